@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Lumrik and its tests with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and runs every test headless on a private D-Bus session bus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+build=build/test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMRIK_BUILD_TESTS=ON -DLUMRIK_SANITIZE=ON
+cmake --build "$build"
+
+# Tests see no desktop of the caller: no display, no session bus, their own folders.
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+jobs=$(nproc)
+exec dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace lumrik {
+
+// The shared services that the launch starts and the termination stops, in the launch's words. The
+// program uses the shared instances (SharedLaunchServices); tests record the calls.
+class LaunchServices {
+public:
+    virtual ~LaunchServices() = default;
+
+    virtual void startDockPresence() = 0;
+    virtual void startUsageCounters() = 0;
+    virtual void createSystemActivity() = 0;
+    virtual void startLockScreen() = 0;
+    virtual void followClipboardSettings() = 0;
+    virtual void startIntelligence() = 0;
+    virtual void attachClipboardSuggestions() = 0;
+    virtual void followCalendarSetting() = 0;
+    virtual void installStatusBarShell() = 0;
+    virtual void startQuitAll() = 0;
+    virtual void startKeepAwake() = 0;
+    virtual void startColorPicker() = 0;
+    virtual void followWindowSwitcherSettings() = 0;
+    virtual void followCrashReportConsent() = 0;
+    virtual void startBluetoothAccessories() = 0;
+    virtual void followOnboardingForDownloads() = 0;
+    virtual void startFaceUnlock() = 0;
+    virtual void startUpdater() = 0;
+    virtual void startRemoteConfig() = 0;
+
+    virtual void removeTrayDragExports() = 0;
+    virtual void stopKeepAwakeForQuit() = 0;
+    virtual void endColorPickOnQuit() = 0;
+    virtual void turnOffWindowSwitcher() = 0;
+
+    virtual void showOnboarding() = 0;
+    virtual void showSettingsWindow() = 0;
+    virtual bool trayHasQuickLookItems() const = 0;
+};
+
+} // namespace lumrik

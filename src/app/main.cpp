@@ -1,0 +1,47 @@
+#include "BuildConfig.h"
+#include "app/ui/AppDelegate.h"
+#include "app/ui/MainMenu.h"
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ScreenParameterWatcher.h"
+#include "platform/UnixSignals.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QUrl>
+
+int main(int argc, char* argv[])
+{
+    // The notch panels need X11 window stacking: run through XWayland on a Wayland desktop.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumrik"));
+    QApplication::setApplicationVersion(QString::fromLatin1(lumrik::build::kVersion));
+    QApplication::setDesktopFileName(QStringLiteral("lumrik"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    lumrik::log::installMessageHandler();
+
+    lumrik::UnixSignals signals_;
+    QObject::connect(&signals_, &lumrik::UnixSignals::quitRequested, &app, &QCoreApplication::quit);
+
+    auto& delegate = lumrik::AppDelegate::shared();
+    lumrik::installMainMenu();
+    lumrik::ScreenParameterWatcher screens(lumrik::NotificationCenter::defaultCenter());
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.willTerminate(); });
+
+    QList<QUrl> urls;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        urls.push_back(QUrl(argument));
+    QTimer::singleShot(0, &delegate, [&delegate, urls] {
+        delegate.launch();
+        if (!urls.isEmpty())
+            delegate.openURLs(urls);
+    });
+
+    QApplication::exec();
+    return 0;
+}

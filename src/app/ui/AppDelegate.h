@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/NotificationCenter.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+namespace lumrik {
+
+class LaunchServices;
+class SettingsManager;
+
+// The application delegate: runs the launch sequence, owns the notch panels (one per display) and the
+// settings window, answers the app-wide requests it observes and runs the termination steps.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    AppDelegate(LaunchServices& services, SettingsManager& settings,
+                NotificationCenter& center = NotificationCenter::defaultCenter(), QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The program's delegate over the shared services, created on first use.
+    static AppDelegate& shared();
+
+    // The launch sequence; runs once, when the event loop has started.
+    void launch();
+    // Keeps one notch panel per eligible display.
+    void reconcileNotchPanels();
+    void showSettingsWindow();
+    // Addresses handed to the program are logged by scheme and otherwise ignored.
+    void openURLs(const QList<QUrl>& urls);
+    // The program lives in the status bar: closing its last window does not quit it.
+    bool shouldTerminateAfterLastWindowClosed() const { return false; }
+    // The termination steps, at quit.
+    void willTerminate();
+    // The preview window is driven by the program only while the tray has items to show.
+    bool acceptsPreviewPanelControl() const;
+
+    bool hasInitializedSession() const { return m_hasInitializedSession; }
+    const QHash<QString, QPointer<QWidget>>& notchWindows() const { return m_notchWindows; }
+    int reconcileCount() const { return m_reconcileCount; }
+
+private:
+    LaunchServices& m_services;
+    SettingsManager& m_settings;
+    NotificationCenter& m_center;
+    QHash<QString, QPointer<QWidget>> m_notchWindows;
+    bool m_hasInitializedSession = false;
+    bool m_launched = false;
+    bool m_terminated = false;
+    int m_reconcileCount = 0;
+};
+
+} // namespace lumrik

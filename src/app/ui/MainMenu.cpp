@@ -1,0 +1,7 @@
+#include "app/ui/MainMenu.h"
+
+namespace lumrik {
+
+void installMainMenu() {}
+
+} // namespace lumrik

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/LaunchServices.h"
+
+namespace lumrik {
+
+// The launch's services: the program's shared instances.
+class SharedLaunchServices final : public LaunchServices {
+public:
+    static SharedLaunchServices& shared();
+
+    void startDockPresence() override;
+    void startUsageCounters() override;
+    void createSystemActivity() override;
+    void startLockScreen() override;
+    void followClipboardSettings() override;
+    void startIntelligence() override;
+    void attachClipboardSuggestions() override;
+    void followCalendarSetting() override;
+    void installStatusBarShell() override;
+    void startQuitAll() override;
+    void startKeepAwake() override;
+    void startColorPicker() override;
+    void followWindowSwitcherSettings() override;
+    void followCrashReportConsent() override;
+    void startBluetoothAccessories() override;
+    void followOnboardingForDownloads() override;
+    void startFaceUnlock() override;
+    void startUpdater() override;
+    void startRemoteConfig() override;
+
+    void removeTrayDragExports() override;
+    void stopKeepAwakeForQuit() override;
+    void endColorPickOnQuit() override;
+    void turnOffWindowSwitcher() override;
+
+    void showOnboarding() override;
+    void showSettingsWindow() override;
+    bool trayHasQuickLookItems() const override;
+};
+
+} // namespace lumrik

@@ -1,0 +1,37 @@
+#include "calendar/CalendarService.h"
+
+#include "settings/SettingsManager.h"
+
+namespace lumrik {
+
+CalendarService& CalendarService::shared()
+{
+    static CalendarService* service = new CalendarService; // lives until the process ends
+    return *service;
+}
+
+void CalendarService::start()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    // Calendars are the user's own files: there is no permission to ask for.
+    m_access.set(CalendarAccess::Granted);
+}
+
+void CalendarService::stop()
+{
+    m_running = false;
+}
+
+void CalendarService::follow(SettingsManager& settings)
+{
+    m_settingsObserver.follow([this, &settings] {
+        if (settings.calendarEnabled())
+            start();
+        else
+            stop();
+    });
+}
+
+} // namespace lumrik

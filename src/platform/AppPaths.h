@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace lumrik {
+
+// Where the program keeps its files (XDG folders).
+namespace AppPaths {
+
+// The product's folder name under Application Support, and the bundle identifier naming its caches.
+inline constexpr const char* kProductFolder = "Lumrik";
+inline constexpr const char* kBundleIdentifier = "com.quorvanta.app";
+
+// XDG data home: documents of the program live in its "Lumrik" folder here.
+QString applicationSupport();
+// applicationSupport()/Lumrik/<relative>.
+QString productSupportPath(const QString& relative = {});
+// XDG cache home.
+QString caches();
+// caches()/com.quorvanta.app/<relative>.
+QString bundleCachePath(const QString& relative = {});
+// The temporary folder.
+QString temporary();
+// The user-defaults file under the XDG config folder.
+QString defaultsFile();
+
+} // namespace AppPaths
+} // namespace lumrik

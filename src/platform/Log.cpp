@@ -1,0 +1,64 @@
+#include "platform/Log.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+
+namespace lumrik::log {
+
+Q_LOGGING_CATEGORY(app, "com.quorvanta.app.App")
+Q_LOGGING_CATEGORY(crypto, "com.quorvanta.app.Crypto")
+Q_LOGGING_CATEGORY(stocks, "com.quorvanta.app.Stocks")
+Q_LOGGING_CATEGORY(music, "com.quorvanta.app.Music")
+Q_LOGGING_CATEGORY(notch, "com.quorvanta.app.Notch")
+Q_LOGGING_CATEGORY(settings, "com.quorvanta.app.Settings")
+Q_LOGGING_CATEGORY(faceUnlock, "com.quorvanta.app.FaceUnlock")
+Q_LOGGING_CATEGORY(intelligence, "com.quorvanta.app.Intelligence")
+Q_LOGGING_CATEGORY(colorPicker, "com.quorvanta.app.ColorPicker")
+Q_LOGGING_CATEGORY(keychain, "com.quorvanta.app.Keychain")
+Q_LOGGING_CATEGORY(remoteConfig, "com.quorvanta.app.RemoteConfig")
+Q_LOGGING_CATEGORY(counters, "com.quorvanta.app.Counters")
+Q_LOGGING_CATEGORY(updates, "com.quorvanta.app.Updates")
+
+LogRing& LogRing::shared()
+{
+    static LogRing ring;
+    return ring;
+}
+
+void LogRing::append(const QString& line)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lines.push_back(line);
+    while (static_cast<int>(m_lines.size()) > m_capacity)
+        m_lines.pop_front();
+}
+
+QStringList LogRing::lines() const
+{
+    QMutexLocker lock(&m_mutex);
+    return QStringList(m_lines.begin(), m_lines.end());
+}
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const char* const levels[] = {"debug", "warning", "critical", "fatal", "info"};
+    const int index = static_cast<int>(type);
+    const char* level = index >= 0 && index < 5 ? levels[index] : "log";
+    LogRing::shared().append(QStringLiteral("%1 [%2] %3: %4")
+                                 .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
+                                      QString::fromLatin1(context.category ? context.category : "default"),
+                                      QString::fromLatin1(level), message));
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+void installMessageHandler()
+{
+    previousHandler = qInstallMessageHandler(handleMessage);
+}
+
+} // namespace lumrik::log

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+// The program's loggers: subsystem "com.quorvanta.app", one category per area. Message arguments are
+// public unless passed through lumrik::log::priv(), which writes "<private>" in their place.
+namespace lumrik::log {
+
+Q_DECLARE_LOGGING_CATEGORY(app)
+Q_DECLARE_LOGGING_CATEGORY(crypto)
+Q_DECLARE_LOGGING_CATEGORY(stocks)
+Q_DECLARE_LOGGING_CATEGORY(music)
+Q_DECLARE_LOGGING_CATEGORY(notch)
+Q_DECLARE_LOGGING_CATEGORY(settings)
+Q_DECLARE_LOGGING_CATEGORY(faceUnlock)
+Q_DECLARE_LOGGING_CATEGORY(intelligence)
+Q_DECLARE_LOGGING_CATEGORY(colorPicker)
+Q_DECLARE_LOGGING_CATEGORY(keychain)
+Q_DECLARE_LOGGING_CATEGORY(remoteConfig)
+Q_DECLARE_LOGGING_CATEGORY(counters)
+Q_DECLARE_LOGGING_CATEGORY(updates)
+
+inline constexpr const char* kSubsystem = "com.quorvanta.app";
+
+// A private argument: never written to the log.
+inline QString priv(const QString&)
+{
+    return QStringLiteral("<private>");
+}
+
+// The most recent log lines of this process, for diagnostics the user chooses to send.
+class LogRing {
+public:
+    explicit LogRing(int capacity = 500) : m_capacity(capacity) {}
+    static LogRing& shared();
+
+    void append(const QString& line);
+    QStringList lines() const;
+    int capacity() const { return m_capacity; }
+
+private:
+    mutable QMutex m_mutex;
+    std::deque<QString> m_lines;
+    int m_capacity;
+};
+
+// Sends every message to the previous handler and keeps a copy in LogRing::shared().
+void installMessageHandler();
+
+} // namespace lumrik::log

@@ -1,0 +1,137 @@
+#include "platform/Observation.h"
+
+#include <utility>
+
+namespace lumrik {
+
+namespace detail {
+struct Tracking {
+    std::function<void()> onChange;
+    bool done = false;
+};
+
+namespace {
+// The reads of the tracking scopes that are running, innermost last.
+std::vector<std::vector<std::pair<const ObservationRegistrar*, ObservationKey>>>& scopeStack()
+{
+    static std::vector<std::vector<std::pair<const ObservationRegistrar*, ObservationKey>>> stack;
+    return stack;
+}
+} // namespace
+
+void recordRead(const ObservationRegistrar* registrar, ObservationKey key)
+{
+    auto& stack = scopeStack();
+    if (!stack.empty())
+        stack.back().emplace_back(registrar, key);
+}
+} // namespace detail
+
+ObservationRegistrar::~ObservationRegistrar() = default;
+
+void ObservationRegistrar::access(ObservationKey key) const
+{
+    detail::recordRead(this, key);
+}
+
+void ObservationRegistrar::addTracking(ObservationKey key, const std::shared_ptr<detail::Tracking>& tracking) const
+{
+    // Drop trackings of this field that have fired or were cancelled, so the map stays small.
+    auto [first, last] = m_trackings.equal_range(key);
+    bool present = false;
+    for (auto it = first; it != last;) {
+        if (it->second->done) {
+            it = m_trackings.erase(it);
+            continue;
+        }
+        present = present || it->second == tracking;
+        ++it;
+    }
+    if (!present)
+        m_trackings.emplace(key, tracking);
+}
+
+void ObservationRegistrar::didChange(ObservationKey key)
+{
+    auto [first, last] = m_trackings.equal_range(key);
+    if (first == last)
+        return;
+    std::vector<std::shared_ptr<detail::Tracking>> due;
+    for (auto it = first; it != last; ++it)
+        due.push_back(it->second);
+    m_trackings.erase(key);
+    for (const auto& tracking : due) {
+        if (tracking->done)
+            continue;
+        tracking->done = true;
+        auto handler = std::move(tracking->onChange);
+        tracking->onChange = nullptr;
+        if (handler)
+            handler();
+    }
+}
+
+ObservationHandle& ObservationHandle::operator=(ObservationHandle&& other) noexcept
+{
+    if (this != &other) {
+        cancel();
+        m_tracking = std::move(other.m_tracking);
+    }
+    return *this;
+}
+
+void ObservationHandle::cancel()
+{
+    if (auto tracking = m_tracking.lock()) {
+        tracking->done = true;
+        tracking->onChange = nullptr;
+    }
+    m_tracking.reset();
+}
+
+bool ObservationHandle::isActive() const
+{
+    auto tracking = m_tracking.lock();
+    return tracking && !tracking->done;
+}
+
+ObservationHandle withObservationTracking(const std::function<void()>& apply, std::function<void()> onChange)
+{
+    auto& stack = detail::scopeStack();
+    stack.emplace_back();
+    apply();
+    auto reads = std::move(stack.back());
+    stack.pop_back();
+
+    auto tracking = std::make_shared<detail::Tracking>();
+    tracking->onChange = std::move(onChange);
+    for (const auto& [registrar, key] : reads)
+        registrar->addTracking(key, tracking);
+    return ObservationHandle(tracking);
+}
+
+void Observer::follow(std::function<void()> read)
+{
+    stop();
+    m_state = std::make_shared<State>();
+    m_state->read = std::move(read);
+    arm(m_state);
+}
+
+void Observer::stop()
+{
+    if (m_state)
+        m_state->handle.cancel();
+    m_state.reset();
+}
+
+void Observer::arm(const std::shared_ptr<State>& state)
+{
+    std::weak_ptr<State> weak = state;
+    state->handle = withObservationTracking(state->read, [weak] {
+        if (auto alive = weak.lock())
+            arm(alive);
+    });
+}
+
+} // namespace lumrik

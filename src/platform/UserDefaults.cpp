@@ -1,0 +1,391 @@
+#include "platform/UserDefaults.h"
+
+#include "platform/AppPaths.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cmath>
+
+// File format. The file holds one JSON object, keys sorted. JSON alone would blur kinds that the settings
+// tell apart, so values are written as follows:
+//   Boolean -> true/false        integer -> 12          real -> 12.0, 1.5e+30 (always with '.' or 'e')
+//   string  -> "text"            array   -> [...]       dictionary -> {...}
+//   data    -> {"@data": "<base64>"}
+//   NaN and infinities -> {"@real": "nan" | "inf" | "-inf"}
+//   a dictionary whose only key starts with '@' -> {"@dict": {...}}
+
+namespace lumrik {
+
+namespace {
+
+QByteArray encodeValue(const QVariant& value);
+
+QByteArray quoted(const QString& text)
+{
+    // QJsonDocument escapes strings the way JSON wants them.
+    QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray encodeReal(double number)
+{
+    if (std::isnan(number))
+        return QByteArrayLiteral("{\"@real\":\"nan\"}");
+    if (std::isinf(number))
+        return number > 0 ? QByteArrayLiteral("{\"@real\":\"inf\"}") : QByteArrayLiteral("{\"@real\":\"-inf\"}");
+    QByteArray text = QByteArray::number(number, 'g', 17);
+    // Prefer the shortest text that reads back to the same number.
+    for (int precision = 1; precision < 17; ++precision) {
+        QByteArray shorter = QByteArray::number(number, 'g', precision);
+        if (shorter.toDouble() == number) {
+            text = shorter;
+            break;
+        }
+    }
+    if (!text.contains('.') && !text.contains('e') && !text.contains('E'))
+        text += ".0";
+    return text;
+}
+
+QByteArray encodeMap(const QVariantMap& map)
+{
+    QByteArray out = "{";
+    bool first = true;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += quoted(it.key()) + ':' + encodeValue(it.value());
+    }
+    out += '}';
+    if (map.size() == 1 && map.firstKey().startsWith(QLatin1Char('@')))
+        return "{\"@dict\":" + out + '}';
+    return out;
+}
+
+QByteArray encodeValue(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return value.toBool() ? "true" : "false";
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return QByteArray::number(value.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return QByteArray::number(value.toULongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return encodeReal(value.toDouble());
+    case QMetaType::QByteArray:
+        return "{\"@data\":\"" + value.toByteArray().toBase64() + "\"}";
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+        QByteArray out = "[";
+        const QVariantList list = value.toList();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += encodeValue(list[i]);
+        }
+        return out + ']';
+    }
+    case QMetaType::QVariantMap:
+        return encodeMap(value.toMap());
+    case QMetaType::QVariantHash: {
+        QVariantMap map;
+        const QVariantHash hash = value.toHash();
+        for (auto it = hash.begin(); it != hash.end(); ++it)
+            map.insert(it.key(), it.value());
+        return encodeMap(map);
+    }
+    default:
+        return quoted(value.toString());
+    }
+}
+
+QVariant decodeJson(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double: {
+        // Qt keeps integers that were written without '.' or exponent as integers.
+        const QVariant raw = value.toVariant();
+        if (raw.metaType().id() == QMetaType::LongLong)
+            return raw;
+        return value.toDouble();
+    }
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Array: {
+        QVariantList list;
+        for (const QJsonValue& item : value.toArray())
+            list.push_back(decodeJson(item));
+        return list;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        if (object.size() == 1) {
+            const QString key = object.begin().key();
+            const QJsonValue inner = object.begin().value();
+            if (key == QLatin1String("@data") && inner.isString())
+                return QByteArray::fromBase64(inner.toString().toLatin1());
+            if (key == QLatin1String("@real") && inner.isString()) {
+                const QString text = inner.toString();
+                if (text == QLatin1String("nan"))
+                    return std::nan("");
+                if (text == QLatin1String("inf"))
+                    return HUGE_VAL;
+                if (text == QLatin1String("-inf"))
+                    return -HUGE_VAL;
+            }
+            if (key == QLatin1String("@dict") && inner.isObject()) {
+                QVariantMap map;
+                const QJsonObject dict = inner.toObject();
+                for (auto it = dict.begin(); it != dict.end(); ++it)
+                    map.insert(it.key(), decodeJson(it.value()));
+                return map;
+            }
+        }
+        QVariantMap map;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            map.insert(it.key(), decodeJson(it.value()));
+        return map;
+    }
+    default:
+        return {};
+    }
+}
+
+bool readFormat(QIODevice& device, QSettings::SettingsMap& map)
+{
+    const QByteArray bytes = device.readAll();
+    if (bytes.trimmed().isEmpty())
+        return true;
+    auto values = UserDefaults::decodeFile(bytes);
+    if (!values) {
+        qCWarning(log::app) << "The settings file is not readable; starting from defaults";
+        return false;
+    }
+    for (auto it = values->begin(); it != values->end(); ++it)
+        map.insert(it.key(), it.value());
+    return true;
+}
+
+bool writeFormat(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    QVariantMap values;
+    for (auto it = map.begin(); it != map.end(); ++it)
+        values.insert(it.key(), it.value());
+    return device.write(UserDefaults::encodeFile(values)) >= 0;
+}
+
+QSettings::Format typedFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("conf"), readFormat, writeFormat, Qt::CaseSensitive);
+    return format;
+}
+
+} // namespace
+
+QByteArray UserDefaults::encodeFile(const QVariantMap& values)
+{
+    QByteArray out = "{\n";
+    bool first = true;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!first)
+            out += ",\n";
+        first = false;
+        out += "  " + quoted(it.key()) + ": " + encodeValue(it.value());
+    }
+    return out + "\n}\n";
+}
+
+std::optional<QVariantMap> UserDefaults::decodeFile(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    QVariantMap values;
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        values.insert(it.key(), decodeJson(it.value()));
+    return values;
+}
+
+UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
+    : QObject(parent), m_settings(std::make_unique<QSettings>(filePath, typedFormat()))
+{
+    m_settings->setFallbacksEnabled(false);
+}
+
+UserDefaults::~UserDefaults()
+{
+    m_settings->sync();
+}
+
+UserDefaults& UserDefaults::standard()
+{
+    static UserDefaults* defaults = [] {
+        auto* created = new UserDefaults(AppPaths::defaultsFile()); // lives until the process ends
+        if (QCoreApplication::instance()) {
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, created,
+                             [created] { created->sync(); });
+        }
+        return created;
+    }();
+    return *defaults;
+}
+
+QString UserDefaults::filePath() const
+{
+    return m_settings->fileName();
+}
+
+bool UserDefaults::contains(const QString& key) const
+{
+    return m_settings->contains(key);
+}
+
+QVariant UserDefaults::object(const QString& key) const
+{
+    return m_settings->value(key);
+}
+
+QStringList UserDefaults::keys() const
+{
+    return m_settings->allKeys();
+}
+
+void UserDefaults::set(const QString& key, const QVariant& value)
+{
+    if (!value.isValid()) {
+        remove(key);
+        return;
+    }
+    m_settings->setValue(key, value);
+    Q_EMIT changed(key);
+}
+
+void UserDefaults::remove(const QString& key)
+{
+    m_settings->remove(key);
+    Q_EMIT changed(key);
+}
+
+bool UserDefaults::sync()
+{
+    QDir().mkpath(QFileInfo(m_settings->fileName()).absolutePath());
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
+bool UserDefaults::isBool(const QVariant& value)
+{
+    return value.metaType().id() == QMetaType::Bool;
+}
+
+bool UserDefaults::isInteger(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UserDefaults::isNumber(const QVariant& value)
+{
+    const int id = value.metaType().id();
+    return isInteger(value) || id == QMetaType::Double || id == QMetaType::Float;
+}
+
+std::optional<bool> UserDefaults::boolValue(const QString& key) const
+{
+    const QVariant value = object(key);
+    if (!isBool(value))
+        return std::nullopt;
+    return value.toBool();
+}
+
+std::optional<qint64> UserDefaults::integer(const QString& key) const
+{
+    const QVariant value = object(key);
+    if (!isInteger(value))
+        return std::nullopt;
+    return value.toLongLong();
+}
+
+std::optional<double> UserDefaults::number(const QString& key) const
+{
+    const QVariant value = object(key);
+    if (!isNumber(value))
+        return std::nullopt;
+    return value.toDouble();
+}
+
+std::optional<QString> UserDefaults::string(const QString& key) const
+{
+    const QVariant value = object(key);
+    if (value.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<QByteArray> UserDefaults::data(const QString& key) const
+{
+    const QVariant value = object(key);
+    if (value.metaType().id() != QMetaType::QByteArray)
+        return std::nullopt;
+    return value.toByteArray();
+}
+
+std::optional<QStringList> UserDefaults::stringArray(const QString& key) const
+{
+    const QVariant value = object(key);
+    const int id = value.metaType().id();
+    if (id == QMetaType::QStringList)
+        return value.toStringList();
+    if (id != QMetaType::QVariantList)
+        return std::nullopt;
+    QStringList strings;
+    for (const QVariant& item : value.toList()) {
+        if (item.metaType().id() != QMetaType::QString)
+            return std::nullopt;
+        strings.push_back(item.toString());
+    }
+    return strings;
+}
+
+std::optional<QVariantMap> UserDefaults::dictionary(const QString& key) const
+{
+    const QVariant value = object(key);
+    if (value.metaType().id() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return value.toMap();
+}
+
+} // namespace lumrik

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace lumrik {
+
+// Key-value store of the user's settings and small feature stores, kept in one file under the XDG
+// config folder through QSettings. Values keep their kind across a restart: Booleans, integers,
+// real numbers (NaN and infinities too), strings, data, arrays and dictionaries of these.
+class UserDefaults : public QObject {
+    Q_OBJECT
+public:
+    // A store over the given file; the file and its folder are created on the first write.
+    explicit UserDefaults(const QString& filePath, QObject* parent = nullptr);
+    ~UserDefaults() override;
+
+    // The program's own store ("Lumrik/defaults.conf" under the XDG config folder).
+    static UserDefaults& standard();
+
+    QString filePath() const;
+
+    bool contains(const QString& key) const;
+    // The stored value, or an invalid QVariant when the key is missing.
+    QVariant object(const QString& key) const;
+    QStringList keys() const;
+
+    void set(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    // Writes pending changes to disk now; false when the file could not be written.
+    bool sync();
+
+    // Typed reads: nothing when the key is missing or holds another kind of value.
+    std::optional<bool> boolValue(const QString& key) const;
+    std::optional<qint64> integer(const QString& key) const;  // an integer (not a Boolean, not a real)
+    std::optional<double> number(const QString& key) const;   // an integer or a real (not a Boolean)
+    std::optional<QString> string(const QString& key) const;
+    std::optional<QByteArray> data(const QString& key) const;
+    std::optional<QStringList> stringArray(const QString& key) const; // an array whose every entry is a string
+    std::optional<QVariantMap> dictionary(const QString& key) const;
+
+    // Kind tests shared by the typed reads, for values found inside arrays and dictionaries.
+    static bool isBool(const QVariant& value);
+    static bool isInteger(const QVariant& value);
+    static bool isNumber(const QVariant& value);
+
+    // The file format: one JSON object whose values keep their kind (see UserDefaults.cpp).
+    static QByteArray encodeFile(const QVariantMap& values);
+    static std::optional<QVariantMap> decodeFile(const QByteArray& bytes);
+
+Q_SIGNALS:
+    // A key was set or removed through this object.
+    void changed(const QString& key);
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+} // namespace lumrik

@@ -1,0 +1,202 @@
+#include "app/AppNotifications.h"
+#include "app/LaunchServices.h"
+#include "app/ui/AppDelegate.h"
+#include "calendar/CalendarService.h"
+#include "clipboard/ClipboardHistory.h"
+#include "settings/SettingsManager.h"
+#include "support/CrashReporter.h"
+#include "support/TestSupport.h"
+#include "switcher/AltTabController.h"
+#include "switcher/AltTabSettings.h"
+#include "tray/DownloadNotifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+using namespace lumrik;
+
+namespace {
+
+class RecordingServices final : public LaunchServices {
+public:
+    QStringList calls;
+    bool quickLookItems = false;
+
+    void startDockPresence() override { calls << QStringLiteral("dock"); }
+    void startUsageCounters() override { calls << QStringLiteral("counters"); }
+    void createSystemActivity() override { calls << QStringLiteral("activity"); }
+    void startLockScreen() override { calls << QStringLiteral("lockScreen"); }
+    void followClipboardSettings() override { calls << QStringLiteral("clipboard"); }
+    void startIntelligence() override { calls << QStringLiteral("intelligence"); }
+    void attachClipboardSuggestions() override { calls << QStringLiteral("suggestions"); }
+    void followCalendarSetting() override { calls << QStringLiteral("calendar"); }
+    void installStatusBarShell() override { calls << QStringLiteral("shell"); }
+    void startQuitAll() override { calls << QStringLiteral("quitAll"); }
+    void startKeepAwake() override { calls << QStringLiteral("keepAwake"); }
+    void startColorPicker() override { calls << QStringLiteral("colorPicker"); }
+    void followWindowSwitcherSettings() override { calls << QStringLiteral("switcher"); }
+    void followCrashReportConsent() override { calls << QStringLiteral("crashReports"); }
+    void startBluetoothAccessories() override { calls << QStringLiteral("bluetooth"); }
+    void followOnboardingForDownloads() override { calls << QStringLiteral("downloads"); }
+    void startFaceUnlock() override { calls << QStringLiteral("faceUnlock"); }
+    void startUpdater() override { calls << QStringLiteral("updater"); }
+    void startRemoteConfig() override { calls << QStringLiteral("remoteConfig"); }
+    void removeTrayDragExports() override { calls << QStringLiteral("removeExports"); }
+    void stopKeepAwakeForQuit() override { calls << QStringLiteral("stopKeepAwake"); }
+    void endColorPickOnQuit() override { calls << QStringLiteral("endPick"); }
+    void turnOffWindowSwitcher() override { calls << QStringLiteral("switcherOff"); }
+    void showOnboarding() override { calls << QStringLiteral("onboarding"); }
+    void showSettingsWindow() override { calls << QStringLiteral("settingsWindow"); }
+    bool trayHasQuickLookItems() const override { return quickLookItems; }
+};
+
+struct Launch {
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    RecordingServices services;
+    std::unique_ptr<SettingsManager> settings = std::make_unique<SettingsManager>(*defaults, center);
+    std::unique_ptr<AppDelegate> delegate = std::make_unique<AppDelegate>(services, *settings, center);
+};
+
+QStringList launchOrder()
+{
+    return QString::fromLatin1("dock counters activity lockScreen clipboard intelligence suggestions calendar shell "
+                               "quitAll keepAwake colorPicker switcher crashReports bluetooth downloads faceUnlock "
+                               "updater remoteConfig")
+        .split(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(LaunchSequence, StartsTheServicesInOrderThenBuildsThePanelsThenOnboarding)
+{
+    Launch l;
+    EXPECT_FALSE(l.delegate->hasInitializedSession());
+    l.center.post(AppNotifications::openSettings());
+    EXPECT_TRUE(l.services.calls.isEmpty()) << "nothing is observed before the launch";
+
+    l.delegate->launch();
+    EXPECT_EQ(l.services.calls, launchOrder()) << "onboarding opens only once the launch has returned";
+    EXPECT_TRUE(l.delegate->hasInitializedSession());
+    EXPECT_EQ(l.delegate->reconcileCount(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.services.calls.last(), QStringLiteral("onboarding"));
+
+    l.delegate->launch(); // once per process
+    EXPECT_EQ(l.services.calls.count(QStringLiteral("dock")), 1);
+}
+
+TEST(LaunchSequence, CompletedOnboardingOpensNoWindow)
+{
+    Launch l;
+    l.settings->onboardingCompleted.set(true);
+    l.delegate->launch();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.services.calls, launchOrder());
+}
+
+TEST(LaunchSequence, AnswersItsFourObservations)
+{
+    Launch l;
+    l.settings->onboardingCompleted.set(true);
+    l.delegate->launch();
+    QCoreApplication::processEvents();
+    l.services.calls.clear();
+
+    l.center.post(AppNotifications::notchDisplayPreferencesChanged());
+    l.center.post(AppNotifications::screenParametersChanged());
+    EXPECT_EQ(l.delegate->reconcileCount(), 3) << "both rebuild the panels alike";
+    l.center.post(AppNotifications::openSettings(), QStringLiteral("ignored object"));
+    l.center.post(AppNotifications::showOnboardingRequested());
+    EXPECT_EQ(l.services.calls, (QStringList{QStringLiteral("settingsWindow"), QStringLiteral("onboarding")}));
+}
+
+TEST(LaunchSequence, TerminationRunsItsFourStepsInOrderOnce)
+{
+    Launch l;
+    l.delegate->willTerminate();
+    l.delegate->willTerminate();
+    EXPECT_EQ(l.services.calls, (QStringList{QStringLiteral("removeExports"), QStringLiteral("stopKeepAwake"),
+                                             QStringLiteral("endPick"), QStringLiteral("switcherOff")}));
+    EXPECT_FALSE(l.delegate->shouldTerminateAfterLastWindowClosed());
+}
+
+TEST(LaunchSequence, UrlsAreLoggedByScheme)
+{
+    static QStringList messages;
+    messages.clear();
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { messages << m; });
+    Launch l;
+    l.delegate->openURLs({QUrl(QStringLiteral("lumrik://open")), QUrl(QStringLiteral("no-scheme-here"))});
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Ignoring a URL Lumrik does not handle: lumrik"),
+                                     QStringLiteral("Ignoring a URL Lumrik does not handle: ?")}));
+    EXPECT_TRUE(l.services.calls.isEmpty());
+}
+
+TEST(LaunchSequence, PreviewPanelFollowsTheTrayItems)
+{
+    Launch l;
+    EXPECT_FALSE(l.delegate->acceptsPreviewPanelControl());
+    l.services.quickLookItems = true;
+    EXPECT_TRUE(l.delegate->acceptsPreviewPanelControl());
+}
+
+// The steps that make a service follow its settings.
+
+TEST(LaunchFollowing, ClipboardHistoryAppliesSizeThenFlagAndKeepsFollowing)
+{
+    Launch l;
+    ClipboardHistory history;
+    l.settings->clipboardHistorySize.set(55);
+    l.settings->clipboardEnabled.set(true);
+    history.followSettings(*l.settings);
+    EXPECT_TRUE(history.isFollowingSettings());
+    EXPECT_EQ(history.limit(), 30);
+    EXPECT_TRUE(history.isEnabled());
+    l.settings->clipboardHistorySize.set(20);
+    EXPECT_EQ(history.limit(), 20);
+    l.settings->clipboardEnabled.set(false);
+    EXPECT_FALSE(history.isEnabled());
+    EXPECT_EQ(ClipboardHistory::clampedLimit(3), 10);
+}
+
+TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSettings)
+{
+    Launch l;
+    CalendarService calendar;
+    CrashReporter reporter;
+    DownloadNotifier downloads;
+    AltTabSettings switcherSettings;
+    AltTabController switcher;
+
+    calendar.follow(*l.settings);
+    reporter.follow(*l.settings);
+    downloads.followOnboarding(*l.settings);
+    switcher.follow(switcherSettings);
+    EXPECT_FALSE(calendar.isRunning());
+    EXPECT_FALSE(reporter.isRunning());
+    EXPECT_TRUE(reporter.isStarted());
+    EXPECT_FALSE(downloads.isOnboarded());
+    EXPECT_FALSE(switcher.isEnabled());
+    EXPECT_EQ(switcher.shortcut(), AltTabSettings::defaultShortcut());
+
+    l.settings->calendarEnabled.set(true);
+    l.settings->shareCrashReports.set(true);
+    l.settings->onboardingCompleted.set(true);
+    const ShortcutSpec custom{49, ShortcutSpec::kCommand, QStringLiteral("⌘Space")};
+    switcherSettings.setShortcut(custom);
+    switcherSettings.setEnabled(true);
+    EXPECT_TRUE(calendar.isRunning());
+    EXPECT_EQ(calendar.access(), CalendarAccess::Granted);
+    EXPECT_TRUE(reporter.isRunning());
+    EXPECT_TRUE(downloads.isOnboarded());
+    EXPECT_TRUE(switcher.isEnabled());
+    EXPECT_EQ(switcher.shortcut(), custom);
+
+    l.settings->calendarEnabled.set(false);
+    l.settings->shareCrashReports.set(false);
+    EXPECT_FALSE(calendar.isRunning());
+    EXPECT_FALSE(reporter.isRunning());
+}

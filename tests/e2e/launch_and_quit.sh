@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display with a tray host: it must launch in order, stay up, show
+# its first-run window, and run its termination steps when asked to quit.
+set -euo pipefail
+binary=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
+    export LUMRIK_E2E_INNER=1
+    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$binary"
+fi
+
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_MESSAGE_PATTERN='%{category}: %{message}'
+log=$work/lumrik.log
+
+fail() { echo "FAIL: $*"; echo "--- log"; cat "$log"; exit 1; }
+
+tray_pid=
+if command -v trayer >/dev/null; then
+    trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
+    tray_pid=$!
+    sleep 0.5
+fi
+
+"$binary" "lumrik://hello" "plain-text" >"$log" 2>&1 &
+pid=$!
+
+for _ in $(seq 1 100); do
+    grep -q "Launch step 22" "$log" && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended during launch"
+    sleep 0.1
+done
+grep -q "Launch step 22" "$log" || fail "the launch did not finish"
+
+# Steps 1 to 22, each once and in order.
+order=$(grep -o "Launch step [0-9]*" "$log" | awk '{print $3}' | tr '\n' ' ')
+[ "$order" = "$(seq -s ' ' 1 22) " ] || fail "launch steps out of order: $order"
+grep -q "Ignoring a URL Lumrik does not handle: lumrik" "$log" || fail "URL with a scheme not logged"
+grep -q "Ignoring a URL Lumrik does not handle: ?" "$log" || fail "URL without a scheme not logged"
+
+# The first-run window opens once the launch has returned.
+for _ in $(seq 1 50); do
+    xdotool search --name "Welcome to Lumrik" >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --name "Welcome to Lumrik" >/dev/null 2>&1 || fail "no onboarding window"
+
+if [ -n "$tray_pid" ] && grep -q "No system tray" "$log"; then
+    fail "the tray host was not found"
+fi
+
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the program did not stay running"
+
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+term=$(grep -o "Termination step [0-9]" "$log" | awk '{print $3}' | tr '\n' ' ')
+[ "$term" = "1 2 3 4 " ] || fail "termination steps: $term"
+
+[ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null || true

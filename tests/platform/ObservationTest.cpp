@@ -1,0 +1,77 @@
+#include "platform/Observation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace lumrik;
+
+namespace {
+struct Model {
+    ObservationRegistrar registrar;
+    Observed<int> a{registrar, 1};
+    Observed<int> b{registrar, 2};
+    Observed<double> ratio{registrar, 0.5};
+};
+} // namespace
+
+TEST(Observation, FiresOnceAfterTheFirstChangeOfAnythingRead)
+{
+    Model model;
+    int fired = 0;
+    auto handle = withObservationTracking([&] { (void)model.a(); }, [&] { ++fired; });
+    model.b.set(5); // not read
+    EXPECT_EQ(fired, 0);
+    model.a.set(7);
+    model.a.set(8); // one-shot
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(handle.isActive());
+}
+
+TEST(Observation, EqualValuesAreNoChangeButNaNAlwaysIs)
+{
+    Model model;
+    int fired = 0;
+    Observer observer([&] {
+        (void)model.a();
+        (void)model.ratio();
+        ++fired;
+    });
+    EXPECT_EQ(fired, 1);
+    model.a.set(1);
+    EXPECT_EQ(fired, 1);
+    model.ratio.set(std::nan(""));
+    model.ratio.set(std::nan(""));
+    EXPECT_EQ(fired, 3);
+}
+
+TEST(Observation, ObserverFollowsWhatItReadLastAndStopsWhenDestroyed)
+{
+    Model model;
+    int fired = 0;
+    {
+        Observer observer([&] {
+            ++fired;
+            if (model.a() > 1)
+                (void)model.b();
+        });
+        model.b.set(3); // not read yet
+        EXPECT_EQ(fired, 1);
+        model.a.set(2);
+        EXPECT_EQ(fired, 2);
+        model.b.set(4); // read since the last run
+        EXPECT_EQ(fired, 3);
+    }
+    model.a.set(9);
+    EXPECT_EQ(fired, 3);
+}
+
+TEST(Observation, CancelledTrackingNeverFires)
+{
+    Model model;
+    bool fired = false;
+    auto handle = withObservationTracking([&] { (void)model.a(); }, [&] { fired = true; });
+    handle.cancel();
+    model.a.set(3);
+    EXPECT_FALSE(fired);
+}

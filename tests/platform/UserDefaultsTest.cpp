@@ -1,0 +1,71 @@
+#include "platform/UserDefaults.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cmath>
+
+using namespace lumrik;
+
+TEST(UserDefaults, ValuesKeepTheirKindAcrossARestart)
+{
+    test::TempDefaults defaults;
+    const QVariantMap nested{{QStringLiteral("styles"), QVariantMap{{QStringLiteral("1"), QStringLiteral("island")}}},
+                             {QStringLiteral("builtInOnly"), true},
+                             {QStringLiteral("islandLayout"), 2}};
+    defaults->set(QStringLiteral("flag"), true);
+    defaults->set(QStringLiteral("count"), 30);
+    defaults->set(QStringLiteral("interval"), 60.0);
+    defaults->set(QStringLiteral("text"), QStringLiteral("120"));
+    defaults->set(QStringLiteral("notANumber"), std::nan(""));
+    defaults->set(QStringLiteral("huge"), -HUGE_VAL);
+    defaults->set(QStringLiteral("data"), QByteArray("[\"BTC\"]"));
+    defaults->set(QStringLiteral("list"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    defaults->set(QStringLiteral("dict"), nested);
+    defaults->set(QStringLiteral("escaped"), QVariantMap{{QStringLiteral("@data"), QStringLiteral("not data")}});
+
+    auto reopened = defaults.reopen();
+    EXPECT_EQ(reopened->boolValue(QStringLiteral("flag")), true);
+    EXPECT_EQ(reopened->integer(QStringLiteral("count")), 30);
+    EXPECT_FALSE(reopened->integer(QStringLiteral("interval")).has_value()) << "a real stays a real";
+    EXPECT_EQ(reopened->number(QStringLiteral("interval")), 60.0);
+    EXPECT_EQ(reopened->string(QStringLiteral("text")), QStringLiteral("120"));
+    EXPECT_FALSE(reopened->number(QStringLiteral("text")).has_value());
+    EXPECT_TRUE(std::isnan(*reopened->number(QStringLiteral("notANumber"))));
+    EXPECT_EQ(reopened->number(QStringLiteral("huge")), -HUGE_VAL);
+    EXPECT_EQ(reopened->data(QStringLiteral("data")), QByteArray("[\"BTC\"]"));
+    EXPECT_FALSE(reopened->string(QStringLiteral("data")).has_value());
+    EXPECT_EQ(reopened->stringArray(QStringLiteral("list")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_FALSE(reopened->data(QStringLiteral("list")).has_value());
+    EXPECT_EQ(reopened->dictionary(QStringLiteral("dict")), nested);
+    EXPECT_EQ(reopened->dictionary(QStringLiteral("escaped"))->value(QStringLiteral("@data")), QStringLiteral("not data"));
+    EXPECT_FALSE(reopened->boolValue(QStringLiteral("count")).has_value()) << "a number is no Boolean";
+    EXPECT_FALSE(reopened->number(QStringLiteral("flag")).has_value()) << "a Boolean is no number";
+}
+
+TEST(UserDefaults, RemovingAndInvalidValuesDropTheKeyAndAnnounceIt)
+{
+    test::TempDefaults defaults;
+    QStringList announced;
+    QObject::connect(&*defaults, &UserDefaults::changed, [&](const QString& key) { announced << key; });
+    defaults->set(QStringLiteral("a"), 1);
+    defaults->set(QStringLiteral("a"), QVariant());
+    EXPECT_FALSE(defaults->contains(QStringLiteral("a")));
+    EXPECT_EQ(announced, (QStringList{QStringLiteral("a"), QStringLiteral("a")}));
+}
+
+TEST(UserDefaults, UnreadableFileStartsEmptyWithoutCrashing)
+{
+    test::TempDefaults defaults;
+    defaults->sync();
+    for (const QByteArray& content : {QByteArray("{ not json"), QByteArray("[1,2]"), QByteArray("\xff\xfe")}) {
+        QFile file(defaults.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        UserDefaults reread(defaults.path());
+        EXPECT_TRUE(reread.keys().isEmpty()) << content.toStdString();
+    }
+}

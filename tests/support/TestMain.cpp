@@ -1,0 +1,66 @@
+// The main of every test program: a private home folder, the offscreen platform when there is no display,
+// and one QApplication for the whole run.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool onlyListsTests(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Qt, GLib and the keyring write under these folders: give each test program its own.
+std::string makePrivateHome()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/lumrik-test-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    const std::string home = pattern;
+    for (const char* sub : {"/config", "/data", "/cache", "/runtime", "/state"})
+        ::mkdir((home + sub).c_str(), 0700);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
+    return home;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (onlyListsTests(argc, argv))
+        return RUN_ALL_TESTS();
+
+    const std::string home = makePrivateHome();
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Lumrik"));
+        result = RUN_ALL_TESTS();
+    }
+    if (!home.empty())
+        QDir(QString::fromStdString(home)).removeRecursively();
+    return result;
+}

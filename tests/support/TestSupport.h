@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "support/QtPrinters.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace lumrik::test {
+
+// A user-defaults store over a file in its own temporary folder.
+class TempDefaults {
+public:
+    TempDefaults();
+    UserDefaults& operator*() { return *m_defaults; }
+    UserDefaults* operator->() { return m_defaults.get(); }
+    QString path() const { return m_dir.filePath(QStringLiteral("defaults.conf")); }
+    // A fresh store over the same file, as the next start of the program would read it.
+    std::unique_ptr<UserDefaults> reopen();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<UserDefaults> m_defaults;
+};
+
+// Records every notification posted on a centre.
+class NotificationRecorder {
+public:
+    explicit NotificationRecorder(NotificationCenter& center);
+    ~NotificationRecorder();
+    const std::vector<Notification>& notifications() const { return m_notifications; }
+    QStringList names() const;
+    int count(const QString& name) const;
+    void clear() { m_notifications.clear(); }
+
+private:
+    NotificationCenter& m_center;
+    NotificationCenter::Token m_token;
+    std::vector<Notification> m_notifications;
+};
+
+} // namespace lumrik::test

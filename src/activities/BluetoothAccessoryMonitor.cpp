@@ -1,11 +1,11 @@
 #include "activities/BluetoothAccessoryMonitor.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 BluetoothAccessoryMonitor& BluetoothAccessoryMonitor::shared()
 {
-    static BluetoothAccessoryMonitor* monitor = new BluetoothAccessoryMonitor; // lives until the process ends
-    return *monitor;
+    return sharedInstance<BluetoothAccessoryMonitor>();
 }
 
 void BluetoothAccessoryMonitor::start()

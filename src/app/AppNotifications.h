@@ -6,10 +6,10 @@
 // A Boolean state travels as a bool object; a notification about one display names it under "screenID".
 namespace lumrik::AppNotifications {
 
-#define LUMRIK_NOTIFICATION_NAME(function, literal)                                                               \
-    inline QString function()                                                                                   \
-    {                                                                                                           \
-        return QStringLiteral(literal);                                                                         \
+#define LUMRIK_NOTIFICATION_NAME(function, literal)                                                          \
+    inline QString function()                                                                                \
+    {                                                                                                        \
+        return QStringLiteral(literal);                                                                      \
     }
 
 LUMRIK_NOTIFICATION_NAME(notchStateChanged, "NotchStateChanged")

@@ -6,13 +6,15 @@
 
 namespace lumrik {
 
-PlatformCapabilities probeCapabilities(const char* platformName, const char* backlightFolder, bool sessionBusConnected)
+PlatformCapabilities probeCapabilities(const char* platformName, const char* backlightFolder,
+                                       bool sessionBusConnected)
 {
     PlatformCapabilities capabilities;
     capabilities.hasSkyLightSpaces = QString::fromLatin1(platformName) == QLatin1String("xcb");
     const QDir backlight(QString::fromLatin1(backlightFolder));
     capabilities.hasDisplayServicesBrightness =
-        backlight.exists() && !backlight.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System).isEmpty();
+        backlight.exists() &&
+        !backlight.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System).isEmpty();
     capabilities.hasAppleScript = true;
     capabilities.hasMediaRemote = sessionBusConnected;
     return capabilities;

@@ -16,6 +16,7 @@ struct PlatformCapabilities {
 
 const PlatformCapabilities& capabilityProbe();
 // The probe itself, with the platform name, backlight folder and bus state given; for tests.
-PlatformCapabilities probeCapabilities(const char* platformName, const char* backlightFolder, bool sessionBusConnected);
+PlatformCapabilities probeCapabilities(const char* platformName, const char* backlightFolder,
+                                       bool sessionBusConnected);
 
 } // namespace lumrik

@@ -1,11 +1,11 @@
 #include "app/DockPresence.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 DockPresence& DockPresence::shared()
 {
-    static DockPresence* presence = new DockPresence; // lives until the process ends
-    return *presence;
+    return sharedInstance<DockPresence>();
 }
 
 void DockPresence::start()

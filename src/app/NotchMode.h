@@ -14,9 +14,9 @@ enum class NotchMode { Crypto, Music, Converter, Tray, Clipboard, Calendar, Stoc
 
 namespace NotchModes {
 
-inline constexpr std::array<NotchMode, 7> allCases{NotchMode::Crypto,   NotchMode::Music,    NotchMode::Converter,
-                                                   NotchMode::Tray,     NotchMode::Clipboard, NotchMode::Calendar,
-                                                   NotchMode::Stocks};
+inline constexpr std::array<NotchMode, 7> allCases{
+    NotchMode::Crypto,    NotchMode::Music,    NotchMode::Converter, NotchMode::Tray,
+    NotchMode::Clipboard, NotchMode::Calendar, NotchMode::Stocks};
 // The pages tried, in order, when the wanted one is switched off; the tray is not among them.
 inline constexpr std::array<NotchMode, 6> fallbackOrder{NotchMode::Crypto,    NotchMode::Stocks,
                                                         NotchMode::Music,     NotchMode::Converter,

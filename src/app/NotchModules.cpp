@@ -41,7 +41,8 @@ NotchMode NotchModules::availableMode(NotchMode wanted) const
     return NotchMode::Crypto;
 }
 
-NotchDisplayMode NotchModules::effectiveDisplayMode(NotchDisplayMode stored, bool cryptoShowInClosedNotch) const
+NotchDisplayMode NotchModules::effectiveDisplayMode(NotchDisplayMode stored,
+                                                    bool cryptoShowInClosedNotch) const
 {
     switch (stored) {
     case NotchDisplayMode::Crypto:
@@ -77,7 +78,8 @@ bool showsCalendarModule(const SettingsManager& settings)
 {
     if (!settings.calendarEnabled())
         return false;
-    return showsCalendarModule(true, CalendarService::shared().access(), GuidedTourSamples::shared().isActive());
+    return showsCalendarModule(true, CalendarService::shared().access(),
+                               GuidedTourSamples::shared().isActive());
 }
 
 bool hasActivePriceAlerts(const SettingsManager& settings)

@@ -1,11 +1,11 @@
 #include "app/SystemActivity.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 SystemActivity& SystemActivity::shared()
 {
-    static SystemActivity* activity = new SystemActivity; // lives until the process ends
-    return *activity;
+    return sharedInstance<SystemActivity>();
 }
 
 } // namespace lumrik

@@ -18,7 +18,8 @@ public:
     bool isSessionInactive() const { return m_sessionInactive; }
     bool isUserInactive() const
     {
-        return m_systemSleeping || m_displaysSleeping || m_screenLocked || m_screensaverActive || m_sessionInactive;
+        return m_systemSleeping || m_displaysSleeping || m_screenLocked || m_screensaverActive ||
+               m_sessionInactive;
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "app/WebIdentity.h"
+#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QNetworkRequest>
@@ -18,7 +19,8 @@ QString userAgentString()
 
 QList<QPair<QByteArray, QByteArray>> defaultHTTPHeaders()
 {
-    return {{QByteArrayLiteral("User-Agent"), userAgentString().toUtf8()}, {QByteArrayLiteral("Accept-Language"), {}}};
+    return {{QByteArrayLiteral("User-Agent"), userAgentString().toUtf8()},
+            {QByteArrayLiteral("Accept-Language"), {}}};
 }
 
 void applyDefaultHeaders(QNetworkRequest& request)
@@ -33,12 +35,12 @@ void applyDefaultHeaders(QNetworkRequest& request)
     }
 }
 
-AppNetworkSession::AppNetworkSession(QObject* parent) : QNetworkAccessManager(parent) {}
+AppNetworkSession::AppNetworkSession(QObject* parent) : QNetworkAccessManager(parent)
+{}
 
 AppNetworkSession& AppNetworkSession::shared()
 {
-    static AppNetworkSession* session = new AppNetworkSession; // lives until the process ends
-    return *session;
+    return sharedInstance<AppNetworkSession>();
 }
 
 QNetworkReply* AppNetworkSession::createRequest(Operation op, const QNetworkRequest& request, QIODevice* body)

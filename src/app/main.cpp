@@ -31,7 +31,8 @@ int main(int argc, char* argv[])
     auto& delegate = lumrik::AppDelegate::shared();
     lumrik::installMainMenu();
     lumrik::ScreenParameterWatcher screens(lumrik::NotificationCenter::defaultCenter());
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.willTerminate(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                     [&delegate] { delegate.willTerminate(); });
 
     QList<QUrl> urls;
     for (const QString& argument : QApplication::arguments().mid(1))

@@ -1,4 +1,5 @@
 #include "calendar/CalendarService.h"
+#include "platform/SharedInstance.h"
 
 #include "settings/SettingsManager.h"
 
@@ -6,8 +7,7 @@ namespace lumrik {
 
 CalendarService& CalendarService::shared()
 {
-    static CalendarService* service = new CalendarService; // lives until the process ends
-    return *service;
+    return sharedInstance<CalendarService>();
 }
 
 void CalendarService::start()

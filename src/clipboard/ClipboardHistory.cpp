@@ -1,4 +1,5 @@
 #include "clipboard/ClipboardHistory.h"
+#include "platform/SharedInstance.h"
 
 #include "app/AppNotifications.h"
 #include "settings/SettingsManager.h"
@@ -9,8 +10,7 @@ namespace lumrik {
 
 ClipboardHistory& ClipboardHistory::shared()
 {
-    static ClipboardHistory* history = new ClipboardHistory; // lives until the process ends
-    return *history;
+    return sharedInstance<ClipboardHistory>();
 }
 
 int ClipboardHistory::clampedLimit(int size)
@@ -32,8 +32,9 @@ void ClipboardHistory::setEnabled(bool enabled)
     m_enabled = enabled;
     if (enabled) {
         auto& center = NotificationCenter::defaultCenter();
-        m_activityObservation = ScopedObservation(
-            center, center.addObserver(AppNotifications::systemActivityChanged(), nullptr, [](const Notification&) {}));
+        m_activityObservation =
+            ScopedObservation(center, center.addObserver(AppNotifications::systemActivityChanged(), nullptr,
+                                                         [](const Notification&) {}));
     } else {
         m_activityObservation.reset();
     }

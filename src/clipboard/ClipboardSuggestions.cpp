@@ -1,11 +1,11 @@
 #include "clipboard/ClipboardSuggestions.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 ClipboardSuggestions& ClipboardSuggestions::shared()
 {
-    static ClipboardSuggestions* suggestions = new ClipboardSuggestions; // lives until the process ends
-    return *suggestions;
+    return sharedInstance<ClipboardSuggestions>();
 }
 
 void ClipboardSuggestions::attach(ClipboardHistory& history)

@@ -1,4 +1,5 @@
 #include "clipboard/LumrikIntelligence.h"
+#include "platform/SharedInstance.h"
 
 #include "platform/Log.h"
 
@@ -6,8 +7,7 @@ namespace lumrik {
 
 LumrikIntelligence& LumrikIntelligence::shared()
 {
-    static LumrikIntelligence* intelligence = new LumrikIntelligence; // lives until the process ends
-    return *intelligence;
+    return sharedInstance<LumrikIntelligence>();
 }
 
 void LumrikIntelligence::start()

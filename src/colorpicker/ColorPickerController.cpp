@@ -1,4 +1,5 @@
 #include "colorpicker/ColorPickerController.h"
+#include "platform/SharedInstance.h"
 
 #include "platform/Log.h"
 
@@ -6,8 +7,7 @@ namespace lumrik {
 
 ColorPickerController& ColorPickerController::shared()
 {
-    static ColorPickerController* controller = new ColorPickerController; // lives until the process ends
-    return *controller;
+    return sharedInstance<ColorPickerController>();
 }
 
 void ColorPickerController::start()

@@ -1,11 +1,11 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 FaceUnlockCoordinator& FaceUnlockCoordinator::shared()
 {
-    static FaceUnlockCoordinator* coordinator = new FaceUnlockCoordinator; // lives until the process ends
-    return *coordinator;
+    return sharedInstance<FaceUnlockCoordinator>();
 }
 
 void FaceUnlockCoordinator::start()

@@ -1,4 +1,5 @@
 #include "lockscreen/LockScreenController.h"
+#include "platform/SharedInstance.h"
 
 #include "app/AppNotifications.h"
 
@@ -7,14 +8,14 @@ namespace lumrik {
 LockScreenController::LockScreenController()
 {
     auto& center = NotificationCenter::defaultCenter();
-    m_activityObservation = ScopedObservation(
-        center, center.addObserver(AppNotifications::systemActivityChanged(), nullptr, [](const Notification&) {}));
+    m_activityObservation =
+        ScopedObservation(center, center.addObserver(AppNotifications::systemActivityChanged(), nullptr,
+                                                     [](const Notification&) {}));
 }
 
 LockScreenController& LockScreenController::shared()
 {
-    static LockScreenController* controller = new LockScreenController; // lives until the process ends
-    return *controller;
+    return sharedInstance<LockScreenController>();
 }
 
 } // namespace lumrik

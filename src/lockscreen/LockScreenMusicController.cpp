@@ -1,11 +1,11 @@
 #include "lockscreen/LockScreenMusicController.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 LockScreenMusicController& LockScreenMusicController::shared()
 {
-    static LockScreenMusicController* controller = new LockScreenMusicController; // lives until the process ends
-    return *controller;
+    return sharedInstance<LockScreenMusicController>();
 }
 
 void LockScreenMusicController::start()

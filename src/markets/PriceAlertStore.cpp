@@ -1,11 +1,11 @@
 #include "markets/PriceAlertStore.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 PriceAlertStore& PriceAlertStore::shared()
 {
-    static PriceAlertStore* store = new PriceAlertStore; // lives until the process ends
-    return *store;
+    return sharedInstance<PriceAlertStore>();
 }
 
 } // namespace lumrik

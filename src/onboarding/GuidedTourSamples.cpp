@@ -1,11 +1,11 @@
 #include "onboarding/GuidedTourSamples.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 GuidedTourSamples& GuidedTourSamples::shared()
 {
-    static GuidedTourSamples* samples = new GuidedTourSamples; // lives until the process ends
-    return *samples;
+    return sharedInstance<GuidedTourSamples>();
 }
 
 } // namespace lumrik

@@ -30,15 +30,11 @@ class ManualClock final : public Clock {
 public:
     explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC))
         : m_start(std::move(start))
-    {
-    }
+    {}
     QDateTime now() const override { return m_start.addMSecs(static_cast<qint64>(m_elapsed * 1000.0)); }
     double uptime() const override { return m_elapsed; }
     void advance(double seconds) { m_elapsed += seconds; }
-    void setNow(const QDateTime& now)
-    {
-        m_start = now.addMSecs(-static_cast<qint64>(m_elapsed * 1000.0));
-    }
+    void setNow(const QDateTime& now) { m_start = now.addMSecs(-static_cast<qint64>(m_elapsed * 1000.0)); }
 
 private:
     QDateTime m_start;

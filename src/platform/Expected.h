@@ -6,19 +6,16 @@
 namespace lumrik {
 
 // A value or an error, for operations whose failures are part of their result.
-template <class E>
-struct Unexpected {
+template <class E> struct Unexpected {
     E error;
 };
 
-template <class E>
-Unexpected<E> unexpected(E error)
+template <class E> Unexpected<E> unexpected(E error)
 {
     return Unexpected<E>{std::move(error)};
 }
 
-template <class T, class E>
-class Expected {
+template <class T, class E> class Expected {
 public:
     Expected(T value) : m_storage(std::in_place_index<0>, std::move(value)) {}
     Expected(Unexpected<E> failure) : m_storage(std::in_place_index<1>, std::move(failure.error)) {}
@@ -37,8 +34,7 @@ private:
     std::variant<T, E> m_storage;
 };
 
-template <class E>
-class Expected<void, E> {
+template <class E> class Expected<void, E> {
 public:
     Expected() = default;
     Expected(Unexpected<E> failure) : m_error(std::move(failure.error)), m_failed(true) {}

@@ -29,7 +29,8 @@ Expected<void, FileError> writeFileAtomically(const QString& path, const QByteAr
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return unexpected(FileError{FileError::Kind::WriteFailed, QStringLiteral("Cannot create the folder")});
+        return unexpected(
+            FileError{FileError::Kind::WriteFailed, QStringLiteral("Cannot create the folder")});
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return unexpected(FileError{FileError::Kind::WriteFailed, file.errorString()});

@@ -1,4 +1,5 @@
 #include "platform/NotificationCenter.h"
+#include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -7,15 +8,16 @@
 
 namespace lumrik {
 
-NotificationCenter::NotificationCenter(QObject* parent) : QObject(parent) {}
+NotificationCenter::NotificationCenter(QObject* parent) : QObject(parent)
+{}
 
 NotificationCenter& NotificationCenter::defaultCenter()
 {
-    static NotificationCenter* center = new NotificationCenter; // lives until the process ends
-    return *center;
+    return sharedInstance<NotificationCenter>();
 }
 
-NotificationCenter::Token NotificationCenter::addObserver(const QString& name, QObject* context, Handler handler)
+NotificationCenter::Token NotificationCenter::addObserver(const QString& name, QObject* context,
+                                                          Handler handler)
 {
     const Token token = m_nextToken++;
     m_entries.emplace(token, Entry{name, context, context != nullptr, std::move(handler)});
@@ -43,7 +45,8 @@ void NotificationCenter::post(const QString& name, const QVariant& object, const
 void NotificationCenter::post(const Notification& notification)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, notification] { deliver(notification); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, notification] { deliver(notification); }, Qt::QueuedConnection);
         return;
     }
     deliver(notification);

@@ -60,7 +60,9 @@ private:
 class ScopedObservation {
 public:
     ScopedObservation() = default;
-    ScopedObservation(NotificationCenter& center, NotificationCenter::Token token) : m_center(&center), m_token(token) {}
+    ScopedObservation(NotificationCenter& center, NotificationCenter::Token token)
+        : m_center(&center), m_token(token)
+    {}
     ScopedObservation(ScopedObservation&& other) noexcept { *this = std::move(other); }
     ScopedObservation& operator=(ScopedObservation&& other) noexcept
     {

@@ -34,7 +34,8 @@ void ObservationRegistrar::access(ObservationKey key) const
     detail::recordRead(this, key);
 }
 
-void ObservationRegistrar::addTracking(ObservationKey key, const std::shared_ptr<detail::Tracking>& tracking) const
+void ObservationRegistrar::addTracking(ObservationKey key,
+                                       const std::shared_ptr<detail::Tracking>& tracking) const
 {
     // Drop trackings of this field that have fired or were cancelled, so the map stays small.
     auto [first, last] = m_trackings.equal_range(key);

@@ -83,10 +83,11 @@ private:
 };
 
 // An observed field of a model: reads report access, writes of a different value report a change.
-template <class T>
-class Observed {
+template <class T> class Observed {
 public:
-    Observed(ObservationRegistrar& registrar, T initial = T{}) : m_registrar(registrar), m_value(std::move(initial)) {}
+    Observed(ObservationRegistrar& registrar, T initial = T{})
+        : m_registrar(registrar), m_value(std::move(initial))
+    {}
 
     const T& get() const
     {

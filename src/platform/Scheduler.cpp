@@ -1,4 +1,5 @@
 #include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
 
 #include "platform/Clock.h"
 
@@ -11,8 +12,7 @@ namespace lumrik {
 
 TimerScheduler& TimerScheduler::shared()
 {
-    static TimerScheduler* scheduler = new TimerScheduler; // lives until the process ends
-    return *scheduler;
+    return sharedInstance<TimerScheduler>();
 }
 
 Scheduler::TaskId TimerScheduler::schedule(double delaySeconds, std::function<void()> task)

@@ -40,7 +40,8 @@ QByteArray encodeReal(double number)
     if (std::isnan(number))
         return QByteArrayLiteral("{\"@real\":\"nan\"}");
     if (std::isinf(number))
-        return number > 0 ? QByteArrayLiteral("{\"@real\":\"inf\"}") : QByteArrayLiteral("{\"@real\":\"-inf\"}");
+        return number > 0 ? QByteArrayLiteral("{\"@real\":\"inf\"}")
+                          : QByteArrayLiteral("{\"@real\":\"-inf\"}");
     QByteArray text = QByteArray::number(number, 'g', 17);
     // Prefer the shortest text that reads back to the same number.
     for (int precision = 1; precision < 17; ++precision) {

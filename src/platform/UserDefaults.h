@@ -39,11 +39,12 @@ public:
 
     // Typed reads: nothing when the key is missing or holds another kind of value.
     std::optional<bool> boolValue(const QString& key) const;
-    std::optional<qint64> integer(const QString& key) const;  // an integer (not a Boolean, not a real)
-    std::optional<double> number(const QString& key) const;   // an integer or a real (not a Boolean)
+    std::optional<qint64> integer(const QString& key) const; // an integer (not a Boolean, not a real)
+    std::optional<double> number(const QString& key) const;  // an integer or a real (not a Boolean)
     std::optional<QString> string(const QString& key) const;
     std::optional<QByteArray> data(const QString& key) const;
-    std::optional<QStringList> stringArray(const QString& key) const; // an array whose every entry is a string
+    std::optional<QStringList>
+    stringArray(const QString& key) const; // an array whose every entry is a string
     std::optional<QVariantMap> dictionary(const QString& key) const;
 
     // Kind tests shared by the typed reads, for values found inside arrays and dictionaries.

@@ -1,4 +1,5 @@
 #include "power/KeepAwakeController.h"
+#include "platform/SharedInstance.h"
 
 #include <QtGlobal>
 
@@ -6,8 +7,7 @@ namespace lumrik {
 
 KeepAwakeController& KeepAwakeController::shared()
 {
-    static KeepAwakeController* controller = new KeepAwakeController; // lives until the process ends
-    return *controller;
+    return sharedInstance<KeepAwakeController>();
 }
 
 void KeepAwakeController::start()

@@ -1,11 +1,11 @@
 #include "power/QuitAllService.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 QuitAllService& QuitAllService::shared()
 {
-    static QuitAllService* service = new QuitAllService; // lives until the process ends
-    return *service;
+    return sharedInstance<QuitAllService>();
 }
 
 void QuitAllService::start()

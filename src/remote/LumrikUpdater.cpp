@@ -1,4 +1,5 @@
 #include "remote/LumrikUpdater.h"
+#include "platform/SharedInstance.h"
 
 #include "BuildConfig.h"
 #include "platform/Log.h"
@@ -7,8 +8,7 @@ namespace lumrik {
 
 LumrikUpdater& LumrikUpdater::shared()
 {
-    static LumrikUpdater* updater = new LumrikUpdater; // lives until the process ends
-    return *updater;
+    return sharedInstance<LumrikUpdater>();
 }
 
 QString LumrikUpdater::feedAddress()
@@ -26,7 +26,8 @@ void LumrikUpdater::start()
     m_started = true;
     m_feed = feedAddress();
     if (m_feed.isEmpty())
-        qCInfo(log::updates).noquote() << "Updates are off in this build:" << "no update feed";
+        qCInfo(log::updates).noquote() << "Updates are off in this build:"
+                                       << "no update feed";
 }
 
 void LumrikUpdater::checkForUpdates()

@@ -9,7 +9,8 @@ class LumrikUpdater {
 public:
     static LumrikUpdater& shared();
 
-    // The feed address: LUMRIK_UPDATE_FEED when set, else the one given at build time (none in a source build).
+    // The feed address: LUMRIK_UPDATE_FEED when set, else the one given at build time (none in a source
+    // build).
     static QString feedAddress();
 
     // Reads the update configuration; with no feed, updates are off and this is logged.

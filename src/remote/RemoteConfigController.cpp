@@ -1,4 +1,5 @@
 #include "remote/RemoteConfigController.h"
+#include "platform/SharedInstance.h"
 
 #include "BuildConfig.h"
 #include "platform/Log.h"
@@ -7,8 +8,7 @@ namespace lumrik {
 
 RemoteConfigController& RemoteConfigController::shared()
 {
-    static RemoteConfigController* controller = new RemoteConfigController; // lives until the process ends
-    return *controller;
+    return sharedInstance<RemoteConfigController>();
 }
 
 void RemoteConfigController::start()

@@ -10,11 +10,12 @@ namespace lumrik {
 // Which live content the closed notch prefers.
 enum class NotchDisplayMode { Crypto, Music, Auto };
 
-template <>
-struct EnumStrings<NotchDisplayMode> {
+template <> struct EnumStrings<NotchDisplayMode> {
     static constexpr std::array<std::pair<NotchDisplayMode, const char*>, 3> table()
     {
-        return {{{NotchDisplayMode::Crypto, "Crypto"}, {NotchDisplayMode::Music, "Music"}, {NotchDisplayMode::Auto, "Auto"}}};
+        return {{{NotchDisplayMode::Crypto, "Crypto"},
+                 {NotchDisplayMode::Music, "Music"},
+                 {NotchDisplayMode::Auto, "Auto"}}};
     }
 };
 

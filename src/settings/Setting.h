@@ -20,25 +20,21 @@ class SettingsManager;
 
 // How a setting's value is stored under its key and read back: the default codec of each kind.
 // A codec has read (nothing when the stored value is missing or of another kind), write and equal.
-template <class T>
-struct SettingCodec;
+template <class T> struct SettingCodec;
 
-template <>
-struct SettingCodec<bool> {
+template <> struct SettingCodec<bool> {
     static std::optional<bool> read(const UserDefaults& d, const QString& key) { return d.boolValue(key); }
     static void write(UserDefaults& d, const QString& key, bool value) { d.set(key, value); }
     static bool equal(bool a, bool b) { return a == b; }
 };
 
-template <>
-struct SettingCodec<double> {
+template <> struct SettingCodec<double> {
     static std::optional<double> read(const UserDefaults& d, const QString& key) { return d.number(key); }
     static void write(UserDefaults& d, const QString& key, double value) { d.set(key, value); }
     static bool equal(double a, double b) { return a == b; } // NaN is never equal: assigning it is a change
 };
 
-template <>
-struct SettingCodec<int> {
+template <> struct SettingCodec<int> {
     static std::optional<int> read(const UserDefaults& d, const QString& key)
     {
         auto value = d.integer(key);
@@ -50,16 +46,14 @@ struct SettingCodec<int> {
     static bool equal(int a, int b) { return a == b; }
 };
 
-template <>
-struct SettingCodec<QString> {
+template <> struct SettingCodec<QString> {
     static std::optional<QString> read(const UserDefaults& d, const QString& key) { return d.string(key); }
     static void write(UserDefaults& d, const QString& key, const QString& value) { d.set(key, value); }
     static bool equal(const QString& a, const QString& b) { return a == b; }
 };
 
 // An optional string: the key is removed while the value is absent.
-template <>
-struct SettingCodec<std::optional<QString>> {
+template <> struct SettingCodec<std::optional<QString>> {
     static std::optional<std::optional<QString>> read(const UserDefaults& d, const QString& key)
     {
         if (auto text = d.string(key))
@@ -77,9 +71,11 @@ struct SettingCodec<std::optional<QString>> {
 };
 
 // A list of strings stored as an array of strings.
-template <>
-struct SettingCodec<QStringList> {
-    static std::optional<QStringList> read(const UserDefaults& d, const QString& key) { return d.stringArray(key); }
+template <> struct SettingCodec<QStringList> {
+    static std::optional<QStringList> read(const UserDefaults& d, const QString& key)
+    {
+        return d.stringArray(key);
+    }
     static void write(UserDefaults& d, const QString& key, const QStringList& value) { d.set(key, value); }
     static bool equal(const QStringList& a, const QStringList& b) { return a == b; }
 };
@@ -111,11 +107,9 @@ struct JsonStringListCodec {
 };
 
 // Raw strings of an enumeration: specialise with a table of {case, raw string}.
-template <class E>
-struct EnumStrings;
+template <class E> struct EnumStrings;
 
-template <class E>
-QString rawValue(E value)
+template <class E> QString rawValue(E value)
 {
     for (const auto& [item, raw] : EnumStrings<E>::table()) {
         if (item == value)
@@ -125,8 +119,7 @@ QString rawValue(E value)
 }
 
 // Exact, case-sensitive match of a raw string; nothing when it names no case.
-template <class E>
-std::optional<E> enumFromRaw(const QString& raw)
+template <class E> std::optional<E> enumFromRaw(const QString& raw)
 {
     for (const auto& [item, text] : EnumStrings<E>::table()) {
         if (raw == QLatin1String(text))
@@ -135,8 +128,7 @@ std::optional<E> enumFromRaw(const QString& raw)
     return std::nullopt;
 }
 
-template <class E>
-struct EnumCodec {
+template <class E> struct EnumCodec {
     static std::optional<E> read(const UserDefaults& d, const QString& key)
     {
         auto text = d.string(key);
@@ -191,8 +183,7 @@ private:
 };
 
 // One persisted, observable setting of the settings store.
-template <class T, class Codec = SettingCodec<T>>
-class Setting final : public SettingBase {
+template <class T, class Codec = SettingCodec<T>> class Setting final : public SettingBase {
 public:
     // A read-back rule: the value to assign at start, or nothing to keep the initial value. It may write
     // to the user defaults (the few rules that normalise a stored value do).
@@ -200,8 +191,7 @@ public:
 
     Setting(SettingsManager& owner, const char* key, T initial, ReadRule rule = {})
         : SettingBase(owner, key), m_value(std::move(initial)), m_rule(std::move(rule))
-    {
-    }
+    {}
 
     const T& get() const
     {

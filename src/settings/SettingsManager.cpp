@@ -8,7 +8,8 @@
 
 namespace lumrik {
 
-SettingBase::SettingBase(SettingsManager& owner, const char* key) : m_owner(owner), m_key(QString::fromLatin1(key))
+SettingBase::SettingBase(SettingsManager& owner, const char* key)
+    : m_owner(owner), m_key(QString::fromLatin1(key))
 {
     owner.m_settings.push_back(this);
 }
@@ -48,8 +49,7 @@ std::optional<double> storedRefreshInterval(const UserDefaults& defaults, const 
 } // namespace
 
 SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& center)
-    : m_defaults(defaults),
-      m_center(center),
+    : m_defaults(defaults), m_center(center),
       cryptoRefreshInterval(*this, "cryptoRefreshInterval", 60.0,
                             [](UserDefaults& d, const QString& key) -> std::optional<double> {
                                 auto stored = d.number(key);
@@ -72,8 +72,9 @@ SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& cen
                               }
                               return symbols;
                           }),
-      stocksRefreshInterval(*this, "stocksRefreshInterval", 60.0,
-                            [](UserDefaults& d, const QString& key) { return storedRefreshInterval(d, key); }),
+      stocksRefreshInterval(
+          *this, "stocksRefreshInterval", 60.0,
+          [](UserDefaults& d, const QString& key) { return storedRefreshInterval(d, key); }),
       musicEnabled(*this, "musicEnabled", true,
                    [](UserDefaults& d, const QString& key) -> std::optional<bool> {
                        auto stored = d.boolValue(key);
@@ -83,15 +84,19 @@ SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& cen
       keepAwakeLowBatteryPercent(*this, "keepAwakeLowBatteryPercent", 20,
                                  [](UserDefaults& d, const QString& key) -> std::optional<int> {
                                      auto stored = SettingCodec<int>::read(d, key);
-                                     if (stored && (*stored == 10 || *stored == 20 || *stored == 30 || *stored == 50))
+                                     if (stored &&
+                                         (*stored == 10 || *stored == 20 || *stored == 30 || *stored == 50))
                                          return stored;
                                      return 20;
                                  })
 {
     menuBarIconEnabled.setPost(AppNotifications::shellSettingsChanged(), SettingPost::AfterEveryAssignment);
-    globalShortcutEnabled.setPost(AppNotifications::shellSettingsChanged(), SettingPost::AfterEveryAssignment);
-    quitAllEnabled.setPost(AppNotifications::quitAllShortcutSettingsChanged(), SettingPost::AfterEveryAssignment);
-    for (SettingBase* setting : {static_cast<SettingBase*>(&keepAwakeDisplayOn), static_cast<SettingBase*>(&keepAwakeStopOnLowBattery),
+    globalShortcutEnabled.setPost(AppNotifications::shellSettingsChanged(),
+                                  SettingPost::AfterEveryAssignment);
+    quitAllEnabled.setPost(AppNotifications::quitAllShortcutSettingsChanged(),
+                           SettingPost::AfterEveryAssignment);
+    for (SettingBase* setting : {static_cast<SettingBase*>(&keepAwakeDisplayOn),
+                                 static_cast<SettingBase*>(&keepAwakeStopOnLowBattery),
                                  static_cast<SettingBase*>(&keepAwakeLowBatteryPercent),
                                  static_cast<SettingBase*>(&keepAwakeStopWhenUnplugged),
                                  static_cast<SettingBase*>(&keepAwakeShortcutEnabled)}) {
@@ -104,7 +109,8 @@ SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& cen
 
 SettingsManager& SettingsManager::shared()
 {
-    static SettingsManager* manager = new SettingsManager(UserDefaults::standard()); // lives until the process ends
+    static SettingsManager* manager =
+        new SettingsManager(UserDefaults::standard()); // lives until the process ends
     return *manager;
 }
 

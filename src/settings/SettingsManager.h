@@ -32,7 +32,8 @@ class SettingsManager {
 public:
     using NotchDisplayMode = lumrik::NotchDisplayMode;
 
-    explicit SettingsManager(UserDefaults& defaults, NotificationCenter& center = NotificationCenter::defaultCenter());
+    explicit SettingsManager(UserDefaults& defaults,
+                             NotificationCenter& center = NotificationCenter::defaultCenter());
     SettingsManager(const SettingsManager&) = delete;
     SettingsManager& operator=(const SettingsManager&) = delete;
 

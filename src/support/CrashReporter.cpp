@@ -1,4 +1,5 @@
 #include "support/CrashReporter.h"
+#include "platform/SharedInstance.h"
 
 #include "settings/SettingsManager.h"
 
@@ -6,8 +7,7 @@ namespace lumrik {
 
 CrashReporter& CrashReporter::shared()
 {
-    static CrashReporter* reporter = new CrashReporter; // lives until the process ends
-    return *reporter;
+    return sharedInstance<CrashReporter>();
 }
 
 void CrashReporter::start()

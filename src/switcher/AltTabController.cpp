@@ -1,4 +1,5 @@
 #include "switcher/AltTabController.h"
+#include "platform/SharedInstance.h"
 
 #include "switcher/AltTabSettings.h"
 
@@ -6,8 +7,7 @@ namespace lumrik {
 
 AltTabController& AltTabController::shared()
 {
-    static AltTabController* controller = new AltTabController; // lives until the process ends
-    return *controller;
+    return sharedInstance<AltTabController>();
 }
 
 void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)

@@ -1,11 +1,11 @@
 #include "switcher/AltTabSettings.h"
+#include "platform/SharedInstance.h"
 
 namespace lumrik {
 
 AltTabSettings& AltTabSettings::shared()
 {
-    static AltTabSettings* settings = new AltTabSettings; // lives until the process ends
-    return *settings;
+    return sharedInstance<AltTabSettings>();
 }
 
 ShortcutSpec AltTabSettings::defaultShortcut()

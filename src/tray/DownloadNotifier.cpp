@@ -1,4 +1,5 @@
 #include "tray/DownloadNotifier.h"
+#include "platform/SharedInstance.h"
 
 #include "settings/SettingsManager.h"
 
@@ -6,8 +7,7 @@ namespace lumrik {
 
 DownloadNotifier& DownloadNotifier::shared()
 {
-    static DownloadNotifier* notifier = new DownloadNotifier; // lives until the process ends
-    return *notifier;
+    return sharedInstance<DownloadNotifier>();
 }
 
 void DownloadNotifier::updateWatching()

@@ -1,4 +1,5 @@
 #include "tray/TrayQuickLook.h"
+#include "platform/SharedInstance.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +16,7 @@ QString& exportFolder()
 
 TrayQuickLook& TrayQuickLook::shared()
 {
-    static TrayQuickLook* quickLook = new TrayQuickLook; // lives until the process ends
-    return *quickLook;
+    return sharedInstance<TrayQuickLook>();
 }
 
 QString trayDragExportFolder()

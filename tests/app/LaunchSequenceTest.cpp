@@ -61,9 +61,10 @@ struct Launch {
 
 QStringList launchOrder()
 {
-    return QString::fromLatin1("dock counters activity lockScreen clipboard intelligence suggestions calendar shell "
-                               "quitAll keepAwake colorPicker switcher crashReports bluetooth downloads faceUnlock "
-                               "updater remoteConfig")
+    return QString::fromLatin1(
+               "dock counters activity lockScreen clipboard intelligence suggestions calendar shell "
+               "quitAll keepAwake colorPicker switcher crashReports bluetooth downloads faceUnlock "
+               "updater remoteConfig")
         .split(QLatin1Char(' '));
 }
 
@@ -109,7 +110,8 @@ TEST(LaunchSequence, AnswersItsFourObservations)
     EXPECT_EQ(l.delegate->reconcileCount(), 3) << "both rebuild the panels alike";
     l.center.post(AppNotifications::openSettings(), QStringLiteral("ignored object"));
     l.center.post(AppNotifications::showOnboardingRequested());
-    EXPECT_EQ(l.services.calls, (QStringList{QStringLiteral("settingsWindow"), QStringLiteral("onboarding")}));
+    EXPECT_EQ(l.services.calls,
+              (QStringList{QStringLiteral("settingsWindow"), QStringLiteral("onboarding")}));
 }
 
 TEST(LaunchSequence, TerminationRunsItsFourStepsInOrderOnce)
@@ -126,7 +128,8 @@ TEST(LaunchSequence, UrlsAreLoggedByScheme)
 {
     static QStringList messages;
     messages.clear();
-    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { messages << m; });
+    QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { messages << m; });
     Launch l;
     l.delegate->openURLs({QUrl(QStringLiteral("lumrik://open")), QUrl(QStringLiteral("no-scheme-here"))});
     qInstallMessageHandler(previous);

@@ -88,7 +88,8 @@ TEST(NotchModules, ActivePriceAlertsNeedTheSwitch)
     test::TempDefaults defaults;
     NotificationCenter center;
     SettingsManager settings(*defaults, center);
-    PriceAlertStore::shared().setAlerts({PriceAlert{QStringLiteral("a"), false}, PriceAlert{QStringLiteral("b"), true}});
+    PriceAlertStore::shared().setAlerts(
+        {PriceAlert{QStringLiteral("a"), false}, PriceAlert{QStringLiteral("b"), true}});
     EXPECT_TRUE(hasActivePriceAlerts(settings));
     settings.priceAlertsEnabled.set(false);
     EXPECT_FALSE(hasActivePriceAlerts(settings));

@@ -1,5 +1,5 @@
-#include "app/CapabilityProbe.h"
 #include "app/WebIdentity.h"
+#include "app/CapabilityProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ TEST(WebIdentity, SessionRequestsCarryTheHeadersAndNoLocale)
     ASSERT_TRUE(reply->isFinished());
     reply->deleteLater();
     const QByteArray lower = request.toLower();
-    EXPECT_TRUE(lower.contains("user-agent: " + userAgentString().toLower().toUtf8())) << request.toStdString();
+    EXPECT_TRUE(lower.contains("user-agent: " + userAgentString().toLower().toUtf8()))
+        << request.toStdString();
     EXPECT_TRUE(lower.contains("accept-language: *\r\n")) << request.toStdString();
 }
 

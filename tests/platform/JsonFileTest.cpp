@@ -18,7 +18,8 @@ TEST(JsonFile, WritesAtomicallyIntoNewFoldersAndReadsBack)
     auto read = readJsonFile(path);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, document);
-    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("a/b"))).entryList(QDir::Files), QStringList{QStringLiteral("doc.json")});
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("a/b"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("doc.json")});
 }
 
 TEST(JsonFile, ReadErrorsAreTyped)
@@ -27,7 +28,8 @@ TEST(JsonFile, ReadErrorsAreTyped)
     const QString bad = dir.filePath(QStringLiteral("bad.json"));
     ASSERT_TRUE(writeFileAtomically(bad, "{\"truncated\": "));
     EXPECT_EQ(readJsonFile(bad).error().kind, FileError::Kind::Malformed);
-    EXPECT_EQ(readJsonFile(dir.filePath(QStringLiteral("missing.json"))).error().kind, FileError::Kind::NotFound);
+    EXPECT_EQ(readJsonFile(dir.filePath(QStringLiteral("missing.json"))).error().kind,
+              FileError::Kind::NotFound);
     ASSERT_TRUE(writeFileAtomically(bad, QByteArray(64, ' ')));
     EXPECT_EQ(readJsonFile(bad, 16).error().kind, FileError::Kind::TooLarge);
 }

@@ -14,10 +14,14 @@ TEST(NotificationCenter, DeliversToObserversOfTheNameInOrderWithPayload)
     NotificationCenter center;
     QStringList seen;
     center.addObserver(QStringLiteral("A"), nullptr, [&](const Notification& n) {
-        seen << QStringLiteral("first:%1:%2").arg(n.object.toBool()).arg(n.userInfo.value(QStringLiteral("screenID")).toString());
+        seen << QStringLiteral("first:%1:%2")
+                    .arg(n.object.toBool())
+                    .arg(n.userInfo.value(QStringLiteral("screenID")).toString());
     });
-    center.addObserver(QStringLiteral("B"), nullptr, [&](const Notification&) { seen << QStringLiteral("other"); });
-    center.addObserver(QStringLiteral("A"), nullptr, [&](const Notification&) { seen << QStringLiteral("second"); });
+    center.addObserver(QStringLiteral("B"), nullptr,
+                       [&](const Notification&) { seen << QStringLiteral("other"); });
+    center.addObserver(QStringLiteral("A"), nullptr,
+                       [&](const Notification&) { seen << QStringLiteral("second"); });
     center.post(QStringLiteral("A"), true, {{QStringLiteral("screenID"), QStringLiteral("1")}});
     EXPECT_EQ(seen, (QStringList{QStringLiteral("first:1:1"), QStringLiteral("second")}));
 }
@@ -27,7 +31,8 @@ TEST(NotificationCenter, ObserversRemovedWhileDeliveringAreNotCalled)
     NotificationCenter center;
     int second = 0;
     NotificationCenter::Token secondToken = 0;
-    center.addObserver(QStringLiteral("A"), nullptr, [&](const Notification&) { center.removeObserver(secondToken); });
+    center.addObserver(QStringLiteral("A"), nullptr,
+                       [&](const Notification&) { center.removeObserver(secondToken); });
     secondToken = center.addObserver(QStringLiteral("A"), nullptr, [&](const Notification&) { ++second; });
     center.post(QStringLiteral("A"));
     EXPECT_EQ(second, 0);
@@ -41,7 +46,8 @@ TEST(NotificationCenter, ContextDestructionAndScopedObservationRemoveObservers)
     auto context = std::make_unique<QObject>();
     center.addObserver(QStringLiteral("A"), context.get(), [&](const Notification&) { ++calls; });
     {
-        ScopedObservation scoped(center, center.addObserver(QStringLiteral("A"), nullptr, [&](const Notification&) { ++calls; }));
+        ScopedObservation scoped(
+            center, center.addObserver(QStringLiteral("A"), nullptr, [&](const Notification&) { ++calls; }));
         center.post(QStringLiteral("A"));
         EXPECT_EQ(calls, 2);
     }
@@ -55,7 +61,8 @@ TEST(NotificationCenter, PostsFromOtherThreadsArriveOnTheCentresThread)
 {
     NotificationCenter center;
     QThread* deliveredOn = nullptr;
-    center.addObserver(QStringLiteral("A"), nullptr, [&](const Notification&) { deliveredOn = QThread::currentThread(); });
+    center.addObserver(QStringLiteral("A"), nullptr,
+                       [&](const Notification&) { deliveredOn = QThread::currentThread(); });
     std::unique_ptr<QThread> worker(QThread::create([&] { center.post(QStringLiteral("A")); }));
     worker->start();
     worker->wait();

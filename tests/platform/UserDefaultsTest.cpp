@@ -12,9 +12,10 @@ using namespace lumrik;
 TEST(UserDefaults, ValuesKeepTheirKindAcrossARestart)
 {
     test::TempDefaults defaults;
-    const QVariantMap nested{{QStringLiteral("styles"), QVariantMap{{QStringLiteral("1"), QStringLiteral("island")}}},
-                             {QStringLiteral("builtInOnly"), true},
-                             {QStringLiteral("islandLayout"), 2}};
+    const QVariantMap nested{
+        {QStringLiteral("styles"), QVariantMap{{QStringLiteral("1"), QStringLiteral("island")}}},
+        {QStringLiteral("builtInOnly"), true},
+        {QStringLiteral("islandLayout"), 2}};
     defaults->set(QStringLiteral("flag"), true);
     defaults->set(QStringLiteral("count"), 30);
     defaults->set(QStringLiteral("interval"), 60.0);
@@ -24,7 +25,8 @@ TEST(UserDefaults, ValuesKeepTheirKindAcrossARestart)
     defaults->set(QStringLiteral("data"), QByteArray("[\"BTC\"]"));
     defaults->set(QStringLiteral("list"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
     defaults->set(QStringLiteral("dict"), nested);
-    defaults->set(QStringLiteral("escaped"), QVariantMap{{QStringLiteral("@data"), QStringLiteral("not data")}});
+    defaults->set(QStringLiteral("escaped"),
+                  QVariantMap{{QStringLiteral("@data"), QStringLiteral("not data")}});
 
     auto reopened = defaults.reopen();
     EXPECT_EQ(reopened->boolValue(QStringLiteral("flag")), true);
@@ -37,10 +39,12 @@ TEST(UserDefaults, ValuesKeepTheirKindAcrossARestart)
     EXPECT_EQ(reopened->number(QStringLiteral("huge")), -HUGE_VAL);
     EXPECT_EQ(reopened->data(QStringLiteral("data")), QByteArray("[\"BTC\"]"));
     EXPECT_FALSE(reopened->string(QStringLiteral("data")).has_value());
-    EXPECT_EQ(reopened->stringArray(QStringLiteral("list")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(reopened->stringArray(QStringLiteral("list")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_FALSE(reopened->data(QStringLiteral("list")).has_value());
     EXPECT_EQ(reopened->dictionary(QStringLiteral("dict")), nested);
-    EXPECT_EQ(reopened->dictionary(QStringLiteral("escaped"))->value(QStringLiteral("@data")), QStringLiteral("not data"));
+    EXPECT_EQ(reopened->dictionary(QStringLiteral("escaped"))->value(QStringLiteral("@data")),
+              QStringLiteral("not data"));
     EXPECT_FALSE(reopened->boolValue(QStringLiteral("count")).has_value()) << "a number is no Boolean";
     EXPECT_FALSE(reopened->number(QStringLiteral("flag")).has_value()) << "a Boolean is no number";
 }
@@ -60,7 +64,8 @@ TEST(UserDefaults, UnreadableFileStartsEmptyWithoutCrashing)
 {
     test::TempDefaults defaults;
     defaults->sync();
-    for (const QByteArray& content : {QByteArray("{ not json"), QByteArray("[1,2]"), QByteArray("\xff\xfe")}) {
+    for (const QByteArray& content :
+         {QByteArray("{ not json"), QByteArray("[1,2]"), QByteArray("\xff\xfe")}) {
         QFile file(defaults.path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);

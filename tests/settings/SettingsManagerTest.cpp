@@ -1,5 +1,5 @@
-#include "app/AppNotifications.h"
 #include "settings/SettingsManager.h"
+#include "app/AppNotifications.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,8 @@ TEST(SettingsManager, LoadingWritesAndPostsNothingExceptItsNormalisations)
     EXPECT_FALSE(f.settings->menuBarIconEnabled());
     EXPECT_FALSE(f.settings->keepAwakeDisplayOn());
     EXPECT_TRUE(f.posted.names().isEmpty());
-    EXPECT_EQ(f.written, (QStringList{QStringLiteral("cryptoRefreshInterval"), QStringLiteral("musicShowControls")}));
+    EXPECT_EQ(f.written,
+              (QStringList{QStringLiteral("cryptoRefreshInterval"), QStringLiteral("musicShowControls")}));
     EXPECT_FALSE(f.defaults->contains(QStringLiteral("musicShowControls")));
 }
 
@@ -80,20 +81,22 @@ TEST(SettingsManager, NotificationsFollowTheirPostingRule)
     f.settings->keepAwakeLowBatteryPercent.set(20);
     f.settings->colorPickerShortcutEnabled.set(true);
     f.settings->cryptoEnabled.set(false); // followed by observation only
-    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::shellSettingsChanged(), AppNotifications::shellSettingsChanged(),
-                                             AppNotifications::quitAllShortcutSettingsChanged(),
-                                             AppNotifications::keepAwakeSettingsChanged(),
-                                             AppNotifications::colorPickerSettingsChanged()}));
+    EXPECT_EQ(f.posted.names(),
+              (QStringList{AppNotifications::shellSettingsChanged(), AppNotifications::shellSettingsChanged(),
+                           AppNotifications::quitAllShortcutSettingsChanged(),
+                           AppNotifications::keepAwakeSettingsChanged(),
+                           AppNotifications::colorPickerSettingsChanged()}));
 }
 
 TEST(SettingsManager, NaNAlwaysCountsAsAChange)
 {
     Fixture f;
     f.open();
-    const int changes = changesWhile([&] { (void)f.settings->animationSpeed(); }, [&] {
-        f.settings->animationSpeed.set(std::nan(""));
-        f.settings->animationSpeed.set(std::nan(""));
-    });
+    const int changes = changesWhile([&] { (void)f.settings->animationSpeed(); },
+                                     [&] {
+                                         f.settings->animationSpeed.set(std::nan(""));
+                                         f.settings->animationSpeed.set(std::nan(""));
+                                     });
     EXPECT_EQ(changes, 2);
 }
 
@@ -115,7 +118,9 @@ TEST(SettingsManager, DerivedValuesObserveOnlyWhatTheyConsult)
     s.keepAwakeStopOnLowBattery.set(false);
     s.keepAwakeLowBatteryPercent.set(30);
     EXPECT_EQ(s.keepAwakeStopConditions(), (KeepAwakeStopConditions{std::nullopt, false}));
-    EXPECT_EQ(changesWhile([&] { (void)s.keepAwakeStopConditions(); }, [&] { s.keepAwakeLowBatteryPercent.set(50); }), 0)
+    EXPECT_EQ(changesWhile([&] { (void)s.keepAwakeStopConditions(); },
+                           [&] { s.keepAwakeLowBatteryPercent.set(50); }),
+              0)
         << "the percent is not consulted while the low-battery stop is off";
     s.keepAwakeStopOnLowBattery.set(true);
     EXPECT_EQ(s.keepAwakeStopConditions().lowBatteryPercent, 50);
@@ -137,7 +142,8 @@ TEST(SettingsManager, ResetInteractionWritesEvenWhenNothingChanges)
     Fixture f;
     f.open();
     f.written.clear();
-    const int changes = changesWhile([&] { (void)f.settings->interactionIsDefault(); }, [&] { f.settings->resetInteraction(); });
+    const int changes = changesWhile([&] { (void)f.settings->interactionIsDefault(); },
+                                     [&] { f.settings->resetInteraction(); });
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(f.written, (QStringList{QStringLiteral("hoverOpenDelay"), QStringLiteral("animationSpeed"),
                                       QStringLiteral("hapticsEnabled")}));
@@ -151,8 +157,9 @@ TEST(SettingsManager, RefreshIntervalsReadBackAsSixtyOrOneTwenty)
         bool writtenBack;
     };
     const Case cases[] = {
-        {30.0, 60, true}, {90.0, 60, true}, {100.0, 120, true}, {120.0, 120, false}, {120, 120, false},
-        {QStringLiteral("120"), 60, false}, {std::nan(""), 60, true}, {QVariant(), 60, false},
+        {30.0, 60, true},         {90.0, 60, true},        {100.0, 120, true},
+        {120.0, 120, false},      {120, 120, false},       {QStringLiteral("120"), 60, false},
+        {std::nan(""), 60, true}, {QVariant(), 60, false},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -179,16 +186,19 @@ TEST(SettingsManager, ListsAndModesReadBackByTheirRules)
         Fixture f;
         f.defaults->set(QStringLiteral("trackedCryptoIds"), QByteArray("[]"));
         f.defaults->set(QStringLiteral("trackedStockSymbols"),
-                        QStringList{QStringLiteral(" aapl "), QString(), QStringLiteral("ABCDEFGHIJKLMNOP"), QStringLiteral("brk.b")});
+                        QStringList{QStringLiteral(" aapl "), QString(), QStringLiteral("ABCDEFGHIJKLMNOP"),
+                                    QStringLiteral("brk.b")});
         f.defaults->set(QStringLiteral("notchDisplayMode"), QStringLiteral("music"));
         f.open();
         EXPECT_TRUE(f.settings->trackedCryptoIds().isEmpty());
-        EXPECT_EQ(f.settings->trackedStockSymbols(), (QStringList{QStringLiteral("AAPL"), QStringLiteral("BRK.B")}));
+        EXPECT_EQ(f.settings->trackedStockSymbols(),
+                  (QStringList{QStringLiteral("AAPL"), QStringLiteral("BRK.B")}));
         EXPECT_EQ(f.settings->notchDisplayMode(), NotchDisplayMode::Auto);
     }
     {
         Fixture f;
-        f.defaults->set(QStringLiteral("trackedCryptoIds"), QStringList{QStringLiteral("BTC")}); // an array, not data
+        f.defaults->set(QStringLiteral("trackedCryptoIds"),
+                        QStringList{QStringLiteral("BTC")}); // an array, not data
         f.defaults->set(QStringLiteral("notchDisplayMode"), QStringLiteral("Music"));
         f.defaults->set(QStringLiteral("keepAwakeLowBatteryPercent"), 25);
         f.open();

@@ -2,7 +2,8 @@
 
 namespace lumrik::test {
 
-TempDefaults::TempDefaults() : m_defaults(std::make_unique<UserDefaults>(path())) {}
+TempDefaults::TempDefaults() : m_defaults(std::make_unique<UserDefaults>(path()))
+{}
 
 std::unique_ptr<UserDefaults> TempDefaults::reopen()
 {
@@ -12,7 +13,8 @@ std::unique_ptr<UserDefaults> TempDefaults::reopen()
 
 NotificationRecorder::NotificationRecorder(NotificationCenter& center) : m_center(center)
 {
-    m_token = center.addObserver({}, nullptr, [this](const Notification& n) { m_notifications.push_back(n); });
+    m_token =
+        center.addObserver({}, nullptr, [this](const Notification& n) { m_notifications.push_back(n); });
 }
 
 NotificationRecorder::~NotificationRecorder()

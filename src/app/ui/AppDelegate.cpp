@@ -13,8 +13,7 @@ namespace lumrik {
 AppDelegate::AppDelegate(LaunchServices& services, SettingsManager& settings, NotificationCenter& center,
                          QObject* parent)
     : QObject(parent), m_services(services), m_settings(settings), m_center(center)
-{
-}
+{}
 
 AppDelegate::~AppDelegate()
 {
@@ -60,20 +59,23 @@ void AppDelegate::launch()
     };
     int number = 0;
     for (const Step& step : steps) {
-        qCInfo(log::app).noquote() << QStringLiteral("Launch step %1: %2").arg(++number).arg(QLatin1String(step.name));
+        qCInfo(log::app).noquote()
+            << QStringLiteral("Launch step %1: %2").arg(++number).arg(QLatin1String(step.name));
         (m_services.*step.run)();
     }
 
     qCInfo(log::app).noquote() << QStringLiteral("Launch step %1: observations").arg(++number);
-    m_center.addObserver(AppNotifications::openSettings(), this, [this](const Notification&) { showSettingsWindow(); });
+    m_center.addObserver(AppNotifications::openSettings(), this,
+                         [this](const Notification&) { showSettingsWindow(); });
     m_center.addObserver(AppNotifications::screenParametersChanged(), this, [this](const Notification&) {
         if (m_hasInitializedSession)
             reconcileNotchPanels();
     });
-    m_center.addObserver(AppNotifications::notchDisplayPreferencesChanged(), this, [this](const Notification&) {
-        if (m_hasInitializedSession)
-            reconcileNotchPanels();
-    });
+    m_center.addObserver(AppNotifications::notchDisplayPreferencesChanged(), this,
+                         [this](const Notification&) {
+                             if (m_hasInitializedSession)
+                                 reconcileNotchPanels();
+                         });
     m_center.addObserver(AppNotifications::showOnboardingRequested(), this,
                          [this](const Notification&) { m_services.showOnboarding(); });
 

@@ -1,4 +1,5 @@
 #include "app/ui/AppShell.h"
+#include "platform/SharedInstance.h"
 
 #include "app/AppNotifications.h"
 #include "platform/Log.h"
@@ -31,7 +32,8 @@ QIcon statusIcon()
         painter.setBrush(QColor(0xe0, 0x4f, 0x5f));
         painter.setPen(Qt::NoPen);
         const double dot = island.height() * 0.45;
-        painter.drawEllipse(QPointF(island.right() - island.height() / 2, island.center().y()), dot / 2, dot / 2);
+        painter.drawEllipse(QPointF(island.right() - island.height() / 2, island.center().y()), dot / 2,
+                            dot / 2);
         icon.addPixmap(pixmap);
     }
     return icon;
@@ -40,8 +42,7 @@ QIcon statusIcon()
 
 AppShell& AppShell::shared()
 {
-    static AppShell* shell = new AppShell; // lives until the process ends
-    return *shell;
+    return sharedInstance<AppShell>();
 }
 
 void AppShell::install()
@@ -49,7 +50,8 @@ void AppShell::install()
     if (m_tray)
         return;
     m_menu = new QMenu;
-    m_menu->addAction(tr("Settings…"), this, [] { NotificationCenter::defaultCenter().post(AppNotifications::openSettings()); });
+    m_menu->addAction(tr("Settings…"), this,
+                      [] { NotificationCenter::defaultCenter().post(AppNotifications::openSettings()); });
     m_menu->addSeparator();
     m_menu->addAction(tr("Quit Lumrik"), qApp, &QCoreApplication::quit);
     m_tray = new QSystemTrayIcon(statusIcon(), this);

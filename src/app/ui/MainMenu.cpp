@@ -2,6 +2,7 @@
 
 namespace lumrik {
 
-void installMainMenu() {}
+void installMainMenu()
+{}
 
 } // namespace lumrik

@@ -1,4 +1,5 @@
 #include "onboarding/ui/OnboardingController.h"
+#include "platform/SharedInstance.h"
 
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -11,8 +12,7 @@ namespace lumrik {
 
 OnboardingController& OnboardingController::shared()
 {
-    static OnboardingController* controller = new OnboardingController; // lives until the process ends
-    return *controller;
+    return sharedInstance<OnboardingController>();
 }
 
 void OnboardingController::show()
@@ -35,7 +35,8 @@ void OnboardingController::show()
     heading->setFont(font);
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
-    auto* body = new QLabel(tr("Lumrik lives in your system tray and draws a notch at the top of each display."), window);
+    auto* body = new QLabel(
+        tr("Lumrik lives in your system tray and draws a notch at the top of each display."), window);
     body->setWordWrap(true);
     body->setTextFormat(Qt::PlainText);
     layout->addWidget(body);

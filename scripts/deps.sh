@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libssl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     dbus dbus-bin xvfb xauth xdotool trayer fonts-dejavu-core
+    clang libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()

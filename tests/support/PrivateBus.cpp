@@ -1,0 +1,70 @@
+#include "support/PrivateBus.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QUuid>
+
+namespace lumrik::test {
+
+PrivateBus::PrivateBus()
+{
+    m_daemon.setProgram(QStringLiteral("dbus-daemon"));
+    m_daemon.setArguments(
+        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    m_daemon.start();
+    if (!m_daemon.waitForStarted(5000))
+        return;
+    QElapsedTimer guard;
+    guard.start();
+    while (!m_daemon.canReadLine() && guard.elapsed() < 5000)
+        m_daemon.waitForReadyRead(100);
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    if (m_address.isEmpty())
+        return;
+    m_connectionName = QStringLiteral("lumrik-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_connection = QDBusConnection::connectToBus(m_address, m_connectionName);
+}
+
+PrivateBus::~PrivateBus()
+{
+    for (auto& mock : m_mocks) {
+        mock->terminate();
+        if (!mock->waitForFinished(3000))
+            mock->kill();
+    }
+    if (!m_connectionName.isEmpty())
+        QDBusConnection::disconnectFromBus(m_connectionName);
+    m_daemon.terminate();
+    if (!m_daemon.waitForFinished(3000))
+        m_daemon.kill();
+}
+
+bool PrivateBus::startMock(const QStringList& arguments, const QString& name)
+{
+    if (!isReady())
+        return false;
+    auto mock = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    environment.remove(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"));
+    mock->setProcessEnvironment(environment);
+    mock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mock->start(QStringLiteral("/usr/bin/python3"),
+                QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session")} +
+                    arguments);
+    if (!mock->waitForStarted(5000))
+        return false;
+    m_mocks.push_back(std::move(mock));
+    QElapsedTimer guard;
+    guard.start();
+    while (guard.elapsed() < 10000) {
+        if (m_connection.interface()->isServiceRegistered(name))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+} // namespace lumrik::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace lumrik::test {
+
+// A D-Bus daemon of the test's own, with python-dbusmock services on it, so tests that claim well-known
+// names never meet each other on a shared bus.
+class PrivateBus {
+public:
+    PrivateBus();
+    ~PrivateBus();
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+    bool isReady() const { return m_connection.isConnected(); }
+    QString address() const { return m_address; }
+    QDBusConnection connection() const { return m_connection; }
+
+    // Starts python-dbusmock with the arguments (e.g. {"-t", "logind"}) and waits until it owns name.
+    bool startMock(const QStringList& arguments, const QString& name);
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    QString m_connectionName;
+    QDBusConnection m_connection{QString()};
+    std::vector<std::unique_ptr<QProcess>> m_mocks;
+};
+
+} // namespace lumrik::test

@@ -1,0 +1,21 @@
+#include "notch/LumrikSpaceHost.h"
+
+#include "platform/Log.h"
+#include "platform/SharedInstance.h"
+
+namespace lumrik {
+
+LumrikSpaceHost::LumrikSpaceHost(WindowSpaceCalls* calls)
+{
+    if (calls)
+        m_overlaySpace = LumrikWindowSpace::create(kOverlayLevel, calls);
+    if (!m_overlaySpace)
+        qCInfo(log::notch) << "Overlay space unavailable; notch windows stay in the normal window layer.";
+}
+
+LumrikSpaceHost& LumrikSpaceHost::shared()
+{
+    return sharedInstance<LumrikSpaceHost>();
+}
+
+} // namespace lumrik

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Observation.h"
+#include "settings/SettingsSection.h"
+
+#include <optional>
+
+namespace lumrik {
+
+// Says on which page the settings window opens: a component sets the pending page, then posts
+// "OpenSettings".
+class SettingsRouter {
+public:
+    static SettingsRouter& shared();
+
+    std::optional<SettingsSection> pendingSection() const { return m_pendingSection.get(); }
+    // Observers are told only when the value differs.
+    void setPendingSection(std::optional<SettingsSection> section) { m_pendingSection.set(section); }
+    SettingsSection lastSection() const { return m_lastSection; }
+
+    // The page to open: a pending request (used once, and remembered as the last page), else the last page.
+    SettingsSection takeSection();
+
+private:
+    ObservationRegistrar m_registrar;
+    Observed<std::optional<SettingsSection>> m_pendingSection{m_registrar, std::nullopt};
+    SettingsSection m_lastSection = SettingsSection::General;
+};
+
+} // namespace lumrik

@@ -122,6 +122,28 @@ int unlockIfNeeded(SecretService* service, GList* items, bool mayPrompt)
     return unlocked == static_cast<gint>(wanted) ? SecretStatus::success : SecretStatus::userCanceled;
 }
 
+// The items of one service and account, with the connection that found them; status is itemNotFound
+// when there are none.
+struct Search {
+    Search(const QString& service, const QString& account, SecretSearchFlags flags)
+    {
+        connection = connectService(&status);
+        if (!connection)
+            return;
+        const AttributesPtr query = attributes(service, account);
+        GError* error = nullptr;
+        items.reset(
+            secret_service_search_sync(connection.get(), &schema(), query.get(), flags, nullptr, &error));
+        if (error)
+            status = failure("search", error);
+        else if (!items)
+            status = SecretStatus::itemNotFound;
+    }
+    int status = SecretStatus::success;
+    ServicePtr connection;
+    ItemListPtr items;
+};
+
 } // namespace
 
 LibsecretStore::LibsecretStore(QString collection) : m_collection(std::move(collection))
@@ -135,18 +157,13 @@ LibsecretStore& LibsecretStore::shared()
 
 int LibsecretStore::find(const QString& service, const QString& account, QByteArray* data, bool mayPrompt)
 {
-    int status = SecretStatus::success;
-    const ServicePtr connection = connectService(&status);
-    if (!connection)
-        return status;
-    const AttributesPtr query = attributes(service, account);
+    Search search(service, account, SECRET_SEARCH_NONE);
+    if (search.status != SecretStatus::success)
+        return search.status;
+    const ServicePtr& connection = search.connection;
+    const ItemListPtr& items = search.items;
     GError* error = nullptr;
-    const ItemListPtr items(secret_service_search_sync(connection.get(), &schema(), query.get(),
-                                                       SECRET_SEARCH_NONE, nullptr, &error));
-    if (error)
-        return failure("search", error);
-    if (!items)
-        return SecretStatus::itemNotFound;
+    int status = SecretStatus::success;
     // One item per service and account: the first is the one (stores replace, never duplicate).
     GList* first = g_list_append(nullptr, items->data);
     status = unlockIfNeeded(connection.get(), first, mayPrompt);
@@ -202,19 +219,12 @@ int LibsecretStore::store(const QString& service, const QString& account, const 
 
 int LibsecretStore::remove(const QString& service, const QString& account, bool mayPrompt)
 {
-    int status = SecretStatus::success;
-    const ServicePtr connection = connectService(&status);
-    if (!connection)
-        return status;
-    const AttributesPtr query = attributes(service, account);
+    Search search(service, account, SECRET_SEARCH_ALL);
+    if (search.status != SecretStatus::success)
+        return search.status;
+    const ItemListPtr& items = search.items;
     GError* error = nullptr;
-    const ItemListPtr items(secret_service_search_sync(connection.get(), &schema(), query.get(),
-                                                       SECRET_SEARCH_ALL, nullptr, &error));
-    if (error)
-        return failure("search", error);
-    if (!items)
-        return SecretStatus::itemNotFound;
-    status = unlockIfNeeded(connection.get(), items.get(), mayPrompt);
+    const int status = unlockIfNeeded(search.connection.get(), items.get(), mayPrompt);
     if (status != SecretStatus::success)
         return status;
     for (GList* node = items.get(); node; node = node->next) {

@@ -9,6 +9,7 @@ packages=(
     libpulse-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev python3-dbusmock
     dbus dbus-bin xvfb xauth xdotool trayer fonts-dejavu-core
     clang libfuzzer-14-dev libclang-rt-14-dev
+    libsecret-1-dev gnome-keyring libsecret-tools qt6-l10n-tools
 )
 
 missing=()

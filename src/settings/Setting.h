@@ -2,6 +2,7 @@
 
 #include "platform/Observation.h"
 #include "platform/UserDefaults.h"
+#include "settings/EnumStrings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -105,28 +106,6 @@ struct JsonStringListCodec {
     }
     static bool equal(const QStringList& a, const QStringList& b) { return a == b; }
 };
-
-// Raw strings of an enumeration: specialise with a table of {case, raw string}.
-template <class E> struct EnumStrings;
-
-template <class E> QString rawValue(E value)
-{
-    for (const auto& [item, raw] : EnumStrings<E>::table()) {
-        if (item == value)
-            return QString::fromLatin1(raw);
-    }
-    return {};
-}
-
-// Exact, case-sensitive match of a raw string; nothing when it names no case.
-template <class E> std::optional<E> enumFromRaw(const QString& raw)
-{
-    for (const auto& [item, text] : EnumStrings<E>::table()) {
-        if (raw == QLatin1String(text))
-            return item;
-    }
-    return std::nullopt;
-}
 
 template <class E> struct EnumCodec {
     static std::optional<E> read(const UserDefaults& d, const QString& key)

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/NotchMode.h"
 #include "settings/EnumStrings.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace lumrik {
 
-// How much of the closed notch's wings shows; stored as its raw string.
+// The user's closed-notch width setting (`closedNotchWidth`): which wing fits are allowed, whether menu
+// titles narrow them, and whether the closed notch hides while no activity runs.
 enum class ClosedNotchWidthPreference { Full, Automatic, Compact, ActivitiesOnly, HousingOnly };
 
 template <> struct EnumStrings<ClosedNotchWidthPreference> {
@@ -20,5 +23,13 @@ template <> struct EnumStrings<ClosedNotchWidthPreference> {
                  {ClosedNotchWidthPreference::HousingOnly, "HousingOnly"}}};
     }
 };
+
+// True for activitiesOnly, unless the music page shows the now-playing expansion.
+inline bool hidesWithoutActivity(ClosedNotchWidthPreference preference, std::optional<NotchMode> page,
+                                 bool showNowPlayingExpansion)
+{
+    return preference == ClosedNotchWidthPreference::ActivitiesOnly &&
+           !(page == NotchMode::Music && showNowPlayingExpansion);
+}
 
 } // namespace lumrik

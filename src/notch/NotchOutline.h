@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace lumrik {
+
+// Rectangles with continuous ("squircle-like") corners, as four cubic corner curves.
+namespace ContinuousCorners {
+
+// One corner: a cubic Bézier from start to end.
+struct Corner {
+    QPointF start;
+    QPointF control1;
+    QPointF control2;
+    QPointF end;
+    bool operator==(const Corner&) const = default;
+};
+
+using Corners = std::vector<Corner>;
+
+// The four corners of rect (top-left, bottom-left, bottom-right, top-right). Each curve reaches
+// min(1.28 × radius, half the width, half the height) along its edges; a negative radius counts as 0.
+Corners roundedRect(const QRectF& rect, double radius);
+// The two lists blended point by point (as many corners as the shorter list).
+Corners interpolate(const Corners& from, const Corners& to, double fraction);
+// A closed path through four corners: starts at the end of the fourth, then line + curve per corner.
+// Fewer than four corners give an empty path.
+QPainterPath path(const Corners& corners);
+
+} // namespace ContinuousCorners
+
+// The shape of the notch, in view coordinates (y down): a body hanging from the top edge with two
+// concave flares where it meets the top edge and rounded feet at the bottom. With `island` between 0
+// and 1 it morphs into a free-standing pill with continuous corners (1 or more: the pill itself).
+//
+// Notch-form paths are cached process-wide (at most six, least recently used dropped first), so every
+// frame of an animation and every view that draws the same notch shares one path. path() may be called
+// from any thread.
+struct NotchOutline {
+    double flareRadius = 0;
+    double footRadius = 0;
+    double island = 0;
+    double islandCornerRadius = 0;
+    bool omitsFlares = false;
+
+    // One piece of a path.
+    struct Segment {
+        struct Quad {
+            QPointF control;
+            bool operator==(const Quad&) const = default;
+        };
+        struct Cubic {
+            QPointF control1;
+            QPointF control2;
+            bool operator==(const Cubic&) const = default;
+        };
+        struct Line {
+            bool operator==(const Line&) const = default;
+        };
+        using Kind = std::variant<Quad, Cubic, Line>;
+
+        QPointF start;
+        Kind kind;
+        QPointF end;
+        bool isLine() const { return std::holds_alternative<Line>(kind); }
+        bool operator==(const Segment&) const = default;
+    };
+
+    // The shape's path in rect.
+    QPainterPath path(const QRectF& rect) const;
+
+    // The notch form: the body (bottom corners rounded by footRadius, narrowed by the flares) plus, when
+    // flares is true, the two flares. Falls back to the plain body when it cannot be split.
+    static QPainterPath notchPath(bool flares, const QRectF& rect, double flareRadius, double footRadius);
+    // The segments of body's first closed subpath without its top edge (at y = topY), starting on the
+    // right-hand side (x > middleX); nothing when the path has no closed subpath or no top-edge segment.
+    static std::optional<std::vector<Segment>> bodySegments(const QPainterPath& body, double topY,
+                                                            double middleX);
+    // The notch form as four corners (top-left flare, bottom-left foot, bottom-right foot, top-right
+    // flare), for morphing into the island.
+    static ContinuousCorners::Corners morphCorners(const QRectF& rect, double flareRadius, double footRadius);
+};
+
+// The process-wide cache of notch-form paths. lookup() and insert() are called with mutex() held.
+class NotchPathCache {
+public:
+    struct Key {
+        QRectF rect;
+        double top = 0;    // flare radius
+        double bottom = 0; // foot radius
+        bool flares = true;
+        // Exact comparison (QRectF's own == is fuzzy).
+        bool operator==(const Key& other) const;
+    };
+
+    static constexpr int capacity = 6;
+
+    static NotchPathCache& shared();
+    std::mutex& mutex() { return m_mutex; }
+
+    // Moves a hit to the front.
+    std::optional<QPainterPath> lookup(const Key& key);
+    // Replaces an equal key, inserts at the front, drops from the back beyond the capacity.
+    void insert(const Key& key, const QPainterPath& path);
+    const std::vector<std::pair<Key, QPainterPath>>& entries() const { return m_entries; }
+    void clear() { m_entries.clear(); }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<Key, QPainterPath>> m_entries; // most recently used first
+};
+
+} // namespace lumrik

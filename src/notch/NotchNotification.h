@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/NotchMode.h"
-#include "markets/MarketDirection.h"
+#include "app/MarketDirection.h"
 
 #include <QColor>
 #include <QImage>

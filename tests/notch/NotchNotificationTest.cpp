@@ -88,8 +88,8 @@ TEST(NotchNotificationTest, IconAndMarkEquality)
     samePixels.fill(Qt::white);
     EXPECT_EQ(N::Icon(N::ImageIcon{image}), N::Icon(N::ImageIcon{image}));
     EXPECT_NE(N::Icon(N::ImageIcon{image}), N::Icon(N::ImageIcon{samePixels}));
-    EXPECT_NE((N::Mark{QStringLiteral("arrow.up.right"), MarketDirection::Up}),
-              (N::Mark{QStringLiteral("arrow.up.right"), MarketDirection::Down}));
+    EXPECT_NE((N::Mark{QStringLiteral("arrow.up.right"), MarketDirection::up}),
+              (N::Mark{QStringLiteral("arrow.up.right"), MarketDirection::down}));
 }
 
 TEST(NotchNotificationQueueTest, EnqueueReplacesOrWaitsBehindHighPriority)

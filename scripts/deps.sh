@@ -10,6 +10,7 @@ packages=(
     dbus dbus-bin xvfb xauth xdotool trayer fonts-dejavu-core
     clang libfuzzer-14-dev libclang-rt-14-dev
     libsecret-1-dev gnome-keyring libsecret-tools qt6-l10n-tools
+    libcanberra-dev sound-theme-freedesktop libglib2.0-dev
 )
 
 missing=()

@@ -386,7 +386,14 @@ TEST(SettingsTransfer, RefusedFilesChangeNoSettingAndNoStoredValue)
 {
     Installation one;
     one.settings.hapticsEnabled.set(false);
+    ASSERT_TRUE(one.defaults->sync());
     const QVariantMap before = one.snapshot();
+    const auto fileBytes = [&] {
+        QFile file(one.defaults.path());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray storedBefore = fileBytes();
     QTemporaryDir dir;
     const auto write = [&](const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
@@ -418,5 +425,7 @@ TEST(SettingsTransfer, RefusedFilesChangeNoSettingAndNoStoredValue)
     EXPECT_EQ(T::readDocumentFile(refusedFiles[0]).error(), SettingsTransferError::notSettingsFile());
     EXPECT_FALSE(one.settings.hapticsEnabled());
     EXPECT_EQ(one.snapshot(), before);
+    ASSERT_TRUE(one.defaults->sync());
+    EXPECT_EQ(fileBytes(), storedBefore) << "the defaults file is untouched";
     EXPECT_TRUE(one.posted.names().isEmpty());
 }

@@ -13,7 +13,7 @@ struct ShortcutSpec {
     static constexpr quint32 kCommand = 0x100000;
     static constexpr quint32 kModifierMask = kShift | kControl | kOption | kCommand;
 
-    int keyCode = 0;
+    quint32 keyCode = 0; // the virtual key code of the key
     quint32 modifiers = 0;
     QString label;
 

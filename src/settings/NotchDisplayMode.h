@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Setting.h"
+#include "settings/EnumStrings.h"
 
 #include <array>
 #include <utility>

@@ -1,0 +1,24 @@
+#include "settings/ui/SettingsDivider.h"
+
+#include <QPainter>
+
+namespace lumrik {
+
+SettingsDivider::SettingsDivider(int leadingInset, QWidget* parent)
+    : QWidget(parent), m_leadingInset(leadingInset)
+{
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SettingsDivider::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor line = palette().color(QPalette::Mid);
+    if (layoutDirection() == Qt::RightToLeft)
+        painter.fillRect(QRect(0, 0, width() - m_leadingInset, 1), line);
+    else
+        painter.fillRect(QRect(m_leadingInset, 0, width() - m_leadingInset, 1), line);
+}
+
+} // namespace lumrik

@@ -2,27 +2,11 @@
 
 #include "notch/NotchNotificationSoundPlayer.h"
 #include "platform/AccessibilityAnnouncer.h"
-#include "platform/UserDefaults.h"
+#include "settings/SettingsManager.h"
 
 #include <optional>
 
 namespace lumrik {
-namespace {
-
-// The stored sound choice; the default when nothing valid is stored, silence for the legacy switch off.
-NotchNotificationSoundChoice storedSoundChoice()
-{
-    const UserDefaults& defaults = UserDefaults::standard();
-    if (const auto raw = defaults.string(QStringLiteral("notificationSound"))) {
-        if (const auto choice = NotchNotificationSoundChoices::fromRawValue(*raw))
-            return *choice;
-    }
-    if (defaults.boolValue(QStringLiteral("notificationSoundEnabled")) == false)
-        return NotchNotificationSoundChoice::None;
-    return NotchNotificationSoundChoices::defaultChoice;
-}
-
-} // namespace
 
 NotchNotificationCenter::NotchNotificationCenter(Scheduler& scheduler,
                                                  NotchNotificationSoundPlayer& soundPlayer,
@@ -34,9 +18,9 @@ NotchNotificationCenter::NotchNotificationCenter(Scheduler& scheduler,
 
 NotchNotificationCenter& NotchNotificationCenter::shared()
 {
-    static auto* center =
-        new NotchNotificationCenter(TimerScheduler::shared(), NotchNotificationSoundPlayer::shared(),
-                                    storedSoundChoice, AccessibilityAnnouncer::shared());
+    static auto* center = new NotchNotificationCenter(
+        TimerScheduler::shared(), NotchNotificationSoundPlayer::shared(),
+        [] { return SettingsManager::shared().notificationSound(); }, AccessibilityAnnouncer::shared());
     return *center;
 }
 

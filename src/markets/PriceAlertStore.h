@@ -10,8 +10,14 @@ namespace lumrik {
 
 // One price alert (its full record comes with the price alerts).
 struct PriceAlert {
+    PriceAlert(QString alertId = {}, bool active = true, QString coin = {}, QString coinSymbol = {})
+        : id(std::move(alertId)), isActive(active), coinId(std::move(coin)), symbol(std::move(coinSymbol))
+    {}
+
     QString id;
     bool isActive = true;
+    QString coinId; // text form of the coin's asset identifier
+    QString symbol;
     bool operator==(const PriceAlert&) const = default;
 };
 

@@ -312,10 +312,11 @@ void CryptoPriceStore::scheduleRefresh(bool immediate, bool jitter)
 void CryptoPriceStore::pollOnce()
 {
     const quint64 generation = m_scheduleGeneration;
-    refresh([this, generation] {
+    performRefresh([this, generation](bool requested) {
         // The request has ended without being cancelled: wait for the next one, unless the schedule was
-        // replaced meanwhile.
-        if (generation != m_scheduleGeneration)
+        // replaced meanwhile. With nothing to ask for the loop ends; a change of the watchlist or of the
+        // alerts schedules it again.
+        if (generation != m_scheduleGeneration || !requested)
             return;
         const double wait = clampedInterval(nextInterval(), m_env.minimumRefreshInterval());
         m_refreshTask =
@@ -396,6 +397,14 @@ QStringList CryptoPriceStore::uniqueCoinIds(const QStringList& first, const QStr
 
 void CryptoPriceStore::refresh(std::function<void()> done)
 {
+    performRefresh([done = std::move(done)](bool) {
+        if (done)
+            done();
+    });
+}
+
+void CryptoPriceStore::performRefresh(std::function<void(bool requested)> done)
+{
     const QStringList tracked = trackedIds();
     const QStringList ids = uniqueCoinIds(tracked, m_env.alertCoinIds(), kMaxRequestIds);
     const QString currency = m_env.settings->cryptoCurrency();
@@ -408,8 +417,7 @@ void CryptoPriceStore::refresh(std::function<void()> done)
     if (m_cryptos.peek().empty() && m_displayCurrencyCode.peek() != request.displayCurrency)
         m_displayCurrencyCode.set(request.displayCurrency);
     if (ids.isEmpty()) {
-        if (done)
-            done();
+        done(false);
         return;
     }
     if (m_inFlight)
@@ -432,8 +440,7 @@ void CryptoPriceStore::refresh(std::function<void()> done)
                              handleSuccess(finished, std::move(*result));
                          else
                              handleFailure(finished, result.error());
-                         if (finished.done)
-                             finished.done();
+                         finished.done(true);
                      }));
 }
 

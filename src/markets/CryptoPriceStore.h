@@ -129,7 +129,7 @@ private:
         bool tracking = false;
         QString requestCurrency;
         QString displayCurrency;
-        std::function<void()> done;
+        std::function<void(bool requested)> done;
     };
 
     void restoreSnapshot();
@@ -137,6 +137,7 @@ private:
     void inputsChanged();
     void systemActivityChanged();
     void pollOnce();
+    void performRefresh(std::function<void(bool requested)> done);
     void cancelRequest();
     void handleSuccess(const Request& request, std::vector<CryptoPrice> fetched);
     void handleFailure(const Request& request, const PricingError& error);

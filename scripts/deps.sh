@@ -8,6 +8,7 @@ packages=(
     libssl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     dbus dbus-bin xvfb xauth xdotool trayer fonts-dejavu-core
     clang libfuzzer-14-dev libclang-rt-14-dev
+    libcanberra-dev sound-theme-freedesktop libglib2.0-dev
 )
 
 missing=()

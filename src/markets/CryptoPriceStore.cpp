@@ -5,6 +5,7 @@
 #include "markets/ChartRecords.h"
 #include "markets/PriceAlertCenter.h"
 #include "markets/PriceAlertStore.h"
+#include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -131,7 +132,9 @@ CryptoPriceStore::CryptoPriceStore(CryptoPricingService& pricingService, Environ
         m_env.alertCoinIds = [settings, alerts] { return activeAlertCoinIds(*settings, *alerts); };
     }
     if (!m_env.notify)
-        m_env.notify = [](const PriceNotice&) {};
+        m_env.notify = [](const NotchNotification& notice) {
+            NotchNotificationCenter::shared().post(notice);
+        };
     if (!m_env.receiveAlerts) {
         m_env.receiveAlerts = [](const std::vector<CryptoPrice>& prices, const QString& currency) {
             PriceAlertCenter::shared().receive(prices, currency);
@@ -553,16 +556,28 @@ void CryptoPriceStore::handleOutage(PriceFailureKind kind, bool tracking)
     }
 }
 
-PriceNotice CryptoPriceStore::offlineNotice()
+NotchNotification CryptoPriceStore::outageNotice(const QString& key, const QString& symbol,
+                                                 const QString& title, int durationSeconds,
+                                                 bool pausesOnHover)
 {
-    PriceNotice notice;
-    notice.key = QStringLiteral("crypto-prices-offline");
-    notice.symbol = QStringLiteral("wifi.exclamationmark");
-    notice.title = QCoreApplication::translate("CryptoPriceStore", "Prices are offline");
+    NotchNotification notice(key);
+    notice.icon = NotchNotification::SymbolIcon{symbol, QColor(255, 149, 0)};
+    notice.title = title;
     notice.subtitle = QCoreApplication::translate("CryptoPriceStore", "Lumrik will keep trying.");
-    notice.duration = 7;
-    notice.pausesOnHover = true;
+    notice.subtitleLineLimit = 1;
+    notice.showsCloseButton = true;
+    notice.onTap = NotchNotification::Dismiss{};
+    notice.duration = std::chrono::seconds(durationSeconds);
+    notice.pausesOnHover = pausesOnHover;
+    notice.priority = NotchNotification::Priority::Normal;
+    notice.sound = NotchNotification::Sound::None;
     return notice;
+}
+
+NotchNotification CryptoPriceStore::offlineNotice()
+{
+    return outageNotice(QStringLiteral("crypto-prices-offline"), QStringLiteral("wifi.exclamationmark"),
+                        QCoreApplication::translate("CryptoPriceStore", "Prices are offline"), 7, true);
 }
 
 void CryptoPriceStore::saveSnapshot()

@@ -2,9 +2,9 @@
 
 #include "markets/CryptoPrice.h"
 #include "markets/CryptoPricingService.h"
-#include "markets/PriceNotice.h"
 #include "markets/PriceSnapshotFile.h"
 #include "markets/StalePrices.h"
+#include "notch/NotchNotification.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
@@ -58,7 +58,7 @@ public:
         // The coin ids that armed price alerts need.
         std::function<QStringList()> alertCoinIds;
         // Posts a notch notice.
-        std::function<void(const PriceNotice&)> notify;
+        std::function<void(const NotchNotification&)> notify;
         // Hands the fetched prices to the price alerts.
         std::function<void(const std::vector<CryptoPrice>&, const QString&)> receiveAlerts;
         // The last-prices file; none disables it.
@@ -82,7 +82,7 @@ public:
     const QString& displayCurrencyCode() const { return m_displayCurrencyCode.get(); }
 
     CryptoPricingService& pricingService() const { return m_service; }
-    const std::function<void(const PriceNotice&)>& notify() const { return m_env.notify; }
+    const std::function<void(const NotchNotification&)>& notify() const { return m_env.notify; }
     Clock& clock() const { return *m_env.clock; }
     Scheduler& scheduler() const { return *m_env.scheduler; }
 
@@ -116,7 +116,10 @@ public:
     const PriceOutageMonitor& outage() const { return m_outage; }
 
     // The notice posted when prices are offline.
-    static PriceNotice offlineNotice();
+    static NotchNotification offlineNotice();
+    // A notice of an outage of market data: the symbol tinted orange, a close button, no sound.
+    static NotchNotification outageNotice(const QString& key, const QString& symbol, const QString& title,
+                                          int durationSeconds, bool pausesOnHover);
     // The ids of the first list then the second, without empty ids and repeats, at most limit of them.
     static QStringList uniqueCoinIds(const QStringList& first, const QStringList& second, int limit);
     static QString pricesDidUpdateName() { return QStringLiteral("CryptoPricesDidUpdate"); }

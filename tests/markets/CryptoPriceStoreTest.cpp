@@ -41,7 +41,7 @@ protected:
         env.isSuspended = [this] { return suspended; };
         env.unitRandom = [this] { return random; };
         env.minimumRefreshInterval = [this] { return minimumInterval; };
-        env.notify = [this](const PriceNotice& notice) { notices.push_back(notice); };
+        env.notify = [this](const NotchNotification& notice) { notices.push_back(notice); };
         env.receiveAlerts = [this](const std::vector<CryptoPrice>& prices, const QString& currency) {
             received.push_back(prices);
             receivedCurrency = currency;
@@ -87,7 +87,7 @@ protected:
     bool suspended = false;
     double random = 0.5;
     double minimumInterval = 30;
-    std::vector<PriceNotice> notices;
+    std::vector<NotchNotification> notices;
     std::vector<std::vector<CryptoPrice>> received;
     QString receivedCurrency;
     std::unique_ptr<CryptoPriceStore> store;
@@ -196,8 +196,9 @@ TEST_F(PriceStoreTest, OfflineNoticeAfterTwoFailuresOncePerOutage)
     nextRequest();
     fail(offline());
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].key, QStringLiteral("crypto-prices-offline"));
-    EXPECT_EQ(notices[0].duration, 7);
+    EXPECT_EQ(notices[0].key(), QStringLiteral("crypto-prices-offline"));
+    EXPECT_EQ(notices[0].duration, std::chrono::seconds(7));
+    EXPECT_EQ(notices[0].sound, NotchNotification::Sound::None);
     EXPECT_TRUE(notices[0].pausesOnHover);
     nextRequest();
     fail(offline());

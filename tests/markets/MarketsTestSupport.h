@@ -1,6 +1,11 @@
 #pragma once
 
+#include "markets/CryptoPriceStore.h"
 #include "markets/CryptoPricingService.h"
+#include "markets/PriceAlertStore.h"
+#include "platform/Clock.h"
+#include "settings/SettingsManager.h"
+#include "support/TestSupport.h"
 
 #include <deque>
 
@@ -78,5 +83,73 @@ inline std::vector<ChartDataPoint> makePoints(int count, double start = 100)
         points.emplace_back(QDateTime::fromSecsSinceEpoch(1700000000 + i * 60, Qt::UTC), start + i);
     return points;
 }
+
+class PriceStoreHarness {
+public:
+    PriceStoreHarness() { settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH")}); }
+
+    CryptoPriceStore& makeStore(std::optional<PriceSnapshotFile> snapshots = std::nullopt)
+    {
+        CryptoPriceStore::Environment env;
+        env.settings = &settings;
+        env.alerts = &alerts;
+        env.center = &center;
+        env.clock = &clock;
+        env.scheduler = &scheduler;
+        env.isSuspended = [this] { return suspended; };
+        env.unitRandom = [this] { return random; };
+        env.minimumRefreshInterval = [this] { return minimumInterval; };
+        env.notify = [this](const NotchNotification& notice) { notices.push_back(notice); };
+        env.receiveAlerts = [this](const std::vector<CryptoPrice>& prices, const QString& currency) {
+            received.push_back(prices);
+            receivedCurrency = currency;
+        };
+        env.snapshots = std::move(snapshots);
+        env.runInBackground = [](std::function<void()> work) { work(); };
+        store = std::make_unique<CryptoPriceStore>(service, std::move(env));
+        return *store;
+    }
+
+    // Answers the pending request with the given coins at their prices.
+    void answer(const std::vector<std::pair<const char*, double>>& coins)
+    {
+        std::vector<CryptoPrice> prices;
+        for (const auto& [id, value] : coins) {
+            CryptoPrice price = makePrice(QString::fromLatin1(id), value, QStringLiteral("USD"));
+            price.asOf = clock.now();
+            prices.push_back(price);
+        }
+        service.answerPrices(prices);
+    }
+    void fail(PricingError error) { service.answerPrices(unexpected(std::move(error))); }
+    static PricingError offline()
+    {
+        return PricingError::transport(-1009, QStringLiteral("api.example"), true);
+    }
+
+    QStringList shownIds() const
+    {
+        QStringList list;
+        for (const auto& price : store->cryptos())
+            list.push_back(price.coinId);
+        return list;
+    }
+
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    PriceAlertStore alerts;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    FakePricingService service;
+    bool suspended = false;
+    double random = 0.5;
+    double minimumInterval = 30;
+    std::vector<NotchNotification> notices;
+    std::vector<std::vector<CryptoPrice>> received;
+    QString receivedCurrency;
+    std::unique_ptr<CryptoPriceStore> store;
+    int client = 0;
+};
 
 } // namespace lumrik::test

@@ -62,10 +62,20 @@ std::optional<CryptoDetailData> CryptoChartDiskCache::load(const QString& coinId
     const QString path = filePath(coinId, range, currency);
     if (path.isEmpty())
         return std::nullopt;
-    auto document = readJsonFile(path, kMaxChartFileBytes);
-    if (!document || !document->isObject())
+    auto bytes = readFileBytes(path, kMaxChartFileBytes);
+    if (!bytes)
         return std::nullopt;
-    const QJsonObject root = document->object();
+    return decode(*bytes, coinId, range, currency);
+}
+
+std::optional<CryptoDetailData> CryptoChartDiskCache::decode(const QByteArray& bytes, const QString& coinId,
+                                                             TimeRange range, const QString& currency)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
     const QJsonValue version = root.value(QLatin1String("v"));
     const QJsonValue storedCoin = root.value(QLatin1String("coinId"));
     const QJsonValue storedRange = root.value(QLatin1String("range"));

@@ -2,6 +2,7 @@
 
 #include "markets/ChartRecords.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,9 @@ public:
     // currency (upper case) and holds at least two valid points; nothing otherwise.
     std::optional<CryptoDetailData> load(const QString& coinId, TimeRange range,
                                          const QString& currency) const;
+    // The chart in a file's bytes, by the rules of load.
+    static std::optional<CryptoDetailData> decode(const QByteArray& bytes, const QString& coinId,
+                                                  TimeRange range, const QString& currency);
     // Writes the chart atomically unless it is unavailable or has fewer than two points; then prunes.
     void save(const CryptoDetailData& detail, const QString& coinId) const;
     // Removes the oldest chart files (by modification time) beyond the limit; other files stay.

@@ -475,29 +475,33 @@ void CryptoViewModel::markChartOffline(const QString& key)
         QCoreApplication::translate("CryptoViewModel", "Chart is offline"), 4, false));
 }
 
+// The waits below end once: by themselves or by cancellation. The task refers to a wait only weakly, so a
+// wait nobody ends (a request never answered) does not keep itself, the task and the load alive in a cycle.
 void CryptoViewModel::sleep(const ChartTaskHandle& task, double seconds,
                             std::function<void(bool completed)> then)
 {
-    auto fired = std::make_shared<bool>(false);
-    auto finish = [fired, then = guarded(std::move(then))](bool completed) {
-        if (*fired)
-            return;
-        *fired = true;
-        then(completed);
-    };
+    auto finish = std::make_shared<std::function<void(bool)>>(
+        [fired = false, then = guarded(std::move(then))](bool completed) mutable {
+            if (fired)
+                return;
+            fired = true;
+            then(completed);
+        });
     if (task->isCancelled()) {
-        finish(false);
+        (*finish)(false);
         return;
     }
     auto token = std::make_shared<int>(0);
     Scheduler& scheduler = m_store.scheduler();
     const Scheduler::TaskId id = scheduler.schedule(seconds, [task, token, finish] {
         task->removeOnCancel(*token);
-        finish(true);
+        (*finish)(true);
     });
-    *token = task->addOnCancel([&scheduler, id, finish] {
+    *token = task->addOnCancel([&scheduler, id, weak = std::weak_ptr(finish)] {
+        auto alive = weak.lock(); // before the cancelled timer drops its hold
         scheduler.cancel(id);
-        finish(false);
+        if (alive)
+            (*alive)(false);
     });
 }
 
@@ -505,22 +509,27 @@ void CryptoViewModel::requestChart(const ChartTaskHandle& task, const QString& c
                                    const QString& currency,
                                    std::function<void(CryptoPricingService::ChartResult)> then)
 {
-    auto fired = std::make_shared<bool>(false);
-    auto finish = [fired, then = guarded(std::move(then))](CryptoPricingService::ChartResult result) {
-        if (*fired)
-            return;
-        *fired = true;
-        then(std::move(result));
-    };
+    using Result = CryptoPricingService::ChartResult;
+    auto finish = std::make_shared<std::function<void(Result)>>(
+        [fired = false, then = guarded(std::move(then))](Result result) mutable {
+            if (fired)
+                return;
+            fired = true;
+            then(std::move(result));
+        });
     if (task->isCancelled()) {
-        finish(unexpected(PricingError::cancelled()));
+        (*finish)(unexpected(PricingError::cancelled()));
         return;
     }
-    const int token = task->addOnCancel([finish] { finish(unexpected(PricingError::cancelled())); });
+    const int token = task->addOnCancel([weak = std::weak_ptr(finish)] {
+        if (auto alive = weak.lock())
+            (*alive)(unexpected(PricingError::cancelled()));
+    });
     m_store.pricingService().chart(coinId, range, currency, task->pricing(),
-                                   [task, token, finish](CryptoPricingService::ChartResult result) {
-                                       task->removeOnCancel(token);
-                                       finish(std::move(result));
+                                   [weakTask = std::weak_ptr(task), token, finish](Result result) {
+                                       if (auto alive = weakTask.lock())
+                                           alive->removeOnCancel(token);
+                                       (*finish)(std::move(result));
                                    });
 }
 

@@ -121,7 +121,7 @@ CryptoPriceStore::CryptoPriceStore(CryptoPricingService& pricingService, Environ
     if (!m_env.scheduler)
         m_env.scheduler = &TimerScheduler::shared();
     if (!m_env.isSuspended)
-        m_env.isSuspended = [] { return SystemActivity::shared().isUserInactive(); };
+        m_env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
     if (!m_env.unitRandom)
         m_env.unitRandom = &ChartRetryPolicy::defaultUnitRandom;
     if (!m_env.minimumRefreshInterval)

@@ -98,7 +98,7 @@ void paintBackdrop(QPainter& painter, const QRectF& rect, double intensity, doub
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect, greyColor(0.06, 0.94)); // the window material
+    painter.fillRect(rect, VisualEffectBackground::material());
     painter.fillRect(rect, greyColor(0.1, 0.9));
     if (tintAmount > 0) {
         QColor tint = Palette::glassBase;
@@ -216,6 +216,22 @@ void GlassCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     GlassStyle::paintGlassCard(painter, rect(), m_cornerRadius, m_tint, m_accessibility);
+}
+
+VisualEffectBackground::VisualEffectBackground(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QColor VisualEffectBackground::material()
+{
+    return greyColor(0.06, 0.94);
+}
+
+void VisualEffectBackground::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), material());
 }
 
 WindowDragArea::WindowDragArea(QWidget* parent) : QWidget(parent)

@@ -111,6 +111,18 @@ private:
     DesktopAccessibility m_accessibility;
 };
 
+// The material behind glass surfaces. Linux compositors offer no blur of what lies behind a window, so
+// it is a dark, slightly translucent fill.
+class VisualEffectBackground : public QWidget {
+    Q_OBJECT
+public:
+    explicit VisualEffectBackground(QWidget* parent = nullptr);
+    static QColor material();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // Placed behind the parts of a frameless window that move the window when dragged; the first click in
 // an inactive window already starts the move.
 class WindowDragArea : public QWidget {

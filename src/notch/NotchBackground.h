@@ -1,0 +1,20 @@
+#pragma once
+
+#include "settings/EnumStrings.h"
+
+#include <array>
+#include <utility>
+
+namespace lumrik {
+
+// The notch background setting: opaque black, or a translucent glass body.
+enum class NotchBackground { Normal, LiquidGlass };
+
+template <> struct EnumStrings<NotchBackground> {
+    static constexpr std::array<std::pair<NotchBackground, const char*>, 2> table()
+    {
+        return {{{NotchBackground::Normal, "Normal"}, {NotchBackground::LiquidGlass, "Liquid Glass"}}};
+    }
+};
+
+} // namespace lumrik

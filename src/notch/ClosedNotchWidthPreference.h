@@ -9,8 +9,7 @@
 
 namespace lumrik {
 
-// The user's closed-notch width setting (`closedNotchWidth`): which wing fits are allowed, whether menu
-// titles narrow them, and whether the closed notch hides while no activity runs.
+// How much of the closed notch's wings shows; stored as its raw string.
 enum class ClosedNotchWidthPreference { Full, Automatic, Compact, ActivitiesOnly, HousingOnly };
 
 template <> struct EnumStrings<ClosedNotchWidthPreference> {
@@ -24,7 +23,8 @@ template <> struct EnumStrings<ClosedNotchWidthPreference> {
     }
 };
 
-// True for activitiesOnly, unless the music page shows the now-playing expansion.
+// True for activitiesOnly (the closed notch hides while no activity runs), unless the music page shows
+// the now-playing expansion.
 inline bool hidesWithoutActivity(ClosedNotchWidthPreference preference, std::optional<NotchMode> page,
                                  bool showNowPlayingExpansion)
 {

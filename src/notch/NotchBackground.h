@@ -7,7 +7,7 @@
 
 namespace lumrik {
 
-// The notch background setting: opaque black, or a translucent glass body.
+// How the notch surface is painted; stored as its raw string.
 enum class NotchBackground { Normal, LiquidGlass };
 
 template <> struct EnumStrings<NotchBackground> {

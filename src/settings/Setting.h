@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ShortcutSpec.h"
 #include "platform/Observation.h"
 #include "platform/UserDefaults.h"
 #include "settings/EnumStrings.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -107,14 +109,63 @@ struct JsonStringListCodec {
     static bool equal(const QStringList& a, const QStringList& b) { return a == b; }
 };
 
-template <class E> struct EnumCodec {
+// An enumeration stored as its raw string: raw gives the string of a case, fromRaw the case of a string
+// (exact match) or nothing.
+template <class E, QString (*Raw)(E), std::optional<E> (*FromRaw)(const QString&)> struct RawValueCodec {
     static std::optional<E> read(const UserDefaults& d, const QString& key)
     {
         auto text = d.string(key);
-        return text ? enumFromRaw<E>(*text) : std::nullopt;
+        return text ? FromRaw(*text) : std::nullopt;
     }
-    static void write(UserDefaults& d, const QString& key, E value) { d.set(key, rawValue(value)); }
+    static void write(UserDefaults& d, const QString& key, E value) { d.set(key, Raw(value)); }
     static bool equal(E a, E b) { return a == b; }
+};
+
+template <class E> using EnumCodec = RawValueCodec<E, rawValue<E>, enumFromRaw<E>>;
+
+// A keyboard shortcut under three keys: the name followed by "KeyCode" (integer), "Modifiers" (integer)
+// and "Label" (string), written in that order. It reads back only when all three are readable, in that
+// order; the key code must fit 32 unsigned bits and the modifiers must not be negative; the modifiers keep
+// only shift, control, option and command.
+struct ShortcutCodec {
+    static std::optional<ShortcutSpec> read(const UserDefaults& d, const QString& key)
+    {
+        auto keyCode = d.integer(key + QLatin1String("KeyCode"));
+        if (!keyCode)
+            return std::nullopt;
+        auto modifiers = d.integer(key + QLatin1String("Modifiers"));
+        if (!modifiers)
+            return std::nullopt;
+        auto label = d.string(key + QLatin1String("Label"));
+        if (!label || *keyCode < 0 || *keyCode > std::numeric_limits<quint32>::max() || *modifiers < 0)
+            return std::nullopt;
+        return ShortcutSpec{static_cast<quint32>(*keyCode),
+                            static_cast<quint32>(*modifiers & ShortcutSpec::kModifierMask), *label};
+    }
+    static void write(UserDefaults& d, const QString& key, const ShortcutSpec& value)
+    {
+        d.set(key + QLatin1String("KeyCode"), value.keyCode);
+        d.set(key + QLatin1String("Modifiers"), value.modifiers);
+        d.set(key + QLatin1String("Label"), value.label);
+    }
+    static bool equal(const ShortcutSpec& a, const ShortcutSpec& b) { return a == b; }
+};
+
+// A structured value stored as a dictionary (T::storedDictionary, read by T::fromStored); with
+// RemovesDefault the key is removed while the value equals T{}.
+template <class T, bool RemovesDefault = false> struct DictionaryCodec {
+    static std::optional<T> read(const UserDefaults& d, const QString& key)
+    {
+        return T::fromStored(d.object(key));
+    }
+    static void write(UserDefaults& d, const QString& key, const T& value)
+    {
+        if (RemovesDefault && value == T{})
+            d.remove(key);
+        else
+            d.set(key, value.storedDictionary());
+    }
+    static bool equal(const T& a, const T& b) { return a == b; }
 };
 
 // What a setting's change handler posts.
@@ -147,6 +198,12 @@ public:
     // The change handler does nothing at all when the value did not change.
     void setSkipsUnchanged(bool skips) { m_skipsUnchanged = skips; }
 
+    // Which step of loading reads the setting back: the initialiser itself, or one of the group loaders
+    // that run after it, in this order.
+    enum class LoadStep { Initialiser, QuitAll, KeepAwake, ColorPicker, NotchHUD, Intelligence };
+    LoadStep loadStep() const { return m_loadStep; }
+    void setLoadStep(LoadStep step) { m_loadStep = step; }
+
 protected:
     void runChangeHandler(bool valueChanged);
     UserDefaults& defaults() const;
@@ -159,6 +216,7 @@ private:
     QString m_postName;
     SettingPost m_post = SettingPost::Nothing;
     bool m_skipsUnchanged = false;
+    LoadStep m_loadStep = LoadStep::Initialiser;
 };
 
 // One persisted, observable setting of the settings store.

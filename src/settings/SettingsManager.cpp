@@ -1,9 +1,11 @@
 #include "settings/SettingsManager.h"
 
 #include "app/AppNotifications.h"
+#include "clipboard/ClipboardHistory.h"
 #include "markets/CoinIdMigration.h"
 #include "markets/StockCatalog.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -48,63 +50,128 @@ std::optional<double> storedRefreshInterval(const UserDefaults& defaults, const 
 
 } // namespace
 
-SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& center)
-    : m_defaults(defaults), m_center(center),
-      cryptoRefreshInterval(*this, "cryptoRefreshInterval", 60.0,
-                            [](UserDefaults& d, const QString& key) -> std::optional<double> {
-                                auto stored = d.number(key);
-                                auto interval = storedRefreshInterval(d, key);
-                                if (interval && !(*interval == *stored))
-                                    d.set(key, *interval); // keep the stored value normalised
-                                return interval;
-                            }),
-      trackedCryptoIds(*this, "trackedCryptoIds", {},
-                       [](UserDefaults& d, const QString& key) -> std::optional<QStringList> {
-                           auto stored = JsonStringListCodec::read(d, key);
-                           return stored ? *stored : defaultTrackedCryptoIds();
-                       }),
-      trackedStockSymbols(*this, "trackedStockSymbols", {},
-                          [](UserDefaults& d, const QString& key) -> std::optional<QStringList> {
-                              QStringList symbols;
-                              for (const QString& entry : d.stringArray(key).value_or(QStringList{})) {
-                                  if (auto symbol = StockCatalog::normalizedSymbol(entry))
-                                      symbols.push_back(*symbol);
-                              }
-                              return symbols;
-                          }),
-      stocksRefreshInterval(
-          *this, "stocksRefreshInterval", 60.0,
-          [](UserDefaults& d, const QString& key) { return storedRefreshInterval(d, key); }),
-      musicEnabled(*this, "musicEnabled", true,
-                   [](UserDefaults& d, const QString& key) -> std::optional<bool> {
-                       auto stored = d.boolValue(key);
-                       d.remove(QStringLiteral("musicShowControls")); // obsolete; gone at every start
-                       return stored;
-                   }),
-      keepAwakeLowBatteryPercent(*this, "keepAwakeLowBatteryPercent", 20,
-                                 [](UserDefaults& d, const QString& key) -> std::optional<int> {
-                                     auto stored = SettingCodec<int>::read(d, key);
-                                     if (stored &&
-                                         (*stored == 10 || *stored == 20 || *stored == 30 || *stored == 50))
-                                         return stored;
-                                     return 20;
-                                 })
+std::optional<double> SettingsManager::readCryptoRefreshInterval(UserDefaults& d, const QString& key)
 {
-    menuBarIconEnabled.setPost(AppNotifications::shellSettingsChanged(), SettingPost::AfterEveryAssignment);
-    globalShortcutEnabled.setPost(AppNotifications::shellSettingsChanged(),
-                                  SettingPost::AfterEveryAssignment);
-    quitAllEnabled.setPost(AppNotifications::quitAllShortcutSettingsChanged(),
-                           SettingPost::AfterEveryAssignment);
-    for (SettingBase* setting : {static_cast<SettingBase*>(&keepAwakeDisplayOn),
-                                 static_cast<SettingBase*>(&keepAwakeStopOnLowBattery),
-                                 static_cast<SettingBase*>(&keepAwakeLowBatteryPercent),
-                                 static_cast<SettingBase*>(&keepAwakeStopWhenUnplugged),
-                                 static_cast<SettingBase*>(&keepAwakeShortcutEnabled)}) {
-        setting->setPost(AppNotifications::keepAwakeSettingsChanged(), SettingPost::AfterEveryAssignment);
+    auto stored = d.number(key);
+    auto interval = storedRefreshInterval(d, key);
+    if (interval && !(*interval == *stored))
+        d.set(key, *interval); // keep the stored value normalised
+    return interval;
+}
+
+std::optional<double> SettingsManager::readStocksRefreshInterval(UserDefaults& d, const QString& key)
+{
+    return storedRefreshInterval(d, key);
+}
+
+std::optional<QStringList> SettingsManager::readTrackedCryptoIds(UserDefaults& d, const QString& key)
+{
+    auto stored = JsonStringListCodec::read(d, key);
+    return stored ? *stored : defaultTrackedCryptoIds();
+}
+
+std::optional<QStringList> SettingsManager::readTrackedStockSymbols(UserDefaults& d, const QString& key)
+{
+    QStringList symbols;
+    for (const QString& entry : d.stringArray(key).value_or(QStringList{})) {
+        if (auto symbol = StockCatalog::normalizedSymbol(entry))
+            symbols.push_back(*symbol);
     }
-    colorPickerShortcutEnabled.setPost(AppNotifications::colorPickerSettingsChanged(),
-                                       SettingPost::AfterEveryAssignment);
+    return symbols;
+}
+
+std::optional<bool> SettingsManager::readMusicEnabled(UserDefaults& d, const QString& key)
+{
+    auto stored = d.boolValue(key);
+    d.remove(QStringLiteral("musicShowControls")); // obsolete; gone at every start
+    return stored;
+}
+
+std::optional<NotchNotificationSoundChoice> SettingsManager::readNotificationSound(UserDefaults& d,
+                                                                                   const QString& key)
+{
+    if (auto stored = SoundChoiceCodec::read(d, key))
+        return stored;
+    // Older versions kept only a switch; it is read, never rewritten.
+    if (d.boolValue(QStringLiteral("notificationSoundEnabled")) == false)
+        return NotchNotificationSoundChoice::None;
+    return std::nullopt;
+}
+
+std::optional<int> SettingsManager::readKeepAwakeUntilMinute(UserDefaults& d, const QString& key)
+{
+    auto stored = d.integer(key);
+    if (!stored)
+        return std::nullopt;
+    return static_cast<int>(std::clamp<qint64>(*stored, 0, 1439));
+}
+
+std::optional<int> SettingsManager::readKeepAwakeLowBatteryPercent(UserDefaults& d, const QString& key)
+{
+    auto stored = d.integer(key);
+    if (stored && (*stored == 10 || *stored == 20 || *stored == 30 || *stored == 50))
+        return static_cast<int>(*stored);
+    return 20;
+}
+
+std::optional<int> SettingsManager::readClipboardHistorySize(UserDefaults& d, const QString& key)
+{
+    const qint64 stored = d.integer(key).value_or(30);
+    return ClipboardHistory::clampedLimit(static_cast<int>(std::clamp<qint64>(stored, 0, 1000)));
+}
+
+SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& center)
+    : m_defaults(defaults), m_center(center)
+{
+    configureNotifications();
     load();
+}
+
+void SettingsManager::configureNotifications()
+{
+    using Step = SettingBase::LoadStep;
+    const auto each = [](std::initializer_list<SettingBase*> settings, auto apply) {
+        for (SettingBase* setting : settings)
+            apply(*setting);
+    };
+    const auto post = [](const QString& name, SettingPost when) {
+        return [name, when](SettingBase& setting) { setting.setPost(name, when); };
+    };
+    const auto loadedBy = [](Step step) {
+        return [step](SettingBase& setting) { setting.setLoadStep(step); };
+    };
+
+    each({&menuBarIconEnabled, &globalShortcutEnabled, &globalShortcut},
+         post(AppNotifications::shellSettingsChanged(), SettingPost::AfterEveryAssignment));
+    each({&quitAllEnabled, &quitAllShortcut},
+         post(AppNotifications::quitAllShortcutSettingsChanged(), SettingPost::AfterEveryAssignment));
+    each({&keepAwakeDisplayOn, &keepAwakeStopOnLowBattery, &keepAwakeLowBatteryPercent,
+          &keepAwakeStopWhenUnplugged, &keepAwakeShortcutEnabled, &keepAwakeShortcut},
+         post(AppNotifications::keepAwakeSettingsChanged(), SettingPost::AfterEveryAssignment));
+    each({&colorPickerShortcutEnabled, &colorPickerShortcut},
+         post(AppNotifications::colorPickerSettingsChanged(), SettingPost::AfterEveryAssignment));
+    closedNotchSize.setPost(AppNotifications::closedNotchSizeChanged(), SettingPost::OnlyOnChange);
+    notchDisplayPreferences.setPost(AppNotifications::notchDisplayPreferencesChanged(),
+                                    SettingPost::OnlyOnChange);
+    faceUnlockCamera.setPost(AppNotifications::faceUnlockCamerasChanged(), SettingPost::OnlyOnChange);
+    // These three compare with their previous value and do nothing at all when it is unchanged.
+    each({&closedNotchSize, &notchIconArrangement, &notchDisplayPreferences},
+         [](SettingBase& setting) { setting.setSkipsUnchanged(true); });
+
+    each({&quitAllEnabled, &quitAllShortcut, &quitAllAfterAction, &quitAllKeepOpen}, loadedBy(Step::QuitAll));
+    each({&keepAwakeDuration, &keepAwakeUntilMinute, &keepAwakeDisplayOn, &keepAwakeStopOnLowBattery,
+          &keepAwakeLowBatteryPercent, &keepAwakeStopWhenUnplugged, &keepAwakeShowInNotch,
+          &keepAwakeShortcutEnabled, &keepAwakeShortcut},
+         loadedBy(Step::KeepAwake));
+    each({&colorPickerShowInNotch, &colorPickerFormat, &colorPickerShortcutEnabled, &colorPickerShortcut},
+         loadedBy(Step::ColorPicker));
+    each({&clockTimerHUDEnabled, &mediaKeyHUDEnabled, &chargingHUDEnabled, &batteryAlertUnpluggedEnabled,
+          &batteryAlertLowEnabled, &batteryAlertFullEnabled},
+         loadedBy(Step::NotchHUD));
+    each({&intelligenceEnabled, &intelligenceClipboardSuggestions, &intelligenceTranslate,
+          &intelligenceTranslateTarget, &intelligenceSummaries, &intelligenceTextFromImages,
+          &intelligenceRunPolicy, &intelligenceSuggestInNotch},
+         loadedBy(Step::Intelligence));
 }
 
 SettingsManager& SettingsManager::shared()
@@ -126,10 +193,15 @@ SettingBase* SettingsManager::setting(const QString& key) const
 void SettingsManager::load()
 {
     // Every setting holds its initial value; the stored coin identifiers are brought up to date before
-    // anything is read; then each setting is read back in catalogue order. Nothing is written or posted
-    // until loading has ended, except what a read-back rule itself writes.
+    // anything is read; then the initialiser reads its settings back in catalogue order, and the group
+    // loaders follow (quit all, keep awake, colour picker, heads-up displays, intelligence). Nothing is
+    // written or posted until loading has ended, except what a read-back rule itself writes.
     CoinIdMigration::runIfNeeded(m_defaults);
-    for (SettingBase* item : m_settings)
+    std::vector<SettingBase*> order = m_settings;
+    std::stable_sort(order.begin(), order.end(), [](const SettingBase* a, const SettingBase* b) {
+        return a->loadStep() < b->loadStep();
+    });
+    for (SettingBase* item : order)
         item->readBack();
     m_isLoaded = true;
 }
@@ -183,6 +255,30 @@ void SettingsManager::resetInteraction()
     hoverOpenDelay.set(0.3);
     animationSpeed.set(1.0);
     hapticsEnabled.set(true);
+}
+
+} // namespace lumrik
+
+namespace lumrik {
+
+ShortcutSpec SettingsManager::defaultGlobalShortcut()
+{
+    return {45, ShortcutSpec::kOption | ShortcutSpec::kCommand, QStringLiteral("N")};
+}
+
+ShortcutSpec SettingsManager::defaultQuitAllShortcut()
+{
+    return {12, ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand, QStringLiteral("Q")};
+}
+
+ShortcutSpec SettingsManager::defaultKeepAwakeShortcut()
+{
+    return {0, ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand, QStringLiteral("A")};
+}
+
+ShortcutSpec SettingsManager::defaultColorPickerShortcut()
+{
+    return {8, ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand, QStringLiteral("C")};
 }
 
 } // namespace lumrik

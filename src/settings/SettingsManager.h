@@ -1,8 +1,19 @@
 #pragma once
 
+#include "clipboard/IntelligenceRunPolicy.h"
+#include "colorpicker/ColorCopyFormat.h"
+#include "lockscreen/FaceCameraPreference.h"
+#include "notch/ClosedNotchSize.h"
+#include "notch/ClosedNotchWidthPreference.h"
+#include "notch/NotchBackground.h"
+#include "notch/NotchDisplayPreferences.h"
+#include "notch/NotchIconArrangement.h"
+#include "notch/NotchNotificationSoundChoice.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/UserDefaults.h"
+#include "power/KeepAwakeDuration.h"
+#include "power/QuitAllAfterAction.h"
 #include "settings/NotchDisplayMode.h"
 #include "settings/Setting.h"
 
@@ -26,8 +37,28 @@ struct KeepAwakeStopConditions {
     bool operator==(const KeepAwakeStopConditions&) const = default;
 };
 
+using SoundChoiceCodec = RawValueCodec<NotchNotificationSoundChoice, NotchNotificationSoundChoices::rawValue,
+                                       NotchNotificationSoundChoices::fromRawValue>;
+
+// The face-unlock camera: a dictionary of strings; the key is removed for the automatic choice.
+struct FaceCameraPreferenceCodec {
+    static std::optional<FaceCameraPreference> read(const UserDefaults& d, const QString& key)
+    {
+        return FaceCameraPreference::fromStored(d.object(key));
+    }
+    static void write(UserDefaults& d, const QString& key, const FaceCameraPreference& value)
+    {
+        if (auto stored = value.storedObject())
+            d.set(key, *stored);
+        else
+            d.remove(key);
+    }
+    static bool equal(const FaceCameraPreference& a, const FaceCameraPreference& b) { return a == b; }
+};
+
 // The one store of user settings. Each setting is an observable property persisted under a key equal to
-// its name; assignments are written once the store has loaded. Used on the GUI thread.
+// its name, declared once below with its default, stored form (its codec), read-back rule and notification;
+// assignments are written once the store has loaded. Used on the GUI thread.
 class SettingsManager {
 public:
     using NotchDisplayMode = lumrik::NotchDisplayMode;
@@ -57,23 +88,36 @@ private:
     bool m_isLoaded = false;
     friend class SettingBase;
 
+    // Read-back rules of their own.
+    static std::optional<double> readCryptoRefreshInterval(UserDefaults& d, const QString& key);
+    static std::optional<double> readStocksRefreshInterval(UserDefaults& d, const QString& key);
+    static std::optional<QStringList> readTrackedCryptoIds(UserDefaults& d, const QString& key);
+    static std::optional<QStringList> readTrackedStockSymbols(UserDefaults& d, const QString& key);
+    static std::optional<bool> readMusicEnabled(UserDefaults& d, const QString& key);
+    static std::optional<NotchNotificationSoundChoice> readNotificationSound(UserDefaults& d,
+                                                                             const QString& key);
+    static std::optional<int> readKeepAwakeUntilMinute(UserDefaults& d, const QString& key);
+    static std::optional<int> readKeepAwakeLowBatteryPercent(UserDefaults& d, const QString& key);
+    static std::optional<int> readClipboardHistorySize(UserDefaults& d, const QString& key);
+
 public:
-    // Markets, music and interaction.
-    Setting<double> cryptoRefreshInterval;
+    // Markets, music and notch interaction.
+    Setting<double> cryptoRefreshInterval{*this, "cryptoRefreshInterval", 60.0, &readCryptoRefreshInterval};
     Setting<QString> cryptoCurrency{*this, "cryptoCurrency", QStringLiteral("USD")};
     Setting<bool> cryptoShowChange{*this, "cryptoShowChange", true};
     Setting<bool> cryptoAutoCycle{*this, "cryptoAutoCycle", true};
     Setting<double> cryptoCycleInterval{*this, "cryptoCycleInterval", 4.0};
     Setting<bool> cryptoShowInClosedNotch{*this, "cryptoShowInClosedNotch", true};
     Setting<bool> cryptoEnabled{*this, "cryptoEnabled", true};
-    Setting<QStringList, JsonStringListCodec> trackedCryptoIds;
+    Setting<QStringList, JsonStringListCodec> trackedCryptoIds{
+        *this, "trackedCryptoIds", {}, &readTrackedCryptoIds};
     Setting<bool> separateCryptoAndStocks{*this, "separateCryptoAndStocks", false};
     Setting<bool> stocksEnabled{*this, "stocksEnabled", false};
-    Setting<QStringList> trackedStockSymbols;
+    Setting<QStringList> trackedStockSymbols{*this, "trackedStockSymbols", {}, &readTrackedStockSymbols};
     Setting<QStringList> marketItemOrder{*this, "marketItemOrder", {}};
-    Setting<double> stocksRefreshInterval;
+    Setting<double> stocksRefreshInterval{*this, "stocksRefreshInterval", 60.0, &readStocksRefreshInterval};
     Setting<bool> stocksShowInClosedNotch{*this, "stocksShowInClosedNotch", true};
-    Setting<bool> musicEnabled;
+    Setting<bool> musicEnabled{*this, "musicEnabled", true, &readMusicEnabled};
     Setting<bool> musicAutoDetect{*this, "musicAutoDetect", true};
     Setting<bool> musicSitesOnly{*this, "musicSitesOnly", false};
     Setting<bool> musicShowLyricsButton{*this, "musicShowLyricsButton", true};
@@ -86,35 +130,94 @@ public:
     Setting<double> hoverOpenDelay{*this, "hoverOpenDelay", 0.3};
     Setting<bool> hideInFullScreen{*this, "hideInFullScreen", true};
 
-    // Notch appearance, shell and tools.
+    // Notch appearance.
+    Setting<ClosedNotchWidthPreference, EnumCodec<ClosedNotchWidthPreference>> closedNotchWidth{
+        *this, "closedNotchWidth", ClosedNotchWidthPreference::Full};
+    Setting<ClosedNotchSize, DictionaryCodec<ClosedNotchSize, true>> closedNotchSize{
+        *this, "closedNotchSize", {}};
+    Setting<NotchBackground, EnumCodec<NotchBackground>> notchBackground{*this, "notchBackground",
+                                                                         defaultNotchBackground()};
+    Setting<NotchIconArrangement, DictionaryCodec<NotchIconArrangement>> notchIconArrangement{
+        *this, "notchIconArrangement", NotchIconArrangement::defaultArrangement()};
+    Setting<NotchDisplayPreferences, DictionaryCodec<NotchDisplayPreferences>> notchDisplayPreferences{
+        *this, "notchDisplayPreferences", {}};
+
+    // Status-bar shell, price alerts and the banner sound.
     Setting<bool> menuBarIconEnabled{*this, "menuBarIconEnabled", true};
     Setting<bool> globalShortcutEnabled{*this, "globalShortcutEnabled", true};
+    Setting<ShortcutSpec, ShortcutCodec> globalShortcut{*this, "globalShortcut", defaultGlobalShortcut()};
     Setting<bool> priceAlertsEnabled{*this, "priceAlertsEnabled", true};
+    Setting<NotchNotificationSoundChoice, SoundChoiceCodec> notificationSound{
+        *this, "notificationSound", NotchNotificationSoundChoices::defaultChoice, &readNotificationSound};
 
-    // Features.
-    Setting<bool> onboardingCompleted{*this, "onboardingCompleted", false};
-    Setting<bool> converterEnabled{*this, "converterEnabled", true};
-    Setting<bool> clipboardEnabled{*this, "clipboardEnabled", false};
-    Setting<int> clipboardHistorySize{*this, "clipboardHistorySize", 30};
-    Setting<bool> calendarEnabled{*this, "calendarEnabled", false};
-    Setting<bool> shareCrashReports{*this, "shareCrashReports", false};
-    Setting<bool> shareUsageCounts{*this, "shareUsageCounts", true};
-
-    // Quit-all.
+    // Quit all.
     Setting<bool> quitAllEnabled{*this, "quitAllEnabled", false};
+    Setting<ShortcutSpec, ShortcutCodec> quitAllShortcut{*this, "quitAllShortcut", defaultQuitAllShortcut()};
+    Setting<QuitAllAfterAction, EnumCodec<QuitAllAfterAction>> quitAllAfterAction{*this, "quitAllAfterAction",
+                                                                                  QuitAllAfterAction::Sleep};
+    Setting<QStringList> quitAllKeepOpen{*this, "quitAllKeepOpen", {}};
+
     // Keep awake.
+    Setting<KeepAwakeDuration, EnumCodec<KeepAwakeDuration>> keepAwakeDuration{*this, "keepAwakeDuration",
+                                                                               KeepAwakeDuration::OneHour};
+    Setting<int> keepAwakeUntilMinute{*this, "keepAwakeUntilMinute", 1080, &readKeepAwakeUntilMinute};
     Setting<bool> keepAwakeDisplayOn{*this, "keepAwakeDisplayOn", true};
     Setting<bool> keepAwakeStopOnLowBattery{*this, "keepAwakeStopOnLowBattery", false};
-    Setting<int> keepAwakeLowBatteryPercent;
+    Setting<int> keepAwakeLowBatteryPercent{*this, "keepAwakeLowBatteryPercent", 20,
+                                            &readKeepAwakeLowBatteryPercent};
     Setting<bool> keepAwakeStopWhenUnplugged{*this, "keepAwakeStopWhenUnplugged", false};
+    Setting<bool> keepAwakeShowInNotch{*this, "keepAwakeShowInNotch", true};
     Setting<bool> keepAwakeShortcutEnabled{*this, "keepAwakeShortcutEnabled", false};
+    Setting<ShortcutSpec, ShortcutCodec> keepAwakeShortcut{*this, "keepAwakeShortcut",
+                                                           defaultKeepAwakeShortcut()};
+
     // Colour picker.
     Setting<bool> colorPickerShowInNotch{*this, "colorPickerShowInNotch", true};
+    Setting<ColorCopyFormat, EnumCodec<ColorCopyFormat>> colorPickerFormat{*this, "colorPickerFormat",
+                                                                           ColorCopyFormat::Hex};
     Setting<bool> colorPickerShortcutEnabled{*this, "colorPickerShortcutEnabled", false};
+    Setting<ShortcutSpec, ShortcutCodec> colorPickerShortcut{*this, "colorPickerShortcut",
+                                                             defaultColorPickerShortcut()};
+
     // Heads-up displays and battery alerts.
+    Setting<bool> clockTimerHUDEnabled{*this, "clockTimerHUDEnabled", true};
+    Setting<bool> mediaKeyHUDEnabled{*this, "mediaKeyHUDEnabled", true};
+    Setting<bool> chargingHUDEnabled{*this, "chargingHUDEnabled", true};
     Setting<bool> batteryAlertUnpluggedEnabled{*this, "batteryAlertUnpluggedEnabled", false};
     Setting<bool> batteryAlertLowEnabled{*this, "batteryAlertLowEnabled", false};
     Setting<bool> batteryAlertFullEnabled{*this, "batteryAlertFullEnabled", false};
+
+    // On-device intelligence.
+    Setting<bool> intelligenceEnabled{*this, "intelligenceEnabled", true};
+    Setting<bool> intelligenceClipboardSuggestions{*this, "intelligenceClipboardSuggestions", true};
+    Setting<bool> intelligenceTranslate{*this, "intelligenceTranslate", true};
+    Setting<QString> intelligenceTranslateTarget{*this, "intelligenceTranslateTarget", QString()};
+    Setting<bool> intelligenceSummaries{*this, "intelligenceSummaries", true};
+    Setting<bool> intelligenceTextFromImages{*this, "intelligenceTextFromImages", true};
+    Setting<IntelligenceRunPolicy, EnumCodec<IntelligenceRunPolicy>> intelligenceRunPolicy{
+        *this, "intelligenceRunPolicy", IntelligenceRunPolicy::Always};
+    Setting<bool> intelligenceSuggestInNotch{*this, "intelligenceSuggestInNotch", true};
+
+    // Lock screen and face unlock.
+    Setting<bool> lockScreenNotchEnabled{*this, "lockScreenNotchEnabled", true};
+    Setting<bool> faceUnlockEnabled{*this, "faceUnlockEnabled", false};
+    Setting<FaceCameraPreference, FaceCameraPreferenceCodec> faceUnlockCamera{*this, "faceUnlockCamera", {}};
+    Setting<bool> faceUnlockStartsOnReturn{*this, "faceUnlockStartsOnReturn", true};
+    Setting<bool> lockScreenMusicEnabled{*this, "lockScreenMusicEnabled", true};
+
+    // First run and features.
+    Setting<bool> onboardingCompleted{*this, "onboardingCompleted", false};
+    Setting<bool> converterEnabled{*this, "converterEnabled", true};
+    Setting<std::optional<QString>> converterDefaultFromId{*this, "converterDefaultFromId", std::nullopt};
+    Setting<std::optional<QString>> converterDefaultToId{*this, "converterDefaultToId", std::nullopt};
+    Setting<bool> converterCryptoEnabled{*this, "converterCryptoEnabled", true};
+    Setting<bool> converterFiatEnabled{*this, "converterFiatEnabled", true};
+    Setting<bool> clipboardEnabled{*this, "clipboardEnabled", false};
+    Setting<int> clipboardHistorySize{*this, "clipboardHistorySize", 30, &readClipboardHistorySize};
+    Setting<bool> clipboardHideWhileSharing{*this, "clipboardHideWhileSharing", true};
+    Setting<bool> calendarEnabled{*this, "calendarEnabled", false};
+    Setting<bool> shareCrashReports{*this, "shareCrashReports", false};
+    Setting<bool> shareUsageCounts{*this, "shareUsageCounts", true};
 
     // Derived values; reading one observes exactly the settings it consults.
     bool effectiveStocksEnabled() const;
@@ -129,8 +232,15 @@ public:
     static QStringList defaultTrackedCryptoIds();
     // The nearer of 60 and 120 (60 when equally far, or for NaN).
     static double normalizedRefreshInterval(double seconds);
+    // Linux has no system glass of its own: the notch starts with the plain background.
+    static NotchBackground defaultNotchBackground() { return NotchBackground::Normal; }
+    static ShortcutSpec defaultGlobalShortcut();
+    static ShortcutSpec defaultQuitAllShortcut();
+    static ShortcutSpec defaultKeepAwakeShortcut();
+    static ShortcutSpec defaultColorPickerShortcut();
 
 private:
+    void configureNotifications();
     void load();
 };
 

@@ -1,6 +1,7 @@
 #include "tray/DownloadNotifier.h"
 #include "platform/SharedInstance.h"
 
+#include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
 namespace lumrik {
@@ -8,6 +9,14 @@ namespace lumrik {
 DownloadNotifier& DownloadNotifier::shared()
 {
     return sharedInstance<DownloadNotifier>();
+}
+
+void DownloadNotifier::setEnabled(bool enabled)
+{
+    if (!m_isEnabled.set(enabled))
+        return;
+    UserDefaults::standard().set(QStringLiteral("downloadNotificationsEnabled"), enabled);
+    updateWatching();
 }
 
 void DownloadNotifier::updateWatching()

@@ -88,13 +88,19 @@ TEST(NotchModules, ActivePriceAlertsNeedTheSwitch)
     test::TempDefaults defaults;
     NotificationCenter center;
     SettingsManager settings(*defaults, center);
+    const auto alert = [](const QString& id, bool active) {
+        PriceAlert made;
+        made.id = id;
+        made.isActive = active;
+        return made;
+    };
     PriceAlertStore::shared().setAlerts(
-        {PriceAlert{QStringLiteral("a"), false}, PriceAlert{QStringLiteral("b"), true}});
+        {alert(QStringLiteral("a"), false), alert(QStringLiteral("b"), true)});
     EXPECT_TRUE(hasActivePriceAlerts(settings));
     settings.priceAlertsEnabled.set(false);
     EXPECT_FALSE(hasActivePriceAlerts(settings));
     settings.priceAlertsEnabled.set(true);
-    PriceAlertStore::shared().setAlerts({PriceAlert{QStringLiteral("a"), false}});
+    PriceAlertStore::shared().setAlerts({alert(QStringLiteral("a"), false)});
     EXPECT_FALSE(hasActivePriceAlerts(settings));
     PriceAlertStore::shared().setAlerts({});
 }

@@ -230,3 +230,260 @@ TEST(SettingsManager, AssignmentsPersistAcrossARestartInTheirStoredForms)
     EXPECT_EQ(again.clipboardHistorySize(), 10);
     EXPECT_EQ(again.cryptoCurrency(), QStringLiteral("EUR"));
 }
+
+TEST(SettingsManager, EmptyDefaultsGiveEveryDefaultAndWriteNothing)
+{
+    Fixture f;
+    f.open();
+    const SettingsManager& s = *f.settings;
+    EXPECT_EQ(f.written, QStringList{QStringLiteral("musicShowControls")})
+        << "only the obsolete key is removed";
+    EXPECT_TRUE(f.posted.names().isEmpty());
+    EXPECT_EQ(s.allSettings().size(), 83u);
+    EXPECT_EQ(s.closedNotchWidth(), ClosedNotchWidthPreference::Full);
+    EXPECT_EQ(s.closedNotchSize(), ClosedNotchSize{});
+    EXPECT_EQ(s.notchBackground(), NotchBackground::Normal);
+    EXPECT_EQ(s.notchIconArrangement(), NotchIconArrangement::defaultArrangement());
+    EXPECT_EQ(s.notchDisplayPreferences(), NotchDisplayPreferences{});
+    EXPECT_EQ(s.globalShortcut(), (ShortcutSpec{45, 0x180000, QStringLiteral("N")}));
+    EXPECT_EQ(s.quitAllShortcut(), (ShortcutSpec{12, 0x1C0000, QStringLiteral("Q")}));
+    EXPECT_EQ(s.keepAwakeShortcut(), (ShortcutSpec{0, 0x1C0000, QStringLiteral("A")}));
+    EXPECT_EQ(s.colorPickerShortcut(), (ShortcutSpec{8, 0x1C0000, QStringLiteral("C")}));
+    EXPECT_EQ(s.notificationSound(), NotchNotificationSoundChoice::Morse);
+    EXPECT_EQ(s.quitAllAfterAction(), QuitAllAfterAction::Sleep);
+    EXPECT_EQ(s.keepAwakeDuration(), KeepAwakeDuration::OneHour);
+    EXPECT_EQ(s.keepAwakeUntilMinute(), 1080);
+    EXPECT_EQ(s.colorPickerFormat(), ColorCopyFormat::Hex);
+    EXPECT_EQ(s.intelligenceRunPolicy(), IntelligenceRunPolicy::Always);
+    EXPECT_TRUE(s.intelligenceTranslateTarget().isEmpty());
+    EXPECT_TRUE(s.faceUnlockCamera().isAutomatic());
+    EXPECT_FALSE(s.converterDefaultFromId());
+    EXPECT_EQ(s.clipboardHistorySize(), 30);
+    EXPECT_TRUE(s.clipboardHideWhileSharing());
+    EXPECT_TRUE(s.lockScreenNotchEnabled());
+    EXPECT_FALSE(s.faceUnlockEnabled());
+}
+
+TEST(SettingsManager, StoredValuesReadBackLeniently)
+{
+    // Stored values of every kind: a key, what it holds, and what the setting reads back as.
+    struct Case {
+        const char* key;
+        QVariant stored;
+        std::function<bool(const SettingsManager&)> check;
+    };
+    const auto sound = [](NotchNotificationSoundChoice c) {
+        return [c](const SettingsManager& s) { return s.notificationSound() == c; };
+    };
+    const Case cases[] = {
+        {"cryptoShowChange", 0, [](const SettingsManager& s) { return s.cryptoShowChange(); }},
+        {"hapticsEnabled", QStringLiteral("false"),
+         [](const SettingsManager& s) { return s.hapticsEnabled(); }},
+        {"animationSpeed", true, [](const SettingsManager& s) { return s.animationSpeed() == 1.0; }},
+        {"cryptoCycleInterval", -3, [](const SettingsManager& s) { return s.cryptoCycleInterval() == -3.0; }},
+        {"cryptoCurrency", 5,
+         [](const SettingsManager& s) { return s.cryptoCurrency() == QLatin1String("USD"); }},
+        {"closedNotchWidth", QStringLiteral("compact"),
+         [](const SettingsManager& s) { return s.closedNotchWidth() == ClosedNotchWidthPreference::Full; }},
+        {"closedNotchWidth", QStringLiteral("HousingOnly"),
+         [](const SettingsManager& s) {
+             return s.closedNotchWidth() == ClosedNotchWidthPreference::HousingOnly;
+         }},
+        {"notchBackground", QStringLiteral("liquid glass"),
+         [](const SettingsManager& s) { return s.notchBackground() == NotchBackground::Normal; }},
+        {"notchBackground", QStringLiteral("Liquid Glass"),
+         [](const SettingsManager& s) { return s.notchBackground() == NotchBackground::LiquidGlass; }},
+        {"quitAllAfterAction", QStringLiteral("Lock"),
+         [](const SettingsManager& s) { return s.quitAllAfterAction() == QuitAllAfterAction::Sleep; }},
+        {"quitAllAfterAction", QStringLiteral("nothing"),
+         [](const SettingsManager& s) { return s.quitAllAfterAction() == QuitAllAfterAction::Nothing; }},
+        {"intelligenceRunPolicy", QStringLiteral("WhenCharging"),
+         [](const SettingsManager& s) { return s.intelligenceRunPolicy() == IntelligenceRunPolicy::Always; }},
+        {"keepAwakeDuration", QStringLiteral("until"),
+         [](const SettingsManager& s) { return s.keepAwakeDuration() == KeepAwakeDuration::UntilTime; }},
+        {"keepAwakeUntilMinute", 2000,
+         [](const SettingsManager& s) { return s.keepAwakeUntilMinute() == 1439; }},
+        {"keepAwakeUntilMinute", -5, [](const SettingsManager& s) { return s.keepAwakeUntilMinute() == 0; }},
+        {"keepAwakeUntilMinute", qint64(1) << 40,
+         [](const SettingsManager& s) { return s.keepAwakeUntilMinute() == 1439; }},
+        {"keepAwakeUntilMinute", QStringLiteral("600"),
+         [](const SettingsManager& s) { return s.keepAwakeUntilMinute() == 1080; }},
+        {"keepAwakeLowBatteryPercent", 50,
+         [](const SettingsManager& s) { return s.keepAwakeLowBatteryPercent() == 50; }},
+        {"clipboardHistorySize", 5, [](const SettingsManager& s) { return s.clipboardHistorySize() == 10; }},
+        {"clipboardHistorySize", 25, [](const SettingsManager& s) { return s.clipboardHistorySize() == 25; }},
+        {"clipboardHistorySize", 100,
+         [](const SettingsManager& s) { return s.clipboardHistorySize() == 30; }},
+        {"clipboardHistorySize", QStringLiteral("10"),
+         [](const SettingsManager& s) { return s.clipboardHistorySize() == 30; }},
+        {"quitAllKeepOpen", QVariantList{QStringLiteral("a"), 1},
+         [](const SettingsManager& s) { return s.quitAllKeepOpen().isEmpty(); }},
+        {"converterDefaultFromId", QStringLiteral("EUR"),
+         [](const SettingsManager& s) { return s.converterDefaultFromId() == QStringLiteral("EUR"); }},
+        {"notificationSound", QStringLiteral("Glass"), sound(NotchNotificationSoundChoice::Glass)},
+        {"notificationSound", QStringLiteral("glass"), sound(NotchNotificationSoundChoice::Morse)},
+        {"closedNotchSize",
+         QVariantMap{{QStringLiteral("width"), 500},
+                     {QStringLiteral("height"), -50},
+                     {QStringLiteral("flush"), false}},
+         [](const SettingsManager& s) {
+             return s.closedNotchSize() == ClosedNotchSize{120, -12, true};
+         }},
+        {"closedNotchSize", QStringLiteral("wide"),
+         [](const SettingsManager& s) { return s.closedNotchSize() == ClosedNotchSize{}; }},
+        {"notchIconArrangement", 7,
+         [](const SettingsManager& s) {
+             return s.notchIconArrangement() == NotchIconArrangement::defaultArrangement();
+         }},
+        {"faceUnlockCamera", QVariantMap{{QStringLiteral("model"), QStringLiteral("x")}},
+         [](const SettingsManager& s) { return s.faceUnlockCamera().isAutomatic(); }},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.defaults->set(QString::fromLatin1(c.key), c.stored);
+        f.open();
+        EXPECT_TRUE(c.check(*f.settings)) << c.key << " = " << c.stored.toString().toStdString();
+        EXPECT_EQ(f.defaults->object(QString::fromLatin1(c.key)), c.stored) << "loading rewrites nothing";
+    }
+}
+
+TEST(SettingsManager, SoundFallsBackToTheOlderSwitch)
+{
+    struct Case {
+        QVariant sound;
+        QVariant enabled;
+        NotchNotificationSoundChoice expected;
+    };
+    const Case cases[] = {
+        {QVariant(), false, NotchNotificationSoundChoice::None},
+        {QVariant(), true, NotchNotificationSoundChoice::Morse},
+        {QStringLiteral("Glass"), false, NotchNotificationSoundChoice::Glass},
+        {QStringLiteral("glass"), false, NotchNotificationSoundChoice::None},
+        {QStringLiteral("glass"), 0, NotchNotificationSoundChoice::Morse},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        if (c.sound.isValid())
+            f.defaults->set(QStringLiteral("notificationSound"), c.sound);
+        f.defaults->set(QStringLiteral("notificationSoundEnabled"), c.enabled);
+        f.open();
+        EXPECT_EQ(f.settings->notificationSound(), c.expected) << c.sound.toString().toStdString();
+        EXPECT_EQ(f.defaults->object(QStringLiteral("notificationSoundEnabled")), c.enabled);
+    }
+}
+
+TEST(SettingsManager, ShortcutsNeedAllThreeKeysAndKeepOnlyTheirModifiers)
+{
+    const auto store = [](Fixture& f, QVariant code, QVariant modifiers, QVariant label) {
+        for (const auto& [suffix, value] :
+             {std::pair{"KeyCode", code}, {"Modifiers", modifiers}, {"Label", label}}) {
+            if (value.isValid())
+                f.defaults->set(QStringLiteral("globalShortcut") + QLatin1String(suffix), value);
+        }
+    };
+    struct Case {
+        QVariant code, modifiers, label;
+        ShortcutSpec expected;
+    };
+    const ShortcutSpec standard = SettingsManager::defaultGlobalShortcut();
+    const Case cases[] = {
+        {49, 0x80000, QStringLiteral("Space"), {49, 0x80000, QStringLiteral("Space")}},
+        {49, 0x80000 | 0x10000 | 0x800000, QStringLiteral("Space"), {49, 0x80000, QStringLiteral("Space")}},
+        {49, 0x80000, QVariant(), standard},
+        {QStringLiteral("49"), 0x80000, QStringLiteral("Space"), standard},
+        {-1, 0x80000, QStringLiteral("X"), standard},
+        {qint64(1) << 33, 0x80000, QStringLiteral("X"), standard},
+        {49, -1, QStringLiteral("X"), standard},
+        {49, 0, QString(), {49, 0, QString()}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        store(f, c.code, c.modifiers, c.label);
+        f.open();
+        EXPECT_EQ(f.settings->globalShortcut(), c.expected) << c.code.toString().toStdString();
+    }
+}
+
+TEST(SettingsManager, TheSevenNotificationsAndTheValuesThatWriteOnlyOnChange)
+{
+    Fixture f;
+    f.open();
+    SettingsManager& s = *f.settings;
+    const ShortcutSpec q{12, ShortcutSpec::kCommand, QStringLiteral("Q")};
+    s.globalShortcut.set(s.globalShortcut());
+    s.quitAllShortcut.set(q);
+    s.keepAwakeShortcut.set(s.keepAwakeShortcut());
+    s.colorPickerShortcut.set(s.colorPickerShortcut());
+    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::shellSettingsChanged(),
+                                             AppNotifications::quitAllShortcutSettingsChanged(),
+                                             AppNotifications::keepAwakeSettingsChanged(),
+                                             AppNotifications::colorPickerSettingsChanged()}));
+    EXPECT_EQ(f.defaults->integer(QStringLiteral("quitAllShortcutModifiers")), ShortcutSpec::kCommand);
+    EXPECT_EQ(f.defaults->string(QStringLiteral("quitAllShortcutLabel")), QStringLiteral("Q"));
+
+    f.posted.clear();
+    f.written.clear();
+    s.closedNotchSize.set({});
+    s.notchDisplayPreferences.set({});
+    s.notchIconArrangement.set(NotchIconArrangement::defaultArrangement());
+    EXPECT_TRUE(f.written.isEmpty()) << "an equal value writes nothing";
+    EXPECT_TRUE(f.posted.names().isEmpty());
+
+    s.closedNotchSize.set({0, 0, false});
+    EXPECT_TRUE(f.defaults->dictionary(QStringLiteral("closedNotchSize")));
+    s.closedNotchSize.set({});
+    EXPECT_FALSE(f.defaults->contains(QStringLiteral("closedNotchSize"))) << "removed at the default";
+    NotchDisplayPreferences preferences;
+    preferences.builtInOnly = true;
+    s.notchDisplayPreferences.set(preferences);
+    EXPECT_EQ(f.posted.names(), (QStringList{AppNotifications::closedNotchSizeChanged(),
+                                             AppNotifications::closedNotchSizeChanged(),
+                                             AppNotifications::notchDisplayPreferencesChanged()}));
+
+    f.posted.clear();
+    f.written.clear();
+    const auto camera =
+        FaceCameraPreference::forDevice(QStringLiteral("c1"), QStringLiteral("m"), QStringLiteral("n"));
+    s.faceUnlockCamera.set(camera);
+    s.faceUnlockCamera.set(camera);
+    EXPECT_EQ(f.written,
+              (QStringList{QStringLiteral("faceUnlockCamera"), QStringLiteral("faceUnlockCamera")}));
+    EXPECT_EQ(f.posted.names(), QStringList{AppNotifications::faceUnlockCamerasChanged()});
+    s.faceUnlockCamera.set(FaceCameraPreference::automatic());
+    EXPECT_FALSE(f.defaults->contains(QStringLiteral("faceUnlockCamera")));
+    EXPECT_EQ(f.posted.count(AppNotifications::faceUnlockCamerasChanged()), 2);
+
+    s.converterDefaultFromId.set(QStringLiteral("BTC"));
+    s.converterDefaultFromId.set(std::nullopt);
+    EXPECT_FALSE(f.defaults->contains(QStringLiteral("converterDefaultFromId")));
+}
+
+TEST(SettingsManager, StructuredValuesPersistAcrossARestart)
+{
+    Fixture f;
+    f.open();
+    SettingsManager& s = *f.settings;
+    NotchDisplayPreferences preferences;
+    preferences.styles.insert(QStringLiteral("7"), NotchDisplayStyle::Island);
+    preferences.islandHeightOffsets.insert(QStringLiteral("7"), -4);
+    auto arrangement = NotchIconArrangement::normalized({NotchNavigationItem::settings()}, {});
+    s.notchDisplayPreferences.set(preferences);
+    s.notchIconArrangement.set(arrangement);
+    s.closedNotchSize.set({-20, 4, true});
+    s.globalShortcut.set({49, 0x80000, QStringLiteral("Space")});
+    s.intelligenceRunPolicy.set(IntelligenceRunPolicy::WhenCharging);
+    s.notificationSound.set(NotchNotificationSoundChoice::None);
+    s.faceUnlockCamera.set(
+        FaceCameraPreference::forDevice(QStringLiteral("c"), QString(), QStringLiteral("Cam")));
+
+    auto reopened = f.defaults.reopen();
+    NotificationCenter center;
+    SettingsManager again(*reopened, center);
+    EXPECT_EQ(again.notchDisplayPreferences(), preferences);
+    EXPECT_EQ(again.notchIconArrangement(), arrangement);
+    EXPECT_EQ(again.closedNotchSize(), (ClosedNotchSize{-20, 4, true}));
+    EXPECT_EQ(again.globalShortcut(), s.globalShortcut());
+    EXPECT_EQ(again.intelligenceRunPolicy(), IntelligenceRunPolicy::WhenCharging);
+    EXPECT_EQ(again.notificationSound(), NotchNotificationSoundChoice::None);
+    EXPECT_EQ(again.faceUnlockCamera(), s.faceUnlockCamera());
+}

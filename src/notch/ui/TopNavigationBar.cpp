@@ -4,6 +4,7 @@
 #include "notch/NotchSpring.h"
 #include "notch/ui/NavigationIcon.h"
 #include "notch/ui/RearrangeEditEvents.h"
+#include "settings/SettingsManager.h"
 
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -36,6 +37,20 @@ constexpr double kRowHeight = TopNavigationBar::kHeight;
 constexpr double kDoneHeight = 22;
 
 } // namespace
+
+TopNavigationBar::Model TopNavigationBar::Model::fromSettings(SettingsManager& settings)
+{
+    Model model;
+    model.modules = [&settings] { return notchModules(settings); };
+    model.arrangement = [&settings] { return settings.notchIconArrangement(); };
+    model.storeArrangement = [&settings](const NotchIconArrangement& value) {
+        settings.notchIconArrangement.set(value);
+    };
+    model.separateCryptoAndStocks = [&settings] { return settings.separateCryptoAndStocks(); };
+    model.hapticsEnabled = [&settings] { return settings.hapticsEnabled(); };
+    model.pageTitle = [&settings](NotchMode page) { return NotchModes::displayTitle(page, settings); };
+    return model;
+}
 
 TopNavigationBar::TopNavigationBar(Model model, double housingWidth, bool isIsland, Scheduler& scheduler,
                                    QWidget* parent)

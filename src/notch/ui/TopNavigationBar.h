@@ -21,6 +21,7 @@ class QVariantAnimation;
 namespace lumrik {
 
 class NavigationIcon;
+class SettingsManager;
 class RearrangeEditEvents;
 
 inline size_t qHash(const NotchNavigationItem& item, size_t seed = 0)
@@ -56,6 +57,10 @@ public:
         std::function<void()> openSettingsWindow;
         std::function<void()> pickColor;
         std::function<QString(NotchMode)> pageTitle;
+
+        // The reads and the stored order bound to the settings store; the caller adds the page, collapse,
+        // settings-window and colour-pick actions of its notch.
+        static Model fromSettings(SettingsManager& settings);
     };
 
     TopNavigationBar(Model model, double housingWidth, bool isIsland, Scheduler& scheduler,

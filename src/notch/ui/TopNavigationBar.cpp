@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPropertyAnimation>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -221,11 +222,29 @@ void TopNavigationBar::placeIcons()
         QPointF position = *centre;
         if (m_settle && m_settle->item == item && m_settleAnimation->state() == QAbstractAnimation::Running)
             continue; // the settle animation places it
-        icon->move(
+        const QPoint target =
             QPointF(position.x() - NavigationIcon::kSize / 2.0, position.y() - NavigationIcon::kSize / 2.0)
-                .toPoint());
+                .toPoint();
         const bool dragged = m_drag && m_drag->item == item;
         icon->setVisible(!dragged);
+        auto* running = icon->findChild<QPropertyAnimation*>();
+        if (running && running->endValue() == QVariant(target))
+            continue;
+        delete running;
+        if (m_drag && !dragged && icon->pos() != target) {
+            // While an icon is dragged the others slide to their new slots (the reorder spring).
+            auto* slide = new QPropertyAnimation(icon, "pos", icon);
+            slide->setDuration(450);
+            QEasingCurve reorder;
+            reorder.setCustomType([](qreal progress) {
+                return NotchSpring{0.32, 0.78}.progress(progress * 0.45);
+            });
+            slide->setEasingCurve(reorder);
+            slide->setEndValue(target);
+            slide->start(QAbstractAnimation::DeleteWhenStopped);
+        } else {
+            icon->move(target);
+        }
     }
     if (m_floating && m_drag) {
         const QPointF centre = m_drag->location - m_drag->grab;

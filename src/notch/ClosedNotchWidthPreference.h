@@ -9,7 +9,8 @@
 
 namespace lumrik {
 
-// How much of the closed notch's wings shows; stored as its raw string.
+// The user's closed-notch width setting (`closedNotchWidth`): which wing fits are allowed, whether menu
+// titles narrow them, and whether the closed notch hides while no activity runs.
 enum class ClosedNotchWidthPreference { Full, Automatic, Compact, ActivitiesOnly, HousingOnly };
 
 template <> struct EnumStrings<ClosedNotchWidthPreference> {
@@ -23,8 +24,7 @@ template <> struct EnumStrings<ClosedNotchWidthPreference> {
     }
 };
 
-// True for activitiesOnly (the closed notch hides while no activity runs), unless the music page shows
-// the now-playing expansion.
+// True for activitiesOnly, unless the music page shows the now-playing expansion.
 inline bool hidesWithoutActivity(ClosedNotchWidthPreference preference, std::optional<NotchMode> page,
                                  bool showNowPlayingExpansion)
 {

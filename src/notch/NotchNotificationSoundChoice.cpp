@@ -57,4 +57,42 @@ QString displayName(NotchNotificationSoundChoice choice)
     return rawValue(choice);
 }
 
+std::optional<QString> themeEventId(NotchNotificationSoundChoice choice)
+{
+    // Each sound keeps its own event of the freedesktop theme, picked to be close in character.
+    switch (choice) {
+    case NotchNotificationSoundChoice::Basso:
+        return QStringLiteral("dialog-error");
+    case NotchNotificationSoundChoice::Blow:
+        return QStringLiteral("message");
+    case NotchNotificationSoundChoice::Bottle:
+        return QStringLiteral("complete");
+    case NotchNotificationSoundChoice::Frog:
+        return QStringLiteral("window-question");
+    case NotchNotificationSoundChoice::Funk:
+        return QStringLiteral("suspend-error");
+    case NotchNotificationSoundChoice::Glass:
+        return QStringLiteral("bell");
+    case NotchNotificationSoundChoice::Hero:
+        return QStringLiteral("service-login");
+    case NotchNotificationSoundChoice::Morse:
+        return QStringLiteral("message-new-instant");
+    case NotchNotificationSoundChoice::Ping:
+        return QStringLiteral("dialog-information");
+    case NotchNotificationSoundChoice::Pop:
+        return QStringLiteral("audio-volume-change");
+    case NotchNotificationSoundChoice::Purr:
+        return QStringLiteral("device-added");
+    case NotchNotificationSoundChoice::Sosumi:
+        return QStringLiteral("dialog-warning");
+    case NotchNotificationSoundChoice::Submarine:
+        return QStringLiteral("network-connectivity-established");
+    case NotchNotificationSoundChoice::Tink:
+        return QStringLiteral("window-attention");
+    case NotchNotificationSoundChoice::None:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace lumrik::NotchNotificationSoundChoices

@@ -49,5 +49,8 @@ std::optional<NotchNotificationSoundChoice> fromRawValue(const QString& raw);
 // "None" for silence.
 QString displayName(NotchNotificationSoundChoice choice);
 
+// The desktop sound theme's event that stands for the sound; nothing for silence.
+std::optional<QString> themeEventId(NotchNotificationSoundChoice choice);
+
 } // namespace NotchNotificationSoundChoices
 } // namespace lumrik

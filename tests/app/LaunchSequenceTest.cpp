@@ -189,7 +189,7 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     l.settings->shareCrashReports.set(true);
     l.settings->onboardingCompleted.set(true);
     const ShortcutSpec custom{49, ShortcutSpec::kCommand, QStringLiteral("⌘Space")};
-    switcherSettings.setShortcut(custom);
+    EXPECT_TRUE(switcherSettings.useShortcut(custom.keyCode, custom.modifiers, custom.label));
     switcherSettings.setEnabled(true);
     EXPECT_TRUE(calendar.isRunning());
     EXPECT_EQ(calendar.access(), CalendarAccess::Granted);

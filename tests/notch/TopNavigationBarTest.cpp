@@ -1,6 +1,6 @@
 #include "notch/ui/TopNavigationBar.h"
 #include "notch/ui/NavigationIcon.h"
-#include "notch/ui/NotchSymbol.h"
+#include "notch/ui/NavigationSymbol.h"
 #include "platform/Clock.h"
 
 #include "support/QtPrinters.h"
@@ -175,7 +175,7 @@ TEST(NavigationIconTest, LookAndSymbols)
     for (const char* name :
          {"bitcoinsign.circle.fill", "chart.line.uptrend.xyaxis", "music.note", "calendar", "tray.full.fill",
           "doc.on.clipboard", "arrow.left.arrow.right", "gearshape.fill", "eyedropper"}) {
-        const QPixmap symbol = NotchSymbol::pixmap(QString::fromLatin1(name), 24, Qt::white);
+        const QPixmap symbol = NavigationSymbol::pixmap(QString::fromLatin1(name), 24, Qt::white);
         ASSERT_FALSE(symbol.isNull()) << name;
         const QImage image = symbol.toImage();
         int covered = 0;
@@ -184,7 +184,7 @@ TEST(NavigationIconTest, LookAndSymbols)
                 covered += qAlpha(image.pixel(x, y)) > 128;
         EXPECT_GT(covered, 20) << name;
     }
-    EXPECT_TRUE(NotchSymbol::pixmap(QStringLiteral("no.such.symbol"), 24, Qt::white).isNull());
+    EXPECT_TRUE(NavigationSymbol::pixmap(QStringLiteral("no.such.symbol"), 24, Qt::white).isNull());
 }
 
 TEST(JiggleMotionTest, RandomisedWithinItsRanges)

@@ -2,7 +2,14 @@
 
 #include "app/AppNotifications.h"
 #include "app/LaunchServices.h"
+#include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLaunchServices.h"
+#include "notch/LumrikSpaceHost.h"
+#include "notch/NotchGeometryModel.h"
+#include "notch/NotchScreenMetrics.h"
+#include "notch/ui/NotchPlaceholderView.h"
+#include "platform/Clock.h"
+#include "platform/InputShape.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
@@ -18,6 +25,26 @@ AppDelegate::AppDelegate(LaunchServices& services, SettingsManager& settings, No
 AppDelegate::~AppDelegate()
 {
     m_center.removeObservers(this);
+    for (auto& [id, entry] : m_panels) {
+        if (entry.panel)
+            entry.panel->setGeometryModel(nullptr);
+        delete entry.panel;
+    }
+}
+
+QHash<QString, LumrikNotchPanel*> AppDelegate::notchWindows() const
+{
+    QHash<QString, LumrikNotchPanel*> windows;
+    for (const auto& [id, entry] : m_panels)
+        windows.insert(id, entry.panel);
+    return windows;
+}
+
+QRect AppDelegate::panelFrame(const QRectF& screenFrame, const QSizeF& size)
+{
+    const double height = std::max(0.0, size.height());
+    const double x = screenFrame.x() + screenFrame.width() / 2 - size.width() / 2;
+    return QRectF(x, screenFrame.y(), size.width(), height).toAlignedRect();
 }
 
 AppDelegate& AppDelegate::shared()
@@ -92,8 +119,69 @@ void AppDelegate::launch()
 
 void AppDelegate::reconcileNotchPanels()
 {
-    // The panels themselves come with the notch panel window; the delegate keeps their table.
     ++m_reconcileCount;
+    const QList<NotchScreen> screens = m_screens();
+    const NotchDisplayPreferences preferences = m_settings.notchDisplayPreferences();
+    const auto shown = preferences.shownScreens(screens);
+    QSet<QString> wanted;
+    for (const auto& [screen, style] : shown)
+        wanted.insert(screen.screenID);
+
+    for (auto it = m_panels.begin(); it != m_panels.end();) {
+        if (wanted.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        m_center.post(AppNotifications::notchStateChanged(), false,
+                      {{AppNotifications::screenIDKey(), it->first}});
+        qCInfo(log::notch).noquote() << QStringLiteral("Notch panel closed for display %1").arg(it->first);
+        if (LumrikNotchPanel* panel = it->second.panel) {
+            if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
+                overlay->remove(panel->windowHandle());
+            panel->hide();
+            panel->closeForGood();
+            panel->setGeometryModel(nullptr);
+            panel->deleteLater();
+        }
+        it = m_panels.erase(it);
+    }
+
+    for (const auto& [screen, style] : shown) {
+        const NotchScreenMetrics metrics = NotchScreenMetrics::make(
+            &screen, screens, std::nullopt, preferences, m_settings.closedNotchSize());
+        auto found = m_panels.find(screen.screenID);
+        LumrikNotchPanel* panel = found != m_panels.end() ? found->second.panel.data() : nullptr;
+        if (!panel) {
+            panel = makeNotchPanel(screen, screens);
+        } else if (found->second.geometry->screen() != metrics) {
+            found->second.geometry->setScreen(metrics);
+        }
+        panel->setGeometry(
+            panelFrame(screen.frame, m_panels.at(screen.screenID).geometry->screen().openSize()));
+        panel->setWindowOpacity(panel->isStandingAside() ? 0 : 1);
+    }
+}
+
+LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens)
+{
+    const NotchDisplayPreferences preferences = m_settings.notchDisplayPreferences();
+    auto geometry = std::make_unique<NotchGeometryModel>(
+        screen.screenID,
+        NotchScreenMetrics::make(&screen, screens, std::nullopt, preferences, m_settings.closedNotchSize()));
+    const QSizeF size = geometry->screen().openSize();
+    auto* panel = new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_center, m_settings,
+                                                       SystemClock::shared(), TimerScheduler::shared()});
+    panel->setGeometryModel(geometry.get());
+    auto* content = new NotchPlaceholderView(*geometry, panel);
+    content->resize(panel->size());
+    panel->setGeometry(panelFrame(screen.frame, size));
+    panel->show();
+    if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
+        overlay->add(panel->windowHandle());
+    panel->updateLockScreenPlacement();
+    m_panels[screen.screenID] = Panel{std::move(geometry), panel};
+    qCInfo(log::notch).noquote() << QStringLiteral("Notch panel for display %1").arg(screen.screenID);
+    return panel;
 }
 
 void AppDelegate::showSettingsWindow()

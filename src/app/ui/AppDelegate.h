@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notch/NotchScreen.h"
 #include "platform/NotificationCenter.h"
 
 #include <QHash>
@@ -9,9 +10,15 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+#include <map>
+#include <memory>
+
 namespace lumrik {
 
 class LaunchServices;
+class LumrikNotchPanel;
+class NotchGeometryModel;
 class SettingsManager;
 
 // The application delegate: runs the launch sequence, owns the notch panels (one per display) and the
@@ -41,14 +48,28 @@ public:
     bool acceptsPreviewPanelControl() const;
 
     bool hasInitializedSession() const { return m_hasInitializedSession; }
-    const QHash<QString, QPointer<QWidget>>& notchWindows() const { return m_notchWindows; }
+    // The notch panel of each display, by screen ID.
+    QHash<QString, LumrikNotchPanel*> notchWindows() const;
     int reconcileCount() const { return m_reconcileCount; }
+
+    // Where the displays come from (the application's screens unless a test says otherwise).
+    using ScreensProvider = std::function<QList<NotchScreen>()>;
+    void setScreensProvider(ScreensProvider provider) { m_screens = std::move(provider); }
+    // The panel's frame on a display: its size at the top centre of the display's full frame.
+    static QRect panelFrame(const QRectF& screenFrame, const QSizeF& size);
 
 private:
     LaunchServices& m_services;
     SettingsManager& m_settings;
     NotificationCenter& m_center;
-    QHash<QString, QPointer<QWidget>> m_notchWindows;
+    LumrikNotchPanel* makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens);
+
+    struct Panel {
+        std::unique_ptr<NotchGeometryModel> geometry;
+        QPointer<LumrikNotchPanel> panel;
+    };
+    std::map<QString, Panel> m_panels;
+    ScreensProvider m_screens = &NotchScreen::current;
     bool m_hasInitializedSession = false;
     bool m_launched = false;
     bool m_terminated = false;

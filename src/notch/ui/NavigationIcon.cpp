@@ -1,6 +1,6 @@
 #include "notch/ui/NavigationIcon.h"
 
-#include "notch/ui/NotchSymbol.h"
+#include "notch/ui/NavigationSymbol.h"
 
 #include <QDateTime>
 #include <QEnterEvent>
@@ -146,7 +146,7 @@ void NavigationIcon::paintEvent(QPaintEvent*)
         painter.drawEllipse(disc);
     }
     const Look symbolLook = look(m_icon, m_selected, m_accessory);
-    const QPixmap symbol = NotchSymbol::pixmap(
+    const QPixmap symbol = NavigationSymbol::pixmap(
         m_icon, symbolLook.pointSize, QColor::fromRgbF(1, 1, 1, static_cast<float>(symbolLook.opacity)),
         devicePixelRatioF());
     const QSizeF symbolSize(symbolLook.pointSize, symbolLook.pointSize);

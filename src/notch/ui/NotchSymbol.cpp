@@ -1,46 +1,118 @@
 #include "notch/ui/NotchSymbol.h"
 
-#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPainterPath>
 
-#include <cmath>
+namespace lumrik {
 
-namespace lumrik::NotchSymbol {
+QFont notchBannerFont(qreal size, QFont::Weight weight)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(size * 72.0 / 96.0);
+    font.setWeight(weight);
+    return font;
+}
 
+namespace NotchSymbol {
 namespace {
 
-QString resourcePath(const QString& name)
+void strokeLines(QPainter& painter, const QRectF& box, const QColor& color, qreal width,
+                 std::initializer_list<QLineF> lines)
 {
-    return QStringLiteral(":/symbols/%1.svg").arg(name);
+    QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const QLineF& line : lines) {
+        painter.drawLine(QLineF(box.left() + line.x1() * box.width(), box.top() + line.y1() * box.height(),
+                                box.left() + line.x2() * box.width(), box.top() + line.y2() * box.height()));
+    }
+}
+
+QPainterPath birdPath(const QRectF& box)
+{
+    // A small bird in profile: round body, raised wing, beak to the right.
+    auto at = [&](qreal x, qreal y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
+    QPainterPath path;
+    path.moveTo(at(0.08, 0.55));
+    path.cubicTo(at(0.2, 0.95), at(0.7, 0.95), at(0.78, 0.5));
+    path.lineTo(at(0.98, 0.42));
+    path.lineTo(at(0.76, 0.34));
+    path.cubicTo(at(0.7, 0.12), at(0.5, 0.12), at(0.46, 0.3));
+    path.cubicTo(at(0.36, 0.1), at(0.2, 0.1), at(0.12, 0.2));
+    path.cubicTo(at(0.3, 0.3), at(0.34, 0.42), at(0.3, 0.5));
+    path.closeSubpath();
+    return path;
 }
 
 } // namespace
 
-bool exists(const QString& name)
+QString themeIconName(const QString& name)
 {
-    return QFile::exists(resourcePath(name));
+    static const QHash<QString, QString> names{
+        {QStringLiteral("wifi.exclamationmark"), QStringLiteral("network-wireless-offline")},
+        {QStringLiteral("chart.xyaxis.line"), QStringLiteral("utilities-system-monitor")},
+        {QStringLiteral("faceid"), QStringLiteral("user-identity")},
+        {QStringLiteral("exclamationmark.bubble.fill"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("paperplane.fill"), QStringLiteral("mail-send")},
+        {QStringLiteral("video.fill"), QStringLiteral("camera-video")},
+        {QStringLiteral("speaker.wave.2.fill"), QStringLiteral("audio-volume-high")},
+        {QStringLiteral("headphones"), QStringLiteral("audio-headphones")},
+        {QStringLiteral("cup.and.saucer.fill"), QStringLiteral("preferences-desktop-screensaver")},
+        {QStringLiteral("battery.25"), QStringLiteral("battery-low")},
+        {QStringLiteral("bolt.fill"), QStringLiteral("battery-full-charging")},
+        {QStringLiteral("arrow.down.circle.fill"), QStringLiteral("folder-download")},
+        {QStringLiteral("doc.on.clipboard"), QStringLiteral("edit-paste")},
+        {QStringLiteral("bell.fill"), QStringLiteral("preferences-desktop-notification")},
+    };
+    return names.value(name);
 }
 
-QPixmap pixmap(const QString& name, double pointSize, const QColor& color, double devicePixelRatio)
+void paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color, qreal size)
 {
-    QSvgRenderer renderer(resourcePath(name));
-    if (!renderer.isValid())
-        return {};
-    const int side = std::max(1, static_cast<int>(std::ceil(pointSize * devicePixelRatio)));
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, side, side));
-        // Tint: keep the symbol's coverage, take the colour.
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), color);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(rect.center().x() - size / 2, rect.center().y() - size / 2, size, size);
+    const qreal line = std::max<qreal>(1.2, size * 0.14);
+    if (name == QLatin1String("xmark")) {
+        strokeLines(painter, box.adjusted(size * 0.15, size * 0.15, -size * 0.15, -size * 0.15), color, line,
+                    {QLineF(0, 0, 1, 1), QLineF(1, 0, 0, 1)});
+    } else if (name == QLatin1String("ellipsis")) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        const qreal dot = size * 0.2;
+        for (qreal x : {0.15, 0.5, 0.85})
+            painter.drawEllipse(QPointF(box.left() + x * box.width(), box.center().y()), dot / 2, dot / 2);
+    } else if (name == QLatin1String("arrow.up.right")) {
+        strokeLines(painter, box.adjusted(size * 0.12, size * 0.12, -size * 0.12, -size * 0.12), color, line,
+                    {QLineF(0, 1, 1, 0), QLineF(0.3, 0, 1, 0), QLineF(1, 0, 1, 0.7)});
+    } else if (name == QLatin1String("arrow.down.right")) {
+        strokeLines(painter, box.adjusted(size * 0.12, size * 0.12, -size * 0.12, -size * 0.12), color, line,
+                    {QLineF(0, 0, 1, 1), QLineF(0.3, 1, 1, 1), QLineF(1, 0.3, 1, 1)});
+    } else if (name == QLatin1String("bird.fill")) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawPath(birdPath(box));
+    } else if (const QIcon icon = QIcon::fromTheme(themeIconName(name)); !icon.isNull()) {
+        // Theme icons are tinted to the symbol colour through their alpha.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        QPixmap pixmap = icon.pixmap(box.size().toSize(), ratio);
+        QPainter tint(&pixmap);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(pixmap.rect(), color);
+        tint.end();
+        painter.drawPixmap(box.toRect(), pixmap);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(box.center(), size * 0.22, size * 0.22);
     }
-    QPixmap result = QPixmap::fromImage(image);
-    result.setDevicePixelRatio(devicePixelRatio);
-    return result;
+    painter.restore();
 }
 
-} // namespace lumrik::NotchSymbol
+} // namespace NotchSymbol
+} // namespace lumrik

@@ -1,19 +1,28 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
+#include <QFont>
+#include <QRectF>
 #include <QString>
+
+class QPainter;
 
 namespace lumrik {
 
-// The symbols the notch's navigation bar draws, by the symbol names the bar uses ("music.note",
-// "gearshape.fill", …). They are SVGs compiled into the program under ":/symbols/<name>.svg".
+// Draws the banners' symbols by their symbol names. The few shapes banners draw themselves (close,
+// more, arrows, the program's bird) are drawn as vectors; other names come from the desktop's icon
+// theme under a matching freedesktop name, and a name the theme lacks draws a small dot, so a banner
+// never shows a hole.
 namespace NotchSymbol {
 
-bool exists(const QString& name);
-// The symbol rendered at pointSize (its 24-unit box scaled to pointSize × devicePixelRatio device pixels)
-// in colour; a null pixmap for an unknown name.
-QPixmap pixmap(const QString& name, double pointSize, const QColor& color, double devicePixelRatio = 1.0);
+// Paints the symbol centred in rect at the given height of the symbol's em box.
+void paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color, qreal size);
+// The freedesktop icon name that stands for a symbol name, or an empty text.
+QString themeIconName(const QString& name);
 
 } // namespace NotchSymbol
+
+// A font of the banners: the desktop's font at the given size in points (1/96 inch at the logical DPI).
+QFont notchBannerFont(qreal size, QFont::Weight weight);
+
 } // namespace lumrik

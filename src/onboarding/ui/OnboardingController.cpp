@@ -1,6 +1,7 @@
 #include "onboarding/ui/OnboardingController.h"
 #include "platform/SharedInstance.h"
 
+#include "app/DockPresence.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
@@ -17,6 +18,7 @@ OnboardingController& OnboardingController::shared()
 
 void OnboardingController::show()
 {
+    DockPresence::shared().willShowWindow();
     if (m_window) {
         m_window->show();
         m_window->raise();
@@ -25,7 +27,6 @@ void OnboardingController::show()
     }
     auto* window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setObjectName(QStringLiteral("lumrik.window.onboarding"));
     window->setWindowTitle(tr("Welcome to Lumrik"));
     auto* layout = new QVBoxLayout(window);
     auto* heading = new QLabel(tr("Welcome to Lumrik"), window);
@@ -48,6 +49,8 @@ void OnboardingController::show()
     });
     window->resize(420, 200);
     m_window = window;
+    window->winId();
+    DockPresence::setIdentifier(window->windowHandle(), LumrikWindowKind::Onboarding);
     window->show();
     qCInfo(log::app) << "Onboarding window shown";
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QCoreApplication;
+
+namespace lumrik {
+
+class UserDefaults;
+
+// Where the in-app language choice is kept: "AppleLanguages", a list whose first entry is the chosen
+// code, in the program's own settings store; no key means the system languages.
+class AppLanguagePreference {
+public:
+    explicit AppLanguagePreference(UserDefaults& defaults) : m_defaults(defaults) {}
+    static QString key() { return QStringLiteral("AppleLanguages"); }
+
+    // The stored code, when the value is a non-empty list of strings.
+    std::optional<QString> stored() const;
+    void store(const std::optional<QString>& code);
+
+private:
+    UserDefaults& m_defaults;
+};
+
+// The interface languages the program ships, the one this process runs in and the user's choice.
+// GUI thread only.
+class AppLanguageSettings {
+public:
+    AppLanguageSettings(UserDefaults& defaults, QStringList localizations, std::optional<QString> running,
+                        QStringList systemLanguages);
+    // Over the standard settings store, the shipped translations and the system's languages.
+    static AppLanguageSettings& shared();
+
+    // The languages offered: "en" first, then by display name.
+    const QStringList& languages() const { return m_languages; }
+    const std::optional<QString>& running() const { return m_running; }
+    const QStringList& systemLanguages() const { return m_systemLanguages; }
+
+    // The chosen code; none is the system default. Setting it stores it at once; the language changes
+    // at the next start.
+    std::optional<QString> choice() const { return m_choice.get(); }
+    void setChoice(const std::optional<QString>& code);
+    // The language the next start will use differs from the running one.
+    bool needsRestart() const;
+    // The language the next start will use.
+    QString effectiveLanguage() const;
+
+    // The name shown for a code, in its own language.
+    static QString displayName(const QString& code);
+    // The offered language that serves the first candidate that any offered one serves.
+    static std::optional<QString> match(const QStringList& candidates, const QStringList& offered);
+
+    // The localisations shipped with the program: "en" and one per compiled translation.
+    static QStringList shippedLocalizations();
+    // Loads the translation of the language this start uses (the stored choice, else the system's
+    // languages, else English) and returns its code.
+    static QString installTranslator(QCoreApplication& application, UserDefaults& defaults);
+    // The code installTranslator chose in this process, if it ran.
+    static std::optional<QString> runningLanguage();
+
+    // The shell script that waits for the old process and then starts the program again.
+    static QString relaunchScript();
+    // Starts the script for the given process and executable; false when /bin/sh could not start.
+    static bool startRelaunchScript(qint64 processId, const QString& executablePath,
+                                    QString* error = nullptr);
+    // Restarts the program: starts the script, then ends this process through terminate.
+    void relaunch(const std::function<void()>& terminate = {}) const;
+
+private:
+    AppLanguagePreference m_preference;
+    QStringList m_languages;
+    std::optional<QString> m_running;
+    QStringList m_systemLanguages;
+    ObservationRegistrar m_registrar;
+    Observed<std::optional<QString>> m_choice{m_registrar};
+};
+
+} // namespace lumrik

@@ -1,0 +1,446 @@
+#include "app/ui/LumrikNotchPanel.h"
+
+#include "app/AppNotifications.h"
+#include "app/SystemActivity.h"
+#include "lockscreen/LockScreenController.h"
+#include "lockscreen/LockScreenSpace.h"
+#include "notch/LumrikSpaceHost.h"
+#include "notch/NotchGeometryModel.h"
+#include "notch/NotchScreen.h"
+#include "notch/NotchScreenMetrics.h"
+#include "notch/ScreenFlag.h"
+#include "onboarding/GuidedTourController.h"
+#include "platform/InputShape.h"
+#include "settings/SettingsManager.h"
+
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QUrl>
+#include <QVariantAnimation>
+#include <QWindow>
+
+namespace lumrik {
+
+namespace {
+bool carriesFiles(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return false;
+    const QList<QUrl> urls = data->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+} // namespace
+
+LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
+      m_services(services)
+{
+    setWindowTitle(QStringLiteral("Lumrik Notch"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    resize(size);
+
+    auto& center = m_services.center;
+    center.addObserver(AppNotifications::notchStateChanged(), this,
+                       [this](const Notification& n) { notchStateDidChange(n); });
+    center.addObserver(AppNotifications::notchFileDropInteractionChanged(), this,
+                       [this](const Notification& n) { fileDropInteractionDidChange(n); });
+    center.addObserver(AppNotifications::notchFileDragSuppressionRequested(), this,
+                       [this](const Notification& n) { fileDragSuppressionRequested(n); });
+    center.addObserver(AppNotifications::systemActivityChanged(), this, [this](const Notification&) {
+        if (SystemActivity::shared().isSuspended())
+            stopPointerTracking();
+        else
+            startPointerTracking();
+    });
+    center.addObserver(AppNotifications::lockScreenPlacementChanged(), this, [this](const Notification&) {
+        updateLockScreenPlacement();
+        scheduleReevaluation();
+    });
+    for (const QString& name :
+         {AppNotifications::screenParametersChanged(), AppNotifications::closedNotchSizeChanged()})
+        center.addObserver(name, this, [this](const Notification&) { refreshScreenMetrics(); });
+
+    // Nothing takes clicks until the first evaluation has said where the notch is.
+    m_inputRegion = QRegion();
+    startPointerTracking();
+}
+
+LumrikNotchPanel::~LumrikNotchPanel()
+{
+    stopPointerTracking();
+    m_services.center.removeObservers(this);
+    if (m_geometry)
+        m_geometry->onFootprintChange = nullptr;
+}
+
+void LumrikNotchPanel::setGeometryModel(NotchGeometryModel* model)
+{
+    if (m_geometry)
+        m_geometry->onFootprintChange = nullptr;
+    m_geometry = model;
+    if (m_geometry)
+        m_geometry->onFootprintChange = [this] { scheduleReevaluation(); };
+    scheduleReevaluation();
+}
+
+std::optional<QString> LumrikNotchPanel::screenID() const
+{
+    return m_geometry ? m_geometry->screenID() : std::nullopt;
+}
+
+bool LumrikNotchPanel::canBecomeKeyWindow() const
+{
+    return (m_isNotchExpanded || m_isFileDropInteractionActive) &&
+           !GuidedTourController::shared().hasModel() && !m_isStandingAside;
+}
+
+NotchHitTesting LumrikNotchPanel::hitTesting() const
+{
+    NotchHitTesting testing;
+    testing.windowSize = size();
+    const QScreen* current = screen();
+    const NotchScreenMetrics metrics =
+        m_geometry ? m_geometry->screen()
+                   : NotchScreenMetrics::forScreen(current, std::nullopt,
+                                                   m_services.settings.notchDisplayPreferences(),
+                                                   m_services.settings.closedNotchSize());
+    testing.notchHeight = metrics.closedHeightFitting();
+    if (metrics.housingWidth)
+        testing.notchHeight = std::max(testing.notchHeight, 32.0);
+    testing.topInset = metrics.islandTopInset();
+    testing.verticalOffset = metrics.islandVerticalOffset();
+    if (!metrics.housingWidth)
+        testing.menuBarHeight = metrics.notchHeight;
+    testing.closedNotchWidth = metrics.closedWidth();
+    if (m_geometry) {
+        const NotchFootprint& footprint = m_geometry->footprint();
+        testing.drawnClosedSize = footprint.closedNotch;
+        testing.isClosedNotchTucked = footprint.isClosedNotchTucked;
+        testing.drawnOpenWidth = footprint.openNotchWidth;
+        for (const QRectF& banner : footprint.banners)
+            testing.bannerRects.push_back(banner);
+        testing.menuBarItemRects = footprint.menuBarItems;
+    }
+    return testing;
+}
+
+void LumrikNotchPanel::postFlag(const QString& name, bool value)
+{
+    QVariantMap info;
+    if (const auto id = screenID())
+        info.insert(AppNotifications::screenIDKey(), *id);
+    m_services.center.post(name, value, info);
+}
+
+void LumrikNotchPanel::setPressHeld(bool held)
+{
+    if (held == m_isPressHeld)
+        return;
+    m_isPressHeld = held;
+    postFlag(AppNotifications::notchPressChanged(), held);
+    if (!held)
+        scheduleReevaluation();
+}
+
+void LumrikNotchPanel::setFileDragTargetingCompactNotch(bool targeting)
+{
+    if (targeting == m_isFileDragTargetingCompactNotch)
+        return;
+    m_isFileDragTargetingCompactNotch = targeting;
+    postFlag(AppNotifications::notchFileDragTargetingChanged(), targeting);
+}
+
+void LumrikNotchPanel::setFileDragApproachingNotch(bool approaching)
+{
+    if (approaching == m_isFileDragApproachingNotch)
+        return;
+    m_isFileDragApproachingNotch = approaching;
+    postFlag(AppNotifications::notchFileDragApproachChanged(), approaching);
+}
+
+void LumrikNotchPanel::startPointerTracking()
+{
+    if (m_isTrackingPointer || m_isClosedForGood || SystemActivity::shared().isSuspended())
+        return;
+    m_isTrackingPointer = true;
+    scheduleReevaluation();
+}
+
+void LumrikNotchPanel::stopPointerTracking()
+{
+    m_isTrackingPointer = false;
+    m_reevaluation.cancel();
+    m_isReevaluationScheduled = false;
+}
+
+void LumrikNotchPanel::scheduleReevaluation()
+{
+    if (!m_isTrackingPointer || m_isReevaluationScheduled)
+        return;
+    m_isReevaluationScheduled = true;
+    m_reevaluation = ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(0, [this] {
+        m_isReevaluationScheduled = false;
+        reevaluateMouseHandling();
+    }));
+}
+
+void LumrikNotchPanel::reevaluateMouseHandling()
+{
+    if (!m_isTrackingPointer || m_isAboveLockScreen)
+        return;
+    const bool buttonsDown = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (!buttonsDown) {
+        m_requiresMouseUpToRearm = false;
+        setPressHeld(false);
+    }
+    const double now = m_services.clock.uptime();
+    const bool suppressed = m_fileDragSuppressionUntil && now < *m_fileDragSuppressionUntil;
+    const bool fileDragActive = m_isFileDragInside && !suppressed && !m_requiresMouseUpToRearm;
+
+    NotchHitTesting::States states{m_isNotchExpanded, fileDragActive, m_isFileDragTargetingCompactNotch,
+                                   m_isFileDropInteractionActive};
+    const NotchHitTesting testing = hitTesting();
+    const QPointF pointer = QCursor::pos();
+    const QRectF frame(pos(), size());
+    if (frame.contains(pointer)) {
+        const int bits = testing.hitTest(states, pointer, frame);
+        setFileDragTargetingCompactNotch(bits & NotchHitTesting::DropTarget);
+        setFileDragApproachingNotch(bits & NotchHitTesting::Approach);
+    } else {
+        setFileDragTargetingCompactNotch(false);
+        setFileDragApproachingNotch(false);
+    }
+
+    std::optional<QRegion> region;
+    if (m_isStandingAside)
+        region = QRegion();
+    else if (m_isPressHeld && m_isNotchExpanded)
+        region = std::nullopt; // a press that began in the open notch keeps the mouse until released
+    else
+        region = testing.interactiveRegion(states);
+    applyInputRegion(region);
+}
+
+void LumrikNotchPanel::applyInputRegion(const std::optional<QRegion>& region)
+{
+    if (region == m_inputRegion)
+        return;
+    m_inputRegion = region;
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    m_services.shape.setInputRegion(window, region);
+    if (!m_services.shape.showsTransparency()) {
+        // Without a compositor transparent pixels show black: draw only where the notch is.
+        std::optional<QRegion> visible = region;
+        if (visible && visible->isEmpty() && !m_isStandingAside)
+            visible = hitTesting().interactiveRegion(
+                {m_isNotchExpanded, false, false, m_isFileDropInteractionActive});
+        m_services.shape.setVisibleRegion(window, visible);
+    }
+}
+
+void LumrikNotchPanel::setAcceptsFocus(bool accepts)
+{
+    if (QWindow* window = windowHandle())
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, !accepts);
+}
+
+void LumrikNotchPanel::notchStateDidChange(const Notification& notification)
+{
+    const auto open = screenFlag(notification, screenID());
+    if (!open)
+        return;
+    if (*open) {
+        m_isNotchExpanded = !m_isStandingAside;
+        if (!m_isStandingAside) {
+            if (canBecomeKeyWindow()) {
+                setAcceptsFocus(true);
+                activateWindow();
+            }
+            scheduleReevaluation();
+            return;
+        }
+    } else {
+        m_isNotchExpanded = false;
+    }
+    // Give the keyboard back to the window the user was in: the window manager refocuses it once this
+    // panel no longer takes focus.
+    if (isActiveWindow())
+        clearFocus();
+    setAcceptsFocus(false);
+    scheduleReevaluation();
+}
+
+void LumrikNotchPanel::fileDropInteractionDidChange(const Notification& notification)
+{
+    const auto active = screenFlag(notification, screenID());
+    if (!active)
+        return;
+    m_isFileDropInteractionActive = *active;
+    scheduleReevaluation();
+}
+
+void LumrikNotchPanel::fileDragSuppressionRequested(const Notification& notification)
+{
+    bool isNumber = false;
+    const double seconds = notification.object.toDouble(&isNumber);
+    const bool numeric = notification.object.metaType().id() != QMetaType::Bool && isNumber &&
+                         notification.object.metaType().id() != QMetaType::QString;
+    m_fileDragSuppressionUntil = m_services.clock.uptime() + (numeric ? seconds : kDefaultSuppression);
+    m_requiresMouseUpToRearm = true;
+    m_isFileDragInside = false;
+    setFileDragTargetingCompactNotch(false);
+    setFileDragApproachingNotch(false);
+    scheduleReevaluation();
+}
+
+void LumrikNotchPanel::refreshScreenMetrics()
+{
+    if (!m_geometry)
+        return;
+    const NotchScreenMetrics fresh = NotchScreenMetrics::forScreen(
+        notchScreen(m_geometry->screenID()), std::nullopt, m_services.settings.notchDisplayPreferences(),
+        m_services.settings.closedNotchSize());
+    m_geometry->setScreen(fresh);
+    scheduleReevaluation();
+}
+
+void LumrikNotchPanel::updateLockScreenPlacement()
+{
+    if (m_isClosedForGood)
+        return;
+    const bool onLockScreen = LockScreenController::shared().isOnLockScreen();
+    if (onLockScreen == m_isAboveLockScreen && !onLockScreen)
+        return;
+    if (onLockScreen != m_isAboveLockScreen) {
+        LockScreenSpace* space = LockScreenSpace::shared();
+        if (!space)
+            return;
+        m_isAboveLockScreen = onLockScreen;
+        if (!onLockScreen) {
+            space->release(windowHandle());
+            if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
+                overlay->add(windowHandle());
+            if (!m_isStandingAside)
+                raise();
+            applyInputRegion(QRegion());
+            return;
+        }
+        space->adopt(windowHandle());
+    }
+    const bool takesClicks =
+        LockScreenController::shared().isOnLockScreen() &&
+        LockScreenController::shared().accessory() == LockScreenController::Accessory::FaceID;
+    applyInputRegion(takesClicks && !m_isStandingAside ? std::nullopt : std::optional<QRegion>(QRegion()));
+}
+
+void LumrikNotchPanel::standAside()
+{
+    if (m_isStandingAside || m_isClosedForGood)
+        return;
+    m_isStandingAside = true;
+    m_isNotchExpanded = false;
+    applyInputRegion(QRegion());
+    setAcceptsFocus(false);
+    setWindowOpacity(0);
+    if (!m_isAboveLockScreen)
+        hide();
+}
+
+void LumrikNotchPanel::rejoin()
+{
+    if (!m_isStandingAside || m_isClosedForGood)
+        return;
+    m_isStandingAside = false;
+    if (!m_isAboveLockScreen) {
+        show();
+        if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
+            overlay->add(windowHandle());
+        raise();
+    }
+    auto* fade = new QVariantAnimation(this);
+    fade->setDuration(180);
+    fade->setStartValue(windowOpacity());
+    fade->setEndValue(1.0);
+    connect(fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    scheduleReevaluation();
+}
+
+void LumrikNotchPanel::closeForGood()
+{
+    m_isClosedForGood = true;
+    stopPointerTracking();
+    if (m_isAboveLockScreen) {
+        m_isAboveLockScreen = false;
+        if (LockScreenSpace* space = LockScreenSpace::shared())
+            space->release(windowHandle());
+    }
+    const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children)
+        child->deleteLater();
+    close();
+}
+
+void LumrikNotchPanel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_isNotchExpanded)
+        setPressHeld(true);
+    QWidget::mousePressEvent(event);
+}
+
+void LumrikNotchPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        setPressHeld(false);
+}
+
+bool LumrikNotchPanel::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (carriesFiles(drag->mimeData())) {
+            drag->acceptProposedAction();
+            if (!m_isFileDragInside) {
+                m_isFileDragInside = true;
+                scheduleReevaluation();
+            }
+            return true;
+        }
+        break;
+    }
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        if (m_isFileDragInside) {
+            m_isFileDragInside = false;
+            scheduleReevaluation();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::MouseMove:
+        scheduleReevaluation();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace lumrik

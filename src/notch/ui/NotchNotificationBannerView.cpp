@@ -1,0 +1,512 @@
+#include "notch/ui/NotchNotificationBannerView.h"
+
+#include "app/MarketDirection.h"
+#include "notch/ui/NotchNotificationGaugeView.h"
+#include "notch/ui/NotchNotificationGlass.h"
+#include "notch/ui/NotchNotificationIcon.h"
+#include "notch/ui/NotchNotificationPillButton.h"
+#include "notch/ui/NotchNotificationRoundButton.h"
+#include "notch/ui/NotchSymbol.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace lumrik {
+namespace {
+
+using Banner = NotchNotificationBannerView;
+
+constexpr qreal kIconSize = 32;
+constexpr qreal kRowSpacing = 10;
+constexpr qreal kButtonSize = 24;
+constexpr qreal kMarkSize = 9;
+constexpr qreal kMarkSpacing = 3;
+constexpr qreal kLineSpacing = 1;
+
+qreal textWidth(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// The subtitle broken into at most lineLimit lines of the given width, the last one cut with an ellipsis
+// when text is left over.
+QStringList wrappedLines(const QString& text, const QFont& font, qreal width, qint64 lineLimit)
+{
+    QStringList lines;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (lines.size() < lineLimit) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const bool isLast = lines.size() + 1 == lineLimit;
+        const int end = line.textStart() + line.textLength();
+        if (isLast && end < text.size()) {
+            lines.append(QFontMetricsF(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The title and subtitle line of a banner.
+class BannerTextColumn final : public QWidget {
+public:
+    BannerTextColumn(const NotchNotification& notification, std::optional<qreal> wrapWidth,
+                     qreal minimumWidth, bool colorsPriceChanges, QWidget* parent)
+        : QWidget(parent), m_title(notification.title), m_subtitle(notification.subtitle),
+          m_mark(notification.mark), m_colorsPriceChanges(colorsPriceChanges)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QFontMetricsF titleMetrics(Banner::titleFont());
+        const QFontMetricsF subtitleMetrics(Banner::subtitleFont());
+        const qreal markWidth = m_mark ? kMarkSize + (m_subtitle.isEmpty() ? 0 : kMarkSpacing) : 0;
+        qreal width = 0;
+        if (wrapWidth) {
+            width = *wrapWidth;
+            m_subtitleLines = wrappedLines(m_subtitle, Banner::subtitleFont(), *wrapWidth - markWidth,
+                                           notification.subtitleLineLimit);
+        } else {
+            width =
+                std::max(titleMetrics.horizontalAdvance(m_title),
+                         hasSubtitleLine() ? markWidth + subtitleMetrics.horizontalAdvance(m_subtitle) : 0.0);
+            if (!m_subtitle.isEmpty())
+                m_subtitleLines = {m_subtitle};
+        }
+        width = std::ceil(std::max(width, minimumWidth));
+        qreal height = titleMetrics.height();
+        if (hasSubtitleLine()) {
+            const qreal lineHeight = std::max<qreal>(subtitleMetrics.height(), kMarkSize);
+            height += kLineSpacing + lineHeight * std::max<qsizetype>(1, m_subtitleLines.size());
+        }
+        setFixedSize(static_cast<int>(width), static_cast<int>(std::ceil(height)));
+    }
+
+    bool hasSubtitleLine() const { return m_mark.has_value() || !m_subtitle.isEmpty(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QFontMetricsF titleMetrics(Banner::titleFont());
+        painter.setFont(Banner::titleFont());
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(0, 0, width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         titleMetrics.elidedText(m_title, Qt::ElideRight, width()));
+        if (!hasSubtitleLine())
+            return;
+        const QFontMetricsF subtitleMetrics(Banner::subtitleFont());
+        const qreal lineHeight = std::max<qreal>(subtitleMetrics.height(), kMarkSize);
+        qreal y = titleMetrics.height() + kLineSpacing;
+        qreal x = 0;
+        if (m_mark) {
+            NotchSymbol::paint(painter, QRectF(0, y, kMarkSize, lineHeight), m_mark->symbol,
+                               NotchNotificationBannerView::markColor(*m_mark, m_colorsPriceChanges),
+                               kMarkSize);
+            x = kMarkSize + kMarkSpacing;
+        }
+        painter.setFont(Banner::subtitleFont());
+        painter.setPen(QColor::fromRgbF(1, 1, 1, 0.62f));
+        for (const QString& line : m_subtitleLines) {
+            painter.drawText(QRectF(x, y, width() - x, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             subtitleMetrics.elidedText(line, Qt::ElideRight, width() - x));
+            y += lineHeight;
+        }
+    }
+
+private:
+    QString m_title;
+    QString m_subtitle;
+    std::optional<NotchNotification::Mark> m_mark;
+    bool m_colorsPriceChanges;
+    QStringList m_subtitleLines;
+};
+
+// The banner is one accessible button; its parts are not separate elements.
+class BannerAccessible final : public QAccessibleWidget {
+public:
+    explicit BannerAccessible(NotchNotificationBannerView* banner)
+        : QAccessibleWidget(banner, QAccessible::Button)
+    {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return NotchNotificationBannerView::accessibilitySummary(banner()->notification());
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} +
+               NotchNotificationBannerView::accessibilityActionNames(banner()->notification());
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            banner()->performAccessibilityAction(QString());
+        else
+            banner()->performAccessibilityAction(name);
+    }
+
+private:
+    NotchNotificationBannerView* banner() const
+    {
+        return static_cast<NotchNotificationBannerView*>(widget());
+    }
+};
+
+QAccessibleInterface* bannerAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* banner = qobject_cast<NotchNotificationBannerView*>(object))
+        return new BannerAccessible(banner);
+    return nullptr;
+}
+
+void call(const std::function<void()>& handler)
+{
+    if (handler)
+        handler();
+}
+
+} // namespace
+
+NotchNotificationBannerView::NotchNotificationBannerView(NotchNotification notification, Handlers handlers,
+                                                         Environment environment, QWidget* parent)
+    : QWidget(parent), m_notification(std::move(notification)), m_handlers(std::move(handlers)),
+      m_environment(environment)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(bannerAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setCursor(Qt::PointingHandCursor);
+    m_layout = new QHBoxLayout(this);
+    m_layout->setSpacing(static_cast<int>(kRowSpacing));
+    rebuild();
+}
+
+NotchNotificationBannerView::~NotchNotificationBannerView() = default;
+
+QFont NotchNotificationBannerView::titleFont()
+{
+    return notchBannerFont(13, QFont::DemiBold);
+}
+
+QFont NotchNotificationBannerView::subtitleFont()
+{
+    return notchBannerFont(12, QFont::Normal);
+}
+
+void NotchNotificationBannerView::setNotification(NotchNotification notification)
+{
+    m_notification = std::move(notification);
+    rebuild();
+}
+
+std::optional<qreal> NotchNotificationBannerView::subtitleWrapWidth(const QString& subtitle, qint64 lineLimit,
+                                                                    const QString& title)
+{
+    if (lineLimit < 2 || subtitle.isEmpty())
+        return std::nullopt;
+    const qreal titleWidth = std::clamp<qreal>(std::ceil(textWidth(titleFont(), title)), 300, 420);
+    const qreal subtitleWidth = textWidth(subtitleFont(), subtitle);
+    if (subtitleWidth > titleWidth)
+        return titleWidth;
+    return std::nullopt;
+}
+
+qreal NotchNotificationBannerView::trailingInset(const NotchNotification& notification, bool wrapping)
+{
+    const qreal extra = wrapping ? 4 : 0;
+    if (notification.showsCloseButton)
+        return 16 + extra;
+    if (!notification.gauges.empty())
+        return 15 + extra;
+    return 18 + extra;
+}
+
+NotchNotificationBannerView::RowMetrics
+NotchNotificationBannerView::rowMetrics(const NotchNotification& notification)
+{
+    const bool wrapping =
+        subtitleWrapWidth(notification.subtitle, notification.subtitleLineLimit, notification.title)
+            .has_value();
+    return {wrapping ? 64.0 : 56.0, wrapping ? 16.0 : 12.0, trailingInset(notification, wrapping)};
+}
+
+QString NotchNotificationBannerView::accessibilitySummary(const NotchNotification& notification)
+{
+    QStringList parts{notification.title, notification.subtitle};
+    for (const NotchNotification::Gauge& gauge : notification.gauges)
+        parts.append(gauge.label + QLatin1Char(' ') + NotchNotificationGaugeView::levelText(gauge.level));
+    QStringList spoken;
+    for (const QString& part : parts) {
+        if (!part.isEmpty())
+            spoken.append(part + QLatin1Char('.'));
+    }
+    return spoken.join(QLatin1Char(' '));
+}
+
+QStringList NotchNotificationBannerView::accessibilityActionNames(const NotchNotification& notification)
+{
+    QStringList names;
+    if (notification.action)
+        names.append(notification.action->title);
+    for (const NotchNotification::Action& action : notification.secondaryActions)
+        names.append(action.title);
+    names.append(tr("Dismiss"));
+    return names;
+}
+
+bool NotchNotificationBannerView::performAccessibilityAction(const QString& name)
+{
+    if (name.isEmpty()) {
+        call(m_handlers.onOpen);
+        return true;
+    }
+    if (m_notification.action && m_notification.action->title == name) {
+        call(m_handlers.onAction);
+        return true;
+    }
+    for (size_t i = 0; i < m_notification.secondaryActions.size(); ++i) {
+        if (m_notification.secondaryActions[i].title == name) {
+            if (m_handlers.onSecondaryAction)
+                m_handlers.onSecondaryAction(static_cast<int>(i));
+            return true;
+        }
+    }
+    if (name == tr("Dismiss")) {
+        call(m_handlers.onDismiss);
+        return true;
+    }
+    return false;
+}
+
+QColor NotchNotificationBannerView::markColor(const NotchNotification::Mark& mark, bool colorsPriceChanges)
+{
+    if (const auto* color = std::get_if<QColor>(&mark.tint))
+        return *color;
+    return MarketDirections::color(std::get<MarketDirection>(mark.tint), colorsPriceChanges);
+}
+
+NotchNotificationBannerView::TextWidthFloor
+NotchNotificationBannerView::updatedTextWidthFloor(const std::optional<TextWidthFloor>& floor,
+                                                   const NotchNotification& notification, qreal width)
+{
+    if (!floor || floor->key != notification.key() || floor->title != notification.title)
+        return {notification.key(), notification.title, width};
+    return {floor->key, floor->title, std::max(floor->width, width)};
+}
+
+void NotchNotificationBannerView::updateTextWidthFloor(qreal width)
+{
+    m_textWidthFloor = updatedTextWidthFloor(m_textWidthFloor, m_notification, width);
+}
+
+NotchNotificationBannerView::EmergeFromNotch::Effect
+NotchNotificationBannerView::EmergeFromNotch::effect(bool identity) const
+{
+    if (identity)
+        return {0, 1, 1, 0, 1};
+    return {8, 0.6, 0.4, -tuck, 0};
+}
+
+void NotchNotificationBannerView::rebuild()
+{
+    // Take every item out of the row; the icon and the gauges may be kept, the rest is rebuilt.
+    while (QLayoutItem* item = m_layout->takeAt(0)) {
+        QWidget* widget = item->widget();
+        delete item;
+        if (!widget || widget == m_icon)
+            continue;
+        widget->hide();
+        widget->deleteLater();
+    }
+
+    const NotchNotification& n = m_notification;
+    const auto wrapWidth = subtitleWrapWidth(n.subtitle, n.subtitleLineLimit, n.title);
+    const RowMetrics metrics = rowMetrics(n);
+    m_layout->setContentsMargins(static_cast<int>(metrics.leadingInset), 0,
+                                 static_cast<int>(metrics.trailingInset), 0);
+
+    // The icon's identity is the key: a new key starts it afresh (and replays its entrance).
+    if (m_icon && m_iconKey != n.key()) {
+        m_icon->deleteLater();
+        m_icon->hide();
+        m_icon = nullptr;
+    }
+    if (m_icon) {
+        m_icon->setIcon(n.icon);
+    } else {
+        m_icon = new NotchNotificationIcon(n.icon, m_environment.reduceMotion, this);
+        m_iconKey = n.key();
+    }
+    m_layout->addWidget(m_icon, 0, Qt::AlignVCenter);
+
+    // The text column never narrows while key and title stay the same.
+    const bool floorApplies =
+        m_textWidthFloor && m_textWidthFloor->key == n.key() && m_textWidthFloor->title == n.title;
+    auto* column = new BannerTextColumn(n, wrapWidth, floorApplies ? m_textWidthFloor->width : 0.0,
+                                        m_environment.colorsPriceChanges, this);
+    m_layout->addWidget(column, 0, Qt::AlignVCenter);
+    updateTextWidthFloor(column->width());
+
+    // Gauges keep their view (and their filled ring) while their id stays.
+    std::map<QString, NotchNotificationGaugeView*> gauges;
+    if (!n.gauges.empty()) {
+        auto* row = new QWidget(this);
+        row->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(8);
+        for (size_t i = 0; i < n.gauges.size(); ++i) {
+            const NotchNotification::Gauge& gauge = n.gauges[i];
+            NotchNotificationGaugeView* view = nullptr;
+            if (auto found = m_gaugeViews.find(gauge.id); found != m_gaugeViews.end()) {
+                view = found->second;
+                m_gaugeViews.erase(found);
+                view->setParent(row);
+                view->setGauge(gauge);
+            } else {
+                view = new NotchNotificationGaugeView(gauge, static_cast<int>(i), m_environment.reduceMotion,
+                                                      row);
+            }
+            rowLayout->addWidget(view, 0, Qt::AlignVCenter);
+            gauges.emplace(gauge.id, view);
+        }
+        m_layout->addSpacing(8);
+        m_layout->addWidget(row, 0, Qt::AlignVCenter);
+    }
+    for (const auto& entry : m_gaugeViews) {
+        entry.second->hide();
+        entry.second->deleteLater();
+    }
+    m_gaugeViews = std::move(gauges);
+
+    if (n.action) {
+        auto* pill = new NotchNotificationPillButton(n.action->title, n.action->symbol, kButtonSize,
+                                                     m_environment.reduceMotion, this);
+        connect(pill, &QAbstractButton::clicked, this, [this] { call(m_handlers.onAction); });
+        m_layout->addSpacing(6);
+        m_layout->addWidget(pill, 0, Qt::AlignVCenter);
+    }
+    if (!n.secondaryActions.empty()) {
+        auto* row = new QWidget(this);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(4);
+        for (size_t i = 0; i < n.secondaryActions.size(); ++i) {
+            const NotchNotification::Action& action = n.secondaryActions[i];
+            auto* button = new NotchNotificationRoundButton(
+                action.symbol.value_or(QStringLiteral("ellipsis")), kButtonSize, action.title, row);
+            connect(button, &QAbstractButton::clicked, this, [this, index = static_cast<int>(i)] {
+                if (m_handlers.onSecondaryAction)
+                    m_handlers.onSecondaryAction(index);
+            });
+            rowLayout->addWidget(button, 0, Qt::AlignVCenter);
+        }
+        if (!n.action)
+            m_layout->addSpacing(6);
+        m_layout->addWidget(row, 0, Qt::AlignVCenter);
+    }
+    if (n.showsCloseButton) {
+        auto* dismiss = new NotchNotificationDismissButton(kButtonSize, this);
+        connect(dismiss, &QAbstractButton::clicked, this, [this] { call(m_handlers.onDismiss); });
+        if (!n.action && n.secondaryActions.empty())
+            m_layout->addSpacing(6);
+        m_layout->addWidget(dismiss, 0, Qt::AlignVCenter);
+    }
+
+    for (int i = 0; i < m_layout->count(); ++i) {
+        if (QWidget* widget = m_layout->itemAt(i)->widget())
+            widget->show();
+    }
+    for (const auto& entry : m_gaugeViews)
+        entry.second->show();
+    m_layout->invalidate();
+    m_layout->activate();
+    // The row is as wide as its content and as tall as the metrics say; items are centred vertically.
+    setFixedSize(m_layout->sizeHint().width(), static_cast<int>(metrics.height));
+    m_layout->setGeometry(rect());
+    for (QWidget* row : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (row->layout())
+            row->layout()->setGeometry(row->rect());
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    update();
+}
+
+void NotchNotificationBannerView::finishAnimations()
+{
+    if (m_icon)
+        m_icon->finishAnimations();
+    for (const auto& entry : m_gaugeViews)
+        entry.second->finishAnimations();
+}
+
+bool NotchNotificationBannerView::isInCapsule(const QPointF& point) const
+{
+    QPainterPath capsule;
+    capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    return capsule.contains(point);
+}
+
+void NotchNotificationBannerView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    NotchNotificationGlass{m_environment.reduceTransparency, m_environment.increasedContrast}.paint(
+        painter, QRectF(rect()));
+}
+
+void NotchNotificationBannerView::mousePressEvent(QMouseEvent* event)
+{
+    m_pressInside = event->button() == Qt::LeftButton && isInCapsule(event->position());
+    event->accept();
+}
+
+void NotchNotificationBannerView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool opens = m_pressInside && event->button() == Qt::LeftButton && isInCapsule(event->position());
+    m_pressInside = false;
+    event->accept();
+    if (opens)
+        call(m_handlers.onOpen);
+}
+
+void NotchNotificationBannerView::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (m_handlers.onHoverChange)
+        m_handlers.onHoverChange(true);
+}
+
+void NotchNotificationBannerView::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (m_handlers.onHoverChange)
+        m_handlers.onHoverChange(false);
+}
+
+} // namespace lumrik

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "notch/NotchNotification.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class QHBoxLayout;
+
+namespace lumrik {
+
+class NotchNotificationIcon;
+class NotchNotificationGaugeView;
+
+// Draws a notch notification as one capsule that hangs under the notch: icon, title with an optional
+// subtitle line, gauges, a primary-action pill, round secondary buttons and a dismiss button. Every
+// gesture goes to the host's handlers; the host decides what it does to the notification centre. The
+// handlers run inside the banner's event handling: a host that takes the banner down from one uses
+// deleteLater().
+class NotchNotificationBannerView : public QWidget {
+    Q_OBJECT
+public:
+    struct Handlers {
+        std::function<void()> onOpen;               // a click on the banner outside its buttons
+        std::function<void()> onAction;             // the primary-action pill
+        std::function<void(int)> onSecondaryAction; // the secondary button at that index
+        std::function<void()> onDismiss;            // the dismiss button, or the spoken "Dismiss"
+        std::function<void(bool)> onHoverChange;    // the pointer entered (true) or left (false)
+    };
+    // What the banner takes from its surroundings.
+    struct Environment {
+        bool colorsPriceChanges = true;
+        bool reduceMotion = false;
+        bool reduceTransparency = false;
+        bool increasedContrast = false;
+    };
+    // The widest text column seen for one notification (key and title), so an update in place never
+    // makes the banner narrower.
+    struct TextWidthFloor {
+        QString key;
+        QString title;
+        qreal width = 0;
+        bool operator==(const TextWidthFloor&) const = default;
+    };
+    struct RowMetrics {
+        qreal height;
+        qreal leadingInset;
+        qreal trailingInset;
+        bool operator==(const RowMetrics&) const = default;
+    };
+
+    NotchNotificationBannerView(NotchNotification notification, Handlers handlers, Environment environment,
+                                QWidget* parent = nullptr);
+    ~NotchNotificationBannerView() override;
+
+    const NotchNotification& notification() const { return m_notification; }
+    // Shows another notification in the same banner (the host's update): the width floor stays, and the
+    // icon keeps its state while the key stays the same.
+    void setNotification(NotchNotification notification);
+    const std::optional<TextWidthFloor>& textWidthFloor() const { return m_textWidthFloor; }
+    // Runs every entrance animation to its end at once.
+    void finishAnimations();
+
+    // The fonts of the title and the subtitle, which the width rules measure with.
+    static QFont titleFont();
+    static QFont subtitleFont();
+    // The wrap width of the text column when the subtitle may wrap, else nothing.
+    static std::optional<qreal> subtitleWrapWidth(const QString& subtitle, qint64 lineLimit,
+                                                  const QString& title);
+    static RowMetrics rowMetrics(const NotchNotification& notification);
+    static qreal trailingInset(const NotchNotification& notification, bool wrapping);
+    // The spoken label: title, subtitle and each gauge's "label level%", each ending in ".".
+    static QString accessibilitySummary(const NotchNotification& notification);
+    // The named accessibility actions, in order: primary, secondaries, "Dismiss".
+    static QStringList accessibilityActionNames(const NotchNotification& notification);
+    static QColor markColor(const NotchNotification::Mark& mark, bool colorsPriceChanges);
+    static TextWidthFloor updatedTextWidthFloor(const std::optional<TextWidthFloor>& floor,
+                                                const NotchNotification& notification, qreal width);
+    void updateTextWidthFloor(qreal width);
+    // Runs the named accessibility action; false for an unknown name.
+    bool performAccessibilityAction(const QString& name);
+
+    // The entrance and exit of a banner: it grows out of the notch above it while fading in.
+    struct EmergeFromNotch {
+        qreal tuck = 18;
+        struct Effect {
+            qreal blur;
+            qreal scaleX;
+            qreal scaleY; // both anchored at the top centre
+            qreal offsetY;
+            qreal opacity;
+            bool operator==(const Effect&) const = default;
+        };
+        // In the identity phase the content is untouched; outside it (inserting or removing) it is tucked.
+        Effect effect(bool identity) const;
+    };
+    struct Spring {
+        qreal response;
+        qreal dampingFraction;
+        qreal blendDuration;
+    };
+    // A banner arriving or being replaced.
+    static constexpr Spring swapAnimation{0.5, 0.8, 0};
+    // The banner going away, and dismissals from its own controls.
+    static constexpr Spring settleAnimation{0.32, 1.0, 0};
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    bool isInCapsule(const QPointF& point) const;
+
+    NotchNotification m_notification;
+    Handlers m_handlers;
+    Environment m_environment;
+    std::optional<TextWidthFloor> m_textWidthFloor;
+    QHBoxLayout* m_layout = nullptr;
+    NotchNotificationIcon* m_icon = nullptr;
+    QString m_iconKey;
+    std::map<QString, NotchNotificationGaugeView*> m_gaugeViews;
+    bool m_pressInside = false;
+};
+
+} // namespace lumrik

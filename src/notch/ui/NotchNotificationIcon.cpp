@@ -1,0 +1,180 @@
+#include "notch/ui/NotchNotificationIcon.h"
+
+#include "app/Palette.h"
+#include "notch/ui/NotchSymbol.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace lumrik {
+namespace {
+
+constexpr int kGlyphDurationMs = 620;
+constexpr int kGlyphDelayMs = 100;
+constexpr int kGlyphReducedMs = 250;
+
+QColor lighter(const QColor& color, qreal amount)
+{
+    return QColor::fromRgbF(color.redF() + (1 - color.redF()) * amount,
+                            color.greenF() + (1 - color.greenF()) * amount,
+                            color.blueF() + (1 - color.blueF()) * amount, color.alphaF());
+}
+
+} // namespace
+
+NotchNotificationIcon::NotchNotificationIcon(NotchNotification::Icon icon, bool reduceMotion, QWidget* parent)
+    : QWidget(parent), m_icon(std::move(icon)), m_reduceMotion(reduceMotion)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(32, 32);
+    if (std::holds_alternative<NotchNotification::LumrikIcon>(m_icon) ||
+        std::holds_alternative<NotchNotification::GlyphIcon>(m_icon))
+        setAccessibleName(QString()); // decorative
+}
+
+void NotchNotificationIcon::setIcon(NotchNotification::Icon icon)
+{
+    m_icon = std::move(icon);
+    update();
+}
+
+NotchNotificationIcon::GlyphEffect NotchNotificationIcon::glyphEffect(bool isSettled, bool reduceMotion)
+{
+    const qreal opacity = isSettled ? 1 : 0;
+    if (isSettled || reduceMotion)
+        return {1, 0, 0, 0, opacity};
+    return {0.35, -14, -22, 3, opacity};
+}
+
+NotchNotificationIcon::GlyphEffect NotchNotificationIcon::glyphEffectAt(qreal progress, bool reduceMotion)
+{
+    const GlyphEffect from = glyphEffect(false, reduceMotion);
+    const GlyphEffect to = glyphEffect(true, reduceMotion);
+    auto mix = [&](qreal a, qreal b) { return a + (b - a) * progress; };
+    return {mix(from.scale, to.scale), mix(from.rotation, to.rotation), mix(from.offsetY, to.offsetY),
+            mix(from.blur, to.blur), mix(from.opacity, to.opacity)};
+}
+
+void NotchNotificationIcon::finishAnimations()
+{
+    if (m_glyphAnimation)
+        m_glyphAnimation->stop();
+    m_glyphSettled = true;
+    m_glyphProgress = 1;
+    update();
+}
+
+qreal NotchNotificationIcon::titleLineHeight()
+{
+    static const qreal height = [] {
+        const QFontMetricsF metrics(notchBannerFont(13, QFont::DemiBold));
+        return std::round(metrics.ascent() + metrics.descent() + metrics.leading());
+    }();
+    return height;
+}
+
+QString NotchNotificationIcon::monogramText(const QString& symbol)
+{
+    return symbol.trimmed().left(3).toUpper();
+}
+
+void NotchNotificationIcon::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!std::holds_alternative<NotchNotification::GlyphIcon>(m_icon) || m_glyphSettled || m_glyphAnimation)
+        return;
+    m_glyphSettled = true; // the target state; the animation draws the way there
+    m_glyphAnimation = new QVariantAnimation(this);
+    m_glyphAnimation->setStartValue(0.0);
+    m_glyphAnimation->setEndValue(1.0);
+    if (m_reduceMotion) {
+        m_glyphAnimation->setDuration(kGlyphReducedMs);
+        m_glyphAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    } else {
+        // A springy drop that overshoots a little, after a short pause.
+        m_glyphAnimation->setDuration(kGlyphDurationMs + kGlyphDelayMs);
+        QEasingCurve curve(QEasingCurve::OutBack);
+        curve.setOvershoot(1.2);
+        m_glyphAnimation->setEasingCurve(curve);
+    }
+    connect(m_glyphAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_glyphProgress = value.toReal();
+        update();
+    });
+    m_glyphAnimation->start();
+}
+
+void NotchNotificationIcon::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF rect = QRectF(this->rect());
+    std::visit(
+        [&](const auto& icon) {
+            using T = std::decay_t<decltype(icon)>;
+            if constexpr (std::is_same_v<T, NotchNotification::CoinIcon>) {
+                paintCoin(painter, rect, icon);
+            } else if constexpr (std::is_same_v<T, NotchNotification::SymbolIcon>) {
+                QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+                gradient.setColorAt(0, lighter(icon.tint, 0.18));
+                gradient.setColorAt(1, icon.tint);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(gradient);
+                painter.drawEllipse(rect);
+                NotchSymbol::paint(painter, rect, icon.name, Qt::white, 13);
+            } else if constexpr (std::is_same_v<T, NotchNotification::ImageIcon>) {
+                if (!icon.image.isNull()) {
+                    const QSizeF size = QSizeF(icon.image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+                    painter.drawImage(QRectF(rect.center() - QPointF(size.width(), size.height()) / 2, size),
+                                      icon.image);
+                }
+            } else if constexpr (std::is_same_v<T, NotchNotification::GlyphIcon>) {
+                paintGlyph(painter, rect, icon.name);
+            } else {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Palette::brandCream);
+                painter.drawEllipse(rect);
+                NotchSymbol::paint(painter, rect, QStringLiteral("bird.fill"), Palette::brandCrimson, 13);
+            }
+        },
+        m_icon);
+}
+
+void NotchNotificationIcon::paintCoin(QPainter& painter, const QRectF& rect,
+                                      const NotchNotification::CoinIcon& coin) const
+{
+    QPainterPath clip;
+    clip.addEllipse(rect);
+    painter.setClipPath(clip);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(greyColor(1.0, 0.1));
+    painter.drawEllipse(rect);
+    // The monogram: the ticker's letters, sized to the circle.
+    const QString text = monogramText(coin.symbol);
+    QFont font = notchBannerFont(rect.width() * (text.size() > 2 ? 0.3 : 0.38), QFont::Bold);
+    painter.setFont(font);
+    painter.setPen(greyColor(1.0, 0.92));
+    painter.drawText(rect, Qt::AlignCenter, text);
+}
+
+void NotchNotificationIcon::paintGlyph(QPainter& painter, const QRectF& rect, const QString& name) const
+{
+    const GlyphEffect effect = m_glyphSettled && !m_glyphAnimation ? glyphEffect(true, m_reduceMotion)
+                               : m_glyphAnimation ? glyphEffectAt(m_glyphProgress, m_reduceMotion)
+                                                  : glyphEffect(false, m_reduceMotion);
+    painter.save();
+    painter.setOpacity(std::clamp<qreal>(effect.opacity, 0, 1));
+    painter.translate(rect.center() + QPointF(0, effect.offsetY));
+    painter.rotate(effect.rotation);
+    painter.scale(effect.scale, effect.scale);
+    NotchSymbol::paint(painter, QRectF(-rect.width() / 2, -rect.height() / 2, rect.width(), rect.height()),
+                       name, Qt::white, 25);
+    painter.restore();
+}
+
+} // namespace lumrik

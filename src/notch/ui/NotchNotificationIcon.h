@@ -1,0 +1,62 @@
+#pragma once
+
+#include "notch/NotchNotification.h"
+
+#include <QWidget>
+
+class QVariantAnimation;
+
+namespace lumrik {
+
+// The leading icon of a notch banner: a coin logo or monogram, a tinted symbol on a circle, an image, a
+// large glyph that drops into place, or the program's mark. Fills the size it is given (32 × 32 in a
+// banner).
+class NotchNotificationIcon : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotchNotificationIcon(NotchNotification::Icon icon, bool reduceMotion = false,
+                                   QWidget* parent = nullptr);
+
+    const NotchNotification::Icon& icon() const { return m_icon; }
+    // Replaces the icon in place; a glyph that has settled stays settled.
+    void setIcon(NotchNotification::Icon icon);
+
+    // How a glyph is drawn before and after it has settled.
+    struct GlyphEffect {
+        qreal scale;
+        qreal rotation; // degrees
+        qreal offsetY;  // negative is upwards
+        qreal blur;
+        qreal opacity;
+        bool operator==(const GlyphEffect&) const = default;
+    };
+    // Settled means the drop-in has run or motion is reduced; the opacity follows isSettled alone.
+    static GlyphEffect glyphEffect(bool isSettled, bool reduceMotion);
+    // The effect part way through the drop-in (progress 0 … 1).
+    static GlyphEffect glyphEffectAt(qreal progress, bool reduceMotion);
+    bool isGlyphSettled() const { return m_glyphSettled; }
+    // Runs the drop-in to its end at once (a host that shows the banner without animations).
+    void finishAnimations();
+
+    // The line height of the 13-point semibold title font, rounded to a whole point; the program mark's
+    // height.
+    static qreal titleLineHeight();
+    // The letters of a coin's monogram: up to the first three letters of the ticker, upper-cased.
+    static QString monogramText(const QString& symbol);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void paintCoin(QPainter& painter, const QRectF& rect, const NotchNotification::CoinIcon& coin) const;
+    void paintGlyph(QPainter& painter, const QRectF& rect, const QString& name) const;
+
+    NotchNotification::Icon m_icon;
+    bool m_reduceMotion;
+    bool m_glyphSettled = false;
+    qreal m_glyphProgress = 0;
+    QVariantAnimation* m_glyphAnimation = nullptr;
+};
+
+} // namespace lumrik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/HotKeys.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QList>
+
+#include <optional>
+
+struct xcb_connection_t;
+
+namespace lumrik {
+
+// Hot keys as X11 key grabs on the root window. Each combination is grabbed with and without Caps Lock and
+// Num Lock, so those locks never stop a shortcut. A grab another program holds is refused with X's error
+// code (BadAccess).
+class X11HotKeys final : public HotKeys, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    explicit X11HotKeys(QObject* parent = nullptr);
+    ~X11HotKeys() override;
+
+    // False when this is no X11 session; every grab is then refused.
+    bool isAvailable() const { return m_connection != nullptr; }
+
+    int grab(quint32 id, int keyCode, quint32 modifiers) override;
+    void release(quint32 id) override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    // The X modifier mask of the settings' modifier bits (Shift, Control, Option = Mod1, Command = Mod4).
+    static quint16 x11Modifiers(quint32 modifiers);
+    // The X keysym of a shortcut key code, or nothing for a key without one.
+    static std::optional<quint32> keysymFor(int keyCode);
+
+private:
+    struct Grab {
+        quint8 keycode;
+        quint16 modifiers;
+    };
+    QList<Grab> grabsFor(int keyCode, quint32 modifiers) const;
+    void ungrab(const QList<Grab>& grabs);
+
+    xcb_connection_t* m_connection = nullptr;
+    quint32 m_root = 0;
+    QHash<quint32, QList<Grab>> m_grabs;
+};
+
+} // namespace lumrik

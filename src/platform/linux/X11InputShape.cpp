@@ -1,0 +1,84 @@
+#include "platform/linux/X11InputShape.h"
+
+#include "platform/SharedInstance.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace lumrik {
+
+namespace {
+
+xcb_connection_t* connection()
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+void applyShape(QWindow* window, xcb_shape_sk_t kind, const std::optional<QRegion>& region)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (!region) {
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, kind, id, 0, 0, XCB_NONE); // the whole window again
+    } else {
+        // Shapes are in device pixels.
+        const qreal ratio = window->devicePixelRatio();
+        std::vector<xcb_rectangle_t> rectangles;
+        for (const QRect& rect : *region) {
+            rectangles.push_back(xcb_rectangle_t{
+                static_cast<int16_t>(rect.x() * ratio), static_cast<int16_t>(rect.y() * ratio),
+                static_cast<uint16_t>(rect.width() * ratio), static_cast<uint16_t>(rect.height() * ratio)});
+        }
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+                             static_cast<uint32_t>(rectangles.size()), rectangles.data());
+    }
+    xcb_flush(c);
+}
+
+} // namespace
+
+InputShape& InputShape::shared()
+{
+    return sharedInstance<X11InputShape>();
+}
+
+void X11InputShape::setInputRegion(QWindow* window, const std::optional<QRegion>& region)
+{
+    applyShape(window, XCB_SHAPE_SK_INPUT, region);
+}
+
+void X11InputShape::setVisibleRegion(QWindow* window, const std::optional<QRegion>& region)
+{
+    applyShape(window, XCB_SHAPE_SK_BOUNDING, region);
+}
+
+bool X11InputShape::showsTransparency() const
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return true;
+    // A compositing manager owns the _NET_WM_CM_S<screen> selection.
+    const QByteArray name = QByteArrayLiteral("_NET_WM_CM_S0");
+    auto* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+    if (!atom)
+        return false;
+    auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+    const bool composited = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return composited;
+}
+
+} // namespace lumrik

@@ -1,0 +1,180 @@
+#include "app/LumrikKeychain.h"
+#include "platform/SecretStore.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QTest>
+
+using namespace lumrik;
+
+namespace {
+
+// A real Secret Service for this test program alone: its own session bus with gnome-keyring on it,
+// its login keyring created and unlocked in the private home folder the test main gives every program.
+class SecretServiceBus : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_bus = new QProcess;
+        s_bus->start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                      QStringLiteral("--print-address=1")});
+        if (!s_bus->waitForReadyRead(10000))
+            return;
+        const QByteArray address = s_bus->readLine().trimmed();
+        s_previousAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+
+        s_keyring = new QProcess;
+        s_keyring->start(QStringLiteral("gnome-keyring-daemon"),
+                         {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
+                          QStringLiteral("--components=secrets")});
+        if (!s_keyring->waitForStarted(10000))
+            return;
+        s_keyring->write("pw");
+        s_keyring->closeWriteChannel();
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("lumrik-keychain-test"));
+        s_ready = QTest::qWaitFor(
+            [&bus] {
+                return bus.interface()
+                    ->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"))
+                    .value();
+            },
+            10000);
+        QDBusConnection::disconnectFromBus(QStringLiteral("lumrik-keychain-test"));
+    }
+
+    static void TearDownTestSuite()
+    {
+        for (QProcess* process : {s_keyring, s_bus}) {
+            if (!process)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            delete process;
+        }
+        s_keyring = s_bus = nullptr;
+        qputenv("DBUS_SESSION_BUS_ADDRESS", s_previousAddress);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_ready) << "gnome-keyring-daemon did not come up on the private bus";
+    }
+
+    inline static QProcess* s_bus = nullptr;
+    inline static QProcess* s_keyring = nullptr;
+    inline static bool s_ready = false;
+    inline static QByteArray s_previousAddress;
+
+    LibsecretStore store;
+    LumrikKeychain keychain{store};
+    const LumrikKeychain::Item item{QStringLiteral("com.quorvanta.app.test"), QStringLiteral("secret-v2"),
+                                    QStringLiteral("secret"), QStringLiteral("Lumrik Test secret")};
+};
+
+QByteArray bytes(const char* text)
+{
+    return QByteArray(text);
+}
+
+} // namespace
+
+TEST_F(SecretServiceBus, StoreReadReplaceDeleteRoundTrip)
+{
+    EXPECT_FALSE(keychain.itemExists(item.service, item.account));
+    EXPECT_EQ(keychain.read(item.service, item.account).status, SecretStatus::itemNotFound);
+
+    const QByteArray binary("\x00\x01secret\xff", 9);
+    ASSERT_TRUE(keychain.save(binary, item, false));
+    EXPECT_TRUE(keychain.itemExists(item.service, item.account));
+    auto read = keychain.read(item.service, item.account);
+    EXPECT_EQ(read.status, SecretStatus::success);
+    EXPECT_EQ(read.data, binary) << "binary secrets keep every byte";
+
+    ASSERT_TRUE(keychain.save(bytes("second"), item, false));
+    EXPECT_EQ(keychain.read(item.service, item.account).data, bytes("second"));
+    EXPECT_EQ(keychain.read(item.service, QStringLiteral("other")).status, SecretStatus::itemNotFound)
+        << "items are told apart by account";
+
+    EXPECT_EQ(keychain.remove(item), SecretStatus::success);
+    EXPECT_FALSE(keychain.itemExists(item.service, item.account));
+    EXPECT_EQ(keychain.remove(item), SecretStatus::success) << "removing what is not there is no failure";
+}
+
+TEST_F(SecretServiceBus, FailedStoreKeepsThePreviousSecret)
+{
+    ASSERT_TRUE(keychain.save(bytes("previous"), item, false));
+    LibsecretStore missingKeyring(QStringLiteral("/org/freedesktop/secrets/collection/missing"));
+    LumrikKeychain failing(missingKeyring);
+    const auto saved = failing.save(bytes("next"), item, false);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().status, SecretStatus::success);
+    EXPECT_EQ(saved.error().localizedDescription(),
+              QStringLiteral("Keychain operation failed (status %1).").arg(saved.error().status));
+    EXPECT_EQ(keychain.read(item.service, item.account).data, bytes("previous"));
+    keychain.remove(item);
+}
+
+TEST_F(SecretServiceBus, SaveDropsTheLegacyItemOnlyAfterStoring)
+{
+    ASSERT_EQ(keychain.add(bytes("old"), item.service, item.legacyAccount, item.label),
+              SecretStatus::success);
+    LibsecretStore missingKeyring(QStringLiteral("/org/freedesktop/secrets/collection/missing"));
+    EXPECT_FALSE(LumrikKeychain(missingKeyring).save(bytes("new"), item, false));
+    EXPECT_TRUE(keychain.itemExists(item.service, item.legacyAccount)) << "kept when the store failed";
+    ASSERT_TRUE(keychain.save(bytes("new"), item, false));
+    EXPECT_FALSE(keychain.itemExists(item.service, item.legacyAccount));
+    keychain.remove(item);
+}
+
+TEST_F(SecretServiceBus, MigrationMovesALegacyItem)
+{
+    EXPECT_EQ(keychain.migrate(item).status, SecretStatus::itemNotFound) << "neither account holds it";
+
+    ASSERT_EQ(keychain.add(bytes("legacy"), item.service, item.legacyAccount, item.label),
+              SecretStatus::success);
+    const auto moved = keychain.migrate(item);
+    EXPECT_EQ(moved.status, SecretStatus::success);
+    EXPECT_EQ(moved.data, bytes("legacy"));
+    EXPECT_EQ(keychain.read(item.service, item.account).data, bytes("legacy"));
+    EXPECT_FALSE(keychain.itemExists(item.service, item.legacyAccount));
+
+    // The current item wins: the migration touches nothing else.
+    ASSERT_EQ(keychain.add(bytes("stale"), item.service, item.legacyAccount, item.label),
+              SecretStatus::success);
+    EXPECT_EQ(keychain.migrate(item).data, bytes("legacy"));
+    keychain.migrateIfNeeded(item);
+    EXPECT_TRUE(keychain.itemExists(item.service, item.legacyAccount))
+        << "nothing to do while current exists";
+    keychain.remove(item);
+
+    ASSERT_EQ(keychain.add(bytes("legacy"), item.service, item.legacyAccount, item.label),
+              SecretStatus::success);
+    keychain.migrateIfNeeded(item);
+    EXPECT_EQ(keychain.read(item.service, item.account).data, bytes("legacy"));
+    EXPECT_FALSE(keychain.itemExists(item.service, item.legacyAccount));
+    EXPECT_EQ(keychain.remove(item), SecretStatus::success);
+}
+
+TEST(LumrikKeychain, NoSecretServiceIsAFailureNotACrash)
+{
+    const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    LibsecretStore store;
+    LumrikKeychain keychain(store);
+    EXPECT_FALSE(keychain.itemExists(QStringLiteral("s"), QStringLiteral("a")));
+    const auto read = keychain.read(QStringLiteral("s"), QStringLiteral("a"));
+    EXPECT_NE(read.status, SecretStatus::success);
+    EXPECT_EQ(read.data, std::nullopt);
+    EXPECT_FALSE(keychain.save(bytes("x"),
+                               {QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("l"), {}}, false));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+}

@@ -1,0 +1,205 @@
+#include "app/AppNotifications.h"
+#include "app/LaunchServices.h"
+#include "app/ui/AppDelegate.h"
+#include "app/ui/LumrikNotchPanel.h"
+#include "notch/NotchGeometryModel.h"
+#include "notch/NotchScreenMetrics.h"
+#include "platform/InputShape.h"
+#include "settings/SettingsManager.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+using namespace lumrik;
+
+namespace {
+
+class RecordingShape final : public InputShape {
+public:
+    QList<std::optional<QRegion>> inputs;
+    void setInputRegion(QWindow*, const std::optional<QRegion>& region) override { inputs << region; }
+    void setVisibleRegion(QWindow*, const std::optional<QRegion>&) override {}
+    bool showsTransparency() const override { return true; }
+};
+
+NotchScreen display(const char* id, QRectF frame, bool main = false)
+{
+    NotchScreen screen;
+    screen.screenID = QString::fromLatin1(id);
+    screen.name = screen.screenID;
+    screen.frame = frame;
+    screen.visibleFrame = frame.adjusted(0, 24, 0, 0);
+    screen.isMain = main;
+    return screen;
+}
+
+struct PanelFixture {
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    test::NotificationRecorder posted{center};
+    SettingsManager settings{*defaults, center};
+    RecordingShape shape;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
+    LumrikNotchPanel panel{QSize(680, 340), {shape, center, settings, clock, scheduler}};
+
+    PanelFixture()
+    {
+        panel.setGeometryModel(&geometry);
+        panel.show();
+        scheduler.runDue();
+    }
+    void notchState(bool open, const char* screen)
+    {
+        QVariantMap info;
+        if (screen)
+            info.insert(AppNotifications::screenIDKey(), QString::fromLatin1(screen));
+        center.post(AppNotifications::notchStateChanged(), open, info);
+        scheduler.runDue();
+    }
+};
+
+} // namespace
+
+TEST(LumrikNotchPanel, ClicksPassThroughEverywhereButTheNotch)
+{
+    PanelFixture f;
+    ASSERT_TRUE(f.panel.inputRegion().has_value());
+    const QRegion closed = *f.panel.inputRegion();
+    EXPECT_FALSE(closed.isEmpty());
+    EXPECT_TRUE(closed.contains(QPoint(340, 5))) << "the closed notch at the top centre takes clicks";
+    EXPECT_FALSE(closed.contains(QPoint(20, 200))) << "the rest of the panel lets them through";
+
+    f.notchState(true, "A");
+    EXPECT_TRUE(f.panel.isNotchExpanded());
+    EXPECT_TRUE(f.panel.inputRegion()->contains(QPoint(340, 300))) << "the open notch takes clicks";
+    f.notchState(false, nullptr);
+    EXPECT_EQ(*f.panel.inputRegion(), closed);
+}
+
+TEST(LumrikNotchPanel, StateNotificationsApplyOnlyToTheirDisplay)
+{
+    PanelFixture f;
+    f.notchState(true, "B");
+    EXPECT_FALSE(f.panel.isNotchExpanded());
+    EXPECT_FALSE(f.panel.canBecomeKeyWindow());
+    f.center.post(AppNotifications::notchStateChanged(), QStringLiteral("true"));
+    EXPECT_FALSE(f.panel.isNotchExpanded()) << "an object that is no bool is ignored";
+    f.notchState(true, nullptr);
+    EXPECT_TRUE(f.panel.isNotchExpanded());
+    EXPECT_TRUE(f.panel.canBecomeKeyWindow());
+}
+
+TEST(LumrikNotchPanel, StandingAsideIgnoresTheNotchAndRejoinComesBack)
+{
+    PanelFixture f;
+    f.panel.standAside();
+    f.notchState(true, "A");
+    EXPECT_FALSE(f.panel.isNotchExpanded());
+    EXPECT_TRUE(f.panel.ignoresMouseEvents());
+    EXPECT_FALSE(f.panel.isVisible());
+    f.panel.rejoin();
+    f.scheduler.runDue();
+    EXPECT_TRUE(f.panel.isVisible());
+    EXPECT_FALSE(f.panel.ignoresMouseEvents());
+    f.panel.rejoin(); // not standing aside: nothing
+}
+
+TEST(LumrikNotchPanel, PressesInsideTheOpenNotchAreAnnouncedOnce)
+{
+    PanelFixture f;
+    f.panel.setPressHeld(true); // closed or open, the press state is posted on change only
+    f.panel.setPressHeld(true);
+    f.panel.setPressHeld(false);
+    EXPECT_EQ(f.posted.count(AppNotifications::notchPressChanged()), 2);
+    const auto& first = f.posted.notifications().front();
+    EXPECT_EQ(first.userInfo.value(AppNotifications::screenIDKey()).toString(), QStringLiteral("A"));
+}
+
+TEST(LumrikNotchPanel, ClosedForGoodStopsEverything)
+{
+    PanelFixture f;
+    f.panel.closeForGood();
+    EXPECT_TRUE(f.panel.isClosedForGood());
+    EXPECT_FALSE(f.panel.isTrackingPointer());
+    f.panel.startPointerTracking();
+    EXPECT_FALSE(f.panel.isTrackingPointer());
+    f.panel.standAside();
+    EXPECT_FALSE(f.panel.isStandingAside());
+}
+
+namespace {
+class NoServices final : public LaunchServices {
+public:
+    void startDockPresence() override {}
+    void startUsageCounters() override {}
+    void createSystemActivity() override {}
+    void startLockScreen() override {}
+    void followClipboardSettings() override {}
+    void startIntelligence() override {}
+    void attachClipboardSuggestions() override {}
+    void followCalendarSetting() override {}
+    void installStatusBarShell() override {}
+    void startQuitAll() override {}
+    void startKeepAwake() override {}
+    void startColorPicker() override {}
+    void followWindowSwitcherSettings() override {}
+    void followCrashReportConsent() override {}
+    void startBluetoothAccessories() override {}
+    void followOnboardingForDownloads() override {}
+    void startFaceUnlock() override {}
+    void startUpdater() override {}
+    void startRemoteConfig() override {}
+    void removeTrayDragExports() override {}
+    void stopKeepAwakeForQuit() override {}
+    void endColorPickOnQuit() override {}
+    void turnOffWindowSwitcher() override {}
+    void showOnboarding() override {}
+    void showSettingsWindow() override {}
+    bool trayHasQuickLookItems() const override { return false; }
+};
+} // namespace
+
+TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
+{
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    test::NotificationRecorder posted(center);
+    SettingsManager settings(*defaults, center);
+    NoServices services;
+    AppDelegate delegate(services, settings, center);
+    QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true),
+                               display("B", QRectF(1920, 0, 1280, 800))};
+    NotchDisplayPreferences both;
+    both.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Notch);
+    both.styles.insert(QStringLiteral("B"), NotchDisplayStyle::Island);
+    settings.notchDisplayPreferences.set(both);
+    delegate.setScreensProvider([&] { return screens; });
+
+    delegate.reconcileNotchPanels();
+    auto panels = delegate.notchWindows();
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[QStringLiteral("A")]->geometry(), QRect(620, 0, 680, 340)) << "top centre, 680 × 340";
+    EXPECT_EQ(panels[QStringLiteral("B")]->geometry().x(), 1920 + 640 - 340);
+    LumrikNotchPanel* kept = panels[QStringLiteral("A")];
+
+    screens.removeLast(); // display B leaves
+    delegate.reconcileNotchPanels();
+    QCoreApplication::processEvents();
+    panels = delegate.notchWindows();
+    EXPECT_EQ(panels.keys(), QList<QString>{QStringLiteral("A")});
+    EXPECT_EQ(panels[QStringLiteral("A")], kept) << "the remaining panel keeps its identity";
+    ASSERT_EQ(posted.count(AppNotifications::notchStateChanged()), 1);
+    const Notification& closed = posted.notifications().back();
+    EXPECT_EQ(closed.object, QVariant(false));
+    EXPECT_EQ(closed.userInfo.value(AppNotifications::screenIDKey()).toString(), QStringLiteral("B"));
+
+    NotchDisplayPreferences hidden = both;
+    hidden.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Hidden);
+    settings.notchDisplayPreferences.set(hidden);
+    delegate.reconcileNotchPanels();
+    EXPECT_TRUE(delegate.notchWindows().isEmpty()) << "a hidden style removes the panel";
+}

@@ -1,0 +1,101 @@
+#include "notch/ui/NotchNotificationGaugeView.h"
+#include "notch/ui/NotchNotificationIcon.h"
+#include "notch/ui/NotchNotificationPillButton.h"
+#include "notch/ui/NotchNotificationRoundButton.h"
+
+#include "app/Palette.h"
+
+#include "support/QtPrinters.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace lumrik {
+namespace {
+
+using Gauge = NotchNotificationGaugeView;
+
+TEST(NotchNotificationComponentsTest, GaugeLevelsColoursAndTexts)
+{
+    struct Case {
+        qint64 level;
+        qreal fraction;
+        bool green;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{-5, 0, false, "-5%"}, Case{0, 0, false, "0%"}, Case{20, 0.2, false, "20%"},
+          Case{21, 0.21, true, "21%"}, Case{100, 1, true, "100%"}, Case{150, 1, true, "150%"}}) {
+        EXPECT_DOUBLE_EQ(Gauge::fraction(c.level), c.fraction) << c.level;
+        EXPECT_EQ(Gauge::ringColor(c.level).green() > 150, c.green) << c.level;
+        EXPECT_EQ(Gauge::levelText(c.level), QString::fromLatin1(c.text));
+    }
+    EXPECT_DOUBLE_EQ(Gauge::shownFraction(60, false, false), 0);
+    EXPECT_DOUBLE_EQ(Gauge::shownFraction(60, false, true), 0.6);
+    EXPECT_DOUBLE_EQ(Gauge::shownFraction(60, true, false), 0.6);
+    EXPECT_EQ(Gauge::fillDelayMs(0), 280);
+    EXPECT_EQ(Gauge::fillDelayMs(2), 460);
+}
+
+TEST(NotchNotificationComponentsTest, GaugeRingRendersItsLevel)
+{
+    // Under reduced motion the ring shows the level at once: the top of the ring is coloured.
+    Gauge full({QStringLiteral("c"), QStringLiteral("case"), 150, QStringLiteral("Case")}, 0, true);
+    const QImage image = full.grab().toImage();
+    const int centre = full.width() / 2;
+    const QColor top = image.pixelColor(centre, 1);
+    EXPECT_GT(top.green(), 150);
+    EXPECT_LT(top.red(), 100);
+
+    Gauge empty({QStringLiteral("c"), QStringLiteral("case"), -5, QStringLiteral("Case")}, 0, true);
+    const QColor track = empty.grab().toImage().pixelColor(centre, 1);
+    EXPECT_LT(track.green(), track.red() + 30); // only the faint track, no green
+
+    Gauge waiting({QStringLiteral("c"), QStringLiteral("case"), 80, QStringLiteral("Case")}, 1, false);
+    EXPECT_DOUBLE_EQ(waiting.displayedFraction(), 0);
+    waiting.finishAnimations();
+    EXPECT_DOUBLE_EQ(waiting.displayedFraction(), 0.8);
+}
+
+TEST(NotchNotificationComponentsTest, GlyphDropsInOrOnlyFades)
+{
+    using Icon = NotchNotificationIcon;
+    EXPECT_EQ(Icon::glyphEffect(false, false), (Icon::GlyphEffect{0.35, -14, -22, 3, 0}));
+    EXPECT_EQ(Icon::glyphEffect(true, false), (Icon::GlyphEffect{1, 0, 0, 0, 1}));
+    EXPECT_EQ(Icon::glyphEffect(false, true), (Icon::GlyphEffect{1, 0, 0, 0, 0}));
+    EXPECT_EQ(Icon::glyphEffectAt(1, false), Icon::glyphEffect(true, false));
+    EXPECT_EQ(Icon::glyphEffectAt(0.5, true).scale, 1);
+    EXPECT_EQ(Icon::monogramText(QStringLiteral(" wbtc ")), QStringLiteral("WBT"));
+    EXPECT_GT(Icon::titleLineHeight(), 10);
+    EXPECT_EQ(Icon::titleLineHeight(), std::round(Icon::titleLineHeight()));
+}
+
+TEST(NotchNotificationComponentsTest, ButtonsLookAndLabels)
+{
+    using Pill = NotchNotificationPillButton;
+    EXPECT_EQ(Pill::pressedLook(false, false), (Pill::PressedLook{1, 1}));
+    EXPECT_EQ(Pill::pressedLook(true, false), (Pill::PressedLook{0.95, 0.8}));
+    EXPECT_EQ(Pill::pressedLook(true, true), (Pill::PressedLook{1, 0.8}));
+
+    Pill pill(QStringLiteral("Join"), QStringLiteral("video.fill"), 24);
+    Pill plain(QStringLiteral("Join"), std::nullopt, 24);
+    EXPECT_EQ(pill.height(), 24);
+    EXPECT_NEAR(pill.width() - plain.width(), 13.5, 0.5); // the symbol (9.5) and its spacing (4)
+    const QImage pillImage = pill.grab().toImage();
+    EXPECT_EQ(pillImage.pixelColor(pill.width() / 2, 2).rgb(), QColor(Qt::white).rgb());
+
+    NotchNotificationRoundButton unlabeled(QStringLiteral("ellipsis"), 24, std::nullopt);
+    EXPECT_TRUE(unlabeled.toolTip().isEmpty());
+    EXPECT_TRUE(unlabeled.accessibleName().isEmpty());
+    EXPECT_EQ(unlabeled.size(), QSize(24, 24));
+    EXPECT_NE(NotchNotificationRoundButton::look(true), NotchNotificationRoundButton::look(false));
+
+    NotchNotificationDismissButton dismiss(24);
+    EXPECT_EQ(dismiss.symbol(), QStringLiteral("xmark"));
+    EXPECT_EQ(dismiss.toolTip(), QStringLiteral("Dismiss"));
+    EXPECT_EQ(dismiss.accessibleName(), QStringLiteral("Dismiss notification"));
+}
+
+} // namespace
+} // namespace lumrik

@@ -1,7 +1,7 @@
 #include "notch/ui/NotchPlaceholderView.h"
 
 #include "notch/NotchGeometryModel.h"
-#include "notch/NotchOutline.h"
+#include "notch/ClosedNotchShape.h"
 
 #include <QPainter>
 
@@ -21,26 +21,14 @@ NotchPlaceholderView::NotchPlaceholderView(NotchGeometryModel& geometry, QWidget
 
 QRectF NotchPlaceholderView::closedNotchRect() const
 {
-    const NotchScreenMetrics& metrics = m_geometry.screen();
-    const double width = metrics.closedWidth();
-    const double height = metrics.closedHeight();
-    return QRectF((this->width() - width) / 2, metrics.islandTopInset(), width, height);
+    return ClosedNotchShape::closedRect(m_geometry.screen(), rect());
 }
 
 void NotchPlaceholderView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF rect = closedNotchRect();
-    NotchOutline outline;
-    if (m_geometry.screen().isIsland()) {
-        outline.island = 1;
-        outline.islandCornerRadius = rect.height() / 2;
-    } else {
-        outline.flareRadius = 6;
-        outline.footRadius = std::min(12.0, rect.height() / 2);
-    }
-    painter.fillPath(outline.path(rect), Qt::black);
+    ClosedNotchShape::paint(painter, m_geometry.screen(), rect());
 }
 
 } // namespace lumrik

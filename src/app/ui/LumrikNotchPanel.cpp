@@ -35,8 +35,8 @@ bool carriesFiles(const QMimeData* data)
 } // namespace
 
 LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::NoDropShadowWindowHint),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
       m_services(services)
 {
     setWindowTitle(QStringLiteral("Lumrik Notch"));
@@ -64,7 +64,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
         updateLockScreenPlacement();
         scheduleReevaluation();
     });
-    for (const QString& name : {AppNotifications::screenParametersChanged(), AppNotifications::closedNotchSizeChanged()})
+    for (const QString& name :
+         {AppNotifications::screenParametersChanged(), AppNotifications::closedNotchSizeChanged()})
         center.addObserver(name, this, [this](const Notification&) { refreshScreenMetrics(); });
 
     // Nothing takes clicks until the first evaluation has said where the notch is.
@@ -97,8 +98,8 @@ std::optional<QString> LumrikNotchPanel::screenID() const
 
 bool LumrikNotchPanel::canBecomeKeyWindow() const
 {
-    return (m_isNotchExpanded || m_isFileDropInteractionActive) && !GuidedTourController::shared().hasModel() &&
-           !m_isStandingAside;
+    return (m_isNotchExpanded || m_isFileDropInteractionActive) &&
+           !GuidedTourController::shared().hasModel() && !m_isStandingAside;
 }
 
 NotchHitTesting LumrikNotchPanel::hitTesting() const
@@ -108,7 +109,8 @@ NotchHitTesting LumrikNotchPanel::hitTesting() const
     const QScreen* current = screen();
     const NotchScreenMetrics metrics =
         m_geometry ? m_geometry->screen()
-                   : NotchScreenMetrics::forScreen(current, std::nullopt, m_services.settings.notchDisplayPreferences(),
+                   : NotchScreenMetrics::forScreen(current, std::nullopt,
+                                                   m_services.settings.notchDisplayPreferences(),
                                                    m_services.settings.closedNotchSize());
     testing.notchHeight = metrics.closedHeightFitting();
     if (metrics.housingWidth)
@@ -123,9 +125,11 @@ NotchHitTesting LumrikNotchPanel::hitTesting() const
         testing.drawnClosedSize = footprint.closedNotch;
         testing.isClosedNotchTucked = footprint.isClosedNotchTucked;
         testing.drawnOpenWidth = footprint.openNotchWidth;
+        // The footprint measures from the top-left corner; the test from the bottom-left one.
         for (const QRectF& banner : footprint.banners)
-            testing.bannerRects.push_back(banner);
-        testing.menuBarItemRects = footprint.menuBarItems;
+            testing.bannerRects.push_back(testing.flipped(banner));
+        for (const QRectF& item : footprint.menuBarItems)
+            testing.menuBarItemRects.push_back(testing.flipped(item));
     }
     return testing;
 }
@@ -185,9 +189,9 @@ void LumrikNotchPanel::scheduleReevaluation()
         return;
     m_isReevaluationScheduled = true;
     m_reevaluation = ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(0, [this] {
-                                       m_isReevaluationScheduled = false;
-                                       reevaluateMouseHandling();
-                                   }));
+        m_isReevaluationScheduled = false;
+        reevaluateMouseHandling();
+    }));
 }
 
 void LumrikNotchPanel::reevaluateMouseHandling()
@@ -206,16 +210,12 @@ void LumrikNotchPanel::reevaluateMouseHandling()
     NotchHitTesting::States states{m_isNotchExpanded, fileDragActive, m_isFileDragTargetingCompactNotch,
                                    m_isFileDropInteractionActive};
     const NotchHitTesting testing = hitTesting();
-    const QPointF pointer = QCursor::pos();
-    const QRectF frame(pos(), size());
-    if (frame.contains(pointer)) {
-        const int bits = testing.hitTest(states, pointer, frame);
-        setFileDragTargetingCompactNotch(bits & NotchHitTesting::DropTarget);
-        setFileDragApproachingNotch(bits & NotchHitTesting::Approach);
-    } else {
-        setFileDragTargetingCompactNotch(false);
-        setFileDragApproachingNotch(false);
-    }
+    // The test works with y growing upward: flip the pointer within the window.
+    const QPointF local = QPointF(QCursor::pos()) - QPointF(pos());
+    const QPointF pointer(local.x(), height() - local.y());
+    const NotchHitTesting::Result result = testing.hitTest(states, pointer, QRectF(QPointF(0, 0), size()));
+    setFileDragTargetingCompactNotch(result.isFileDragTargetingCompactNotch);
+    setFileDragApproachingNotch(result.isFileDragApproachingNotch);
 
     std::optional<QRegion> region;
     if (m_isStandingAside)
@@ -240,7 +240,8 @@ void LumrikNotchPanel::applyInputRegion(const std::optional<QRegion>& region)
         // Without a compositor transparent pixels show black: draw only where the notch is.
         std::optional<QRegion> visible = region;
         if (visible && visible->isEmpty() && !m_isStandingAside)
-            visible = hitTesting().interactiveRegion({m_isNotchExpanded, false, false, m_isFileDropInteractionActive});
+            visible = hitTesting().interactiveRegion(
+                {m_isNotchExpanded, false, false, m_isFileDropInteractionActive});
         m_services.shape.setVisibleRegion(window, visible);
     }
 }
@@ -304,10 +305,9 @@ void LumrikNotchPanel::refreshScreenMetrics()
 {
     if (!m_geometry)
         return;
-    const NotchScreenMetrics fresh =
-        NotchScreenMetrics::forScreen(notchScreen(m_geometry->screenID()), std::nullopt,
-                                      m_services.settings.notchDisplayPreferences(),
-                                      m_services.settings.closedNotchSize());
+    const NotchScreenMetrics fresh = NotchScreenMetrics::forScreen(
+        notchScreen(m_geometry->screenID()), std::nullopt, m_services.settings.notchDisplayPreferences(),
+        m_services.settings.closedNotchSize());
     m_geometry->setScreen(fresh);
     scheduleReevaluation();
 }
@@ -335,8 +335,9 @@ void LumrikNotchPanel::updateLockScreenPlacement()
         }
         space->adopt(windowHandle());
     }
-    const bool takesClicks = LockScreenController::shared().isOnLockScreen() &&
-                             LockScreenController::shared().accessory() == LockScreenController::Accessory::FaceID;
+    const bool takesClicks =
+        LockScreenController::shared().isOnLockScreen() &&
+        LockScreenController::shared().accessory() == LockScreenController::Accessory::FaceID;
     applyInputRegion(takesClicks && !m_isStandingAside ? std::nullopt : std::optional<QRegion>(QRegion()));
 }
 
@@ -368,7 +369,8 @@ void LumrikNotchPanel::rejoin()
     fade->setDuration(180);
     fade->setStartValue(windowOpacity());
     fade->setEndValue(1.0);
-    connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
+    connect(fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
     scheduleReevaluation();
 }

@@ -426,6 +426,13 @@ bool LumrikNotchPanel::event(QEvent* event)
             m_isFileDragInside = false;
             scheduleReevaluation();
         }
+        if (event->type() == QEvent::Drop && m_dropHandler) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (m_dropHandler(drop->mimeData())) {
+                drop->acceptProposedAction();
+                return true;
+            }
+        }
         break;
     case QEvent::Move:
     case QEvent::Resize:

@@ -8,7 +8,10 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+
+class QMimeData;
 
 namespace lumrik {
 
@@ -42,6 +45,10 @@ public:
     bool isFileDropInteractionActive() const { return m_isFileDropInteractionActive; }
     bool isFileDragTargetingCompactNotch() const { return m_isFileDragTargetingCompactNotch; }
     bool isFileDragApproachingNotch() const { return m_isFileDragApproachingNotch; }
+    // A file drag is over the panel and not suppressed.
+    bool isFileDragging() const { return m_isFileDragInside && !m_requiresMouseUpToRearm; }
+    // Who takes the files dropped on the panel: true when they were taken.
+    void setDropHandler(std::function<bool(const QMimeData*)> handler) { m_dropHandler = std::move(handler); }
     bool isTrackingPointer() const { return m_isTrackingPointer; }
     bool isStandingAside() const { return m_isStandingAside; }
     bool isAboveLockScreen() const { return m_isAboveLockScreen; }
@@ -104,6 +111,7 @@ private:
     bool m_requiresMouseUpToRearm = false;
     std::optional<QRegion> m_inputRegion;
     ScheduledTask m_reevaluation;
+    std::function<bool(const QMimeData*)> m_dropHandler;
 };
 
 } // namespace lumrik

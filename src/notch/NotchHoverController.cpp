@@ -23,7 +23,10 @@ bool NotchHoverController::isClosedFileDragTargeted() const
 void NotchHoverController::handleHover(bool hovering)
 {
     m_interaction.isPointerInside = hovering;
-    m_interaction.colorPickHoverWatch.reset();
+    if (m_interaction.colorPickHoverWatch) {
+        m_interaction.colorPickHoverWatch->stop();
+        m_interaction.colorPickHoverWatch.reset();
+    }
     if (isClosedFileDragTargeted() || !m_view.isLockScreenHidden())
         return;
     const bool open = m_view.isExpanded();

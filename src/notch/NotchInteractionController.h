@@ -10,7 +10,22 @@
 
 namespace lumrik {
 
-class ColorPickHoverWatch;
+// Watches the pointer after a colour pick until it is found on the closed notch: the notch view reports
+// pointer movement through check; stopping it (or dropping it) ends the watch.
+class ColorPickHoverWatch {
+public:
+    explicit ColorPickHoverWatch(std::function<void()> handler) : m_handler(std::move(handler)) {}
+    void check()
+    {
+        if (m_handler)
+            m_handler();
+    }
+    void stop() { m_handler = nullptr; }
+    bool isWatching() const { return static_cast<bool>(m_handler); }
+
+private:
+    std::function<void()> m_handler;
+};
 
 // What a strip inside the notch reports to its notch view.
 enum class StripInteraction { PressBegan, PressEnded, Scrolled };

@@ -156,3 +156,45 @@ TEST(NotchView, DrawsTheClosedNotchAndTheOpenPage)
     QImage open = f.view.grab().toImage();
     EXPECT_EQ(open.pixelColor(300, 100), QColor(Qt::black)) << "the open notch is wider";
 }
+
+TEST(NotchView, RevealPageOpensOnEnabledPagesOnly)
+{
+    ViewFixture f;
+    f.center.post(AppNotifications::clipboardRevealRequested(), QVariant());
+    EXPECT_FALSE(f.viewModel.isExpanded()) << "the clipboard is off by default";
+    f.settings.clipboardEnabled.set(true);
+    f.view.interaction().isGuidedTourActive.set(true);
+    f.view.revealPage(NotchMode::Clipboard);
+    EXPECT_FALSE(f.viewModel.isExpanded()) << "not during the tour";
+    f.view.interaction().isGuidedTourActive.set(false);
+
+    f.view.pointerMoved(f.notchCentre()); // a hover open is under way
+    f.center.post(AppNotifications::clipboardRevealRequested(), QStringLiteral("B"));
+    EXPECT_FALSE(f.viewModel.isExpanded()) << "another display's request";
+    f.center.post(AppNotifications::clipboardRevealRequested(), QStringLiteral("A"));
+    EXPECT_TRUE(f.viewModel.isExpanded());
+    EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Clipboard);
+    EXPECT_FALSE(f.view.hover().hasPendingWork()) << "the pending hover open was cancelled";
+}
+
+TEST(NotchView, ColourPickClosesTheNotchAndAPointerOnItAfterwardsHovers)
+{
+    ViewFixture f;
+    QPointF pointer(100, 200);
+    f.view.setPointerLocation([&] { return pointer; });
+    f.viewModel.expand();
+    f.view.interaction().isHovering.set(true);
+    f.center.post(NotchView::colorPickerWillPick());
+    EXPECT_FALSE(f.viewModel.isExpanded()) << "closed at once";
+    EXPECT_FALSE(f.view.interaction().isHovering());
+
+    f.center.post(NotchView::colorPickerDidReturn());
+    EXPECT_FALSE(f.view.interaction().isHovering()) << "the pointer is elsewhere";
+    ASSERT_TRUE(f.view.interaction().colorPickHoverWatch);
+    pointer = f.notchCentre();
+    f.view.interaction().colorPickHoverWatch->check(); // the pointer moved onto the notch
+    EXPECT_TRUE(f.view.interaction().isHovering());
+    EXPECT_FALSE(f.view.interaction().colorPickHoverWatch) << "the watch hands over once";
+    f.scheduler.advance(0.31);
+    EXPECT_TRUE(f.viewModel.isExpanded()) << "then opens after the hover delay";
+}

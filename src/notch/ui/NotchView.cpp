@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 
+#include <QCursor>
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -65,6 +66,15 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
         if (pressed && !*pressed && m_interaction.isPressingInside)
             m_hover.handleStripInteraction(StripInteraction::PressEnded);
     });
+    center.addObserver(AppNotifications::clipboardRevealRequested(), this, [this](const Notification& n) {
+        // The object names the display, when it names one.
+        const QString named = n.object.toString();
+        if (n.object.isValid() && !named.isEmpty() && named != m_geometry.screenID().value_or(QString()))
+            return;
+        revealPage(NotchMode::Clipboard);
+    });
+    for (const QString& name : {colorPickerWillPick(), colorPickerDidReturn()})
+        center.addObserver(name, this, [this](const Notification& n) { handleColorPickerEvent(n.name); });
     center.addObserver(AppNotifications::notchFileDragTargetingChanged(), this,
                        [this](const Notification& n) { fileDragNotice(n, true); });
     center.addObserver(AppNotifications::notchFileDragApproachChanged(), this,
@@ -162,6 +172,8 @@ NotchHitTesting NotchView::defaultHitTesting() const
 
 void NotchView::pointerMoved(const QPointF& location)
 {
+    if (auto watch = m_interaction.colorPickHoverWatch)
+        watch->check();
     const NotchHitTesting testing = m_hitTesting ? m_hitTesting() : defaultHitTesting();
     NotchHitTesting::States states;
     states.isNotchExpanded = isExpanded();
@@ -197,6 +209,90 @@ void NotchView::leaveEvent(QEvent* event)
 {
     pointerLeft();
     QWidget::leaveEvent(event);
+}
+
+bool NotchView::isPageEnabled(NotchMode mode) const
+{
+    const SettingsManager& settings = m_services.settings;
+    switch (mode) {
+    case NotchMode::Crypto:
+        return settings.cryptoEnabled();
+    case NotchMode::Music:
+        return settings.musicEnabled();
+    case NotchMode::Converter:
+        return settings.converterEnabled();
+    case NotchMode::Tray:
+        return true;
+    case NotchMode::Clipboard:
+        return settings.clipboardEnabled();
+    case NotchMode::Calendar:
+        return showsCalendarModule(settings);
+    case NotchMode::Stocks:
+        return notchModules(settings).stocks;
+    }
+    return false;
+}
+
+void NotchView::switchPage(NotchMode mode)
+{
+    if (m_viewModel.currentMode() == mode)
+        return;
+    m_viewModel.setCurrentMode(mode);
+    m_viewModel.updateExpandedFootprint();
+}
+
+void NotchView::revealPage(NotchMode mode)
+{
+    if (!lockScreenHidden() || m_interaction.isGuidedTourActive() || !isPageEnabled(mode))
+        return;
+    m_hover.cancelPendingWork();
+    switchPage(mode);
+    if (!isExpanded() && lockScreenHidden())
+        m_viewModel.expand();
+}
+
+void NotchView::handleColorPickerEvent(const QString& name)
+{
+    auto dropWatch = [this] {
+        if (m_interaction.colorPickHoverWatch) {
+            m_interaction.colorPickHoverWatch->stop();
+            m_interaction.colorPickHoverWatch.reset();
+        }
+    };
+    if (name == colorPickerWillPick()) {
+        m_hover.cancelPendingWork();
+        dropWatch();
+        if (isExpanded() || m_interaction.isHovering()) {
+            m_interaction.isHovering.set(false);
+            if (isExpanded())
+                m_viewModel.collapse();
+        }
+        return;
+    }
+    dropWatch();
+    if (!lockScreenHidden())
+        return;
+    const auto current = [this] {
+        return m_pointerLocation ? m_pointerLocation() : QPointF(mapFromGlobal(QCursor::pos()));
+    };
+    m_interaction.colorPickHoverWatch =
+        std::make_shared<ColorPickHoverWatch>([this, current] { checkPointerAfterColorPick(current()); });
+    checkPointerAfterColorPick(current());
+}
+
+void NotchView::checkPointerAfterColorPick(const QPointF& location)
+{
+    const NotchScreenMetrics& metrics = m_geometry.screen();
+    const QSizeF closed = m_geometry.footprint().closedNotch.value_or(
+        QSizeF(metrics.closedWidth(), metrics.closedContentHeight()));
+    const double h = metrics.islandTopInset() + closed.height();
+    const QRectF rect((width() - closed.width()) / 2, 0, closed.width(), h);
+    if (isExpanded() || m_interaction.isHovering())
+        return;
+    if (NotchHitTesting::contains(rect, location)) {
+        m_isPointerInside = true;
+        m_hover.handleHover(true);
+    }
 }
 
 void NotchView::fileDragNotice(const Notification& notification, bool isTargeting)
@@ -342,6 +438,8 @@ void NotchView::paintEvent(QPaintEvent*)
         painter.setPen(Qt::white);
         const NotchMode mode = m_viewModel.currentMode();
         QString text = NotchModes::displayTitle(mode, m_services.settings);
+        if (notchModules(m_services.settings) == NotchModules{})
+            text = tr("All modules are off") + QLatin1Char('\n') + tr("Turn on a module in Settings.");
         if (mode == NotchMode::Tray) {
             const auto& names = m_tray.preferredNames();
             for (const QUrl& url : m_tray.files())

@@ -80,6 +80,21 @@ public:
     void showFileDropStatus(const QString& message);
     void finishFileDrop();
 
+    // Brings the notch forward on a page (nothing while locked, during the tour or when the page is off).
+    void revealPage(NotchMode mode);
+    void switchPage(NotchMode mode);
+    bool isPageEnabled(NotchMode mode) const;
+
+    // A colour pick hides the notch: before it the notch closes at once, after it a pointer found on the
+    // closed notch counts as a hover.
+    void handleColorPickerEvent(const QString& name);
+    void checkPointerAfterColorPick(const QPointF& location);
+    // Where the pointer is, in this view's coordinates (the real pointer unless a test says otherwise).
+    void setPointerLocation(std::function<QPointF()> location) { m_pointerLocation = std::move(location); }
+
+    static QString colorPickerWillPick() { return QStringLiteral("ColorPickerWillPick"); }
+    static QString colorPickerDidReturn() { return QStringLiteral("ColorPickerDidReturn"); }
+
     // The closed notch and the open notch as drawn (top-left coordinates).
     QRectF closedNotchRect() const;
     QRectF openNotchRect() const;
@@ -112,6 +127,7 @@ private:
     std::function<NotchHitTesting()> m_hitTesting;
     std::function<bool()> m_isFileDragInProgress = [] { return false; };
     std::function<NotchMusicState()> m_music = [] { return NotchMusicState{}; };
+    std::function<QPointF()> m_pointerLocation;
     QString m_trayExportFolder;
     std::optional<QString> m_fileDropStatusMessage;
     ScheduledTask m_statusMessageTask;

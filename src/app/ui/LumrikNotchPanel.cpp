@@ -168,6 +168,26 @@ void LumrikNotchPanel::setFileDragApproachingNotch(bool approaching)
     postFlag(AppNotifications::notchFileDragApproachChanged(), approaching);
 }
 
+void LumrikNotchPanel::dragMoved()
+{
+    const NotchPointerDecision decision =
+        m_pointerTracking.throttle(NotchPointerEvent::Dragged, m_services.clock.uptime());
+    switch (decision.kind) {
+    case NotchPointerDecision::Kind::EvaluateNow:
+        scheduleReevaluation();
+        break;
+    case NotchPointerDecision::Kind::EvaluateLater:
+        m_trailingDragEvaluation =
+            ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(decision.delay, [this] {
+                m_pointerTracking.trailingEvaluationRan(m_services.clock.uptime());
+                reevaluateMouseHandling();
+            }));
+        break;
+    case NotchPointerDecision::Kind::Skip:
+        break;
+    }
+}
+
 void LumrikNotchPanel::startPointerTracking()
 {
     if (m_isTrackingPointer || m_isClosedForGood || SystemActivity::shared().isSuspended())
@@ -181,6 +201,7 @@ void LumrikNotchPanel::stopPointerTracking()
     m_isTrackingPointer = false;
     m_reevaluation.cancel();
     m_isReevaluationScheduled = false;
+    m_trailingDragEvaluation.cancel();
 }
 
 void LumrikNotchPanel::scheduleReevaluation()
@@ -415,6 +436,8 @@ bool LumrikNotchPanel::event(QEvent* event)
             if (!m_isFileDragInside) {
                 m_isFileDragInside = true;
                 scheduleReevaluation();
+            } else {
+                dragMoved();
             }
             return true;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/NotchHitTesting.h"
+#include "notch/NotchPointerTracking.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
@@ -93,6 +94,8 @@ private:
     void setAcceptsFocus(bool accepts);
     std::optional<QString> screenID() const;
     void postFlag(const QString& name, bool value);
+    // Drags are evaluated at most 30 times a second, with one trailing evaluation.
+    void dragMoved();
 
     Services m_services;
     NotchGeometryModel* m_geometry = nullptr;
@@ -111,6 +114,8 @@ private:
     bool m_requiresMouseUpToRearm = false;
     std::optional<QRegion> m_inputRegion;
     ScheduledTask m_reevaluation;
+    NotchPointerTracking m_pointerTracking;
+    ScheduledTask m_trailingDragEvaluation;
     std::function<bool(const QMimeData*)> m_dropHandler;
 };
 

@@ -1,6 +1,9 @@
 #include "notch/NotchHoverController.h"
 
+#include "notch/NotchHitTesting.h"
 #include "platform/Clock.h"
+
+#include <cmath>
 
 namespace lumrik {
 
@@ -45,7 +48,7 @@ void NotchHoverController::handleHover(bool hovering)
 
     if (hovering) {
         if (!open && m_view.isClosedNotchTucked()) {
-            m_view.startEdgePeekWatch();
+            startEdgePeekWatch();
             return;
         }
         m_interaction.isHovering.set(true);
@@ -63,6 +66,44 @@ void NotchHoverController::handleHover(bool hovering)
         return;
     const double delay = open ? m_interaction.collapseDelay(m_clock.uptime()) : kClosedExitDelay;
     startPendingWork(delay, [this] { collapseAfterExit(); });
+}
+
+void NotchHoverController::startEdgePeekWatch()
+{
+    const auto rect = m_view.edgePeekRect();
+    if (!rect)
+        return;
+    pollEdgePeek({*rect}, true);
+}
+
+void NotchHoverController::pollEdgePeek(EdgePeek peek, bool first)
+{
+    const QPointF p = m_view.pointerLocation();
+    const double t = m_clock.uptime();
+    if (!NotchHitTesting::contains(peek.rect, p))
+        return;
+    const bool atEdge = p.y() - peek.rect.top() <= 2;
+    if (first) {
+        peek.wasAway = !atEdge;
+        peek.anchorX = atEdge ? p.x() : 0;
+        peek.anchorTime = atEdge ? t : 0;
+    } else if (!atEdge) {
+        peek.wasAway = true;
+        peek.anchorX = peek.anchorTime = 0;
+    } else if (!peek.wasAway && std::abs(p.x() - peek.anchorX) <= 12) {
+        if (t - peek.anchorTime >= kEdgePeekDwell) {
+            if (!m_view.isExpanded() && m_view.isClosedNotchTucked()) {
+                m_interaction.isHovering.set(true);
+                m_view.playHoverHaptic();
+            }
+            return;
+        }
+    } else {
+        peek.anchorX = p.x();
+        peek.anchorTime = t;
+        peek.wasAway = false;
+    }
+    startPendingWork(kEdgePeekInterval, [this, peek] { pollEdgePeek(peek, false); });
 }
 
 void NotchHoverController::scheduleHoverOpen()

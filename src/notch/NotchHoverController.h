@@ -3,7 +3,11 @@
 #include "notch/NotchInteractionController.h"
 #include "platform/Scheduler.h"
 
+#include <QPointF>
+#include <QRectF>
+
 #include <functional>
+#include <optional>
 
 namespace lumrik {
 
@@ -28,8 +32,10 @@ public:
         std::function<bool()> isHiddenForFullScreen;
         std::function<bool()> isClosedNotchTucked;
         std::function<void()> playHoverHaptic;
-        // Starts watching the top edge of a tucked notch (may do nothing).
-        std::function<void()> startEdgePeekWatch;
+        // Where a tucked notch peeks out (top-left coordinates, its top edge at the display's top), or
+        // nothing when the display is gone; and the pointer in the same coordinates.
+        std::function<std::optional<QRectF>()> edgePeekRect;
+        std::function<QPointF()> pointerLocation;
     };
 
     NotchHoverController(NotchInteractionController& interaction, Clock& clock, Scheduler& scheduler,
@@ -44,6 +50,9 @@ public:
     void handleStripInteraction(StripInteraction kind);
     void collapseAfterPress();
     void collapseAfterOutputPicker();
+    // Polls the pointer while it stays in the peek rectangle: resting 0.6 s at the top edge lifts the
+    // tucked notch into the hover state.
+    void startEdgePeekWatch();
 
     // Cancels the pending hover work (the file drop and colour pick do this too).
     void cancelPendingWork() { m_pending.cancel(); }
@@ -56,11 +65,20 @@ public:
 
     static constexpr double kClosedExitDelay = 0.1;
     static constexpr double kPressCloseDelay = 0.6;
+    static constexpr double kEdgePeekInterval = 0.04;
+    static constexpr double kEdgePeekDwell = 0.6;
 
 private:
     bool isClosedFileDragTargeted() const;
     void compactMusicHoverChanged(bool hovering);
     void closeHovering();
+    struct EdgePeek {
+        QRectF rect;
+        bool wasAway = false;
+        double anchorX = 0;
+        double anchorTime = 0;
+    };
+    void pollEdgePeek(EdgePeek peek, bool first);
 
     NotchInteractionController& m_interaction;
     Clock& m_clock;

@@ -22,6 +22,7 @@ struct HoverFixture {
     int expands = 0;
     int collapses = 0;
     int edgeWatches = 0;
+    QPointF pointer{500, 0};
     NotchHoverController hover{interaction, clock, scheduler, view()};
 
     NotchHoverController::View view()
@@ -44,7 +45,11 @@ struct HoverFixture {
         v.isHiddenForFullScreen = [] { return false; };
         v.isClosedNotchTucked = [this] { return tucked; };
         v.playHoverHaptic = [] {};
-        v.startEdgePeekWatch = [this] { ++edgeWatches; };
+        v.edgePeekRect = [this] {
+            ++edgeWatches;
+            return std::optional<QRectF>(QRectF(346, 0, 308, 40));
+        };
+        v.pointerLocation = [this] { return pointer; };
         return v;
     }
     void advance(double seconds) { scheduler.advance(seconds); }
@@ -233,4 +238,39 @@ TEST(NotchHover, OutputPickerClosingWithThePointerOutsideClosesAtOnce)
     f.hover.collapseAfterOutputPicker();
     EXPECT_FALSE(f.expanded);
     EXPECT_FALSE(f.interaction.isHoveringList);
+}
+
+TEST(NotchHover, TuckedNotchLiftsAfterRestingAtTheTopEdge)
+{
+    HoverFixture f;
+    f.tucked = true;
+    f.hover.handleHover(true); // the pointer is at the edge at the first poll: the count starts there
+    f.scheduler.advance(0.56);
+    EXPECT_FALSE(f.interaction.isHovering()) << "0.56 s is not enough";
+    f.scheduler.advance(0.04);
+    EXPECT_TRUE(f.interaction.isHovering()) << "0.6 s at the edge lifts the notch";
+    EXPECT_FALSE(f.hover.hasPendingWork());
+    EXPECT_FALSE(f.expanded) << "lifted, not opened";
+
+    HoverFixture g;
+    g.tucked = true;
+    g.hover.handleHover(true);
+    g.scheduler.advance(0.4);
+    g.pointer = {513, 0}; // 13 points sideways restarts the count
+    g.scheduler.advance(0.4);
+    EXPECT_FALSE(g.interaction.isHovering());
+    g.pointer = {513, 3}; // three points below the edge resets it
+    g.scheduler.advance(0.08);
+    g.pointer = {513, 0};
+    g.scheduler.advance(0.56);
+    EXPECT_FALSE(g.interaction.isHovering());
+    g.scheduler.advance(0.08);
+    EXPECT_TRUE(g.interaction.isHovering());
+
+    HoverFixture h;
+    h.tucked = true;
+    h.hover.handleHover(true);
+    h.pointer = {500, 60}; // out of the rectangle: the watch ends
+    h.scheduler.advance(0.05);
+    EXPECT_FALSE(h.hover.hasPendingWork());
 }

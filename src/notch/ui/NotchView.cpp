@@ -42,7 +42,8 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
                                         // yet: never hidden, never tucked
                   [] { return false; },
                   [] {}, // no haptics on Linux
-                  [] {},
+                  [this] { return std::optional<QRectF>(edgePeekRect()); },
+                  [this] { return currentPointer(); },
               }),
       m_closedMode(services.settings, services.clock, services.scheduler,
                    ClosedModeSelection::Host{
@@ -272,20 +273,34 @@ void NotchView::handleColorPickerEvent(const QString& name)
     dropWatch();
     if (!lockScreenHidden())
         return;
-    const auto current = [this] {
-        return m_pointerLocation ? m_pointerLocation() : QPointF(mapFromGlobal(QCursor::pos()));
-    };
     m_interaction.colorPickHoverWatch =
-        std::make_shared<ColorPickHoverWatch>([this, current] { checkPointerAfterColorPick(current()); });
-    checkPointerAfterColorPick(current());
+        std::make_shared<ColorPickHoverWatch>([this] { checkPointerAfterColorPick(currentPointer()); });
+    checkPointerAfterColorPick(currentPointer());
+}
+
+QPointF NotchView::currentPointer() const
+{
+    return m_pointerLocation ? m_pointerLocation() : QPointF(mapFromGlobal(QCursor::pos()));
+}
+
+QSizeF NotchView::drawnClosedSize() const
+{
+    const NotchScreenMetrics& metrics = m_geometry.screen();
+    return m_geometry.footprint().closedNotch.value_or(
+        QSizeF(metrics.closedWidth(), metrics.closedContentHeight()));
+}
+
+QRectF NotchView::edgePeekRect() const
+{
+    const QSizeF closed = drawnClosedSize();
+    const double h = m_geometry.screen().islandTopInset() + closed.height() + 4;
+    return QRectF((width() - closed.width() - 8) / 2, 0, closed.width() + 8, h);
 }
 
 void NotchView::checkPointerAfterColorPick(const QPointF& location)
 {
-    const NotchScreenMetrics& metrics = m_geometry.screen();
-    const QSizeF closed = m_geometry.footprint().closedNotch.value_or(
-        QSizeF(metrics.closedWidth(), metrics.closedContentHeight()));
-    const double h = metrics.islandTopInset() + closed.height();
+    const QSizeF closed = drawnClosedSize();
+    const double h = m_geometry.screen().islandTopInset() + closed.height();
     const QRectF rect((width() - closed.width()) / 2, 0, closed.width(), h);
     if (isExpanded() || m_interaction.isHovering())
         return;

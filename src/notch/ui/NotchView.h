@@ -111,6 +111,10 @@ protected:
 
 private:
     NotchHitTesting defaultHitTesting() const;
+    QPointF currentPointer() const;
+    // The closed notch as last drawn, else as measured.
+    QSizeF drawnClosedSize() const;
+    QRectF edgePeekRect() const;
     void fileDragNotice(const Notification& notification, bool isTargeting);
     void updateFileDropInteraction();
     void updateFootprint();

@@ -8,7 +8,9 @@
 #include "settings/SettingsManager.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
+#include "tray/TrayAddRequest.h"
 
+#include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -197,4 +199,27 @@ TEST(NotchView, ColourPickClosesTheNotchAndAPointerOnItAfterwardsHovers)
     EXPECT_FALSE(f.view.interaction().colorPickHoverWatch) << "the watch hands over once";
     f.scheduler.advance(0.31);
     EXPECT_TRUE(f.viewModel.isExpanded()) << "then opens after the hover delay";
+}
+
+TEST(NotchView, TrayAddRequestsAddFilesAndRevealTheTray)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/download.zip");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ViewFixture f;
+    const QUrl url = QUrl::fromLocalFile(path);
+    f.center.post(TrayAddRequest::notificationName(),
+                  QVariant::fromValue(TrayAddRequest{{url}, QStringLiteral("B")}));
+    EXPECT_TRUE(f.view.tray().files().isEmpty()) << "meant for another display";
+    f.center.post(
+        TrayAddRequest::notificationName(),
+        QVariant::fromValue(TrayAddRequest{{QUrl::fromLocalFile(dir.path() + QStringLiteral("/gone"))}, {}}));
+    EXPECT_FALSE(f.viewModel.isExpanded()) << "nothing added, nothing revealed";
+    f.center.post(TrayAddRequest::notificationName(),
+                  QVariant::fromValue(TrayAddRequest{{url}, std::nullopt}));
+    EXPECT_EQ(f.view.tray().files(), QList<QUrl>{url});
+    EXPECT_TRUE(f.viewModel.isExpanded());
+    EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Tray);
 }

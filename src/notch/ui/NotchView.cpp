@@ -9,6 +9,7 @@
 #include "notch/ScreenFlag.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
+#include "tray/TrayAddRequest.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -73,6 +74,15 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
         if (n.object.isValid() && !named.isEmpty() && named != m_geometry.screenID().value_or(QString()))
             return;
         revealPage(NotchMode::Clipboard);
+    });
+    center.addObserver(TrayAddRequest::notificationName(), this, [this](const Notification& n) {
+        if (!n.object.canConvert<TrayAddRequest>())
+            return;
+        const auto request = n.object.value<TrayAddRequest>();
+        if (request.screenID && request.screenID != m_geometry.screenID())
+            return;
+        if (addTrayFileURLs(request.urls))
+            revealPage(NotchMode::Tray);
     });
     for (const QString& name : {colorPickerWillPick(), colorPickerDidReturn()})
         center.addObserver(name, this, [this](const Notification& n) { handleColorPickerEvent(n.name); });

@@ -10,8 +10,9 @@
 
 namespace lumrik {
 
-// What a notch panel knows for hit testing: its size, the notch's measurements and what the notch view
-// currently draws (all in the panel's coordinates, origin top-left).
+// Whether a pointer over a notch panel belongs to the notch. Pure arithmetic over rectangles in the
+// panel's own coordinates with the origin at the bottom-left corner and y growing upward (the top edge
+// of the window, touching the top of the display, lies at y = window height).
 struct NotchHitTesting {
     QSizeF windowSize;
     double notchHeight = 32;
@@ -23,32 +24,45 @@ struct NotchHitTesting {
     std::optional<QSizeF> drawnClosedSize;
     bool isClosedNotchTucked = false;
     std::optional<double> drawnOpenWidth;
-    QList<QRectF> bannerRects;
-    QList<QRectF> menuBarItemRects;
+    QList<QRectF> bannerRects;      // bottom-left coordinates
+    QList<QRectF> menuBarItemRects; // bottom-left coordinates
     double expandedChromePadding = 19;
 
-    // The panel's states that decide what takes clicks.
+    // The panel's state that the test depends on.
     struct States {
-        bool isExpanded = false;
-        bool isFileDragActive = false;
-        bool isDropTargeted = false;
-        bool isDropHandled = false;
+        bool isNotchExpanded = false;
+        bool isFileDragging = false;
+        bool isFileDragTargetingCompactNotch = false;
+        bool isFileDropInteractionActive = false;
     };
 
-    enum Bit { Interactive = 1, DropTarget = 2, Approach = 4 };
+    struct Result {
+        bool hit = false;
+        bool isFileDragTargetingCompactNotch = false;
+        bool isFileDragApproachingNotch = false;
+        bool operator==(const Result&) const = default;
+    };
 
-    // The closed notch as drawn (or as measured before the view has drawn it), top centre.
-    QRectF closedNotchRect() const;
-    // The open notch with its chrome padding, top centre.
-    QRectF openNotchRect() const;
-    // Where a dragged file counts as near the notch.
-    QRectF approachRect() const;
+    // The pointer and the frame are in screen coordinates with y growing upward.
+    Result hitTest(const States& states, const QPointF& pointer, const QRectF& frame) const;
+    // The closed notch's hit rectangle (bottom-left coordinates).
+    QRectF closedHitRect() const;
 
-    // Which parts of the panel take clicks now: the open notch, or the closed notch (unless tucked), and
-    // the banners.
+    // The open notch's rectangle, or nothing when the whole window counts.
+    std::optional<QRectF> openRect() const;
+    // The closed column a dragged file aims at, the drop zone around it and the wider approach zone.
+    QRectF closedColumn() const;
+    QRectF dropZone(bool isTargeting) const;
+    QRectF approachZone() const;
+
+    // The part of the window where the test can answer hit (or, during a drag, where the panel must see
+    // the drag to evaluate it), in top-left window coordinates: the input shape of the panel.
     QRegion interactiveRegion(const States& states) const;
-    // The three answer bits for a pointer at location (screen coordinates) over a panel at frame.
-    int hitTest(const States& states, const QPointF& location, const QRectF& frame) const;
+
+    // Converts between the bottom-left coordinates of the test and top-left window coordinates.
+    QRectF flipped(const QRectF& rect) const;
+
+    static bool contains(const QRectF& rect, const QPointF& point);
 };
 
 } // namespace lumrik

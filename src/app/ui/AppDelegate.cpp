@@ -2,12 +2,14 @@
 
 #include "app/AppNotifications.h"
 #include "app/LaunchServices.h"
+#include "app/NotchModules.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLaunchServices.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
-#include "notch/ui/NotchPlaceholderView.h"
+#include "notch/ui/NotchView.h"
+#include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/InputShape.h"
 #include "platform/Log.h"
@@ -135,6 +137,7 @@ void AppDelegate::reconcileNotchPanels()
         m_center.post(AppNotifications::notchStateChanged(), false,
                       {{AppNotifications::screenIDKey(), it->first}});
         qCInfo(log::notch).noquote() << QStringLiteral("Notch panel closed for display %1").arg(it->first);
+        delete it->second.view; // before the models it reads go
         if (LumrikNotchPanel* panel = it->second.panel) {
             if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
                 overlay->remove(panel->windowHandle());
@@ -172,14 +175,24 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     auto* panel = new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_center, m_settings,
                                                        SystemClock::shared(), TimerScheduler::shared()});
     panel->setGeometryModel(geometry.get());
-    auto* content = new NotchPlaceholderView(*geometry, panel);
+    const NotchScreenMetrics& closed = geometry->screen();
+    auto viewModel = std::make_unique<BasicNotchViewModel>(
+        screen.screenID, m_center, QSizeF(closed.closedWidth(), closed.closedHeight()),
+        [this](NotchMode mode) { return notchModules(m_settings).availableMode(mode); });
+    auto* content =
+        new NotchView(*geometry, *viewModel,
+                      {m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()}, panel);
+    content->setHitTesting([panel] { return panel->hitTesting(); });
+    content->setFileDragInProgress([panel] { return panel->isFileDragging(); });
+    content->setTrayExportFolder(AppPaths::temporary() + QStringLiteral("/LumrikTrayDragExports"));
+    panel->setDropHandler([content](const QMimeData* data) { return content->handleDrop(data); });
     content->resize(panel->size());
     panel->setGeometry(panelFrame(screen.frame, size));
     panel->show();
     if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
         overlay->add(panel->windowHandle());
     panel->updateLockScreenPlacement();
-    m_panels[screen.screenID] = Panel{std::move(geometry), panel};
+    m_panels[screen.screenID] = Panel{std::move(geometry), panel, std::move(viewModel), content};
     qCInfo(log::notch).noquote() << QStringLiteral("Notch panel for display %1").arg(screen.screenID);
     return panel;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/NotchScreen.h"
+#include "notch/NotchViewModel.h"
 #include "platform/NotificationCenter.h"
 
 #include <QHash>
@@ -18,6 +19,7 @@ namespace lumrik {
 
 class LaunchServices;
 class LumrikNotchPanel;
+class NotchView;
 class NotchGeometryModel;
 class SettingsManager;
 
@@ -67,6 +69,8 @@ private:
     struct Panel {
         std::unique_ptr<NotchGeometryModel> geometry;
         QPointer<LumrikNotchPanel> panel;
+        std::unique_ptr<BasicNotchViewModel> viewModel;
+        QPointer<NotchView> view;
     };
     std::map<QString, Panel> m_panels;
     ScreensProvider m_screens = &NotchScreen::current;

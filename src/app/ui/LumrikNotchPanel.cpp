@@ -125,9 +125,11 @@ NotchHitTesting LumrikNotchPanel::hitTesting() const
         testing.drawnClosedSize = footprint.closedNotch;
         testing.isClosedNotchTucked = footprint.isClosedNotchTucked;
         testing.drawnOpenWidth = footprint.openNotchWidth;
+        // The footprint measures from the top-left corner; the test from the bottom-left one.
         for (const QRectF& banner : footprint.banners)
-            testing.bannerRects.push_back(banner);
-        testing.menuBarItemRects = footprint.menuBarItems;
+            testing.bannerRects.push_back(testing.flipped(banner));
+        for (const QRectF& item : footprint.menuBarItems)
+            testing.menuBarItemRects.push_back(testing.flipped(item));
     }
     return testing;
 }
@@ -166,6 +168,26 @@ void LumrikNotchPanel::setFileDragApproachingNotch(bool approaching)
     postFlag(AppNotifications::notchFileDragApproachChanged(), approaching);
 }
 
+void LumrikNotchPanel::dragMoved()
+{
+    const NotchPointerDecision decision =
+        m_pointerTracking.throttle(NotchPointerEvent::Dragged, m_services.clock.uptime());
+    switch (decision.kind) {
+    case NotchPointerDecision::Kind::EvaluateNow:
+        scheduleReevaluation();
+        break;
+    case NotchPointerDecision::Kind::EvaluateLater:
+        m_trailingDragEvaluation =
+            ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(decision.delay, [this] {
+                m_pointerTracking.trailingEvaluationRan(m_services.clock.uptime());
+                reevaluateMouseHandling();
+            }));
+        break;
+    case NotchPointerDecision::Kind::Skip:
+        break;
+    }
+}
+
 void LumrikNotchPanel::startPointerTracking()
 {
     if (m_isTrackingPointer || m_isClosedForGood || SystemActivity::shared().isSuspended())
@@ -179,6 +201,7 @@ void LumrikNotchPanel::stopPointerTracking()
     m_isTrackingPointer = false;
     m_reevaluation.cancel();
     m_isReevaluationScheduled = false;
+    m_trailingDragEvaluation.cancel();
 }
 
 void LumrikNotchPanel::scheduleReevaluation()
@@ -208,16 +231,12 @@ void LumrikNotchPanel::reevaluateMouseHandling()
     NotchHitTesting::States states{m_isNotchExpanded, fileDragActive, m_isFileDragTargetingCompactNotch,
                                    m_isFileDropInteractionActive};
     const NotchHitTesting testing = hitTesting();
-    const QPointF pointer = QCursor::pos();
-    const QRectF frame(pos(), size());
-    if (frame.contains(pointer)) {
-        const int bits = testing.hitTest(states, pointer, frame);
-        setFileDragTargetingCompactNotch(bits & NotchHitTesting::DropTarget);
-        setFileDragApproachingNotch(bits & NotchHitTesting::Approach);
-    } else {
-        setFileDragTargetingCompactNotch(false);
-        setFileDragApproachingNotch(false);
-    }
+    // The test works with y growing upward: flip the pointer within the window.
+    const QPointF local = QPointF(QCursor::pos()) - QPointF(pos());
+    const QPointF pointer(local.x(), height() - local.y());
+    const NotchHitTesting::Result result = testing.hitTest(states, pointer, QRectF(QPointF(0, 0), size()));
+    setFileDragTargetingCompactNotch(result.isFileDragTargetingCompactNotch);
+    setFileDragApproachingNotch(result.isFileDragApproachingNotch);
 
     std::optional<QRegion> region;
     if (m_isStandingAside)
@@ -417,6 +436,8 @@ bool LumrikNotchPanel::event(QEvent* event)
             if (!m_isFileDragInside) {
                 m_isFileDragInside = true;
                 scheduleReevaluation();
+            } else {
+                dragMoved();
             }
             return true;
         }
@@ -427,6 +448,13 @@ bool LumrikNotchPanel::event(QEvent* event)
         if (m_isFileDragInside) {
             m_isFileDragInside = false;
             scheduleReevaluation();
+        }
+        if (event->type() == QEvent::Drop && m_dropHandler) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (m_dropHandler(drop->mimeData())) {
+                drop->acceptProposedAction();
+                return true;
+            }
         }
         break;
     case QEvent::Move:

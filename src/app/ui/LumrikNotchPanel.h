@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/NotchHitTesting.h"
+#include "notch/NotchPointerTracking.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
@@ -8,7 +9,10 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+
+class QMimeData;
 
 namespace lumrik {
 
@@ -42,6 +46,10 @@ public:
     bool isFileDropInteractionActive() const { return m_isFileDropInteractionActive; }
     bool isFileDragTargetingCompactNotch() const { return m_isFileDragTargetingCompactNotch; }
     bool isFileDragApproachingNotch() const { return m_isFileDragApproachingNotch; }
+    // A file drag is over the panel and not suppressed.
+    bool isFileDragging() const { return m_isFileDragInside && !m_requiresMouseUpToRearm; }
+    // Who takes the files dropped on the panel: true when they were taken.
+    void setDropHandler(std::function<bool(const QMimeData*)> handler) { m_dropHandler = std::move(handler); }
     bool isTrackingPointer() const { return m_isTrackingPointer; }
     bool isStandingAside() const { return m_isStandingAside; }
     bool isAboveLockScreen() const { return m_isAboveLockScreen; }
@@ -86,6 +94,8 @@ private:
     void setAcceptsFocus(bool accepts);
     std::optional<QString> screenID() const;
     void postFlag(const QString& name, bool value);
+    // Drags are evaluated at most 30 times a second, with one trailing evaluation.
+    void dragMoved();
 
     Services m_services;
     NotchGeometryModel* m_geometry = nullptr;
@@ -104,6 +114,9 @@ private:
     bool m_requiresMouseUpToRearm = false;
     std::optional<QRegion> m_inputRegion;
     ScheduledTask m_reevaluation;
+    NotchPointerTracking m_pointerTracking;
+    ScheduledTask m_trailingDragEvaluation;
+    std::function<bool(const QMimeData*)> m_dropHandler;
 };
 
 } // namespace lumrik

@@ -1,0 +1,153 @@
+// The notch under a real pointer: xdotool moves it onto the notch and away, and drags a file onto it.
+#include "app/NotchModules.h"
+#include "app/ui/LumrikNotchPanel.h"
+#include "notch/NotchGeometryModel.h"
+#include "notch/NotchScreenMetrics.h"
+#include "notch/NotchViewModel.h"
+#include "notch/ui/NotchView.h"
+#include "platform/Clock.h"
+#include "platform/InputShape.h"
+#include "settings/SettingsManager.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lumrik;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int ms = 5000)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!condition() && guard.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+void xdotool(const QStringList& arguments)
+{
+    // Detached: a drag runs its own event loop while the pointer moves.
+    ASSERT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), arguments));
+}
+
+// One display's notch as the program builds it: a panel at the top centre with its notch view.
+struct NotchOnScreen {
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    NotchGeometryModel geometry{QStringLiteral("X"), NotchScreenMetrics{}};
+    BasicNotchViewModel viewModel{
+        QStringLiteral("X"), center,
+        QSizeF(geometry.screen().closedWidth(), geometry.screen().closedHeight()),
+        [this](NotchMode mode) { return notchModules(settings).availableMode(mode); }};
+    LumrikNotchPanel panel{
+        geometry.screen().openSize().toSize(),
+        {InputShape::shared(), center, settings, SystemClock::shared(), TimerScheduler::shared()}};
+    NotchView* view = nullptr;
+
+    NotchOnScreen()
+    {
+        panel.setGeometryModel(&geometry);
+        view = new NotchView(geometry, viewModel,
+                             {settings, center, SystemClock::shared(), TimerScheduler::shared()}, &panel);
+        view->setHitTesting([this] { return panel.hitTesting(); });
+        view->setFileDragInProgress([this] { return panel.isFileDragging(); });
+        panel.setDropHandler([this](const QMimeData* data) { return view->handleDrop(data); });
+        view->resize(panel.size());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        panel.move(screen.center().x() - panel.width() / 2, screen.top());
+        panel.show();
+    }
+    ~NotchOnScreen() { panel.setGeometryModel(nullptr); }
+
+    QPoint notchPoint() const { return panel.mapToGlobal(view->closedNotchRect().center().toPoint()); }
+};
+
+// A window that starts a drag of one file when pressed.
+class FileDragSource : public QWidget {
+public:
+    explicit FileDragSource(QUrl file) : m_file(std::move(file)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        auto* drag = new QDrag(this);
+        auto* mime = new QMimeData;
+        mime->setUrls({m_file});
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction);
+    }
+
+private:
+    QUrl m_file;
+};
+
+QStringList point(const QPoint& p)
+{
+    return {QString::number(p.x()), QString::number(p.y())};
+}
+
+} // namespace
+
+TEST(NotchOnX, PointerOnTheNotchOpensItAfterTheDelayAndAwayClosesIt)
+{
+    NotchOnScreen notch;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
+    xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("20"), QStringLiteral("900")});
+    QTest::qWait(300);
+    ASSERT_TRUE(waitFor([&] { return notch.panel.inputRegion() && !notch.panel.inputRegion()->isEmpty(); }));
+
+    QElapsedTimer timer;
+    timer.start();
+    xdotool(QStringList{QStringLiteral("mousemove")} + point(notch.notchPoint()));
+    ASSERT_TRUE(waitFor([&] { return notch.viewModel.isExpanded(); })) << "the notch opens on hover";
+    EXPECT_GE(timer.elapsed(), 250) << "only after the hover delay";
+    EXPECT_TRUE(waitFor([&] { return notch.panel.isNotchExpanded(); })) << "the panel follows";
+
+    xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("20"), QStringLiteral("900")});
+    EXPECT_TRUE(waitFor([&] { return !notch.viewModel.isExpanded(); })) << "moving away closes it";
+}
+
+TEST(NotchOnX, DraggingAFileOntoTheNotchAddsItToTheTray)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/dropped.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    NotchOnScreen notch;
+    FileDragSource source(QUrl::fromLocalFile(path));
+    source.setGeometry(200, 600, 200, 200);
+    source.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
+    QTest::qWait(300);
+
+    const QPoint target = notch.notchPoint();
+    QStringList steps{QStringLiteral("mousemove"), QStringLiteral("300"),   QStringLiteral("700"),
+                      QStringLiteral("sleep"),     QStringLiteral("0.3"),   QStringLiteral("mousedown"),
+                      QStringLiteral("1"),         QStringLiteral("sleep"), QStringLiteral("0.3")};
+    for (const QPoint& p : {QPoint(320, 680), QPoint(600, 400), QPoint(target.x() - 100, 60),
+                            QPoint(target.x() - 10, target.y()), target, target + QPoint(2, 1)})
+        steps << QStringLiteral("mousemove") << point(p) << QStringLiteral("sleep") << QStringLiteral("0.3");
+    steps << QStringLiteral("mouseup") << QStringLiteral("1");
+    xdotool(steps);
+
+    ASSERT_TRUE(waitFor([&] { return !notch.view->tray().files().isEmpty(); }, 10000))
+        << "the dropped file is in the tray";
+    EXPECT_EQ(notch.view->tray().files().first(), QUrl::fromLocalFile(path));
+    EXPECT_FALSE(notch.viewModel.isExpanded()) << "a drop on the closed notch leaves it closed";
+}

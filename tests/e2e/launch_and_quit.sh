@@ -3,20 +3,8 @@
 # its first-run window, and run its termination steps when asked to quit.
 set -euo pipefail
 binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
-    export LUMRIK_E2E_INNER=1
-    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$binary"
-fi
-
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_MESSAGE_PATTERN='%{category}: %{message}'
-log=$work/lumrik.log
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 
 fail() { echo "FAIL: $*"; echo "--- log"; cat "$log"; exit 1; }
 

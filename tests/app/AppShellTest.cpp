@@ -1,6 +1,7 @@
 #include "app/ui/AppShell.h"
 #include "app/AppNotifications.h"
 #include "app/SettingsRouter.h"
+#include "app/ui/SettingsWindow.h"
 #include "platform/HotKeys.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
@@ -257,4 +258,23 @@ TEST(AppShell, MenuEntriesPostTheirRequests)
     f.item(QStringLiteral("Check for Updates…"))->trigger();
     f.item(QStringLiteral("Quit Lumrik"))->trigger();
     EXPECT_EQ(f.calls, strings({"feedback form", "share card", "update check", "terminate"}));
+}
+
+TEST(AppShell, AlertsAndFeedbackOpenTheSettingsWindowOnTheirPages)
+{
+    Shell f;
+    f.shell.install();
+    SettingsWindow window(SettingsRouter::shared(),
+                          {[](SettingsPage, QWidget* parent) { return new QWidget(parent); }, {}});
+    f.center.addObserver(AppNotifications::openSettings(), &window,
+                         [&window](const Notification&) { window.present(QRect(0, 0, 1920, 1080)); });
+
+    f.item(QStringLiteral("Price Alerts…"))->trigger();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.view()->currentPage(), SettingsPage::Alerts);
+
+    f.item(QStringLiteral("Send Feedback…"))->trigger();
+    EXPECT_EQ(window.view()->currentPage(), SettingsPage::About) << "the open window switches at once";
+    EXPECT_EQ(f.calls, QStringList{QStringLiteral("feedback form")});
+    EXPECT_EQ(SettingsRouter::shared().pendingSection(), std::nullopt);
 }

@@ -187,6 +187,9 @@ TEST(AppShell, MenuIsRebuiltEachTimeItOpens)
                                           "Check for Updates…", "---", "Settings…", "Quit Lumrik"});
     EXPECT_EQ(f.menuTitles(), expected);
     EXPECT_EQ(f.menuTitles(), expected) << "opening twice rebuilds, never appends";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.shell.statusMenu()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 1)
+        << "the last opening's submenu is gone";
     EXPECT_FALSE(f.item(QStringLiteral("Lumrik"))->isEnabled());
     EXPECT_EQ(f.item(QStringLiteral("Settings…"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     EXPECT_EQ(f.item(QStringLiteral("Quit Lumrik"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -140,6 +140,9 @@ std::optional<QKeySequence> AppShell::toggleKeyEquivalent(bool shortcutEnabled, 
 void AppShell::menuNeedsUpdate(QMenu* menu)
 {
     assertMainThread();
+    // The submenus of the last opening go with their entries.
+    for (QMenu* submenu : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        submenu->deleteLater();
     menu->clear();
     QAction* header = menu->addAction(tr("Lumrik"));
     header->setEnabled(false);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual X display with a tray host and drives its status icon: the menu's
 # Settings entry opens the settings window centred on the display, the open-notch shortcut aims at the
-# display under the pointer, and the menu's Quit entry quits with the termination steps.
+# display under the pointer, Ctrl+W closes the settings window without quitting, and the menu's Quit entry
+# quits with the termination steps.
 set -euo pipefail
 binary=$1
 # shellcheck source=common.sh
@@ -77,6 +78,14 @@ read -r sx sy sw sh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/
 xdotool mousemove 960 540
 xdotool key super+alt+n
 wait_for grep -q "Toggle the notch of display" "$log" || fail "the shortcut did not toggle the notch"
+
+# Ctrl+W closes the settings window; the program stays.
+xdotool windowfocus --sync "$settings"
+xdotool key ctrl+w
+settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
+wait_for settings_gone || fail "Ctrl+W did not close the settings window"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "closing the settings window quit the program"
 
 # Quit Lumrik quits with the termination steps.
 pick_from_bottom 1

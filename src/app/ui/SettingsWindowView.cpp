@@ -1,6 +1,5 @@
 #include "app/ui/SettingsWindowView.h"
 
-#include "app/Palette.h"
 #include "app/SettingsRouter.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
@@ -22,12 +21,13 @@ constexpr int kSidebarWidth = 200;
 constexpr int kGroupSpacing = 22;
 
 // A page: its heading, then its groups stacked from the top, scrolling when taller than the window.
-QWidget* makePageFrame(SettingsPage page, QWidget* body, QWidget* parent)
+QWidget* makePageFrame(SettingsPage page, const SettingsWindowView::PageFactory& pages, QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    auto* inner = new QWidget;
+    // Built inside the window, so that every group takes the window's colours.
+    auto* inner = new QWidget(scroll);
     auto* layout = new QVBoxLayout(inner);
     layout->setContentsMargins(28, 24, 28, 24);
     layout->setSpacing(kGroupSpacing);
@@ -38,10 +38,8 @@ QWidget* makePageFrame(SettingsPage page, QWidget* body, QWidget* parent)
     heading->setFont(font);
     heading->setObjectName(QStringLiteral("pageHeading"));
     layout->addWidget(heading);
-    if (body) {
-        body->setParent(inner);
+    if (QWidget* body = pages(page, inner))
         layout->addWidget(body);
-    }
     layout->addStretch(1);
     scroll->setWidget(inner);
     return scroll;
@@ -55,28 +53,22 @@ SettingsWindowView::SettingsWindowView(SettingsSection section, SettingsRouter& 
 {
     if (!pages)
         pages = &SettingsWindowView::makePage;
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Palette::glassBase);
-    colours.setColor(QPalette::Base, Palette::glassBase);
-    colours.setColor(QPalette::WindowText, Palette::brandCream);
-    colours.setColor(QPalette::Text, Palette::brandCream);
-    colours.setColor(QPalette::Highlight, Palette::accentCrimson);
-    setPalette(colours);
-
+    // The groups of the pages draw with the desktop's colours; the sidebar stands apart on the alternate
+    // base colour.
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_sidebar = new QListWidget(this);
     m_sidebar->setFixedWidth(kSidebarWidth);
     m_sidebar->setFrameShape(QFrame::NoFrame);
-    QPalette sidebarColours = colours;
-    sidebarColours.setColor(QPalette::Base, Palette::cardFill);
+    m_sidebar->setSpacing(4);
+    QPalette sidebarColours = m_sidebar->palette();
+    sidebarColours.setColor(QPalette::Base, sidebarColours.color(QPalette::AlternateBase));
     m_sidebar->setPalette(sidebarColours);
     m_stack = new QStackedWidget(this);
     for (SettingsPage page : SettingsWindowView::pages()) {
         m_sidebar->addItem(title(page));
-        m_stack->addWidget(makePageFrame(page, pages(page, nullptr), m_stack));
+        m_stack->addWidget(makePageFrame(page, pages, m_stack));
     }
     layout->addWidget(m_sidebar);
     layout->addWidget(m_stack, 1);

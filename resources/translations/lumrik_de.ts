@@ -27,12 +27,12 @@
         <translation>Erlaubt</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>Zugriff erlauben</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>Zugriff erlauben</translation>
     </message>
     <message>
         <source>Browser access</source>

@@ -27,12 +27,12 @@
         <translation>Permitido</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>Dar acceso</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>Dar acceso</translation>
     </message>
     <message>
         <source>Browser access</source>

@@ -27,12 +27,12 @@
         <translation>Autorisé</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>Autoriser l'accès</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>Autoriser l'accès</translation>
     </message>
     <message>
         <source>Browser access</source>

@@ -27,12 +27,12 @@
         <translation>Consentito</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>Concedi accesso</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>Apri impostazioni</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>Concedi accesso</translation>
     </message>
     <message>
         <source>Browser access</source>

@@ -27,12 +27,12 @@
         <translation>許可済み</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>アクセスを許可</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>アクセスを許可</translation>
     </message>
     <message>
         <source>Browser access</source>

@@ -27,12 +27,12 @@
         <translation>허용됨</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>접근 허용</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>설정 열기</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>접근 허용</translation>
     </message>
     <message>
         <source>Browser access</source>

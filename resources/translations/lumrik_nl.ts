@@ -27,12 +27,12 @@
         <translation>Toegestaan</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>Toegang geven</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>Instellingen openen</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>Toegang geven</translation>
     </message>
     <message>
         <source>Browser access</source>

@@ -27,12 +27,12 @@
         <translation>Permitido</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>Conceder acesso</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>Conceder acesso</translation>
     </message>
     <message>
         <source>Browser access</source>

@@ -27,12 +27,12 @@
         <translation>İzin verildi</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>Erişim ver</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>Ayarları Aç</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>Erişim ver</translation>
     </message>
     <message>
         <source>Browser access</source>

@@ -27,12 +27,12 @@
         <translation>已允许</translation>
     </message>
     <message>
-        <source>Grant access</source>
-        <translation>授予访问权限</translation>
-    </message>
-    <message>
         <source>Open Settings</source>
         <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>授予访问权限</translation>
     </message>
     <message>
         <source>Browser access</source>

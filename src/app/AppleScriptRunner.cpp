@@ -3,6 +3,7 @@
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -71,7 +72,8 @@ void AppleScriptRunner::run(const Request& request, Completion completion) const
     auto state = std::make_shared<Run>();
     state->completion = std::move(completion);
 
-    auto* process = new QProcess;
+    // Owned by the application until it has exited, so a run still going at quit is ended then.
+    auto* process = new QProcess(QCoreApplication::instance());
     process->setProgram(interpreter);
     process->setArguments(arguments(request));
     process->setStandardInputFile(QProcess::nullDevice());

@@ -1,10 +1,12 @@
 #include "BuildConfig.h"
+#include "app/AppLanguage.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/MainMenu.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ScreenParameterWatcher.h"
 #include "platform/UnixSignals.h"
+#include "platform/UserDefaults.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,6 +26,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("lumrik"));
     QApplication::setQuitOnLastWindowClosed(false);
     lumrik::log::installMessageHandler();
+    lumrik::AppLanguageSettings::installTranslator(app, lumrik::UserDefaults::standard());
 
     lumrik::UnixSignals signals_;
     QObject::connect(&signals_, &lumrik::UnixSignals::quitRequested, &app, &QCoreApplication::quit);

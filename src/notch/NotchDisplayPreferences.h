@@ -51,8 +51,9 @@ struct NotchDisplayPreferences {
     // The screens among the given ones that get a notch window, each with its style.
     QList<QPair<NotchScreen, NotchDisplayStyle>> shownScreens(const QList<NotchScreen>& screens) const;
     // The application's current screens that get a notch window, each with its style: what the
-    // application delegate builds its notch panels from (on the GUI thread). Screens that disappeared
-    // are skipped.
+    // application delegate builds its notch panels from (on the GUI thread), as
+    // SettingsManager::shared().notchDisplayPreferences().screensToShow(). Screens that disappeared are
+    // skipped.
     QList<QPair<QScreen*, NotchDisplayStyle>> screensToShow() const;
 
     // The screen's vertical island offset: the stored offset, capped so that the open notch below the

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumrik {
@@ -31,6 +32,9 @@ public:
     NotchGeometryModel& operator=(const NotchGeometryModel&) = delete;
 
     const std::optional<QString>& screenID() const { return m_screenID; }
+    // Expires when the model is destroyed: how holders of weak registrations (the menu-bar monitor)
+    // notice that the model is gone.
+    std::weak_ptr<const void> lifetime() const { return m_alive; }
 
     const NotchScreenMetrics& screen() const { return m_screen.get(); }
     void setScreen(const NotchScreenMetrics& metrics) { m_screen.set(metrics); }
@@ -59,6 +63,7 @@ private:
     void footprintChanged();
 
     ObservationRegistrar m_registrar;
+    std::shared_ptr<const void> m_alive = std::make_shared<char>(0);
     const std::optional<QString> m_screenID;
     Observed<NotchScreenMetrics> m_screen;
     Observed<std::optional<MenuBarSnapshot>> m_menuBar;

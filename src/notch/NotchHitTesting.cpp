@@ -6,8 +6,7 @@ namespace lumrik {
 
 QRectF NotchHitTesting::closedNotchRect() const
 {
-    const QSizeF size =
-        drawnClosedSize.value_or(QSizeF(closedNotchWidth, notchHeight + closedExtraHeight));
+    const QSizeF size = drawnClosedSize.value_or(QSizeF(closedNotchWidth, notchHeight + closedExtraHeight));
     const double top = topInset + verticalOffset;
     return QRectF((windowSize.width() - size.width()) / 2, top, size.width(), size.height());
 }
@@ -21,7 +20,8 @@ QRectF NotchHitTesting::openNotchRect() const
 QRectF NotchHitTesting::approachRect() const
 {
     const QRectF closed = closedNotchRect();
-    return closed.adjusted(-expandedChromePadding * 2, 0, expandedChromePadding * 2, expandedChromePadding * 2);
+    return closed.adjusted(-expandedChromePadding * 2, 0, expandedChromePadding * 2,
+                           expandedChromePadding * 2);
 }
 
 QRegion NotchHitTesting::interactiveRegion(const States& states) const

@@ -152,4 +152,65 @@ NotchIconArrangement NotchIconArrangement::fromNames(const QStringList& leading,
     return normalized(itemsFromNames(leading), itemsFromNames(trailing));
 }
 
+NotchIconArrangement NotchIconArrangement::visibleItems(const QList<NotchMode>& enabledPages,
+                                                        bool showsColorPicker,
+                                                        const QList<NotchNavigationItem>& leading,
+                                                        const QList<NotchNavigationItem>& trailing)
+{
+    const auto isVisible = [&](const NotchNavigationItem& item) {
+        switch (item.kind) {
+        case NotchNavigationItem::Kind::Settings:
+            return true;
+        case NotchNavigationItem::Kind::ColorPicker:
+            return showsColorPicker;
+        case NotchNavigationItem::Kind::Section:
+            return enabledPages.contains(item.page);
+        }
+        return false;
+    };
+    const auto filtered = [&](const QList<NotchNavigationItem>& items) {
+        QList<NotchNavigationItem> result;
+        for (const auto& item : items) {
+            if (isVisible(item))
+                result.push_back(item);
+        }
+        return result;
+    };
+    const NotchIconArrangement& standard = defaultArrangement();
+    if (leading == standard.leading && trailing == standard.trailing) {
+        const QList<NotchNavigationItem> visible = filtered(canonicalOrder());
+        const qsizetype split = (visible.size() + 1) / 2;
+        return {visible.mid(0, split), visible.mid(split)};
+    }
+    return {filtered(leading), filtered(trailing)};
+}
+
+QList<NotchNavigationItem> NotchIconArrangement::reinsertingHidden(const QList<NotchNavigationItem>& stored,
+                                                                   const QList<NotchNavigationItem>& edited,
+                                                                   const QList<NotchNavigationItem>& visible)
+{
+    QList<NotchNavigationItem> result = edited;
+    qsizetype position = 0;
+    for (const auto& item : stored) {
+        if (visible.contains(item)) {
+            const qsizetype index = result.indexOf(item);
+            if (index >= 0)
+                position = index + 1;
+        } else {
+            result.insert(position, item);
+            ++position;
+        }
+    }
+    return result;
+}
+
+NotchIconArrangement
+NotchIconArrangement::committingEdit(const QList<NotchNavigationItem>& editedLeading,
+                                     const QList<NotchNavigationItem>& editedTrailing) const
+{
+    const QList<NotchNavigationItem> visible = editedLeading + editedTrailing;
+    return normalized(reinsertingHidden(leading, editedLeading, visible),
+                      reinsertingHidden(trailing, editedTrailing, visible));
+}
+
 } // namespace lumrik

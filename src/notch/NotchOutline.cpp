@@ -5,6 +5,20 @@
 
 namespace lumrik {
 
+namespace {
+
+// The handle factor of a continuous corner that reaches e along its edges for radius r: 0.5523 (a circular
+// arc) up to 0.85 at the full reach of 1.28 × r.
+double handleFactor(double e, double r)
+{
+    if (r == 0)
+        return 0.5523;
+    const double q = (e / r - 1) / 0.28;
+    return q <= 0 ? 0.5523 : 0.5523 + std::min(q, 1.0) * 0.29769999999999996;
+}
+
+} // namespace
+
 namespace ContinuousCorners {
 
 Corners roundedRect(const QRectF& rect, double radius)
@@ -13,13 +27,7 @@ Corners roundedRect(const QRectF& rect, double radius)
     const double w = rect.width();
     const double h = rect.height();
     const double e = std::max(std::min(h * 0.5, std::min(w * 0.5, 1.28 * r)), 0.0);
-    double k = 0.5523;
-    if (r != 0) {
-        const double q = (e / r - 1) / 0.28;
-        if (q > 0)
-            k = 0.5523 + std::min(q, 1.0) * 0.29769999999999996;
-    }
-    const double ke = k * e;
+    const double ke = handleFactor(e, r) * e;
     const double minX = rect.left();
     const double minY = rect.top();
     const double maxX = rect.left() + w;
@@ -81,13 +89,7 @@ QPainterPath bodyPath(const QRectF& rect, double radius)
     const double w = rect.width();
     const double h = rect.height();
     const double e = std::max(std::min(h, std::min(w * 0.5, 1.28 * r)), 0.0);
-    double k = 0.5523;
-    if (r != 0) {
-        const double q = (e / r - 1) / 0.28;
-        if (q > 0)
-            k = 0.5523 + std::min(q, 1.0) * 0.29769999999999996;
-    }
-    const double ke = k * e;
+    const double ke = handleFactor(e, r) * e;
     const double minX = rect.left();
     const double minY = rect.top();
     const double maxX = minX + w;

@@ -2,6 +2,7 @@
 
 #include "notch/NotchDisplayPreferences.h"
 #include "notch/NotchScreen.h"
+#include "settings/SettingsManager.h"
 
 #include <QScreen>
 
@@ -43,6 +44,13 @@ NotchScreenMetrics NotchScreenMetrics::forScreen(const QScreen* screen,
         return make(nullptr, {}, style, preferences, size);
     const NotchScreen described = NotchScreen::from(screen);
     return make(&described, NotchScreen::current(), style, preferences, size);
+}
+
+NotchScreenMetrics NotchScreenMetrics::forScreen(const QScreen* screen,
+                                                 std::optional<NotchDisplayStyle> style,
+                                                 const SettingsManager& settings)
+{
+    return forScreen(screen, style, settings.notchDisplayPreferences(), settings.closedNotchSize());
 }
 
 QSizeF NotchScreenMetrics::defaultClosedSize() const

@@ -11,6 +11,7 @@ class QScreen;
 
 namespace lumrik {
 
+class SettingsManager;
 struct NotchDisplayPreferences;
 struct NotchScreen;
 
@@ -39,6 +40,11 @@ struct NotchScreenMetrics {
     static NotchScreenMetrics forScreen(const QScreen* screen, std::optional<NotchDisplayStyle> style,
                                         const NotchDisplayPreferences& preferences,
                                         const ClosedNotchSize& size);
+    // The same under the settings store's notchDisplayPreferences and closedNotchSize (observed reads):
+    // what the notch panels use, recomputed on "ClosedNotchSizeChanged", "NotchDisplayPreferencesChanged"
+    // and screen changes.
+    static NotchScreenMetrics forScreen(const QScreen* screen, std::optional<NotchDisplayStyle> style,
+                                        const SettingsManager& settings);
 
     bool isIsland() const { return style == NotchDisplayStyle::Island; }
 

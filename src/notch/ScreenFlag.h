@@ -10,7 +10,8 @@ namespace lumrik {
 // The Boolean a notification carries for one display: its object when that is a bool and its user info
 // names no display or the given one. Nothing when the object is no bool, the displays differ, or the
 // notification names a display while the caller has none.
-inline std::optional<bool> screenFlag(const Notification& notification, const std::optional<QString>& screenID)
+inline std::optional<bool> screenFlag(const Notification& notification,
+                                      const std::optional<QString>& screenID)
 {
     if (notification.object.metaType().id() != QMetaType::Bool)
         return std::nullopt;

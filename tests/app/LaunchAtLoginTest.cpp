@@ -2,6 +2,7 @@
 #include "platform/AutostartEntry.h"
 #include "platform/JsonFile.h"
 
+#include "ScopedEnvironment.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,6 @@ namespace {
 // A private XDG config home and system config folder, as a desktop would read them at login.
 class AutostartFolders : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_savedHome = qgetenv("XDG_CONFIG_HOME");
-        m_savedDirs = qgetenv("XDG_CONFIG_DIRS");
-        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
-        qputenv("XDG_CONFIG_DIRS", m_system.path().toUtf8());
-    }
-    void TearDown() override
-    {
-        qputenv("XDG_CONFIG_HOME", m_savedHome);
-        qputenv("XDG_CONFIG_DIRS", m_savedDirs);
-    }
-
     QString userFile() const
     {
         return m_home.filePath(QStringLiteral("autostart/com.quorvanta.app.desktop"));
@@ -46,8 +34,8 @@ protected:
 
     QTemporaryDir m_home;
     QTemporaryDir m_system;
-    QByteArray m_savedHome;
-    QByteArray m_savedDirs;
+    test::ScopedEnvironment m_configHome{"XDG_CONFIG_HOME", m_home.path().toUtf8()};
+    test::ScopedEnvironment m_configDirs{"XDG_CONFIG_DIRS", m_system.path().toUtf8()};
     AutostartEntry entry{LaunchAtLogin::desktopId(), QStringLiteral("/opt/Lumrik $dev/bin/lumrik")};
 };
 

@@ -7,6 +7,9 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QProcess>
 #include <QTest>
 
@@ -162,6 +165,33 @@ TEST_F(SecretServiceBus, MigrationMovesALegacyItem)
     EXPECT_EQ(keychain.read(item.service, item.account).data, bytes("legacy"));
     EXPECT_FALSE(keychain.itemExists(item.service, item.legacyAccount));
     EXPECT_EQ(keychain.remove(item), SecretStatus::success);
+}
+
+// The same bus and keyring, then locked: no call may prompt, each reports that it was not allowed.
+class LockedKeyring : public SecretServiceBus {};
+
+TEST_F(LockedKeyring, CallsRefuseInsteadOfPrompting)
+{
+    ASSERT_TRUE(keychain.save(bytes("kept"), item, false));
+    // Locking needs no prompt: the Secret Service's own Lock call on the login keyring.
+    QDBusConnection bus = QDBusConnection::connectToBus(
+        QString::fromUtf8(qgetenv("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("lumrik-keychain-lock"));
+    QDBusMessage lock = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
+    lock << QVariant::fromValue(
+        QList<QDBusObjectPath>{QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login"))});
+    const QDBusMessage reply = bus.call(lock, QDBus::Block, 5000);
+    QDBusConnection::disconnectFromBus(QStringLiteral("lumrik-keychain-lock"));
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_FALSE(keychain.itemExists(item.service, item.account));
+    const auto read = keychain.read(item.service, item.account);
+    EXPECT_EQ(read.status, SecretStatus::interactionNotAllowed);
+    EXPECT_EQ(read.data, std::nullopt);
+    const auto saved = keychain.save(bytes("next"), item, false);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().status, SecretStatus::interactionNotAllowed);
+    EXPECT_EQ(keychain.remove(item), SecretStatus::interactionNotAllowed);
 }
 
 TEST(LumrikKeychain, NoSecretServiceIsAFailureNotACrash)

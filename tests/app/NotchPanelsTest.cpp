@@ -171,7 +171,8 @@ TEST(NotchPanels, OnePanelPerShownDisplayKeptInStepWithTheDisplays)
     SettingsManager settings(*defaults, center);
     NoServices services;
     AppDelegate delegate(services, settings, center);
-    QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true), display("B", QRectF(1920, 0, 1280, 800))};
+    QList<NotchScreen> screens{display("A", QRectF(0, 0, 1920, 1080), true),
+                               display("B", QRectF(1920, 0, 1280, 800))};
     NotchDisplayPreferences both;
     both.styles.insert(QStringLiteral("A"), NotchDisplayStyle::Notch);
     both.styles.insert(QStringLiteral("B"), NotchDisplayStyle::Island);

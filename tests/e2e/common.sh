@@ -1,17 +1,15 @@
-# Sourced by the end-to-end scripts, with the program as $binary: re-runs the calling script on a virtual
-# X display of its own, then gives the program a private home in a temporary folder ($work) and a log
-# file ($log).
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
+# Shared by the end-to-end scripts: sourced with the script's own path and arguments. Re-runs the script on
+# a virtual X display of its own, gives it a private home, a log file and fail().
 if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
     export LUMRIK_E2E_INNER=1
     unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$binary"
+    exec xvfb-run -a -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} -nolisten tcp" "$0" "$@"
 fi
-
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_MESSAGE_PATTERN='%{category}: %{message}'
 log=$work/lumrik.log
+fail() { echo "FAIL: $*"; echo "--- log"; cat "$log"; exit 1; }

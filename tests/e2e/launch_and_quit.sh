@@ -3,10 +3,7 @@
 # its first-run window, and run its termination steps when asked to quit.
 set -euo pipefail
 binary=$1
-# shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
-
-fail() { echo "FAIL: $*"; echo "--- log"; cat "$log"; exit 1; }
 
 tray_pid=
 if command -v trayer >/dev/null; then

@@ -6,7 +6,7 @@
 set -euo pipefail
 binary=$1
 # shellcheck source=common.sh
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/common.sh" "$@"
 tray_pid=
 pid=
 

@@ -1,6 +1,8 @@
 #include "platform/linux/LinuxSessionEvents.h"
 #include "support/PrivateBus.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,15 +13,6 @@
 using namespace lumrik;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer guard;
-    guard.start();
-    while (!condition() && guard.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 QDBusMessage call(test::PrivateBus& bus, const QString& service, const QString& path,
                   const QString& interface, const QString& method, const QVariantList& arguments = {})
@@ -55,8 +48,8 @@ TEST(LinuxSessionEvents, FollowsLogindAndTheScreensaver)
 
     qputenv("XDG_SESSION_ID", "c7");
     LinuxSessionEvents events(bus.connection(), bus.connection());
-    ASSERT_TRUE(waitFor([&] { return events.sessionPath() == sessionPath; }));
-    EXPECT_TRUE(waitFor([&] { return events.screensaverIsRunning(); })) << "read at start";
+    ASSERT_TRUE(test::waitUntil([&] { return events.sessionPath() == sessionPath; }));
+    EXPECT_TRUE(test::waitUntil([&] { return events.screensaverIsRunning(); })) << "read at start";
     EXPECT_TRUE(events.sessionIsOnConsole());
     EXPECT_FALSE(events.sessionSaysLocked());
 
@@ -73,23 +66,24 @@ TEST(LinuxSessionEvents, FollowsLogindAndTheScreensaver)
     call(bus, login1, QStringLiteral("/org/freedesktop/login1"), mock, QStringLiteral("EmitSignal"),
          {QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
           QStringLiteral("b"), QVariant::fromValue(QVariantList{QVariant::fromValue(QDBusVariant(true))})});
-    ASSERT_TRUE(waitFor([&] { return seen.contains(QStringLiteral("sleep")); }));
+    ASSERT_TRUE(test::waitUntil([&] { return seen.contains(QStringLiteral("sleep")); }));
 
     call(bus, login1, sessionPath, QStringLiteral("org.freedesktop.login1.Session"),
          QStringLiteral("SetLockedHint"), {true});
     call(bus, login1, sessionPath, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Lock"));
-    ASSERT_TRUE(waitFor([&] { return seen.contains(QStringLiteral("lock")) && events.sessionSaysLocked(); }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return seen.contains(QStringLiteral("lock")) && events.sessionSaysLocked(); }));
 
     call(bus, login1, sessionPath, mock, QStringLiteral("UpdateProperties"),
          {QStringLiteral("org.freedesktop.login1.Session"),
           QVariant::fromValue(QVariantMap{{QStringLiteral("Active"), false}})});
-    ASSERT_TRUE(waitFor([&] { return seen.contains(QStringLiteral("inactive")); }));
+    ASSERT_TRUE(test::waitUntil([&] { return seen.contains(QStringLiteral("inactive")); }));
     EXPECT_FALSE(events.sessionIsOnConsole());
 
     call(bus, saver, saverPath, mock, QStringLiteral("EmitSignal"),
          {saver, QStringLiteral("ActiveChanged"), QStringLiteral("b"),
           QVariant::fromValue(QVariantList{QVariant::fromValue(QDBusVariant(false))})});
-    ASSERT_TRUE(waitFor([&] { return seen.contains(QStringLiteral("saver off")); }));
+    ASSERT_TRUE(test::waitUntil([&] { return seen.contains(QStringLiteral("saver off")); }));
     EXPECT_FALSE(events.screensaverIsRunning());
     EXPECT_EQ(seen, (QStringList{QStringLiteral("sleep"), QStringLiteral("lock"), QStringLiteral("inactive"),
                                  QStringLiteral("saver off")}));

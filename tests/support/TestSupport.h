@@ -6,12 +6,18 @@
 #include "support/QtPrinters.h"
 
 #include <QStringList>
+
 #include <QTemporaryDir>
+#include <functional>
 
 #include <memory>
 #include <vector>
 
 namespace lumrik::test {
+
+// Runs the event loop until condition holds or timeoutMs pass; answers the condition. For waiting on
+// other processes (buses, X servers), never for timed logic of our own.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 
 // A user-defaults store over a file in its own temporary folder.
 class TempDefaults {

@@ -2,6 +2,8 @@
 // already holds.
 #include "platform/linux/X11HotKeys.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,17 +18,6 @@
 
 using namespace lumrik;
 
-namespace {
-bool waitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer guard;
-    guard.start();
-    while (!condition() && guard.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-} // namespace
-
 TEST(X11HotKeysOnX, APressAnywhereReachesTheGrab)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -38,7 +29,7 @@ TEST(X11HotKeysOnX, APressAnywhereReachesTheGrab)
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                 {QStringLiteral("key"), QStringLiteral("super+shift+n")}),
               0);
-    ASSERT_TRUE(waitFor([&] { return !pressed.isEmpty(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !pressed.isEmpty(); }));
     EXPECT_EQ(pressed, QList<quint32>{7});
 
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+n")});

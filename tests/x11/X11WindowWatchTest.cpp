@@ -1,6 +1,8 @@
 // The window watch against a real X server: EWMH properties set the way a window manager sets them.
 #include "platform/linux/X11WindowWatch.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -22,15 +24,6 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     const xcb_atom_t value = reply ? reply->atom : XCB_NONE;
     std::free(reply);
     return value;
-}
-
-bool waitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer guard;
-    guard.start();
-    while (!condition() && guard.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
 }
 
 } // namespace
@@ -60,7 +53,7 @@ TEST(X11WindowWatchOnX, ReportsTheActiveWindowsProcessFrameAndFullScreenState)
                         XCB_ATOM_WINDOW, 32, 1, &window);
     xcb_flush(other);
 
-    ASSERT_TRUE(waitFor([&] { return changes > 0; }));
+    ASSERT_TRUE(test::waitUntil([&] { return changes > 0; }));
     const auto front = watch.frontApplication();
     ASSERT_TRUE(front);
     EXPECT_EQ(front->pid, 777);
@@ -73,7 +66,7 @@ TEST(X11WindowWatchOnX, ReportsTheActiveWindowsProcessFrameAndFullScreenState)
     xcb_change_property(other, XCB_PROP_MODE_REPLACE, window, atom(other, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                         0, nullptr);
     xcb_flush(other);
-    ASSERT_TRUE(waitFor([&] { return changes > before; }));
+    ASSERT_TRUE(test::waitUntil([&] { return changes > before; }));
     EXPECT_FALSE(watch.frontApplication()->windows[0].fullScreenState);
     xcb_disconnect(other);
 }

@@ -132,7 +132,9 @@ void AppDelegate::reconcileNotchPanels()
             ++it;
             continue;
         }
-        m_center.post(AppNotifications::notchStateChanged(), false, {{AppNotifications::screenIDKey(), it->first}});
+        m_center.post(AppNotifications::notchStateChanged(), false,
+                      {{AppNotifications::screenIDKey(), it->first}});
+        qCInfo(log::notch).noquote() << QStringLiteral("Notch panel closed for display %1").arg(it->first);
         if (LumrikNotchPanel* panel = it->second.panel) {
             if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
                 overlay->remove(panel->windowHandle());
@@ -145,8 +147,8 @@ void AppDelegate::reconcileNotchPanels()
     }
 
     for (const auto& [screen, style] : shown) {
-        const NotchScreenMetrics metrics =
-            NotchScreenMetrics::make(&screen, screens, std::nullopt, preferences, m_settings.closedNotchSize());
+        const NotchScreenMetrics metrics = NotchScreenMetrics::make(
+            &screen, screens, std::nullopt, preferences, m_settings.closedNotchSize());
         auto found = m_panels.find(screen.screenID);
         LumrikNotchPanel* panel = found != m_panels.end() ? found->second.panel.data() : nullptr;
         if (!panel) {
@@ -154,7 +156,8 @@ void AppDelegate::reconcileNotchPanels()
         } else if (found->second.geometry->screen() != metrics) {
             found->second.geometry->setScreen(metrics);
         }
-        panel->setGeometry(panelFrame(screen.frame, m_panels.at(screen.screenID).geometry->screen().openSize()));
+        panel->setGeometry(
+            panelFrame(screen.frame, m_panels.at(screen.screenID).geometry->screen().openSize()));
         panel->setWindowOpacity(panel->isStandingAside() ? 0 : 1);
     }
 }
@@ -166,8 +169,8 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
         screen.screenID,
         NotchScreenMetrics::make(&screen, screens, std::nullopt, preferences, m_settings.closedNotchSize()));
     const QSizeF size = geometry->screen().openSize();
-    auto* panel = new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_center, m_settings, SystemClock::shared(),
-                                                       TimerScheduler::shared()});
+    auto* panel = new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_center, m_settings,
+                                                       SystemClock::shared(), TimerScheduler::shared()});
     panel->setGeometryModel(geometry.get());
     auto* content = new NotchPlaceholderView(*geometry, panel);
     content->resize(panel->size());

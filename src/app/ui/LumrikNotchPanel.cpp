@@ -35,8 +35,8 @@ bool carriesFiles(const QMimeData* data)
 } // namespace
 
 LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::NoDropShadowWindowHint),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
       m_services(services)
 {
     setWindowTitle(QStringLiteral("Lumrik Notch"));
@@ -64,7 +64,8 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
         updateLockScreenPlacement();
         scheduleReevaluation();
     });
-    for (const QString& name : {AppNotifications::screenParametersChanged(), AppNotifications::closedNotchSizeChanged()})
+    for (const QString& name :
+         {AppNotifications::screenParametersChanged(), AppNotifications::closedNotchSizeChanged()})
         center.addObserver(name, this, [this](const Notification&) { refreshScreenMetrics(); });
 
     // Nothing takes clicks until the first evaluation has said where the notch is.
@@ -97,8 +98,8 @@ std::optional<QString> LumrikNotchPanel::screenID() const
 
 bool LumrikNotchPanel::canBecomeKeyWindow() const
 {
-    return (m_isNotchExpanded || m_isFileDropInteractionActive) && !GuidedTourController::shared().hasModel() &&
-           !m_isStandingAside;
+    return (m_isNotchExpanded || m_isFileDropInteractionActive) &&
+           !GuidedTourController::shared().hasModel() && !m_isStandingAside;
 }
 
 NotchHitTesting LumrikNotchPanel::hitTesting() const
@@ -108,7 +109,8 @@ NotchHitTesting LumrikNotchPanel::hitTesting() const
     const QScreen* current = screen();
     const NotchScreenMetrics metrics =
         m_geometry ? m_geometry->screen()
-                   : NotchScreenMetrics::forScreen(current, std::nullopt, m_services.settings.notchDisplayPreferences(),
+                   : NotchScreenMetrics::forScreen(current, std::nullopt,
+                                                   m_services.settings.notchDisplayPreferences(),
                                                    m_services.settings.closedNotchSize());
     testing.notchHeight = metrics.closedHeightFitting();
     if (metrics.housingWidth)
@@ -185,9 +187,9 @@ void LumrikNotchPanel::scheduleReevaluation()
         return;
     m_isReevaluationScheduled = true;
     m_reevaluation = ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(0, [this] {
-                                       m_isReevaluationScheduled = false;
-                                       reevaluateMouseHandling();
-                                   }));
+        m_isReevaluationScheduled = false;
+        reevaluateMouseHandling();
+    }));
 }
 
 void LumrikNotchPanel::reevaluateMouseHandling()
@@ -240,7 +242,8 @@ void LumrikNotchPanel::applyInputRegion(const std::optional<QRegion>& region)
         // Without a compositor transparent pixels show black: draw only where the notch is.
         std::optional<QRegion> visible = region;
         if (visible && visible->isEmpty() && !m_isStandingAside)
-            visible = hitTesting().interactiveRegion({m_isNotchExpanded, false, false, m_isFileDropInteractionActive});
+            visible = hitTesting().interactiveRegion(
+                {m_isNotchExpanded, false, false, m_isFileDropInteractionActive});
         m_services.shape.setVisibleRegion(window, visible);
     }
 }
@@ -304,10 +307,9 @@ void LumrikNotchPanel::refreshScreenMetrics()
 {
     if (!m_geometry)
         return;
-    const NotchScreenMetrics fresh =
-        NotchScreenMetrics::forScreen(notchScreen(m_geometry->screenID()), std::nullopt,
-                                      m_services.settings.notchDisplayPreferences(),
-                                      m_services.settings.closedNotchSize());
+    const NotchScreenMetrics fresh = NotchScreenMetrics::forScreen(
+        notchScreen(m_geometry->screenID()), std::nullopt, m_services.settings.notchDisplayPreferences(),
+        m_services.settings.closedNotchSize());
     m_geometry->setScreen(fresh);
     scheduleReevaluation();
 }
@@ -335,8 +337,9 @@ void LumrikNotchPanel::updateLockScreenPlacement()
         }
         space->adopt(windowHandle());
     }
-    const bool takesClicks = LockScreenController::shared().isOnLockScreen() &&
-                             LockScreenController::shared().accessory() == LockScreenController::Accessory::FaceID;
+    const bool takesClicks =
+        LockScreenController::shared().isOnLockScreen() &&
+        LockScreenController::shared().accessory() == LockScreenController::Accessory::FaceID;
     applyInputRegion(takesClicks && !m_isStandingAside ? std::nullopt : std::optional<QRegion>(QRegion()));
 }
 
@@ -368,7 +371,8 @@ void LumrikNotchPanel::rejoin()
     fade->setDuration(180);
     fade->setStartValue(windowOpacity());
     fade->setEndValue(1.0);
-    connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
+    connect(fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
     scheduleReevaluation();
 }

@@ -36,9 +36,9 @@ void applyShape(QWindow* window, xcb_shape_sk_t kind, const std::optional<QRegio
         const qreal ratio = window->devicePixelRatio();
         std::vector<xcb_rectangle_t> rectangles;
         for (const QRect& rect : *region) {
-            rectangles.push_back(xcb_rectangle_t{static_cast<int16_t>(rect.x() * ratio), static_cast<int16_t>(rect.y() * ratio),
-                                                 static_cast<uint16_t>(rect.width() * ratio),
-                                                 static_cast<uint16_t>(rect.height() * ratio)});
+            rectangles.push_back(xcb_rectangle_t{
+                static_cast<int16_t>(rect.x() * ratio), static_cast<int16_t>(rect.y() * ratio),
+                static_cast<uint16_t>(rect.width() * ratio), static_cast<uint16_t>(rect.height() * ratio)});
         }
         xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
                              static_cast<uint32_t>(rectangles.size()), rectangles.data());
@@ -70,8 +70,8 @@ bool X11InputShape::showsTransparency() const
         return true;
     // A compositing manager owns the _NET_WM_CM_S<screen> selection.
     const QByteArray name = QByteArrayLiteral("_NET_WM_CM_S0");
-    auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()),
-                                       nullptr);
+    auto* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
     if (!atom)
         return false;
     auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QObject>
+#include <QVariant>
+
+namespace lumrik {
+
+class NotificationCenter;
+class UserDefaults;
+
+// The desktop's glass tint, 0…1, which the window backdrop lays over its layers as a dark tint. It is
+// read from the settings store under "NSGlassTintAmount" and re-read on the GUI thread whenever the key
+// changes or "NSGlassEffectDiffusionDidChangeNotification" is posted. Missing or unreadable values read
+// as 0 (no tint).
+class SystemGlassAppearance : public QObject {
+    Q_OBJECT
+public:
+    static QString tintAmountKey() { return QStringLiteral("NSGlassTintAmount"); }
+    static QString changeNotification()
+    {
+        return QStringLiteral("NSGlassEffectDiffusionDidChangeNotification");
+    }
+
+    SystemGlassAppearance(UserDefaults& defaults, NotificationCenter& center);
+    static SystemGlassAppearance& shared();
+
+    // Observed.
+    double tintAmount() const { return m_tintAmount.get(); }
+
+    // A stored value as a tint amount: numbers and decimal strings, clamped to 0…1; anything else 0.
+    static double readTintAmount(const QVariant& value);
+
+private:
+    void scheduleReload();
+    void reload();
+
+    UserDefaults& m_defaults;
+    ObservationRegistrar m_registrar;
+    Observed<double> m_tintAmount{m_registrar, 0.0};
+};
+
+} // namespace lumrik

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace lumrik {
+
+class LaunchAtLogin;
+class ServiceRow;
+
+// The "Startup" group of the general settings: the launch-at-login switch, the guidance after a
+// refused request, or the note that only the installed program offers it.
+class LaunchAtLoginSettingsGroup : public QWidget {
+    Q_OBJECT
+public:
+    explicit LaunchAtLoginSettingsGroup(LaunchAtLogin& model, QWidget* parent = nullptr);
+
+    ServiceRow* row() const { return m_row; }
+    QCheckBox* toggle() const { return m_toggle; }
+    // The "Login Items" row with the button that opens the autostart folder.
+    bool showsApprovalRow() const;
+    bool showsUnavailableNote() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    LaunchAtLogin& m_model;
+    QLabel* m_title;
+    ServiceRow* m_row;
+    QCheckBox* m_toggle = nullptr;
+    QLabel* m_unavailable = nullptr;
+    QWidget* m_approval;
+    Observer m_observer;
+};
+
+// The switch on the last onboarding page; shows nothing when the feature is unavailable.
+class LaunchAtLoginOnboardingToggle : public QWidget {
+    Q_OBJECT
+public:
+    explicit LaunchAtLoginOnboardingToggle(LaunchAtLogin& model, QWidget* parent = nullptr);
+    QCheckBox* toggle() const { return m_toggle; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    LaunchAtLogin& m_model;
+    QCheckBox* m_toggle;
+    Observer m_observer;
+};
+
+} // namespace lumrik

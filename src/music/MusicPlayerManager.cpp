@@ -1,0 +1,12 @@
+#include "music/MusicPlayerManager.h"
+
+#include "platform/SharedInstance.h"
+
+namespace lumrik {
+
+MusicPlayerManager& MusicPlayerManager::shared()
+{
+    return sharedInstance<MusicPlayerManager>();
+}
+
+} // namespace lumrik

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "notch/JiggleMotion.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QTimer;
+class QVariantAnimation;
+
+namespace lumrik {
+
+// One icon of the open notch's navigation bar: a symbol in a 26-point circle that brightens when
+// selected, shows a faint disc and grows to 108 % under the pointer, and, in rearrange mode, wobbles
+// (JiggleMotion) or shows an outline ring.
+class NavigationIcon : public QWidget {
+    Q_OBJECT
+public:
+    enum class Weight { Regular, Medium, Semibold };
+    struct Look {
+        double pointSize;
+        Weight weight;
+        double opacity; // of the white symbol
+        bool operator==(const Look&) const = default;
+    };
+    // Accessory icons 12 points, "doc.on.clipboard" 11.5, others 13; weight: accessory medium, selected
+    // semibold, listed symbols medium, else regular; white when selected, 40 % for an accessory, else 50 %.
+    static Look look(const QString& icon, bool isSelected, bool isAccessory);
+
+    static constexpr int kSize = 26;
+
+    NavigationIcon(const QString& icon, bool isSelected, bool isAccessory, QWidget* parent = nullptr);
+
+    QString icon() const { return m_icon; }
+    void setIcon(const QString& icon);
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    bool isAccessory() const { return m_accessory; }
+    bool isHovered() const { return m_hovered; }
+    void setHovered(bool hovered);
+    double hoverScale() const { return m_hoverScale; }
+
+    // Rearrange mode: the wobble (nothing: standing still; the frame timer runs only with a motion) and
+    // the outline ring with its 92 % scale.
+    void setEditLook(const std::optional<JiggleMotion>& motion, bool outlined);
+    bool isJiggling() const;
+    // Extra scale (a lifted or settling icon: 1.1).
+    void setLiftScale(double scale);
+
+    QSize sizeHint() const override { return {kSize, kSize}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QString m_icon;
+    bool m_selected = false;
+    bool m_accessory = false;
+    bool m_hovered = false;
+    double m_hoverScale = 1.0;
+    double m_liftScale = 1.0;
+    std::optional<JiggleMotion> m_motion;
+    bool m_outlined = false;
+    QVariantAnimation* m_hoverAnimation;
+    QTimer* m_frameTimer;
+};
+
+} // namespace lumrik

@@ -1,0 +1,515 @@
+#include "notch/ui/TopNavigationBar.h"
+
+#include "notch/HapticFeedback.h"
+#include "notch/NotchSpring.h"
+#include "notch/ui/NavigationIcon.h"
+#include "notch/ui/RearrangeEditEvents.h"
+#include "settings/SettingsManager.h"
+
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace lumrik {
+
+namespace {
+
+int keyOf(const NotchNavigationItem& item)
+{
+    return static_cast<int>(item.kind) * 16 + (item.isSection() ? static_cast<int>(item.page) : 0);
+}
+
+// The pages of the bar, in its order.
+const QList<NotchMode>& pageOrder()
+{
+    static const QList<NotchMode> order{NotchMode::Crypto,   NotchMode::Stocks, NotchMode::Music,
+                                        NotchMode::Calendar, NotchMode::Tray,   NotchMode::Clipboard,
+                                        NotchMode::Converter};
+    return order;
+}
+
+constexpr double kRowHeight = TopNavigationBar::kHeight;
+constexpr double kDoneHeight = 22;
+
+} // namespace
+
+TopNavigationBar::Model TopNavigationBar::Model::fromSettings(SettingsManager& settings)
+{
+    Model model;
+    model.modules = [&settings] { return notchModules(settings); };
+    model.arrangement = [&settings] { return settings.notchIconArrangement(); };
+    model.storeArrangement = [&settings](const NotchIconArrangement& value) {
+        settings.notchIconArrangement.set(value);
+    };
+    model.separateCryptoAndStocks = [&settings] { return settings.separateCryptoAndStocks(); };
+    model.hapticsEnabled = [&settings] { return settings.hapticsEnabled(); };
+    model.pageTitle = [&settings](NotchMode page) { return NotchModes::displayTitle(page, settings); };
+    return model;
+}
+
+TopNavigationBar::TopNavigationBar(Model model, double housingWidth, bool isIsland, Scheduler& scheduler,
+                                   QWidget* parent)
+    : QWidget(parent), m_model(std::move(model)), m_housingWidth(housingWidth), m_isIsland(isIsland),
+      m_scheduler(scheduler), m_editEvents(new RearrangeEditEvents(this)),
+      m_settleAnimation(new QVariantAnimation(this))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+    m_settleAnimation->setStartValue(0.0);
+    m_settleAnimation->setEndValue(1.0);
+    m_settleAnimation->setDuration(600);
+    // The settle spring: response 0.35, damping fraction 0.68.
+    QEasingCurve settleCurve;
+    settleCurve.setCustomType([](qreal progress) {
+        return NotchSpring{0.35, 0.68}.progress(progress * 0.6);
+    });
+    m_settleAnimation->setEasingCurve(settleCurve);
+    connect(m_settleAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (!m_settle)
+            return;
+        const double remaining = 1.0 - value.toDouble();
+        const auto home = iconCentre(m_settle->item);
+        if (NavigationIcon* icon = iconFor(m_settle->item); icon && home) {
+            const QPointF centre = *home + m_settle->offset * remaining;
+            icon->move(
+                QPointF(centre.x() - NavigationIcon::kSize / 2.0, centre.y() - NavigationIcon::kSize / 2.0)
+                    .toPoint());
+            icon->setLiftScale(1.0 + 0.1 * std::max(remaining, 0.0));
+        }
+    });
+    m_observer.follow([this] { refresh(); });
+}
+
+TopNavigationBar::~TopNavigationBar()
+{
+    m_observer.stop();
+    m_editEvents->stop();
+}
+
+QSize TopNavigationBar::sizeHint() const
+{
+    const double width =
+        std::min(std::max(m_layout.barWidth(m_housingWidth), NotchNavigationLayout::narrowestBar(m_isIsland)),
+                 NotchNavigationLayout::kWidestBar);
+    return {static_cast<int>(width), static_cast<int>(kRowHeight + kDoneHeight)};
+}
+
+QString TopNavigationBar::pageSymbol(NotchMode page, bool separateCryptoAndStocks)
+{
+    switch (page) {
+    case NotchMode::Crypto:
+        return separateCryptoAndStocks ? QStringLiteral("bitcoinsign.circle.fill")
+                                       : QStringLiteral("chart.line.uptrend.xyaxis");
+    case NotchMode::Stocks:
+        return QStringLiteral("chart.line.uptrend.xyaxis");
+    case NotchMode::Music:
+        return QStringLiteral("music.note");
+    case NotchMode::Calendar:
+        return QStringLiteral("calendar");
+    case NotchMode::Tray:
+        return QStringLiteral("tray.full.fill");
+    case NotchMode::Clipboard:
+        return QStringLiteral("doc.on.clipboard");
+    case NotchMode::Converter:
+        return QStringLiteral("arrow.left.arrow.right");
+    }
+    return {};
+}
+
+QString TopNavigationBar::symbol(const NotchNavigationItem& item) const
+{
+    switch (item.kind) {
+    case NotchNavigationItem::Kind::Settings:
+        return QStringLiteral("gearshape.fill");
+    case NotchNavigationItem::Kind::ColorPicker:
+        return QStringLiteral("eyedropper");
+    case NotchNavigationItem::Kind::Section:
+        break;
+    }
+    return pageSymbol(item.page, m_separate);
+}
+
+QString TopNavigationBar::accessibilityTitle(const NotchNavigationItem& item) const
+{
+    switch (item.kind) {
+    case NotchNavigationItem::Kind::Settings:
+        return tr("Settings");
+    case NotchNavigationItem::Kind::ColorPicker:
+        return tr("Color Picker");
+    case NotchNavigationItem::Kind::Section:
+        break;
+    }
+    return m_model.pageTitle ? m_model.pageTitle(item.page) : NotchModes::title(item.page);
+}
+
+NotchNavigationLayout TopNavigationBar::layout() const
+{
+    const NotchModules modules = m_model.modules ? m_model.modules() : NotchModules{};
+    QList<NotchMode> enabled;
+    for (NotchMode page : pageOrder()) {
+        const bool on = page == NotchMode::Tray ? (m_model.trayFileCount && m_model.trayFileCount() > 0)
+                                                : modules.isAvailable(page);
+        if (on)
+            enabled.push_back(page);
+    }
+    const NotchIconArrangement arrangement =
+        m_model.arrangement ? m_model.arrangement() : NotchIconArrangement::defaultArrangement();
+    const NotchIconArrangement visible = NotchIconArrangement::visibleItems(
+        enabled, modules.colorPicker, arrangement.leading, arrangement.trailing);
+    return NotchNavigationLayout::balanced(visible.leading, visible.trailing, m_isIsland, m_housingWidth);
+}
+
+void TopNavigationBar::refresh()
+{
+    m_layout = layout();
+    m_currentMode = m_model.currentMode ? std::optional<NotchMode>(m_model.currentMode()) : std::nullopt;
+    m_separate = m_model.separateCryptoAndStocks && m_model.separateCryptoAndStocks();
+    // One icon per visible item; icons of items no longer shown go away.
+    std::map<int, NavigationIcon*> kept;
+    for (const auto& item : m_layout.leading + m_layout.trailing) {
+        const int key = keyOf(item);
+        NavigationIcon* icon = nullptr;
+        if (auto found = m_icons.find(key); found != m_icons.end()) {
+            icon = found->second;
+            m_icons.erase(found);
+        } else {
+            icon = new NavigationIcon(symbol(item), false, item.kind == NotchNavigationItem::Kind::Settings,
+                                      this);
+            icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+            icon->show();
+        }
+        icon->setIcon(symbol(item));
+        icon->setSelected(item.isSection() && m_currentMode == item.page);
+        icon->setAccessibleName(accessibilityTitle(item));
+        kept[key] = icon;
+    }
+    for (auto& [key, icon] : m_icons)
+        delete icon;
+    m_icons = std::move(kept);
+    updateEditLooks();
+    placeIcons();
+    updateGeometry();
+    update();
+}
+
+NavigationIcon* TopNavigationBar::iconFor(const NotchNavigationItem& item) const
+{
+    const auto found = m_icons.find(keyOf(item));
+    return found == m_icons.end() ? nullptr : found->second;
+}
+
+std::optional<QPointF> TopNavigationBar::iconCentre(const NotchNavigationItem& item) const
+{
+    const auto offset = m_layout.iconOffset(item, m_housingWidth);
+    if (!offset)
+        return std::nullopt;
+    return QPointF(width() / 2.0 + *offset, kRowHeight / 2);
+}
+
+void TopNavigationBar::placeIcons()
+{
+    for (const auto& item : m_layout.leading + m_layout.trailing) {
+        NavigationIcon* icon = iconFor(item);
+        const auto centre = iconCentre(item);
+        if (!icon || !centre)
+            continue;
+        QPointF position = *centre;
+        if (m_settle && m_settle->item == item && m_settleAnimation->state() == QAbstractAnimation::Running)
+            continue; // the settle animation places it
+        const QPoint target =
+            QPointF(position.x() - NavigationIcon::kSize / 2.0, position.y() - NavigationIcon::kSize / 2.0)
+                .toPoint();
+        const bool dragged = m_drag && m_drag->item == item;
+        icon->setVisible(!dragged);
+        auto* running = icon->findChild<QPropertyAnimation*>();
+        if (running && running->endValue() == QVariant(target))
+            continue;
+        delete running;
+        if (m_drag && !dragged && icon->pos() != target) {
+            // While an icon is dragged the others slide to their new slots (the reorder spring).
+            auto* slide = new QPropertyAnimation(icon, "pos", icon);
+            slide->setDuration(450);
+            QEasingCurve reorder;
+            reorder.setCustomType([](qreal progress) {
+                return NotchSpring{0.32, 0.78}.progress(progress * 0.45);
+            });
+            slide->setEasingCurve(reorder);
+            slide->setEndValue(target);
+            slide->start(QAbstractAnimation::DeleteWhenStopped);
+        } else {
+            icon->move(target);
+        }
+    }
+    if (m_floating && m_drag) {
+        const QPointF centre = m_drag->location - m_drag->grab;
+        m_floating->move(
+            QPointF(centre.x() - NavigationIcon::kSize / 2.0, centre.y() - NavigationIcon::kSize / 2.0)
+                .toPoint());
+        m_floating->raise();
+    }
+}
+
+void TopNavigationBar::updateEditLooks()
+{
+    for (const auto& item : m_layout.leading + m_layout.trailing) {
+        NavigationIcon* icon = iconFor(item);
+        if (!icon)
+            continue;
+        std::optional<JiggleMotion> motion;
+        if (m_editing && !(m_drag && m_drag->item == item) && m_jiggle.contains(item))
+            motion = m_jiggle.value(item);
+        icon->setEditLook(motion, false);
+    }
+}
+
+void TopNavigationBar::activate(const NotchNavigationItem& item)
+{
+    switch (item.kind) {
+    case NotchNavigationItem::Kind::ColorPicker:
+        if (m_model.pickColor)
+            m_model.pickColor();
+        return;
+    case NotchNavigationItem::Kind::Settings:
+        openSettings();
+        return;
+    case NotchNavigationItem::Kind::Section:
+        if (m_model.showPage)
+            m_model.showPage(item.page);
+        return;
+    }
+}
+
+void TopNavigationBar::openSettings()
+{
+    if (m_model.collapse)
+        m_model.collapse();
+    // Not cancelled: the settings window is asked for even when the bar goes away with the notch.
+    auto open = m_model.openSettingsWindow;
+    m_scheduler.schedule(0.3, [open] {
+        if (open)
+            open();
+    });
+}
+
+void TopNavigationBar::startLongPress(const NotchNavigationItem& item)
+{
+    m_longPress = ScheduledTask(m_scheduler, m_scheduler.schedule(0.5, [this, item] {
+        if (!m_press || m_press->item != item || m_press->moved)
+            return;
+        beginRearranging();
+        beginIconDrag(item, m_press->location);
+    }));
+}
+
+void TopNavigationBar::beginRearranging()
+{
+    if (m_editing)
+        return;
+    m_jiggle = JiggleMotion::randomized(NotchIconArrangement::canonicalOrder());
+    m_editing = true;
+    if (m_model.hapticsEnabled && m_model.hapticsEnabled())
+        HapticFeedback::performLevelChange();
+    m_editEvents->start([this] { return m_pointerInRow; }, [this] { endRearranging(true); });
+    updateEditLooks();
+    update();
+    Q_EMIT editingChanged(true);
+}
+
+void TopNavigationBar::endRearranging(bool haptic)
+{
+    m_editEvents->stop();
+    if (m_press)
+        m_press->item.reset();
+    if (m_drag)
+        endIconDrag();
+    if (!m_editing)
+        return;
+    m_editing = false;
+    updateEditLooks();
+    update();
+    if (haptic && m_model.hapticsEnabled && m_model.hapticsEnabled())
+        HapticFeedback::performLevelChange();
+    Q_EMIT editingChanged(false);
+}
+
+std::optional<NotchNavigationItem> TopNavigationBar::draggedItem() const
+{
+    return m_drag ? std::optional<NotchNavigationItem>(m_drag->item) : std::nullopt;
+}
+
+void TopNavigationBar::beginIconDrag(const NotchNavigationItem& item, QPointF point)
+{
+    const auto centre = iconCentre(item);
+    if (!centre)
+        return;
+    m_settleAnimation->stop();
+    m_settle.reset();
+    m_drag = Drag{item, point - *centre, point};
+    delete m_floating;
+    m_floating = new NavigationIcon(symbol(item), item.isSection() && m_currentMode == item.page,
+                                    item.kind == NotchNavigationItem::Kind::Settings, this);
+    m_floating->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_floating->setLiftScale(1.1);
+    m_floating->show();
+    updateEditLooks();
+    placeIcons();
+}
+
+void TopNavigationBar::moveDraggedIcon(const NotchNavigationItem& item, double x)
+{
+    const NotchNavigationLayout current = layout();
+    const NotchNavigationLayout candidate = current.placing(item, x, m_housingWidth);
+    if (candidate == current)
+        return;
+    commitArrangement(candidate);
+}
+
+void TopNavigationBar::commitArrangement(const NotchNavigationLayout& edited)
+{
+    const NotchIconArrangement stored =
+        m_model.arrangement ? m_model.arrangement() : NotchIconArrangement::defaultArrangement();
+    if (m_model.storeArrangement)
+        m_model.storeArrangement(stored.committingEdit(edited.leading, edited.trailing));
+    // The observer redraws from the stored arrangement; a store that does not notify still moves the icons.
+    refresh();
+}
+
+void TopNavigationBar::endIconDrag()
+{
+    if (!m_drag)
+        return;
+    const Drag drag = *m_drag;
+    const auto home = iconCentre(drag.item).value_or(QPointF(drag.location.x(), kRowHeight / 2));
+    m_drag.reset();
+    delete m_floating;
+    m_floating = nullptr;
+    m_settle = Settle{drag.item, drag.location - drag.grab - home};
+    updateEditLooks();
+    placeIcons();
+    m_settleAnimation->stop();
+    m_settleAnimation->start();
+}
+
+QRectF TopNavigationBar::doneButtonRect() const
+{
+    const double textWidth = fontMetrics().horizontalAdvance(tr("Done"));
+    const double buttonWidth = textWidth + 20;
+    const double trailing = m_isIsland ? 4 : 14;
+    return {width() - trailing - buttonWidth, kRowHeight - 2, buttonWidth, kDoneHeight};
+}
+
+void TopNavigationBar::paintEvent(QPaintEvent*)
+{
+    if (!m_editing)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF button = doneButtonRect();
+    QPainterPath capsule;
+    capsule.addRoundedRect(button, button.height() / 2, button.height() / 2);
+    painter.fillPath(capsule, QColor::fromRgbF(0.2f, 0.2f, 0.2f, 1));
+    painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.12f), 0.5));
+    painter.drawPath(capsule);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setWeight(QFont::DemiBold);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(button, Qt::AlignCenter, tr("Done"));
+}
+
+void TopNavigationBar::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF point = event->position();
+    if (m_editing && doneButtonRect().contains(point)) {
+        endRearranging(true);
+        return;
+    }
+    if (point.y() > kRowHeight) {
+        event->ignore();
+        return;
+    }
+    const auto hit = m_layout.item(m_housingWidth, point.x() - width() / 2.0);
+    m_press = Press{hit, point, point, false};
+    if (!hit)
+        return;
+    if (m_editing)
+        beginIconDrag(*hit, point);
+    else
+        startLongPress(*hit);
+}
+
+void TopNavigationBar::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF point = event->position();
+    m_pointerInRow = QRectF(0, 0, width(), kRowHeight).contains(point);
+    if (!m_press)
+        return;
+    m_press->location = point;
+    if (!m_press->moved && std::hypot(point.x() - m_press->start.x(), point.y() - m_press->start.y()) > 4) {
+        m_press->moved = true;
+        if (!m_drag)
+            m_longPress.cancel();
+    }
+    if (m_drag) {
+        m_drag->location = point;
+        moveDraggedIcon(m_drag->item, point.x() - width() / 2.0 - m_drag->grab.x());
+        placeIcons();
+    }
+}
+
+void TopNavigationBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_longPress.cancel();
+    const std::optional<Press> press = m_press;
+    m_press.reset();
+    if (m_drag) {
+        endIconDrag();
+        return;
+    }
+    if (m_editing)
+        return;
+    if ((event->modifiers() & Qt::ControlModifier) || !press || !press->item)
+        return;
+    const QPointF point = event->position();
+    if (!QRectF(0, 0, width(), kRowHeight).contains(point))
+        return;
+    const auto hit = m_layout.item(m_housingWidth, point.x() - width() / 2.0);
+    if (hit == press->item)
+        activate(*hit);
+}
+
+void TopNavigationBar::enterEvent(QEnterEvent* event)
+{
+    m_pointerInRow = true;
+    Q_EMIT hoveringChanged(true);
+    QWidget::enterEvent(event);
+}
+
+void TopNavigationBar::leaveEvent(QEvent* event)
+{
+    m_pointerInRow = false;
+    Q_EMIT hoveringChanged(false);
+    QWidget::leaveEvent(event);
+}
+
+void TopNavigationBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeIcons();
+}
+
+void TopNavigationBar::hideEvent(QHideEvent* event)
+{
+    m_longPress.cancel();
+    endRearranging(false);
+    QWidget::hideEvent(event);
+}
+
+} // namespace lumrik

@@ -1,0 +1,185 @@
+#include "app/AppLanguage.h"
+#include "app/BrowserAutomationAccess.h"
+#include "app/LaunchAtLogin.h"
+#include "app/ui/AutomationAccessViews.h"
+#include "app/ui/LanguageSettingsGroup.h"
+#include "app/ui/LaunchAtLoginViews.h"
+#include "app/ui/ServiceRow.h"
+#include "music/MusicSiteFilter.h"
+#include "platform/AutostartEntry.h"
+#include "platform/JsonFile.h"
+
+#include "ScopedEnvironment.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lumrik;
+
+namespace {
+
+using Status = AutomationPermission::Status;
+using Content = AutomationAccessControl::Content;
+
+class AccessViews : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    int listings = 0;
+    QList<BrowserAutomationAccess::RunningBrowser> running;
+    QMap<QString, Status> statuses;
+    std::function<void()> heldAnswer;
+    MusicSiteFilter filter;
+    BrowserAutomationAccess access{
+        filter,
+        [this](std::function<void(QList<BrowserAutomationAccess::RunningBrowser>)> completion) {
+            ++listings;
+            completion(running);
+        },
+        [this](const QString& bundleID, bool askUser, AutomationPermission::Completion completion) {
+            if (askUser) {
+                heldAnswer = [completion] { completion(Status::granted()); };
+                statuses[bundleID] = Status::granted();
+                return;
+            }
+            completion(statuses.value(bundleID, Status::notRunning()));
+        }};
+};
+
+} // namespace
+
+TEST_F(AccessViews, RowFollowsTheSummary)
+{
+    BrowserAutomationRow row(access);
+    row.resize(520, 60);
+    row.show();
+    EXPECT_EQ(listings, 1) << "refreshed when it comes on screen";
+    EXPECT_EQ(row.row()->symbolName(), QStringLiteral("lock.shield"));
+    EXPECT_EQ(row.row()->color(), QColor(142, 142, 147));
+    EXPECT_EQ(row.row()->subtitle(), QStringLiteral("Open Chrome, Chromium or Brave to see their status"));
+    EXPECT_EQ(row.control()->content(), Content::nothing);
+
+    const QString chrome = QStringLiteral("com.google.chrome");
+    running = {{chrome, QStringLiteral("Chrome")}};
+    statuses[chrome] = Status::denied();
+    access.refresh();
+    EXPECT_EQ(row.row()->symbolName(), QStringLiteral("exclamationmark.lock.fill"));
+    EXPECT_EQ(row.row()->color(), QColor(255, 59, 48));
+    EXPECT_EQ(row.control()->content(), Content::openSettingsButton);
+
+    statuses[chrome] = Status::notDetermined();
+    access.refresh();
+    EXPECT_EQ(row.control()->content(), Content::grantButton);
+    QTest::mouseClick(row.control()->grantButton(), Qt::LeftButton);
+    EXPECT_TRUE(access.isRequesting());
+    EXPECT_FALSE(row.control()->isGrantEnabled()) << "no second press while a request runs";
+    heldAnswer();
+    EXPECT_TRUE(row.control()->isGrantEnabled());
+    EXPECT_EQ(row.control()->content(), Content::allowed);
+    EXPECT_EQ(row.row()->color(), QColor(52, 199, 89));
+
+    running.clear();
+    access.refresh();
+    EXPECT_EQ(row.row()->color(), QColor(142, 142, 147)) << "quitting the only browser turns the row grey";
+    EXPECT_FALSE(row.grab().isNull());
+}
+
+TEST_F(AccessViews, ControlOffersSettingsWithoutBrowserWhenAsked)
+{
+    AutomationAccessControl control(QStringLiteral("Allow"), true, QFont(), access);
+    EXPECT_EQ(control.content(), Content::openSettingsButton);
+}
+
+namespace {
+
+class StartupViews : public ::testing::Test {
+protected:
+    QTemporaryDir m_home;
+    test::ScopedEnvironment m_configHome{"XDG_CONFIG_HOME", m_home.path().toUtf8()};
+    AutostartEntry entry{LaunchAtLogin::desktopId(), QStringLiteral("/usr/bin/lumrik")};
+};
+
+} // namespace
+
+TEST_F(StartupViews, SettingsGroupSwitchesTheEntry)
+{
+    LaunchAtLogin model(entry, true);
+    LaunchAtLoginSettingsGroup group(model);
+    group.show();
+    ASSERT_NE(group.toggle(), nullptr);
+    EXPECT_FALSE(group.toggle()->isChecked());
+    EXPECT_FALSE(group.showsApprovalRow());
+    EXPECT_EQ(group.row()->subtitle(), LaunchAtLogin::subtitleNormal());
+
+    group.toggle()->click();
+    EXPECT_TRUE(QFile::exists(entry.userFilePath()));
+    EXPECT_TRUE(group.toggle()->isChecked());
+
+    // Refused: a file stands where the entry goes.
+    group.toggle()->click();
+    ASSERT_FALSE(QFile::exists(entry.userFilePath()));
+    ASSERT_TRUE(QDir(m_home.path()).rmdir(QStringLiteral("autostart")));
+    ASSERT_TRUE(writeFileAtomically(m_home.filePath(QStringLiteral("autostart")), "blocked"));
+    group.toggle()->click();
+    EXPECT_FALSE(group.toggle()->isChecked()) << "the switch snaps back";
+    EXPECT_TRUE(group.showsApprovalRow());
+    EXPECT_EQ(group.row()->subtitle(), *model.errorMessage());
+}
+
+TEST_F(StartupViews, UnavailableCopiesShowANote)
+{
+    LaunchAtLogin model(entry, false);
+    LaunchAtLoginSettingsGroup group(model);
+    EXPECT_EQ(group.toggle(), nullptr);
+    EXPECT_TRUE(group.showsUnavailableNote());
+    EXPECT_FALSE(group.showsApprovalRow());
+
+    LaunchAtLoginOnboardingToggle toggle(model);
+    toggle.show();
+    EXPECT_FALSE(toggle.toggle()->isVisible());
+
+    LaunchAtLogin available(entry, true);
+    LaunchAtLoginOnboardingToggle shown(available);
+    shown.show();
+    EXPECT_TRUE(shown.toggle()->isVisible());
+    shown.toggle()->click();
+    EXPECT_TRUE(available.isOn());
+}
+
+TEST(LanguageViews, PickerAndRestartRow)
+{
+    test::TempDefaults defaults;
+    AppLanguageSettings language(*defaults,
+                                 {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr")},
+                                 QStringLiteral("en"), {QStringLiteral("en-US")});
+    int relaunches = 0;
+    LanguageSettingsGroup group(language, [&relaunches] { ++relaunches; });
+    group.show();
+    QComboBox* picker = group.picker();
+    ASSERT_EQ(picker->count(), 5) << "System Default, a divider and three languages";
+    EXPECT_EQ(picker->itemText(0), QStringLiteral("System Default"));
+    EXPECT_EQ(picker->itemText(2), QStringLiteral("English"));
+    EXPECT_EQ(picker->itemText(3), QStringLiteral("Deutsch"));
+    EXPECT_FALSE(group.showsRestartRow());
+
+    language.setChoice(QStringLiteral("de"));
+    EXPECT_EQ(picker->currentIndex(), 3);
+    EXPECT_TRUE(group.showsRestartRow());
+    EXPECT_EQ(group.restartRow()->title(), QStringLiteral("Restart Lumrik to use Deutsch."));
+    group.restartButton()->click();
+    EXPECT_EQ(relaunches, 1);
+
+    language.setChoice(QStringLiteral("en"));
+    EXPECT_FALSE(group.showsRestartRow());
+    EXPECT_FALSE(group.grab().isNull());
+}

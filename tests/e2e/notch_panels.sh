@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display: its panel sits at the top centre of the display, the notch
+# takes the pointer and the rest of the panel lets it through to the window beneath. (Xvfb here offers
+# one RandR monitor only; several displays and displays leaving are covered by the unit tests.)
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+# A window beneath the notch that can tell the pointer is over it.
+xlogo -geometry 1920x1080+0+0 >/dev/null 2>&1 &
+below=$!
+sleep 0.5
+"$binary" >"$log" 2>&1 &
+pid=$!
+for _ in $(seq 1 100); do
+    xdotool search --name 'Lumrik Notch' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+panel=$(xdotool search --name 'Lumrik Notch' 2>/dev/null || true)
+[ "$(echo "$panel" | wc -w)" -eq 1 ] || fail "expected one panel, got: $panel"
+g=$(xdotool getwindowgeometry --shell "$panel" | tr '\n' ' ')
+case "$g" in
+    *"X=620 Y=0 WIDTH=680 HEIGHT=340"*) ;;
+    *) fail "the panel is not at the display's top centre: $g" ;;
+esac
+
+under() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'; }
+sleep 0.5
+[ "$(under 960 8)" = "$panel" ] || fail "the notch itself does not take the pointer"
+[ "$(under 700 200)" != "$panel" ] || fail "the empty panel area does not let the pointer through"
+
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+kill "$below" 2>/dev/null || true

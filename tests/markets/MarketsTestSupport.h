@@ -1,0 +1,155 @@
+#pragma once
+
+#include "markets/CryptoPriceStore.h"
+#include "markets/CryptoPricingService.h"
+#include "markets/PriceAlertStore.h"
+#include "platform/Clock.h"
+#include "settings/SettingsManager.h"
+#include "support/TestSupport.h"
+
+#include <deque>
+
+namespace lumrik::test {
+
+// A pricing service whose requests wait until the test answers them, in order.
+class FakePricingService final : public CryptoPricingService {
+public:
+    struct PriceCall {
+        QStringList ids;
+        QString currency;
+        PricingCancellation cancellation;
+        std::function<void(PricesResult)> done;
+    };
+    struct ChartCall {
+        QString coinId;
+        TimeRange range;
+        QString currency;
+        PricingCancellation cancellation;
+        std::function<void(ChartResult)> done;
+    };
+
+    QString serviceName() const override { return QStringLiteral("FakePricingService"); }
+    void prices(const QStringList& ids, const QString& currency, PricingCancellation cancellation,
+                std::function<void(PricesResult)> done) override
+    {
+        allPriceCalls.push_back({ids, currency, cancellation, {}});
+        pendingPrices.push_back({ids, currency, cancellation, std::move(done)});
+    }
+    void chart(const QString& coinId, TimeRange range, const QString& currency,
+               PricingCancellation cancellation, std::function<void(ChartResult)> done) override
+    {
+        ++chartRequests;
+        pendingCharts.push_back({coinId, range, currency, cancellation, std::move(done)});
+    }
+    void search(const QString&, PricingCancellation, std::function<void(SearchResult)> done) override
+    {
+        done(std::vector<CoinSearchResult>{});
+    }
+
+    void answerPrices(PricesResult result)
+    {
+        auto call = std::move(pendingPrices.front());
+        pendingPrices.pop_front();
+        call.done(std::move(result));
+    }
+    void answerChart(ChartResult result)
+    {
+        auto call = std::move(pendingCharts.front());
+        pendingCharts.pop_front();
+        call.done(std::move(result));
+    }
+
+    std::vector<PriceCall> allPriceCalls;
+    std::deque<PriceCall> pendingPrices;
+    std::deque<ChartCall> pendingCharts;
+    int chartRequests = 0;
+};
+
+inline CryptoPrice makePrice(const QString& coinId, double value,
+                             const QString& currency = QStringLiteral("USD"))
+{
+    CryptoPrice price;
+    price.coinId = coinId;
+    price.symbol = coinId;
+    price.price = value;
+    price.quoteCurrency = currency;
+    return price;
+}
+
+inline std::vector<ChartDataPoint> makePoints(int count, double start = 100)
+{
+    std::vector<ChartDataPoint> points;
+    for (int i = 0; i < count; ++i)
+        points.emplace_back(QDateTime::fromSecsSinceEpoch(1700000000 + i * 60, Qt::UTC), start + i);
+    return points;
+}
+
+class PriceStoreHarness {
+public:
+    PriceStoreHarness() { settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH")}); }
+
+    CryptoPriceStore& makeStore(std::optional<PriceSnapshotFile> snapshots = std::nullopt)
+    {
+        CryptoPriceStore::Environment env;
+        env.settings = &settings;
+        env.alerts = &alerts;
+        env.center = &center;
+        env.clock = &clock;
+        env.scheduler = &scheduler;
+        env.isSuspended = [this] { return suspended; };
+        env.unitRandom = [this] { return random; };
+        env.minimumRefreshInterval = [this] { return minimumInterval; };
+        env.notify = [this](const NotchNotification& notice) { notices.push_back(notice); };
+        env.receiveAlerts = [this](const std::vector<CryptoPrice>& prices, const QString& currency) {
+            received.push_back(prices);
+            receivedCurrency = currency;
+        };
+        env.snapshots = std::move(snapshots);
+        env.runInBackground = [](std::function<void()> work) { work(); };
+        store = std::make_unique<CryptoPriceStore>(service, std::move(env));
+        return *store;
+    }
+
+    // Answers the pending request with the given coins at their prices.
+    void answer(const std::vector<std::pair<const char*, double>>& coins)
+    {
+        std::vector<CryptoPrice> prices;
+        for (const auto& [id, value] : coins) {
+            CryptoPrice price = makePrice(QString::fromLatin1(id), value, QStringLiteral("USD"));
+            price.asOf = clock.now();
+            prices.push_back(price);
+        }
+        service.answerPrices(prices);
+    }
+    void fail(PricingError error) { service.answerPrices(unexpected(std::move(error))); }
+    static PricingError offline()
+    {
+        return PricingError::transport(-1009, QStringLiteral("api.example"), true);
+    }
+
+    QStringList shownIds() const
+    {
+        QStringList list;
+        for (const auto& price : store->cryptos())
+            list.push_back(price.coinId);
+        return list;
+    }
+
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    PriceAlertStore alerts;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    FakePricingService service;
+    bool suspended = false;
+    double random = 0.5;
+    double minimumInterval = 30;
+    std::vector<NotchNotification> notices;
+    std::vector<std::vector<CryptoPrice>> received;
+    QString receivedCurrency;
+    std::unique_ptr<CryptoPriceStore> store;
+    int client = 0;
+};
+
+} // namespace lumrik::test

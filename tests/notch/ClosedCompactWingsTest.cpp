@@ -1,0 +1,66 @@
+#include "notch/ui/ClosedCompactWings.h"
+#include "notch/ui/NotchNudgeEffect.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+using namespace lumrik;
+
+TEST(ClosedCompactWingsTest, WingsSitFlushAgainstBothEnds)
+{
+    auto* leading = new QWidget;
+    auto* trailing = new QWidget;
+    ClosedCompactWings wings(leading, trailing, ClosedNotchLayout{32, false});
+    wings.resize(300, 32);
+    wings.show();
+    EXPECT_EQ(wings.leadingBox(), QRectF(0, 6, 20, 20));
+    EXPECT_EQ(wings.trailingBox(), QRectF(280, 6, 20, 20));
+    EXPECT_EQ(leading->geometry(), QRect(0, 6, 20, 20));
+    EXPECT_EQ(trailing->geometry(), QRect(280, 6, 20, 20));
+    wings.setLayout(ClosedNotchLayout{32, true});
+    EXPECT_EQ(trailing->geometry(), QRect(268, 0, 32, 32));
+}
+
+TEST(ClosedCompactWingsTest, LevelRingDrawsItsFraction)
+{
+    ClosedLevelRing ring(1.4, Qt::green);
+    EXPECT_EQ(ring.fraction(), 1);
+    ring.resize(ring.sizeHint());
+    EXPECT_EQ(ring.sizeHint(), QSize(18, 18));
+    const auto greenAt = [&ring](int x, int y) {
+        const QImage image = ring.grab().toImage();
+        return qGreen(image.pixel(x, y)) > 150 && qRed(image.pixel(x, y)) < 100;
+    };
+    // Full: the whole circle is green, the left side too.
+    EXPECT_TRUE(greenAt(1, 9));
+    ring.setFraction(0.25);
+    // A quarter from the top, clockwise: the right side, not the left.
+    EXPECT_TRUE(greenAt(16, 9));
+    EXPECT_FALSE(greenAt(1, 9));
+    ring.setFraction(-1);
+    EXPECT_FALSE(greenAt(16, 9));
+}
+
+TEST(NotchNudgeEffectTest, EachTriggerPlaysOnceAndReduceMotionStaysStill)
+{
+    NotchNudge nudge;
+    int applied = 0;
+    NotchNudgeEffect effect(
+        nudge, NotchNudgeStyle::notchPanel(), [] { return QRectF(0, 0, 100, 40); },
+        [&applied](const QTransform&) { ++applied; });
+    EXPECT_FALSE(effect.isPlaying());
+    nudge.trigger(NotchNudge::Kind::Press);
+    EXPECT_TRUE(effect.isPlaying());
+    EXPECT_NEAR(effect.transformAt(0.2).m11(), 0.986, 1e-9);
+    EXPECT_EQ(effect.transformAt(1.3), QTransform());
+
+    NotchNudge still;
+    NotchNudgeEffect reduced(still, NotchNudgeStyle::musicCard(), [] { return QRectF(0, 0, 100, 40); }, {});
+    reduced.setReduceMotion(true);
+    still.trigger(NotchNudge::Kind::Leading);
+    EXPECT_EQ(still.serial(), 1);
+    EXPECT_FALSE(reduced.isPlaying());
+}

@@ -1,0 +1,203 @@
+#include "notch/ui/TopNavigationBar.h"
+#include "notch/ui/NavigationIcon.h"
+#include "notch/ui/NavigationSymbol.h"
+#include "platform/Clock.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+using namespace lumrik;
+using Item = NotchNavigationItem;
+
+namespace {
+
+class TopNavigationBarTest : public ::testing::Test {
+protected:
+    TopNavigationBar::Model model()
+    {
+        TopNavigationBar::Model m;
+        m.modules = [this] { return modules.get(); };
+        m.arrangement = [this] { return arrangement.get(); };
+        m.storeArrangement = [this](const NotchIconArrangement& value) {
+            ++stores;
+            arrangement.set(value);
+        };
+        m.currentMode = [this] { return current.get(); };
+        m.separateCryptoAndStocks = [] { return false; };
+        m.showPage = [this](NotchMode page) {
+            shown.push_back(page);
+            current.set(page);
+        };
+        m.collapse = [this] { ++collapses; };
+        m.openSettingsWindow = [this] { ++settingsOpened; };
+        m.pickColor = [this] { ++picks; };
+        return m;
+    }
+
+    std::unique_ptr<TopNavigationBar> makeBar()
+    {
+        auto bar = std::make_unique<TopNavigationBar>(model(), 180, false, scheduler);
+        bar->resize(556, 60);
+        return bar;
+    }
+
+    QPoint centreOf(TopNavigationBar& bar, const Item& item) { return bar.iconCentre(item)->toPoint(); }
+
+    ObservationRegistrar registrar;
+    Observed<NotchModules> modules{registrar, NotchModules{true, true, false, false, false, true, false}};
+    Observed<NotchIconArrangement> arrangement{registrar, NotchIconArrangement::defaultArrangement()};
+    Observed<NotchMode> current{registrar, NotchMode::Crypto};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    QList<NotchMode> shown;
+    int stores = 0;
+    int collapses = 0;
+    int settingsOpened = 0;
+    int picks = 0;
+};
+
+} // namespace
+
+TEST_F(TopNavigationBarTest, ShowsTheEnabledItemsSplitEvenly)
+{
+    auto bar = makeBar();
+    const auto layout = bar->layout();
+    EXPECT_EQ(layout.leading,
+              (QList<Item>{Item::section(NotchMode::Crypto), Item::section(NotchMode::Music)}));
+    EXPECT_EQ(layout.trailing, (QList<Item>{Item::colorPicker(), Item::settings()}));
+    ASSERT_NE(bar->iconFor(Item::section(NotchMode::Crypto)), nullptr);
+    EXPECT_TRUE(bar->iconFor(Item::section(NotchMode::Crypto))->isSelected());
+    EXPECT_EQ(bar->iconFor(Item::settings())->icon(), QStringLiteral("gearshape.fill"));
+    // Switching the colour picker off removes its icon without touching the arrangement.
+    modules.set(NotchModules{true, true, false, false, false, false, false});
+    EXPECT_EQ(bar->iconFor(Item::colorPicker()), nullptr);
+    EXPECT_EQ(arrangement.get(), NotchIconArrangement::defaultArrangement());
+    EXPECT_EQ(stores, 0);
+}
+
+TEST_F(TopNavigationBarTest, ClicksActivateTheirItems)
+{
+    auto bar = makeBar();
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::section(NotchMode::Music)));
+    EXPECT_EQ(shown, QList<NotchMode>{NotchMode::Music});
+    EXPECT_TRUE(bar->iconFor(Item::section(NotchMode::Music))->isSelected());
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::colorPicker()));
+    EXPECT_EQ(picks, 1);
+    // The gear collapses the notch and asks for the settings 0.3 s later.
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::settings()));
+    EXPECT_EQ(collapses, 1);
+    EXPECT_EQ(settingsOpened, 0);
+    scheduler.advance(0.3);
+    EXPECT_EQ(settingsOpened, 1);
+    // Between icons, or pressing one icon and releasing on another: nothing.
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, QPoint(bar->width() / 2, 19));
+    QTest::mousePress(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::section(NotchMode::Crypto)));
+    QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::section(NotchMode::Music)));
+    EXPECT_EQ(shown.size(), 1);
+    // A control-click is left to the context menu.
+    QTest::mouseClick(bar.get(), Qt::LeftButton, Qt::ControlModifier, centreOf(*bar, Item::colorPicker()));
+    EXPECT_EQ(picks, 1);
+}
+
+TEST_F(TopNavigationBarTest, LongPressDragStoresAndEscapeEnds)
+{
+    auto bar = makeBar();
+    bar->show();
+    const QPoint crypto = centreOf(*bar, Item::section(NotchMode::Crypto));
+    QTest::mousePress(bar.get(), Qt::LeftButton, {}, crypto);
+    QTest::mouseMove(bar.get(), crypto + QPoint(3, 0));
+    scheduler.advance(0.5);
+    ASSERT_TRUE(bar->isEditing());
+    EXPECT_EQ(bar->draggedItem(), Item::section(NotchMode::Crypto));
+    EXPECT_TRUE(bar->iconFor(Item::section(NotchMode::Music))->isJiggling());
+    // Dragged to the far right: crypto ends the trailing side, stored while the pointer is down.
+    QTest::mouseMove(bar.get(), QPoint(bar->width() - 20, 19));
+    EXPECT_GE(stores, 1);
+    EXPECT_EQ(bar->layout().trailing.back(), Item::section(NotchMode::Crypto));
+    // The hidden pages keep their places around the visible ones.
+    EXPECT_EQ(arrangement.get().leading.size() + arrangement.get().trailing.size(), 9);
+    QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, QPoint(bar->width() - 20, 19));
+    EXPECT_FALSE(bar->draggedItem());
+    EXPECT_TRUE(bar->isEditing());
+    // A click in the row keeps the mode and activates nothing; Escape ends the mode.
+    QTest::mouseMove(bar.get(), centreOf(*bar, Item::section(NotchMode::Music)));
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::section(NotchMode::Music)));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(bar->isEditing());
+    QTest::keyClick(bar.get(), Qt::Key_Escape);
+    EXPECT_FALSE(bar->isEditing());
+    EXPECT_FALSE(bar->iconFor(Item::section(NotchMode::Music))->isJiggling());
+}
+
+TEST_F(TopNavigationBarTest, MovingBeforeTheHalfSecondPreventsTheMode)
+{
+    auto bar = makeBar();
+    const QPoint crypto = centreOf(*bar, Item::section(NotchMode::Crypto));
+    QTest::mousePress(bar.get(), Qt::LeftButton, {}, crypto);
+    QTest::mouseMove(bar.get(), crypto + QPoint(5, 0));
+    scheduler.advance(0.5);
+    EXPECT_FALSE(bar->isEditing());
+    // Released over the icon it began on: still activates.
+    QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, crypto + QPoint(5, 0));
+    EXPECT_EQ(shown, QList<NotchMode>{NotchMode::Crypto});
+    // Collapsing the notch ends the mode.
+    bar->beginRearranging();
+    bar->notchCollapsed();
+    EXPECT_FALSE(bar->isEditing());
+}
+
+TEST_F(TopNavigationBarTest, RendersTheIconsAtTheirOffsets)
+{
+    auto bar = makeBar();
+    const QImage image = bar->grab().toImage();
+    // The selected crypto icon shows its disc; the centre space stays empty.
+    const QPoint crypto = centreOf(*bar, Item::section(NotchMode::Crypto));
+    EXPECT_GT(qAlpha(image.pixel(crypto + QPoint(0, 11))), 20);
+    EXPECT_EQ(qAlpha(image.pixel(bar->width() / 2, 19)), 0);
+    // Four icons: the bar counts as 540 wide, so the first icon sits 223 - 13 left of the centre.
+    EXPECT_EQ(centreOf(*bar, Item::section(NotchMode::Crypto)).x(), 556 / 2 - 210);
+}
+
+TEST(NavigationIconTest, LookAndSymbols)
+{
+    using Look = NavigationIcon::Look;
+    EXPECT_EQ(NavigationIcon::look(QStringLiteral("doc.on.clipboard"), true, false),
+              (Look{11.5, NavigationIcon::Weight::Semibold, 1.0}));
+    EXPECT_EQ(NavigationIcon::look(QStringLiteral("doc.on.clipboard"), false, false),
+              (Look{11.5, NavigationIcon::Weight::Medium, 0.5}));
+    EXPECT_EQ(NavigationIcon::look(QStringLiteral("gearshape.fill"), false, true),
+              (Look{12, NavigationIcon::Weight::Medium, 0.4}));
+    EXPECT_EQ(NavigationIcon::look(QStringLiteral("music.note"), false, false),
+              (Look{13, NavigationIcon::Weight::Regular, 0.5}));
+    for (const char* name :
+         {"bitcoinsign.circle.fill", "chart.line.uptrend.xyaxis", "music.note", "calendar", "tray.full.fill",
+          "doc.on.clipboard", "arrow.left.arrow.right", "gearshape.fill", "eyedropper"}) {
+        const QPixmap symbol = NavigationSymbol::pixmap(QString::fromLatin1(name), 24, Qt::white);
+        ASSERT_FALSE(symbol.isNull()) << name;
+        const QImage image = symbol.toImage();
+        int covered = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                covered += qAlpha(image.pixel(x, y)) > 128;
+        EXPECT_GT(covered, 20) << name;
+    }
+    EXPECT_TRUE(NavigationSymbol::pixmap(QStringLiteral("no.such.symbol"), 24, Qt::white).isNull());
+}
+
+TEST(JiggleMotionTest, RandomisedWithinItsRanges)
+{
+    const auto motions = JiggleMotion::randomized(QList<int>{1, 2, 3});
+    EXPECT_EQ(motions.size(), 3);
+    for (const JiggleMotion& motion : motions) {
+        EXPECT_GE(motion.period, 0.26);
+        EXPECT_LE(motion.period, 0.30);
+        EXPECT_GE(motion.bobPeriod, 0.24);
+        EXPECT_LE(motion.bobPeriod, 0.32);
+        EXPECT_TRUE(motion.direction == 1 || motion.direction == -1);
+        EXPECT_LE(std::abs(motion.angle(12.3)), 1.7);
+    }
+    EXPECT_TRUE(JiggleMotion::randomized(QList<int>{}).isEmpty());
+}

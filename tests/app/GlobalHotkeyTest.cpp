@@ -12,18 +12,7 @@ using namespace lumrik;
 
 namespace {
 
-class FakeHotKeys final : public HotKeys {
-public:
-    QStringList calls;
-    int refuseWith = 0;
-    int grab(quint32 id, int keyCode, quint32 modifiers) override
-    {
-        calls << QStringLiteral("grab %1 %2 %3").arg(id).arg(keyCode).arg(modifiers, 0, 16);
-        return refuseWith;
-    }
-    void release(quint32 id) override { calls << QStringLiteral("release %1").arg(id); }
-    void press(quint32 id) { Q_EMIT pressed(id); }
-};
+using test::FakeHotKeys;
 
 ShortcutSpec spec(quint32 modifiers, const char* label = "⌘N")
 {

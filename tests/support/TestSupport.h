@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HotKeys.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "support/QtPrinters.h"
@@ -47,6 +48,20 @@ private:
     NotificationCenter& m_center;
     NotificationCenter::Token m_token;
     std::vector<Notification> m_notifications;
+};
+
+// System-wide hot keys that record every grab and release; grabs succeed unless refuseWith is set.
+class FakeHotKeys final : public HotKeys {
+public:
+    QStringList calls;
+    int refuseWith = 0;
+    int grab(quint32 id, int keyCode, quint32 modifiers) override
+    {
+        calls << QStringLiteral("grab %1 %2 %3").arg(id).arg(keyCode).arg(modifiers, 0, 16);
+        return refuseWith;
+    }
+    void release(quint32 id) override { calls << QStringLiteral("release %1").arg(id); }
+    void press(quint32 id) { Q_EMIT pressed(id); }
 };
 
 } // namespace lumrik::test

@@ -1,37 +1,267 @@
 #include "app/ui/AppShell.h"
-#include "platform/SharedInstance.h"
 
 #include "app/AppNotifications.h"
 #include "app/BrandAssets.h"
+#include "app/SettingsRouter.h"
+#include "app/SystemActivity.h"
+#include "platform/HotKeys.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
+#include "power/KeepAwakeController.h"
+#include "remote/LumrikUpdater.h"
+#include "settings/SettingsManager.h"
+#include "share/ShareNotchController.h"
+#include "support/FeedbackController.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QThread>
 
 namespace lumrik {
 
+namespace {
+
+void assertMainThread()
+{
+    Q_ASSERT(QThread::currentThread() == qApp->thread());
+}
+
+} // namespace
+
+AppShell::AppShell(Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)),
+      m_hotkey({GlobalHotkey::kOpenNotch, AppNotifications::globalShortcutPressed()}, m_services.hotKeys,
+               m_services.center)
+{}
+
+AppShell::~AppShell()
+{
+    m_services.center.removeObservers(this);
+    removeStatusItem();
+}
+
+AppShell::Services AppShell::sharedServices()
+{
+    return Services{
+        SettingsManager::shared(),
+        NotificationCenter::defaultCenter(),
+        HotKeys::shared(),
+        &NotchScreen::current,
+        [] { return QCursor::pos(); },
+        [] { return !SystemActivity::shared().openNotches().isEmpty(); },
+        [] { return LumrikUpdater::shared().updatesAreOn(); },
+        [] { LumrikUpdater::shared().checkForUpdates(); },
+        [] { ShareNotchController::shared().show(); },
+        [] { FeedbackController::shared().present(); },
+        [] { return KeepAwakeController::shared().isActive(); },
+        [] { KeepAwakeController::shared().stop(KeepAwakeController::StopReason::User, false); },
+        [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
+    };
+}
+
 AppShell& AppShell::shared()
 {
-    return sharedInstance<AppShell>();
+    static AppShell* shell = new AppShell(sharedServices());
+    return *shell;
 }
 
 void AppShell::install()
 {
-    if (m_tray)
+    assertMainThread();
+    if (m_installed)
         return;
-    m_menu = new QMenu;
-    m_menu->addAction(tr("Settings…"), this,
-                      [] { NotificationCenter::defaultCenter().post(AppNotifications::openSettings()); });
-    m_menu->addSeparator();
-    m_menu->addAction(tr("Quit Lumrik"), qApp, &QCoreApplication::quit);
-    m_tray = new QSystemTrayIcon(BrandAssets::menuBarIcon(), this);
-    m_tray->setToolTip(QStringLiteral("Lumrik"));
-    m_tray->setContextMenu(m_menu);
-    m_tray->show();
+    m_installed = true;
+    m_services.center.addObserver(AppNotifications::shellSettingsChanged(), this,
+                                  [this](const Notification&) { applySettings(); });
+    m_services.center.addObserver(AppNotifications::globalShortcutPressed(), this,
+                                  [this](const Notification&) { toggleNotch(); });
+    applySettings();
+}
+
+void AppShell::applySettings()
+{
+    assertMainThread();
+    SettingsManager& settings = m_services.settings;
+    if (settings.menuBarIconEnabled() && !m_statusItem)
+        createStatusItem();
+    else if (!settings.menuBarIconEnabled() && m_statusItem)
+        removeStatusItem();
+
+    const bool registered = settings.globalShortcutEnabled()
+                                ? m_hotkey.registerShortcut(settings.globalShortcut())
+                                : m_hotkey.registerShortcut(std::nullopt);
+    m_shortcutRegistrationFailed = !registered;
+}
+
+void AppShell::createStatusItem()
+{
+    auto* item = new QSystemTrayIcon(BrandAssets::menuBarIcon(), this);
+    item->setToolTip(tr("Lumrik"));
+    // The entries are added each time the menu is about to open.
+    auto* menu = new QMenu;
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { menuNeedsUpdate(menu); });
+    item->setContextMenu(menu);
+    // A left click opens the same menu.
+    connect(item, &QSystemTrayIcon::activated, this, [item](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger && item->contextMenu())
+            item->contextMenu()->popup(item->geometry().bottomLeft());
+    });
+    m_statusItem = item;
+    m_menu = menu;
+    item->show();
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCInfo(log::app) << "No system tray on this desktop yet; the status icon appears when one starts";
+}
+
+void AppShell::removeStatusItem()
+{
+    if (m_statusItem) {
+        m_statusItem->hide();
+        delete m_statusItem;
+    }
+    delete m_menu;
+}
+
+std::optional<QKeySequence> AppShell::toggleKeyEquivalent(bool shortcutEnabled, const ShortcutSpec& shortcut)
+{
+    if (!shortcutEnabled || (shortcut.modifiers & ShortcutSpec::kModifierMask) == 0 ||
+        shortcut.label.size() != 1)
+        return std::nullopt;
+    const QString key = shortcut.label.toLower();
+    const QKeySequence sequence(key);
+    if (sequence.isEmpty())
+        return std::nullopt;
+    const Qt::KeyboardModifiers modifiers =
+        ShortcutSpec::qtModifiers(shortcut.modifiers & ShortcutSpec::kModifierMask);
+    return QKeySequence(QKeyCombination(modifiers, sequence[0].key()));
+}
+
+void AppShell::menuNeedsUpdate(QMenu* menu)
+{
+    assertMainThread();
+    // The submenus of the last opening go with their entries.
+    for (QMenu* submenu : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        submenu->deleteLater();
+    menu->clear();
+    QAction* header = menu->addAction(tr("Lumrik"));
+    header->setEnabled(false);
+    menu->addSeparator();
+
+    QAction* toggle = menu->addAction(m_services.anyNotchOpen() ? tr("Close Notch") : tr("Open Notch"), this,
+                                      &AppShell::toggleFromMenu);
+    if (const auto key = toggleKeyEquivalent(m_services.settings.globalShortcutEnabled(),
+                                             m_services.settings.globalShortcut()))
+        toggle->setShortcut(*key);
+
+    menu->addMenu(makeKeepAwakeMenu(menu));
+    menu->addAction(tr("Price Alerts…"), this, &AppShell::openAlerts);
+    menu->addAction(tr("Welcome Tour…"), this, &AppShell::openWelcome);
+    menu->addAction(tr("Share Your Notch…"), this, &AppShell::shareNotch);
+    menu->addAction(tr("Send Feedback…"), this, &AppShell::sendFeedback);
+    if (m_services.updatesAreOn())
+        menu->addAction(tr("Check for Updates…"), this, &AppShell::checkForUpdates);
+    menu->addSeparator();
+    QAction* settings = menu->addAction(tr("Settings…"), this, &AppShell::openSettings);
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QAction* quitAction = menu->addAction(tr("Quit Lumrik"), this, &AppShell::quit);
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+QMenu* AppShell::makeKeepAwakeMenu(QMenu* parent)
+{
+    // The keep-awake entry with its status line and the switch to end a session.
+    auto* menu = new QMenu(tr("Keep Awake"), parent);
+    const bool active = m_services.keepAwakeActive();
+    menu->addAction(active ? tr("Keeping this computer awake") : tr("Off"))->setEnabled(false);
+    menu->addSeparator();
+    QAction* turnOff = menu->addAction(tr("Turn Off"), this, [this] { m_services.stopKeepAwake(); });
+    turnOff->setEnabled(active);
+    return menu;
+}
+
+std::optional<QString> AppShell::pointerScreenID(const QList<NotchScreen>& notchScreens, QPointF pointer)
+{
+    if (notchScreens.isEmpty())
+        return std::nullopt;
+    // A frame holds its left and top edges, not its right and bottom ones (those belong to a neighbour).
+    for (const NotchScreen& screen : notchScreens) {
+        const QRectF& frame = screen.frame;
+        if (pointer.x() >= frame.left() && pointer.x() < frame.right() && pointer.y() >= frame.top() &&
+            pointer.y() < frame.bottom())
+            return screen.screenID;
+    }
+    return notchScreens.first().screenID;
+}
+
+std::optional<QString> AppShell::pointerScreenID() const
+{
+    QList<NotchScreen> shown;
+    for (const auto& entry : m_services.settings.notchDisplayPreferences().shownScreens(m_services.screens()))
+        shown.push_back(entry.first);
+    return pointerScreenID(shown, m_services.pointer());
+}
+
+std::optional<QRect> AppShell::statusItemFrame() const
+{
+    if (!m_statusItem || !m_statusItem->isVisible())
+        return std::nullopt;
+    const QRect frame = m_statusItem->geometry();
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return std::nullopt;
+    return frame;
+}
+
+void AppShell::toggleNotch()
+{
+    assertMainThread();
+    const std::optional<QString> id = pointerScreenID();
+    qCInfo(log::app).noquote()
+        << QStringLiteral("Toggle the notch of display %1").arg(id.value_or(QStringLiteral("(none)")));
+    m_services.center.post(AppNotifications::toggleNotchRequested(), id ? QVariant(*id) : QVariant());
+}
+
+void AppShell::toggleFromMenu()
+{
+    toggleNotch();
+}
+
+void AppShell::openSettings()
+{
+    m_services.center.post(AppNotifications::openSettings());
+}
+
+void AppShell::openAlerts()
+{
+    SettingsRouter::shared().setPendingSection(SettingsSection::Alerts);
+    m_services.center.post(AppNotifications::openSettings());
+}
+
+void AppShell::shareNotch()
+{
+    m_services.showShareCard();
+}
+
+void AppShell::sendFeedback()
+{
+    SettingsRouter::shared().setPendingSection(SettingsSection::About);
+    m_services.center.post(AppNotifications::openSettings());
+    m_services.presentFeedback();
+}
+
+void AppShell::checkForUpdates()
+{
+    m_services.checkForUpdates();
+}
+
+void AppShell::openWelcome()
+{
+    m_services.center.post(AppNotifications::showOnboardingRequested());
+}
+
+void AppShell::quit()
+{
+    m_services.terminate();
 }
 
 } // namespace lumrik

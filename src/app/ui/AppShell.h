@@ -1,25 +1,105 @@
 #pragma once
 
-#include <QObject>
+#include "app/GlobalHotkey.h"
+#include "notch/NotchScreen.h"
+#include "platform/NotificationCenter.h"
 
-class QMenu;
-class QSystemTrayIcon;
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <optional>
 
 namespace lumrik {
 
-// The status-bar item (a tray icon) and its menu.
+class HotKeys;
+class SettingsManager;
+
+// The program's status-bar item (a tray icon) with its menu, and the system-wide shortcut that opens or
+// closes the notch of the display under the pointer. Follows the menu-bar icon and shortcut settings.
 class AppShell : public QObject {
     Q_OBJECT
 public:
-    static AppShell& shared();
+    // What the shell reads and calls; the program's own uses the shared services.
+    struct Services {
+        SettingsManager& settings;
+        NotificationCenter& center;
+        HotKeys& hotKeys;
+        // The application's displays, and the pointer in global coordinates.
+        std::function<QList<NotchScreen>()> screens;
+        std::function<QPoint()> pointer;
+        // Whether any display's notch is open.
+        std::function<bool()> anyNotchOpen;
+        // Whether updates are on in this build, and a check the user asked for.
+        std::function<bool()> updatesAreOn;
+        std::function<void()> checkForUpdates;
+        std::function<void()> showShareCard;
+        std::function<void()> presentFeedback;
+        // Whether a keep-awake session runs, and ending it.
+        std::function<bool()> keepAwakeActive;
+        std::function<void()> stopKeepAwake;
+        // Asks the application to quit (the termination steps run on the way out).
+        std::function<void()> terminate;
+    };
 
-    // Shows the tray icon; once.
+    explicit AppShell(Services services, QObject* parent = nullptr);
+    ~AppShell() override;
+    static AppShell& shared();
+    static Services sharedServices();
+
+    // Observes "ShellSettingsChanged" and "GlobalShortcutPressed", then applies the settings; once.
     void install();
-    bool isInstalled() const { return m_tray != nullptr; }
+    bool isInstalled() const { return m_installed; }
+    // Makes the status item and the hot key match the settings.
+    void applySettings();
+
+    // The screen ID of the notch display under the pointer: the first shown display whose frame holds
+    // the pointer, else the first shown display; nothing when no display gets a notch.
+    std::optional<QString> pointerScreenID() const;
+    static std::optional<QString> pointerScreenID(const QList<NotchScreen>& notchScreens, QPointF pointer);
+    // The status item's frame on screen, when the tray host tells it.
+    std::optional<QRect> statusItemFrame() const;
+
+    QSystemTrayIcon* statusItem() const { return m_statusItem; }
+    QMenu* statusMenu() const { return m_menu; }
+    const GlobalHotkey& hotkey() const { return m_hotkey; }
+    bool shortcutRegistrationFailed() const { return m_shortcutRegistrationFailed; }
+
+    // Rebuilds the status menu from scratch; runs each time the menu is about to open.
+    void menuNeedsUpdate(QMenu* menu);
+    // The key shown on the open/close item: the shortcut's one-character label (lower case) with its
+    // modifiers, only while the shortcut is on; a word label ("Space") or no modifier gives none.
+    static std::optional<QKeySequence> toggleKeyEquivalent(bool shortcutEnabled,
+                                                           const ShortcutSpec& shortcut);
+
+    // The menu's actions.
+    void toggleFromMenu();
+    void openSettings();
+    void openAlerts();
+    void shareNotch();
+    void sendFeedback();
+    void checkForUpdates();
+    void openWelcome();
+    void quit();
 
 private:
-    QSystemTrayIcon* m_tray = nullptr;
-    QMenu* m_menu = nullptr;
+    void toggleNotch();
+    void createStatusItem();
+    void removeStatusItem();
+    QMenu* makeKeepAwakeMenu(QMenu* parent);
+
+    Services m_services;
+    QPointer<QSystemTrayIcon> m_statusItem;
+    QPointer<QMenu> m_menu;
+    GlobalHotkey m_hotkey;
+    bool m_installed = false;
+    bool m_shortcutRegistrationFailed = false;
 };
 
 } // namespace lumrik

@@ -4,6 +4,7 @@
 #include "app/DockPresence.h"
 #include "app/SystemActivity.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardSuggestions.h"
@@ -160,8 +161,7 @@ void SharedLaunchServices::showOnboarding()
 
 void SharedLaunchServices::showSettingsWindow()
 {
-    // The settings window comes with its own pages; until then the request is noted.
-    qCInfo(log::app) << "Settings window requested";
+    SettingsWindow::shared().present(SettingsWindow::mainVisibleFrame());
 }
 
 bool SharedLaunchServices::trayHasQuickLookItems() const

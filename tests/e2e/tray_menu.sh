@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display with a tray host and drives its status icon: the menu's
+# Settings entry opens the settings window centred on the display, the open-notch shortcut aims at the
+# display under the pointer, Ctrl+W closes the settings window without quitting, and the menu's Quit entry
+# quits with the termination steps.
+set -euo pipefail
+binary=$1
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh" "$@"
+tray_pid=
+pid=
+
+fail()
+{
+    echo "FAIL: $*"
+    echo "--- log"
+    cat "$log"
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null
+    exit 1
+}
+
+# Waits up to five seconds for a command to succeed.
+wait_for()
+{
+    for _ in $(seq 1 50); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+command -v trayer >/dev/null || { echo "trayer is not installed"; exit 1; }
+trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
+tray_pid=$!
+tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
+wait_for tray_ready || fail "the tray host did not start"
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for grep -q "observations" "$log" || fail "the launch did not finish"
+grep -q "No system tray" "$log" && fail "the tray host was not found"
+
+# The status icon: the program's small window that the tray host embeds (x y width height).
+icon_geometry()
+{
+    xwininfo -root -tree | awk '/"Lumrik": \("lumrik" "Lumrik"\)/ {
+        split($5, size, /[x+]/); split($6, at, /\+/)
+        if (size[1] < 64) { print at[2], at[3], size[1], size[2]; exit }
+    }'
+}
+wait_for test -n "$(icon_geometry)" || fail "no status icon in the tray"
+read -r ix iy iw ih < <(icon_geometry)
+
+# Opens the status menu and picks an entry counted from the bottom (1 is Quit Lumrik).
+pick_from_bottom()
+{
+    xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
+    sleep 0.5
+    for _ in $(seq 1 "$1"); do
+        xdotool key Up
+        sleep 0.1
+    done
+    xdotool key Return
+}
+
+# Settings… opens the settings window, centred on the display.
+pick_from_bottom 2
+wait_for xdotool search --name "^Lumrik Settings$" || fail "the Settings entry did not open the window"
+settings=$(xdotool search --name "^Lumrik Settings$" | head -1)
+sleep 0.3
+read -r sx sy sw sh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+[ "$sw" -eq 920 ] && [ "$sh" -eq 660 ] || fail "settings window is ${sw}x${sh}"
+[ $((sx + sw / 2)) -eq 960 ] && [ $((sy + sh / 2)) -eq 540 ] || fail "settings window at $sx,$sy is not centred"
+
+# The open-notch shortcut (option-command-N: Alt+Super+N) aims at the display under the pointer.
+xdotool mousemove 960 540
+xdotool key super+alt+n
+wait_for grep -q "Toggle the notch of display" "$log" || fail "the shortcut did not toggle the notch"
+
+# Ctrl+W closes the settings window; the program stays.
+xdotool windowfocus --sync "$settings"
+xdotool key ctrl+w
+settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
+wait_for settings_gone || fail "Ctrl+W did not close the settings window"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "closing the settings window quit the program"
+
+# Quit Lumrik quits with the termination steps.
+pick_from_bottom 1
+for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the Quit entry did not quit"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+term=$(grep -o "Termination step [0-9]" "$log" | awk '{print $3}' | tr '\n' ' ')
+[ "$term" = "1 2 3 4 " ] || fail "termination steps: $term"
+
+kill "$tray_pid" 2>/dev/null || true

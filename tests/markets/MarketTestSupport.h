@@ -17,6 +17,18 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
+
+namespace lumrik {
+inline void PrintTo(const MarketDataError& error, std::ostream* out)
+{
+    *out << error.description().toStdString();
+}
+inline void PrintTo(const FetchError& error, std::ostream* out)
+{
+    *out << errorSummary(error).toStdString();
+}
+} // namespace lumrik
 
 namespace lumrik::test {
 

@@ -291,18 +291,14 @@ Task<MarketResult<QList<ChartDataPoint>>> CoinbaseProvider::chart(AssetID asset,
 
 Task<MarketResult<QList<MarketListing>>> CoinbaseProvider::listings()
 {
-    MarketHTTPClient& http = m_http;
     QUrl address = url(QStringLiteral("products"));
     address.setQuery(QStringLiteral("product_type=SPOT"));
-    co_return co_await m_cache.listings(
-        id(), m_clock.now(), [&http, address]() -> Task<MarketResult<QList<MarketListing>>> {
-            return [](MarketHTTPClient& client, QUrl target) -> Task<MarketResult<QList<MarketListing>>> {
-                auto body = co_await fetchMarketData(target, client, QStringLiteral("Coinbase products"));
-                if (!body)
-                    co_return unexpected(body.error());
-                co_return decodeListings(*body);
-            }(http, address);
-        });
+    // The loader is a named value: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const MarketListingCache::Loader load = [this, address]() {
+        return fetchListings(address, m_http, QStringLiteral("Coinbase products"), &decodeListings);
+    };
+    auto listings = co_await m_cache.listings(id(), m_clock.now(), load);
+    co_return listings;
 }
 
 } // namespace lumrik

@@ -309,16 +309,13 @@ std::optional<double> KrakenProvider::referencePrice(const QList<Candle>& candle
 
 Task<MarketResult<QList<MarketListing>>> KrakenProvider::listings()
 {
-    MarketHTTPClient& http = m_http;
     const QUrl address = url(QStringLiteral("AssetPairs"));
-    co_return co_await m_cache.listings(id(), m_clock.now(), [&http, address]() {
-        return [](MarketHTTPClient& client, QUrl target) -> Task<MarketResult<QList<MarketListing>>> {
-            auto body = co_await fetchMarketData(target, client, QStringLiteral("Kraken pairs"));
-            if (!body)
-                co_return unexpected(body.error());
-            co_return decodePairs(*body);
-        }(http, address);
-    });
+    // The loader is a named value: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const MarketListingCache::Loader load = [this, address]() {
+        return fetchListings(address, m_http, QStringLiteral("Kraken pairs"), &decodePairs);
+    };
+    auto listings = co_await m_cache.listings(id(), m_clock.now(), load);
+    co_return listings;
 }
 
 Task<MarketResult<QList<KrakenProvider::ResolvedPair>>> KrakenProvider::resolvePairs(QList<AssetID> assets)

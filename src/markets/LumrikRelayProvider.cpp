@@ -193,16 +193,13 @@ Task<MarketResult<QList<MarketListing>>> LumrikRelayProvider::listings()
 {
     if (!isConfigured())
         co_return marketFailure(MarketDataError::unavailable(0));
-    MarketHTTPClient& http = m_http;
     const QUrl address = appendingPath(m_base, QStringLiteral("assets"));
-    co_return co_await m_cache.listings(id(), m_clock.now(), [&http, address]() {
-        return [](MarketHTTPClient& client, QUrl target) -> Task<MarketResult<QList<MarketListing>>> {
-            auto body = co_await fetchMarketData(target, client, QStringLiteral("Lumrik relay assets"));
-            if (!body)
-                co_return unexpected(body.error());
-            co_return decodeAssets(*body);
-        }(http, address);
-    });
+    // The loader is a named value: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const MarketListingCache::Loader load = [this, address]() {
+        return fetchListings(address, m_http, QStringLiteral("Lumrik relay assets"), &decodeAssets);
+    };
+    auto listings = co_await m_cache.listings(id(), m_clock.now(), load);
+    co_return listings;
 }
 
 } // namespace lumrik

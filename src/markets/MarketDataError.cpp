@@ -13,16 +13,9 @@ namespace lumrik {
 namespace {
 QString shortestDouble(double value)
 {
-    QString text = QString::number(value, 'g', 17);
-    // Shortest form that reads back to the same value.
-    for (int precision = 1; precision <= 17; ++precision) {
-        const QString candidate = QString::number(value, 'g', precision);
-        if (candidate.toDouble() == value) {
-            text = candidate;
-            break;
-        }
-    }
-    if (std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+    // The shortest decimal form that reads back to the same value, with at least one digit after the point.
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
     return text;
 }

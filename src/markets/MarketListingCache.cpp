@@ -1,5 +1,6 @@
 #include "markets/MarketListingCache.h"
 
+#include "markets/MarketHTTPClient.h"
 #include "platform/AppPaths.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
@@ -9,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
+
+#include <cmath>
 
 namespace lumrik {
 
@@ -92,11 +95,14 @@ Task<MarketResult<MarketListingCache::Listings>> MarketListingCache::listings(Ma
         if (static_cast<double>(found->fetchedAt.msecsTo(now)) / 1000.0 < m_lifetime)
             co_return found->listings;
     }
-    if (const auto running = m_loads.value(provider)) {
-        co_return co_await CallbackAwaitable<MarketResult<Listings>>(
+    if (const std::shared_ptr<Load> running = m_loads.value(provider)) {
+        // A named awaitable: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+        CallbackAwaitable<MarketResult<Listings>> joined(
             [running](std::function<void(MarketResult<Listings>)> done) {
                 running->waiters.push_back(std::move(done));
             });
+        MarketResult<Listings> shared = co_await joined;
+        co_return shared;
     }
     auto loadState = std::make_shared<Load>();
     m_loads.insert(provider, loadState);
@@ -127,6 +133,16 @@ void MarketListingCache::invalidate(const MarketProviderID& provider)
         return;
     m_entries.insert(provider,
                      Entry{QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc()), found->listings});
+}
+
+Task<MarketResult<QList<MarketListing>>>
+fetchListings(QUrl url, MarketHTTPClient& client, QString label,
+              MarketResult<QList<MarketListing>> (*decode)(const QByteArray&))
+{
+    auto body = co_await fetchMarketData(url, client, label);
+    if (!body)
+        co_return unexpected(body.error());
+    co_return decode(*body);
 }
 
 } // namespace lumrik

@@ -51,4 +51,11 @@ private:
     QHash<MarketProviderID, std::shared_ptr<Load>> m_loads;
 };
 
+class MarketHTTPClient;
+
+// The usual loader: GETs url and reads the body with decode.
+Task<MarketResult<QList<MarketListing>>>
+fetchListings(QUrl url, MarketHTTPClient& client, QString label,
+              MarketResult<QList<MarketListing>> (*decode)(const QByteArray&));
+
 } // namespace lumrik

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -10,8 +13,8 @@
 namespace lumrik {
 
 // A lazily started coroutine that yields one value of type T. Awaiting it starts it; the awaiting
-// coroutine resumes when it returns. Everything runs on the thread that resumes it (the GUI thread):
-// asynchronous work is awaited through CallbackAwaitable, never by blocking.
+// coroutine resumes on the event loop after it returns. Everything runs on the thread that resumes it (the
+// GUI thread): asynchronous work is awaited through CallbackAwaitable, never by blocking.
 template <class T> class Task {
 public:
     struct promise_type {
@@ -20,13 +23,15 @@ public:
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
+        // The awaiting coroutine resumes on the next turn of the event loop, not inside this one's final
+        // step: it destroys this frame when it is done with the value, which must not happen while this
+        // frame's code is still on the stack (g++ does not turn the hand-over into a tail call at -O0).
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> handle) noexcept
+            void await_suspend(std::coroutine_handle<promise_type> handle) noexcept
             {
                 if (auto next = handle.promise().continuation)
-                    return next;
-                return std::noop_coroutine();
+                    QTimer::singleShot(0, QCoreApplication::instance(), [next] { next.resume(); });
             }
             void await_resume() noexcept {}
         };

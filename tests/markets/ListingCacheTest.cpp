@@ -39,10 +39,12 @@ struct ScriptedLoader {
         ++calls;
         if (immediate)
             co_return *immediate;
-        co_return co_await CallbackAwaitable<MarketResult<QList<MarketListing>>>(
+        CallbackAwaitable<MarketResult<QList<MarketListing>>> later(
             [this](std::function<void(MarketResult<QList<MarketListing>>)> done) {
                 pending.push_back(std::move(done));
             });
+        auto result = co_await later;
+        co_return result;
     }
 };
 } // namespace
@@ -79,9 +81,13 @@ TEST_F(ListingCacheTest, ConcurrentCallersShareOneLoad)
                                                   [&](auto r) { first.emplace(std::move(r)); });
     startTask<MarketResult<QList<MarketListing>>>(cache.listings(kKraken, kT0, loader.loader()),
                                                   [&](auto r) { second.emplace(std::move(r)); });
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
     ASSERT_EQ(loader.calls, 1);
     ASSERT_EQ(loader.pending.size(), 1u);
     loader.pending.front()(QList<MarketListing>{listing("SOL")});
+    for (int i = 0; i < 10 && !(first && second); ++i)
+        QCoreApplication::processEvents();
     ASSERT_TRUE(first && second);
     EXPECT_EQ(**first, **second);
     EXPECT_EQ((*first)->first().symbol, QStringLiteral("SOL"));

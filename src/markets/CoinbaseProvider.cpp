@@ -3,6 +3,7 @@
 #include "markets/MarketEndpoints.h"
 #include "markets/MarketHTTPClient.h"
 #include "markets/MarketListingCache.h"
+#include "markets/WireFields.h"
 #include "platform/Clock.h"
 
 #include <QJsonArray>
@@ -47,31 +48,18 @@ std::optional<QList<Product>> readProducts(const QByteArray& body)
         if (!id.isString())
             return std::nullopt;
         product.productId = id.toString();
-        bool ok = true;
-        const auto text = [&](const char* key, std::optional<QString>& out) {
-            const QJsonValue field = object.value(QLatin1String(key));
-            if (field.isUndefined() || field.isNull())
-                return;
-            if (!field.isString())
-                ok = false;
-            else
-                out = field.toString();
-        };
-        text("price", product.price);
-        text("price_percentage_change_24h", product.change);
-        text("approximate_quote_24h_volume", product.volume);
-        text("high_24h", product.high);
-        text("low_24h", product.low);
-        text("base_currency_id", product.baseId);
-        text("quote_currency_id", product.quoteId);
-        text("base_name", product.baseName);
-        text("status", product.status);
-        const QJsonValue disabled = object.value(QLatin1String("trading_disabled"));
-        if (disabled.isBool())
-            product.tradingDisabled = disabled.toBool();
-        else if (!disabled.isUndefined() && !disabled.isNull())
-            ok = false;
-        if (!ok)
+        WireFields fields;
+        product.price = fields.text(object, "price");
+        product.change = fields.text(object, "price_percentage_change_24h");
+        product.volume = fields.text(object, "approximate_quote_24h_volume");
+        product.high = fields.text(object, "high_24h");
+        product.low = fields.text(object, "low_24h");
+        product.baseId = fields.text(object, "base_currency_id");
+        product.quoteId = fields.text(object, "quote_currency_id");
+        product.baseName = fields.text(object, "base_name");
+        product.status = fields.text(object, "status");
+        product.tradingDisabled = fields.boolean(object, "trading_disabled");
+        if (!fields.ok)
             return std::nullopt;
         result.push_back(std::move(product));
     }

@@ -2,6 +2,7 @@
 
 #include "markets/MarketEndpoints.h"
 #include "markets/MarketHTTPClient.h"
+#include "markets/WireFields.h"
 #include "platform/Clock.h"
 
 #include <QJsonArray>
@@ -26,76 +27,23 @@ constexpr int kAddressesPerRequest = 30;
 constexpr double kLookupLifetime = 86400;
 constexpr int kSearchesPerCall = 2;
 
-// Field readers of the lenient-but-typed wire rules: absent or null is none, a wrong type fails.
-struct Reader {
-    bool ok = true;
-    std::optional<QString> text(const QJsonObject& object, const char* key)
-    {
-        const QJsonValue v = object.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return std::nullopt;
-        if (!v.isString()) {
-            ok = false;
-            return std::nullopt;
-        }
-        return v.toString();
+std::optional<DexScreenerProvider::Pair::Token> readToken(WireFields& fields, const QJsonObject& object)
+{
+    const auto address = fields.text(object, "address");
+    if (!address) {
+        fields.ok = false;
+        return std::nullopt;
     }
-    std::optional<double> number(const QJsonObject& object, const char* key)
-    {
-        const QJsonValue v = object.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return std::nullopt;
-        if (!v.isDouble()) {
-            ok = false;
-            return std::nullopt;
-        }
-        return v.toDouble();
-    }
-    std::optional<qint64> integer(const QJsonObject& object, const char* key)
-    {
-        const QJsonValue v = object.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return std::nullopt;
-        const double d = v.toDouble();
-        if (!v.isDouble() || d != std::floor(d) || std::abs(d) > 9.0e18) {
-            ok = false;
-            return std::nullopt;
-        }
-        return static_cast<qint64>(d);
-    }
-    // An optional nested object: none when absent or null; false ok when present but not an object.
-    std::optional<QJsonObject> object(const QJsonObject& parent, const char* key)
-    {
-        const QJsonValue v = parent.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return std::nullopt;
-        if (!v.isObject()) {
-            ok = false;
-            return std::nullopt;
-        }
-        return v.toObject();
-    }
-    std::optional<DexScreenerProvider::Pair::Token> token(const QJsonObject& object)
-    {
-        DexScreenerProvider::Pair::Token token;
-        const auto address = text(object, "address");
-        if (!address) {
-            ok = false;
-            return std::nullopt;
-        }
-        token.address = *address;
-        token.name = text(object, "name");
-        token.symbol = text(object, "symbol");
-        return token;
-    }
-};
+    return DexScreenerProvider::Pair::Token{*address, fields.text(object, "name"),
+                                            fields.text(object, "symbol")};
+}
 
 std::optional<DexScreenerProvider::Pair> readPair(const QJsonValue& value)
 {
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject object = value.toObject();
-    Reader r;
+    WireFields r;
     DexScreenerProvider::Pair pair;
     const auto chainId = r.text(object, "chainId");
     const auto base = r.object(object, "baseToken");
@@ -104,12 +52,12 @@ std::optional<DexScreenerProvider::Pair> readPair(const QJsonValue& value)
     pair.chainId = *chainId;
     pair.dexId = r.text(object, "dexId");
     pair.pairAddress = r.text(object, "pairAddress");
-    const auto baseToken = r.token(*base);
+    const auto baseToken = readToken(r, *base);
     if (!baseToken)
         return std::nullopt;
     pair.baseToken = *baseToken;
     if (const auto quote = r.object(object, "quoteToken"))
-        pair.quoteToken = r.token(*quote);
+        pair.quoteToken = readToken(r, *quote);
     pair.priceUsd = r.text(object, "priceUsd");
     if (const auto volume = r.object(object, "volume")) {
         pair.hasVolume = true;

@@ -3,6 +3,7 @@
 #include "markets/MarketEndpoints.h"
 #include "markets/MarketHTTPClient.h"
 #include "markets/MarketListingCache.h"
+#include "markets/WireFields.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
@@ -244,20 +245,10 @@ MarketResult<QList<MarketListing>> KrakenProvider::decodePairs(const QByteArray&
         if (!it.value().isObject())
             return marketFailure(MarketDataError::badResponse());
         const QJsonObject object = it.value().toObject();
-        Pair pair{it.key(), {}, {}, {}, {}};
-        bool ok = true;
-        const auto text = [&](const char* key, std::optional<QString>& out) {
-            const QJsonValue v = object.value(QLatin1String(key));
-            if (v.isString())
-                out = v.toString();
-            else if (!v.isUndefined() && !v.isNull())
-                ok = false;
-        };
-        text("altname", pair.altname);
-        text("wsname", pair.wsname);
-        text("quote", pair.quote);
-        text("status", pair.status);
-        if (!ok)
+        WireFields fields;
+        Pair pair{it.key(), fields.text(object, "altname"), fields.text(object, "wsname"),
+                  fields.text(object, "quote"), fields.text(object, "status")};
+        if (!fields.ok)
             return marketFailure(MarketDataError::badResponse());
         pairs.push_back(std::move(pair));
     }

@@ -1,5 +1,7 @@
 #include "markets/MarketQuote.h"
 
+#include "markets/WireFields.h"
+
 #include <cmath>
 
 namespace lumrik {
@@ -37,35 +39,13 @@ std::optional<MarketListing> MarketListing::fromJson(const QJsonObject& object)
     if (!required("asset", listing.asset) || !required("symbol", listing.symbol) ||
         !required("name", listing.name) || !required("market", listing.market))
         return std::nullopt;
-    bool ok = true;
-    const auto optionalText = [&](const char* key, std::optional<QString>& out) {
-        const QJsonValue value = object.value(QLatin1String(key));
-        if (value.isUndefined() || value.isNull())
-            return;
-        if (!value.isString())
-            ok = false;
-        else
-            out = value.toString();
-    };
-    const auto optionalNumber = [&](const char* key, std::optional<double>& out) {
-        const QJsonValue value = object.value(QLatin1String(key));
-        if (value.isUndefined() || value.isNull())
-            return;
-        if (!value.isDouble())
-            ok = false;
-        else
-            out = value.toDouble();
-    };
-    optionalText("imageURL", listing.imageURL);
-    optionalText("detail", listing.detail);
-    optionalNumber("volume24hUSD", listing.volume24hUSD);
-    optionalNumber("liquidityUSD", listing.liquidityUSD);
-    const QJsonValue established = object.value(QLatin1String("isEstablished"));
-    if (established.isBool())
-        listing.isEstablished = established.toBool();
-    else if (!established.isUndefined() && !established.isNull())
-        ok = false;
-    if (!ok)
+    WireFields fields;
+    listing.imageURL = fields.text(object, "imageURL");
+    listing.detail = fields.text(object, "detail");
+    listing.volume24hUSD = fields.number(object, "volume24hUSD");
+    listing.liquidityUSD = fields.number(object, "liquidityUSD");
+    listing.isEstablished = fields.boolean(object, "isEstablished");
+    if (!fields.ok)
         return std::nullopt;
     return listing;
 }

@@ -1,6 +1,8 @@
 #include "MarketTestSupport.h"
 
 #include "markets/MarketDataProvider.h"
+#include "markets/MarketDataRouter.h"
+#include "markets/MarketEndpoints.h"
 #include "markets/MarketHTTPClient.h"
 #include "support/QtPrinters.h"
 
@@ -213,4 +215,26 @@ TEST_F(QtClientTest, FetchMarketDataClassifiesAndLogsOnce)
     const auto bad =
         runTask(fetchMarketData(QUrl(QStringLiteral("ftp://x")), client, QStringLiteral("Test")));
     EXPECT_EQ(bad.error(), FetchError::badURL());
+}
+
+TEST(MarketEndpointsTest, EnvironmentOverridesAndTheRelayStaysOffWithoutAnAddress)
+{
+    qputenv("LUMRIK_KRAKEN_BASE_URL", "http://127.0.0.1:9/");
+    qunsetenv("LUMRIK_RELAY_BASE_URL");
+    const MarketEndpoints endpoints = MarketEndpoints::fromEnvironment();
+    qunsetenv("LUMRIK_KRAKEN_BASE_URL");
+    EXPECT_EQ(endpoints.kraken, QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    EXPECT_EQ(endpoints.coinbase, QUrl(QStringLiteral("https://api.coinbase.com")));
+    EXPECT_EQ(appendingPath(endpoints.kraken, QStringLiteral("0/public")).toString(),
+              QStringLiteral("http://127.0.0.1:9/0/public"));
+    EXPECT_EQ(appendingPath(endpoints.coinbase, QStringLiteral("api/v3/brokerage/market")).path(),
+              QStringLiteral("/api/v3/brokerage/market"));
+
+    if (MarketEndpoints::defaults().relay.isEmpty()) {
+        QStringList ids;
+        for (const auto& provider : makeDefaultProviders())
+            ids << provider->id().rawValue;
+        EXPECT_EQ(ids, (QStringList{QStringLiteral("coinbase"), QStringLiteral("kraken"),
+                                    QStringLiteral("dexscreener")}));
+    }
 }

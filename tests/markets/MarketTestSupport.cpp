@@ -77,8 +77,13 @@ void FixtureServer::serve(QTcpSocket* socket)
     m_requests.push_back(request);
     const QString path = request.url().path();
     Reply reply{404, QByteArrayLiteral("{\"error\":\"NOT_FOUND\"}"), {}, false, false};
-    if (auto it = m_replies.find(path); it != m_replies.end() && !it->isEmpty())
+    if (auto it = m_replies.find(path); it != m_replies.end() && !it->isEmpty()) {
         reply = it->size() > 1 ? it->takeFirst() : it->first();
+    } else {
+        for (auto prefix = m_prefixReplies.constBegin(); prefix != m_prefixReplies.constEnd(); ++prefix)
+            if (path.startsWith(prefix.key()))
+                reply = prefix.value();
+    }
     if (reply.hang)
         return;
     if (reply.closeWithoutAnswer) {

@@ -59,6 +59,8 @@ public:
     // reply standing for every later request.
     void on(const QString& path, Reply reply) { m_replies[path] = {std::move(reply)}; }
     void onSequence(const QString& path, QList<Reply> replies) { m_replies[path] = std::move(replies); }
+    // The reply to every path below prefix that has no reply of its own.
+    void onPrefix(const QString& prefix, Reply reply) { m_prefixReplies[prefix] = std::move(reply); }
     static Reply json(const QByteArray& body, int status = 200)
     {
         return Reply{status, body, {}, false, false};
@@ -71,6 +73,7 @@ private:
     void serve(QTcpSocket* socket);
     QTcpServer m_server;
     QHash<QString, QList<Reply>> m_replies;
+    QHash<QString, Reply> m_prefixReplies;
     QList<Request> m_requests;
 };
 

@@ -239,3 +239,41 @@ TEST_F(ProvidersHTTPTest, RouterFallsBackOverRealProviders)
     ASSERT_FALSE(offline);
     EXPECT_TRUE(isOfflineError(offline.error()));
 }
+
+TEST_F(ProvidersHTTPTest, KrakenRefreshesAtMostThreeReferencesPerCall)
+{
+    KrakenProvider kraken(client, cache, clock, scheduler, server.origin(), 1.0);
+    server.on(QStringLiteral("/0/public/AssetPairs"), FixtureServer::json(R"({"error":[],"result":{
+        "AUSD":{"wsname":"AAA/USD","quote":"ZUSD"},"BUSD":{"wsname":"BBB/USD","quote":"ZUSD"},
+        "CUSD":{"wsname":"CCC/USD","quote":"ZUSD"},"DUSD":{"wsname":"DDD/USD","quote":"ZUSD"}}})"));
+    server.on(QStringLiteral("/0/public/Ticker"), FixtureServer::json(R"({"error":[],"result":{
+        "AUSD":{"c":["1"]},"BUSD":{"c":["2"]},"CUSD":{"c":["3"]},"DUSD":{"c":["4"],"o":"2"}}})"));
+    server.on(QStringLiteral("/0/public/OHLC"),
+              FixtureServer::json(wireSample(QStringLiteral("kraken-ohlc.json"))));
+    const QList<AssetID> assets{listed("AAA"), listed("BBB"), listed("CCC"), listed("DDD")};
+    const auto quotes = runTask(kraken.quotes(assets), &scheduler);
+    ASSERT_EQ(quotes->size(), 4);
+    EXPECT_EQ(server.count(QStringLiteral("/0/public/OHLC")), 3);
+    EXPECT_EQ(kraken.references().size(), 3);
+    EXPECT_DOUBLE_EQ(quotes->last().change24h, 100); // no reference yet: against the ticker's open
+    runTask(kraken.quotes(assets), &scheduler);
+    EXPECT_EQ(server.count(QStringLiteral("/0/public/OHLC")), 4);
+    EXPECT_EQ(QUrlQuery(server.requests().last().url()).queryItemValue(QStringLiteral("pair")),
+              QStringLiteral("DUSD"));
+}
+
+TEST_F(ProvidersHTTPTest, DexScreenerBatchesThirtyAddressesPerChainInOrder)
+{
+    DexScreenerProvider dex(client, clock, server.origin());
+    server.onPrefix(QStringLiteral("/tokens/v1/"), FixtureServer::json("[]"));
+    QList<AssetID> assets;
+    for (int i = 0; i < 31; ++i)
+        assets.push_back(
+            *AssetID::parse(QStringLiteral("dex:ethereum:0x%1").arg(i, 2, 10, QLatin1Char('0'))));
+    assets.push_back(*AssetID::parse(QStringLiteral("dex:base:0xbb")));
+    EXPECT_TRUE(runTask(dex.quotes(assets))->isEmpty());
+    ASSERT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(server.requests()[0].url().path(), QStringLiteral("/tokens/v1/base/0xbb"));
+    EXPECT_TRUE(server.requests()[1].url().path().endsWith(QStringLiteral(",0x29")));
+    EXPECT_EQ(server.requests()[2].url().path(), QStringLiteral("/tokens/v1/ethereum/0x30"));
+}

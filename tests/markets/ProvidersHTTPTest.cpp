@@ -277,3 +277,22 @@ TEST_F(ProvidersHTTPTest, DexScreenerBatchesThirtyAddressesPerChainInOrder)
     EXPECT_TRUE(server.requests()[1].url().path().endsWith(QStringLiteral(",0x29")));
     EXPECT_EQ(server.requests()[2].url().path(), QStringLiteral("/tokens/v1/ethereum/0x30"));
 }
+
+TEST_F(ProvidersHTTPTest, CoinbaseAllRangeStopsAtTheFirstEmptyWindow)
+{
+    CoinbaseProvider coinbase(client, cache, clock, server.origin());
+    server.onSequence(QStringLiteral("/api/v3/brokerage/market/products/BTC-USD/candles"),
+                      {FixtureServer::json(wireSample(QStringLiteral("coinbase-candles.json"))),
+                       FixtureServer::json(R"({"candles":[]})"),
+                       FixtureServer::json(wireSample(QStringLiteral("coinbase-candles.json")))});
+    const auto chart = runTask(coinbase.chart(listed("BTC"), TimeRange::All));
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->size(), 2);
+    ASSERT_EQ(server.requests().size(), 2);
+    const qint64 firstEnd =
+        QUrlQuery(server.requests()[0].url()).queryItemValue(QStringLiteral("end")).toLongLong();
+    const qint64 secondEnd =
+        QUrlQuery(server.requests()[1].url()).queryItemValue(QStringLiteral("end")).toLongLong();
+    EXPECT_EQ(firstEnd, clock.now().toSecsSinceEpoch()); // newest window first
+    EXPECT_LT(secondEnd, firstEnd);
+}

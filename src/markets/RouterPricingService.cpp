@@ -7,11 +7,53 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <coroutine>
+#include <type_traits>
 #include <vector>
 
 namespace lumrik {
 
 namespace {
+
+struct Detached {
+    struct promise_type {
+        Detached get_return_object() { return {}; }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_never final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+};
+
+// Non-template coroutines: clang cannot emit a coroutine instantiated from a template here.
+Detached runPrices(Task<MarketResult<QList<CryptoPrice>>> task,
+                   std::function<void(MarketResult<QList<CryptoPrice>>)> done)
+{
+    auto result = co_await task;
+    done(std::move(result));
+}
+Detached runChart(Task<MarketResult<QList<ChartDataPoint>>> task,
+                  std::function<void(MarketResult<QList<ChartDataPoint>>)> done)
+{
+    auto result = co_await task;
+    done(std::move(result));
+}
+Detached runSearch(Task<MarketResult<QList<CoinSearchResult>>> task,
+                   std::function<void(MarketResult<QList<CoinSearchResult>>)> done)
+{
+    auto result = co_await task;
+    done(std::move(result));
+}
+template <class T>
+void runDetached(Task<MarketResult<QList<T>>> task, std::function<void(MarketResult<QList<T>>)> done)
+{
+    if constexpr (std::is_same_v<T, CryptoPrice>)
+        runPrices(std::move(task), std::move(done));
+    else if constexpr (std::is_same_v<T, ChartDataPoint>)
+        runChart(std::move(task), std::move(done));
+    else
+        runSearch(std::move(task), std::move(done));
+}
 
 // Runs the router task and answers with its converted value, or Cancelled when the caller gave up
 // before the answer came.
@@ -25,18 +67,17 @@ void answer(Task<MarketResult<QList<T>>> task, PricingCancellation cancellation,
                            [done = std::move(done)] { done(unexpected(PricingError::cancelled())); });
         return;
     }
-    startTask<MarketResult<QList<T>>>(
-        std::move(task), [cancellation, done = std::move(done)](MarketResult<QList<T>> result) {
-            if (cancellation.isCancelled()) {
-                done(unexpected(PricingError::cancelled()));
-                return;
-            }
-            if (!result) {
-                done(unexpected(RouterPricingService::pricingError(result.error())));
-                return;
-            }
-            done(std::vector<T>(result->begin(), result->end()));
-        });
+    runDetached<T>(std::move(task), [cancellation, done = std::move(done)](MarketResult<QList<T>> result) {
+        if (cancellation.isCancelled()) {
+            done(unexpected(PricingError::cancelled()));
+            return;
+        }
+        if (!result) {
+            done(unexpected(RouterPricingService::pricingError(result.error())));
+            return;
+        }
+        done(std::vector<T>(result->begin(), result->end()));
+    });
 }
 
 struct SharedRouterPricingService {

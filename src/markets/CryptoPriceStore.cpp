@@ -3,8 +3,10 @@
 #include "app/AppNotifications.h"
 #include "app/SystemActivity.h"
 #include "markets/ChartRecords.h"
+#include "markets/MarketDataRouter.h"
 #include "markets/PriceAlertCenter.h"
 #include "markets/PriceAlertStore.h"
+#include "markets/RouterPricingService.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -70,33 +72,6 @@ bool alertsArmed(const SettingsManager& settings, const PriceAlertStore& alerts)
     return std::any_of(list.begin(), list.end(), [](const PriceAlert& alert) { return alert.isActive; });
 }
 
-// The pricing service of a build without market data: every request fails as unavailable.
-class NoPricingService final : public CryptoPricingService {
-public:
-    QString serviceName() const override { return QStringLiteral("NoPricingService"); }
-    void prices(const QStringList&, const QString&, PricingCancellation,
-                std::function<void(PricesResult)> done) override
-    {
-        answer([done = std::move(done)] { done(unexpected(unavailable())); });
-    }
-    void chart(const QString&, TimeRange, const QString&, PricingCancellation,
-               std::function<void(ChartResult)> done) override
-    {
-        answer([done = std::move(done)] { done(unexpected(unavailable())); });
-    }
-    void search(const QString&, PricingCancellation, std::function<void(SearchResult)> done) override
-    {
-        answer([done = std::move(done)] { done(unexpected(unavailable())); });
-    }
-
-private:
-    static PricingError unavailable()
-    {
-        return PricingError::other(QStringLiteral("no market data service"));
-    }
-    static void answer(std::function<void()> work) { TimerScheduler::shared().schedule(0, std::move(work)); }
-};
-
 } // namespace
 
 template <class F> auto CryptoPriceStore::guarded(F f)
@@ -155,11 +130,14 @@ CryptoPriceStore::~CryptoPriceStore()
 
 CryptoPriceStore& CryptoPriceStore::shared()
 {
-    static NoPricingService* service = new NoPricingService;
     static CryptoPriceStore* store = [] {
         Environment environment;
         environment.snapshots = PriceSnapshotFile::standard();
-        return new CryptoPriceStore(*service, std::move(environment)); // lives until the process ends
+        environment.minimumRefreshInterval = [] {
+            return MarketDataRouter::shared().policy().minimumRefreshInterval;
+        };
+        // Lives until the process ends.
+        return new CryptoPriceStore(RouterPricingService::shared(), std::move(environment));
     }();
     return *store;
 }

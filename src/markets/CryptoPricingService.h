@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/ChartRecords.h"
+#include "markets/CoinSearchResult.h"
 #include "markets/CryptoPrice.h"
 #include "platform/Expected.h"
 
@@ -69,15 +70,6 @@ public:
 
 private:
     std::shared_ptr<std::atomic_bool> m_flag;
-};
-
-// A coin that a search found.
-struct CoinSearchResult {
-    QString id; // text form of an asset identifier
-    QString name;
-    QString symbol;
-    std::optional<QString> image;
-    bool operator==(const CoinSearchResult&) const = default;
 };
 
 // The source of coin prices and charts. Each request answers exactly once, on the GUI thread, never

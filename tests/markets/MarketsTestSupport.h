@@ -88,7 +88,9 @@ class PriceStoreHarness {
 public:
     PriceStoreHarness() { settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH")}); }
 
-    CryptoPriceStore& makeStore(std::optional<PriceSnapshotFile> snapshots = std::nullopt)
+    // Over the fake service unless another is given.
+    CryptoPriceStore& makeStore(std::optional<PriceSnapshotFile> snapshots = std::nullopt,
+                                CryptoPricingService* pricing = nullptr)
     {
         CryptoPriceStore::Environment env;
         env.settings = &settings;
@@ -106,7 +108,7 @@ public:
         };
         env.snapshots = std::move(snapshots);
         env.runInBackground = [](std::function<void()> work) { work(); };
-        store = std::make_unique<CryptoPriceStore>(service, std::move(env));
+        store = std::make_unique<CryptoPriceStore>(pricing ? *pricing : service, std::move(env));
         return *store;
     }
 

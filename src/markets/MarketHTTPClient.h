@@ -1,0 +1,86 @@
+#pragma once
+
+#include "markets/MarketDataError.h"
+#include "markets/Task.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace lumrik {
+
+class Clock;
+class Scheduler;
+
+// An HTTP answer: status, header fields (names lower-cased) and body.
+struct HTTPResponse {
+    int status = 0;
+    QHash<QByteArray, QByteArray> headers;
+    QByteArray body;
+
+    std::optional<QString> header(const QByteArray& name) const;
+};
+
+// How providers reach the network: one GET per call, answered once.
+class MarketHTTPClient {
+public:
+    using Completion = std::function<void(MarketResult<HTTPResponse>)>;
+    virtual ~MarketHTTPClient() = default;
+    // Sends a GET. Transport failures, our time-out and cancellation come back as FetchError.
+    virtual void get(const QUrl& url, Completion done) = 0;
+
+    CallbackAwaitable<MarketResult<HTTPResponse>> data(const QUrl& url)
+    {
+        return CallbackAwaitable<MarketResult<HTTPResponse>>(
+            [this, url](std::function<void(MarketResult<HTTPResponse>)> done) { get(url, std::move(done)); });
+    }
+};
+
+// The market-data session over QNetworkAccessManager: the program's default headers, no HTTP cache, a
+// 12-second wait for further data and a 20-second limit for the whole request (our own timers, so a
+// time-out is never taken for a cancellation), and a cap on the body that aborts the transfer as soon as
+// it is passed.
+class QtMarketHTTPClient final : public QObject, public MarketHTTPClient {
+    Q_OBJECT
+public:
+    struct Options {
+        double requestTimeout = 12;
+        double resourceTimeout = 20;
+        qint64 maxBodyBytes = 32 * 1024 * 1024;
+    };
+    QtMarketHTTPClient(Scheduler& scheduler, Options options, QObject* parent = nullptr);
+    explicit QtMarketHTTPClient(Scheduler& scheduler, QObject* parent = nullptr)
+        : QtMarketHTTPClient(scheduler, Options{}, parent)
+    {}
+    ~QtMarketHTTPClient() override;
+    static QtMarketHTTPClient& shared();
+
+    void get(const QUrl& url, Completion done) override;
+    // Ends every request in flight with a cancellation.
+    void cancelAll();
+    int pendingCount() const { return static_cast<int>(m_pending.size()); }
+
+private:
+    struct Pending;
+    void finish(const std::shared_ptr<Pending>& pending, MarketResult<HTTPResponse> result);
+    void armIdleTimer(const std::shared_ptr<Pending>& pending);
+
+    Scheduler& m_scheduler;
+    Options m_options;
+    QNetworkAccessManager* m_manager;
+    std::vector<std::shared_ptr<Pending>> m_pending;
+};
+
+// GETs url through client; answers the body of a 2xx answer, otherwise the classified MarketDataError
+// after one log line "<label> answered <status>". Errors of the client pass through unchanged.
+Task<MarketResult<QByteArray>> fetchMarketData(QUrl url, MarketHTTPClient& client, QString label);
+
+} // namespace lumrik

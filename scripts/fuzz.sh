@@ -10,7 +10,12 @@ jobs=${LUMRIK_JOBS:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMRIK_BUILD_TESTS=OFF \
     -DLUMRIK_BUILD_FUZZ=ON -DLUMRIK_SANITIZE=ON
-cmake --build "$build"
+targets=()
+for source in fuzz/*.cpp; do
+    name=${source##*/}
+    targets+=("lumrik_fuzz_${name%.cpp}")
+done
+cmake --build "$build" --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 passed=0
 failed=0

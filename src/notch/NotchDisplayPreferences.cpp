@@ -163,9 +163,9 @@ NotchDisplayPreferences::shownScreens(const QList<NotchScreen>& screens) const
     QList<QPair<NotchScreen, NotchDisplayStyle>> result;
     const auto shown = shownDisplayStyles(displays);
     for (const auto& [display, chosen] : shown) {
-        const auto screen = std::find_if(screens.begin(), screens.end(), [&display](const NotchScreen& s) {
-            return s.screenID == display.screenID;
-        });
+        const QString& id = display.screenID;
+        const auto screen =
+            std::find_if(screens.begin(), screens.end(), [&id](const NotchScreen& s) { return s.screenID == id; });
         if (screen != screens.end())
             result.push_back({*screen, chosen});
     }

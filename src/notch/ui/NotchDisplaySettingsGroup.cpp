@@ -174,7 +174,8 @@ void NotchDisplaySettingsGroup::rebuild()
 void NotchDisplaySettingsGroup::updateRows()
 {
     const NotchDisplayPreferences preferences = m_settings.notchDisplayPreferences();
-    for (const auto& [id, row] : m_rows) {
+    for (const auto& [rowId, row] : m_rows) {
+        const auto& id = rowId;
         const auto display = std::find_if(m_displays.begin(), m_displays.end(),
                                           [&id](const NotchDisplay& d) { return d.id == id; });
         if (display == m_displays.end())

@@ -1,0 +1,134 @@
+#include "notch/NotchAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace lumrik {
+
+namespace {
+
+constexpr double SettleDistance = 0.001;
+
+// Position (fraction of the way) and velocity (fraction per second) of a unit spring released at rest
+// from 0 towards 1.
+struct SpringState {
+    double position;
+    double velocity;
+};
+
+SpringState springState(double response, double zeta, double t)
+{
+    const double omega = 2 * std::numbers::pi / response;
+    if (std::abs(zeta - 1) < 1e-6) {
+        const double decay = std::exp(-omega * t);
+        return {1 - decay * (1 + omega * t), omega * omega * t * decay};
+    }
+    if (zeta < 1) {
+        const double damped = omega * std::sqrt(1 - zeta * zeta);
+        const double envelope = std::exp(-zeta * omega * t);
+        const double offset =
+            envelope * (std::cos(damped * t) + zeta * omega / damped * std::sin(damped * t));
+        return {1 - offset, envelope * omega * omega / damped * std::sin(damped * t)};
+    }
+    // Over-damped: the sum of a slow and a fast decay.
+    const double root = std::sqrt(zeta * zeta - 1);
+    const double slow = -omega * (zeta - root);
+    const double fast = -omega * (zeta + root);
+    const double eSlow = std::exp(slow * t);
+    const double eFast = std::exp(fast * t);
+    const double offset = (fast * eSlow - slow * eFast) / (fast - slow);
+    const double offsetVelocity = slow * fast * (eSlow - eFast) / (fast - slow);
+    return {1 - offset, -offsetVelocity};
+}
+
+// Cubic Bézier ease-in-out with control points (0.42, 0) and (0.58, 1), at fraction x of its duration.
+double easeInOutCurve(double x)
+{
+    constexpr double x1 = 0.42;
+    constexpr double x2 = 0.58;
+    const auto bezier = [](double a, double b, double s) {
+        const double u = 1 - s;
+        return 3 * u * u * s * a + 3 * u * s * s * b + s * s * s;
+    };
+    // The curve's x is monotonic in s: bisect for the parameter, then read its y.
+    double lo = 0;
+    double hi = 1;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (bezier(x1, x2, mid) < x)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return bezier(0, 1, (lo + hi) / 2);
+}
+
+} // namespace
+
+NotchAnimation NotchAnimation::spring(double response, double dampingFraction, double blendDuration)
+{
+    NotchAnimation animation;
+    animation.kind = Kind::Spring;
+    animation.response = response;
+    animation.dampingFraction = dampingFraction;
+    animation.blendDuration = blendDuration;
+    return animation;
+}
+
+NotchAnimation NotchAnimation::easeInOut(double duration)
+{
+    NotchAnimation animation;
+    animation.kind = Kind::EaseInOut;
+    animation.response = 0;
+    animation.dampingFraction = 0;
+    animation.duration = duration;
+    return animation;
+}
+
+double NotchAnimation::progress(double t) const
+{
+    if (t <= 0)
+        return 0;
+    if (kind == Kind::EaseInOut) {
+        if (duration <= 0 || t >= duration)
+            return 1;
+        return easeInOutCurve(t / duration);
+    }
+    if (response <= 0)
+        return 1;
+    return springState(response, std::max(dampingFraction, 0.0), t).position;
+}
+
+double NotchAnimation::settleTime() const
+{
+    if (kind == Kind::EaseInOut)
+        return std::max(duration, 0.0);
+    if (response <= 0)
+        return 0;
+    const double zeta = dampingFraction;
+    if (zeta <= 0)
+        return std::numeric_limits<double>::infinity();
+
+    // Walk the curve and note the last moment it was still away from 1 or moving; the velocity is
+    // measured per response so the settle time scales with the response. Once it has stayed settled for
+    // longer than half an oscillation (or a response, without oscillation), no later swing can leave the
+    // settled band again: the envelope only shrinks.
+    const double omega = 2 * std::numbers::pi / response;
+    const double calmSpan =
+        zeta < 1 ? std::max(std::numbers::pi / (omega * std::sqrt(1 - zeta * zeta)), response) : response;
+    const double step = response / 1000;
+    double lastUnsettled = 0;
+    for (double t = step; t < 1e6 * step; t += step) {
+        const SpringState state = springState(response, zeta, t);
+        if (std::abs(1 - state.position) >= SettleDistance ||
+            std::abs(state.velocity) * response >= SettleDistance)
+            lastUnsettled = t;
+        else if (t - lastUnsettled > calmSpan)
+            break;
+    }
+    return lastUnsettled + step;
+}
+
+} // namespace lumrik

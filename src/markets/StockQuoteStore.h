@@ -3,6 +3,7 @@
 #include "markets/CryptoPrice.h"
 #include "platform/Observation.h"
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,8 @@ namespace lumrik {
 class StockQuoteStore {
 public:
     static StockQuoteStore& shared();
+    // Posted after the held quotes changed.
+    static QString quotesDidUpdateName() { return QStringLiteral("StockQuotesDidUpdate"); }
 
     // The held quotes of the user's stocks in list order, each as a price record.
     const std::vector<CryptoPrice>& alertPrices() const { return m_alertPrices.get(); }
@@ -23,10 +26,23 @@ public:
     const std::optional<QString>& selectedSymbol() const { return m_selectedSymbol.get(); }
     void setSelectedSymbol(std::optional<QString> symbol) { m_selectedSymbol.set(std::move(symbol)); }
 
+    // On-screen clients: views that show quotes now. Fetching comes with the stock data; until then
+    // attaching and rescheduling only keep count.
+    void attach() { m_isAttached = true; }
+    bool isAttached() const { return m_isAttached; }
+    const QSet<const void*>& onScreenClients() const { return m_onScreenClients; }
+    // Adds (true) or removes (false) a client; true when the set changed.
+    bool setOnScreenClient(const void* client, bool onScreen);
+    void scheduleRefresh() { ++m_refreshSchedules; }
+    int refreshSchedules() const { return m_refreshSchedules; }
+
 private:
     ObservationRegistrar m_registrar;
     Observed<std::vector<CryptoPrice>> m_alertPrices{m_registrar};
     Observed<std::optional<QString>> m_selectedSymbol{m_registrar};
+    bool m_isAttached = false;
+    QSet<const void*> m_onScreenClients;
+    int m_refreshSchedules = 0;
 };
 
 } // namespace lumrik

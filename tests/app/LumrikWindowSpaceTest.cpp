@@ -99,3 +99,24 @@ TEST(LumrikSpaceHost, WithoutSpacesItHoldsNone)
     ASSERT_NE(withSpaces.overlaySpace(), nullptr);
     EXPECT_EQ(calls.calls[1], QStringLiteral("level 7 2147483647"));
 }
+
+TEST(LumrikSpaceHost, ReportsAMissingSpaceOnceAndIsShared)
+{
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& m) {
+            messages << QString::fromLatin1(context.category) + QStringLiteral(": ") + m;
+        });
+    {
+        LumrikSpaceHost host(nullptr);
+        (void)host.overlaySpace();
+        (void)host.overlaySpace();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("com.quorvanta.app.Notch: Overlay space unavailable; notch "
+                                         "windows stay in the normal window layer.")});
+    EXPECT_EQ(&LumrikSpaceHost::shared(), &LumrikSpaceHost::shared());
+    EXPECT_EQ(LumrikSpaceHost::shared().overlaySpace(), LumrikSpaceHost::shared().overlaySpace());
+}

@@ -1,0 +1,108 @@
+#include "notch/NotchAnimator.h"
+
+#include "platform/Clock.h"
+
+#include <cmath>
+
+namespace lumrik {
+
+NotchAnimator::NotchAnimator(Clock& clock, Scheduler& scheduler) : m_clock(clock), m_scheduler(scheduler)
+{
+    m_channels[Opacity].to = m_channels[Opacity].from = 1;
+    m_channels[ContentOpacity].to = m_channels[ContentOpacity].from = 1;
+    m_channels[ShadowOpacity].to = m_channels[ShadowOpacity].from = 1;
+}
+
+double NotchAnimator::valueAt(const Channel& channel, double now) const
+{
+    if (!channel.animation)
+        return channel.to;
+    const double t = now - channel.start;
+    if (t >= channel.animation->settleTime())
+        return channel.to;
+    return channel.from + (channel.to - channel.from) * channel.animation->progress(t);
+}
+
+double NotchAnimator::value(Property property) const
+{
+    return valueAt(m_channels[property], m_clock.uptime());
+}
+
+NotchAnimator::Values NotchAnimator::values() const
+{
+    const double now = m_clock.uptime();
+    Values result{};
+    for (int i = 0; i < PropertyCount; ++i)
+        result[static_cast<size_t>(i)] = valueAt(m_channels[static_cast<size_t>(i)], now);
+    return result;
+}
+
+void NotchAnimator::setTarget(Property property, double value, const std::optional<NotchAnimation>& animation)
+{
+    Channel& channel = m_channels[property];
+    if (channel.to == value)
+        return;
+    const double now = m_clock.uptime();
+    // An animation that would never settle, or a value that is no number, jumps.
+    const bool animates = animation && std::isfinite(animation->settleTime()) && std::isfinite(value) &&
+                          std::isfinite(channel.to);
+    channel.from = animates ? valueAt(channel, now) : value;
+    channel.to = value;
+    channel.start = now;
+    channel.animation = animates ? animation : std::nullopt;
+    if (animates)
+        ensureTicking();
+    else if (onFrame)
+        onFrame();
+}
+
+void NotchAnimator::setTargets(const Values& targets, const std::optional<NotchAnimation>& animation)
+{
+    for (int i = 0; i < PropertyCount; ++i)
+        setTarget(static_cast<Property>(i), targets[static_cast<size_t>(i)], animation);
+}
+
+void NotchAnimator::finish()
+{
+    for (Channel& channel : m_channels) {
+        channel.from = channel.to;
+        channel.animation.reset();
+    }
+    m_frame.cancel();
+    if (onFrame)
+        onFrame();
+}
+
+bool NotchAnimator::isAnimating() const
+{
+    const double now = m_clock.uptime();
+    for (const Channel& channel : m_channels) {
+        if (channel.animation && now - channel.start < channel.animation->settleTime())
+            return true;
+    }
+    return false;
+}
+
+void NotchAnimator::ensureTicking()
+{
+    if (m_frame.isPending())
+        return;
+    m_frame = ScheduledTask(m_scheduler, m_scheduler.schedule(kFrameInterval, [this] { tick(); }));
+}
+
+void NotchAnimator::tick()
+{
+    const double now = m_clock.uptime();
+    for (Channel& channel : m_channels) {
+        if (channel.animation && now - channel.start >= channel.animation->settleTime()) {
+            channel.from = channel.to;
+            channel.animation.reset();
+        }
+    }
+    if (onFrame)
+        onFrame();
+    if (isAnimating())
+        ensureTicking();
+}
+
+} // namespace lumrik

@@ -1,0 +1,75 @@
+#include "notch/PriceStoreLink.h"
+
+#include "markets/CryptoPriceStore.h"
+#include "markets/CryptoViewModel.h"
+#include "settings/SettingsManager.h"
+
+namespace lumrik {
+
+PriceStoreLink::PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings,
+                               NotificationCenter& center, Converter converter)
+    : m_viewModel(viewModel), m_settings(settings), m_center(center), m_converter(std::move(converter))
+{}
+
+PriceStoreLink::~PriceStoreLink()
+{
+    disappear();
+}
+
+void PriceStoreLink::update(bool pricesOnScreen)
+{
+    const bool appearing = !m_isShown;
+    if (appearing) {
+        m_isShown = true;
+        m_onScreen.reset();
+    }
+    if (m_onScreen.changed(pricesOnScreen))
+        m_viewModel.setOnScreen(pricesOnScreen);
+    if (appearing)
+        appear();
+}
+
+void PriceStoreLink::appear()
+{
+    CryptoPriceStore* store = &m_viewModel.store();
+    m_pricesUpdated =
+        ScopedObservation(m_center, m_center.addObserver(CryptoPriceStore::pricesDidUpdateName(), nullptr,
+                                                         [this, store](const Notification& n) {
+                                                             // Only this view model's store counts, compared
+                                                             // by identity.
+                                                             if (n.object.value<QObject*>() != store)
+                                                                 return;
+                                                             syncConverter(true);
+                                                         }));
+    m_lastConverterSettings.reset();
+    m_converterSettings.follow([this] {
+        const std::pair<bool, bool> flags{m_settings.converterCryptoEnabled(),
+                                          m_settings.converterFiatEnabled()};
+        const bool isChange = m_lastConverterSettings && *m_lastConverterSettings != flags;
+        m_lastConverterSettings = flags;
+        if (isChange)
+            syncConverter(false);
+    });
+    syncConverter(true);
+}
+
+void PriceStoreLink::syncConverter(bool refreshRates)
+{
+    if (m_converter.sync)
+        m_converter.sync();
+    if (refreshRates && m_settings.converterEnabled() && m_converter.refreshRatesIfNeeded)
+        m_converter.refreshRatesIfNeeded();
+}
+
+void PriceStoreLink::disappear()
+{
+    if (!m_isShown)
+        return;
+    m_isShown = false;
+    m_pricesUpdated.reset();
+    m_converterSettings.stop();
+    // Attaches the store, removes this client and reschedules only when it was registered.
+    m_viewModel.setOnScreen(false);
+}
+
+} // namespace lumrik

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "notch/ValueWatch.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
+
+#include <functional>
+#include <utility>
+
+namespace lumrik {
+
+class CryptoViewModel;
+class SettingsManager;
+
+// Registers a notch view as an on-screen client of its price store while crypto prices are visible, and
+// keeps the notch's converter in step with the prices. GUI thread only.
+class PriceStoreLink {
+public:
+    // What the link does to the notch's converter model.
+    struct Converter {
+        std::function<void()> sync;                 // re-reads the prices of the view model
+        std::function<void()> refreshRatesIfNeeded; // fetches exchange rates when they are old
+    };
+
+    PriceStoreLink(CryptoViewModel& viewModel, SettingsManager& settings, NotificationCenter& center,
+                   Converter converter);
+    PriceStoreLink(const PriceStoreLink&) = delete;
+    PriceStoreLink& operator=(const PriceStoreLink&) = delete;
+    ~PriceStoreLink();
+
+    // The value of one render; the first call is the view's appearance.
+    void update(bool pricesOnScreen);
+    // The view left the screen: withdraws the registration (the next update appears again).
+    void disappear();
+
+private:
+    void appear();
+    void syncConverter(bool refreshRates);
+
+    CryptoViewModel& m_viewModel;
+    SettingsManager& m_settings;
+    NotificationCenter& m_center;
+    Converter m_converter;
+    ValueWatch<bool> m_onScreen{true};
+    bool m_isShown = false;
+    ScopedObservation m_pricesUpdated;
+    Observer m_converterSettings;
+    std::optional<std::pair<bool, bool>> m_lastConverterSettings;
+};
+
+} // namespace lumrik

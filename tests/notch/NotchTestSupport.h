@@ -1,0 +1,47 @@
+#pragma once
+
+#include "markets/CryptoViewModel.h"
+#include "markets/MarketShelf.h"
+#include "markets/MarketsTestSupport.h"
+#include "markets/StockQuoteStore.h"
+#include "markets/WatchlistFocusRequest.h"
+#include "music/MusicPlayerManager.h"
+
+#include <functional>
+#include <memory>
+
+namespace lumrik::test {
+
+// The models around one display's notch: settings, a price store over a fake pricing service, a stock
+// store, the player, and a view model over them, all on the manual clock.
+class NotchModelsHarness : public PriceStoreHarness {
+public:
+    // The closed size the view model takes (the default display's unless a test says otherwise).
+    std::function<QSizeF(const std::optional<QString>&)> closedNotchSize;
+
+    std::unique_ptr<CryptoViewModel> makeViewModel(const QString& screenID = QStringLiteral("A"))
+    {
+        if (!store)
+            makeStore();
+        CryptoViewModel::Environment env;
+        env.settings = &settings;
+        env.center = &center;
+        env.music = &music;
+        env.stocks = &stocks;
+        env.selection = &selection;
+        env.closedNotchSize = closedNotchSize;
+        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
+            work();
+            then();
+        };
+        env.runDetached = [](std::function<void()> work) { work(); };
+        return std::make_unique<CryptoViewModel>(screenID, store.get(), &focus, std::nullopt, env);
+    }
+
+    MusicPlayerManager music;
+    StockQuoteStore stocks;
+    MarketsSelection selection{stocks};
+    WatchlistFocusRequest focus;
+};
+
+} // namespace lumrik::test

@@ -2,8 +2,12 @@
 #include "app/AppNotifications.h"
 #include "app/NotchModules.h"
 #include "notch/NotchGeometryModel.h"
+#include "notch/NotchNotificationCenter.h"
+#include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/NotchScreenMetrics.h"
-#include "notch/NotchViewModel.h"
+#include "notch/NotchTestSupport.h"
+#include "notch/ui/NotchNotificationBannerView.h"
+#include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "support/QtPrinters.h"
@@ -20,20 +24,35 @@ using namespace lumrik;
 
 namespace {
 
-struct ViewFixture {
-    test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
-    ManualClock clock;
-    ManualScheduler scheduler{clock};
-    test::NotificationRecorder recorder{center};
-    NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
-    BasicNotchViewModel viewModel{
-        QStringLiteral("A"), center,
-        QSizeF(geometry.screen().closedWidth(), geometry.screen().closedHeight()),
-        [this](NotchMode mode) { return notchModules(settings).availableMode(mode); }};
-    NotchView view{geometry, viewModel, {settings, center, clock, scheduler}};
+class SilentSounds final : public NotchNotificationSoundPlayer {
+public:
+    void play(NotchNotificationSoundChoice) override {}
+};
+class SilentAnnouncer final : public AccessibilityAnnouncer {
+public:
+    void announce(const QString&) override {}
+};
 
+// One display's notch view over its own settings, stores, banner centre and manual clock.
+struct ViewFixture : test::NotchModelsHarness {
+    test::NotificationRecorder recorder{center};
+    SilentSounds sounds;
+    SilentAnnouncer announcer;
+    NotchNotificationCenter banners{scheduler, sounds, [] { return NotchNotificationSoundChoice::None; },
+                                    announcer};
+    NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
+    std::unique_ptr<CryptoViewModel> model = makeClosedViewModel();
+    CryptoViewModel& viewModel = *model;
+    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, &stocks}};
+
+    std::unique_ptr<CryptoViewModel> makeClosedViewModel()
+    {
+        closedNotchSize = [this](const std::optional<QString>&) {
+            return QSizeF(geometry.screen().closedWidth(), geometry.screen().closedHeight());
+        };
+        return makeViewModel();
+    }
+    bool isExpanded() const { return viewModel.presentation() == NotchPresentation::Expanded; }
     ViewFixture() { view.resize(1000, 300); }
 
     QPointF notchCentre() const { return {500, view.closedNotchRect().center().y()}; }
@@ -65,22 +84,22 @@ TEST(NotchView, PointerOnTheNotchOpensItAndLeavingClosesIt)
     ViewFixture f;
     f.view.pointerMoved({100, 200});
     f.scheduler.advance(1);
-    EXPECT_FALSE(f.viewModel.isExpanded()) << "away from the notch nothing happens";
+    EXPECT_FALSE(f.isExpanded()) << "away from the notch nothing happens";
 
     f.view.pointerMoved(f.notchCentre());
     f.scheduler.advance(0.29);
-    EXPECT_FALSE(f.viewModel.isExpanded());
+    EXPECT_FALSE(f.isExpanded());
     f.scheduler.advance(0.02);
-    ASSERT_TRUE(f.viewModel.isExpanded());
+    ASSERT_TRUE(f.isExpanded());
     EXPECT_EQ(f.lastFlag(AppNotifications::notchStateChanged()), true);
-    EXPECT_EQ(f.geometry.footprint().openNotchWidth, BasicNotchViewModel::kOpenWidth);
+    EXPECT_EQ(f.geometry.footprint().openNotchWidth, CryptoViewModel::kOpenWidth);
 
     f.view.pointerMoved({500, 150}); // inside the open notch
     f.scheduler.advance(1);
-    EXPECT_TRUE(f.viewModel.isExpanded());
+    EXPECT_TRUE(f.isExpanded());
     f.view.pointerLeft();
     f.scheduler.advance(0.11);
-    EXPECT_FALSE(f.viewModel.isExpanded());
+    EXPECT_FALSE(f.isExpanded());
     EXPECT_EQ(f.lastFlag(AppNotifications::notchStateChanged()), false);
     EXPECT_FALSE(f.geometry.footprint().openNotchWidth);
 }
@@ -92,11 +111,11 @@ TEST(NotchView, PanelReleaseEndsAPressOnAStrip)
     f.view.stripInteraction().handler(StripInteraction::PressBegan);
     f.view.pointerLeft();
     f.scheduler.advance(1);
-    EXPECT_TRUE(f.viewModel.isExpanded()) << "a held press keeps the notch open";
+    EXPECT_TRUE(f.isExpanded()) << "a held press keeps the notch open";
     f.notice(AppNotifications::notchPressChanged(), false);
     EXPECT_FALSE(f.view.interaction().isPressingInside);
     f.scheduler.advance(0.61);
-    EXPECT_FALSE(f.viewModel.isExpanded());
+    EXPECT_FALSE(f.isExpanded());
 }
 
 TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
@@ -124,7 +143,7 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
     EXPECT_FALSE(f.view.isClosedFileDragTargeted());
     EXPECT_EQ(f.lastFlag(AppNotifications::notchFileDropInteractionChanged()), false);
     EXPECT_EQ(f.recorder.count(AppNotifications::notchFileDragSuppressionRequested()), 1);
-    EXPECT_FALSE(f.viewModel.isExpanded()) << "a drop never opens the notch";
+    EXPECT_FALSE(f.isExpanded()) << "a drop never opens the notch";
 
     f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
     EXPECT_FALSE(f.view.interaction().isFileDragTargeted()) << "ignored during the cool-down";
@@ -163,18 +182,18 @@ TEST(NotchView, RevealPageOpensOnEnabledPagesOnly)
 {
     ViewFixture f;
     f.center.post(AppNotifications::clipboardRevealRequested(), QVariant());
-    EXPECT_FALSE(f.viewModel.isExpanded()) << "the clipboard is off by default";
+    EXPECT_FALSE(f.isExpanded()) << "the clipboard is off by default";
     f.settings.clipboardEnabled.set(true);
     f.view.interaction().isGuidedTourActive.set(true);
     f.view.revealPage(NotchMode::Clipboard);
-    EXPECT_FALSE(f.viewModel.isExpanded()) << "not during the tour";
+    EXPECT_FALSE(f.isExpanded()) << "not during the tour";
     f.view.interaction().isGuidedTourActive.set(false);
 
     f.view.pointerMoved(f.notchCentre()); // a hover open is under way
     f.center.post(AppNotifications::clipboardRevealRequested(), QStringLiteral("B"));
-    EXPECT_FALSE(f.viewModel.isExpanded()) << "another display's request";
+    EXPECT_FALSE(f.isExpanded()) << "another display's request";
     f.center.post(AppNotifications::clipboardRevealRequested(), QStringLiteral("A"));
-    EXPECT_TRUE(f.viewModel.isExpanded());
+    EXPECT_TRUE(f.isExpanded());
     EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Clipboard);
     EXPECT_FALSE(f.view.hover().hasPendingWork()) << "the pending hover open was cancelled";
 }
@@ -187,7 +206,7 @@ TEST(NotchView, ColourPickClosesTheNotchAndAPointerOnItAfterwardsHovers)
     f.viewModel.expand();
     f.view.interaction().isHovering.set(true);
     f.center.post(NotchView::colorPickerWillPick());
-    EXPECT_FALSE(f.viewModel.isExpanded()) << "closed at once";
+    EXPECT_FALSE(f.isExpanded()) << "closed at once";
     EXPECT_FALSE(f.view.interaction().isHovering());
 
     f.center.post(NotchView::colorPickerDidReturn());
@@ -198,7 +217,7 @@ TEST(NotchView, ColourPickClosesTheNotchAndAPointerOnItAfterwardsHovers)
     EXPECT_TRUE(f.view.interaction().isHovering());
     EXPECT_FALSE(f.view.interaction().colorPickHoverWatch) << "the watch hands over once";
     f.scheduler.advance(0.31);
-    EXPECT_TRUE(f.viewModel.isExpanded()) << "then opens after the hover delay";
+    EXPECT_TRUE(f.isExpanded()) << "then opens after the hover delay";
 }
 
 TEST(NotchView, TrayAddRequestsAddFilesAndRevealTheTray)
@@ -216,10 +235,70 @@ TEST(NotchView, TrayAddRequestsAddFilesAndRevealTheTray)
     f.center.post(
         TrayAddRequest::notificationName(),
         QVariant::fromValue(TrayAddRequest{{QUrl::fromLocalFile(dir.path() + QStringLiteral("/gone"))}, {}}));
-    EXPECT_FALSE(f.viewModel.isExpanded()) << "nothing added, nothing revealed";
+    EXPECT_FALSE(f.isExpanded()) << "nothing added, nothing revealed";
     f.center.post(TrayAddRequest::notificationName(),
                   QVariant::fromValue(TrayAddRequest{{url}, std::nullopt}));
     EXPECT_EQ(f.view.tray().files(), QList<QUrl>{url});
-    EXPECT_TRUE(f.viewModel.isExpanded());
+    EXPECT_TRUE(f.isExpanded());
     EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Tray);
+}
+
+TEST(NotchView, OpeningAnimatesTheDrawnNotchAndReportsTheOpenWidth)
+{
+    ViewFixture f;
+    const QRectF closed = f.view.drawnNotchRect();
+    EXPECT_EQ(closed, f.view.closedNotchRect()) << "the first render lands at once";
+    EXPECT_EQ(f.geometry.footprint().closedNotch, closed.size());
+
+    f.view.animate(NotchAnimation::spring(0.42, 0.8), [&] { f.viewModel.expand(); });
+    EXPECT_EQ(f.geometry.footprint().openNotchWidth, CryptoViewModel::kOpenWidth);
+    EXPECT_FALSE(f.geometry.footprint().closedNotch);
+    EXPECT_EQ(f.view.drawnNotchRect(), closed) << "the drawn notch starts where it was";
+    f.scheduler.advance(0.1);
+    const QRectF midway = f.view.drawnNotchRect();
+    EXPECT_GT(midway.height(), closed.height());
+    EXPECT_EQ(QRectF(f.view.shell().geometry()), midway.toAlignedRect());
+    f.scheduler.advance(2);
+    EXPECT_EQ(f.view.drawnNotchRect().size(), f.view.openNotchRect().size() + QSizeF(0, 12));
+    EXPECT_FALSE(f.view.animator().isAnimating());
+    EXPECT_EQ(f.scheduler.pendingCount(), 0) << "nothing ticks once the notch rests";
+}
+
+TEST(NotchView, ABannerHangsBehindTheClosedNotchAndLeavesAfterItsDuration)
+{
+    using namespace std::chrono_literals;
+    ViewFixture f;
+    f.view.resize(680, 340);
+    NotchNotification notice(QStringLiteral("download"));
+    notice.title = QStringLiteral("report.pdf");
+    notice.duration = 3s;
+    f.banners.post(notice);
+    ASSERT_NE(f.view.banner(), nullptr);
+    f.scheduler.advance(1);
+    const QRect frame = f.view.banner()->geometry();
+    EXPECT_EQ(frame.top(), qRound(f.view.bannerTopInset())) << "below the closed notch";
+    EXPECT_EQ(f.view.bannerTopInset(), f.view.closedNotchRect().bottom() + 8);
+    EXPECT_EQ(f.geometry.footprint().banners.value(NotchFootprint::Banner::Notification), QRectF(frame))
+        << "the panel takes clicks on the banner";
+    // Behind the notch column: the shell is stacked above it.
+    const QObjectList& children = f.view.children();
+    EXPECT_LT(children.indexOf(f.view.banner()), children.indexOf(&f.view.shell()));
+
+    f.scheduler.advance(3);
+    EXPECT_FALSE(f.banners.queue().current);
+    EXPECT_TRUE(f.geometry.footprint().banners.isEmpty()) << "a leaving banner takes no clicks";
+    f.scheduler.advance(1);
+    EXPECT_EQ(f.view.banner(), nullptr);
+    EXPECT_TRUE(f.geometry.bannerFrames().isEmpty());
+}
+
+TEST(NotchView, RendersABlackNotchOnAClearPanel)
+{
+    ViewFixture f;
+    f.view.resize(680, 340);
+    f.view.animator().finish();
+    const QImage image = f.view.grab().toImage();
+    const QPoint centre = f.view.closedNotchRect().center().toPoint();
+    EXPECT_EQ(image.pixelColor(centre), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(10, 300).alpha(), 0) << "the rest of the panel stays clear";
 }

@@ -1,9 +1,10 @@
 // The notch under a real pointer: xdotool moves it onto the notch and away, and drags a file onto it.
 #include "app/NotchModules.h"
 #include "app/ui/LumrikNotchPanel.h"
+#include "markets/CryptoViewModel.h"
+#include "markets/MarketsTestSupport.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
-#include "notch/NotchViewModel.h"
 #include "notch/ui/NotchView.h"
 #include "platform/Clock.h"
 #include "platform/InputShape.h"
@@ -48,10 +49,9 @@ struct NotchOnScreen {
     NotificationCenter center;
     SettingsManager settings{*defaults, center};
     NotchGeometryModel geometry{QStringLiteral("X"), NotchScreenMetrics{}};
-    BasicNotchViewModel viewModel{
-        QStringLiteral("X"), center,
-        QSizeF(geometry.screen().closedWidth(), geometry.screen().closedHeight()),
-        [this](NotchMode mode) { return notchModules(settings).availableMode(mode); }};
+    test::FakePricingService pricing;
+    CryptoPriceStore store{pricing, storeEnvironment()};
+    CryptoViewModel viewModel{QStringLiteral("X"), &store, nullptr, std::nullopt, viewModelEnvironment()};
     LumrikNotchPanel panel{
         geometry.screen().openSize().toSize(),
         {InputShape::shared(), center, settings, SystemClock::shared(), TimerScheduler::shared()}};
@@ -71,6 +71,26 @@ struct NotchOnScreen {
         panel.show();
     }
     ~NotchOnScreen() { panel.setGeometryModel(nullptr); }
+
+    CryptoPriceStore::Environment storeEnvironment()
+    {
+        CryptoPriceStore::Environment env;
+        env.settings = &settings;
+        env.center = &center;
+        env.runInBackground = [](std::function<void()> work) { work(); };
+        return env;
+    }
+    CryptoViewModel::Environment viewModelEnvironment()
+    {
+        CryptoViewModel::Environment env;
+        env.settings = &settings;
+        env.center = &center;
+        env.closedNotchSize = [this](const std::optional<QString>&) {
+            return QSizeF(geometry.screen().closedWidth(), geometry.screen().closedHeight());
+        };
+        return env;
+    }
+    bool isExpanded() const { return viewModel.presentation() == NotchPresentation::Expanded; }
 
     QPoint notchPoint() const { return panel.mapToGlobal(view->closedNotchRect().center().toPoint()); }
 };
@@ -112,12 +132,12 @@ TEST(NotchOnX, PointerOnTheNotchOpensItAfterTheDelayAndAwayClosesIt)
     QElapsedTimer timer;
     timer.start();
     xdotool(QStringList{QStringLiteral("mousemove")} + point(notch.notchPoint()));
-    ASSERT_TRUE(waitFor([&] { return notch.viewModel.isExpanded(); })) << "the notch opens on hover";
+    ASSERT_TRUE(waitFor([&] { return notch.isExpanded(); })) << "the notch opens on hover";
     EXPECT_GE(timer.elapsed(), 250) << "only after the hover delay";
     EXPECT_TRUE(waitFor([&] { return notch.panel.isNotchExpanded(); })) << "the panel follows";
 
     xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("20"), QStringLiteral("900")});
-    EXPECT_TRUE(waitFor([&] { return !notch.viewModel.isExpanded(); })) << "moving away closes it";
+    EXPECT_TRUE(waitFor([&] { return !notch.isExpanded(); })) << "moving away closes it";
 }
 
 TEST(NotchOnX, DraggingAFileOntoTheNotchAddsItToTheTray)
@@ -149,5 +169,5 @@ TEST(NotchOnX, DraggingAFileOntoTheNotchAddsItToTheTray)
     ASSERT_TRUE(waitFor([&] { return !notch.view->tray().files().isEmpty(); }, 10000))
         << "the dropped file is in the tray";
     EXPECT_EQ(notch.view->tray().files().first(), QUrl::fromLocalFile(path));
-    EXPECT_FALSE(notch.viewModel.isExpanded()) << "a drop on the closed notch leaves it closed";
+    EXPECT_FALSE(notch.isExpanded()) << "a drop on the closed notch leaves it closed";
 }

@@ -5,6 +5,7 @@
 #include "app/NotchModules.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLaunchServices.h"
+#include "markets/CryptoViewModel.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
@@ -175,10 +176,16 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     auto* panel = new LumrikNotchPanel(size.toSize(), {InputShape::shared(), m_center, m_settings,
                                                        SystemClock::shared(), TimerScheduler::shared()});
     panel->setGeometryModel(geometry.get());
-    const NotchScreenMetrics& closed = geometry->screen();
-    auto viewModel = std::make_unique<BasicNotchViewModel>(
-        screen.screenID, m_center, QSizeF(closed.closedWidth(), closed.closedHeight()),
-        [this](NotchMode mode) { return notchModules(m_settings).availableMode(mode); });
+    CryptoViewModel::Environment environment;
+    environment.settings = &m_settings;
+    environment.center = &m_center;
+    NotchGeometryModel* model = geometry.get();
+    environment.closedNotchSize = [model](const std::optional<QString>&) {
+        const NotchScreenMetrics& closed = model->screen();
+        return QSizeF(closed.closedWidth(), closed.closedHeight());
+    };
+    auto viewModel = std::make_unique<CryptoViewModel>(screen.screenID, nullptr, nullptr,
+                                                       CryptoChartDiskCache::standard(), environment);
     auto* content =
         new NotchView(*geometry, *viewModel,
                       {m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()}, panel);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "notch/NotchScreen.h"
-#include "notch/NotchViewModel.h"
 #include "platform/NotificationCenter.h"
 
 #include <QHash>
@@ -18,6 +17,7 @@
 namespace lumrik {
 
 class LaunchServices;
+class CryptoViewModel;
 class LumrikNotchPanel;
 class NotchView;
 class NotchGeometryModel;
@@ -69,7 +69,7 @@ private:
     struct Panel {
         std::unique_ptr<NotchGeometryModel> geometry;
         QPointer<LumrikNotchPanel> panel;
-        std::unique_ptr<BasicNotchViewModel> viewModel;
+        std::unique_ptr<CryptoViewModel> viewModel;
         QPointer<NotchView> view;
     };
     std::map<QString, Panel> m_panels;

@@ -4,9 +4,13 @@
 #include "app/NotchModules.h"
 #include "colorpicker/ColorPickerController.h"
 #include "lockscreen/LockScreenController.h"
+#include "markets/CryptoPriceStore.h"
+#include "markets/StockQuoteStore.h"
 #include "notch/NotchGeometryModel.h"
+#include "notch/NotchNotificationCenter.h"
 #include "notch/NotchOutline.h"
 #include "notch/ScreenFlag.h"
+#include "notch/ui/NotchNotificationBannerView.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "tray/TrayAddRequest.h"
@@ -24,16 +28,62 @@ bool lockScreenHidden()
 {
     return !LockScreenController::shared().isOnLockScreen();
 }
+
+// The open page until the page stack draws it: the page names itself (the tray lists its files).
+class PagePlaceholder : public QWidget {
+public:
+    PagePlaceholder(CryptoViewModel& viewModel, SettingsManager& settings, NotchTrayList& tray,
+                    QWidget* parent = nullptr)
+        : QWidget(parent), m_viewModel(viewModel), m_settings(settings), m_tray(tray)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_observer.follow([this] {
+            (void)m_viewModel.presentation();
+            (void)m_viewModel.currentMode();
+            (void)m_tray.files();
+            update();
+        });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_viewModel.presentation() != NotchPresentation::Expanded)
+            return;
+        QPainter painter(this);
+        painter.setPen(Qt::white);
+        const NotchMode mode = m_viewModel.currentMode();
+        QString text = NotchModes::displayTitle(mode, m_settings);
+        if (notchModules(m_settings) == NotchModules{})
+            text = NotchView::tr("All modules are off") + QLatin1Char('\n') +
+                   NotchView::tr("Turn on a module in Settings.");
+        if (mode == NotchMode::Tray) {
+            const auto& names = m_tray.preferredNames();
+            for (const QUrl& url : m_tray.files())
+                text += QLatin1Char('\n') + names.value(url.toLocalFile(), url.fileName());
+        }
+        painter.drawText(QRectF(rect()).adjusted(8, 40, -8, -8),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    }
+
+private:
+    CryptoViewModel& m_viewModel;
+    SettingsManager& m_settings;
+    NotchTrayList& m_tray;
+    Observer m_observer;
+};
 } // namespace
 
-NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, const Services& services,
+NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, const Services& services,
                      QWidget* parent)
     : QWidget(parent), m_geometry(geometry), m_viewModel(viewModel), m_services(services),
+      m_banners(services.banners ? *services.banners : NotchNotificationCenter::shared()),
+      m_animator(services.clock, services.scheduler),
       m_hover(m_interaction, services.clock, services.scheduler,
               NotchHoverController::View{
                   [this] { return isExpanded(); },
-                  [this] { m_viewModel.expand(); },
-                  [this] { m_viewModel.collapse(); },
+                  [this] { animate(openAnimation(), [this] { m_viewModel.expand(); }); },
+                  [this] { animate(closeAnimation(), [this] { m_viewModel.collapse(); }); },
                   [this] { return m_services.settings.hoverOpenDelay(); },
                   [] { return lockScreenHidden(); },
                   [] { return ColorPickerController::shared().isPicking(); },
@@ -56,10 +106,25 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
                            m_closedMode.syncClosedMode();
                            m_viewModel.updateExpandedFootprint();
                        },
-                   })
+                   }),
+      m_geometrySync(geometry, viewModel,
+                     [this](const NotchAnimation& animation, const std::function<void()>& change) {
+                         animate(animation, change);
+                     }),
+      m_priceLink(viewModel, services.settings, services.center, {}),
+      m_stockLink(&viewModel, services.stocks ? *services.stocks : StockQuoteStore::shared()),
+      m_bannerReporter(geometry)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
+    m_shell = new NotchShell(this);
+    m_shell->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shell->setContent(new PagePlaceholder(m_viewModel, m_services.settings, m_tray));
+    m_animator.onFrame = [this] {
+        placeShell();
+        placeBanner();
+        update();
+    };
     m_stripSink.handler = [this](StripInteraction kind) { m_hover.handleStripInteraction(kind); };
 
     auto& center = m_services.center;
@@ -91,35 +156,28 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     center.addObserver(AppNotifications::notchFileDragApproachChanged(), this,
                        [this](const Notification& n) { fileDragNotice(n, false); });
 
-    // Opening clears the drag state and re-runs the closed-mode rule.
+    // Opening clears the drag state.
     m_presentationObserver.follow([this] {
         const bool expanded = isExpanded();
-        (void)m_viewModel.currentFootprint();
-        if (expanded)
-            m_interaction.clearFileDrag();
-        updateFootprint();
-        updateFileDropInteraction();
-        update();
+        runUntracked([&] {
+            if (expanded)
+                m_interaction.clearFileDrag();
+            updateFileDropInteraction();
+        });
     });
     // The closed-mode rule follows the settings it reads and the player.
     m_modeObserver.follow([this] {
-        (void)m_viewModel.isExpanded();
+        (void)m_viewModel.presentation();
         m_closedMode.syncClosedMode();
         m_viewModel.updateExpandedFootprint();
     });
-    m_paintObserver.follow([this] {
-        (void)m_geometry.screen();
-        (void)m_tray.files();
-        (void)m_interaction.isHovering();
-        (void)m_interaction.isFileDragTargeted();
-        (void)m_interaction.isFileDragApproaching();
-        updateFootprint();
-        update();
-    });
+    render();
+    m_animator.finish();
 }
 
 NotchView::~NotchView()
 {
+    m_renderTracking.cancel();
     m_services.center.removeObservers(this);
     m_statusMessageTask.cancel();
     if (m_isFileDropInteractionActive) {
@@ -132,7 +190,7 @@ NotchView::~NotchView()
 
 bool NotchView::isExpanded() const
 {
-    return m_viewModel.isExpanded();
+    return m_viewModel.presentation() == NotchPresentation::Expanded;
 }
 
 bool NotchView::isClosedFileDragTargeted() const
@@ -151,19 +209,283 @@ QRectF NotchView::closedNotchRect() const
 QRectF NotchView::openNotchRect() const
 {
     const QSizeF size = m_viewModel.currentFootprint();
-    return QRectF((width() - size.width()) / 2, m_geometry.screen().islandTopInset(), size.width(),
-                  size.height());
+    const double height = size.height() + (m_geometry.screen().isIsland() ? 8 : 0);
+    return QRectF((width() - size.width()) / 2, m_geometry.screen().islandTopInset(), size.width(), height);
 }
 
-void NotchView::updateFootprint()
+QRectF NotchView::drawnNotchRect() const
 {
-    if (isExpanded()) {
-        m_geometry.setClosedNotch(std::nullopt);
-        m_geometry.setOpenNotchWidth(openNotchRect().width());
+    const double w = m_animator.value(NotchAnimator::Width);
+    const double h = m_animator.value(NotchAnimator::Height);
+    const double top =
+        m_animator.value(NotchAnimator::TopInset) + m_animator.value(NotchAnimator::TuckOffset);
+    return QRectF((width() - w) / 2, top, w, h);
+}
+
+double NotchView::bannerTopInset() const
+{
+    const double h = isExpanded() ? openNotchRect().height() + 12 : closedNotchRect().height();
+    return m_geometry.screen().islandTopInset() + h + 8;
+}
+
+NotchAnimation NotchView::openAnimation() const
+{
+    const bool island = m_geometry.screen().isIsland();
+    const double divisor = std::max(m_services.settings.animationSpeed(), 0.5);
+    return NotchAnimation::spring((island ? 0.46 : 0.42) / divisor, island ? 0.78 : 0.8, 0);
+}
+
+NotchAnimation NotchView::closeAnimation() const
+{
+    const bool island = m_geometry.screen().isIsland();
+    const double divisor = std::max(m_services.settings.animationSpeed(), 0.5);
+    return NotchAnimation::spring((island ? 0.4 : 0.45) / divisor, island ? 0.92 : 1.0, 0);
+}
+
+void NotchView::animate(const NotchAnimation& animation, const std::function<void()>& change)
+{
+    const std::optional<NotchAnimation> outer = m_transaction;
+    m_transaction = animation;
+    change();
+    m_transaction = outer;
+}
+
+NotchView::Frame NotchView::derive() const
+{
+    Frame frame;
+    const NotchScreenMetrics& metrics = m_geometry.screen();
+    const SettingsManager& settings = m_services.settings;
+    frame.expanded = isExpanded();
+    frame.island = metrics.isIsland();
+    const bool lockHidden = lockScreenHidden();
+    const bool compactDrop = !frame.expanded && m_interaction.isFileDragTargeted();
+    const bool approach = !frame.expanded && m_interaction.isFileDragApproaching() && !compactDrop;
+    const bool enlarged = frame.expanded || compactDrop;
+    const bool hovering = m_interaction.isHovering();
+    const double divisor = std::max(settings.animationSpeed(), 0.5);
+    const NotchAnimation pointerSpring = NotchAnimation::spring(0.38 / divisor, 0.8, 0);
+
+    QSizeF size;
+    if (frame.expanded) {
+        size = openNotchRect().size() + QSizeF(0, 12);
     } else {
-        m_geometry.setOpenNotchWidth(std::nullopt);
-        m_geometry.setClosedNotch(closedNotchRect().size());
+        size = closedNotchRect().size();
+        if (compactDrop)
+            size = QSizeF(size.width() + 80, size.height() + 60); // grown into a drop target
+        else if (approach)
+            size += QSizeF(28, 6);
     }
+    frame.notch = QRectF((width() - size.width()) / 2, metrics.islandTopInset(), size.width(), size.height());
+
+    NotchShell::Look& look = frame.look;
+    look.outline.flareRadius = enlarged ? 19 : 6;
+    look.outline.footRadius =
+        enlarged ? 24 : (frame.island || !metrics.housingWidth ? 10 : *metrics.housingWidth * 10 / 185);
+    look.outline.island = frame.island ? 1 : 0;
+    look.outline.islandCornerRadius = enlarged ? 31 : 100;
+    look.liquidGlass = settings.notchBackground() == NotchBackground::LiquidGlass;
+    look.showsGlass = look.liquidGlass && enlarged;
+    look.topLineInset = enlarged ? 19 : 6;
+    look.sideInset = frame.island ? (enlarged ? 12 : 6) : (enlarged ? 19 : 14);
+    look.contentOpacity = compactDrop ? 0 : 1;
+    look.chooserTopInset = closedNotchRect().height();
+    if (compactDrop) {
+        const auto& files = m_tray.files();
+        look.chooserText = m_fileDropStatusMessage.value_or(
+            files.isEmpty() ? tr("Release to keep in Files Tray")
+                            : tr("%n file(s) in Files Tray", nullptr, static_cast<int>(files.size())));
+    }
+    const bool quiet = !frame.expanded && !hovering && !compactDrop;
+    if (frame.island) {
+        frame.shadowColor = QColor::fromRgbF(0, 0, 0, quiet ? 0.4f : 0.5f);
+        frame.shadowRadius = quiet ? 5 : 14;
+        frame.shadowOffset = quiet ? 0 : 4;
+    } else {
+        frame.shadowColor = quiet ? QColor(Qt::transparent) : QColor::fromRgbF(0, 0, 0, 0.7f);
+        frame.shadowRadius = 6;
+        frame.shadowOffset = 0;
+    }
+
+    NotchPlacementMotion& motion = frame.motion;
+    motion.presentation = m_viewModel.presentation();
+    motion.presentationMotion = frame.expanded ? openAnimation() : closeAnimation();
+    motion.isCompactFileDropVisible = compactDrop;
+    motion.isPeekingForFile = approach;
+    motion.contentWidthAnimation = closeAnimation();
+    motion.openNotchWidth = frame.expanded ? std::optional<double>(size.width()) : std::nullopt;
+    motion.closedContentWidth = frame.expanded ? 0 : size.width();
+    motion.pointerSpring = pointerSpring;
+    motion.lockPhase = lockHidden ? 0 : 1;
+    motion.lockMorph = NotchAnimation::spring(0.5 / divisor, 0.8, 0);
+
+    frame.tuck = FullScreenTuck{false, false, size.height() + 12 + metrics.islandTopInset(), false,
+                                settings.animationSpeed()};
+
+    const auto& current = m_banners.queue().current;
+    if (current && lockHidden)
+        frame.banner = current;
+
+    frame.sync.drawnClosedNotchSize = frame.expanded ? std::nullopt : std::optional<QSizeF>(size);
+    frame.sync.isClosedNotchTucked = false;
+    frame.sync.drawnOpenNotchWidth = frame.expanded ? std::optional<double>(size.width()) : std::nullopt;
+    frame.sync.showsNotificationBanner = frame.banner.has_value();
+
+    const NotchMode mode = m_viewModel.currentMode();
+    if (lockHidden) {
+        if (frame.expanded) {
+            frame.pricesOnScreen = mode == NotchMode::Crypto || mode == NotchMode::Converter;
+        } else if (settings.closedNotchWidth() != ClosedNotchWidthPreference::ActivitiesOnly) {
+            const auto page = m_viewModel.closedNotchPage();
+            frame.pricesOnScreen =
+                page == NotchMode::Converter ||
+                (page == NotchMode::Crypto && settings.cryptoEnabled() && settings.cryptoShowInClosedNotch());
+        }
+    }
+    return frame;
+}
+
+void NotchView::render()
+{
+    if (m_isRendering) {
+        m_renderAgain = true;
+        return;
+    }
+    m_isRendering = true;
+    // A change that the application of one render causes is rendered at once, a few passes at most.
+    for (int pass = 0; pass < 4; ++pass) {
+        m_renderAgain = false;
+        Frame frame;
+        m_renderTracking = withObservationTracking([&] { frame = derive(); }, [this] { render(); });
+        runUntracked([&] { apply(frame); });
+        if (!m_renderAgain)
+            break;
+    }
+    m_isRendering = false;
+}
+
+void NotchView::apply(const Frame& frame)
+{
+    std::optional<NotchAnimation> animation = m_transaction;
+    if (m_frame) {
+        if (auto bound = frame.motion.animation(m_frame->motion))
+            animation = bound;
+    } else {
+        animation.reset(); // the first render lands at once
+    }
+    m_animator.setTarget(NotchAnimator::Width, frame.notch.width(), animation);
+    m_animator.setTarget(NotchAnimator::Height, frame.notch.height(), animation);
+    m_animator.setTarget(NotchAnimator::TopInset, frame.notch.top(), animation);
+    const NotchOutline& outline = frame.look.outline;
+    m_animator.setTarget(NotchAnimator::FlareRadius, outline.flareRadius, animation);
+    m_animator.setTarget(NotchAnimator::FootRadius, outline.footRadius, animation);
+    m_animator.setTarget(NotchAnimator::Island, outline.island, animation);
+    m_animator.setTarget(NotchAnimator::IslandCornerRadius, outline.islandCornerRadius, animation);
+    m_animator.setTarget(NotchAnimator::ContentOpacity, frame.look.contentOpacity, animation);
+    m_animator.setTarget(NotchAnimator::ShadowOpacity, frame.look.showsGlass ? 0 : 1, animation);
+    const std::optional<NotchAnimation> tuckAnimation =
+        m_frame && m_frame->tuck.isLifted != frame.tuck.isLifted ? std::optional(frame.tuck.animation())
+                                                                 : animation;
+    m_animator.setTarget(NotchAnimator::TuckOffset, frame.tuck.offset(), tuckAnimation);
+    m_animator.setTarget(NotchAnimator::Opacity, frame.tuck.opacity(), tuckAnimation);
+    m_frame = frame;
+
+    m_geometrySync.update(frame.sync);
+    m_priceLink.update(frame.pricesOnScreen);
+    m_stockLink.update(frame.stocksOnScreen);
+    showBanner(frame.banner);
+    placeShell();
+    placeBanner();
+    update();
+}
+
+void NotchView::placeShell()
+{
+    if (!m_frame)
+        return;
+    const QRectF drawn = drawnNotchRect();
+    NotchShell::Look look = m_frame->look;
+    look.outline.flareRadius = m_animator.value(NotchAnimator::FlareRadius);
+    look.outline.footRadius = m_animator.value(NotchAnimator::FootRadius);
+    look.outline.island = m_animator.value(NotchAnimator::Island);
+    look.outline.islandCornerRadius = m_animator.value(NotchAnimator::IslandCornerRadius);
+    look.opacity = m_animator.value(NotchAnimator::Opacity);
+    look.contentOpacity = m_animator.value(NotchAnimator::ContentOpacity);
+    m_shell->setGeometry(drawn.toAlignedRect());
+    m_shell->setLook(look);
+    const double inset = look.sideInset + (m_frame->expanded && !m_frame->island ? 12 : 0);
+    m_shell->setContentRect(QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
+                                   std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
+                                .toRect());
+    m_shell->setVisible(look.opacity > 0.001);
+}
+
+void NotchView::showBanner(const std::optional<NotchNotification>& notification)
+{
+    const std::optional<QUuid> id = notification ? std::optional(notification->id()) : std::nullopt;
+    if (id == m_bannerId)
+        return;
+    m_bannerId = id;
+    // Leaving: the settle spring; arriving or replaced: the swap spring.
+    const NotchAnimation spring =
+        id ? NotchAnimation::spring(0.5, 0.8, 0) : NotchAnimation::spring(0.32, 1.0, 0);
+    if (!notification) {
+        m_animator.setTarget(NotchAnimator::BannerReveal, 0, spring);
+        return;
+    }
+    if (m_banner) {
+        m_banner->setNotification(*notification);
+    } else {
+        NotchNotificationBannerView::Handlers handlers;
+        handlers.onOpen = [this] { m_banners.dismiss(); };
+        handlers.onDismiss = [this] { m_banners.dismiss(); };
+        handlers.onAction = [this] {
+            const auto current = m_banners.queue().current;
+            if (!current || !current->action)
+                return;
+            const auto action = *current->action;
+            if (!action.keepsBanner)
+                m_banners.dismiss();
+            if (action.perform)
+                action.perform();
+        };
+        handlers.onHoverChange = [this](bool hovering) { m_banners.setHovering(hovering); };
+        NotchNotificationBannerView::Environment environment;
+        environment.colorsPriceChanges = m_services.settings.cryptoShowChange();
+        m_banner = new NotchNotificationBannerView(*notification, handlers, environment, this);
+        m_banner->lower(); // behind the notch column
+        m_banner->show();
+    }
+    m_animator.setTarget(NotchAnimator::BannerReveal, 1, spring);
+}
+
+void NotchView::placeBanner()
+{
+    if (!m_banner)
+        return;
+    const double reveal = m_animator.value(NotchAnimator::BannerReveal);
+    if (reveal <= 0.001 && !m_bannerId) {
+        m_bannerReporter.disappear();
+        m_banner->hide();
+        m_banner->deleteLater();
+        m_banner = nullptr;
+        return;
+    }
+    const QSize hint = m_banner->sizeHint();
+    const double maxHeight = std::min<double>(height(), kMaxRootHeight);
+    const double top = bannerTopInset();
+    const double h = std::min<double>(hint.height(), std::max(maxHeight - top, 0.0));
+    // The banner emerges from behind the notch.
+    const double y = top - (1 - reveal) * (h + 8);
+    const QRectF frame((width() - hint.width()) / 2.0, y, hint.width(), h);
+    m_banner->setGeometry(frame.toRect());
+    m_bannerReporter.report(QRectF(m_banner->geometry()));
+}
+
+void NotchView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    render();
+    m_animator.finish();
 }
 
 NotchHitTesting NotchView::defaultHitTesting() const
@@ -423,9 +745,9 @@ void NotchView::showFileDropStatus(const QString& message)
             if (!self)
                 return;
             self->m_fileDropStatusMessage.reset();
-            self->update();
+            self->render();
         }));
-    update();
+    render();
 }
 
 bool NotchView::addTrayFiles(const QList<DroppedItem>& items)
@@ -450,52 +772,15 @@ bool NotchView::addTrayFileURLs(const QList<QUrl>& urls)
 
 void NotchView::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool island = m_geometry.screen().isIsland();
-    if (isExpanded()) {
-        const QRectF rect = openNotchRect();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawRoundedRect(rect, 19, 19);
-        // Pages of later features name themselves until they are built; the tray
-        // lists its files.
-        painter.setPen(Qt::white);
-        const NotchMode mode = m_viewModel.currentMode();
-        QString text = NotchModes::displayTitle(mode, m_services.settings);
-        if (notchModules(m_services.settings) == NotchModules{})
-            text = tr("All modules are off") + QLatin1Char('\n') + tr("Turn on a module in Settings.");
-        if (mode == NotchMode::Tray) {
-            const auto& names = m_tray.preferredNames();
-            for (const QUrl& url : m_tray.files())
-                text += QLatin1Char('\n') + names.value(url.toLocalFile(), url.fileName());
-        }
-        painter.drawText(rect.adjusted(24, 40, -24, -16), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                         text);
+    if (!m_frame || !m_shell->isVisible())
         return;
-    }
-    QRectF rect = closedNotchRect();
-    if (isClosedFileDragTargeted())
-        rect = rect.adjusted(-40, 0, 40,
-                             60); // grown into a drop target while a file drag is over it
-    NotchOutline outline;
-    if (island) {
-        outline.island = 1;
-        outline.islandCornerRadius = std::min(rect.height(), closedNotchRect().height()) / 2;
-    } else {
-        outline.flareRadius = 6;
-        outline.footRadius = std::min(12.0, rect.height() / 2);
-    }
-    painter.fillPath(outline.path(rect), Qt::black);
-    if (isClosedFileDragTargeted()) {
-        painter.setPen(Qt::white);
-        const QString line = m_fileDropStatusMessage.value_or(
-            m_tray.files().isEmpty()
-                ? tr("Release to keep in Files Tray")
-                : tr("%n file(s) in Files Tray", nullptr, static_cast<int>(m_tray.files().size())));
-        painter.drawText(rect.adjusted(8, closedNotchRect().height(), -8, -4),
-                         Qt::AlignCenter | Qt::TextWordWrap, line);
-    }
+    // The shadowed outline behind the notch (transparent while the glass shows).
+    QPainter painter(this);
+    painter.setOpacity(m_shell->look().opacity);
+    const QRectF drawn = QRectF(m_shell->geometry());
+    NotchShell::paintShadow(painter, m_shell->look().outline.path(drawn), m_frame->shadowColor,
+                            m_frame->shadowRadius, m_frame->shadowOffset,
+                            m_animator.value(NotchAnimator::ShadowOpacity));
 }
 
 } // namespace lumrik

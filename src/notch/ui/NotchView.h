@@ -1,17 +1,29 @@
 #pragma once
 
+#include "markets/CryptoViewModel.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/DroppedFiles.h"
+#include "notch/FullScreenTuck.h"
+#include "notch/NotchAnimation.h"
+#include "notch/NotchAnimator.h"
+#include "notch/NotchBannerFrameReporter.h"
+#include "notch/NotchGeometrySync.h"
 #include "notch/NotchHitTesting.h"
 #include "notch/NotchHoverController.h"
+#include "notch/NotchHoverShape.h"
 #include "notch/NotchInteractionController.h"
+#include "notch/NotchNotification.h"
+#include "notch/NotchPlacementMotion.h"
 #include "notch/NotchTrayList.h"
-#include "notch/NotchViewModel.h"
+#include "notch/PriceStoreLink.h"
+#include "notch/StockStoreLink.h"
+#include "notch/ui/NotchShell.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
 #include <QPointer>
+#include <QUuid>
 #include <QWidget>
 
 #include <functional>
@@ -23,12 +35,17 @@ namespace lumrik {
 
 class Clock;
 class NotchGeometryModel;
+class NotchNotificationBannerView;
+class NotchNotificationCenter;
 class SettingsManager;
+class StockQuoteStore;
 
-// The root view of one display's notch: the closed notch, and while open the
-// page stack, with hover open and close, presses on strips, the closed-mode
-// rule, and files dropped on the closed notch collected in the notch's tray
-// list. Lives inside the display's notch panel and fills it. GUI thread only.
+// The root view of one display's notch, filling its panel: the notch column (the drawn notch with the
+// page stack inside) over the banner slot, whose banner passes behind the notch. Every size, flag and
+// animation is derived from the observed models on each render; the drawn geometry animates from where
+// it is to the new values, and what is drawn is reported to the geometry model's footprint, which the
+// panel's hit test reads. Also: hover open and close, presses on strips, the closed-mode rule, and files
+// dropped on the closed notch collected in the notch's tray list. GUI thread only.
 class NotchView : public QWidget {
     Q_OBJECT
 public:
@@ -37,8 +54,14 @@ public:
         NotificationCenter& center;
         Clock& clock;
         Scheduler& scheduler;
+        // Empty: the program's shared ones.
+        NotchNotificationCenter* banners = nullptr;
+        StockQuoteStore* stocks = nullptr;
     };
-    NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, const Services& services,
+    // Runs a model change inside an animation: the drawn geometry moves to the result along it.
+    using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;
+
+    NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, const Services& services,
               QWidget* parent = nullptr);
     ~NotchView() override;
 
@@ -46,7 +69,13 @@ public:
     NotchHoverController& hover() { return m_hover; }
     NotchTrayList& tray() { return m_tray; }
     ClosedModeSelection& closedMode() { return m_closedMode; }
-    NotchViewModel& viewModel() { return m_viewModel; }
+    CryptoViewModel& viewModel() { return m_viewModel; }
+    NotchShell& shell() { return *m_shell; }
+    NotchAnimator& animator() { return m_animator; }
+    // The banner on screen (sliding in or out), if any.
+    NotchNotificationBannerView* banner() const { return m_banner; }
+    // Runs change inside animation (what the actions use for opening and closing).
+    void animate(const NotchAnimation& animation, const std::function<void()>& change);
     StripInteractionSink& stripInteraction() { return m_stripSink; }
     const std::optional<QString>& fileDropStatusMessage() const { return m_fileDropStatusMessage; }
     bool isDropSettling() const { return m_isDropSettling; }
@@ -95,9 +124,15 @@ public:
     static QString colorPickerWillPick() { return QStringLiteral("ColorPickerWillPick"); }
     static QString colorPickerDidReturn() { return QStringLiteral("ColorPickerDidReturn"); }
 
-    // The closed notch and the open notch as drawn (top-left coordinates).
+    // The closed notch and the open notch as laid out, at rest (top-left coordinates).
     QRectF closedNotchRect() const;
     QRectF openNotchRect() const;
+    // The notch as drawn this frame (mid-animation too).
+    QRectF drawnNotchRect() const;
+    // Where the banner rests: its top edge below the drawn notch.
+    double bannerTopInset() const;
+
+    static constexpr double kMaxRootHeight = 320;
 
     static constexpr double kSettleDelay = 0.95;
     static constexpr double kDropCooldown = 1.2;
@@ -108,8 +143,33 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Everything one render derives from the models.
+    struct Frame {
+        bool expanded = false;
+        bool island = false;
+        QRectF notch; // the drawn shape at rest, tuck not applied
+        NotchShell::Look look;
+        QColor shadowColor;
+        double shadowRadius = 0;
+        double shadowOffset = 0;
+        NotchPlacementMotion motion;
+        FullScreenTuck tuck;
+        NotchGeometrySync::Inputs sync;
+        bool pricesOnScreen = false;
+        bool stocksOnScreen = false;
+        std::optional<NotchNotification> banner;
+    };
+    Frame derive() const;
+    void render();
+    void apply(const Frame& frame);
+    void placeShell();
+    void placeBanner();
+    void showBanner(const std::optional<NotchNotification>& notification);
+    NotchAnimation openAnimation() const;
+    NotchAnimation closeAnimation() const;
     NotchHitTesting defaultHitTesting() const;
     QPointF currentPointer() const;
     // The closed notch as last drawn, else as measured.
@@ -117,12 +177,21 @@ private:
     QRectF edgePeekRect() const;
     void fileDragNotice(const Notification& notification, bool isTargeting);
     void updateFileDropInteraction();
-    void updateFootprint();
     void startSettleTimer();
 
     NotchGeometryModel& m_geometry;
-    NotchViewModel& m_viewModel;
+    CryptoViewModel& m_viewModel;
     Services m_services;
+    NotchNotificationCenter& m_banners;
+    NotchAnimator m_animator;
+    NotchShell* m_shell = nullptr;
+    NotchNotificationBannerView* m_banner = nullptr;
+    std::optional<QUuid> m_bannerId;
+    std::optional<NotchAnimation> m_transaction;
+    std::optional<Frame> m_frame;
+    ObservationHandle m_renderTracking;
+    bool m_isRendering = false;
+    bool m_renderAgain = false;
     NotchInteractionController m_interaction;
     NotchHoverController m_hover;
     NotchTrayList m_tray;
@@ -140,7 +209,10 @@ private:
     bool m_isPointerInside = false;
     Observer m_presentationObserver;
     Observer m_modeObserver;
-    Observer m_paintObserver;
+    NotchGeometrySync m_geometrySync;
+    PriceStoreLink m_priceLink;
+    StockStoreLink m_stockLink;
+    NotchBannerFrameReporter m_bannerReporter;
 };
 
 } // namespace lumrik

@@ -1,0 +1,187 @@
+#include "notch/ui/NotchShell.h"
+
+#include "notch/NotchSurface.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumrik {
+
+// Draws above the content: the top line and the file-drop chooser. Never takes the pointer.
+class NotchShell::Overlay : public QWidget {
+public:
+    explicit Overlay(NotchShell* shell) : QWidget(shell), m_shell(shell)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(m_shell->look().opacity);
+        paintOverlays(painter, QRectF(rect()), m_shell->look());
+    }
+
+private:
+    NotchShell* m_shell;
+};
+
+bool NotchShell::Look::operator==(const Look& other) const
+{
+    const auto& a = outline;
+    const auto& b = other.outline;
+    return a.flareRadius == b.flareRadius && a.footRadius == b.footRadius && a.island == b.island &&
+           a.islandCornerRadius == b.islandCornerRadius && a.omitsFlares == b.omitsFlares &&
+           liquidGlass == other.liquidGlass && showsGlass == other.showsGlass &&
+           reduceTransparency == other.reduceTransparency && topLineInset == other.topLineInset &&
+           opacity == other.opacity && contentOpacity == other.contentOpacity &&
+           chooserText == other.chooserText && chooserTopInset == other.chooserTopInset &&
+           sideInset == other.sideInset;
+}
+
+NotchShell::NotchShell(QWidget* parent) : QWidget(parent), m_overlay(new Overlay(this))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_overlay->setGeometry(rect());
+}
+
+void NotchShell::setLook(const Look& look)
+{
+    if (m_look == look)
+        return;
+    const bool contentChanged = m_look.contentOpacity != look.contentOpacity ||
+                                m_look.opacity != look.opacity ||
+                                m_look.chooserText.has_value() != look.chooserText.has_value();
+    m_look = look;
+    if (contentChanged && m_content) {
+        // The content is hidden under the chooser and ignores clicks there, and fades with the tuck.
+        const bool visible = look.contentOpacity > 0.01 && look.opacity > 0.01;
+        m_content->setVisible(visible);
+        m_content->setAttribute(Qt::WA_TransparentForMouseEvents, look.chooserText.has_value());
+    }
+    updateContentMask();
+    update();
+    m_overlay->update();
+}
+
+void NotchShell::setContent(QWidget* content)
+{
+    if (m_content == content)
+        return;
+    if (m_content)
+        m_content->setParent(nullptr);
+    m_content = content;
+    if (content) {
+        content->setParent(this);
+        content->show();
+        m_overlay->raise();
+        updateContentMask();
+    }
+}
+
+void NotchShell::setContentRect(const QRect& rect)
+{
+    if (m_content && m_content->geometry() != rect) {
+        m_content->setGeometry(rect);
+        updateContentMask();
+    }
+}
+
+void NotchShell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_overlay->setGeometry(rect());
+    updateContentMask();
+}
+
+void NotchShell::updateContentMask()
+{
+    if (!m_content)
+        return;
+    // Children cannot be clipped to a path: their mask is the outline as a region, in their coordinates.
+    const QPainterPath path = outlinePath().translated(-QPointF(m_content->pos()));
+    const QRegion region(path.toFillPolygon().toPolygon());
+    if (m_content->mask() != region)
+        m_content->setMask(region);
+}
+
+void NotchShell::paintShadow(QPainter& painter, const QPainterPath& outline, const QColor& color,
+                             double radius, double offsetY, double opacity)
+{
+    if (opacity <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(painter.opacity() * opacity);
+    if (color.alpha() > 0 && radius > 0) {
+        // A soft shadow from a few widening strokes of falling strength.
+        const QPainterPath shifted = outline.translated(0, offsetY);
+        constexpr int steps = 4;
+        for (int i = steps; i >= 1; --i) {
+            QColor ring = color;
+            ring.setAlphaF(color.alphaF() / (steps + 1));
+            QPen pen(ring, 2 * radius * i / steps);
+            pen.setJoinStyle(Qt::RoundJoin);
+            painter.strokePath(shifted, pen);
+        }
+    }
+    painter.fillPath(outline, Qt::black);
+    painter.restore();
+}
+
+void NotchShell::paintBody(QPainter& painter, const QRectF& rect, const Look& look)
+{
+    const QPainterPath path = look.outline.path(rect);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (look.liquidGlass) {
+        // The glass layer never draws the flares.
+        NotchOutline glass = look.outline;
+        glass.omitsFlares = true;
+        const QPainterPath glassPath = glass.path(rect);
+        painter.setClipPath(glassPath);
+        paintNotchSurface(painter, rect, glassPath, look.showsGlass, GlassSurfaceStyle::notch(), true,
+                          look.reduceTransparency);
+    }
+    painter.setClipPath(path);
+    if (look.liquidGlass)
+        paintNotchSurface(painter, rect, path, look.showsGlass, GlassSurfaceStyle::notch(), false,
+                          look.reduceTransparency);
+    else
+        painter.fillRect(rect, Qt::black);
+    painter.restore();
+}
+
+void NotchShell::paintOverlays(QPainter& painter, const QRectF& rect, const Look& look)
+{
+    painter.save();
+    painter.setClipPath(look.outline.path(rect));
+    painter.fillRect(QRectF(rect.left() + look.topLineInset, rect.top(),
+                            std::max(rect.width() - 2 * look.topLineInset, 0.0), 1),
+                     Qt::black);
+    if (look.chooserText) {
+        const QRectF chooser = rect.adjusted(look.sideInset, look.chooserTopInset, -look.sideInset, -8);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 28));
+        painter.drawRoundedRect(chooser, 16, 16);
+        painter.setPen(Qt::white);
+        painter.drawText(chooser.adjusted(12, 8, -12, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         *look.chooserText);
+    }
+    painter.restore();
+}
+
+void NotchShell::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setOpacity(m_look.opacity);
+    paintBody(painter, QRectF(rect()), m_look);
+}
+
+} // namespace lumrik

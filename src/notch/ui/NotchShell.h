@@ -1,0 +1,68 @@
+#pragma once
+
+#include "notch/NotchOutline.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+namespace lumrik {
+
+// The drawn notch: the black (or glass) shape around the display's camera housing with its content (the
+// page stack) inside, clipped to the outline, a 1-point black line along the top edge, and the compact
+// file-drop chooser over the closed notch while a file drag targets it. The widget covers exactly the
+// drawn shape; the shadowed outline behind it is painted by the root view (paintShadow). GUI thread only.
+class NotchShell : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        NotchOutline outline;
+        bool liquidGlass = false;           // the glass surface instead of plain black
+        bool showsGlass = false;            // the glass is in effect (an enlarged notch)
+        bool reduceTransparency = false;    // the desktop asks for opaque surfaces
+        double topLineInset = 6;            // 19 while enlarged
+        double opacity = 1;                 // the whole notch (the tuck fades it with reduced motion)
+        double contentOpacity = 1;          // the content under the file-drop chooser
+        std::optional<QString> chooserText; // the compact file-drop chooser, when shown
+        double chooserTopInset = 32;
+        double sideInset = 14;
+        bool operator==(const Look&) const;
+    };
+
+    explicit NotchShell(QWidget* parent = nullptr);
+
+    const Look& look() const { return m_look; }
+    void setLook(const Look& look);
+    // The content (the page stack): laid out in contentRect (shell coordinates), clipped to the outline.
+    void setContent(QWidget* content);
+    QWidget* content() const { return m_content; }
+    void setContentRect(const QRect& rect);
+
+    QPainterPath outlinePath() const { return m_look.outline.path(QRectF(rect())); }
+
+    // The shadowed outline behind the notch: the outline filled black with a soft shadow of colour,
+    // blur radius and vertical offset, at the given opacity.
+    static void paintShadow(QPainter& painter, const QPainterPath& outline, const QColor& color,
+                            double radius, double offsetY, double opacity);
+    // The glass layer (the outline without flares) and the surface, clipped to the outline.
+    static void paintBody(QPainter& painter, const QRectF& rect, const Look& look);
+    // The overlays: the top line and the compact file-drop chooser.
+    static void paintOverlays(QPainter& painter, const QRectF& rect, const Look& look);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Overlay;
+    void updateContentMask();
+
+    Look m_look;
+    QPointer<QWidget> m_content;
+    Overlay* m_overlay = nullptr;
+};
+
+} // namespace lumrik

@@ -18,7 +18,7 @@ double NotchAnimator::valueAt(const Channel& channel, double now) const
     if (!channel.animation)
         return channel.to;
     const double t = now - channel.start;
-    if (t >= channel.animation->settleTime())
+    if (t >= channel.settle)
         return channel.to;
     return channel.from + (channel.to - channel.from) * channel.animation->progress(t);
 }
@@ -44,12 +44,14 @@ void NotchAnimator::setTarget(Property property, double value, const std::option
         return;
     const double now = m_clock.uptime();
     // An animation that would never settle, or a value that is no number, jumps.
-    const bool animates = animation && std::isfinite(animation->settleTime()) && std::isfinite(value) &&
-                          std::isfinite(channel.to);
+    const double settle = animation ? animation->settleTime() : 0;
+    const bool animates =
+        animation && std::isfinite(settle) && std::isfinite(value) && std::isfinite(channel.to);
     channel.from = animates ? valueAt(channel, now) : value;
     channel.to = value;
     channel.start = now;
     channel.animation = animates ? animation : std::nullopt;
+    channel.settle = animates ? settle : 0;
     if (animates)
         ensureTicking();
     else if (onFrame)
@@ -77,7 +79,7 @@ bool NotchAnimator::isAnimating() const
 {
     const double now = m_clock.uptime();
     for (const Channel& channel : m_channels) {
-        if (channel.animation && now - channel.start < channel.animation->settleTime())
+        if (channel.animation && now - channel.start < channel.settle)
             return true;
     }
     return false;
@@ -94,7 +96,7 @@ void NotchAnimator::tick()
 {
     const double now = m_clock.uptime();
     for (Channel& channel : m_channels) {
-        if (channel.animation && now - channel.start >= channel.animation->settleTime()) {
+        if (channel.animation && now - channel.start >= channel.settle) {
             channel.from = channel.to;
             channel.animation.reset();
         }

@@ -63,6 +63,7 @@ private:
         double to = 0;
         double start = 0;
         std::optional<NotchAnimation> animation; // none: at rest at `to`
+        double settle = 0;                       // the animation's settle time, worked out once
     };
     double valueAt(const Channel& channel, double now) const;
     void tick();

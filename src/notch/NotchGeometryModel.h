@@ -38,6 +38,8 @@ public:
 
     const NotchScreenMetrics& screen() const { return m_screen.get(); }
     void setScreen(const NotchScreenMetrics& metrics) { m_screen.set(metrics); }
+    // The collapsed size the metrics give a view model: the closed width and height.
+    QSizeF closedNotchSize() const { return {screen().closedWidth(), screen().closedHeight()}; }
     const std::optional<MenuBarSnapshot>& menuBar() const { return m_menuBar.get(); }
     void setMenuBar(const std::optional<MenuBarSnapshot>& snapshot) { m_menuBar.set(snapshot); }
 

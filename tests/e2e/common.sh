@@ -11,5 +11,9 @@ export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACH
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_MESSAGE_PATTERN='%{category}: %{message}'
+# No test reaches the internet: the market providers point at a closed local port.
+for provider in COINBASE KRAKEN DEXSCREENER RELAY; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:9"
+done
 log=$work/lumrik.log
 fail() { echo "FAIL: $*"; echo "--- log"; cat "$log"; exit 1; }

@@ -29,7 +29,8 @@ esac
 under() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'; }
 sleep 0.5
 [ "$(under 960 8)" = "$panel" ] || fail "the notch itself does not take the pointer"
-[ "$(under 700 200)" != "$panel" ] || fail "the empty panel area does not let the pointer through"
+# Beside even the open notch (540 wide), so a notch that hover opened meanwhile changes nothing.
+[ "$(under 640 300)" != "$panel" ] || fail "the empty panel area does not let the pointer through"
 
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"

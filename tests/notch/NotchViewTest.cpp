@@ -47,9 +47,7 @@ struct ViewFixture : test::NotchModelsHarness {
 
     std::unique_ptr<CryptoViewModel> makeClosedViewModel()
     {
-        closedNotchSize = [this](const std::optional<QString>&) {
-            return QSizeF(geometry.screen().closedWidth(), geometry.screen().closedHeight());
-        };
+        closedNotchSize = [this](const std::optional<QString>&) { return geometry.closedNotchSize(); };
         return makeViewModel();
     }
     bool isExpanded() const { return viewModel.presentation() == NotchPresentation::Expanded; }

@@ -1,10 +1,9 @@
 // The notch under a real pointer: xdotool moves it onto the notch and away, and drags a file onto it.
 #include "app/NotchModules.h"
 #include "app/ui/LumrikNotchPanel.h"
-#include "markets/CryptoViewModel.h"
-#include "markets/MarketsTestSupport.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
+#include "notch/NotchTestSupport.h"
 #include "notch/ui/NotchView.h"
 #include "platform/Clock.h"
 #include "platform/InputShape.h"
@@ -44,14 +43,10 @@ void xdotool(const QStringList& arguments)
 }
 
 // One display's notch as the program builds it: a panel at the top centre with its notch view.
-struct NotchOnScreen {
-    test::TempDefaults defaults;
-    NotificationCenter center;
-    SettingsManager settings{*defaults, center};
+struct NotchOnScreen : test::NotchModelsHarness {
     NotchGeometryModel geometry{QStringLiteral("X"), NotchScreenMetrics{}};
-    test::FakePricingService pricing;
-    CryptoPriceStore store{pricing, storeEnvironment()};
-    CryptoViewModel viewModel{QStringLiteral("X"), &store, nullptr, std::nullopt, viewModelEnvironment()};
+    std::unique_ptr<CryptoViewModel> model = makeScreenViewModel();
+    CryptoViewModel& viewModel = *model;
     LumrikNotchPanel panel{
         geometry.screen().openSize().toSize(),
         {InputShape::shared(), center, settings, SystemClock::shared(), TimerScheduler::shared()}};
@@ -72,23 +67,10 @@ struct NotchOnScreen {
     }
     ~NotchOnScreen() { panel.setGeometryModel(nullptr); }
 
-    CryptoPriceStore::Environment storeEnvironment()
+    std::unique_ptr<CryptoViewModel> makeScreenViewModel()
     {
-        CryptoPriceStore::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.runInBackground = [](std::function<void()> work) { work(); };
-        return env;
-    }
-    CryptoViewModel::Environment viewModelEnvironment()
-    {
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.closedNotchSize = [this](const std::optional<QString>&) {
-            return QSizeF(geometry.screen().closedWidth(), geometry.screen().closedHeight());
-        };
-        return env;
+        closedNotchSize = [this](const std::optional<QString>&) { return geometry.closedNotchSize(); };
+        return makeViewModel(QStringLiteral("X"));
     }
     bool isExpanded() const { return viewModel.presentation() == NotchPresentation::Expanded; }
 

@@ -180,10 +180,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     environment.settings = &m_settings;
     environment.center = &m_center;
     NotchGeometryModel* model = geometry.get();
-    environment.closedNotchSize = [model](const std::optional<QString>&) {
-        const NotchScreenMetrics& closed = model->screen();
-        return QSizeF(closed.closedWidth(), closed.closedHeight());
-    };
+    environment.closedNotchSize = [model](const std::optional<QString>&) { return model->closedNotchSize(); };
     auto viewModel = std::make_unique<CryptoViewModel>(screen.screenID, nullptr, nullptr,
                                                        CryptoChartDiskCache::standard(), environment);
     auto* content =

@@ -171,7 +171,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
         m_closedMode.syncClosedMode();
         m_viewModel.updateExpandedFootprint();
     });
-    render();
+    renderState();
     m_animator.finish();
 }
 
@@ -344,7 +344,7 @@ NotchView::Frame NotchView::derive() const
     return frame;
 }
 
-void NotchView::render()
+void NotchView::renderState()
 {
     if (m_isRendering) {
         m_renderAgain = true;
@@ -355,7 +355,7 @@ void NotchView::render()
     for (int pass = 0; pass < 4; ++pass) {
         m_renderAgain = false;
         Frame frame;
-        m_renderTracking = withObservationTracking([&] { frame = derive(); }, [this] { render(); });
+        m_renderTracking = withObservationTracking([&] { frame = derive(); }, [this] { renderState(); });
         runUntracked([&] { apply(frame); });
         if (!m_renderAgain)
             break;
@@ -484,7 +484,7 @@ void NotchView::placeBanner()
 void NotchView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    render();
+    renderState();
     m_animator.finish();
 }
 
@@ -745,9 +745,9 @@ void NotchView::showFileDropStatus(const QString& message)
             if (!self)
                 return;
             self->m_fileDropStatusMessage.reset();
-            self->render();
+            self->renderState();
         }));
-    render();
+    renderState();
 }
 
 bool NotchView::addTrayFiles(const QList<DroppedItem>& items)

@@ -163,7 +163,7 @@ private:
         std::optional<NotchNotification> banner;
     };
     Frame derive() const;
-    void render();
+    void renderState();
     void apply(const Frame& frame);
     void placeShell();
     void placeBanner();

@@ -1,26 +1,13 @@
 #include "notch/NotchViewModel.h"
 
 #include "app/AppNotifications.h"
+#include "notch/OpenNotchPage.h"
 
 namespace lumrik {
 
 double notchPageHeight(NotchMode mode)
 {
-    switch (mode) {
-    case NotchMode::Music:
-        return 146;
-    case NotchMode::Converter:
-        return 214;
-    case NotchMode::Tray:
-        return 190;
-    case NotchMode::Calendar:
-        return 202;
-    case NotchMode::Crypto:
-    case NotchMode::Clipboard:
-    case NotchMode::Stocks:
-        break;
-    }
-    return 186;
+    return openPageHeight(mode);
 }
 
 BasicNotchViewModel::BasicNotchViewModel(std::optional<QString> screenID, NotificationCenter& center,

@@ -60,6 +60,7 @@ protected:
         NotchPageStack::Callbacks callbacks;
         callbacks.openTrayFile = [this](const QUrl& url) { opened.push_back(url); };
         callbacks.removeTrayFile = [this](const QUrl& url) { removed.push_back(url); };
+        callbacks.onCompactTimerToggle = [this] { ++timerTaps; };
         stack = std::make_unique<NotchPageStack>(
             *model, interaction, NotchPageStack::Services{settings, tray, music, clock, scheduler},
             std::move(callbacks));
@@ -100,6 +101,7 @@ protected:
     std::unique_ptr<NotchPageStack> stack;
     QList<QUrl> opened;
     QList<QUrl> removed;
+    int timerTaps = 0;
 };
 
 } // namespace
@@ -134,6 +136,25 @@ TEST_F(PageStackTest, ClosedWingsShowTheTrackAndTheOpenNotchItsPage)
     model->collapse();
     EXPECT_FALSE(stack->openContainer());
     EXPECT_TRUE(qobject_cast<CompactMusicView*>(stack->closedLabel()));
+}
+
+TEST_F(PageStackTest, MusicGlowAndHousingShadeOnlyBehindTheMusicPage)
+{
+    makeStack();
+    model->setCurrentMode(NotchMode::Music);
+    model->expand();
+    stack->finishAnimations();
+    stack->setMusicGlow(MusicGlowSource{QRectF(40, 60, 80, 80), QColor(Qt::red)});
+    ASSERT_TRUE(stack->musicGlow() && stack->housingShade());
+    EXPECT_EQ(stack->musicGlow()->center(), QPointF(80, 100));
+    EXPECT_TRUE(stack->housingShade()->isVisibleTo(stack.get()));
+    // 140 wider than the housing, 204 high, centred on the top edge.
+    EXPECT_EQ(stack->housingShade()->geometry(), QRect(98, -102, 320, 204));
+    stack->setIsland(true);
+    EXPECT_FALSE(stack->housingShade()->isVisibleTo(stack.get()));
+    EXPECT_TRUE(stack->musicGlow()->isVisibleTo(stack.get()));
+    model->setCurrentMode(NotchMode::Converter);
+    EXPECT_FALSE(stack->musicGlow()->isVisibleTo(stack.get()));
 }
 
 TEST_F(PageStackTest, IslandPlacesThePageAndBarLower)
@@ -211,6 +232,8 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     flags.hasActiveTimer = true;
     stack->setClosedSignals([&flags] { return flags; });
     EXPECT_TRUE(dynamic_cast<CompactClockTimerView*>(stack->closedActivityView()));
+    QTest::mouseClick(stack->closedActivityView(), Qt::LeftButton);
+    EXPECT_EQ(timerTaps, 1);
     // The label stays (its state with it) at opacity 0, told it is covered.
     EXPECT_EQ(stack->closedLabel(), ticker);
     EXPECT_EQ(qobject_cast<QGraphicsOpacityEffect*>(ticker->graphicsEffect())->opacity(), 0);

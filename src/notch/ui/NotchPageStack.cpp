@@ -139,6 +139,7 @@ void NotchPageStack::setHousingWidth(double width)
         placeholder->setHousingWidth(width);
     if (m_navigationBar)
         rebuildNavigationBar();
+    placeGlow();
 }
 
 void NotchPageStack::setClosedContentWidth(double width)
@@ -228,6 +229,34 @@ void NotchPageStack::setMusicState(std::function<NotchMusicState()> music)
     followClosedModeHooks();
 }
 
+void NotchPageStack::setMusicGlow(std::optional<MusicGlowSource> source)
+{
+    if (m_glowSource == source)
+        return;
+    m_glowSource = std::move(source);
+    placeGlow();
+}
+
+void NotchPageStack::placeGlow()
+{
+    if (!m_open)
+        return;
+    if (!m_glow) {
+        m_glow = new MusicPageGlow(m_open);
+        m_shade = new HousingShade(m_open);
+        m_shade->lower();
+        m_glow->lower();
+    }
+    m_glow->setGeometry(m_open->rect());
+    m_glow->setGlow(m_glowSource ? std::optional<QPointF>(m_glowSource->artworkBounds.center())
+                                 : std::nullopt,
+                    m_glowSource ? m_glowSource->tint : std::nullopt);
+    m_glow->setVisible(m_glowSource.has_value());
+    const bool shade = showsHousingShade(m_glowSource.has_value(), m_isIsland, m_housingWidth);
+    m_shade->setGeometry(housingShadeRect(m_housingWidth, width()).toRect());
+    m_shade->setVisible(shade);
+}
+
 PageMotionCurve NotchPageStack::presentationCurve() const
 {
     if (m_presentationCurve)
@@ -273,6 +302,7 @@ void NotchPageStack::layoutChildren()
             m_navigationBar->setGeometry(navigationBarRect().toRect());
         if (m_page)
             m_page->setGeometry(pageRect().toRect());
+        placeGlow();
     }
     m_motion->setGeometry(rect());
 }
@@ -336,7 +366,8 @@ QWidget* NotchPageStack::makeActivity(ClosedActivity activity)
         view = new CompactColorPeekView;
         break;
     case ClosedActivity::Timer:
-        view = new CompactClockTimerView;
+        view = new CompactClockTimerView(m_callbacks.onCompactMusicPlaybackControlHoverChanged,
+                                         m_callbacks.onCompactTimerToggle);
         break;
     case ClosedActivity::Brightness:
         view = new MediaKeyNotificationView(MediaKeyNotificationView::Kind::Brightness);
@@ -498,6 +529,7 @@ void NotchPageStack::buildOpen()
     m_open->setGeometry(rect());
     rebuildNavigationBar();
     showPage(pageKey(), false);
+    placeGlow();
     m_open->show();
     m_motion->raise();
 }
@@ -515,6 +547,7 @@ void NotchPageStack::removeOpen()
     m_navigationBar = nullptr;
     m_shownKey.reset();
     m_pageKind.reset();
+    m_glowSource.reset();
     m_interaction.isHoveringList = false;
 }
 
@@ -601,6 +634,8 @@ void NotchPageStack::showPage(const PageKey& key, bool animated)
     }
     m_shownKey = key;
     m_pageKind = key.kind;
+    if (key.mode != NotchMode::Music)
+        setMusicGlow(std::nullopt); // only the music page lights the notch
     m_page = makePage(key);
     if (!m_page)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "music/ui/MusicPageGlow.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/ClosedNotchContent.h"
@@ -7,6 +8,7 @@
 #include "notch/DroppedFiles.h"
 #include "notch/NotchPageMotion.h"
 #include "notch/OpenNotchPage.h"
+#include "notch/ui/HousingShade.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -84,6 +86,11 @@ public:
     void setShareSamplesActive(bool active);
     // Passed down to the music page only (every other page sees false).
     void setMusicCoverPageAtRest(bool atRest);
+    // The music page's glow while its artwork shows (nothing otherwise); the stack lays the glow and,
+    // on the notch style with a housing, the housing shade behind the open page.
+    void setMusicGlow(std::optional<MusicGlowSource> source);
+    MusicPageGlow* musicGlow() const { return m_glow; }
+    HousingShade* housingShade() const { return m_shade; }
     // The curve of the notch's opening and closing, for the parts of the motion that follow it.
     void setPresentationCurve(const PageMotionCurve& curve);
     void setStripInteractionSink(StripInteractionSink* sink) { m_stripSink = sink; }
@@ -156,6 +163,7 @@ private:
     QWidget* makeLabel(ClosedLabelContent label);
     QWidget* makeActivity(ClosedActivity activity);
     void rebuildNavigationBar();
+    void placeGlow();
     void layoutChildren();
     void updateChartTask(const PageKey& key);
     void followClosedModeHooks();
@@ -193,6 +201,9 @@ private:
     std::optional<OpenPageKind> m_pageKind;
     std::optional<PageKey> m_shownKey;
     TopNavigationBar* m_navigationBar = nullptr;
+    std::optional<MusicGlowSource> m_glowSource;
+    QPointer<MusicPageGlow> m_glow;
+    QPointer<HousingShade> m_shade;
     PageMotionLayer* m_motion;
     std::optional<bool> m_appliedExpanded;
 

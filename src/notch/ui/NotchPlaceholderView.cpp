@@ -2,7 +2,9 @@
 
 #include "notch/ui/NotchSymbol.h"
 
+#include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace lumrik {
@@ -20,6 +22,37 @@ void NotchPlaceholderView::setHousingWidth(double width)
         return;
     m_housingWidth = width;
     update();
+}
+
+void NotchPlaceholderView::setTapHandler(std::function<void()> tap)
+{
+    m_tap = std::move(tap);
+    setCursor(m_tap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void NotchPlaceholderView::mousePressEvent(QMouseEvent* event)
+{
+    event->setAccepted(static_cast<bool>(m_tap));
+}
+
+void NotchPlaceholderView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_tap && rect().contains(event->position().toPoint()))
+        m_tap();
+}
+
+void NotchPlaceholderView::enterEvent(QEnterEvent* event)
+{
+    if (m_hover)
+        m_hover(true);
+    QWidget::enterEvent(event);
+}
+
+void NotchPlaceholderView::leaveEvent(QEvent* event)
+{
+    if (m_hover)
+        m_hover(false);
+    QWidget::leaveEvent(event);
 }
 
 QFont NotchPlaceholderView::titleFont()

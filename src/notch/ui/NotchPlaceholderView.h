@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace lumrik {
 
 // A stand-in for a view that its own feature builds later: it names itself so that a person (and a
@@ -24,17 +26,27 @@ public:
     void setHousingWidth(double width);
     double housingWidth() const { return m_housingWidth; }
 
+    // What a click on the view does and whom the pointer's entering and leaving is told (none by default).
+    void setTapHandler(std::function<void()> tap);
+    void setHoverHandler(std::function<void(bool)> hover) { m_hover = std::move(hover); }
+
     static QFont titleFont();
     static QFont subtitleFont();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QString m_title;
     QString m_subtitle;
     Style m_style;
     double m_housingWidth = 0;
+    std::function<void()> m_tap;
+    std::function<void(bool)> m_hover;
 };
 
 } // namespace lumrik

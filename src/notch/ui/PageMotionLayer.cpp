@@ -55,7 +55,8 @@ void PageMotionLayer::play(QWidget* view, const PageTransitionLeg& leg, const Pa
         return;
     auto ghost = std::make_unique<Ghost>(m_clock, m_scheduler);
     ghost->view = view;
-    ghost->key = view;
+    // A leaving view is deleted right after; its address may come back for the next view.
+    ghost->key = inserting ? view : nullptr;
     ghost->snapshot = view->grab();
     ghost->rect = QRectF(view->mapTo(parentWidget(), QPoint(0, 0)), QSizeF(view->size()));
     ghost->leg = leg;

@@ -34,7 +34,7 @@ public:
     void finishAll();
     bool isPlaying() const { return !m_ghosts.empty(); }
     int playingCount() const { return static_cast<int>(m_ghosts.size()); }
-    // The effect a playing snapshot of a view shows now (for tests); nothing when none plays.
+    // The effect the snapshot of a view coming in shows now (for tests); nothing when none plays.
     std::optional<PageSwapEffect> effectOf(const QWidget* view) const;
 
     // A snapshot drawn with an effect: scaled about the anchor, blurred (not opaque: edges fade out)

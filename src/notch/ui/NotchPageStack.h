@@ -1,0 +1,227 @@
+#pragma once
+
+#include "music/ui/MusicPageGlow.h"
+#include "notch/ClosedActivity.h"
+#include "notch/ClosedModeSelection.h"
+#include "notch/ClosedNotchContent.h"
+#include "notch/ClosedNotchLayout.h"
+#include "notch/DroppedFiles.h"
+#include "notch/NotchPageMotion.h"
+#include "notch/OpenNotchPage.h"
+#include "notch/ui/HousingShade.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lumrik {
+
+class ChartTask;
+class Clock;
+class CryptoViewModel;
+class MusicPlayerManager;
+class NotchInteractionController;
+class NotchTrayList;
+class PageMotionLayer;
+class SettingsManager;
+class StripInteractionSink;
+class TopNavigationBar;
+
+// Everything inside one display's notch outline. Collapsed, it shows the closed content in the wings
+// beside the camera housing: the label of the closed page (the track, the coin ticker, the converter)
+// with the most urgent live activity over it. Expanded, it shows the navigation bar across the top and
+// below it the page of the view model's current mode, swapped with the page motion when the mode
+// changes. It also runs the closed-mode rule on the events that can change the closed mode.
+//
+// The root view sizes the stack to the notch's content frame and hands it its plain values through the
+// setters; everything else it follows by observation. GUI thread only.
+class NotchPageStack : public QWidget {
+    Q_OBJECT
+public:
+    struct Services {
+        SettingsManager& settings;
+        NotchTrayList& tray;
+        MusicPlayerManager& musicPlayer;
+        Clock& clock;
+        Scheduler& scheduler;
+    };
+    // What the notch view does for the stack; an empty member does nothing.
+    struct Callbacks {
+        std::function<void(const QUrl&)> openTrayFile;
+        std::function<void(const QUrl&)> removeTrayFile;
+        std::function<void()> clearTrayFiles;
+        // Files dropped on the open tray page; true when taken.
+        std::function<bool(const QList<DroppedItem>&)> addTrayFiles;
+        std::function<void(const QList<QUrl>&)> addConvertedTrayFiles;
+        std::function<void(bool)> onCompactMusicArtworkHoverChanged;
+        std::function<void(bool)> onCompactMusicPlaybackControlHoverChanged;
+        std::function<void()> onCompactMusicPlaybackToggle;
+        std::function<void()> onCompactTimerToggle;
+        // The navigation bar's gear and eyedropper: close the notch, then the settings window or a pick.
+        std::function<void()> collapse;
+        std::function<void()> openSettingsWindow;
+        std::function<void()> pickColor;
+    };
+
+    NotchPageStack(CryptoViewModel& viewModel, NotchInteractionController& interaction,
+                   const Services& services, Callbacks callbacks, QWidget* parent = nullptr);
+    ~NotchPageStack() override;
+
+    // Plain values of the root view.
+    void setHousingWidth(double width);
+    void setClosedContentWidth(double width);
+    void setClosedLabelFrame(const ClosedLabelFrame& frame);
+    void setClosedWingFit(ClosedWingFit fit);
+    void setClosedLayout(const ClosedNotchLayout& layout);
+    void setIsland(bool isIsland);
+    void setTucked(bool tucked);
+    void setReduceMotion(bool reduceMotion);
+    // While the share card renders the notch with sample content the closed mode never changes.
+    void setShareSamplesActive(bool active);
+    // Passed down to the music page only (every other page sees false).
+    void setMusicCoverPageAtRest(bool atRest);
+    // The music page's glow while its artwork shows (nothing otherwise); the stack lays the glow and,
+    // on the notch style with a housing, the housing shade behind the open page.
+    void setMusicGlow(std::optional<MusicGlowSource> source);
+    MusicPageGlow* musicGlow() const { return m_glow; }
+    HousingShade* housingShade() const { return m_shade; }
+    // The curve of the notch's opening and closing, for the parts of the motion that follow it.
+    void setPresentationCurve(const PageMotionCurve& curve);
+    void setStripInteractionSink(StripInteractionSink* sink) { m_stripSink = sink; }
+    StripInteractionSink* stripInteractionSink() const { return m_stripSink; }
+    // The signals of the live activities (read under observation; none by default).
+    void setClosedSignals(std::function<ClosedNotchSignals()> signals);
+    // What the closed-mode rule reads of the player (read under observation). By default a published
+    // track counts as playing, as the player model has no play state yet.
+    void setMusicState(std::function<NotchMusicState()> music);
+
+    double housingWidth() const { return m_housingWidth; }
+    double closedContentWidth() const { return m_closedContentWidth; }
+    const ClosedLabelFrame& closedLabelFrame() const { return m_labelFrame; }
+    ClosedWingFit closedWingFit() const { return m_wingFit; }
+    bool isIsland() const { return m_isIsland; }
+    bool isTucked() const { return m_tucked; }
+    bool reduceMotion() const { return m_reduceMotion; }
+
+    // What is shown now.
+    ClosedContentInputs closedInputs() const;
+    ClosedContentPlan closedPlan() const { return closedContentPlan(closedInputs()); }
+    QWidget* closedContent() const { return m_closed; }
+    QWidget* closedLabel() const { return m_label; }
+    QWidget* closedActivityView() const { return m_activity; }
+    QWidget* openContainer() const { return m_open; }
+    QWidget* currentPage() const { return m_page; }
+    std::optional<OpenPageKind> currentPageKind() const { return m_pageKind; }
+    TopNavigationBar* navigationBar() const { return m_navigationBar; }
+    // The page the open notch shows for the current state.
+    OpenPageKind expectedPageKind() const;
+    // The id of the coin detail's running chart load, if one runs.
+    std::optional<QString> chartTaskID() const { return m_chartTaskID; }
+
+    // Layout of the open container, in this widget's coordinates.
+    QRectF pageRect() const;
+    QRectF navigationBarRect() const;
+    QRectF closedContentRect() const;
+
+    // Motion.
+    PageMotionLayer* motion() const { return m_motion; }
+    bool isAnimating() const;
+    void finishAnimations();
+
+    // The closed-mode rule, animated as a page swap (nothing while share samples show).
+    void resyncClosedMode();
+    ClosedModeSelection& closedMode() { return m_closedMode; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct PageKey {
+        NotchMode mode;
+        OpenPageKind kind;
+        QString coinId;
+        bool operator==(const PageKey&) const = default;
+    };
+
+    bool isExpanded() const;
+    PageKey pageKey() const;
+    void followOpenSide();
+    void applyPresentation(bool expanded, bool animated);
+    void refreshClosed();
+    void buildOpen();
+    void removeOpen();
+    void showPage(const PageKey& key, bool animated);
+    QWidget* makePage(const PageKey& key);
+    QWidget* makeLabel(ClosedLabelContent label);
+    QWidget* makeActivity(ClosedActivity activity);
+    void rebuildNavigationBar();
+    void placeGlow();
+    void layoutChildren();
+    void updateChartTask(const PageKey& key);
+    void followClosedModeHooks();
+    void scheduleResync();
+    PageMotionCurve presentationCurve() const;
+
+    CryptoViewModel& m_viewModel;
+    NotchInteractionController& m_interaction;
+    Services m_services;
+    Callbacks m_callbacks;
+    ClosedModeSelection m_closedMode;
+    std::function<ClosedNotchSignals()> m_closedSignals;
+    std::function<NotchMusicState()> m_musicState;
+    StripInteractionSink* m_stripSink = nullptr;
+
+    double m_housingWidth = 0;
+    double m_closedContentWidth = 0;
+    ClosedLabelFrame m_labelFrame;
+    ClosedWingFit m_wingFit = ClosedWingFit::Full;
+    ClosedNotchLayout m_closedLayout;
+    bool m_isIsland = false;
+    bool m_tucked = false;
+    bool m_reduceMotion = false;
+    bool m_shareSamples = false;
+    bool m_musicCoverPageAtRest = false;
+    std::optional<PageMotionCurve> m_presentationCurve;
+
+    QWidget* m_closed;
+    QPointer<QWidget> m_label;
+    std::optional<ClosedLabelContent> m_labelKind;
+    QPointer<QWidget> m_activity;
+    std::optional<ClosedActivity> m_activityKind;
+    QPointer<QWidget> m_open;
+    QPointer<QWidget> m_page;
+    std::optional<OpenPageKind> m_pageKind;
+    std::optional<PageKey> m_shownKey;
+    TopNavigationBar* m_navigationBar = nullptr;
+    std::optional<MusicGlowSource> m_glowSource;
+    QPointer<MusicPageGlow> m_glow;
+    QPointer<HousingShade> m_shade;
+    PageMotionLayer* m_motion;
+    std::optional<bool> m_appliedExpanded;
+
+    struct HookMemory;
+    std::unique_ptr<HookMemory> m_hooks;
+    bool m_closedBuilt = false;
+
+    std::shared_ptr<ChartTask> m_chartTask;
+    std::optional<QString> m_chartTaskID;
+    ScheduledTask m_chartStart;
+    ScheduledTask m_resyncTask;
+
+    Observer m_closedObserver;
+    Observer m_pageObserver;
+    Observer m_trayObserver;
+    Observer m_settingsHook;
+    Observer m_musicHook;
+    Observer m_collapseHook;
+};
+
+} // namespace lumrik

@@ -1,0 +1,143 @@
+#include "notch/ui/PageMotionLayer.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace lumrik {
+
+struct PageMotionLayer::Ghost {
+    Ghost(Clock& clock, Scheduler& scheduler) : tween(clock, scheduler) {}
+    QPointer<QWidget> view;
+    const QWidget* key = nullptr;
+    QPixmap snapshot;
+    QRectF rect;
+    PageTransitionLeg leg;
+    PageSwapEffect effect;
+    bool inserting = false;
+    FrameTween tween;
+};
+
+PageMotionLayer::PageMotionLayer(Clock& clock, Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent), m_clock(clock), m_scheduler(scheduler)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+PageMotionLayer::~PageMotionLayer()
+{
+    // Views that were coming in show as they are.
+    for (auto& ghost : m_ghosts) {
+        ghost->tween.stop();
+        if (ghost->inserting && ghost->view)
+            ghost->view->show();
+    }
+}
+
+void PageMotionLayer::playRemoval(QWidget* view, const PageTransitionLeg& leg,
+                                  const PageMotionCurve& fallback)
+{
+    play(view, leg, fallback, false);
+}
+
+void PageMotionLayer::playInsertion(QWidget* view, const PageTransitionLeg& leg,
+                                    const PageMotionCurve& fallback)
+{
+    play(view, leg, fallback, true);
+}
+
+void PageMotionLayer::play(QWidget* view, const PageTransitionLeg& leg, const PageMotionCurve& fallback,
+                           bool inserting)
+{
+    if (!view || !parentWidget() || view->size().isEmpty())
+        return;
+    auto ghost = std::make_unique<Ghost>(m_clock, m_scheduler);
+    ghost->view = view;
+    // A leaving view is deleted right after; its address may come back for the next view.
+    ghost->key = inserting ? view : nullptr;
+    ghost->snapshot = view->grab();
+    ghost->rect = QRectF(view->mapTo(parentWidget(), QPoint(0, 0)), QSizeF(view->size()));
+    ghost->leg = leg;
+    ghost->effect = leg.from;
+    ghost->inserting = inserting;
+    if (inserting)
+        view->hide();
+    setGeometry(parentWidget()->rect());
+    raise();
+    show();
+    Ghost* raw = ghost.get();
+    m_ghosts.push_back(std::move(ghost));
+    const PageMotionCurve curve = leg.curve.value_or(fallback);
+    raw->tween.start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this, raw](double p) {
+            raw->effect = raw->leg.from.interpolated(raw->leg.to, p);
+            update();
+        },
+        [this, raw] {
+            if (raw->inserting && raw->view)
+                raw->view->show();
+            m_ghosts.remove_if([raw](const std::unique_ptr<Ghost>& g) { return g.get() == raw; });
+            if (m_ghosts.empty())
+                hide();
+            update();
+        });
+}
+
+void PageMotionLayer::finishAll()
+{
+    while (!m_ghosts.empty()) {
+        if (m_ghosts.front()->tween.isRunning())
+            m_ghosts.front()->tween.finish(); // removes the ghost
+        else
+            m_ghosts.pop_front();
+    }
+    hide();
+}
+
+std::optional<PageSwapEffect> PageMotionLayer::effectOf(const QWidget* view) const
+{
+    for (const auto& ghost : m_ghosts) {
+        if (ghost->key == view)
+            return ghost->effect;
+    }
+    return std::nullopt;
+}
+
+void PageMotionLayer::paintSnapshot(QPainter& painter, const QPixmap& snapshot, const QRectF& rect,
+                                    const PageSwapEffect& effect, PageTransitionLeg::Anchor anchor)
+{
+    if (effect.opacity <= 0 || snapshot.isNull())
+        return;
+    painter.save();
+    painter.setOpacity(std::min(effect.opacity, 1.0));
+    const QPointF fixed = anchor == PageTransitionLeg::Anchor::TopCentre
+                              ? QPointF(rect.center().x(), rect.top())
+                              : rect.center();
+    painter.translate(fixed);
+    painter.scale(effect.scale, effect.scale);
+    painter.translate(-fixed);
+    if (effect.blur > 0.5) {
+        // A cheap blur: the snapshot drawn from a copy shrunk by the radius, smoothed back to size.
+        const double factor = 1.0 + effect.blur / 2;
+        const QPixmap small = snapshot.scaled(std::max(1, static_cast<int>(snapshot.width() / factor)),
+                                              std::max(1, static_cast<int>(snapshot.height() / factor)),
+                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect, small, QRectF(small.rect()));
+    } else {
+        painter.drawPixmap(rect, snapshot, QRectF(snapshot.rect()));
+    }
+    painter.restore();
+}
+
+void PageMotionLayer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (const auto& ghost : m_ghosts)
+        paintSnapshot(painter, ghost->snapshot, ghost->rect, ghost->effect, ghost->leg.anchor);
+}
+
+} // namespace lumrik

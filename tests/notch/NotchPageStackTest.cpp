@@ -1,0 +1,348 @@
+#include "notch/ui/NotchPageStack.h"
+
+#include "activities/ui/CompactClockTimerView.h"
+#include "colorpicker/ui/CompactColorPeekView.h"
+#include "markets/CryptoViewModel.h"
+#include "markets/MarketShelf.h"
+#include "markets/StockQuoteStore.h"
+#include "markets/WatchlistFocusRequest.h"
+#include "markets/ui/CompactCryptoView.h"
+#include "markets/ui/ExpandedConverterContent.h"
+#include "markets/ui/MarketsPageView.h"
+#include "music/MusicPlayerManager.h"
+#include "music/ui/CompactMusicView.h"
+#include "music/ui/ExpandedMusicContent.h"
+#include "notch/NotchInteractionController.h"
+#include "notch/NotchTrayList.h"
+#include "notch/ui/NotchPlaceholderView.h"
+#include "notch/ui/PageMotionLayer.h"
+#include "notch/ui/TopNavigationBar.h"
+#include "tray/ui/ExpandedFileTrayContent.h"
+
+#include "markets/MarketsTestSupport.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lumrik;
+
+namespace {
+
+class PageStackTest : public ::testing::Test, public test::PriceStoreHarness {
+protected:
+    PageStackTest()
+    {
+        makeStore();
+        CryptoViewModel::Environment env;
+        env.settings = &settings;
+        env.center = &center;
+        env.music = &music;
+        env.stocks = &stocks;
+        env.selection = &selection;
+        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
+            work();
+            then();
+        };
+        env.runDetached = [](std::function<void()> work) { work(); };
+        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(), &focus,
+                                                  std::nullopt, env);
+        model->chartRetry().unitRandom = [] { return 1.0; };
+    }
+
+    NotchPageStack& makeStack()
+    {
+        NotchPageStack::Callbacks callbacks;
+        callbacks.openTrayFile = [this](const QUrl& url) { opened.push_back(url); };
+        callbacks.removeTrayFile = [this](const QUrl& url) { removed.push_back(url); };
+        callbacks.onCompactTimerToggle = [this] { ++timerTaps; };
+        stack = std::make_unique<NotchPageStack>(
+            *model, interaction, NotchPageStack::Services{settings, tray, music, clock, scheduler},
+            std::move(callbacks));
+        stack->resize(516, 240);
+        stack->setHousingWidth(180);
+        stack->setClosedContentWidth(300);
+        stack->setClosedLabelFrame({300, ClosedWingFit::Full});
+        stack->show();
+        scheduler.runDue();
+        return *stack;
+    }
+
+    static QString titleOf(QWidget* widget)
+    {
+        auto* placeholder = qobject_cast<NotchPlaceholderView*>(widget);
+        return placeholder ? placeholder->title() : QString();
+    }
+
+    // Pixels that differ from transparent black inside a rectangle of a grab.
+    static int paintedPixels(QWidget& widget, const QRect& area)
+    {
+        const QImage image = widget.grab().toImage();
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
+            for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) > 40)
+                    ++count;
+        return count;
+    }
+
+    MusicPlayerManager music;
+    StockQuoteStore stocks;
+    MarketsSelection selection{stocks};
+    WatchlistFocusRequest focus;
+    NotchInteractionController interaction;
+    NotchTrayList tray;
+    std::unique_ptr<CryptoViewModel> model;
+    std::unique_ptr<NotchPageStack> stack;
+    QList<QUrl> opened;
+    QList<QUrl> removed;
+    int timerTaps = 0;
+};
+
+} // namespace
+
+TEST_F(PageStackTest, ClosedWingsShowTheTrackAndTheOpenNotchItsPage)
+{
+    music.setNowPlaying(NowPlayingInfo{QStringLiteral("Song"), QStringLiteral("Artist"), {}, 200, {}});
+    makeStack();
+    // Something plays: the automatic closed mode follows the music.
+    EXPECT_EQ(model->currentMode(), NotchMode::Music);
+    auto* compact = qobject_cast<CompactMusicView*>(stack->closedLabel());
+    ASSERT_TRUE(compact);
+    EXPECT_TRUE(compact->showsTrack());
+    stack->finishAnimations();
+    const QRect closed = stack->closedContentRect().toRect();
+    EXPECT_EQ(closed, QRect(108, 0, 300, 32));
+    EXPECT_GT(paintedPixels(*stack, closed), 50); // the artwork box and the play control
+    EXPECT_FALSE(stack->openContainer());
+
+    model->expand();
+    EXPECT_FALSE(stack->closedLabel());
+    ASSERT_TRUE(stack->openContainer());
+    ASSERT_TRUE(stack->navigationBar());
+    EXPECT_TRUE(dynamic_cast<ExpandedMusicContent*>(stack->currentPage()));
+    EXPECT_EQ(stack->currentPage()->geometry(), QRect(0, 42, 516, 146));
+    EXPECT_EQ(stack->navigationBar()->geometry().top(), 2);
+    stack->finishAnimations();
+    EXPECT_TRUE(stack->currentPage()->isVisible());
+    EXPECT_GT(paintedPixels(*stack, stack->currentPage()->geometry()), 20); // its name
+    EXPECT_EQ(stack->currentPage()->property("musicCoverPageAtRest"), QVariant(false));
+
+    model->collapse();
+    EXPECT_FALSE(stack->openContainer());
+    EXPECT_TRUE(qobject_cast<CompactMusicView*>(stack->closedLabel()));
+}
+
+TEST_F(PageStackTest, MusicGlowAndHousingShadeOnlyBehindTheMusicPage)
+{
+    makeStack();
+    model->setCurrentMode(NotchMode::Music);
+    model->expand();
+    stack->finishAnimations();
+    stack->setMusicGlow(MusicGlowSource{QRectF(40, 60, 80, 80), QColor(Qt::red)});
+    ASSERT_TRUE(stack->musicGlow() && stack->housingShade());
+    EXPECT_EQ(stack->musicGlow()->center(), QPointF(80, 100));
+    EXPECT_TRUE(stack->housingShade()->isVisibleTo(stack.get()));
+    // 140 wider than the housing, 204 high, centred on the top edge.
+    EXPECT_EQ(stack->housingShade()->geometry(), QRect(98, -102, 320, 204));
+    stack->setIsland(true);
+    EXPECT_FALSE(stack->housingShade()->isVisibleTo(stack.get()));
+    EXPECT_TRUE(stack->musicGlow()->isVisibleTo(stack.get()));
+    model->setCurrentMode(NotchMode::Converter);
+    EXPECT_FALSE(stack->musicGlow()->isVisibleTo(stack.get()));
+}
+
+TEST_F(PageStackTest, IslandPlacesThePageAndBarLower)
+{
+    makeStack();
+    stack->setIsland(true);
+    model->expand();
+    EXPECT_EQ(stack->currentPage()->geometry().top(), 50);
+    EXPECT_EQ(stack->navigationBar()->geometry().top(), 12);
+}
+
+TEST_F(PageStackTest, PageSwapMovesThePagesAndSettlesOnTheNewOne)
+{
+    makeStack();
+    model->expand();
+    stack->finishAnimations();
+    QPointer<QWidget> before = stack->currentPage();
+    ASSERT_TRUE(dynamic_cast<MarketsPageView*>(before.data()));
+
+    performPageSwap(false, std::nullopt, [&] { model->setCurrentMode(NotchMode::Converter); });
+    QWidget* after = stack->currentPage();
+    ASSERT_TRUE(dynamic_cast<ExpandedConverterContent*>(after));
+    EXPECT_FALSE(before); // the old page leaves as a snapshot
+    EXPECT_TRUE(stack->isAnimating());
+    EXPECT_FALSE(after->isVisible());
+    // The incoming page waits 0.04 s, then comes in from 2 % larger and blurred.
+    scheduler.advance(0.03);
+    EXPECT_EQ(stack->motion()->effectOf(after)->opacity, 0);
+    EXPECT_DOUBLE_EQ(stack->motion()->effectOf(after)->scale, 1.02);
+    scheduler.advance(0.1);
+    EXPECT_GT(stack->motion()->effectOf(after)->opacity, 0);
+    scheduler.advance(1);
+    EXPECT_FALSE(stack->isAnimating());
+    EXPECT_TRUE(after->isVisible());
+    EXPECT_EQ(after->geometry(), QRect(0, 42, 516, 214));
+
+    // Reduced motion: a plain cross-fade.
+    stack->setReduceMotion(true);
+    model->setCurrentMode(NotchMode::Music);
+    scheduler.advance(0.1);
+    const auto effect = stack->motion()->effectOf(stack->currentPage());
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->scale, 1);
+    EXPECT_EQ(effect->blur, 0);
+    scheduler.advance(0.2);
+    EXPECT_FALSE(stack->isAnimating());
+}
+
+TEST_F(PageStackTest, EveryModuleOffShowsTheNotice)
+{
+    for (auto* setting : {&settings.cryptoEnabled, &settings.musicEnabled, &settings.converterEnabled,
+                          &settings.clipboardEnabled, &settings.calendarEnabled,
+                          &settings.colorPickerShowInNotch, &settings.stocksEnabled})
+        setting->set(false);
+    makeStack();
+    model->expand();
+    EXPECT_EQ(model->currentMode(), NotchMode::Crypto);
+    EXPECT_EQ(stack->currentPageKind(), OpenPageKind::ModulesOff);
+    EXPECT_EQ(titleOf(stack->currentPage()), QStringLiteral("All modules are off"));
+    EXPECT_EQ(qobject_cast<NotchPlaceholderView*>(stack->currentPage())->subtitle(),
+              QStringLiteral("Turn on a module in Settings."));
+    EXPECT_TRUE(stack->navigationBar());
+    stack->finishAnimations();
+    EXPECT_GT(paintedPixels(*stack, stack->currentPage()->geometry()), 20);
+}
+
+TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
+{
+    showPrices({"BTC"});
+    makeStack();
+    auto* ticker = qobject_cast<CompactCryptoView*>(stack->closedLabel());
+    ASSERT_TRUE(ticker);
+    EXPECT_EQ(ticker->leadingText(), QStringLiteral("BTC"));
+    ClosedNotchSignals flags;
+    flags.hasClockTimer = true;
+    stack->setClosedSignals([&flags] { return flags; });
+    EXPECT_TRUE(dynamic_cast<CompactClockTimerView*>(stack->closedActivityView()));
+    QTest::mouseClick(stack->closedActivityView(), Qt::LeftButton);
+    EXPECT_EQ(timerTaps, 1);
+    // The label stays (its state with it) at opacity 0, told it is covered.
+    EXPECT_EQ(stack->closedLabel(), ticker);
+    EXPECT_EQ(qobject_cast<QGraphicsOpacityEffect*>(ticker->graphicsEffect())->opacity(), 0);
+    EXPECT_EQ(ticker->property("isClosedLabelCovered"), QVariant(true));
+    // A colour pick during the timer shows the peek.
+    flags.hasColorPeek = true;
+    stack->setClosedSignals([&flags] { return flags; });
+    EXPECT_TRUE(dynamic_cast<CompactColorPeekView*>(stack->closedActivityView()));
+    EXPECT_EQ(titleOf(stack->closedActivityView()), QStringLiteral("Color"));
+
+    stack->setClosedWingFit(ClosedWingFit::Housing);
+    EXPECT_FALSE(stack->closedLabel());
+    EXPECT_FALSE(stack->closedActivityView());
+    EXPECT_FALSE(stack->closedContent()->isVisibleTo(stack.get()));
+}
+
+TEST_F(PageStackTest, ClosedModeRuleRunsOnItsHooksOnly)
+{
+    settings.notchDisplayMode.set(NotchDisplayMode::Crypto);
+    makeStack();
+    EXPECT_EQ(model->currentMode(), NotchMode::Crypto);
+    // A fixed closed mode: the player's changes do not re-run the rule.
+    model->setCurrentMode(NotchMode::Music);
+    music.setNowPlaying(NowPlayingInfo{QStringLiteral("Song"), {}, {}, 0, {}});
+    scheduler.runDue();
+    EXPECT_EQ(model->currentMode(), NotchMode::Music);
+    // A change of the settings it reads does.
+    settings.musicAutoDetect.set(false);
+    scheduler.runDue();
+    EXPECT_EQ(model->currentMode(), NotchMode::Crypto);
+
+    // Automatic: music starts while closed → music; open, the page stays when it stops; closing
+    // re-runs the rule.
+    settings.musicAutoDetect.set(true);
+    settings.notchDisplayMode.set(NotchDisplayMode::Auto);
+    scheduler.runDue();
+    EXPECT_EQ(model->currentMode(), NotchMode::Music);
+    model->expand();
+    scheduler.runDue();
+    music.setNowPlaying(std::nullopt);
+    scheduler.runDue();
+    EXPECT_EQ(model->currentMode(), NotchMode::Music);
+    model->collapse();
+    scheduler.runDue();
+    EXPECT_EQ(model->currentMode(), NotchMode::Crypto);
+
+    // With share samples showing, nothing changes.
+    stack->setShareSamplesActive(true);
+    music.setNowPlaying(NowPlayingInfo{QStringLiteral("Song"), {}, {}, 0, {}});
+    scheduler.runDue();
+    EXPECT_EQ(model->currentMode(), NotchMode::Crypto);
+}
+
+TEST_F(PageStackTest, TrayPageListsOpensAndRemovesFiles)
+{
+    QTemporaryDir dir;
+    QList<QUrl> urls;
+    for (const char* name : {"a.txt", "b.pdf"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        urls.push_back(QUrl::fromLocalFile(file.fileName()));
+    }
+    ASSERT_TRUE(tray.addFileURLs({urls[0]}, {}));
+    makeStack();
+    model->setCurrentMode(NotchMode::Tray);
+    model->expand();
+    stack->finishAnimations();
+    auto* page = qobject_cast<ExpandedFileTrayContent*>(stack->currentPage());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isKeyboardActive());
+    EXPECT_EQ(page->files(), QList<QUrl>{urls[0]});
+    // The page follows the tray list, newest first.
+    ASSERT_TRUE(tray.addFileURLs({urls[1]}, {}));
+    ASSERT_EQ(page->files().size(), 2);
+    EXPECT_EQ(page->displayName(page->files()[0]), QStringLiteral("b.pdf"));
+    EXPECT_GT(paintedPixels(*stack, page->geometry()), 40);
+
+    QTest::mouseDClick(page, Qt::LeftButton, {}, page->rowRect(1).center().toPoint());
+    EXPECT_EQ(opened, QList<QUrl>{urls[0]});
+    QTest::mouseClick(page, Qt::LeftButton, {}, page->removeButtonRect(0).center().toPoint());
+    EXPECT_EQ(removed, QList<QUrl>{urls[1]});
+    // Rearranging the navigation bar takes the keyboard from the tray.
+    interaction.isEditingNavigation.set(true);
+    EXPECT_FALSE(page->isKeyboardActive());
+}
+
+TEST_F(PageStackTest, CoinDetailLoadsItsChartAfterTheOpeningAndRestartsOnRange)
+{
+    settings.separateCryptoAndStocks.set(true);
+    showPrices({"BTC", "ETH"});
+    makeStack();
+    model->expand();
+    EXPECT_EQ(stack->currentPageKind(), OpenPageKind::CryptoDetail);
+    EXPECT_EQ(stack->chartTaskID(), QStringLiteral("BTC-1D-USD"));
+    const int before = service.chartRequests;
+    scheduler.advance(0.4);
+    EXPECT_EQ(service.chartRequests, before);
+    scheduler.advance(0.1);
+    EXPECT_EQ(service.chartRequests, before + 1);
+
+    model->selectTimeRange(TimeRange::OneWeek);
+    EXPECT_EQ(stack->chartTaskID(), QStringLiteral("BTC-1W-USD"));
+
+    // Closing before the wait is over cancels the load.
+    model->collapse();
+    model->expand();
+    const int reopened = service.chartRequests;
+    model->collapse();
+    EXPECT_FALSE(stack->chartTaskID());
+    scheduler.advance(1);
+    EXPECT_EQ(service.chartRequests, reopened);
+}

@@ -43,7 +43,7 @@ struct ViewFixture : test::NotchModelsHarness {
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
     std::unique_ptr<CryptoViewModel> model = makeClosedViewModel();
     CryptoViewModel& viewModel = *model;
-    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, &stocks}};
+    NotchView view{geometry, viewModel, {settings, center, clock, scheduler, &banners, &stocks, &music}};
 
     std::unique_ptr<CryptoViewModel> makeClosedViewModel()
     {
@@ -257,7 +257,7 @@ TEST(NotchView, OpeningAnimatesTheDrawnNotchAndReportsTheOpenWidth)
     EXPECT_GT(midway.height(), closed.height());
     EXPECT_EQ(QRectF(f.view.shell().geometry()), midway.toAlignedRect());
     f.scheduler.advance(2);
-    EXPECT_EQ(f.view.drawnNotchRect().size(), f.view.openNotchRect().size() + QSizeF(0, 12));
+    EXPECT_EQ(f.view.drawnNotchRect().size(), f.view.openNotchRect().size());
     EXPECT_FALSE(f.view.animator().isAnimating());
     EXPECT_EQ(f.scheduler.pendingCount(), 0) << "nothing ticks once the notch rests";
 }

@@ -11,11 +11,13 @@
 #include "notch/NotchOutline.h"
 #include "notch/ScreenFlag.h"
 #include "notch/ui/NotchNotificationBannerView.h"
+#include "notch/ui/NotchPageStack.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "tray/TrayAddRequest.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -29,61 +31,30 @@ bool lockScreenHidden()
     return !LockScreenController::shared().isOnLockScreen();
 }
 
-// The open page until the page stack draws it: the page names itself (the tray lists its files).
-class PagePlaceholder : public QWidget {
-public:
-    PagePlaceholder(CryptoViewModel& viewModel, SettingsManager& settings, NotchTrayList& tray,
-                    QWidget* parent = nullptr)
-        : QWidget(parent), m_viewModel(viewModel), m_settings(settings), m_tray(tray)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_observer.follow([this] {
-            (void)m_viewModel.presentation();
-            (void)m_viewModel.currentMode();
-            (void)m_tray.files();
-            update();
-        });
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (m_viewModel.presentation() != NotchPresentation::Expanded)
-            return;
-        QPainter painter(this);
-        painter.setPen(Qt::white);
-        const NotchMode mode = m_viewModel.currentMode();
-        QString text = NotchModes::displayTitle(mode, m_settings);
-        if (notchModules(m_settings) == NotchModules{})
-            text = NotchView::tr("All modules are off") + QLatin1Char('\n') +
-                   NotchView::tr("Turn on a module in Settings.");
-        if (mode == NotchMode::Tray) {
-            const auto& names = m_tray.preferredNames();
-            for (const QUrl& url : m_tray.files())
-                text += QLatin1Char('\n') + names.value(url.toLocalFile(), url.fileName());
-        }
-        painter.drawText(QRectF(rect()).adjusted(8, 40, -8, -8),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
-    }
-
-private:
-    CryptoViewModel& m_viewModel;
-    SettingsManager& m_settings;
-    NotchTrayList& m_tray;
-    Observer m_observer;
-};
+// What the view state reads, over the view's own collaborators.
+NotchViewServices stateServices(const NotchView::Services& services, NotchNotificationCenter& banners)
+{
+    NotchViewServices state;
+    state.settings = &services.settings;
+    state.notifications = &banners;
+    state.stocks = services.stocks;
+    state.music = services.music;
+    return state;
+}
 } // namespace
 
 NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, const Services& services,
                      QWidget* parent)
     : QWidget(parent), m_geometry(geometry), m_viewModel(viewModel), m_services(services),
       m_banners(services.banners ? *services.banners : NotchNotificationCenter::shared()),
+      m_state(geometry.screenID(), geometry, viewModel, stateServices(services, m_banners)),
+      m_interaction(m_state.interaction()), m_tray(m_state.tray),
       m_animator(services.clock, services.scheduler),
       m_hover(m_interaction, services.clock, services.scheduler,
               NotchHoverController::View{
                   [this] { return isExpanded(); },
-                  [this] { animate(openAnimation(), [this] { m_viewModel.expand(); }); },
-                  [this] { animate(closeAnimation(), [this] { m_viewModel.collapse(); }); },
+                  [this] { animate(m_state.openAnimation(), [this] { m_viewModel.expand(); }); },
+                  [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); },
                   [this] { return m_services.settings.hoverOpenDelay(); },
                   [] { return lockScreenHidden(); },
                   [] { return ColorPickerController::shared().isPicking(); },
@@ -96,17 +67,6 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
                   [this] { return std::optional<QRectF>(edgePeekRect()); },
                   [this] { return currentPointer(); },
               }),
-      m_closedMode(services.settings, services.clock, services.scheduler,
-                   ClosedModeSelection::Host{
-                       [this] { return m_viewModel.currentMode(); },
-                       [this](NotchMode mode) { m_viewModel.setCurrentMode(mode); },
-                       [this] { return isExpanded(); },
-                       [this] { return m_music(); },
-                       [this] {
-                           m_closedMode.syncClosedMode();
-                           m_viewModel.updateExpandedFootprint();
-                       },
-                   }),
       m_geometrySync(geometry, viewModel,
                      [this](const NotchAnimation& animation, const std::function<void()>& change) {
                          animate(animation, change);
@@ -119,7 +79,31 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     setMouseTracking(true);
     m_shell = new NotchShell(this);
     m_shell->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_shell->setContent(new PagePlaceholder(m_viewModel, m_services.settings, m_tray));
+    NotchPageStack::Callbacks callbacks;
+    callbacks.openTrayFile = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    callbacks.removeTrayFile = [this](const QUrl& url) { m_tray.removeFile(url); };
+    callbacks.clearTrayFiles = [this] { m_tray.clear(); };
+    callbacks.addTrayFiles = [this](const QList<DroppedItem>& items) { return addTrayFiles(items); };
+    callbacks.onCompactMusicArtworkHoverChanged = [this](bool on) {
+        m_state.isHoveringCompactMusicArtwork.set(on);
+    };
+    callbacks.onCompactMusicPlaybackControlHoverChanged = [this](bool on) {
+        m_state.isHoveringCompactMusicPlaybackControl.set(on);
+    };
+    callbacks.onCompactMusicPlaybackToggle = [this] {
+        // The player's commands come with the music player; the tap must not open the notch.
+        m_state.suppressNextClosedTapOpen.set(true);
+    };
+    callbacks.onCompactTimerToggle = [this] { m_state.suppressNextClosedTapOpen.set(true); };
+    callbacks.collapse = [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); };
+    callbacks.openSettingsWindow = [this] { m_services.center.post(AppNotifications::openSettings()); };
+    m_pageStack = new NotchPageStack(
+        m_viewModel, m_interaction,
+        {m_services.settings, m_tray, m_state.music(), m_services.clock, m_services.scheduler},
+        std::move(callbacks));
+    m_pageStack->setStripInteractionSink(&m_stripSink);
+    m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });
+    m_shell->setContent(m_pageStack);
     m_animator.onFrame = [this] {
         placeShell();
         placeBanner();
@@ -165,12 +149,6 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
             updateFileDropInteraction();
         });
     });
-    // The closed-mode rule follows the settings it reads and the player.
-    m_modeObserver.follow([this] {
-        (void)m_viewModel.presentation();
-        m_closedMode.syncClosedMode();
-        m_viewModel.updateExpandedFootprint();
-    });
     renderState();
     m_animator.finish();
 }
@@ -200,17 +178,15 @@ bool NotchView::isClosedFileDragTargeted() const
 
 QRectF NotchView::closedNotchRect() const
 {
-    const NotchScreenMetrics& metrics = m_geometry.screen();
-    const double w = metrics.closedWidth();
-    const double h = metrics.closedHeight();
-    return QRectF((width() - w) / 2, metrics.islandTopInset(), w, h);
+    const QSizeF size = m_state.drawnClosedNotchSize().value_or(m_lastClosedSize);
+    return QRectF((width() - size.width()) / 2, m_geometry.screen().islandTopInset(), size.width(),
+                  size.height());
 }
 
 QRectF NotchView::openNotchRect() const
 {
-    const QSizeF size = m_viewModel.currentFootprint();
-    const double height = size.height() + (m_geometry.screen().isIsland() ? 8 : 0);
-    return QRectF((width() - size.width()) / 2, m_geometry.screen().islandTopInset(), size.width(), height);
+    const double w = m_state.navigationLayout();
+    return QRectF((width() - w) / 2, m_geometry.screen().islandTopInset(), w, m_state.openHeight() + 12);
 }
 
 QRectF NotchView::drawnNotchRect() const
@@ -224,22 +200,8 @@ QRectF NotchView::drawnNotchRect() const
 
 double NotchView::bannerTopInset() const
 {
-    const double h = isExpanded() ? openNotchRect().height() + 12 : closedNotchRect().height();
+    const double h = isExpanded() ? m_state.openHeight() + 12 : m_state.closedHeight();
     return m_geometry.screen().islandTopInset() + h + 8;
-}
-
-NotchAnimation NotchView::openAnimation() const
-{
-    const bool island = m_geometry.screen().isIsland();
-    const double divisor = std::max(m_services.settings.animationSpeed(), 0.5);
-    return NotchAnimation::spring((island ? 0.46 : 0.42) / divisor, island ? 0.78 : 0.8, 0);
-}
-
-NotchAnimation NotchView::closeAnimation() const
-{
-    const bool island = m_geometry.screen().isIsland();
-    const double divisor = std::max(m_services.settings.animationSpeed(), 0.5);
-    return NotchAnimation::spring((island ? 0.4 : 0.45) / divisor, island ? 0.92 : 1.0, 0);
 }
 
 void NotchView::animate(const NotchAnimation& animation, const std::function<void()>& change)
@@ -253,94 +215,97 @@ void NotchView::animate(const NotchAnimation& animation, const std::function<voi
 NotchView::Frame NotchView::derive() const
 {
     Frame frame;
+    const NotchViewState& state = m_state;
     const NotchScreenMetrics& metrics = m_geometry.screen();
     const SettingsManager& settings = m_services.settings;
     frame.expanded = isExpanded();
     frame.island = metrics.isIsland();
-    const bool lockHidden = lockScreenHidden();
-    const bool compactDrop = !frame.expanded && m_interaction.isFileDragTargeted();
-    const bool approach = !frame.expanded && m_interaction.isFileDragApproaching() && !compactDrop;
-    const bool enlarged = frame.expanded || compactDrop;
-    const bool hovering = m_interaction.isHovering();
-    const double divisor = std::max(settings.animationSpeed(), 0.5);
-    const NotchAnimation pointerSpring = NotchAnimation::spring(0.38 / divisor, 0.8, 0);
+    const bool lockHidden = state.lockScreen().phase().isHidden();
+    const bool compactDrop = state.showsCompactFileDrop();
+    const bool approach = state.showsFileDragApproach();
+    const bool enlarged = state.isEnlarged();
+    const double openWidth = state.navigationLayout();
+    const double sideInset = state.sideInset();
 
+    // The drawn shape: the content frame with the side insets, and while open the extra insets.
     QSizeF size;
     if (frame.expanded) {
-        size = openNotchRect().size() + QSizeF(0, 12);
+        size = QSizeF(state.contentWidth().value_or(openWidth) + 2 * sideInset + (frame.island ? 0 : 24),
+                      state.openHeight() + 12);
     } else {
-        size = closedNotchRect().size();
-        if (compactDrop)
-            size = QSizeF(size.width() + 80, size.height() + 60); // grown into a drop target
-        else if (approach)
-            size += QSizeF(28, 6);
+        size = state.drawnClosedNotchSize().value_or(QSizeF(metrics.closedWidth(), state.closedHeight()));
     }
     frame.notch = QRectF((width() - size.width()) / 2, metrics.islandTopInset(), size.width(), size.height());
 
     NotchShell::Look& look = frame.look;
-    look.outline.flareRadius = enlarged ? 19 : 6;
-    look.outline.footRadius =
-        enlarged ? 24 : (frame.island || !metrics.housingWidth ? 10 : *metrics.housingWidth * 10 / 185);
-    look.outline.island = frame.island ? 1 : 0;
-    look.outline.islandCornerRadius = enlarged ? 31 : 100;
+    look.outline = state.outline();
     look.liquidGlass = settings.notchBackground() == NotchBackground::LiquidGlass;
-    look.showsGlass = look.liquidGlass && enlarged;
+    look.showsGlass = state.showsGlass();
     look.topLineInset = enlarged ? 19 : 6;
-    look.sideInset = frame.island ? (enlarged ? 12 : 6) : (enlarged ? 19 : 14);
+    look.sideInset = sideInset;
     look.contentOpacity = compactDrop ? 0 : 1;
-    look.chooserTopInset = closedNotchRect().height();
+    look.chooserTopInset = state.fileDropTopInset();
     if (compactDrop) {
         const auto& files = m_tray.files();
         look.chooserText = m_fileDropStatusMessage.value_or(
             files.isEmpty() ? tr("Release to keep in Files Tray")
                             : tr("%n file(s) in Files Tray", nullptr, static_cast<int>(files.size())));
     }
-    const bool quiet = !frame.expanded && !hovering && !compactDrop;
-    if (frame.island) {
-        frame.shadowColor = QColor::fromRgbF(0, 0, 0, quiet ? 0.4f : 0.5f);
-        frame.shadowRadius = quiet ? 5 : 14;
-        frame.shadowOffset = quiet ? 0 : 4;
-    } else {
-        frame.shadowColor = quiet ? QColor(Qt::transparent) : QColor::fromRgbF(0, 0, 0, 0.7f);
-        frame.shadowRadius = 6;
-        frame.shadowOffset = 0;
-    }
+    const NotchShadowStyle shadow = state.shadowStyle();
+    frame.shadowColor = shadow.color;
+    frame.shadowRadius = shadow.radius;
+    frame.shadowOffset = shadow.y;
 
+    const bool hasActivity = state.hasClosedActivity();
     NotchPlacementMotion& motion = frame.motion;
     motion.presentation = m_viewModel.presentation();
-    motion.presentationMotion = frame.expanded ? openAnimation() : closeAnimation();
+    motion.presentationMotion = frame.expanded ? state.openAnimation() : state.closeAnimation();
     motion.isCompactFileDropVisible = compactDrop;
     motion.isPeekingForFile = approach;
-    motion.contentWidthAnimation = closeAnimation();
-    motion.openNotchWidth = frame.expanded ? std::optional<double>(size.width()) : std::nullopt;
-    motion.closedContentWidth = frame.expanded ? 0 : size.width();
-    motion.pointerSpring = pointerSpring;
-    motion.lockPhase = lockHidden ? 0 : 1;
-    motion.lockMorph = NotchAnimation::spring(0.5 / divisor, 0.8, 0);
+    motion.closedHasContent = hasActivity;
+    motion.contentWidthAnimation = hasActivity ? state.pointerSpring() : state.closeAnimation();
+    motion.openNotchWidth = openWidth;
+    motion.closedContentWidth = state.wingContentWidth();
+    motion.pointerSpring = state.pointerSpring();
+    motion.lockPhase = static_cast<int>(state.lockScreen().phase().kind);
+    motion.lockPresentation = static_cast<int>(state.lockScreen().presentation());
+    motion.lockMorph = state.lockMorph();
 
-    frame.tuck = FullScreenTuck{false, false, size.height() + 12 + metrics.islandTopInset(), false,
-                                settings.animationSpeed()};
+    const bool lifted = state.isTuckLifted();
+    frame.tuck = FullScreenTuck{lifted, lifted && state.isHeldAtHousing(),
+                                state.closedHeight() + 12 + metrics.islandTopInset(), state.reduceMotion(),
+                                state.hoverSettings().animationSpeed};
 
     const auto& current = m_banners.queue().current;
     if (current && lockHidden)
         frame.banner = current;
 
-    frame.sync.drawnClosedNotchSize = frame.expanded ? std::nullopt : std::optional<QSizeF>(size);
-    frame.sync.isClosedNotchTucked = false;
-    frame.sync.drawnOpenNotchWidth = frame.expanded ? std::optional<double>(size.width()) : std::nullopt;
+    frame.sync.drawnClosedNotchSize = state.drawnClosedNotchSize();
+    frame.sync.isClosedNotchTucked = state.shouldTuck();
+    frame.sync.drawnOpenNotchWidth = frame.expanded ? std::optional<double>(openWidth) : std::nullopt;
     frame.sync.showsNotificationBanner = frame.banner.has_value();
+    frame.sync.menuBarItems = state.menuBarItemRects();
 
     const NotchMode mode = m_viewModel.currentMode();
     if (lockHidden) {
         if (frame.expanded) {
             frame.pricesOnScreen = mode == NotchMode::Crypto || mode == NotchMode::Converter;
-        } else if (settings.closedNotchWidth() != ClosedNotchWidthPreference::ActivitiesOnly) {
+        } else if (settings.closedNotchWidth() != ClosedNotchWidthPreference::ActivitiesOnly &&
+                   !state.shouldTuck()) {
             const auto page = m_viewModel.closedNotchPage();
             frame.pricesOnScreen =
                 page == NotchMode::Converter ||
                 (page == NotchMode::Crypto && settings.cryptoEnabled() && settings.cryptoShowInClosedNotch());
         }
     }
+
+    // What the page stack is handed.
+    frame.housingWidth = frame.island ? 126 : metrics.housingWidth.value_or(180);
+    frame.wingContentWidth = state.wingContentWidth();
+    frame.labelFrame = state.pageWingFit();
+    frame.wingFit = state.closedWingFit();
+    frame.closedLayout = state.closedNotchLayout();
+    frame.reduceMotion = state.reduceMotion();
     return frame;
 }
 
@@ -388,6 +353,17 @@ void NotchView::apply(const Frame& frame)
     m_animator.setTarget(NotchAnimator::TuckOffset, frame.tuck.offset(), tuckAnimation);
     m_animator.setTarget(NotchAnimator::Opacity, frame.tuck.opacity(), tuckAnimation);
     m_frame = frame;
+    if (frame.sync.drawnClosedNotchSize)
+        m_lastClosedSize = *frame.sync.drawnClosedNotchSize;
+
+    m_pageStack->setHousingWidth(frame.housingWidth);
+    m_pageStack->setClosedContentWidth(frame.wingContentWidth);
+    m_pageStack->setClosedLabelFrame(frame.labelFrame);
+    m_pageStack->setClosedWingFit(frame.wingFit);
+    m_pageStack->setClosedLayout(frame.closedLayout);
+    m_pageStack->setIsland(frame.island);
+    m_pageStack->setTucked(frame.tuck.isNotchTucked());
+    m_pageStack->setReduceMotion(frame.reduceMotion);
 
     m_geometrySync.update(frame.sync);
     m_priceLink.update(frame.pricesOnScreen);

@@ -15,6 +15,7 @@
 #include "notch/NotchNotification.h"
 #include "notch/NotchPlacementMotion.h"
 #include "notch/NotchTrayList.h"
+#include "notch/NotchViewState.h"
 #include "notch/PriceStoreLink.h"
 #include "notch/StockStoreLink.h"
 #include "notch/ui/NotchShell.h"
@@ -34,7 +35,9 @@ class QMimeData;
 namespace lumrik {
 
 class Clock;
+class MusicPlayerManager;
 class NotchGeometryModel;
+class NotchPageStack;
 class NotchNotificationBannerView;
 class NotchNotificationCenter;
 class SettingsManager;
@@ -57,6 +60,7 @@ public:
         // Empty: the program's shared ones.
         NotchNotificationCenter* banners = nullptr;
         StockQuoteStore* stocks = nullptr;
+        MusicPlayerManager* music = nullptr;
     };
     // Runs a model change inside an animation: the drawn geometry moves to the result along it.
     using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;
@@ -68,7 +72,8 @@ public:
     NotchInteractionController& interaction() { return m_interaction; }
     NotchHoverController& hover() { return m_hover; }
     NotchTrayList& tray() { return m_tray; }
-    ClosedModeSelection& closedMode() { return m_closedMode; }
+    NotchViewState& state() { return m_state; }
+    NotchPageStack& pageStack() { return *m_pageStack; }
     CryptoViewModel& viewModel() { return m_viewModel; }
     NotchShell& shell() { return *m_shell; }
     NotchAnimator& animator() { return m_animator; }
@@ -90,8 +95,6 @@ public:
     void setTrayExportFolder(const QString& folder) { m_trayExportFolder = folder; }
     // Answers whether a file drag is under way anywhere (the panel knows).
     void setFileDragInProgress(std::function<bool()> query) { m_isFileDragInProgress = std::move(query); }
-    // What the closed-mode rule reads of the music player (nothing plays by default).
-    void setMusicState(std::function<NotchMusicState()> music) { m_music = std::move(music); }
 
     // The pointer at a point of this view (top-left coordinates), or gone from
     // it.
@@ -161,6 +164,12 @@ private:
         bool pricesOnScreen = false;
         bool stocksOnScreen = false;
         std::optional<NotchNotification> banner;
+        double housingWidth = 0;
+        double wingContentWidth = 0;
+        ClosedLabelFrame labelFrame;
+        ClosedWingFit wingFit = ClosedWingFit::Full;
+        ClosedNotchLayout closedLayout;
+        bool reduceMotion = false;
     };
     Frame derive() const;
     void renderState();
@@ -168,8 +177,6 @@ private:
     void placeShell();
     void placeBanner();
     void showBanner(const std::optional<NotchNotification>& notification);
-    NotchAnimation openAnimation() const;
-    NotchAnimation closeAnimation() const;
     NotchHitTesting defaultHitTesting() const;
     QPointF currentPointer() const;
     // The closed notch as last drawn, else as measured.
@@ -183,23 +190,24 @@ private:
     CryptoViewModel& m_viewModel;
     Services m_services;
     NotchNotificationCenter& m_banners;
+    NotchViewState m_state;
+    NotchInteractionController& m_interaction;
+    NotchTrayList& m_tray;
     NotchAnimator m_animator;
     NotchShell* m_shell = nullptr;
     NotchNotificationBannerView* m_banner = nullptr;
     std::optional<QUuid> m_bannerId;
     std::optional<NotchAnimation> m_transaction;
     std::optional<Frame> m_frame;
+    QSizeF m_lastClosedSize;
     ObservationHandle m_renderTracking;
     bool m_isRendering = false;
     bool m_renderAgain = false;
-    NotchInteractionController m_interaction;
     NotchHoverController m_hover;
-    NotchTrayList m_tray;
-    ClosedModeSelection m_closedMode;
     StripInteractionSink m_stripSink;
+    NotchPageStack* m_pageStack = nullptr;
     std::function<NotchHitTesting()> m_hitTesting;
     std::function<bool()> m_isFileDragInProgress = [] { return false; };
-    std::function<NotchMusicState()> m_music = [] { return NotchMusicState{}; };
     std::function<QPointF()> m_pointerLocation;
     QString m_trayExportFolder;
     std::optional<QString> m_fileDropStatusMessage;
@@ -208,7 +216,6 @@ private:
     bool m_isFileDropInteractionActive = false;
     bool m_isPointerInside = false;
     Observer m_presentationObserver;
-    Observer m_modeObserver;
     NotchGeometrySync m_geometrySync;
     PriceStoreLink m_priceLink;
     StockStoreLink m_stockLink;

@@ -136,6 +136,11 @@ TEST_F(PageStackTest, ClosedWingsShowTheTrackAndTheOpenNotchItsPage)
     model->collapse();
     EXPECT_FALSE(stack->openContainer());
     EXPECT_TRUE(qobject_cast<CompactMusicView*>(stack->closedLabel()));
+    // Opening again while the wings still come in: they stay away.
+    model->expand();
+    scheduler.advance(1);
+    EXPECT_FALSE(stack->closedContent()->isVisibleTo(stack.get()));
+    EXPECT_TRUE(stack->currentPage()->isVisibleTo(stack.get()));
 }
 
 TEST_F(PageStackTest, MusicGlowAndHousingShadeOnlyBehindTheMusicPage)
@@ -228,8 +233,8 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     auto* ticker = qobject_cast<CompactCryptoView*>(stack->closedLabel());
     ASSERT_TRUE(ticker);
     EXPECT_EQ(ticker->leadingText(), QStringLiteral("BTC"));
-    ClosedActivityFlags flags;
-    flags.hasActiveTimer = true;
+    ClosedNotchSignals flags;
+    flags.hasClockTimer = true;
     stack->setClosedSignals([&flags] { return flags; });
     EXPECT_TRUE(dynamic_cast<CompactClockTimerView*>(stack->closedActivityView()));
     QTest::mouseClick(stack->closedActivityView(), Qt::LeftButton);
@@ -239,7 +244,7 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     EXPECT_EQ(qobject_cast<QGraphicsOpacityEffect*>(ticker->graphicsEffect())->opacity(), 0);
     EXPECT_EQ(ticker->property("isClosedLabelCovered"), QVariant(true));
     // A colour pick during the timer shows the peek.
-    flags.showsColorPeek = true;
+    flags.hasColorPeek = true;
     stack->setClosedSignals([&flags] { return flags; });
     EXPECT_TRUE(dynamic_cast<CompactColorPeekView*>(stack->closedActivityView()));
     EXPECT_EQ(titleOf(stack->closedActivityView()), QStringLiteral("Color"));

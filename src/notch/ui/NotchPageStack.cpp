@@ -91,7 +91,7 @@ NotchPageStack::NotchPageStack(CryptoViewModel& viewModel, NotchInteractionContr
                        [this] { return m_musicState(); },
                        [this] { resyncClosedMode(); },
                    }),
-      m_closedSignals([] { return ClosedActivityFlags{}; }), m_musicState([player = &services.musicPlayer] {
+      m_closedSignals([] { return ClosedNotchSignals{}; }), m_musicState([player = &services.musicPlayer] {
           const bool hasTrack = player->nowPlaying().has_value();
           return NotchMusicState{hasTrack, hasTrack, std::nullopt};
       }),
@@ -214,9 +214,9 @@ void NotchPageStack::setPresentationCurve(const PageMotionCurve& curve)
     m_presentationCurve = curve;
 }
 
-void NotchPageStack::setClosedSignals(std::function<ClosedActivityFlags()> signals)
+void NotchPageStack::setClosedSignals(std::function<ClosedNotchSignals()> signals)
 {
-    m_closedSignals = signals ? std::move(signals) : [] { return ClosedActivityFlags{}; };
+    m_closedSignals = signals ? std::move(signals) : [] { return ClosedNotchSignals{}; };
     m_closedObserver.follow([this] { refreshClosed(); });
 }
 
@@ -405,6 +405,7 @@ void NotchPageStack::refreshClosed()
             m_activityKind.reset();
             m_closedBuilt = false;
         }
+        m_motion->cancel(m_closed); // a closing still under way must not bring it back
         m_closed->hide();
         return;
     }

@@ -96,7 +96,7 @@ public:
     void setStripInteractionSink(StripInteractionSink* sink) { m_stripSink = sink; }
     StripInteractionSink* stripInteractionSink() const { return m_stripSink; }
     // The signals of the live activities (read under observation; none by default).
-    void setClosedSignals(std::function<ClosedActivityFlags()> signals);
+    void setClosedSignals(std::function<ClosedNotchSignals()> signals);
     // What the closed-mode rule reads of the player (read under observation). By default a published
     // track counts as playing, as the player model has no play state yet.
     void setMusicState(std::function<NotchMusicState()> music);
@@ -175,7 +175,7 @@ private:
     Services m_services;
     Callbacks m_callbacks;
     ClosedModeSelection m_closedMode;
-    std::function<ClosedActivityFlags()> m_closedSignals;
+    std::function<ClosedNotchSignals()> m_closedSignals;
     std::function<NotchMusicState()> m_musicState;
     StripInteractionSink* m_stripSink = nullptr;
 

@@ -1,5 +1,6 @@
 #include "notch/ui/NotchPageStack.h"
 
+#include "activities/ui/CompactAccessoryView.h"
 #include "activities/ui/CompactClockTimerView.h"
 #include "colorpicker/ui/CompactColorPeekView.h"
 #include "markets/CryptoViewModel.h"
@@ -62,7 +63,8 @@ protected:
         callbacks.removeTrayFile = [this](const QUrl& url) { removed.push_back(url); };
         callbacks.onCompactTimerToggle = [this] { ++timerTaps; };
         stack = std::make_unique<NotchPageStack>(
-            *model, interaction, NotchPageStack::Services{settings, tray, music, clock, scheduler},
+            *model, interaction,
+            NotchPageStack::Services{settings, tray, music, clock, scheduler, &accessories},
             std::move(callbacks));
         stack->resize(516, 240);
         stack->setHousingWidth(180);
@@ -97,6 +99,7 @@ protected:
     WatchlistFocusRequest focus;
     NotchInteractionController interaction;
     NotchTrayList tray;
+    AccessoryActivityCenter accessories;
     std::unique_ptr<CryptoViewModel> model;
     std::unique_ptr<NotchPageStack> stack;
     QList<QUrl> opened;
@@ -136,6 +139,11 @@ TEST_F(PageStackTest, ClosedWingsShowTheTrackAndTheOpenNotchItsPage)
     model->collapse();
     EXPECT_FALSE(stack->openContainer());
     EXPECT_TRUE(qobject_cast<CompactMusicView*>(stack->closedLabel()));
+    // Opening again while the wings still come in: they stay away.
+    model->expand();
+    scheduler.advance(1);
+    EXPECT_FALSE(stack->closedContent()->isVisibleTo(stack.get()));
+    EXPECT_TRUE(stack->currentPage()->isVisibleTo(stack.get()));
 }
 
 TEST_F(PageStackTest, MusicGlowAndHousingShadeOnlyBehindTheMusicPage)
@@ -243,6 +251,17 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     stack->setClosedSignals([&flags] { return flags; });
     EXPECT_TRUE(dynamic_cast<CompactColorPeekView*>(stack->closedActivityView()));
     EXPECT_EQ(titleOf(stack->closedActivityView()), QStringLiteral("Color"));
+
+    // A second accessory event replacing the first builds a view of its own.
+    flags = {};
+    flags.hasAccessory = true;
+    accessories.setCurrent(AccessoryActivity{QUuid::createUuid(), {}, QStringLiteral("Headphones")});
+    stack->setClosedSignals([&flags] { return flags; });
+    QPointer<QWidget> first = stack->closedActivityView();
+    EXPECT_EQ(titleOf(first), QStringLiteral("Headphones"));
+    accessories.setCurrent(AccessoryActivity{QUuid::createUuid(), {}, QStringLiteral("Keyboard")});
+    EXPECT_FALSE(first);
+    EXPECT_EQ(titleOf(stack->closedActivityView()), QStringLiteral("Keyboard"));
 
     stack->setClosedWingFit(ClosedWingFit::Housing);
     EXPECT_FALSE(stack->closedLabel());

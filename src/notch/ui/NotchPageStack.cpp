@@ -358,7 +358,8 @@ QWidget* NotchPageStack::makeLabel(ClosedLabelContent label)
     return nullptr;
 }
 
-QWidget* NotchPageStack::makeActivity(ClosedActivity activity)
+QWidget* NotchPageStack::makeActivity(ClosedActivity activity,
+                                      const std::optional<AccessoryActivity>& accessory)
 {
     NotchPlaceholderView* view = nullptr;
     switch (activity) {
@@ -376,7 +377,7 @@ QWidget* NotchPageStack::makeActivity(ClosedActivity activity)
         view = new MediaKeyNotificationView(MediaKeyNotificationView::Kind::Volume);
         break;
     case ClosedActivity::Accessory:
-        view = new CompactAccessoryView;
+        view = new CompactAccessoryView(accessory.value_or(AccessoryActivity{}), m_housingWidth);
         break;
     case ClosedActivity::Charging:
         view = new ChargingNotificationView;
@@ -403,8 +404,10 @@ void NotchPageStack::refreshClosed()
             delete m_activity;
             m_labelKind.reset();
             m_activityKind.reset();
+            m_activityAccessory.reset();
             m_closedBuilt = false;
         }
+        m_motion->cancel(m_closed); // a closing still under way must not bring it back
         m_closed->hide();
         return;
     }
@@ -422,10 +425,19 @@ void NotchPageStack::refreshClosed()
     } else if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data())) {
         crypto->setShowsChange(m_services.settings.cryptoShowChange());
     }
-    if (m_activityKind != plan.activity) {
+    std::optional<AccessoryActivity> accessory;
+    if (plan.activity == ClosedActivity::Accessory) {
+        AccessoryActivityCenter& center =
+            m_services.accessoryActivity ? *m_services.accessoryActivity : AccessoryActivityCenter::shared();
+        accessory = center.current();
+    }
+    const std::optional<QUuid> accessoryID =
+        accessory ? std::optional<QUuid>(accessory->id) : std::optional<QUuid>();
+    if (m_activityKind != plan.activity || m_activityAccessory != accessoryID) {
         delete m_activity;
-        m_activity = plan.activity ? makeActivity(*plan.activity) : nullptr;
+        m_activity = plan.activity ? makeActivity(*plan.activity, accessory) : nullptr;
         m_activityKind = plan.activity;
+        m_activityAccessory = accessoryID;
         if (m_activity) {
             m_activity->setParent(m_closed);
             m_activity->setProperty("closedWingFit", static_cast<int>(m_wingFit));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/AccessoryActivityCenter.h"
 #include "music/ui/MusicPageGlow.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedModeSelection.h"
@@ -14,6 +15,7 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <QUuid>
 #include <QWidget>
 
 #include <functional>
@@ -50,6 +52,8 @@ public:
         MusicPlayerManager& musicPlayer;
         Clock& clock;
         Scheduler& scheduler;
+        // The accessory activities (nothing: the shared centre).
+        AccessoryActivityCenter* accessoryActivity = nullptr;
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {
@@ -161,7 +165,7 @@ private:
     void showPage(const PageKey& key, bool animated);
     QWidget* makePage(const PageKey& key);
     QWidget* makeLabel(ClosedLabelContent label);
-    QWidget* makeActivity(ClosedActivity activity);
+    QWidget* makeActivity(ClosedActivity activity, const std::optional<AccessoryActivity>& accessory);
     void rebuildNavigationBar();
     void placeGlow();
     void layoutChildren();
@@ -196,6 +200,7 @@ private:
     std::optional<ClosedLabelContent> m_labelKind;
     QPointer<QWidget> m_activity;
     std::optional<ClosedActivity> m_activityKind;
+    std::optional<QUuid> m_activityAccessory; // a new accessory event builds a new view
     QPointer<QWidget> m_open;
     QPointer<QWidget> m_page;
     std::optional<OpenPageKind> m_pageKind;

@@ -86,6 +86,19 @@ void PageMotionLayer::play(QWidget* view, const PageTransitionLeg& leg, const Pa
         });
 }
 
+void PageMotionLayer::cancel(const QWidget* view)
+{
+    m_ghosts.remove_if([view](const std::unique_ptr<Ghost>& ghost) {
+        if (ghost->key != view)
+            return false;
+        ghost->tween.stop();
+        return true;
+    });
+    if (m_ghosts.empty())
+        hide();
+    update();
+}
+
 void PageMotionLayer::finishAll()
 {
     while (!m_ghosts.empty()) {

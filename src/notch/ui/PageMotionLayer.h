@@ -30,6 +30,8 @@ public:
     void playRemoval(QWidget* view, const PageTransitionLeg& leg, const PageMotionCurve& fallback);
     // A view comes in: it stays hidden while its snapshot plays the leg, then shows.
     void playInsertion(QWidget* view, const PageTransitionLeg& leg, const PageMotionCurve& fallback);
+    // Drops the motion of a view coming in without showing it (it is being taken away meanwhile).
+    void cancel(const QWidget* view);
     // Jumps every motion to its end.
     void finishAll();
     bool isPlaying() const { return !m_ghosts.empty(); }

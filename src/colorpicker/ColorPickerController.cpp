@@ -17,10 +17,10 @@ void ColorPickerController::start()
 
 void ColorPickerController::endPickOnQuit()
 {
-    if (!m_picking)
+    if (!m_picking.peek())
         return;
     qCInfo(log::colorPicker) << "Quit during a pick";
-    m_picking = false;
+    m_picking.set(false);
 }
 
 } // namespace lumrik

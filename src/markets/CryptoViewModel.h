@@ -5,6 +5,7 @@
 #include "markets/CryptoChartDiskCache.h"
 #include "markets/CryptoPrice.h"
 #include "markets/CryptoPricingService.h"
+#include "notch/NotchPresentation.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
@@ -33,8 +34,6 @@ class SettingsManager;
 class StockQuoteStore;
 class MarketsSelection;
 class WatchlistFocusRequest;
-
-enum class NotchPresentation { Collapsed, Expanded };
 
 // A unit of asynchronous work that its owner (a page, the share card) can cancel. Cancelling ends a wait
 // or a request at once; the work then finishes without further requests.

@@ -13,6 +13,7 @@ namespace lumrik {
 struct FXRateSet {
     QHash<QString, double> unitsPerUSD;
     bool isApproximate = false;
+    bool operator==(const FXRateSet&) const = default;
 
     // Units of the currency per US dollar: 1 for "USD"; nothing for a missing, non-positive or
     // non-finite rate.

@@ -2,6 +2,7 @@
 
 #include "markets/CoinbaseProvider.h"
 #include "markets/DexScreenerProvider.h"
+#include "markets/FXRateService.h"
 #include "markets/KrakenProvider.h"
 #include "markets/LumrikRelayProvider.h"
 #include "markets/MarketEndpoints.h"
@@ -86,9 +87,8 @@ MarketDataRouter::Providers makeDefaultProviders()
 
 MarketDataRouter& MarketDataRouter::shared()
 {
-    static auto* rates = new FixedFXRateSource;
     static auto* router = new MarketDataRouter(
-        MarketDataPolicy::defaults(), makeDefaultProviders(), *rates, SystemClock::shared(),
+        MarketDataPolicy::defaults(), makeDefaultProviders(), FXRateService::shared(), SystemClock::shared(),
         [] { return QRandomGenerator::global()->generateDouble(); }, &MarketDataRouter::reportSourceFailure);
     return *router;
 }

@@ -19,6 +19,8 @@ public:
     // The held quotes of the user's stocks in list order, each as a price record.
     const std::vector<CryptoPrice>& alertPrices() const { return m_alertPrices.get(); }
     void setAlertPrices(std::vector<CryptoPrice> prices) { m_alertPrices.set(std::move(prices)); }
+    // True while any quote is held.
+    bool hasQuotes() const { return !alertPrices().empty(); }
 
     const std::optional<QString>& selectedSymbol() const { return m_selectedSymbol.get(); }
     void setSelectedSymbol(std::optional<QString> symbol) { m_selectedSymbol.set(std::move(symbol)); }

@@ -2,37 +2,37 @@
 
 namespace lumrik {
 
-std::optional<ClosedActivity> closedNotchActivity(const ClosedActivityFlags& flags)
+std::optional<ClosedActivity> closedNotchActivity(const ClosedNotchSignals& signals)
 {
-    if (flags.showsColorPeek)
+    if (signals.hasColorPeek)
         return ClosedActivity::ColorPeek;
-    if (flags.hasActiveTimer)
+    if (signals.hasClockTimer)
         return ClosedActivity::Timer;
-    if (flags.showsBrightnessHUD)
+    if (signals.showsBrightness)
         return ClosedActivity::Brightness;
-    if (flags.showsVolumeHUD)
+    if (signals.showsVolume)
         return ClosedActivity::Volume;
-    if (flags.hasAccessoryActivity)
+    if (signals.hasAccessory)
         return ClosedActivity::Accessory;
-    if (flags.showsChargingHUD)
+    if (signals.showsCharging)
         return ClosedActivity::Charging;
-    if (flags.showsKeepAwake)
+    if (signals.showsKeepAwake)
         return ClosedActivity::KeepAwake;
     return std::nullopt;
 }
 
 bool closedNotchHasActivity(ClosedNotchWidthPreference preference, bool showNowPlayingExpansion,
-                            const ClosedActivityFlags& flags)
+                            const ClosedNotchSignals& signals)
 {
-    if (flags.hasActiveTimer || flags.showsBrightnessHUD || flags.showsVolumeHUD || flags.showsChargingHUD ||
-        flags.showsKeepAwake || flags.hasAccessoryActivity || flags.showsColorPeek)
+    if (signals.hasClockTimer || signals.showsBrightness || signals.showsVolume || signals.showsCharging ||
+        signals.showsKeepAwake || signals.hasAccessory || signals.hasColorPeek)
         return true;
-    if (showNowPlayingExpansion && flags.hasNowPlaying && flags.page == NotchMode::Music)
+    if (showNowPlayingExpansion && signals.hasNowPlaying && signals.page == NotchMode::Music)
         return true;
     const bool allowed = preference != ClosedNotchWidthPreference::ActivitiesOnly;
-    switch (flags.page) {
+    switch (signals.page) {
     case NotchMode::Music:
-        return flags.hasNowPlaying && allowed;
+        return signals.hasNowPlaying && allowed;
     case NotchMode::Converter:
         return allowed;
     case NotchMode::Crypto:
@@ -42,8 +42,8 @@ bool closedNotchHasActivity(ClosedNotchWidthPreference preference, bool showNowP
     case NotchMode::Stocks:
         break;
     }
-    return ((flags.cryptoEnabled && flags.hasPrices && flags.cryptoShowInClosedNotch) ||
-            flags.showsStockQuotes) &&
+    return ((signals.cryptoEnabled && signals.hasCryptoPrices && signals.showsCryptoClosed) ||
+            signals.showsStocksClosed) &&
            allowed;
 }
 

@@ -19,7 +19,7 @@ void KeepAwakeController::stop(StopReason reason, bool quiet)
 {
     Q_UNUSED(reason);
     Q_UNUSED(quiet);
-    m_active = false;
+    m_session.set(std::nullopt);
 }
 
 } // namespace lumrik

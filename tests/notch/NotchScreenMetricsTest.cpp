@@ -136,12 +136,12 @@ TEST(NotchScreenMetricsTest, HousingComesFromTheAuxiliaryAreasAndMenuBarFromTheT
 
 TEST(ClosedActivityTest, PriorityAndLiveContent)
 {
-    ClosedActivityFlags flags;
+    ClosedNotchSignals flags;
     EXPECT_FALSE(closedNotchActivity(flags));
-    flags.showsColorPeek = flags.hasActiveTimer = true;
+    flags.hasColorPeek = flags.hasClockTimer = true;
     EXPECT_EQ(closedNotchActivity(flags), ClosedActivity::ColorPeek);
     flags = {};
-    flags.showsBrightnessHUD = flags.showsVolumeHUD = true;
+    flags.showsBrightness = flags.showsVolume = true;
     EXPECT_EQ(closedNotchActivity(flags), ClosedActivity::Brightness);
     flags = {};
     flags.showsKeepAwake = true;
@@ -156,7 +156,7 @@ TEST(ClosedActivityTest, PriorityAndLiveContent)
     EXPECT_TRUE(closedNotchHasActivity(ClosedNotchWidthPreference::ActivitiesOnly, true, flags));
     EXPECT_FALSE(closedNotchHasActivity(ClosedNotchWidthPreference::ActivitiesOnly, false, flags));
     flags.page = NotchMode::Calendar;
-    flags.showsStockQuotes = true;
+    flags.showsStocksClosed = true;
     EXPECT_TRUE(closedNotchHasActivity(ClosedNotchWidthPreference::Full, false, flags));
     EXPECT_TRUE(hidesWithoutActivity(ClosedNotchWidthPreference::ActivitiesOnly, NotchMode::Crypto, true));
     EXPECT_FALSE(hidesWithoutActivity(ClosedNotchWidthPreference::ActivitiesOnly, NotchMode::Music, true));

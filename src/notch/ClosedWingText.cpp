@@ -1,0 +1,32 @@
+#include "notch/ClosedWingText.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+#include <cmath>
+
+namespace lumrik {
+
+QFont closedWingFont(QFont::Weight weight)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(11);
+    font.setWeight(weight);
+    return font;
+}
+
+double closedWingTextWidth(const QString& text, QFont::Weight weight)
+{
+    return std::ceil(QFontMetricsF(closedWingFont(weight)).horizontalAdvance(text));
+}
+
+QString zeroedDigits(QString text)
+{
+    for (QChar& c : text) {
+        if (c.isDigit())
+            c = QLatin1Char('0');
+    }
+    return text;
+}
+
+} // namespace lumrik

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace lumrik {
+
+// The 11-point system font of closed-notch wing labels, at the given weight.
+QFont closedWingFont(QFont::Weight weight);
+// The width of text set in closedWingFont(weight), rounded up to a whole point.
+double closedWingTextWidth(const QString& text, QFont::Weight weight);
+// The text with every digit replaced by "0": its measured width then depends only on its pattern.
+QString zeroedDigits(QString text);
+
+} // namespace lumrik

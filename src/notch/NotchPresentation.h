@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lumrik {
+
+// Whether a notch is closed or open.
+enum class NotchPresentation { Collapsed, Expanded };
+
+} // namespace lumrik

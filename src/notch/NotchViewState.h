@@ -1,0 +1,234 @@
+#pragma once
+
+#include "app/NotchMode.h"
+#include "notch/ClosedActivity.h"
+#include "notch/ClosedNotchSignals.h"
+#include "notch/ClosedPillSides.h"
+#include "notch/CompactFileDropDestination.h"
+#include "notch/NotchAnimation.h"
+#include "notch/NotchInteractionController.h"
+#include "notch/NotchNudge.h"
+#include "notch/NotchScreen.h"
+#include "notch/NotchSizes.h"
+#include "notch/NotchTrayList.h"
+#include "notch/ShareNotchSamples.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
+
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lumrik {
+
+class AccessoryActivityCenter;
+class BatteryMonitor;
+class ClockTimerMonitor;
+class ColorPickerController;
+class ConverterViewModel;
+class CryptoViewModel;
+class FullScreenMonitor;
+class KeepAwakeController;
+class LockScreenController;
+class MediaKeyMonitor;
+class MusicCoverFlight;
+class MusicPlayerManager;
+class NotchGeometryModel;
+class NotchNotificationCenter;
+class SettingsManager;
+class StockQuoteStore;
+
+// What a notch view reads besides its own display's models. Empty members take the program's shared
+// instances; without an interaction controller the view state makes its own.
+struct NotchViewServices {
+    SettingsManager* settings = nullptr;
+    NotchInteractionController* interaction = nullptr;
+    LockScreenController* lockScreen = nullptr;
+    FullScreenMonitor* fullScreen = nullptr;
+    MusicPlayerManager* music = nullptr;
+    NotchNotificationCenter* notifications = nullptr;
+    StockQuoteStore* stocks = nullptr;
+    ClockTimerMonitor* clockTimer = nullptr;
+    MediaKeyMonitor* mediaKeys = nullptr;
+    BatteryMonitor* battery = nullptr;
+    KeepAwakeController* keepAwake = nullptr;
+    AccessoryActivityCenter* accessories = nullptr;
+    ColorPickerController* colorPicker = nullptr;
+    // The accessibility setting that asks for reduced motion; empty: the desktop's setting.
+    std::function<bool()> reduceMotion;
+    // The display a screen ID names (nothing: the first with a camera housing, else the primary one);
+    // nothing when no display matches. Empty: the application's screens.
+    std::function<std::optional<NotchScreen>(const std::optional<QString>&)> findScreen;
+    // Builds the converter model on its first read. Empty: ConverterViewModel::makeShared.
+    std::function<std::unique_ptr<ConverterViewModel>()> makeConverter;
+};
+
+// The state of one display's notch view and every size, flag and animation derived from it (GUI thread).
+// The stored fields live here, kept for the lifetime of the notch panel; the derived values are const
+// member functions computed afresh from the observed models at each call, so an Observer that reads them
+// follows every change they depend on. Lazily built fields (the converter model, the cover flight, the
+// strip sink, the nudge) are created on their first read.
+//
+// The tray's files and their preferred names are held by `tray` (a NotchTrayList), which is both the
+// trayFiles and the trayPreferredNames of the view.
+class NotchViewState {
+public:
+    using Services = NotchViewServices;
+
+    static constexpr double kCompactFileDropHeight = NotchSizes::kCompactFileDropHeight;
+
+    NotchViewState(std::optional<QString> screenID, NotchGeometryModel& geometry, CryptoViewModel& viewModel,
+                   const Services& services = {});
+    ~NotchViewState();
+    NotchViewState(const NotchViewState&) = delete;
+    NotchViewState& operator=(const NotchViewState&) = delete;
+
+    // Constants and collaborators.
+    const std::optional<QString>& screenID() const { return m_screenID; }
+    NotchGeometryModel& geometry() const { return m_geometry; }
+    CryptoViewModel& viewModel() const { return m_viewModel; }
+    SettingsManager& settings() const { return *m_settings; }
+    NotchInteractionController& interaction() const { return *m_interaction; }
+    LockScreenController& lockScreen() const { return *m_lockScreen; }
+    FullScreenMonitor& fullScreen() const { return *m_fullScreen; }
+    MusicPlayerManager& music() const { return *m_music; }
+    NotchNotificationCenter& notifications() const { return *m_notifications; }
+    StockQuoteStore& stocks() const { return *m_stocks; }
+    ClockTimerMonitor& clockTimer() const { return *m_clockTimer; }
+    MediaKeyMonitor& mediaKeys() const { return *m_mediaKeys; }
+    BatteryMonitor& battery() const { return *m_battery; }
+    KeepAwakeController& keepAwake() const { return *m_keepAwake; }
+    AccessoryActivityCenter& accessories() const { return *m_accessories; }
+    ColorPickerController& colorPicker() const { return *m_colorPicker; }
+    double compactFileDropHeight() const { return kCompactFileDropHeight; }
+    bool reduceMotion() const;
+
+    // Stored fields.
+    ScheduledTask pendingHoverWork;
+    Observed<bool> haptics{m_registrar, false};
+    NotchTrayList tray;
+    Observed<std::optional<QString>> fileDropStatusMessage{m_registrar};
+    ScheduledTask statusMessageTask;
+    Observed<bool> isHoveringCompactMusicArtwork{m_registrar, false};
+    Observed<bool> isHoveringCompactMusicPlaybackControl{m_registrar, false};
+    Observed<bool> suppressNextClosedTapOpen{m_registrar, false};
+    Observed<int> dragFileCount{m_registrar, 0};
+    Observed<std::optional<CompactFileDropDestination>> dropSettleDestination{m_registrar};
+    Observed<bool> isHeldAtHousing{m_registrar, false};
+    Observed<bool> isTuckLifted{m_registrar, false};
+    ScheduledTask tuckTask;
+    Observed<std::optional<ClosedPillSides>> coinShortSides{m_registrar};
+    Observed<std::optional<NotchMode>> lastOpenPage{m_registrar};
+    // Sample content while the notch is rendered into a share card; nothing otherwise.
+    Observed<std::optional<ShareNotchSamples>> shareSamples{m_registrar};
+
+    // Lazily built fields: created on the first call, the same object afterwards.
+    ConverterViewModel& converterViewModel() const;
+    MusicCoverFlight& coverFlight() const;
+    StripInteractionSink& stripSink() const;
+    NotchNudge& nudge() const;
+    bool hasBuiltConverter() const { return m_converter != nullptr; }
+
+    // Closed-notch activity and tuck.
+    ClosedNotchSignals closedActivityFlags() const;
+    std::optional<ClosedActivity> closedActivity() const;
+    bool hasClosedActivity() const;
+    bool isAtHousing() const;
+    bool showsClosedMusicArtwork() const;
+    bool allowsCoverFlight() const;
+    bool showsCompactFileDrop() const;
+    bool showsLockBlinkHint() const;
+    bool isEnlarged() const;
+    bool showsGlass() const;
+    // This display's identifier: the screen ID, else the display found without one's; nothing when no
+    // display is found.
+    std::optional<QString> displayID() const;
+    bool isFullScreenHidden() const;
+    bool shouldTuck() const;
+
+    // Sizes and layout (points).
+    NotchNavigationLayout navigationBar() const; // the icons of the open navigation bar
+    double navigationLayout() const;             // the open width
+    std::optional<double> contentWidth() const;
+    double openHeight() const;
+    double sideInset() const;
+    std::optional<double> closedFrameWidth() const;
+    double wingContentWidth() const;
+    double closedHeight() const;
+    double fileDropTopInset() const;
+    double lockScreenClosedWidth() const;
+    std::optional<QSizeF> drawnClosedNotchSize() const;
+    ClosedWingFit closedWingFit() const;
+    ClosedLabelFrame pageWingFit() const;
+    MenuBarClearance::Input clearanceInput(bool includesActivity) const;
+    ClosedNotchWidths closedWidths(bool includesActivity) const;
+    std::optional<double> fullClosedWidth(bool includesActivity) const;
+    std::optional<double> shortClosedWidth(bool includesActivity) const;
+    QList<QRectF> menuBarItemRects() const;
+    bool showsFileDragApproach() const;
+    NotchOutline outline() const;
+    double closedIslandCornerRadius() const;
+    NotchShadowStyle shadowStyle() const;
+    ClosedNotchLayout closedNotchLayout() const;
+
+    // Motion.
+    NotchAnimation openAnimation() const;
+    NotchAnimation closeAnimation() const;
+    NotchAnimation fileDropSpring() const;
+    NotchAnimation pointerSpring() const;
+    NotchAnimation lockMorph() const;
+    NotchHoverSettings hoverSettings() const;
+    // Flips haptics (which plays the notch's haptic feedback) when the setting allows haptics.
+    void hapticTick();
+
+    // The snapshot every derived value is computed from, read from the live models.
+    NotchSizeInput sizeInput() const;
+
+private:
+    // What the open and close springs read: reduced motion, the style and the animation speed.
+    NotchSizeInput motionInput() const;
+
+    ObservationRegistrar m_registrar;
+    const std::optional<QString> m_screenID;
+    NotchGeometryModel& m_geometry;
+    CryptoViewModel& m_viewModel;
+    std::unique_ptr<NotchInteractionController> m_ownInteraction;
+    SettingsManager* m_settings;
+    NotchInteractionController* m_interaction;
+    LockScreenController* m_lockScreen;
+    FullScreenMonitor* m_fullScreen;
+    MusicPlayerManager* m_music;
+    NotchNotificationCenter* m_notifications;
+    StockQuoteStore* m_stocks;
+    ClockTimerMonitor* m_clockTimer;
+    MediaKeyMonitor* m_mediaKeys;
+    BatteryMonitor* m_battery;
+    KeepAwakeController* m_keepAwake;
+    AccessoryActivityCenter* m_accessories;
+    ColorPickerController* m_colorPicker;
+    std::function<bool()> m_reduceMotion;
+    std::function<std::optional<NotchScreen>(const std::optional<QString>&)> m_findScreen;
+    std::function<std::unique_ptr<ConverterViewModel>()> m_makeConverter;
+
+    mutable std::unique_ptr<ConverterViewModel> m_converter;
+    mutable std::unique_ptr<MusicCoverFlight> m_coverFlight;
+    mutable std::unique_ptr<StripInteractionSink> m_stripSink;
+    mutable std::unique_ptr<NotchNudge> m_nudge;
+};
+
+// The display a notch without a geometry model belongs to: the one with the screen ID; without an ID the
+// first display with a camera housing, else the primary one; nothing when an ID matches no display.
+std::optional<NotchScreen> findNotchScreen(const std::optional<QString>& screenID);
+// A geometry model for a notch built without one: the display found for the screen ID, measured under
+// the settings (the metrics of no display when none is found).
+std::unique_ptr<NotchGeometryModel> makeNotchGeometryModel(const std::optional<QString>& screenID,
+                                                           const SettingsManager& settings);
+// A view model for a notch built without one: a new one for the screen ID with a chart disk cache.
+std::unique_ptr<CryptoViewModel> makeNotchViewModel(const std::optional<QString>& screenID);
+
+} // namespace lumrik

@@ -1,0 +1,56 @@
+#include "lockscreen/LockScreenController.h"
+#include "lockscreen/LockNotchMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace lumrik;
+
+TEST(LockScreenControllerTest, ExpandsNotchByPhaseAndPresentation)
+{
+    using Kind = LockScreenController::Phase::Kind;
+    using Presentation = LockScreenController::Presentation;
+    struct Case {
+        LockScreenController::Phase phase;
+        bool island;
+        bool wing;
+    };
+    const Case cases[] = {
+        {{Kind::Hidden}, false, false},
+        {{Kind::Locked}, false, false},
+        {{Kind::Unlocked}, false, false},
+        {{Kind::Tip}, true, true},
+        {{Kind::Scanning}, true, false},
+        {{Kind::Recognized}, true, false},
+        {LockScreenController::Phase::failed(LockScreenController::Failure::KeyboardBusy), true, false},
+    };
+    LockScreenController controller;
+    for (const Case& c : cases) {
+        controller.setPhase(c.phase);
+        controller.setPresentation(Presentation::Island);
+        EXPECT_EQ(controller.expandsNotch(), c.island) << static_cast<int>(c.phase.kind);
+        controller.setPresentation(Presentation::Wing);
+        EXPECT_EQ(controller.expandsNotch(), c.wing) << static_cast<int>(c.phase.kind);
+    }
+    // Failed phases are equal only with equal failures.
+    EXPECT_NE(LockScreenController::Phase::failed(LockScreenController::Failure::Unavailable),
+              LockScreenController::Phase::failed(LockScreenController::Failure::KeyboardBusy));
+    EXPECT_EQ((LockScreenController::Phase{Kind::Locked, LockScreenController::Failure::Unavailable}),
+              LockScreenController::Phase{Kind::Locked});
+}
+
+TEST(LockNotchMetricsTest, GlyphPositions)
+{
+    const LockNotchMetrics notch{150, 32, false};
+    EXPECT_EQ(notch.closedWidth(), 202);
+    EXPECT_EQ(notch.openWidth(), 242);
+    EXPECT_EQ(notch.lockGlyphX(0), 88);
+    EXPECT_EQ(notch.lockGlyphX(1), 98);
+    EXPECT_EQ(notch.lockGlyphX(std::nan("")), 88);
+    EXPECT_EQ(notch.lockGlyphX(5), 98);
+    EXPECT_EQ((LockNotchMetrics{150, 32, true}.lockGlyphX(1)), 109);
+    const LockNotchMetrics narrow{100, 32, false};
+    EXPECT_EQ(narrow.openWidth(), 236);
+    EXPECT_EQ(narrow.lockGlyphX(1), 84);
+}

@@ -47,20 +47,6 @@ protected:
         return *model;
     }
 
-    // Puts prices into the store through one answered refresh.
-    void showPrices(std::initializer_list<const char*> coins)
-    {
-        QStringList tracked;
-        std::vector<std::pair<const char*, double>> answers;
-        for (const char* coin : coins) {
-            tracked.push_back(QString::fromLatin1(coin));
-            answers.emplace_back(coin, 1.0);
-        }
-        settings.trackedCryptoIds.set(tracked);
-        store->refresh();
-        answer(answers);
-    }
-
     CryptoPrice coin(const char* id) { return makePrice(QString::fromLatin1(id), 1); }
 
     MusicPlayerManager music;

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <deque>
+#include <initializer_list>
 
 namespace lumrik::test {
 
@@ -122,6 +123,19 @@ public:
             prices.push_back(price);
         }
         service.answerPrices(prices);
+    }
+    // Puts prices for the coins into the store through one answered refresh.
+    void showPrices(std::initializer_list<const char*> coins)
+    {
+        QStringList tracked;
+        std::vector<std::pair<const char*, double>> answers;
+        for (const char* coin : coins) {
+            tracked.push_back(QString::fromLatin1(coin));
+            answers.emplace_back(coin, 1.0);
+        }
+        settings.trackedCryptoIds.set(tracked);
+        store->refresh();
+        answer(answers);
     }
     void fail(PricingError error) { service.answerPrices(unexpected(std::move(error))); }
     static PricingError offline()

@@ -127,7 +127,14 @@ NotchController::NotchController(NotchViewState& state, const Services& services
         m_host.colorPickEvent = [](const QString&) {};
 }
 
-NotchController::~NotchController() = default;
+NotchController::~NotchController()
+{
+    // The view state may outlive the controller: nothing of it may call back into the controller.
+    m_state.pendingHoverWork.cancel();
+    m_state.tuckTask.cancel();
+    if (m_started)
+        m_state.stripSink().handler = [](StripInteraction) {};
+}
 
 // State.
 

@@ -817,3 +817,61 @@ TEST_F(ControllerTest, BannerCloseAndHover)
     controller->dismissBanner();
     EXPECT_FALSE(notifications.queue().current);
 }
+
+TEST_F(ControllerTest, FullScreenTuckIsFollowedFromTheState)
+{
+    make();
+    goFullScreen();
+    EXPECT_TRUE(state->isTuckLifted.peek());
+    scheduler.advance(0.5);
+    EXPECT_TRUE(state->isHeldAtHousing.peek());
+    make(); // shown while tucked: held at once
+    EXPECT_TRUE(state->isTuckLifted.peek());
+    EXPECT_TRUE(state->isHeldAtHousing.peek());
+}
+
+TEST_F(ControllerTest, HideInFullScreenTurnedOnChecksTheDisplaysAgain)
+{
+    settings.hideInFullScreen.set(false);
+    make();
+    watch.front = FrontApplication{4242, {FrontWindow{QRectF(0, 0, 1920, 1080), true}}};
+    settings.hideInFullScreen.set(true);
+    EXPECT_TRUE(fullScreen.fullScreenScreenIDs().contains(kScreen));
+}
+
+TEST_F(ControllerTest, DisplayChangeForgetsTheClosedCoverSlots)
+{
+    make();
+    state->coverFlight().setClosedSlots({{ClosedWingFit::Full, MusicCoverSlot{QRectF(1, 2, 3, 4), 5}}});
+    NotchScreenMetrics metrics = geometry->screen();
+    metrics.notchHeight += 4;
+    geometry->setScreen(metrics);
+    EXPECT_TRUE(state->coverFlight().closedSlots().empty());
+}
+
+TEST_F(ControllerTest, SettingsImportReloadsTheConverterPairs)
+{
+    make();
+    const ConversionPair stale{QStringLiteral("usd"), QStringLiteral("eur"), QStringLiteral("USD"),
+                               QStringLiteral("EUR")};
+    state->converterViewModel().setRecentPairs({stale});
+    defaults->set(QStringLiteral("coinIdScheme"), 2); // stored ids are current
+    defaults->set(QLatin1String(ConverterViewModel::kRecentPairsKey),
+                  QByteArray(R"([{"fromId":"bitcoin","toId":"usd","fromSymbol":"BTC","toSymbol":"USD"}])"));
+    post(AppNotifications::lumrikSettingsImported());
+    const QList<ConversionPair> expected{
+        {QStringLiteral("bitcoin"), QStringLiteral("usd"), QStringLiteral("BTC"), QStringLiteral("USD")}};
+    EXPECT_EQ(state->converterViewModel().recentPairs(), expected);
+}
+
+TEST_F(ControllerTest, DestroyedControllerLeavesNoWorkBehind)
+{
+    make();
+    controller->hover().handleHover(true);
+    controller->tuckChanged(false, true);
+    controller.reset();
+    scheduler.advance(5);
+    state->stripSink().handler(StripInteraction::PressBegan);
+    EXPECT_FALSE(expanded());
+    EXPECT_FALSE(state->isHeldAtHousing.peek());
+}

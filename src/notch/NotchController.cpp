@@ -13,6 +13,7 @@
 #include "music/MusicCoverFlight.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
+#include "notch/NotchSizes.h"
 #include "notch/NotchViewState.h"
 #include "notch/ScreenFlag.h"
 #include "onboarding/GuidedTourNotchRequest.h"
@@ -35,12 +36,6 @@ const QString kColorPickerDidReturn = QStringLiteral("ColorPickerDidReturn");
 NotchAnimation bannerSpring()
 {
     return NotchAnimation::spring(0.32, 1.0);
-}
-
-// The animation speed a spring divides by: never below 0.5, and 1 when the stored value is not a number.
-double effectiveSpeed(double speed)
-{
-    return std::isfinite(speed) ? std::max(speed, 0.5) : 1.0;
 }
 
 // Follows one value read from observed models: changed(old, new) runs after each change, and once at the
@@ -234,7 +229,7 @@ int NotchController::tuckHoldDelayMs(bool reduceMotion, double animationSpeed)
 {
     if (reduceMotion)
         return 200;
-    return static_cast<int>(500.0 / effectiveSpeed(animationSpeed));
+    return static_cast<int>(500.0 / NotchSizes::speedDivisor(animationSpeed));
 }
 
 void NotchController::tuckChanged(bool wasTucked, bool tucks)
@@ -435,6 +430,20 @@ void NotchController::dismissBanner()
     m_host.animate(bannerSpring(), [&banners] { banners.dismiss(); });
 }
 
+double NotchController::bannerTopInset(bool expanded, double openHeight, double closedHeight, bool island,
+                                       double islandTopInset)
+{
+    const double notch = expanded ? openHeight + (island ? 8 : 0) + 12 : closedHeight;
+    return islandTopInset + notch + 8;
+}
+
+double NotchController::bannerTopInset() const
+{
+    const NotchScreenMetrics& screen = m_state.geometry().screen();
+    return bannerTopInset(isExpanded(), m_state.viewModel().currentFootprint().height(),
+                          m_state.closedHeight(), screen.isIsland(), screen.islandTopInset());
+}
+
 void NotchController::bannerHoverChanged(bool hovering)
 {
     m_state.notifications().setHovering(hovering);
@@ -479,7 +488,7 @@ void NotchController::applyTourRequest(std::optional<NotchMode> page, bool isOpe
         if (page && canShowPage(*page) && viewModel.currentMode() != *page) {
             const NotchMode mode = *page;
             if (isExpanded()) {
-                const double speed = effectiveSpeed(m_state.settings().animationSpeed());
+                const double speed = NotchSizes::speedDivisor(m_state.settings().animationSpeed());
                 const NotchAnimation animation = m_state.reduceMotion()
                                                      ? NotchAnimation::easeInOut(0.2)
                                                      : NotchAnimation::spring(0.42 / speed, 0.8);

@@ -102,6 +102,11 @@ public:
     void performSecondaryBannerAction(int index);
     void dismissBanner();
     void bannerHoverChanged(bool hovering);
+    // How far below the top of the notch window the banner starts: 8 below the drawn notch, and below an
+    // open notch 12 more (20 on an island).
+    double bannerTopInset() const;
+    static double bannerTopInset(bool expanded, double openHeight, double closedHeight, bool island,
+                                 double islandTopInset);
 
     // The guided tour.
     void handleTourRequest(const GuidedTourNotchRequest& request);

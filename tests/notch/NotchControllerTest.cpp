@@ -875,3 +875,58 @@ TEST_F(ControllerTest, DestroyedControllerLeavesNoWorkBehind)
     EXPECT_FALSE(expanded());
     EXPECT_FALSE(state->isHeldAtHousing.peek());
 }
+
+TEST(NotchBanner, TopInset)
+{
+    struct Case {
+        bool expanded;
+        double open;
+        double closed;
+        bool island;
+        double topInset;
+        double inset;
+    };
+    const Case cases[] = {
+        {true, 340, 32, false, 0, 360},
+        {true, 340, 32, true, 0, 368},
+        {false, 340, 32, false, 0, 40},
+        {false, 340, 38, true, 6, 52},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NotchController::bannerTopInset(c.expanded, c.open, c.closed, c.island, c.topInset),
+                  c.inset)
+            << c.expanded << c.island << c.topInset;
+}
+
+TEST_F(ControllerTest, BannerTapRevealsACoinOrRunsItsClosure)
+{
+    make();
+    showPrices({"BTC", "ETH"});
+    NotchNotification coin(QStringLiteral("coin"));
+    coin.onTap = NotchNotification::OpenCoin{QStringLiteral("ETH")};
+    notifications.post(coin);
+    controller->openBanner();
+    EXPECT_TRUE(expanded());
+    EXPECT_EQ(viewModel->selectedCryptoId(), QStringLiteral("ETH"));
+
+    int runs = 0;
+    NotchNotification perform(QStringLiteral("perform"));
+    perform.onTap = NotchNotification::Perform{[&] { ++runs; }};
+    notifications.post(perform);
+    controller->openBanner();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(notifications.queue().current);
+}
+
+TEST_F(ControllerTest, BannerTapOnTheLockScreenOnlyDismisses)
+{
+    make();
+    NotchNotification notice(QStringLiteral("k"));
+    notice.onTap = NotchNotification::OpenPage{NotchMode::Converter};
+    notifications.post(notice);
+    setLocked(true);
+    controller->openBanner();
+    EXPECT_FALSE(notifications.queue().current);
+    EXPECT_FALSE(expanded());
+    EXPECT_NE(viewModel->currentMode(), NotchMode::Converter);
+}

@@ -45,6 +45,9 @@ public:
     // Whether the lock-screen notch is drawn opened: always for the tip; for a failure, a scan and a
     // recognised face only when presented as an island; never while hidden, locked or unlocked.
     bool expandsNotch() const;
+    // A click on the notch while the lock-screen notch is up. It belongs to face unlock, which does not
+    // take clicks yet: nothing happens.
+    void handleClick() {}
 
 private:
     ObservationRegistrar m_registrar;

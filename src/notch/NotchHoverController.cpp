@@ -8,14 +8,20 @@
 namespace lumrik {
 
 NotchHoverController::NotchHoverController(NotchInteractionController& interaction, Clock& clock,
-                                           Scheduler& scheduler, View view)
-    : m_interaction(interaction), m_clock(clock), m_scheduler(scheduler), m_view(std::move(view))
+                                           Scheduler& scheduler, View view, NotchHoverSlots slots)
+    : m_interaction(interaction), m_clock(clock), m_scheduler(scheduler), m_view(std::move(view)),
+      m_pending(slots.pendingWork ? slots.pendingWork : &m_ownPending),
+      m_isHoveringArtwork(slots.isHoveringCompactMusicArtwork ? slots.isHoveringCompactMusicArtwork
+                                                              : &m_ownHoveringArtwork),
+      m_isHoveringPlaybackControl(slots.isHoveringCompactMusicPlaybackControl
+                                      ? slots.isHoveringCompactMusicPlaybackControl
+                                      : &m_ownHoveringPlaybackControl)
 {}
 
 void NotchHoverController::startPendingWork(double delay, std::function<void()> task)
 {
-    m_pending.cancel();
-    m_pending = ScheduledTask(m_scheduler, m_scheduler.schedule(std::max(delay, 0.0), std::move(task)));
+    m_pending->cancel();
+    *m_pending = ScheduledTask(m_scheduler, m_scheduler.schedule(std::max(delay, 0.0), std::move(task)));
 }
 
 bool NotchHoverController::isClosedFileDragTargeted() const
@@ -60,8 +66,8 @@ void NotchHoverController::handleHover(bool hovering)
         return;
     }
 
-    m_isHoveringArtwork = false;
-    m_isHoveringPlaybackControl = false;
+    m_isHoveringArtwork->set(false);
+    m_isHoveringPlaybackControl->set(false);
     if (m_interaction.holdsOpen())
         return;
     const double delay = open ? m_interaction.collapseDelay(m_clock.uptime()) : kClosedExitDelay;
@@ -110,7 +116,8 @@ void NotchHoverController::scheduleHoverOpen()
 {
     if (m_view.isExpanded() || m_interaction.isGuidedTourActive() || m_view.isColorPicking() ||
         !m_interaction.isHovering() || m_view.isHiddenForFullScreen() || m_view.isFileDragInProgress() ||
-        isClosedFileDragTargeted() || m_isHoveringArtwork || m_isHoveringPlaybackControl)
+        isClosedFileDragTargeted() || isHoveringCompactMusicArtwork() ||
+        isHoveringCompactMusicPlaybackControl())
         return;
     // One turn of the event loop first, then the delay (none when it is zero or less).
     startPendingWork(0, [this] {
@@ -126,8 +133,8 @@ void NotchHoverController::openFromHover()
 {
     if (m_view.isExpanded() || m_interaction.isGuidedTourActive() || m_view.isColorPicking() ||
         !m_interaction.isHovering() || isClosedFileDragTargeted() || m_view.isFileDragInProgress() ||
-        m_isHoveringArtwork || m_isHoveringPlaybackControl || m_view.isHiddenForFullScreen() ||
-        !m_view.isLockScreenHidden())
+        isHoveringCompactMusicArtwork() || isHoveringCompactMusicPlaybackControl() ||
+        m_view.isHiddenForFullScreen() || !m_view.isLockScreenHidden())
         return;
     m_view.expand();
 }
@@ -161,13 +168,13 @@ void NotchHoverController::compactMusicHoverChanged(bool hovering)
 
 void NotchHoverController::setHoveringCompactMusicArtwork(bool hovering)
 {
-    m_isHoveringArtwork = hovering;
+    m_isHoveringArtwork->set(hovering);
     compactMusicHoverChanged(hovering);
 }
 
 void NotchHoverController::setHoveringCompactMusicPlaybackControl(bool hovering)
 {
-    m_isHoveringPlaybackControl = hovering;
+    m_isHoveringPlaybackControl->set(hovering);
     compactMusicHoverChanged(hovering);
 }
 

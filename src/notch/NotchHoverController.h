@@ -13,6 +13,14 @@ namespace lumrik {
 
 class Clock;
 
+// Where the hover state that the notch view shares lives: its one slot of pending hover work and the two
+// compact-music hover flags. Empty members keep them inside the hover controller.
+struct NotchHoverSlots {
+    ScheduledTask* pendingWork = nullptr;
+    Observed<bool>* isHoveringCompactMusicArtwork = nullptr;
+    Observed<bool>* isHoveringCompactMusicPlaybackControl = nullptr;
+};
+
 // Hover open and close of one notch: opens the closed notch after the hover delay, closes the open one
 // shortly after the pointer leaves unless something holds it open, and closes it after a press on a strip
 // ends outside. Holds the notch view's one slot of pending hover work. GUI thread only.
@@ -39,7 +47,7 @@ public:
     };
 
     NotchHoverController(NotchInteractionController& interaction, Clock& clock, Scheduler& scheduler,
-                         View view);
+                         View view, NotchHoverSlots slots = {});
 
     void handleHover(bool hovering);
     void scheduleHoverOpen();
@@ -55,13 +63,13 @@ public:
     void startEdgePeekWatch();
 
     // Cancels the pending hover work (the file drop and colour pick do this too).
-    void cancelPendingWork() { m_pending.cancel(); }
+    void cancelPendingWork() { m_pending->cancel(); }
     // Runs task after delay as the one pending hover work, cancelling the one before.
     void startPendingWork(double delay, std::function<void()> task);
-    bool hasPendingWork() const { return m_pending.isPending(); }
+    bool hasPendingWork() const { return m_pending->isPending(); }
 
-    bool isHoveringCompactMusicArtwork() const { return m_isHoveringArtwork; }
-    bool isHoveringCompactMusicPlaybackControl() const { return m_isHoveringPlaybackControl; }
+    bool isHoveringCompactMusicArtwork() const { return m_isHoveringArtwork->peek(); }
+    bool isHoveringCompactMusicPlaybackControl() const { return m_isHoveringPlaybackControl->peek(); }
 
     static constexpr double kClosedExitDelay = 0.1;
     static constexpr double kPressCloseDelay = 0.6;
@@ -84,9 +92,13 @@ private:
     Clock& m_clock;
     Scheduler& m_scheduler;
     View m_view;
-    ScheduledTask m_pending;
-    bool m_isHoveringArtwork = false;
-    bool m_isHoveringPlaybackControl = false;
+    ObservationRegistrar m_registrar;
+    ScheduledTask m_ownPending;
+    Observed<bool> m_ownHoveringArtwork{m_registrar, false};
+    Observed<bool> m_ownHoveringPlaybackControl{m_registrar, false};
+    ScheduledTask* m_pending;
+    Observed<bool>* m_isHoveringArtwork;
+    Observed<bool>* m_isHoveringPlaybackControl;
 };
 
 } // namespace lumrik

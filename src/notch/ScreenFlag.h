@@ -21,4 +21,14 @@ inline std::optional<bool> screenFlag(const Notification& notification,
     return notification.object.toBool();
 }
 
+// Whether a request whose object may name a display (a string) concerns the notch of screenID: a named
+// display must be the notch's own, and a notch without a display answers none of them; a request with no
+// string object concerns every notch.
+inline bool addressesScreen(const Notification& notification, const std::optional<QString>& screenID)
+{
+    if (notification.object.metaType().id() != QMetaType::QString)
+        return true;
+    return screenID && notification.object.toString() == *screenID;
+}
+
 } // namespace lumrik

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <deque>
+#include <initializer_list>
 
 namespace lumrik::test {
 

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "activities/AccessoryActivityCenter.h"
+#include "activities/BatteryMonitor.h"
+#include "activities/ClockTimerMonitor.h"
+#include "activities/MediaKeyMonitor.h"
+#include "app/FullScreenMonitor.h"
+#include "colorpicker/ColorPickerController.h"
+#include "lockscreen/LockScreenController.h"
+#include "markets/ConverterViewModel.h"
+#include "markets/CryptoViewModel.h"
+#include "markets/MarketShelf.h"
+#include "markets/MarketsTestSupport.h"
+#include "markets/StockQuoteStore.h"
+#include "markets/WatchlistFocusRequest.h"
+#include "music/MusicPlayerManager.h"
+#include "notch/NotchNotificationCenter.h"
+#include "notch/NotchNotificationSoundPlayer.h"
+#include "notch/NotchViewState.h"
+#include "platform/AccessibilityAnnouncer.h"
+#include "power/KeepAwakeController.h"
+
+#include <memory>
+#include <optional>
+
+namespace lumrik::test {
+
+class FakeWindowWatch final : public WindowWatch {
+public:
+    std::optional<FrontApplication> front;
+    std::optional<FrontApplication> frontApplication() const override { return front; }
+};
+
+class SilentSoundPlayer final : public NotchNotificationSoundPlayer {
+public:
+    void play(NotchNotificationSoundChoice) override {}
+};
+
+class SilentAnnouncer final : public AccessibilityAnnouncer {
+public:
+    void announce(const QString&) override {}
+};
+
+class EmptyFXSource final : public FXRateSource {
+public:
+    Task<FXRateSet> currentRates() override { co_return FXRateSet{}; }
+};
+
+// Every model a notch view reads besides its own display's, on the harness's manual clock, private bus and
+// settings, with one 1920 x 1080 display named screenID.
+class NotchViewModels : public PriceStoreHarness {
+public:
+    explicit NotchViewModels(QString screen = QStringLiteral("screen-A")) : screenID(std::move(screen))
+    {
+        makeStore();
+    }
+
+    std::unique_ptr<CryptoViewModel> makeViewModel(const std::optional<QString>& screen)
+    {
+        CryptoViewModel::Environment env;
+        env.settings = &settings;
+        env.center = &center;
+        env.music = &music;
+        env.stocks = &stocks;
+        env.selection = &selection;
+        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
+            work();
+            then();
+        };
+        env.runDetached = [](std::function<void()> work) { work(); };
+        return std::make_unique<CryptoViewModel>(screen, store.get(), &focus, std::nullopt, env);
+    }
+
+    NotchViewServices viewServices()
+    {
+        NotchViewServices services;
+        services.settings = &settings;
+        services.lockScreen = &lockScreen;
+        services.fullScreen = &fullScreen;
+        services.music = &music;
+        services.notifications = &notifications;
+        services.stocks = &stocks;
+        services.clockTimer = &clockTimer;
+        services.mediaKeys = &mediaKeys;
+        services.battery = &battery;
+        services.keepAwake = &keepAwake;
+        services.accessories = &accessories;
+        services.colorPicker = &colorPicker;
+        services.reduceMotion = [this] { return reduceMotion; };
+        services.findScreen = [this](const std::optional<QString>& id) -> std::optional<NotchScreen> {
+            if (id && *id != screenID)
+                return std::nullopt;
+            NotchScreen screen;
+            screen.screenID = screenID;
+            screen.frame = QRectF(0, 0, 1920, 1080);
+            return screen;
+        };
+        services.makeConverter = [this] {
+            return std::make_unique<ConverterViewModel>(fx, service, ConverterViewModel::CoinSearch{},
+                                                        *defaults);
+        };
+        return services;
+    }
+
+    // The front application covers the display.
+    void goFullScreen()
+    {
+        watch.front = FrontApplication{4242, {FrontWindow{QRectF(0, 0, 1920, 1080), true}}};
+        fullScreen.refresh();
+    }
+    void setLocked(bool locked)
+    {
+        using Phase = LockScreenController::Phase;
+        lockScreen.setPhase(locked ? Phase{Phase::Kind::Locked} : Phase{});
+    }
+
+    const QString screenID;
+    MusicPlayerManager music;
+    StockQuoteStore stocks;
+    MarketsSelection selection{stocks};
+    WatchlistFocusRequest focus;
+    LockScreenController lockScreen;
+    FakeWindowWatch watch;
+    FullScreenMonitor fullScreen{
+        watch,
+        [this] {
+            return QList<FullScreenMonitor::Screen>{{screenID, QRect(0, 0, 1920, 1080)}};
+        },
+        settings, scheduler, 1};
+    SilentSoundPlayer sounds;
+    SilentAnnouncer announcer;
+    NotchNotificationCenter notifications{scheduler, sounds,
+                                          [] { return NotchNotificationSoundChoice::Glass; }, announcer};
+    ClockTimerMonitor clockTimer;
+    MediaKeyMonitor mediaKeys;
+    BatteryMonitor battery;
+    KeepAwakeController keepAwake;
+    AccessoryActivityCenter accessories;
+    ColorPickerController colorPicker;
+    EmptyFXSource fx;
+    bool reduceMotion = false;
+};
+
+} // namespace lumrik::test

@@ -8,8 +8,10 @@
 #include "markets/CryptoViewModel.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
+#include "notch/NotchNotificationCenter.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ui/NotchView.h"
+#include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/InputShape.h"
@@ -17,6 +19,8 @@
 #include "settings/SettingsManager.h"
 
 #include <QTimer>
+
+#include <cmath>
 
 namespace lumrik {
 
@@ -112,6 +116,7 @@ void AppDelegate::launch()
     qCInfo(log::app).noquote() << QStringLiteral("Launch step %1: notch panels").arg(++number);
     m_hasInitializedSession = true;
     reconcileNotchPanels();
+    postTestBannerIfAsked();
 
     qCInfo(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);
     QTimer::singleShot(0, this, [this] {
@@ -164,6 +169,20 @@ void AppDelegate::reconcileNotchPanels()
             panelFrame(screen.frame, m_panels.at(screen.screenID).geometry->screen().openSize()));
         panel->setWindowOpacity(panel->isStandingAside() ? 0 : 1);
     }
+}
+
+void AppDelegate::postTestBannerIfAsked()
+{
+    // A hook of the end-to-end tests: LUMRIK_TEST_BANNER_AFTER=<seconds> posts the sample banner of the
+    // notification settings once, that long after the panels were built. Unset (always, outside the tests)
+    // it does nothing.
+    bool ok = false;
+    const double seconds = qEnvironmentVariable("LUMRIK_TEST_BANNER_AFTER").toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > 600)
+        return;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), this, [] {
+        NotchNotificationCenter::shared().post(NotificationSettingsGroup::testNotification());
+    });
 }
 
 LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens)

@@ -65,6 +65,7 @@ private:
     SettingsManager& m_settings;
     NotificationCenter& m_center;
     LumrikNotchPanel* makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens);
+    void postTestBannerIfAsked();
 
     struct Panel {
         std::unique_ptr<NotchGeometryModel> geometry;

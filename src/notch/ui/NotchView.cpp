@@ -26,11 +26,6 @@
 namespace lumrik {
 
 namespace {
-bool lockScreenHidden()
-{
-    return !LockScreenController::shared().isOnLockScreen();
-}
-
 // What the view state reads, over the view's own collaborators.
 NotchViewServices stateServices(const NotchView::Services& services, NotchNotificationCenter& banners)
 {
@@ -50,23 +45,8 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
       m_state(geometry.screenID(), geometry, viewModel, stateServices(services, m_banners)),
       m_interaction(m_state.interaction()), m_tray(m_state.tray),
       m_animator(services.clock, services.scheduler),
-      m_hover(m_interaction, services.clock, services.scheduler,
-              NotchHoverController::View{
-                  [this] { return isExpanded(); },
-                  [this] { animate(m_state.openAnimation(), [this] { m_viewModel.expand(); }); },
-                  [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); },
-                  [this] { return m_services.settings.hoverOpenDelay(); },
-                  [] { return lockScreenHidden(); },
-                  [] { return ColorPickerController::shared().isPicking(); },
-                  [this] { return m_isFileDragInProgress(); },
-                  [] { return false; }, // no drag out of the tray yet
-                  [] { return false; }, // full-screen hiding is not followed
-                                        // yet: never hidden, never tucked
-                  [] { return false; },
-                  [] {}, // no haptics on Linux
-                  [this] { return std::optional<QRectF>(edgePeekRect()); },
-                  [this] { return currentPointer(); },
-              }),
+      m_controller(m_state, {&services.clock, &services.scheduler, &services.center, nullptr, {}, {}},
+                   controllerHost()),
       m_geometrySync(geometry, viewModel,
                      [this](const NotchAnimation& animation, const std::function<void()>& change) {
                          animate(animation, change);
@@ -109,61 +89,32 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
         placeBanner();
         update();
     };
-    m_stripSink.handler = [this](StripInteraction kind) { m_hover.handleStripInteraction(kind); };
-
-    auto& center = m_services.center;
-    center.addObserver(AppNotifications::notchPressChanged(), this, [this](const Notification& n) {
-        const auto pressed = screenFlag(n, m_geometry.screenID());
-        if (pressed && !*pressed && m_interaction.isPressingInside)
-            m_hover.handleStripInteraction(StripInteraction::PressEnded);
-    });
-    center.addObserver(AppNotifications::clipboardRevealRequested(), this, [this](const Notification& n) {
-        // The object names the display, when it names one.
-        const QString named = n.object.toString();
-        if (n.object.isValid() && !named.isEmpty() && named != m_geometry.screenID().value_or(QString()))
-            return;
-        revealPage(NotchMode::Clipboard);
-    });
-    center.addObserver(TrayAddRequest::notificationName(), this, [this](const Notification& n) {
-        if (!n.object.canConvert<TrayAddRequest>())
-            return;
-        const auto request = n.object.value<TrayAddRequest>();
-        if (request.screenID && request.screenID != m_geometry.screenID())
-            return;
-        if (addTrayFileURLs(request.urls))
-            revealPage(NotchMode::Tray);
-    });
-    for (const QString& name : {colorPickerWillPick(), colorPickerDidReturn()})
-        center.addObserver(name, this, [this](const Notification& n) { handleColorPickerEvent(n.name); });
-    center.addObserver(AppNotifications::notchFileDragTargetingChanged(), this,
-                       [this](const Notification& n) { fileDragNotice(n, true); });
-    center.addObserver(AppNotifications::notchFileDragApproachChanged(), this,
-                       [this](const Notification& n) { fileDragNotice(n, false); });
-
-    // Opening clears the drag state.
-    m_presentationObserver.follow([this] {
-        const bool expanded = isExpanded();
-        runUntracked([&] {
-            if (expanded)
-                m_interaction.clearFileDrag();
-            updateFileDropInteraction();
-        });
-    });
+    m_stripSink.handler = [this](StripInteraction kind) { m_controller.recordStripInteraction(kind); };
     renderState();
     m_animator.finish();
+    m_controller.start();
+}
+
+NotchController::Host NotchView::controllerHost()
+{
+    NotchController::Host host;
+    host.animate = [this](const NotchAnimation& animation, std::function<void()> change) {
+        animate(animation, change);
+    };
+    host.pointerLocation = [this] { return currentPointer(); };
+    host.edgePeekRect = [this] { return std::optional<QRectF>(edgePeekRect()); };
+    host.isFileDragInProgress = [this] { return m_isFileDragInProgress(); };
+    host.isTrayDragOutActive = [] { return false; };
+    host.addTrayFiles = [this](const QList<QUrl>& urls) { return addTrayFileURLs(urls); };
+    host.colorPickEvent = [this](const QString& name) { handleColorPickerEvent(name); };
+    return host;
 }
 
 NotchView::~NotchView()
 {
     m_renderTracking.cancel();
-    m_services.center.removeObservers(this);
     m_statusMessageTask.cancel();
-    if (m_isFileDropInteractionActive) {
-        QVariantMap info;
-        if (const auto& id = m_geometry.screenID())
-            info.insert(AppNotifications::screenIDKey(), *id);
-        m_services.center.post(AppNotifications::notchFileDropInteractionChanged(), false, info);
-    }
+    m_controller.viewDisappeared();
 }
 
 bool NotchView::isExpanded() const
@@ -200,8 +151,7 @@ QRectF NotchView::drawnNotchRect() const
 
 double NotchView::bannerTopInset() const
 {
-    const double h = isExpanded() ? m_state.openHeight() + 12 : m_state.closedHeight();
-    return m_geometry.screen().islandTopInset() + h + 8;
+    return m_controller.bannerTopInset();
 }
 
 void NotchView::animate(const NotchAnimation& animation, const std::function<void()>& change)
@@ -412,19 +362,11 @@ void NotchView::showBanner(const std::optional<NotchNotification>& notification)
         m_banner->setNotification(*notification);
     } else {
         NotchNotificationBannerView::Handlers handlers;
-        handlers.onOpen = [this] { m_banners.dismiss(); };
-        handlers.onDismiss = [this] { m_banners.dismiss(); };
-        handlers.onAction = [this] {
-            const auto current = m_banners.queue().current;
-            if (!current || !current->action)
-                return;
-            const auto action = *current->action;
-            if (!action.keepsBanner)
-                m_banners.dismiss();
-            if (action.perform)
-                action.perform();
-        };
-        handlers.onHoverChange = [this](bool hovering) { m_banners.setHovering(hovering); };
+        handlers.onOpen = [this] { m_controller.openBanner(); };
+        handlers.onDismiss = [this] { m_controller.dismissBanner(); };
+        handlers.onAction = [this] { m_controller.performBannerAction(); };
+        handlers.onSecondaryAction = [this](int index) { m_controller.performSecondaryBannerAction(index); };
+        handlers.onHoverChange = [this](bool hovering) { m_controller.bannerHoverChanged(hovering); };
         NotchNotificationBannerView::Environment environment;
         environment.colorsPriceChanges = m_services.settings.cryptoShowChange();
         m_banner = new NotchNotificationBannerView(*notification, handlers, environment, this);
@@ -491,7 +433,7 @@ void NotchView::pointerMoved(const QPointF& location)
     if (inside == m_isPointerInside)
         return;
     m_isPointerInside = inside;
-    m_hover.handleHover(inside);
+    m_controller.hover().handleHover(inside);
 }
 
 void NotchView::pointerLeft()
@@ -499,13 +441,21 @@ void NotchView::pointerLeft()
     if (!m_isPointerInside)
         return;
     m_isPointerInside = false;
-    m_hover.handleHover(false);
+    m_controller.hover().handleHover(false);
 }
 
 void NotchView::mouseMoveEvent(QMouseEvent* event)
 {
     pointerMoved(event->position());
     QWidget::mouseMoveEvent(event);
+}
+
+void NotchView::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click on the closed notch (the open notch's pages take their own clicks).
+    if (event->button() == Qt::LeftButton && m_isPointerInside && !isExpanded())
+        m_controller.handleClosedTap();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void NotchView::enterEvent(QEnterEvent* event)
@@ -522,42 +472,12 @@ void NotchView::leaveEvent(QEvent* event)
 
 bool NotchView::isPageEnabled(NotchMode mode) const
 {
-    const SettingsManager& settings = m_services.settings;
-    switch (mode) {
-    case NotchMode::Crypto:
-        return settings.cryptoEnabled();
-    case NotchMode::Music:
-        return settings.musicEnabled();
-    case NotchMode::Converter:
-        return settings.converterEnabled();
-    case NotchMode::Tray:
-        return true;
-    case NotchMode::Clipboard:
-        return settings.clipboardEnabled();
-    case NotchMode::Calendar:
-        return showsCalendarModule(settings);
-    case NotchMode::Stocks:
-        return notchModules(settings).stocks;
-    }
-    return false;
-}
-
-void NotchView::switchPage(NotchMode mode)
-{
-    if (m_viewModel.currentMode() == mode)
-        return;
-    m_viewModel.setCurrentMode(mode);
-    m_viewModel.updateExpandedFootprint();
+    return m_controller.canShowPage(mode);
 }
 
 void NotchView::revealPage(NotchMode mode)
 {
-    if (!lockScreenHidden() || m_interaction.isGuidedTourActive() || !isPageEnabled(mode))
-        return;
-    m_hover.cancelPendingWork();
-    switchPage(mode);
-    if (!isExpanded() && lockScreenHidden())
-        m_viewModel.expand();
+    m_controller.revealPage(mode);
 }
 
 void NotchView::handleColorPickerEvent(const QString& name)
@@ -569,7 +489,7 @@ void NotchView::handleColorPickerEvent(const QString& name)
         }
     };
     if (name == colorPickerWillPick()) {
-        m_hover.cancelPendingWork();
+        m_controller.hover().cancelPendingWork();
         dropWatch();
         if (isExpanded() || m_interaction.isHovering()) {
             m_interaction.isHovering.set(false);
@@ -579,7 +499,7 @@ void NotchView::handleColorPickerEvent(const QString& name)
         return;
     }
     dropWatch();
-    if (!lockScreenHidden())
+    if (!m_state.lockScreen().phase().isHidden())
         return;
     m_interaction.colorPickHoverWatch =
         std::make_shared<ColorPickHoverWatch>([this] { checkPointerAfterColorPick(currentPointer()); });
@@ -614,45 +534,7 @@ void NotchView::checkPointerAfterColorPick(const QPointF& location)
         return;
     if (NotchHitTesting::contains(rect, location)) {
         m_isPointerInside = true;
-        m_hover.handleHover(true);
-    }
-}
-
-void NotchView::fileDragNotice(const Notification& notification, bool isTargeting)
-{
-    const auto flag = screenFlag(notification, m_geometry.screenID());
-    if (!flag || isExpanded())
-        return;
-    const auto cooldown = m_interaction.fileDropCooldownUntil();
-    if (*flag && cooldown && m_services.clock.now() < *cooldown)
-        return;
-    if (isTargeting) {
-        if (!*flag && m_isDropSettling)
-            return;
-        m_interaction.isFileDragTargeted.set(*flag);
-        if (!*flag) {
-            m_interaction.isTrayDropTargeted.set(false);
-            m_interaction.isAirDropTargeted.set(false);
-        }
-    } else {
-        m_interaction.isFileDragApproaching.set(*flag);
-    }
-    updateFileDropInteraction();
-}
-
-void NotchView::updateFileDropInteraction()
-{
-    const bool active = isClosedFileDragTargeted();
-    if (active == m_isFileDropInteractionActive)
-        return;
-    m_isFileDropInteractionActive = active;
-    QVariantMap info;
-    if (const auto& id = m_geometry.screenID())
-        info.insert(AppNotifications::screenIDKey(), *id);
-    m_services.center.post(AppNotifications::notchFileDropInteractionChanged(), active, info);
-    if (active) {
-        m_hover.cancelPendingWork();
-        m_interaction.isHovering.set(false);
+        m_controller.hover().handleHover(true);
     }
 }
 
@@ -668,8 +550,8 @@ bool NotchView::handleCompactFileDrop(const QList<DroppedItem>& items)
 {
     if (isExpanded())
         return false;
-    m_isDropSettling = true;
-    update();
+    // The chooser stays while the drop settles into the tray.
+    m_state.dropSettleDestination.set(CompactFileDropDestination::Tray);
     if (items.isEmpty()) {
         showFileDropStatus(tr("Could not read dropped files"));
         startSettleTimer();
@@ -700,16 +582,14 @@ void NotchView::startSettleTimer()
 
 void NotchView::finishFileDrop()
 {
-    m_isDropSettling = false;
+    m_state.dropSettleDestination.set(std::nullopt);
     m_interaction.isFileDragTargeted.set(false);
     m_interaction.clearFileDrag();
     m_interaction.fileDropCooldownUntil.set(
         m_services.clock.now().addMSecs(static_cast<qint64>(kDropCooldown * 1000)));
-    m_hover.cancelPendingWork();
+    m_controller.hover().cancelPendingWork();
     m_interaction.isHovering.set(false);
-    updateFileDropInteraction();
     m_services.center.post(AppNotifications::notchFileDragSuppressionRequested(), QVariant(kDropCooldown));
-    update();
 }
 
 void NotchView::showFileDropStatus(const QString& message)

@@ -7,6 +7,7 @@
 #include "notch/NotchAnimation.h"
 #include "notch/NotchAnimator.h"
 #include "notch/NotchBannerFrameReporter.h"
+#include "notch/NotchController.h"
 #include "notch/NotchGeometrySync.h"
 #include "notch/NotchHitTesting.h"
 #include "notch/NotchHoverController.h"
@@ -70,7 +71,8 @@ public:
     ~NotchView() override;
 
     NotchInteractionController& interaction() { return m_interaction; }
-    NotchHoverController& hover() { return m_hover; }
+    NotchHoverController& hover() { return m_controller.hover(); }
+    NotchController& controller() { return m_controller; }
     NotchTrayList& tray() { return m_tray; }
     NotchViewState& state() { return m_state; }
     NotchPageStack& pageStack() { return *m_pageStack; }
@@ -83,7 +85,7 @@ public:
     void animate(const NotchAnimation& animation, const std::function<void()>& change);
     StripInteractionSink& stripInteraction() { return m_stripSink; }
     const std::optional<QString>& fileDropStatusMessage() const { return m_fileDropStatusMessage; }
-    bool isDropSettling() const { return m_isDropSettling; }
+    bool isDropSettling() const { return m_state.dropSettleDestination.peek().has_value(); }
     bool isExpanded() const;
     bool isClosedFileDragTargeted() const;
 
@@ -114,7 +116,6 @@ public:
 
     // Brings the notch forward on a page (nothing while locked, during the tour or when the page is off).
     void revealPage(NotchMode mode);
-    void switchPage(NotchMode mode);
     bool isPageEnabled(NotchMode mode) const;
 
     // A colour pick hides the notch: before it the notch closes at once, after it a pointer found on the
@@ -144,6 +145,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -182,8 +184,7 @@ private:
     // The closed notch as last drawn, else as measured.
     QSizeF drawnClosedSize() const;
     QRectF edgePeekRect() const;
-    void fileDragNotice(const Notification& notification, bool isTargeting);
-    void updateFileDropInteraction();
+    NotchController::Host controllerHost();
     void startSettleTimer();
 
     NotchGeometryModel& m_geometry;
@@ -203,7 +204,6 @@ private:
     ObservationHandle m_renderTracking;
     bool m_isRendering = false;
     bool m_renderAgain = false;
-    NotchHoverController m_hover;
     StripInteractionSink m_stripSink;
     NotchPageStack* m_pageStack = nullptr;
     std::function<NotchHitTesting()> m_hitTesting;
@@ -212,10 +212,8 @@ private:
     QString m_trayExportFolder;
     std::optional<QString> m_fileDropStatusMessage;
     ScheduledTask m_statusMessageTask;
-    bool m_isDropSettling = false;
-    bool m_isFileDropInteractionActive = false;
     bool m_isPointerInside = false;
-    Observer m_presentationObserver;
+    NotchController m_controller;
     NotchGeometrySync m_geometrySync;
     PriceStoreLink m_priceLink;
     StockStoreLink m_stockLink;

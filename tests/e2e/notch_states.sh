@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The notch of the real program in its three looks, on a virtual X display with a white desktop: closed,
+# with a banner posted through the notification centre (the test hook LUMRIK_TEST_BANNER_AFTER posts the
+# settings' sample banner, shown 5 s), and opened by the pointer resting on it. Each state is saved as a
+# screenshot in the test's output folder (notch_states/ beside where ctest runs it) and checked pixel by
+# pixel: black where the notch or banner is drawn, white desktop where it is not.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_states
+mkdir -p "$out"
+# No prices in the closed notch: the price store stays idle and posts no outage banner of its own.
+printf '{\n  "onboardingCompleted": true,\n  "cryptoShowInClosedNotch": false\n}\n' \
+    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+# A white desktop: a window of one colour under the panel, a little short of the display so that it does
+# not count as a full-screen window (which would tuck the notch away).
+xlogo -fg white -bg white -geometry 1920x1070+0+0 >/dev/null 2>&1 &
+desktop=$!
+sleep 0.5
+
+shot() { import -window root "$out/$1.png"; }
+# The brightness (0 black … 255 white) of one pixel of a screenshot.
+level() { convert "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*mean)]' info:; }
+dark() { [ "$(level "$1" "$2" "$3")" -lt 60 ] || fail "$1: ($2, $3) should be the notch, is $(level "$1" "$2" "$3")"; }
+light() { [ "$(level "$1" "$2" "$3")" -gt 200 ] || fail "$1: ($2, $3) should be the desktop, is $(level "$1" "$2" "$3")"; }
+
+xdotool mousemove 20 900
+LUMRIK_TEST_BANNER_AFTER=4 "$binary" >"$log" 2>&1 &
+pid=$!
+start=$(date +%s.%N)
+at() { sleep "$(echo "$1 - ($(date +%s.%N) - $start)" | bc | sed 's/^-.*/0/')"; }
+for _ in $(seq 1 100); do
+    xdotool search --name 'Lumrik Notch' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+# Closed: a black notch at the top centre (1920 wide display: centre 960), white beside and below it.
+at 2.5
+shot closed
+dark closed 960 4
+light closed 1180 4
+light closed 960 70
+light closed 720 150
+
+# The banner hangs below the closed notch, then leaves after its 5 s.
+at 6
+shot banner
+dark banner 960 4
+dark banner 960 62
+light banner 720 150
+at 11
+shot banner_gone
+light banner_gone 960 62
+
+# Hover opens the notch into the page stack: black well below and beside the closed notch.
+xdotool mousemove 960 6
+at 13
+shot open
+dark open 960 4
+dark open 730 120
+dark open 1190 120
+light open 640 300
+xdotool mousemove 20 900
+at 15
+shot closed_again
+light closed_again 730 120
+
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+kill "$desktop" 2>/dev/null || true
+echo "screenshots in $out"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lockscreen/LockScreenController.h"
 #include "markets/CryptoViewModel.h"
 #include "notch/NotchAnimation.h"
 
@@ -19,8 +20,8 @@ struct NotchPlacementMotion {
     std::optional<double> openNotchWidth;
     double closedContentWidth = 0;
     NotchAnimation pointerSpring;
-    int lockPhase = 0;        // the lock-screen phase, compared only for changes
-    int lockPresentation = 0; // how the lock-screen state is shown, compared only for changes
+    LockScreenController::Phase lockPhase;
+    LockScreenController::Presentation lockPresentation = LockScreenController::Presentation::Island;
     NotchAnimation lockMorph;
 
     // The spring of the compact file-drop chooser and of the approach widening.

@@ -217,8 +217,8 @@ NotchView::Frame NotchView::derive() const
     motion.openNotchWidth = openWidth;
     motion.closedContentWidth = state.wingContentWidth();
     motion.pointerSpring = state.pointerSpring();
-    motion.lockPhase = static_cast<int>(state.lockScreen().phase().kind);
-    motion.lockPresentation = static_cast<int>(state.lockScreen().presentation());
+    motion.lockPhase = state.lockScreen().phase();
+    motion.lockPresentation = state.lockScreen().presentation();
     motion.lockMorph = state.lockMorph();
 
     const bool lifted = state.isTuckLifted();

@@ -23,7 +23,9 @@ void ClockTimerMonitor::setTimers(QList<ClockTimerSnapshot> timers)
 
 QString clockCountdownText(double seconds)
 {
-    const qint64 total = std::isfinite(seconds) ? static_cast<qint64>(std::max(std::ceil(seconds), 0.0)) : 0;
+    // Not a number counts as 0; a runaway value stops at a billion seconds instead of overflowing.
+    const qint64 total =
+        std::isfinite(seconds) ? static_cast<qint64>(std::clamp(std::ceil(seconds), 0.0, 1e9)) : 0;
     const auto twoDigits = [](qint64 value) {
         return QString::number(value).rightJustified(2, QLatin1Char('0'));
     };

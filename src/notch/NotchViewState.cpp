@@ -222,34 +222,32 @@ bool NotchViewState::showsClosedMusicArtwork() const
 
 bool NotchViewState::allowsCoverFlight() const
 {
-    if (reduceMotion() || shareSamples().has_value())
-        return false;
-    const std::optional<NotchMode> page = m_viewModel.presentation() == NotchPresentation::Expanded
-                                              ? std::optional<NotchMode>(m_viewModel.currentMode())
-                                              : lastOpenPage();
-    return page == NotchMode::Music;
+    return NotchSizes::allowsCoverFlight(sizeInput());
 }
 
 bool NotchViewState::showsCompactFileDrop() const
 {
-    return m_viewModel.presentation() == NotchPresentation::Collapsed && m_interaction->isFileDragTargeted();
+    return NotchSizes::showsCompactFileDrop(sizeInput());
 }
 
 bool NotchViewState::showsLockBlinkHint() const
 {
-    return !m_lockScreen->phase().isHidden() && m_lockScreen->showsBlinkHint() &&
-           !m_lockScreen->expandsNotch();
+    return NotchSizes::showsLockBlinkHint(sizeInput());
 }
 
 bool NotchViewState::isEnlarged() const
 {
-    return m_viewModel.presentation() == NotchPresentation::Expanded || showsCompactFileDrop() ||
-           m_lockScreen->expandsNotch();
+    return NotchSizes::isEnlarged(sizeInput());
 }
 
 bool NotchViewState::showsGlass() const
 {
-    return m_settings->notchBackground() == NotchBackground::LiquidGlass && isEnlarged();
+    return NotchSizes::showsGlass(sizeInput());
+}
+
+bool NotchViewState::isLockScreenShown() const
+{
+    return !m_lockScreen->phase().isHidden();
 }
 
 bool NotchViewState::isFullScreenHidden() const
@@ -362,8 +360,7 @@ QList<QRectF> NotchViewState::menuBarItemRects() const
 
 bool NotchViewState::showsFileDragApproach() const
 {
-    return m_viewModel.presentation() == NotchPresentation::Collapsed &&
-           m_interaction->isFileDragApproaching() && !showsCompactFileDrop();
+    return NotchSizes::showsFileDragApproach(sizeInput());
 }
 
 NotchOutline NotchViewState::outline() const

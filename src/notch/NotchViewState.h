@@ -77,6 +77,9 @@ struct NotchViewServices {
 // The tray's files and their preferred names are held by `tray` (a NotchTrayList), which is both the
 // trayFiles and the trayPreferredNames of the view.
 class NotchViewState {
+    // First, so that the observed fields below are built after it and destroyed before it.
+    ObservationRegistrar m_registrar;
+
 public:
     using Services = NotchViewServices;
 
@@ -143,6 +146,8 @@ public:
     bool allowsCoverFlight() const;
     bool showsCompactFileDrop() const;
     bool showsLockBlinkHint() const;
+    // Every lock-screen phase but hidden shows the lock-screen notch.
+    bool isLockScreenShown() const;
     bool isEnlarged() const;
     bool showsGlass() const;
     // This display's identifier: the screen ID, else the display found without one's; nothing when no
@@ -186,14 +191,14 @@ public:
     // Flips haptics (which plays the notch's haptic feedback) when the setting allows haptics.
     void hapticTick();
 
-    // The snapshot every derived value is computed from, read from the live models.
+    // The snapshot every derived value is computed from, read from the live models. A caller that needs
+    // several sizes at once (a layout pass) can take it once and use the NotchSizes functions on it.
     NotchSizeInput sizeInput() const;
 
 private:
     // What the open and close springs read: reduced motion, the style and the animation speed.
     NotchSizeInput motionInput() const;
 
-    ObservationRegistrar m_registrar;
     const std::optional<QString> m_screenID;
     NotchGeometryModel& m_geometry;
     CryptoViewModel& m_viewModel;

@@ -24,6 +24,8 @@ TEST(ClockTimerMonitorTest, CountdownTextAndWidth)
     EXPECT_EQ(clockCountdownText(-5), QStringLiteral("0:00"));
     EXPECT_EQ(clockCountdownText(3600), QStringLiteral("1:00:00"));
     EXPECT_EQ(clockCountdownText(360000), QStringLiteral("100:00:00"));
+    // A runaway remaining time is capped instead of overflowing.
+    EXPECT_EQ(clockCountdownText(1e300), clockCountdownText(1e9));
 
     // Only the text's pattern counts: the width changes when a digit group comes or goes.
     const double h = 32;

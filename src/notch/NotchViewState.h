@@ -191,7 +191,8 @@ public:
     // Flips haptics (which plays the notch's haptic feedback) when the setting allows haptics.
     void hapticTick();
 
-    // The snapshot every derived value is computed from, read from the live models.
+    // The snapshot every derived value is computed from, read from the live models. A caller that needs
+    // several sizes at once (a layout pass) can take it once and use the NotchSizes functions on it.
     NotchSizeInput sizeInput() const;
 
 private:

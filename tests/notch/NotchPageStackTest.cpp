@@ -131,6 +131,11 @@ TEST_F(PageStackTest, ClosedWingsShowTheTrackAndTheOpenNotchItsPage)
     EXPECT_TRUE(dynamic_cast<ExpandedMusicContent*>(stack->currentPage()));
     EXPECT_EQ(stack->currentPage()->geometry(), QRect(0, 42, 516, 146));
     EXPECT_EQ(stack->navigationBar()->geometry().top(), 2);
+    // The rearrange mode is bound both ways.
+    interaction.isEditingNavigation.set(true);
+    EXPECT_TRUE(stack->navigationBar()->isEditing());
+    stack->navigationBar()->endRearranging(false);
+    EXPECT_FALSE(interaction.isEditingNavigation());
     stack->finishAnimations();
     EXPECT_TRUE(stack->currentPage()->isVisible());
     EXPECT_GT(paintedPixels(*stack, stack->currentPage()->geometry()), 20); // its name

@@ -112,6 +112,7 @@ NotchPageStack::~NotchPageStack()
     m_closedObserver.stop();
     m_pageObserver.stop();
     m_trayObserver.stop();
+    m_editingObserver.stop();
     m_settingsHook.stop();
     m_musicHook.stop();
     m_collapseHook.stop();
@@ -512,6 +513,16 @@ void NotchPageStack::followOpenSide()
             tray->setFiles(files, names);
             tray->setKeyboardActive(keyboard);
         }
+    });
+    // The rearrange mode is bound both ways: the bar reports it, and a change made elsewhere reaches it.
+    m_editingObserver.follow([this] {
+        const bool editing = m_interaction.isEditingNavigation();
+        if (!m_navigationBar || m_navigationBar->isEditing() == editing)
+            return;
+        if (editing)
+            m_navigationBar->beginRearranging();
+        else
+            m_navigationBar->endRearranging(false);
     });
 }
 

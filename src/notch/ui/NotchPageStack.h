@@ -224,6 +224,7 @@ private:
     Observer m_closedObserver;
     Observer m_pageObserver;
     Observer m_trayObserver;
+    Observer m_editingObserver;
     Observer m_settingsHook;
     Observer m_musicHook;
     Observer m_collapseHook;

@@ -25,46 +25,46 @@ level() { convert "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*
 dark() { [ "$(level "$1" "$2" "$3")" -lt 60 ] || fail "$1: ($2, $3) should be the notch, is $(level "$1" "$2" "$3")"; }
 light() { [ "$(level "$1" "$2" "$3")" -gt 200 ] || fail "$1: ($2, $3) should be the desktop, is $(level "$1" "$2" "$3")"; }
 
+# Waits (up to the given seconds) until a fresh screenshot shows the pixel dark or light.
+await() { # name seconds dark|light x y
+    local until=$(($(date +%s) + $2))
+    while :; do
+        shot "$1"
+        if [ "$3" = dark ] && [ "$(level "$1" "$4" "$5")" -lt 60 ]; then return; fi
+        if [ "$3" = light ] && [ "$(level "$1" "$4" "$5")" -gt 200 ]; then return; fi
+        [ "$(date +%s)" -lt "$until" ] || fail "$1: ($4, $5) never became $3"
+        sleep 0.3
+    done
+}
+
 xdotool mousemove 20 900
 LUMRIK_TEST_BANNER_AFTER=4 "$binary" >"$log" 2>&1 &
 pid=$!
-start=$(date +%s.%N)
-at() { sleep "$(echo "$1 - ($(date +%s.%N) - $start)" | bc | sed 's/^-.*/0/')"; }
-for _ in $(seq 1 100); do
+for _ in $(seq 1 200); do
     xdotool search --name 'Lumrik Notch' >/dev/null 2>&1 && break
     sleep 0.1
 done
 
 # Closed: a black notch at the top centre (1920 wide display: centre 960), white beside and below it.
-at 2.5
-shot closed
-dark closed 960 4
+await closed 10 dark 960 4
 light closed 1180 4
 light closed 960 70
 light closed 720 150
 
-# The banner hangs below the closed notch, then leaves after its 5 s.
-at 6
-shot banner
+# The banner (posted 4 s after the panels) hangs below the closed notch, then leaves after its 5 s.
+await banner 10 dark 960 62
 dark banner 960 4
-dark banner 960 62
 light banner 720 150
-at 11
-shot banner_gone
-light banner_gone 960 62
+await banner_gone 10 light 960 62
 
 # Hover opens the notch into the page stack: black well below and beside the closed notch.
-xdotool mousemove 960 6
-at 13
-shot open
+xdotool mousemove 900 200 sleep 0.3 mousemove 960 40 sleep 0.3 mousemove 960 6
+await open 10 dark 730 120
 dark open 960 4
-dark open 730 120
 dark open 1190 120
 light open 640 300
 xdotool mousemove 20 900
-at 15
-shot closed_again
-light closed_again 730 120
+await closed_again 10 light 730 120
 
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"

@@ -149,6 +149,12 @@ TEST_F(PageStackTest, ClosedWingsShowTheTrackAndTheOpenNotchItsPage)
     scheduler.advance(1);
     EXPECT_FALSE(stack->closedContent()->isVisibleTo(stack.get()));
     EXPECT_TRUE(stack->currentPage()->isVisibleTo(stack.get()));
+
+    // A stack going away while the bar is being rearranged ends the rearrange mode.
+    interaction.isEditingNavigation.set(true);
+    ASSERT_TRUE(stack->navigationBar()->isEditing());
+    stack.reset();
+    EXPECT_FALSE(interaction.isEditingNavigation());
 }
 
 TEST_F(PageStackTest, MusicGlowAndHousingShadeOnlyBehindTheMusicPage)

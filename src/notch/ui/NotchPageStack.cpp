@@ -116,8 +116,9 @@ NotchPageStack::~NotchPageStack()
     m_settingsHook.stop();
     m_musicHook.stop();
     m_collapseHook.stop();
-    if (m_chartTask)
-        m_chartTask->cancel();
+    // The open content leaves while the stack is whole (its bar reports the end of a rearrange mode to
+    // the stack's controller), not later while the widget base closes the window.
+    removeOpen();
 }
 
 bool NotchPageStack::isExpanded() const

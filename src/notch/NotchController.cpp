@@ -135,7 +135,7 @@ NotchController::~NotchController()
 
 bool NotchController::isLockLayerShown() const
 {
-    return !m_state.lockScreen().phase().isHidden();
+    return m_state.isLockScreenShown();
 }
 
 bool NotchController::isExpanded() const
@@ -708,7 +708,7 @@ void NotchController::start()
         if (n.object.metaType() == QMetaType::fromType<GuidedTourNotchRequest>())
             handleTourRequest(n.object.value<GuidedTourNotchRequest>());
     });
-    watch<bool>([&state] { return !state.lockScreen().phase().isHidden(); },
+    watch<bool>([&state] { return state.isLockScreenShown(); },
                 [this](bool, bool shown) { lockLayerChanged(shown); });
 
     // The root's handlers.

@@ -113,8 +113,14 @@ NotchController::Host NotchView::controllerHost()
 NotchView::~NotchView()
 {
     m_renderTracking.cancel();
+    m_animator.onFrame = nullptr;
     m_statusMessageTask.cancel();
     m_controller.viewDisappeared();
+    // The page stack and the banner read the view state and the controller: they go before them.
+    delete m_banner;
+    m_banner = nullptr;
+    delete m_shell;
+    m_shell = nullptr;
 }
 
 bool NotchView::isExpanded() const

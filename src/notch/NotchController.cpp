@@ -11,6 +11,7 @@
 #include "markets/MarketShelf.h"
 #include "markets/StockQuoteStore.h"
 #include "music/MusicCoverFlight.h"
+#include "notch/FullScreenTuck.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchSizes.h"
@@ -225,17 +226,11 @@ void NotchController::recordStripInteraction(StripInteraction kind)
 
 // Full-screen tuck.
 
-int NotchController::tuckHoldDelayMs(bool reduceMotion, double animationSpeed)
-{
-    if (reduceMotion)
-        return 200;
-    return static_cast<int>(500.0 / NotchSizes::speedDivisor(animationSpeed));
-}
-
 void NotchController::tuckChanged(bool wasTucked, bool tucks)
 {
     m_state.tuckTask.cancel();
-    const int delayMs = tuckHoldDelayMs(m_state.reduceMotion(), m_state.settings().animationSpeed());
+    const int delayMs =
+        FullScreenTuck::settleDelayMilliseconds(m_state.reduceMotion(), m_state.settings().animationSpeed());
     Scheduler& scheduler = *m_services.scheduler;
     if (tucks) {
         m_state.isTuckLifted.set(true);

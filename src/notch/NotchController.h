@@ -121,9 +121,6 @@ public:
     // The tuck condition changed (wasTucked equals tucks on the first call, when the notch is first
     // shown): lifts the notch at once and holds it at the housing, or releases it, after a delay.
     void tuckChanged(bool wasTucked, bool tucks);
-    // The wait before the closed notch is held at (or released from) the housing around a tuck, in
-    // milliseconds.
-    static int tuckHoldDelayMs(bool reduceMotion, double animationSpeed);
     // The first page of the fallback order whose module is on (crypto when none is).
     NotchMode fallbackPage() const;
 

@@ -253,22 +253,6 @@ TEST_F(ControllerTest, TapOnATuckedNotchOnlyLiftsIt)
     EXPECT_EQ(animations.back(), state->pointerSpring());
 }
 
-TEST(NotchTuck, HoldDelay)
-{
-    struct Case {
-        bool reduceMotion;
-        double speed;
-        int ms;
-    };
-    const Case cases[] = {
-        {false, 1.0, 500}, {false, 2.0, 250}, {false, 0.5, 1000}, {false, 0.25, 1000},
-        {false, 3.0, 166}, {true, 2.0, 200},  {true, 0.25, 200},  {false, std::nan(""), 500},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(NotchController::tuckHoldDelayMs(c.reduceMotion, c.speed), c.ms)
-            << c.reduceMotion << " " << c.speed;
-}
-
 TEST_F(ControllerTest, TuckLiftsAtOnceAndHoldsAfterTheDelay)
 {
     make();

@@ -64,13 +64,10 @@ TEST(FullScreenTuck, SettleDelay)
         bool reduceMotion;
         double speed;
         int milliseconds;
-    } cases[] = {{false, 1.0, 500},
-                 {false, 2.0, 250},
-                 {false, 0.3, 1000},
-                 {false, 0.7, 714},
-                 {true, 2.0, 200},
-                 {true, 0.25, 200},
-                 {false, std::numeric_limits<double>::quiet_NaN(), 500}};
+    } cases[] = {
+        {false, 1.0, 500}, {false, 2.0, 250},   {false, 0.3, 1000},
+        {false, 0.7, 714}, {false, 0.25, 1000}, {false, 3.0, 166},
+        {true, 2.0, 200},  {true, 0.25, 200},   {false, std::numeric_limits<double>::quiet_NaN(), 500}};
     for (const auto& c : cases)
         EXPECT_EQ(FullScreenTuck::settleDelayMilliseconds(c.reduceMotion, c.speed), c.milliseconds)
             << c.reduceMotion << " " << c.speed;

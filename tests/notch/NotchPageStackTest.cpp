@@ -20,7 +20,7 @@
 #include "notch/ui/TopNavigationBar.h"
 #include "tray/ui/ExpandedFileTrayContent.h"
 
-#include "markets/MarketsTestSupport.h"
+#include "notch/NotchTestSupport.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -35,24 +35,11 @@ using namespace lumrik;
 
 namespace {
 
-class PageStackTest : public ::testing::Test, public test::PriceStoreHarness {
+class PageStackTest : public ::testing::Test, public test::NotchModelsHarness {
 protected:
     PageStackTest()
     {
-        makeStore();
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.music = &music;
-        env.stocks = &stocks;
-        env.selection = &selection;
-        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
-            work();
-            then();
-        };
-        env.runDetached = [](std::function<void()> work) { work(); };
-        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(), &focus,
-                                                  std::nullopt, env);
+        model = makeViewModel(QStringLiteral("screen-0-0-1920x1080"));
         model->chartRetry().unitRandom = [] { return 1.0; };
     }
 
@@ -93,10 +80,6 @@ protected:
         return count;
     }
 
-    MusicPlayerManager music;
-    StockQuoteStore stocks;
-    MarketsSelection selection{stocks};
-    WatchlistFocusRequest focus;
     NotchInteractionController interaction;
     NotchTrayList tray;
     AccessoryActivityCenter accessories;

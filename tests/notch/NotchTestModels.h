@@ -10,12 +10,12 @@
 #include "markets/ConverterViewModel.h"
 #include "markets/CryptoViewModel.h"
 #include "markets/MarketShelf.h"
-#include "markets/MarketsTestSupport.h"
 #include "markets/StockQuoteStore.h"
 #include "markets/WatchlistFocusRequest.h"
 #include "music/MusicPlayerManager.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
+#include "notch/NotchTestSupport.h"
 #include "notch/NotchViewState.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "power/KeepAwakeController.h"
@@ -48,27 +48,11 @@ public:
 
 // Every model a notch view reads besides its own display's, on the harness's manual clock, private bus and
 // settings, with one 1920 x 1080 display named screenID.
-class NotchViewModels : public PriceStoreHarness {
+class NotchViewModels : public NotchModelsHarness {
 public:
     explicit NotchViewModels(QString screen = QStringLiteral("screen-A")) : screenID(std::move(screen))
     {
         makeStore();
-    }
-
-    std::unique_ptr<CryptoViewModel> makeViewModel(const std::optional<QString>& screen)
-    {
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.music = &music;
-        env.stocks = &stocks;
-        env.selection = &selection;
-        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
-            work();
-            then();
-        };
-        env.runDetached = [](std::function<void()> work) { work(); };
-        return std::make_unique<CryptoViewModel>(screen, store.get(), &focus, std::nullopt, env);
     }
 
     NotchViewServices viewServices()
@@ -92,10 +76,11 @@ public:
                 return std::nullopt;
             NotchScreen screen;
             screen.screenID = screenID;
-            screen.frame = QRectF(0, 0, 1920, 1080);
+            screen.frame = screenFrame;
             return screen;
         };
         services.makeConverter = [this] {
+            ++convertersBuilt;
             return std::make_unique<ConverterViewModel>(fx, service, ConverterViewModel::CoinSearch{},
                                                         *defaults);
         };
@@ -115,10 +100,9 @@ public:
     }
 
     const QString screenID;
-    MusicPlayerManager music;
-    StockQuoteStore stocks;
-    MarketsSelection selection{stocks};
-    WatchlistFocusRequest focus;
+    // The display's frame as the screen finder reports it.
+    QRectF screenFrame{0, 0, 1920, 1080};
+    int convertersBuilt = 0;
     LockScreenController lockScreen;
     FakeWindowWatch watch;
     FullScreenMonitor fullScreen{

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lumrik::test {
 
@@ -19,7 +20,8 @@ public:
     // The closed size the view model takes (the default display's unless a test says otherwise).
     std::function<QSizeF(const std::optional<QString>&)> closedNotchSize;
 
-    std::unique_ptr<CryptoViewModel> makeViewModel(const QString& screenID = QStringLiteral("A"))
+    std::unique_ptr<CryptoViewModel>
+    makeViewModel(const std::optional<QString>& screenID = QStringLiteral("A"))
     {
         if (!store)
             makeStore();

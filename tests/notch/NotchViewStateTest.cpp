@@ -19,7 +19,7 @@
 #include "power/KeepAwakeController.h"
 #include "settings/SettingsManager.h"
 
-#include "markets/MarketsTestSupport.h"
+#include "notch/NotchTestModels.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -31,45 +31,14 @@ using namespace lumrik;
 
 namespace {
 
-class FakeWatch final : public WindowWatch {
-public:
-    std::optional<FrontApplication> front;
-    std::optional<FrontApplication> frontApplication() const override { return front; }
-};
-
-class SilentSounds final : public NotchNotificationSoundPlayer {
-public:
-    void play(NotchNotificationSoundChoice) override {}
-};
-
-class SilentAnnouncer final : public AccessibilityAnnouncer {
-public:
-    void announce(const QString&) override {}
-};
-
-class FakeFXSource final : public FXRateSource {
-public:
-    Task<FXRateSet> currentRates() override { co_return FXRateSet{}; }
-};
-
 const QString kScreen = QStringLiteral("left");
 
-class NotchViewStateTest : public ::testing::Test, public test::PriceStoreHarness {
+class NotchViewStateTest : public ::testing::Test, public test::NotchViewModels {
 protected:
-    NotchViewStateTest()
+    NotchViewStateTest() : NotchViewModels(kScreen)
     {
-        makeStore();
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.music = &music;
-        env.stocks = &stocks;
-        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
-            work();
-            then();
-        };
-        env.runDetached = [](std::function<void()> work) { work(); };
-        viewModel = std::make_unique<CryptoViewModel>(kScreen, store.get(), nullptr, std::nullopt, env);
+        screenFrame = QRectF(0, 0, 1728, 1117);
+        viewModel = makeViewModel(kScreen);
         viewModel->updateCollapsedFootprint(360, 32);
 
         NotchScreenMetrics metrics;
@@ -77,33 +46,7 @@ protected:
         metrics.notchHeight = 32;
         metrics.sizePreference.isFlush = false;
         geometry = std::make_unique<NotchGeometryModel>(kScreen, metrics);
-
-        services.settings = &settings;
-        services.lockScreen = &lockScreen;
-        services.fullScreen = &fullScreen;
-        services.music = &music;
-        services.notifications = &notifications;
-        services.stocks = &stocks;
-        services.clockTimer = &clockTimer;
-        services.mediaKeys = &mediaKeys;
-        services.battery = &battery;
-        services.keepAwake = &keepAwake;
-        services.accessories = &accessories;
-        services.colorPicker = &colorPicker;
-        services.reduceMotion = [this] { return reduceMotion; };
-        services.findScreen = [](const std::optional<QString>& id) -> std::optional<NotchScreen> {
-            if (id && *id != kScreen)
-                return std::nullopt;
-            NotchScreen screen;
-            screen.screenID = kScreen;
-            screen.frame = QRectF(0, 0, 1728, 1117);
-            return screen;
-        };
-        services.makeConverter = [this] {
-            ++convertersBuilt;
-            return std::make_unique<ConverterViewModel>(fx, service, ConverterViewModel::CoinSearch{},
-                                                        *defaults);
-        };
+        services = viewServices();
     }
 
     NotchViewState& makeState(std::optional<QString> screenID = kScreen)
@@ -112,35 +55,6 @@ protected:
         return *state;
     }
 
-    void goFullScreen()
-    {
-        watch.front = FrontApplication{4242, {FrontWindow{QRectF(0, 0, 1920, 1080), true}}};
-        fullScreen.refresh();
-    }
-
-    MusicPlayerManager music;
-    StockQuoteStore stocks;
-    LockScreenController lockScreen;
-    FakeWatch watch;
-    FullScreenMonitor fullScreen{
-        watch,
-        [] {
-            return QList<FullScreenMonitor::Screen>{{kScreen, QRect(0, 0, 1920, 1080)}};
-        },
-        settings, scheduler, 1};
-    SilentSounds sounds;
-    SilentAnnouncer announcer;
-    NotchNotificationCenter notifications{scheduler, sounds,
-                                          [] { return NotchNotificationSoundChoice::Glass; }, announcer};
-    ClockTimerMonitor clockTimer;
-    MediaKeyMonitor mediaKeys;
-    BatteryMonitor battery;
-    KeepAwakeController keepAwake;
-    AccessoryActivityCenter accessories;
-    ColorPickerController colorPicker;
-    FakeFXSource fx;
-    bool reduceMotion = false;
-    int convertersBuilt = 0;
     NotchViewServices services;
     std::unique_ptr<CryptoViewModel> viewModel;
     std::unique_ptr<NotchGeometryModel> geometry;

@@ -20,8 +20,11 @@ desktop=$!
 sleep 0.5
 
 shot() { import -window root "$out/$1.png"; }
+# ImageMagick's own convert (a stand-in of the same name may come first on the path).
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
 # The brightness (0 black … 255 white) of one pixel of a screenshot.
-level() { convert "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*mean)]' info:; }
+level() { "$magick" "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*mean)]' info:; }
 dark() { [ "$(level "$1" "$2" "$3")" -lt 60 ] || fail "$1: ($2, $3) should be the notch, is $(level "$1" "$2" "$3")"; }
 light() { [ "$(level "$1" "$2" "$3")" -gt 200 ] || fail "$1: ($2, $3) should be the desktop, is $(level "$1" "$2" "$3")"; }
 

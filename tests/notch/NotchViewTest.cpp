@@ -1,6 +1,7 @@
 #include "notch/ui/NotchView.h"
 #include "app/AppNotifications.h"
 #include "app/NotchModules.h"
+#include "markets/ui/CompactCryptoView.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
@@ -299,4 +300,16 @@ TEST(NotchView, RendersABlackNotchOnAClearPanel)
     const QPoint centre = f.view.closedNotchRect().center().toPoint();
     EXPECT_EQ(image.pixelColor(centre), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(10, 300).alpha(), 0) << "the rest of the panel stays clear";
+}
+
+TEST(NotchView, MeasuresTheClosedCoinPillOncePricesArrive)
+{
+    ViewFixture f;
+    EXPECT_FALSE(f.view.state().coinShortSides.peek()) << "no items, no pill";
+    f.showPrices({"BTC"});
+    const auto sides = f.view.state().coinShortSides.peek();
+    ASSERT_TRUE(sides);
+    const auto [leading, trailing] = CompactCryptoView::width(f.viewModel.closedNotchItems(), false, false);
+    EXPECT_EQ(sides->leading, std::ceil(leading));
+    EXPECT_EQ(sides->trailing, std::ceil(trailing));
 }

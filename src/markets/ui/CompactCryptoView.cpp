@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -25,6 +26,33 @@ CompactCryptoView::CompactCryptoView(CryptoViewModel& viewModel, bool showsChang
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_observer.follow([this] { refresh(); });
+}
+
+QFont CompactCryptoView::labelFont()
+{
+    return notchBannerFont(12, QFont::DemiBold);
+}
+
+QString CompactCryptoView::leadingLabel(const CryptoPrice& item)
+{
+    return item.symbol.isEmpty() ? item.coinId : item.symbol;
+}
+
+std::pair<double, double> CompactCryptoView::width(const std::vector<CryptoPrice>& items, bool showsChange,
+                                                   bool isIsland)
+{
+    // The change figure only colours the price; it takes no room of its own.
+    Q_UNUSED(showsChange)
+    const QFontMetricsF metrics(labelFont());
+    double leading = 0;
+    double trailing = 0;
+    for (const CryptoPrice& item : items) {
+        leading = std::max(leading, metrics.horizontalAdvance(leadingLabel(item)));
+        trailing = std::max(trailing, metrics.horizontalAdvance(priceText(item.price)));
+    }
+    if (isIsland)
+        return {leading + 12, trailing + 12};
+    return {leading + 6, trailing + 8};
 }
 
 void CompactCryptoView::setHousingWidth(double width)
@@ -51,7 +79,7 @@ void CompactCryptoView::refresh()
         m_trailing.clear();
     } else {
         const CryptoPrice& shown = items.front();
-        m_leading = shown.symbol.isEmpty() ? shown.coinId : shown.symbol;
+        m_leading = leadingLabel(shown);
         m_trailing = priceText(shown.price);
         m_change = shown.change;
     }
@@ -65,14 +93,14 @@ void CompactCryptoView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double wing = std::max((width() - m_housingWidth) / 2, 0.0);
+    const double wing = std::max((QWidget::width() - m_housingWidth) / 2, 0.0);
     if (wing < 12)
         return;
-    const QFont font = notchBannerFont(12, QFont::DemiBold);
+    const QFont font = labelFont();
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     const QRectF leading(8, 0, wing - 12, height());
-    const QRectF trailing(width() - wing + 4, 0, wing - 12, height());
+    const QRectF trailing(QWidget::width() - wing + 4, 0, wing - 12, height());
     painter.setPen(Qt::white);
     painter.drawText(leading, Qt::AlignVCenter | Qt::AlignLeft,
                      metrics.elidedText(m_leading, Qt::ElideRight, leading.width()));

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "markets/CryptoPrice.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace lumrik {
 
@@ -18,6 +22,10 @@ public:
 
     void setHousingWidth(double width);
     void setShowsChange(bool showsChange);
+    // The leading and trailing widths the closed coin pill needs for items: the widest label of each side
+    // in the ticker's font, plus the side margins (12 each on an island, else 6 leading and 8 trailing).
+    static std::pair<double, double> width(const std::vector<CryptoPrice>& items, bool showsChange,
+                                           bool isIsland);
     // The texts of the two wings (empty while nothing is shown).
     QString leadingText() const { return m_leading; }
     QString trailingText() const { return m_trailing; }
@@ -26,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static QFont labelFont();
+    static QString leadingLabel(const CryptoPrice& item);
     void refresh();
 
     CryptoViewModel& m_viewModel;

@@ -6,6 +6,7 @@
 #include "lockscreen/LockScreenController.h"
 #include "markets/CryptoPriceStore.h"
 #include "markets/StockQuoteStore.h"
+#include "markets/ui/CompactCryptoView.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchOutline.h"
@@ -53,6 +54,10 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
                      }),
       m_priceLink(viewModel, services.settings, services.center, {}),
       m_stockLink(&viewModel, services.stocks ? *services.stocks : StockQuoteStore::shared()),
+      m_coinWidthSync(
+          viewModel, services.settings, services.center, &CompactCryptoView::width,
+          {[this] { return m_state.coinShortSides.peek(); },
+           [this](const std::optional<ClosedPillSides>& sides) { m_state.coinShortSides.set(sides); }}),
       m_bannerReporter(geometry)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -116,6 +121,7 @@ NotchView::~NotchView()
     m_animator.onFrame = nullptr;
     m_statusMessageTask.cancel();
     m_controller.viewDisappeared();
+    m_coinWidthSync.disappear();
     // The page stack and the banner read the view state and the controller: they go before them.
     delete m_banner;
     m_banner = nullptr;
@@ -324,6 +330,7 @@ void NotchView::apply(const Frame& frame)
     m_geometrySync.update(frame.sync);
     m_priceLink.update(frame.pricesOnScreen);
     m_stockLink.update(frame.stocksOnScreen);
+    m_coinWidthSync.update(m_services.settings.cryptoShowChange(), frame.island);
     showBanner(frame.banner);
     placeShell();
     placeBanner();

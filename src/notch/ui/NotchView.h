@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/CryptoViewModel.h"
+#include "notch/ClosedCoinWidthSync.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/DroppedFiles.h"
 #include "notch/FullScreenTuck.h"
@@ -217,6 +218,7 @@ private:
     NotchGeometrySync m_geometrySync;
     PriceStoreLink m_priceLink;
     StockStoreLink m_stockLink;
+    ClosedCoinWidthSync m_coinWidthSync;
     NotchBannerFrameReporter m_bannerReporter;
 };
 

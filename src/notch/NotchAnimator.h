@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notch/FrameTween.h"
 #include "notch/NotchAnimation.h"
 #include "platform/Scheduler.h"
 
@@ -34,7 +35,8 @@ public:
     };
     using Values = std::array<double, PropertyCount>;
 
-    static constexpr double kFrameInterval = 1.0 / 60;
+    // The notch's one frame rate.
+    static constexpr double kFrameInterval = FrameTween::kFrameInterval;
 
     NotchAnimator(Clock& clock, Scheduler& scheduler);
     NotchAnimator(const NotchAnimator&) = delete;

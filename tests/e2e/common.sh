@@ -3,7 +3,7 @@
 if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
     export LUMRIK_E2E_INNER=1
     unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-    exec xvfb-run -a -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} -nolisten tcp" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} -nolisten tcp ${LUMRIK_E2E_XVFB_ARGS:-}" "$0" "$@"
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -78,6 +78,24 @@ TEST_F(TopNavigationBarTest, ShowsTheEnabledItemsSplitEvenly)
     EXPECT_EQ(stores, 0);
 }
 
+TEST_F(TopNavigationBarTest, TheGearStillOpensTheSettingsWhenCollapsingTakesTheBarDown)
+{
+    auto bar = makeBar();
+    TopNavigationBar::Model m = model();
+    // As in the notch: collapsing rebuilds the page stack, which deletes the bar.
+    m.collapse = [this, &bar] {
+        ++collapses;
+        bar.reset();
+    };
+    bar = std::make_unique<TopNavigationBar>(m, 180, false, scheduler);
+    bar->resize(556, 60);
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::settings()));
+    scheduler.advance(0.3);
+    EXPECT_EQ(bar, nullptr);
+    EXPECT_EQ(collapses, 1);
+    EXPECT_EQ(settingsOpened, 1);
+}
+
 TEST_F(TopNavigationBarTest, ClicksActivateTheirItems)
 {
     auto bar = makeBar();
@@ -86,8 +104,10 @@ TEST_F(TopNavigationBarTest, ClicksActivateTheirItems)
     EXPECT_TRUE(bar->iconFor(Item::section(NotchMode::Music))->isSelected());
     QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::colorPicker()));
     EXPECT_EQ(picks, 1);
-    // The gear collapses the notch and asks for the settings 0.3 s later.
+    // The gear collapses the notch once the click is over and asks for the settings 0.3 s later.
     QTest::mouseClick(bar.get(), Qt::LeftButton, {}, centreOf(*bar, Item::settings()));
+    EXPECT_EQ(collapses, 0);
+    scheduler.runDue();
     EXPECT_EQ(collapses, 1);
     EXPECT_EQ(settingsOpened, 0);
     scheduler.advance(0.3);

@@ -209,6 +209,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     content->setFileDragInProgress([panel] { return panel->isFileDragging(); });
     content->setTrayExportFolder(AppPaths::temporary() + QStringLiteral("/LumrikTrayDragExports"));
     panel->setDropHandler([content](const QMimeData* data) { return content->handleDrop(data); });
+    content->setDrawnRegionHandler([panel](const QRegion& region) { panel->setDrawnRegion(region); });
     content->resize(panel->size());
     panel->setGeometry(panelFrame(screen.frame, size));
     panel->show();

@@ -9,7 +9,9 @@
 #include "notch/NotchScreen.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ScreenFlag.h"
+#include "notch/ui/KeyboardRequestEvent.h"
 #include "onboarding/GuidedTourController.h"
+#include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "settings/SettingsManager.h"
 
@@ -253,24 +255,92 @@ void LumrikNotchPanel::applyInputRegion(const std::optional<QRegion>& region)
     if (region == m_inputRegion)
         return;
     m_inputRegion = region;
-    QWindow* window = windowHandle();
-    if (!window)
+    if (QWindow* window = windowHandle())
+        m_services.shape.setInputRegion(window, region);
+}
+
+void LumrikNotchPanel::setDrawnRegion(const QRegion& region)
+{
+    if (m_drawnRegion == region)
         return;
-    m_services.shape.setInputRegion(window, region);
-    if (!m_services.shape.showsTransparency()) {
-        // Without a compositor transparent pixels show black: draw only where the notch is.
-        std::optional<QRegion> visible = region;
-        if (visible && visible->isEmpty() && !m_isStandingAside)
-            visible = hitTesting().interactiveRegion(
-                {m_isNotchExpanded, false, false, m_isFileDropInteractionActive});
-        m_services.shape.setVisibleRegion(window, visible);
-    }
+    m_drawnRegion = region;
+    applyVisibleRegion();
+}
+
+void LumrikNotchPanel::applyVisibleRegion()
+{
+    QWindow* window = windowHandle();
+    if (!window || !m_drawnRegion)
+        return;
+    // With a compositor transparent pixels show what lies beneath: the whole window stays drawn and its
+    // edges smooth. Without one they show black, so only the notch as drawn is part of the window.
+    const std::optional<QRegion> visible =
+        m_services.shape.showsTransparency() ? std::nullopt : std::optional<QRegion>(*m_drawnRegion);
+    if (visible == m_visibleRegion)
+        return;
+    m_visibleRegion = visible;
+    m_services.shape.setVisibleRegion(window, visible);
+}
+
+DesktopWindows& LumrikNotchPanel::desktop() const
+{
+    return m_services.windows ? *m_services.windows : DesktopWindows::shared();
 }
 
 void LumrikNotchPanel::setAcceptsFocus(bool accepts)
 {
-    if (QWindow* window = windowHandle())
+    if (QWindow* window = windowHandle();
+        window && window->flags().testFlag(Qt::WindowDoesNotAcceptFocus) == accepts)
         window->setFlag(Qt::WindowDoesNotAcceptFocus, !accepts);
+}
+
+void LumrikNotchPanel::rememberActiveWindow()
+{
+    const std::optional<quint64> active = desktop().activeWindow();
+    const QWindow* window = windowHandle();
+    if (active && (!window || *active != window->winId()))
+        m_previousActiveWindow = active;
+}
+
+bool LumrikNotchPanel::takeKeyboardForPress(const QPoint& position)
+{
+    if (!m_isNotchExpanded || !canBecomeKeyWindow())
+        return false;
+    QWidget* target = childAt(position);
+    while (target && target != this &&
+           !(target->isEnabled() && (target->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus))
+        target = target->parentWidget();
+    if (!target || target == this)
+        return false;
+    return takeKeyboard(target);
+}
+
+bool LumrikNotchPanel::takeKeyboard(QWidget* target)
+{
+    if (!m_isNotchExpanded || !canBecomeKeyWindow())
+        return false;
+    if (!m_holdsKeyboard) {
+        rememberActiveWindow();
+        m_holdsKeyboard = true;
+        setAcceptsFocus(true);
+    }
+    activateWindow();
+    if (target && target != this)
+        target->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void LumrikNotchPanel::returnKeyboard()
+{
+    const bool held = m_holdsKeyboard || isActiveWindow();
+    m_holdsKeyboard = false;
+    setAcceptsFocus(false);
+    if (!held)
+        return;
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    if (m_previousActiveWindow)
+        desktop().activate(*m_previousActiveWindow, windowHandle());
 }
 
 void LumrikNotchPanel::notchStateDidChange(const Notification& notification)
@@ -281,21 +351,16 @@ void LumrikNotchPanel::notchStateDidChange(const Notification& notification)
     if (*open) {
         m_isNotchExpanded = !m_isStandingAside;
         if (!m_isStandingAside) {
-            if (canBecomeKeyWindow()) {
-                setAcceptsFocus(true);
-                activateWindow();
-            }
+            // Opening never takes the keyboard: note who has it, to give it back should a press take it.
+            if (!m_holdsKeyboard)
+                rememberActiveWindow();
             scheduleReevaluation();
             return;
         }
     } else {
         m_isNotchExpanded = false;
     }
-    // Give the keyboard back to the window the user was in: the window manager refocuses it once this
-    // panel no longer takes focus.
-    if (isActiveWindow())
-        clearFocus();
-    setAcceptsFocus(false);
+    returnKeyboard();
     scheduleReevaluation();
 }
 
@@ -369,7 +434,7 @@ void LumrikNotchPanel::standAside()
     m_isStandingAside = true;
     m_isNotchExpanded = false;
     applyInputRegion(QRegion());
-    setAcceptsFocus(false);
+    returnKeyboard();
     setWindowOpacity(0);
     if (!m_isAboveLockScreen)
         hide();
@@ -411,22 +476,38 @@ void LumrikNotchPanel::closeForGood()
     close();
 }
 
-void LumrikNotchPanel::mousePressEvent(QMouseEvent* event)
+bool LumrikNotchPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_isNotchExpanded)
-        setPressHeld(true);
-    QWidget::mousePressEvent(event);
-}
-
-void LumrikNotchPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        setPressHeld(false);
+    // Every press and release in the panel passes here before it reaches the widget under the pointer
+    // (which may take it): the press state and the keyboard follow them all.
+    if (watched == m_filteredWindow) {
+        if (event->type() == QEvent::MouseMove) {
+            scheduleReevaluation();
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() == Qt::LeftButton && m_isNotchExpanded)
+                setPressHeld(true);
+            takeKeyboardForPress(press->position().toPoint());
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // After the release has reached its widget.
+            m_pressRelease = ScheduledTask(m_services.scheduler,
+                                           m_services.scheduler.schedule(0, [this] { setPressHeld(false); }));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool LumrikNotchPanel::event(QEvent* event)
 {
+    if (event->type() == KeyboardRequestEvent::type()) {
+        auto* request = static_cast<KeyboardRequestEvent*>(event);
+        if (request->wanted())
+            takeKeyboard(request->target());
+        else
+            returnKeyboard();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -457,9 +538,24 @@ bool LumrikNotchPanel::event(QEvent* event)
             }
         }
         break;
+    case QEvent::Show:
+        // Sent before the window is mapped: the window manager reads the hints as it maps it.
+        if (QWindow* window = windowHandle()) {
+            desktop().keepOffTaskbars(window);
+            if (m_filteredWindow != window) {
+                if (m_filteredWindow)
+                    m_filteredWindow->removeEventFilter(this);
+                m_filteredWindow = window;
+                window->installEventFilter(this);
+            }
+            m_services.shape.setInputRegion(window, m_inputRegion);
+            m_visibleRegion.reset();
+            applyVisibleRegion();
+        }
+        scheduleReevaluation();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::Show:
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::MouseMove:

@@ -6,8 +6,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -16,14 +18,17 @@ class QMimeData;
 
 namespace lumrik {
 
+class DesktopWindows;
 class InputShape;
 class NotchGeometryModel;
 class SettingsManager;
 
 // The frameless panel that carries the notch on one display. It floats above other windows on every
-// workspace, skips the task bar, takes the keyboard only while its notch is open, and lets clicks through
-// everywhere but where the notch is drawn: its input shape is kept equal to the notch's interactive
-// region (on desktops without a compositor the drawn shape too).
+// workspace, stays off task bars, pagers and window switchers, and lets clicks through everywhere but
+// where the notch is drawn: its input shape is kept equal to the notch's interactive region, and on
+// desktops without a compositor its drawn shape follows the notch as drawn, frame by frame. It never takes
+// the keyboard on its own: only a press inside the open notch on something that needs keys does, and the
+// keyboard goes back to the window that had it when the notch closes.
 class LumrikNotchPanel : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +38,8 @@ public:
         SettingsManager& settings;
         Clock& clock;
         Scheduler& scheduler;
+        // Empty: the desktop's own window manager.
+        DesktopWindows* windows = nullptr;
     };
     LumrikNotchPanel(const QSize& size, const Services& services);
     ~LumrikNotchPanel() override;
@@ -57,10 +64,22 @@ public:
     // The input region last applied: nothing for the whole window.
     const std::optional<QRegion>& inputRegion() const { return m_inputRegion; }
     bool ignoresMouseEvents() const { return m_inputRegion && m_inputRegion->isEmpty(); }
+    // The notch as drawn this frame (panel coordinates): the window's drawn shape where the desktop
+    // cannot show transparent pixels.
+    void setDrawnRegion(const QRegion& region);
+    // The drawn shape last applied: nothing for the whole window.
+    const std::optional<QRegion>& visibleRegion() const { return m_visibleRegion; }
+    // The panel holds the keyboard (a press inside the open notch asked for it).
+    bool holdsKeyboard() const { return m_holdsKeyboard; }
 
-    // The panel takes the keyboard only while its notch is open (or a drop is handled), no tour runs and
-    // it does not stand aside.
+    // The panel may take the keyboard only while its notch is open (or a drop is handled), no tour runs
+    // and it does not stand aside; it does so only for a press on something that needs keys.
     bool canBecomeKeyWindow() const;
+    // A press at a point of the panel: takes the keyboard when the widget there (or one of its parents
+    // inside the panel) takes focus by click. True when it did.
+    bool takeKeyboardForPress(const QPoint& position);
+    // Takes the keyboard for target (a widget inside the panel that needs keys) while the notch is open.
+    bool takeKeyboard(QWidget* target);
     NotchHitTesting hitTesting() const;
 
     void setPressHeld(bool held);
@@ -82,9 +101,8 @@ public:
     static constexpr double kDefaultSuppression = 0.5;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void notchStateDidChange(const Notification& notification);
@@ -92,6 +110,11 @@ private:
     void fileDragSuppressionRequested(const Notification& notification);
     void applyInputRegion(const std::optional<QRegion>& region);
     void setAcceptsFocus(bool accepts);
+    void rememberActiveWindow();
+    // Gives the keyboard back to the window that had it before the panel took it.
+    void returnKeyboard();
+    DesktopWindows& desktop() const;
+    void applyVisibleRegion();
     std::optional<QString> screenID() const;
     void postFlag(const QString& name, bool value);
     // Drags are evaluated at most 30 times a second, with one trailing evaluation.
@@ -113,6 +136,12 @@ private:
     std::optional<double> m_fileDragSuppressionUntil;
     bool m_requiresMouseUpToRearm = false;
     std::optional<QRegion> m_inputRegion;
+    std::optional<QRegion> m_drawnRegion;
+    std::optional<QRegion> m_visibleRegion;
+    QPointer<QWindow> m_filteredWindow;
+    bool m_holdsKeyboard = false;
+    std::optional<quint64> m_previousActiveWindow;
+    ScheduledTask m_pressRelease;
     ScheduledTask m_reevaluation;
     NotchPointerTracking m_pointerTracking;
     ScheduledTask m_trailingDragEvaluation;

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace lumrik {
 
@@ -62,8 +63,9 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
+    // The shell and the pages inside it take their own clicks; hover and taps on the closed notch are
+    // followed on the window (eventFilter), before any page sees the pointer.
     m_shell = new NotchShell(this);
-    m_shell->setAttribute(Qt::WA_TransparentForMouseEvents);
     NotchPageStack::Callbacks callbacks;
     callbacks.openTrayFile = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     callbacks.removeTrayFile = [this](const QUrl& url) { m_tray.removeFile(url); };
@@ -92,6 +94,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     m_animator.onFrame = [this] {
         placeShell();
         placeBanner();
+        reportDrawnRegion();
         update();
     };
     m_stripSink.handler = [this](StripInteraction kind) { m_controller.recordStripInteraction(kind); };
@@ -334,7 +337,43 @@ void NotchView::apply(const Frame& frame)
     showBanner(frame.banner);
     placeShell();
     placeBanner();
+    reportDrawnRegion();
     update();
+}
+
+void NotchView::setDrawnRegionHandler(std::function<void(const QRegion&)> handler)
+{
+    m_drawnRegionHandler = std::move(handler);
+    m_lastDrawnRegion = drawnRegion();
+    if (m_drawnRegionHandler)
+        m_drawnRegionHandler(m_lastDrawnRegion);
+}
+
+QRegion NotchView::drawnRegion() const
+{
+    QRegion region;
+    if (m_shell && !m_shell->isHidden()) {
+        const QPainterPath outline = m_shell->look().outline.path(QRectF(m_shell->geometry()));
+        region = QRegion(outline.toFillPolygon().toPolygon());
+    }
+    if (m_banner && !m_banner->isHidden()) {
+        const QRectF frame(m_banner->geometry());
+        QPainterPath capsule;
+        capsule.addRoundedRect(frame, frame.height() / 2, frame.height() / 2);
+        region += QRegion(capsule.toFillPolygon().toPolygon());
+    }
+    return region;
+}
+
+void NotchView::reportDrawnRegion()
+{
+    if (!m_drawnRegionHandler)
+        return;
+    QRegion region = drawnRegion();
+    if (region == m_lastDrawnRegion)
+        return;
+    m_lastDrawnRegion = region;
+    m_drawnRegionHandler(m_lastDrawnRegion);
 }
 
 void NotchView::placeShell()
@@ -438,9 +477,13 @@ void NotchView::pointerMoved(const QPointF& location)
 {
     if (auto watch = m_interaction.colorPickHoverWatch)
         watch->check();
-    const NotchHitTesting testing = m_hitTesting ? m_hitTesting() : defaultHitTesting();
+    NotchHitTesting testing = m_hitTesting ? m_hitTesting() : defaultHitTesting();
     NotchHitTesting::States states;
     states.isNotchExpanded = isExpanded();
+    // A banner under the closed notch takes clicks but opens nothing: the notch would push the banner
+    // away from a pointer aiming at it. Below the open notch it keeps the notch open, for the same reason.
+    if (!states.isNotchExpanded)
+        testing.bannerRects.clear();
     const QPointF flipped(location.x(), testing.windowSize.height() - location.y());
     const bool inside = testing.hitTest(states, flipped, QRectF(QPointF(0, 0), testing.windowSize)).hit;
     if (inside == m_isPointerInside)
@@ -457,30 +500,44 @@ void NotchView::pointerLeft()
     m_controller.hover().handleHover(false);
 }
 
-void NotchView::mouseMoveEvent(QMouseEvent* event)
+void NotchView::showEvent(QShowEvent* event)
 {
-    pointerMoved(event->position());
-    QWidget::mouseMoveEvent(event);
+    QWidget::showEvent(event);
+    QWindow* window = this->window()->windowHandle();
+    if (!window || window == m_pointerWindow)
+        return;
+    if (m_pointerWindow)
+        m_pointerWindow->removeEventFilter(this);
+    m_pointerWindow = window;
+    window->installEventFilter(this);
 }
 
-void NotchView::mouseReleaseEvent(QMouseEvent* event)
+bool NotchView::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click on the closed notch (the open notch's pages take their own clicks).
-    if (event->button() == Qt::LeftButton && m_isPointerInside && !isExpanded())
-        m_controller.handleClosedTap();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void NotchView::enterEvent(QEnterEvent* event)
-{
-    pointerMoved(event->position());
-    QWidget::enterEvent(event);
-}
-
-void NotchView::leaveEvent(QEvent* event)
-{
-    pointerLeft();
-    QWidget::leaveEvent(event);
+    if (watched != m_pointerWindow)
+        return QWidget::eventFilter(watched, event);
+    // Only watched: every event goes on to the widget under the pointer.
+    switch (event->type()) {
+    case QEvent::Enter:
+        pointerMoved(mapFrom(window(), static_cast<QEnterEvent*>(event)->position()));
+        break;
+    case QEvent::MouseMove:
+        pointerMoved(mapFrom(window(), static_cast<QMouseEvent*>(event)->position()));
+        break;
+    case QEvent::Leave:
+        pointerLeft();
+        break;
+    case QEvent::MouseButtonRelease:
+        // A click on the closed notch (the open notch's pages take their own clicks). The tap is
+        // handled on the next turn, after the widget under the pointer has had the release.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_isPointerInside &&
+            !isExpanded())
+            m_controller.handleClosedTap();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool NotchView::isPageEnabled(NotchMode mode) const

@@ -26,8 +26,10 @@
 #include "platform/Scheduler.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QUuid>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -99,6 +101,11 @@ public:
     // Answers whether a file drag is under way anywhere (the panel knows).
     void setFileDragInProgress(std::function<bool()> query) { m_isFileDragInProgress = std::move(query); }
 
+    // The notch as drawn this frame, with the banner under it (this view's coordinates), reported on
+    // every frame that changes it: the panel's drawn shape where transparent pixels show black.
+    void setDrawnRegionHandler(std::function<void(const QRegion&)> handler);
+    QRegion drawnRegion() const;
+
     // The pointer at a point of this view (top-left coordinates), or gone from
     // it.
     void pointerMoved(const QPointF& location);
@@ -145,11 +152,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Everything one render derives from the models.
@@ -187,6 +192,7 @@ private:
     QRectF edgePeekRect() const;
     NotchController::Host controllerHost();
     void startSettleTimer();
+    void reportDrawnRegion();
 
     NotchGeometryModel& m_geometry;
     CryptoViewModel& m_viewModel;
@@ -214,6 +220,10 @@ private:
     std::optional<QString> m_fileDropStatusMessage;
     ScheduledTask m_statusMessageTask;
     bool m_isPointerInside = false;
+    // The window whose pointer events this view follows (they reach the pages under the pointer too).
+    QPointer<QWindow> m_pointerWindow;
+    std::function<void(const QRegion&)> m_drawnRegionHandler;
+    QRegion m_lastDrawnRegion;
     NotchController m_controller;
     NotchGeometrySync m_geometrySync;
     PriceStoreLink m_priceLink;

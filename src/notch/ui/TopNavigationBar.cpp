@@ -2,6 +2,7 @@
 
 #include "notch/HapticFeedback.h"
 #include "notch/NotchSpring.h"
+#include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NavigationIcon.h"
 #include "notch/ui/RearrangeEditEvents.h"
 #include "settings/SettingsManager.h"
@@ -287,10 +288,14 @@ void TopNavigationBar::activate(const NotchNavigationItem& item)
 
 void TopNavigationBar::openSettings()
 {
-    if (m_model.collapse)
-        m_model.collapse();
-    // Not cancelled: the settings window is asked for even when the bar goes away with the notch.
+    // Collapsing takes this bar down with the open notch, so both run from copies once the click that
+    // asked for them is over. The settings window is asked for even when the bar is gone by then.
+    auto collapse = m_model.collapse;
     auto open = m_model.openSettingsWindow;
+    m_scheduler.schedule(0, [collapse] {
+        if (collapse)
+            collapse();
+    });
     m_scheduler.schedule(0.3, [open] {
         if (open)
             open();
@@ -316,6 +321,8 @@ void TopNavigationBar::beginRearranging()
     if (m_model.hapticsEnabled && m_model.hapticsEnabled())
         HapticFeedback::performLevelChange();
     m_editEvents->start([this] { return m_pointerInRow; }, [this] { endRearranging(true); });
+    // Escape ends the mode: the row needs the keyboard while it lasts.
+    KeyboardRequestEvent::send(this, true);
     updateEditLooks();
     update();
     Q_EMIT editingChanged(true);
@@ -331,6 +338,7 @@ void TopNavigationBar::endRearranging(bool haptic)
     if (!m_editing)
         return;
     m_editing = false;
+    KeyboardRequestEvent::send(this, false);
     updateEditLooks();
     update();
     if (haptic && m_model.hapticsEnabled && m_model.hapticsEnabled())

@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+"""Reads the screen of a virtual X display from the frame-buffer file Xvfb keeps with -fbdir (an xwd image),
+or from copies of it taken while something moved, and answers questions about the notch drawn on it.
+
+  framebuffer.py pixel FILE X Y           brightness (0 black ... 255 white) of one pixel
+  framebuffer.py capture FILE OUT SECONDS copies the top rows of FILE into OUT/NNNN.fb as fast as it can
+  framebuffer.py shape FILE|DIR ...       per frame: the box of black pixels at the top centre and whether
+                                          its bottom corners are cut (an outline, not a rectangle), and
+                                          how many bright pixels lie outside it
+  framebuffer.py icons FILE Y0 Y1 X0 X1   centres of the bright marks along the rows Y0..Y1 (icons)
+  framebuffer.py differs A B X Y W H      how many pixels of the two frames differ inside the rectangle
+  framebuffer.py edges FILE Y X0 X1       the first and the last black pixel of row Y between X0 and X1
+"""
+import os
+import struct
+import sys
+import time
+
+TOP_ROWS = 420  # what the notch can cover: the open notch with a banner below it
+DARK = 40
+BRIGHT = 215
+
+
+class Frame:
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            data = f.read()
+        fields = struct.unpack(">25I", data[:100])
+        header_size, ncolors = fields[0], fields[19]
+        self.width, self.height = fields[4], fields[5]
+        self.byte_order = fields[7]
+        self.bpp = fields[11] // 8
+        self.bpl = fields[12]
+        self.offset = header_size + ncolors * 12
+        self.data = data
+        self.rows = (len(data) - self.offset) // self.bpl
+
+    def level(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.rows):
+            return 255
+        i = self.offset + y * self.bpl + x * self.bpp
+        b = self.data[i:i + 3]
+        if self.byte_order != 0:
+            b = bytes(reversed(self.data[i:i + self.bpp]))[:3]
+        return (b[0] + b[1] + b[2]) // 3
+
+
+def frames(paths):
+    for path in paths:
+        if os.path.isdir(path):
+            for name in sorted(os.listdir(path)):
+                yield os.path.join(path, name)
+        else:
+            yield path
+
+
+def shape(frame):
+    """The box of black pixels connected to the top centre, its cut corners, and bright pixels outside."""
+    cx = frame.width // 2
+    top = 2
+    if frame.level(cx, top) > DARK:
+        return None
+    left = cx
+    while left > 0 and frame.level(left - 1, top) <= DARK:
+        left -= 1
+    right = cx
+    while right < frame.width - 1 and frame.level(right + 1, top) <= DARK:
+        right += 1
+    bottom = top
+    limit = min(frame.rows, TOP_ROWS)
+    while bottom + 1 < limit and frame.level(cx, bottom + 1) <= DARK:
+        bottom += 1
+    # Rows below the top flare: the body's own width, measured a few rows down.
+    body_row = min(top + 4, bottom)
+    body_left, body_right = cx, cx
+    while body_left > 0 and frame.level(body_left - 1, body_row) <= DARK:
+        body_left -= 1
+    while body_right < frame.width - 1 and frame.level(body_right + 1, body_row) <= DARK:
+        body_right += 1
+    cut = frame.level(body_left, bottom) > DARK and frame.level(body_right, bottom) > DARK
+    bright_outside = 0
+    for y in range(0, limit, 2):
+        for x in range(0, frame.width, 2):
+            if left - 2 <= x <= right + 2 and y <= bottom + 2:
+                continue
+            if frame.level(x, y) >= BRIGHT:
+                bright_outside += 1
+    return {"width": body_right - body_left + 1, "height": bottom + 1, "cut": cut,
+            "bright_outside": bright_outside}
+
+
+def main(argv):
+    command = argv[1]
+    if command == "pixel":
+        print(Frame(argv[2]).level(int(argv[3]), int(argv[4])))
+    elif command == "capture":
+        source, out, seconds = argv[2], argv[3], float(argv[4])
+        os.makedirs(out, exist_ok=True)
+        with open(source, "rb") as f:
+            head = f.read(100)
+        fields = struct.unpack(">25I", head)
+        size = fields[0] + fields[19] * 12 + fields[12] * TOP_ROWS
+        until = time.monotonic() + seconds
+        n = 0
+        while time.monotonic() < until:
+            with open(source, "rb") as f:
+                data = f.read(size)
+            with open(os.path.join(out, "%04d.fb" % n), "wb") as f:
+                f.write(data)
+            n += 1
+            time.sleep(0.008)
+        print(n)
+    elif command == "shape":
+        for path in frames(argv[2:]):
+            s = shape(Frame(path))
+            name = os.path.basename(path)
+            if s is None:
+                print(name, "none")
+            else:
+                print(name, s["width"], s["height"], "cut" if s["cut"] else "square", s["bright_outside"])
+    elif command == "icons":
+        frame = Frame(argv[2])
+        y0, y1, x0, x1 = (int(v) for v in argv[3:7])
+        # Icons are light marks on the black notch.
+        columns = [x for x in range(x0, x1) if any(frame.level(x, y) >= 60 for y in range(y0, y1))]
+        marks, start, last = [], None, None
+        for x in columns:
+            if start is None:
+                start = last = x
+            elif x - last > 8:
+                marks.append((start + last) // 2)
+                start = last = x
+            else:
+                last = x
+        if start is not None:
+            marks.append((start + last) // 2)
+        print(" ".join(str(m) for m in marks))
+    elif command == "edges":
+        frame = Frame(argv[2])
+        y, x0, x1 = int(argv[3]), int(argv[4]), int(argv[5])
+        dark = [x for x in range(x0, x1) if frame.level(x, y) <= DARK]
+        print(dark[0], dark[-1]) if dark else print("none")
+    elif command == "differs":
+        a, b = Frame(argv[2]), Frame(argv[3])
+        x0, y0, w, h = (int(v) for v in argv[4:8])
+        changed = sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
+                      if abs(a.level(x, y) - b.level(x, y)) > 40)
+        print(changed)
+    else:
+        raise SystemExit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -202,6 +202,10 @@ open_by_hover composited-open
 shot composited-open
 check_growth composited-open
 close_by_leaving composited-close
+frame shape "$frames" >"$out/composited-close-frames.txt"
+if awk '$2 != "none" && $5 > 0' "$out/composited-close-frames.txt" | grep -q .; then
+    fail "with a compositor content was drawn outside the outline while the notch closed"
+fi
 [ "$(active)" = "$terminal" ] || fail_with_shot "with a compositor the notch took the keyboard (active $(active))"
 kill "$compositor" 2>/dev/null || true
 

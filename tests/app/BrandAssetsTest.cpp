@@ -46,8 +46,9 @@ double contrast(QColor a, QColor b)
 }
 
 // The colour most of the icon's drawn pixels show on the panel; an invalid colour when nothing is drawn.
-QColor dominantColourOn(const QPixmap& icon, QColor panel, int* drawn)
+QColor dominantColourOn(QPixmap icon, QColor panel, int* drawn)
 {
+    icon.setDevicePixelRatio(1); // pixel for pixel
     QImage shown(icon.size(), QImage::Format_RGB32);
     shown.fill(panel);
     QPainter(&shown).drawPixmap(0, 0, icon);

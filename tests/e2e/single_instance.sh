@@ -79,7 +79,7 @@ wait_for 20 has_settings || fail "the running copy did not open its settings win
 wait_for 10 grep -q 'Ignoring a URL Lumrik does not handle: https' "$log" ||
     fail "the running copy did not get the handed-over address"
 settings=$(settings_window)
-icon=$(xprop -id "$settings" _NET_WM_ICON | head -c 80)
+icon=$(xprop -id "$settings" _NET_WM_ICON | awk 'NR == 1 { print substr($0, 1, 40) }')
 case "$icon" in
     "_NET_WM_ICON(CARDINAL) = "*) ;;
     *) fail "the settings window has no icon: $icon" ;;

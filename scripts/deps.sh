@@ -11,6 +11,7 @@ packages=(
     clang libfuzzer-14-dev libclang-rt-14-dev
     libsecret-1-dev gnome-keyring libsecret-tools qt6-l10n-tools
     libcanberra-dev sound-theme-freedesktop libglib2.0-dev
+    openbox x11-utils
 )
 
 missing=()

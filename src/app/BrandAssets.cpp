@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 #include <cmath>
 
@@ -67,6 +66,23 @@ QIcon appIcon()
     return QGuiApplication::windowIcon();
 }
 
+QIcon windowIcon()
+{
+    const auto file = appIconFile();
+    if (!file)
+        return appIcon();
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(
+            QPixmap::fromImage(file->scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return icon;
+}
+
+QColor menuBarIconColor()
+{
+    return QColor(0x7f, 0x7f, 0x7f);
+}
+
 MenuBarIcon composeMenuBarIcon(const QList<QImage>& images)
 {
     MenuBarIcon icon;
@@ -95,7 +111,7 @@ QIcon menuBarIcon()
                 images.push_back(*found);
         }
         const MenuBarIcon composed = composeMenuBarIcon(images);
-        const QColor color = QGuiApplication::palette().color(QPalette::WindowText);
+        const QColor color = menuBarIconColor();
         QIcon result;
         for (const QImage& representation : composed.representations) {
             QPixmap pixmap = QPixmap::fromImage(tinted(representation, color));

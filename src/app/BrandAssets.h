@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -23,8 +24,10 @@ std::optional<QImage> notchBackgroundGlass();
 
 // The application icon: the bundled "app-icon" when present, else the application's own window icon.
 QIcon appIcon();
+// The icon of every window of the program: the application icon in the sizes desktops ask for.
+QIcon windowIcon();
 
-// The status icon: the menu-bar bird at 15 points high, as a template drawn in the given colour.
+// The status icon: the menu-bar bird at 15 points high, as a template drawn in menuBarIconColor().
 struct MenuBarIcon {
     QSize pointSize;               // empty images give 15 x 15
     QList<QImage> representations; // each scaled to pointSize times its pixel ratio
@@ -32,6 +35,9 @@ struct MenuBarIcon {
 // Composes the icon from the images found for "menubar-bird" and "menubar-bird@2x", in that order.
 MenuBarIcon composeMenuBarIcon(const QList<QImage>& images);
 QIcon menuBarIcon();
+// The status icon's one colour: a mid grey that stands out (3.5 : 1) from dark and light panels alike,
+// since the tray host does not tell which it draws.
+QColor menuBarIconColor();
 
 } // namespace BrandAssets
 } // namespace lumrik

@@ -1,5 +1,6 @@
 #include "BuildConfig.h"
 #include "app/AppLanguage.h"
+#include "app/BrandAssets.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/MainMenu.h"
 #include "platform/Log.h"
@@ -7,6 +8,7 @@
 #include "platform/ScreenParameterWatcher.h"
 #include "platform/UnixSignals.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/DBusSingleInstance.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -26,6 +28,22 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("lumrik"));
     QApplication::setQuitOnLastWindowClosed(false);
     lumrik::log::installMessageHandler();
+
+    // One copy per user session: a later start hands its arguments to the running copy and ends, before
+    // it builds any window or tray icon.
+    lumrik::DBusSingleInstance instance;
+    const QStringList arguments = QApplication::arguments().mid(1);
+    switch (instance.claim(arguments)) {
+    case lumrik::SingleInstance::Claim::HandedOver:
+        return 0;
+    case lumrik::SingleInstance::Claim::Unanswered:
+        return 1;
+    case lumrik::SingleInstance::Claim::Owned:
+    case lumrik::SingleInstance::Claim::Unchecked:
+        break;
+    }
+
+    QApplication::setWindowIcon(lumrik::BrandAssets::windowIcon());
     lumrik::AppLanguageSettings::installTranslator(app, lumrik::UserDefaults::standard());
 
     lumrik::UnixSignals signals_;
@@ -37,9 +55,10 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.willTerminate(); });
 
-    QList<QUrl> urls;
-    for (const QString& argument : QApplication::arguments().mid(1))
-        urls.push_back(QUrl(argument));
+    QObject::connect(&instance, &lumrik::SingleInstance::launchedAgain, &delegate,
+                     &lumrik::AppDelegate::launchedAgain);
+
+    const QList<QUrl> urls = lumrik::AppDelegate::urlsFromArguments(arguments);
     QTimer::singleShot(0, &delegate, [&delegate, urls] {
         delegate.launch();
         if (!urls.isEmpty())

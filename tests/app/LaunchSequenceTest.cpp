@@ -3,8 +3,10 @@
 #include "app/ui/AppDelegate.h"
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
+#include "platform/linux/DBusSingleInstance.h"
 #include "settings/SettingsManager.h"
 #include "support/CrashReporter.h"
+#include "support/PrivateBus.h"
 #include "support/TestSupport.h"
 #include "switcher/AltTabController.h"
 #include "switcher/AltTabSettings.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 
 using namespace lumrik;
 
@@ -136,6 +140,41 @@ TEST(LaunchSequence, UrlsAreLoggedByScheme)
     EXPECT_EQ(messages, (QStringList{QStringLiteral("Ignoring a URL Lumrik does not handle: lumrik"),
                                      QStringLiteral("Ignoring a URL Lumrik does not handle: ?")}));
     EXPECT_TRUE(l.services.calls.isEmpty());
+}
+
+TEST(LaunchSequence, ALaterStartOpensTheSettingsAndHandsOverItsUrls)
+{
+    static QStringList messages;
+    messages.clear();
+    QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { messages << m; });
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    Launch l;
+    l.settings->onboardingCompleted.set(true);
+    DBusSingleInstance running(bus.connection());
+    ASSERT_EQ(running.claim({}), SingleInstance::Claim::Owned);
+    QObject::connect(&running, &SingleInstance::launchedAgain, l.delegate.get(), &AppDelegate::launchedAgain);
+    l.delegate->launch();
+    QCoreApplication::processEvents();
+    l.services.calls.clear();
+    messages.clear();
+
+    // What a later start sends, from a connection of its own.
+    QDBusConnection later = QDBusConnection::connectToBus(bus.address(), QStringLiteral("later-start"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("com.quorvanta.app"), DBusSingleInstance::objectPath(),
+        QStringLiteral("com.quorvanta.app.Instance"), QStringLiteral("Activate"));
+    call << QStringList{QStringLiteral("https://example.org/page"), QStringLiteral("lumrik://open")};
+    QDBusPendingCallWatcher reply(later.asyncCall(call));
+    EXPECT_TRUE(test::waitUntil([&] { return reply.isFinished(); }));
+    EXPECT_FALSE(reply.isError()) << reply.error().message().toStdString();
+    qInstallMessageHandler(previous);
+    QDBusConnection::disconnectFromBus(QStringLiteral("later-start"));
+
+    EXPECT_EQ(l.services.calls, QStringList{QStringLiteral("settingsWindow")});
+    EXPECT_TRUE(messages.contains(QStringLiteral("Ignoring a URL Lumrik does not handle: https")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("Ignoring a URL Lumrik does not handle: lumrik")));
 }
 
 TEST(LaunchSequence, PreviewPanelFollowsTheTrayItems)

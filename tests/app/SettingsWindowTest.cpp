@@ -153,8 +153,14 @@ TEST(SettingsWindow, MainMenuCommands)
     EXPECT_EQ(posted.count(AppNotifications::openSettings()), 1);
     EXPECT_EQ(menuItem(bar, QStringLiteral("Redo"))->shortcut(),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    for (const char* title : {"About Lumrik", "Hide Lumrik", "Quit Lumrik", "Undo", "Cut", "Copy", "Paste",
-                              "Select All", "Minimize", "Close"})
+    QAction* about = menuItem(bar, QStringLiteral("About Lumrik"));
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    EXPECT_EQ(posted.count(AppNotifications::openSettings()), 2) << "About opens the settings window";
+    EXPECT_EQ(SettingsRouter::shared().pendingSection(), SettingsSection::About);
+    SettingsRouter::shared().setPendingSection(std::nullopt);
+    for (const char* title :
+         {"Hide Lumrik", "Quit Lumrik", "Undo", "Cut", "Copy", "Paste", "Select All", "Minimize", "Close"})
         EXPECT_NE(menuItem(bar, QString::fromUtf8(title)), nullptr) << title;
 
     f.window.present(kVisible);

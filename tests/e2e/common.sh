@@ -1,9 +1,11 @@
 # Shared by the end-to-end scripts: sourced with the script's own path and arguments. Re-runs the script on
-# a virtual X display of its own, gives it a private home, a log file and fail().
+# a virtual X display and a session bus of its own (so a copy of the program left by another script is
+# never taken for a running one), gives it a private home, a log file and fail().
 if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
     export LUMRIK_E2E_INNER=1
-    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-    exec xvfb-run -a -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} -nolisten tcp ${LUMRIK_E2E_XVFB_ARGS:-}" "$0" "$@"
+    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+    exec dbus-run-session -- xvfb-run -a -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} -nolisten tcp ${LUMRIK_E2E_XVFB_ARGS:-}" \
+        "$0" "$@"
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

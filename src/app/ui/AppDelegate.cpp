@@ -234,6 +234,21 @@ void AppDelegate::openURLs(const QList<QUrl>& urls)
     }
 }
 
+QList<QUrl> AppDelegate::urlsFromArguments(const QStringList& arguments)
+{
+    QList<QUrl> urls;
+    for (const QString& argument : arguments)
+        urls.push_back(QUrl(argument));
+    return urls;
+}
+
+void AppDelegate::launchedAgain(const QStringList& arguments)
+{
+    m_center.post(AppNotifications::openSettings());
+    if (!arguments.isEmpty())
+        openURLs(urlsFromArguments(arguments));
+}
+
 void AppDelegate::willTerminate()
 {
     if (m_terminated)

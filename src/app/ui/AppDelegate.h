@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
@@ -42,6 +43,11 @@ public:
     void showSettingsWindow();
     // Addresses handed to the program are logged by scheme and otherwise ignored.
     void openURLs(const QList<QUrl>& urls);
+    // The command-line arguments of a start, as the addresses handed to the program.
+    static QList<QUrl> urlsFromArguments(const QStringList& arguments);
+    // A later start of the program handed over its arguments: the settings window opens and the
+    // arguments are taken as this start's own.
+    void launchedAgain(const QStringList& arguments);
     // The program lives in the status bar: closing its last window does not quit it.
     bool shouldTerminateAfterLastWindowClosed() const { return false; }
     // The termination steps, at quit.

@@ -1,11 +1,11 @@
 #include "app/ui/MainMenu.h"
 
 #include "app/AppNotifications.h"
+#include "app/SettingsRouter.h"
 #include "platform/NotificationCenter.h"
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMetaMethod>
 
 namespace lumrik {
@@ -29,9 +29,9 @@ QMenuBar* makeMainMenuBar(QWidget* window)
     const auto tr = [](const char* text) { return QApplication::translate("MainMenu", text); };
 
     QMenu* app = bar->addMenu(tr("Lumrik"));
-    app->addAction(tr("About Lumrik"), window, [window, tr] {
-        QMessageBox::about(window, tr("About Lumrik"),
-                           QStringLiteral("Lumrik %1").arg(QApplication::applicationVersion()));
+    app->addAction(tr("About Lumrik"), window, [] {
+        SettingsRouter::shared().setPendingSection(SettingsSection::About);
+        NotificationCenter::defaultCenter().post(AppNotifications::openSettings());
     });
     app->addSeparator();
     app->addAction(tr("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), window,

@@ -9,8 +9,9 @@ namespace lumrik {
 // program's windows carries it (makeMainMenuBar), so there is nothing to install.
 void installMainMenu();
 
-// The menu bar of the program's windows: the application menu (About, Settings…, Hide, Quit), the Edit
-// menu (sent to the focused field) and the Window menu (Minimize, Close) of the given window.
+// The menu bar of the program's windows: the application menu (About, which opens the settings on their
+// About page, Settings…, Hide, Quit), the Edit menu (sent to the focused field) and the Window menu
+// (Minimize, Close) of the given window.
 QMenuBar* makeMainMenuBar(QWidget* window);
 
 // Sends an edit command ("undo", "redo", "cut", "copy", "paste", "selectAll") to a widget that has it.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/SingleInstance.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QString>
+
+namespace lumrik {
+
+// One instance through the session bus: the running copy owns the program's well-known name (without
+// queueing behind another owner) and serves an object whose Activate method takes a later start's
+// arguments. Only a caller of this user is heard; the arguments are passed on as they came.
+class DBusSingleInstance final : public SingleInstance, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "com.quorvanta.app.Instance")
+public:
+    static constexpr int kDeadlineMs = 2000;
+    // More arguments than this in one hand-over are refused as a whole.
+    static constexpr int kMaxArguments = 256;
+
+    explicit DBusSingleInstance(QDBusConnection bus = QDBusConnection::sessionBus(),
+                                QString name = QStringLiteral("com.quorvanta.app"),
+                                QObject* parent = nullptr);
+    ~DBusSingleInstance() override;
+
+    Claim claim(const QStringList& arguments) override;
+
+    static QString objectPath() { return QStringLiteral("/com/quorvanta/app/Instance"); }
+    // The user whose starts are heard: this process's user unless a test says otherwise.
+    void setAllowedUser(uint uid) { m_allowedUser = uid; }
+
+public Q_SLOTS:
+    // Called over the bus by a later start.
+    Q_SCRIPTABLE void Activate(const QStringList& arguments);
+
+private:
+    Claim handOver(const QStringList& arguments);
+    void release();
+
+    QDBusConnection m_bus;
+    QString m_name;
+    uint m_allowedUser;
+    bool m_registered = false;
+};
+
+} // namespace lumrik

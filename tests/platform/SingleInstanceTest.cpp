@@ -1,0 +1,109 @@
+#include "platform/linux/DBusSingleInstance.h"
+#include "support/PrivateBus.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+#include <unistd.h>
+
+using namespace lumrik;
+using Claim = SingleInstance::Claim;
+
+namespace {
+
+// A later start of the program: its own connection to the bus and its own thread, so that it can wait
+// for the running copy while the test's event loop serves that copy. With serve false, the test's thread
+// stays blocked meanwhile, as a running copy that hangs.
+Claim startAgain(const test::PrivateBus& bus, const QStringList& arguments, bool serve = true)
+{
+    const QString name = QStringLiteral("second-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), name);
+    std::optional<Claim> result;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        DBusSingleInstance second(connection);
+        result = second.claim(arguments);
+    }));
+    thread->start();
+    if (serve)
+        test::waitUntil([&] { return thread->isFinished(); }, 20000);
+    thread->wait();
+    QDBusConnection::disconnectFromBus(name);
+    return result.value_or(Claim::Unchecked);
+}
+
+} // namespace
+
+TEST(SingleInstance, ALaterStartHandsItsArgumentsToTheRunningCopy)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    DBusSingleInstance first(bus.connection());
+    QSignalSpy launched(&first, &SingleInstance::launchedAgain);
+    ASSERT_EQ(first.claim({}), Claim::Owned);
+
+    const QStringList arguments{QStringLiteral("https://example.org/a"), QStringLiteral("no scheme")};
+    EXPECT_EQ(startAgain(bus, arguments), Claim::HandedOver);
+    ASSERT_TRUE(test::waitUntil([&] { return launched.size() == 1; }));
+    EXPECT_EQ(launched.at(0).at(0).toStringList(), arguments);
+
+    EXPECT_EQ(startAgain(bus, {}), Claim::HandedOver) << "a start without arguments is heard too";
+    ASSERT_TRUE(test::waitUntil([&] { return launched.size() == 2; }));
+    EXPECT_TRUE(launched.at(1).at(0).toStringList().isEmpty());
+}
+
+TEST(SingleInstance, RefusesCallersOfAnotherUserAndOversizedHandOvers)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    DBusSingleInstance first(bus.connection());
+    QSignalSpy launched(&first, &SingleInstance::launchedAgain);
+    ASSERT_EQ(first.claim({}), Claim::Owned);
+
+    first.setAllowedUser(::getuid() + 1);
+    EXPECT_EQ(startAgain(bus, {QStringLiteral("https://example.org")}), Claim::Unanswered);
+    first.setAllowedUser(::getuid());
+    QStringList many;
+    for (int i = 0; i <= DBusSingleInstance::kMaxArguments; ++i)
+        many << QStringLiteral("a");
+    EXPECT_EQ(startAgain(bus, many), Claim::Unanswered);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(launched.size(), 0);
+}
+
+TEST(SingleInstance, ALaterStartEndsWithinItsDeadlineWhenTheRunningCopyHangs)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    DBusSingleInstance first(bus.connection());
+    ASSERT_EQ(first.claim({}), Claim::Owned);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(startAgain(bus, {}, false), Claim::Unanswered);
+    EXPECT_GE(elapsed.elapsed(), DBusSingleInstance::kDeadlineMs - 100);
+    EXPECT_LT(elapsed.elapsed(), DBusSingleInstance::kDeadlineMs + 10000);
+}
+
+TEST(SingleInstance, AnOwnerWithoutTheObjectCountsAsUnanswered)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    // Some other program holds the name and serves nothing: the start does not run a second copy.
+    ASSERT_TRUE(bus.connection().registerService(QStringLiteral("com.quorvanta.app")));
+    EXPECT_EQ(startAgain(bus, {}), Claim::Unanswered);
+}
+
+TEST(SingleInstance, WithoutASessionBusTheProgramRunsUnchecked)
+{
+    DBusSingleInstance alone{QDBusConnection(QString())};
+    EXPECT_EQ(alone.claim({QStringLiteral("https://example.org")}), Claim::Unchecked);
+}

@@ -1,13 +1,49 @@
 #include "colorpicker/ColorPickerController.h"
-#include "platform/SharedInstance.h"
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SharedInstance.h"
+#include "settings/SettingsManager.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 namespace lumrik {
+
+namespace {
+
+// The first look for a quiet moment, after the panels were asked to stand aside, so that they are off
+// the screen before the sampler takes its picture of it.
+constexpr double kFirstLook = 0.12;
+// Polls for a quiet moment (no button held) and for the release of the click that chose the colour.
+constexpr double kPoll = 0.02;
+constexpr double kQuietGiveUp = 2.0;
+constexpr double kMouseUpGiveUp = 3.0;
+// After the release, so that the notch does not come back under a pointer still in motion.
+constexpr double kSettle = 0.25;
+
+const QString kTransientType = QStringLiteral("org.nspasteboard.TransientType");
+
+} // namespace
 
 ColorPickerController& ColorPickerController::shared()
 {
     return sharedInstance<ColorPickerController>();
+}
+
+ColorPickerController::ColorPickerController(Services services) : m_services(std::move(services))
+{}
+
+ColorPickerController::~ColorPickerController() = default;
+
+void ColorPickerController::setSampler(std::unique_ptr<ScreenColorSampler> sampler)
+{
+    if (m_sampler && m_samplerShown)
+        m_sampler->cancel();
+    m_samplerShown = false;
+    m_sampler = std::move(sampler);
 }
 
 void ColorPickerController::start()
@@ -15,12 +51,172 @@ void ColorPickerController::start()
     m_started = true;
 }
 
+Clock& ColorPickerController::clock() const
+{
+    return m_services.clock ? *m_services.clock : SystemClock::shared();
+}
+
+Scheduler& ColorPickerController::scheduler() const
+{
+    return m_services.scheduler ? *m_services.scheduler : TimerScheduler::shared();
+}
+
+NotificationCenter& ColorPickerController::center() const
+{
+    return m_services.center ? *m_services.center : NotificationCenter::defaultCenter();
+}
+
+SettingsManager& ColorPickerController::settings() const
+{
+    return m_services.settings ? *m_services.settings : SettingsManager::shared();
+}
+
+Qt::MouseButtons ColorPickerController::mouseButtons() const
+{
+    return m_services.mouseButtons ? m_services.mouseButtons() : QGuiApplication::mouseButtons();
+}
+
+QString ColorPickerController::phaseText() const
+{
+    switch (m_phase) {
+    case Phase::Idle:
+        return QStringLiteral("idle");
+    case Phase::Sampling:
+        return QStringLiteral("sampling");
+    case Phase::Returning:
+        return QStringLiteral("returning");
+    case Phase::Ended:
+        return QStringLiteral("ended at %1").arg(m_endedAt, 0, 'f', 3);
+    }
+    return {};
+}
+
+void ColorPickerController::pick()
+{
+    if (mouseButtons() != Qt::NoButton) {
+        qCInfo(log::colorPicker) << "Pick refused: a mouse button is held";
+        return;
+    }
+    const double now = clock().uptime();
+    const bool rested =
+        m_phase == Phase::Idle || (m_phase == Phase::Ended && (m_endedAt > now || now - m_endedAt >= kRest));
+    if (!rested) {
+        qCInfo(log::colorPicker).noquote() << QStringLiteral("Pick refused: %1").arg(phaseText());
+        return;
+    }
+    m_phase = Phase::Sampling;
+    qCInfo(log::colorPicker) << "Pick began";
+    m_picking.set(true);
+    center().post(willPickNotification());
+    m_step = ScheduledTask(
+        scheduler(), scheduler().schedule(kFirstLook, [this] { presentSamplerWhenQuiet(clock().uptime()); }));
+}
+
+void ColorPickerController::presentSamplerWhenQuiet(double since)
+{
+    if (m_phase != Phase::Sampling || m_samplerShown)
+        return;
+    if (mouseButtons() == Qt::NoButton) {
+        showSampler();
+        return;
+    }
+    if (clock().uptime() - since < kQuietGiveUp) {
+        m_step = ScheduledTask(
+            scheduler(), scheduler().schedule(kPoll, [this, since] { presentSamplerWhenQuiet(since); }));
+        return;
+    }
+    qCCritical(log::colorPicker) << "No quiet moment for the loupe in time: the pick ends without it";
+    handleAnswer(std::nullopt);
+}
+
+void ColorPickerController::showSampler()
+{
+    if (!m_sampler) {
+        qCWarning(log::colorPicker) << "No screen colour sampler on this desktop";
+        handleAnswer(std::nullopt);
+        return;
+    }
+    m_samplerShown = true;
+    qCInfo(log::colorPicker) << "Loupe shown";
+    m_sampler->start([this](std::optional<QColor> answer) { handleAnswer(std::move(answer)); });
+}
+
+void ColorPickerController::handleAnswer(std::optional<QColor> answer)
+{
+    if (m_phase != Phase::Sampling) {
+        qCCritical(log::colorPicker) << "A sampler answer with no loupe up, ignored";
+        return;
+    }
+    m_phase = Phase::Returning;
+    std::optional<PickedColor> color;
+    if (answer && answer->isValid()) {
+        const QColor rgb = answer->toRgb();
+        color = PickedColor{QColor(rgb.red(), rgb.green(), rgb.blue())};
+    }
+    qCInfo(log::colorPicker).noquote()
+        << QStringLiteral("Sampler answered: %1")
+               .arg(color ? QStringLiteral("a colour") : QStringLiteral("cancelled"));
+    if (color) {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            writeTransientString(color->text(settings().colorPickerFormat()), *clipboard);
+    }
+    waitForMouseUp(clock().uptime(), color);
+}
+
+void ColorPickerController::waitForMouseUp(double since, std::optional<PickedColor> color)
+{
+    if (mouseButtons() != Qt::NoButton && clock().uptime() - since < kMouseUpGiveUp) {
+        m_step = ScheduledTask(
+            scheduler(), scheduler().schedule(kPoll, [this, since, color] { waitForMouseUp(since, color); }));
+        return;
+    }
+    m_step =
+        ScheduledTask(scheduler(), scheduler().schedule(kSettle, [this, color] { restoreNotches(color); }));
+}
+
+void ColorPickerController::restoreNotches(std::optional<PickedColor> color)
+{
+    m_samplerShown = false;
+    if (m_phase == Phase::Returning) {
+        m_phase = Phase::Ended;
+        m_endedAt = clock().uptime();
+    }
+    m_picking.set(false);
+    qCInfo(log::colorPicker) << "Notches back";
+    m_restLog = ScheduledTask(scheduler(), scheduler().schedule(kRest, [] {
+        qCInfo(log::colorPicker) << "Rest over: the next pick may start";
+    }));
+    if (color)
+        showPeek(*color);
+    center().post(didReturnNotification());
+}
+
+void ColorPickerController::showPeek(const PickedColor& color)
+{
+    m_peekTask.cancel();
+    setPeek(color);
+    m_peekTask =
+        ScheduledTask(scheduler(), scheduler().schedule(kPeekDuration, [this] { setPeek(std::nullopt); }));
+}
+
 void ColorPickerController::endPickOnQuit()
 {
-    if (!m_picking.peek())
+    if (!m_samplerShown && m_phase != Phase::Sampling && m_phase != Phase::Returning)
         return;
     qCInfo(log::colorPicker) << "Quit during a pick";
+    if (m_sampler && m_samplerShown)
+        m_sampler->cancel();
+    m_samplerShown = false;
+    m_step.cancel();
     m_picking.set(false);
+}
+
+void writeTransientString(const QString& text, QClipboard& clipboard)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setData(kTransientType, QByteArray());
+    clipboard.setMimeData(data, QClipboard::Clipboard);
 }
 
 } // namespace lumrik

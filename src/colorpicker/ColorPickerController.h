@@ -1,36 +1,105 @@
 #pragma once
 
 #include "colorpicker/PickedColor.h"
+#include "colorpicker/ScreenColorSampler.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
 
+#include <QString>
+
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QClipboard;
 
 namespace lumrik {
 
+class Clock;
+class NotificationCenter;
+class SettingsManager;
+
 // Picks a colour from the screen; observed on the GUI thread.
+//
+// A pick posts willPickNotification() (every notch panel stands aside for it), shows the screen colour
+// sampler, copies the chosen colour in the "colorPickerFormat" setting's format, shows it in the peek and
+// posts didReturnNotification() (the panels come back). Picks rest half a second between each other.
 class ColorPickerController {
 public:
-    ColorPickerController() = default;
+    // What the controller works with; anything left empty is the program's own.
+    struct Services {
+        Clock* clock = nullptr;
+        Scheduler* scheduler = nullptr;
+        NotificationCenter* center = nullptr;
+        SettingsManager* settings = nullptr;
+        std::function<Qt::MouseButtons()> mouseButtons;
+    };
+
+    ColorPickerController() : ColorPickerController(Services{}) {}
+    explicit ColorPickerController(Services services);
+    ~ColorPickerController();
     ColorPickerController(const ColorPickerController&) = delete;
     ColorPickerController& operator=(const ColorPickerController&) = delete;
     static ColorPickerController& shared();
 
+    static QString willPickNotification() { return QStringLiteral("ColorPickerWillPick"); }
+    static QString didReturnNotification() { return QStringLiteral("ColorPickerDidReturn"); }
+
+    // The desktop's screen colour sampler; without one a pick ends as if cancelled.
+    void setSampler(std::unique_ptr<ScreenColorSampler> sampler);
+
     // Registers the pick hot key and observes its settings; once.
     void start();
     bool isStarted() const { return m_started; }
+    // Runs one screen colour pick; refused while a mouse button is held, during a pick and for a short rest
+    // after one.
+    void pick();
     // True while a screen colour pick runs.
     bool isPicking() const { return m_picking.get(); }
     // The colour the closed notch shows for a moment after a pick or a copy; nothing otherwise.
     const std::optional<PickedColor>& peek() const { return m_peek.get(); }
     void setPeek(std::optional<PickedColor> color) { m_peek.set(std::move(color)); }
+    // Shows a colour in the peek and hides it again after a moment.
+    void showPeek(const PickedColor& color);
     // At quit during a pick: logs it and drops the pick.
     void endPickOnQuit();
 
+    // Seconds after a pick before the next one may start.
+    static constexpr double kRest = 0.5;
+    // How long the peek shows a colour.
+    static constexpr double kPeekDuration = 1.5;
+
 private:
+    enum class Phase { Idle, Sampling, Returning, Ended };
+
+    Clock& clock() const;
+    Scheduler& scheduler() const;
+    NotificationCenter& center() const;
+    SettingsManager& settings() const;
+    Qt::MouseButtons mouseButtons() const;
+    QString phaseText() const;
+    void presentSamplerWhenQuiet(double since);
+    void showSampler();
+    void handleAnswer(std::optional<QColor> answer);
+    void waitForMouseUp(double since, std::optional<PickedColor> color);
+    void restoreNotches(std::optional<PickedColor> color);
+
+    Services m_services;
+    std::unique_ptr<ScreenColorSampler> m_sampler;
+    bool m_samplerShown = false;
+    Phase m_phase = Phase::Idle;
+    double m_endedAt = 0;
+    ScheduledTask m_step;
+    ScheduledTask m_restLog;
+    ScheduledTask m_peekTask;
+
     ObservationRegistrar m_registrar;
     bool m_started = false;
     Observed<bool> m_picking{m_registrar, false};
     Observed<std::optional<PickedColor>> m_peek{m_registrar};
 };
+
+// Writes text to the clipboard as plain text marked transient, so that clipboard histories may skip it.
+void writeTransientString(const QString& text, QClipboard& clipboard);
 
 } // namespace lumrik

@@ -5,6 +5,7 @@
 #include "app/NotchModules.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLaunchServices.h"
+#include "colorpicker/ColorPickerController.h"
 #include "markets/CryptoViewModel.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
@@ -112,6 +113,17 @@ void AppDelegate::launch()
                          });
     m_center.addObserver(AppNotifications::showOnboardingRequested(), this,
                          [this](const Notification&) { m_services.showOnboarding(); });
+    // The notch panels stand aside while the colour picker samples the screen.
+    m_center.addObserver(ColorPickerController::willPickNotification(), this, [this](const Notification&) {
+        for (auto& [id, entry] : m_panels)
+            if (entry.panel)
+                entry.panel->standAside();
+    });
+    m_center.addObserver(ColorPickerController::didReturnNotification(), this, [this](const Notification&) {
+        for (auto& [id, entry] : m_panels)
+            if (entry.panel)
+                entry.panel->rejoin();
+    });
 
     qCInfo(log::app).noquote() << QStringLiteral("Launch step %1: notch panels").arg(++number);
     m_hasInitializedSession = true;

@@ -10,6 +10,7 @@
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/LumrikIntelligence.h"
 #include "colorpicker/ColorPickerController.h"
+#include "colorpicker/ui/ScreenshotColorSampler.h"
 #include "lockscreen/FaceUnlockCoordinator.h"
 #include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/LockScreenController.h"
@@ -94,6 +95,7 @@ void SharedLaunchServices::startKeepAwake()
 
 void SharedLaunchServices::startColorPicker()
 {
+    ColorPickerController::shared().setSampler(std::make_unique<ScreenshotColorSampler>());
     ColorPickerController::shared().start();
 }
 

@@ -1,0 +1,104 @@
+#include "colorpicker/ui/ColorSamplerWindow.h"
+#include "colorpicker/ui/ScreenshotColorSampler.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+// A screen picture at twice the window's scale: device pixel (x, y) has the colour (x, y, 7),
+// x and y taken modulo 256.
+QImage gradient(QSize logical)
+{
+    QImage image(logical * 2, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x % 256, y % 256, 7));
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+void moveTo(QWidget& widget, QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), widget.mapToGlobal(QPointF(point)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}
+
+} // namespace
+
+TEST(ColorSamplerWindow, AClickChoosesTheDevicePixelUnderThePointerAndTheLoupeShowsIt)
+{
+    ColorSamplerWindow window(gradient({240, 200}));
+    window.setGeometry(0, 0, 240, 200);
+    window.show();
+    QSignalSpy picked(&window, &ColorSamplerWindow::picked);
+    QSignalSpy cancelled(&window, &ColorSamplerWindow::cancelled);
+
+    const QPoint point(30, 45);
+    moveTo(window, point);
+    const QImage drawn = window.grab().toImage();
+    const QRect loupe = window.loupeRect(point);
+    ASSERT_TRUE(window.rect().contains(loupe));
+    const int middle = ColorSamplerWindow::kLoupePixels / 2 * ColorSamplerWindow::kLoupeZoom +
+                       ColorSamplerWindow::kLoupeZoom / 2;
+    EXPECT_EQ(drawn.pixelColor(loupe.topLeft() + QPoint(middle, middle)), QColor(60, 90, 7));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, point);
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.at(0).at(0).value<QColor>(), QColor(60, 90, 7));
+    EXPECT_EQ(cancelled.size(), 0);
+
+    QTest::mouseClick(&window, Qt::RightButton, {}, point);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(cancelled.size(), 2);
+    EXPECT_EQ(picked.size(), 1);
+}
+
+TEST(ScreenshotColorSampler, ShowsAWindowPerScreenAndAnswersOnceWhenItGoes)
+{
+    ScreenshotColorSampler sampler([](QScreen* screen) {
+        QImage image(screen->geometry().size(), QImage::Format_RGB32);
+        image.fill(QColor(10, 20, 30));
+        return image;
+    });
+    auto samplerWindows = [] {
+        QList<ColorSamplerWindow*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<ColorSamplerWindow*>(widget); window && window->isVisible())
+                found << window;
+        return found;
+    };
+    std::vector<std::optional<QColor>> answers;
+    sampler.start([&](std::optional<QColor> color) { answers.push_back(color); });
+    QList<ColorSamplerWindow*> windows = samplerWindows();
+    ASSERT_EQ(windows.size(), QGuiApplication::screens().size());
+    EXPECT_EQ(windows.first()->geometry(), QGuiApplication::primaryScreen()->geometry());
+
+    QTest::mouseClick(windows.first(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front(), QColor(10, 20, 30));
+    EXPECT_TRUE(samplerWindows().isEmpty());
+
+    sampler.start([&](std::optional<QColor> color) { answers.push_back(color); });
+    QTest::keyClick(samplerWindows().first(), Qt::Key_Escape);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers.back(), std::nullopt);
+    EXPECT_TRUE(samplerWindows().isEmpty());
+
+    // Taken down without an answer.
+    sampler.start([&](std::optional<QColor> color) { answers.push_back(color); });
+    ASSERT_FALSE(samplerWindows().isEmpty());
+    sampler.cancel();
+    EXPECT_TRUE(samplerWindows().isEmpty());
+    EXPECT_EQ(answers.size(), 2u);
+}

@@ -4,6 +4,8 @@
 #include "app/ui/LumrikNotchPanel.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
+#include "notch/ui/KeyboardRequestEvent.h"
+#include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
@@ -11,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace lumrik;
 
@@ -19,10 +24,29 @@ namespace {
 class RecordingShape final : public InputShape {
 public:
     QList<std::optional<QRegion>> inputs;
+    QList<std::optional<QRegion>> visibles;
+    bool transparency = true;
     void setInputRegion(QWindow*, const std::optional<QRegion>& region) override { inputs << region; }
-    void setVisibleRegion(QWindow*, const std::optional<QRegion>&) override {}
-    bool showsTransparency() const override { return true; }
+    void setVisibleRegion(QWindow*, const std::optional<QRegion>& region) override { visibles << region; }
+    bool showsTransparency() const override { return transparency; }
 };
+
+// The window manager as the panel sees it: who is active, and what the panel asked for.
+class FakeDesktop final : public DesktopWindows {
+public:
+    std::optional<WindowId> active;
+    QList<WindowId> activated;
+    int keptOffTaskbars = 0;
+    std::optional<WindowId> activeWindow() override { return active; }
+    void activate(WindowId window, const QWindow*) override
+    {
+        activated << window;
+        active = window;
+    }
+    void keepOffTaskbars(QWindow*) override { ++keptOffTaskbars; }
+};
+
+constexpr DesktopWindows::WindowId kTerminal = 0x4200007;
 
 NotchScreen display(const char* id, QRectF frame, bool main = false)
 {
@@ -41,13 +65,15 @@ struct PanelFixture {
     test::NotificationRecorder posted{center};
     SettingsManager settings{*defaults, center};
     RecordingShape shape;
+    FakeDesktop desktop;
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
-    LumrikNotchPanel panel{QSize(680, 340), {shape, center, settings, clock, scheduler}};
+    LumrikNotchPanel panel{QSize(680, 340), {shape, center, settings, clock, scheduler, &desktop}};
 
     PanelFixture()
     {
+        desktop.active = kTerminal;
         panel.setGeometryModel(&geometry);
         panel.show();
         scheduler.runDue();
@@ -117,6 +143,79 @@ TEST(LumrikNotchPanel, PressesInsideTheOpenNotchAreAnnouncedOnce)
     EXPECT_EQ(f.posted.count(AppNotifications::notchPressChanged()), 2);
     const auto& first = f.posted.notifications().front();
     EXPECT_EQ(first.userInfo.value(AppNotifications::screenIDKey()).toString(), QStringLiteral("A"));
+}
+
+TEST(LumrikNotchPanel, TakesTheKeyboardOnlyForAPressOnWhatNeedsKeysAndGivesItBack)
+{
+    PanelFixture f;
+    auto* label = new QLabel(QStringLiteral("page"), &f.panel);
+    label->setGeometry(100, 100, 100, 30);
+    auto* field = new QLineEdit(&f.panel);
+    field->setGeometry(300, 100, 100, 30);
+    label->show();
+    field->show();
+    QWindow* window = f.panel.windowHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GE(f.desktop.keptOffTaskbars, 1) << "shown panels stay off task bars and pagers";
+
+    // Opening, by hover or shortcut, leaves the keyboard where it is.
+    f.notchState(true, "A");
+    EXPECT_FALSE(f.panel.holdsKeyboard());
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    // A click on something without keys (a page, an icon) neither.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(150, 115));
+    EXPECT_FALSE(f.panel.holdsKeyboard());
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    // A press on a field takes it.
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(350, 115));
+    EXPECT_TRUE(f.panel.holdsKeyboard());
+    EXPECT_FALSE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(350, 115));
+    // Closing hands it back to the window that had it before.
+    f.notchState(false, nullptr);
+    EXPECT_FALSE(f.panel.holdsKeyboard());
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(f.desktop.activated, QList<DesktopWindows::WindowId>{kTerminal});
+
+    // Closed, even a field takes nothing.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 115));
+    EXPECT_FALSE(f.panel.holdsKeyboard());
+}
+
+TEST(LumrikNotchPanel, ViewsAskForTheKeyboardWhileTheyNeedKeys)
+{
+    PanelFixture f;
+    auto* row = new QWidget(&f.panel);
+    row->show();
+    KeyboardRequestEvent::send(row, true);
+    EXPECT_FALSE(f.panel.holdsKeyboard()) << "not while the notch is closed";
+    f.notchState(true, "A");
+    KeyboardRequestEvent::send(row, true);
+    EXPECT_TRUE(f.panel.holdsKeyboard());
+    KeyboardRequestEvent::send(row, false);
+    EXPECT_FALSE(f.panel.holdsKeyboard());
+    EXPECT_EQ(f.desktop.activated, QList<DesktopWindows::WindowId>{kTerminal});
+    f.notchState(false, nullptr);
+    EXPECT_EQ(f.desktop.activated.size(), 1) << "nothing to give back twice";
+}
+
+TEST(LumrikNotchPanel, WithoutACompositorTheWindowIsCutToTheNotchAsDrawn)
+{
+    PanelFixture f;
+    f.shape.transparency = false;
+    const QRegion small(QRect(250, 0, 180, 30));
+    const QRegion larger(QRect(200, 0, 280, 120));
+    f.panel.setDrawnRegion(small);
+    EXPECT_EQ(f.panel.visibleRegion(), std::optional<QRegion>(small));
+    f.panel.setDrawnRegion(larger);
+    f.panel.setDrawnRegion(larger);
+    EXPECT_EQ(f.shape.visibles.size(), 2) << "the shape is sent only when it changes";
+    EXPECT_EQ(f.shape.visibles.back(), std::optional<QRegion>(larger));
+
+    // With a compositor the whole window stays drawn (transparent pixels show what is beneath).
+    f.shape.transparency = true;
+    f.panel.setDrawnRegion(small);
+    EXPECT_EQ(f.panel.visibleRegion(), std::nullopt);
 }
 
 TEST(LumrikNotchPanel, ClosedForGoodStopsEverything)

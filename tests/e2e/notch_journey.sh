@@ -8,8 +8,9 @@
 #     between closed and open, every one with cut corners, never a black rectangle), and leaving closes
 #     it, with nothing drawn outside the outline while it shrinks. The terminal keeps the keyboard all
 #     along and receives what is typed afterwards.
-#  3. In the open notch every navigation icon does something: a page icon changes the page, the gear
-#     opens the settings window; the keyboard stays with the terminal.
+#  3. In the open notch every navigation icon does something: a page icon changes the page, the
+#     eyedropper starts a colour pick (Escape ends it), the gear opens the settings window; the keyboard
+#     stays with the terminal but for the pick, and comes back to it after.
 #  4. Holding an icon starts rearranging (the icons shake, a Done button shows); Escape ends it.
 #  5. The same growth with a compositor running (xcompmgr).
 #  6. A banner: resting the pointer on it moves nothing; its close button closes it.
@@ -150,6 +151,24 @@ for x in $icons; do
     xdotool mousemove "$x" 25
     sleep 0.2
     xdotool click 1
+    if wait_for 1 sh -c "xdotool search --onlyvisible --name '^Pick a Color$' >/dev/null 2>&1"; then
+        # The eyedropper: the colour sampler covers the screen (the notch steps aside) until Escape.
+        picker=$x
+        echo "eyedropper at x $x"
+        shot picking
+        xdotool key Escape
+        wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Pick a Color$' >/dev/null 2>&1" ||
+            fail_with_shot "Escape did not end the colour pick"
+        wait_for 5 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
+            fail_with_shot "the keyboard did not go back to the terminal after the colour pick"
+        wait_for 10 is_dark 960 2 || fail_with_shot "the notch did not come back after the colour pick"
+        open_by_hover after-pick
+        xdotool mousemove 960 100
+        sleep 0.3
+        cp "$fb" "$work/after-pick.fb"
+        previous=$work/after-pick.fb
+        continue
+    fi
     if wait_for 3 sh -c "xdotool search --onlyvisible --name '^Lumrik Settings$' >/dev/null 2>&1"; then
         settings=$x
         echo "gear at x $x"
@@ -166,6 +185,7 @@ for x in $icons; do
 done
 [ "$pages" -ge 2 ] || fail_with_shot "clicking the page icons changed the page only $pages times"
 [ -n "${settings:-}" ] || fail_with_shot "no icon opened the settings window"
+[ -n "${picker:-}" ] || fail_with_shot "no icon started the colour picker"
 shot settings
 xdotool search --onlyvisible --name '^Lumrik Settings$' | while read -r window; do xdotool windowclose "$window" || true; done
 

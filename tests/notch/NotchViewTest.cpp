@@ -8,6 +8,8 @@
 #include "notch/NotchScreenMetrics.h"
 #include "notch/NotchTestSupport.h"
 #include "notch/ui/NotchNotificationBannerView.h"
+#include "notch/ui/NotchPageStack.h"
+#include "notch/ui/TopNavigationBar.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,41 @@ TEST(NotchView, PointerOnTheNotchOpensItAndLeavingClosesIt)
     EXPECT_FALSE(f.isExpanded());
     EXPECT_EQ(f.lastFlag(AppNotifications::notchStateChanged()), false);
     EXPECT_FALSE(f.geometry.footprint().openNotchWidth);
+}
+
+TEST(NotchView, ThePointerOnItsWindowOpensTheNotchAndClicksReachTheNavigationBar)
+{
+    ViewFixture f;
+    QList<QRegion> drawn;
+    f.view.setDrawnRegionHandler([&drawn](const QRegion& region) { drawn << region; });
+    f.view.show();
+    QWindow* window = f.view.windowHandle();
+    ASSERT_NE(window, nullptr);
+
+    // The pointer as the window sees it: the pages above the root view never hide it.
+    QTest::mouseMove(window, f.notchCentre().toPoint());
+    f.scheduler.advance(0.31);
+    ASSERT_TRUE(f.isExpanded());
+    f.scheduler.advance(2); // the opening settles
+    // The drawn shape grew through the frames of the opening, from the closed notch to the open one.
+    ASSERT_GE(drawn.size(), 4);
+    EXPECT_LT(drawn.front().boundingRect().width(), drawn.back().boundingRect().width());
+    QSet<int> widths;
+    for (const QRegion& region : drawn)
+        widths.insert(region.boundingRect().width());
+    EXPECT_GE(widths.size(), 4);
+
+    // A click on a page icon of the open notch's bar switches the page.
+    TopNavigationBar* bar = f.view.pageStack().navigationBar();
+    ASSERT_NE(bar, nullptr);
+    const auto music = bar->iconCentre(NotchNavigationItem::section(NotchMode::Music));
+    ASSERT_TRUE(music.has_value());
+    const QPoint at = bar->mapTo(&f.view, music->toPoint());
+    QTest::mouseMove(window, at);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    f.scheduler.advance(1);
+    EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Music);
+    EXPECT_TRUE(f.isExpanded());
 }
 
 TEST(NotchView, PanelReleaseEndsAPressOnAStrip)

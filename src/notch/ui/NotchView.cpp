@@ -84,6 +84,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     callbacks.onCompactTimerToggle = [this] { m_state.suppressNextClosedTapOpen.set(true); };
     callbacks.collapse = [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); };
     callbacks.openSettingsWindow = [this] { m_services.center.post(AppNotifications::openSettings()); };
+    callbacks.pickColor = [] { ColorPickerController::shared().pick(); };
     m_pageStack = new NotchPageStack(
         m_viewModel, m_interaction,
         {m_services.settings, m_tray, m_state.music(), m_services.clock, m_services.scheduler},

@@ -1,5 +1,6 @@
 #include "BuildConfig.h"
 #include "app/AppLanguage.h"
+#include "app/AppNotifications.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/MainMenu.h"
 #include "platform/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QUrl>
 
@@ -26,6 +28,11 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("lumrik"));
     QApplication::setQuitOnLastWindowClosed(false);
     lumrik::log::installMessageHandler();
+    // Quiet unless something is wrong: Lumrik's debug lines (launch steps, bookkeeping) show with --verbose
+    // or through QT_LOGGING_RULES, which is applied after these rules.
+    QStringList arguments = QApplication::arguments().mid(1);
+    if (!arguments.removeAll(QStringLiteral("--verbose")))
+        QLoggingCategory::setFilterRules(QStringLiteral("com.quorvanta.app.*.debug=false"));
     lumrik::AppLanguageSettings::installTranslator(app, lumrik::UserDefaults::standard());
 
     lumrik::UnixSignals signals_;
@@ -33,12 +40,15 @@ int main(int argc, char* argv[])
 
     auto& delegate = lumrik::AppDelegate::shared();
     lumrik::installMainMenu();
-    lumrik::ScreenParameterWatcher screens(lumrik::NotificationCenter::defaultCenter());
+    lumrik::ScreenParameterWatcher screens;
+    QObject::connect(&screens, &lumrik::ScreenParameterWatcher::changed, &app, [] {
+        lumrik::NotificationCenter::defaultCenter().post(lumrik::AppNotifications::screenParametersChanged());
+    });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.willTerminate(); });
 
     QList<QUrl> urls;
-    for (const QString& argument : QApplication::arguments().mid(1))
+    for (const QString& argument : arguments)
         urls.push_back(QUrl(argument));
     QTimer::singleShot(0, &delegate, [&delegate, urls] {
         delegate.launch();

@@ -29,15 +29,16 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
 magick=/usr/bin/convert
 [ -x "$magick" ] || magick=convert
-# How often the brightness along a row of the closed notch's band flips between dark and light: twice
-# for a plain black notch on the white desktop, many times more with text drawn in it.
+# How often the brightness along a row of the closed notch's right wing (from the display's centre on, where
+# the price is drawn) flips between dark and light: once for a wing without text (its edge against the
+# white desktop), many times with the digits of a price in it.
 flips()
 {
-    "$magick" "$out/closed.png" -crop "1000x1+460+$1" +repage -colorspace gray -threshold 50% txt:- |
+    "$magick" "$out/closed.png" -crop "360x1+960+$1" +repage -colorspace gray -threshold 25% txt:- |
         awk 'NR > 1 { light = ($0 ~ /#FFFFFF|white|gray\(255\)/); if (NR > 2 && light != last) n++; last = light }
              END { print n + 0 }'
 }
-# Whether a fresh screenshot shows text in the closed notch: some row across it flips more than a few times.
+# Whether a fresh screenshot shows a price in the closed notch: some row across the wing flips often.
 price_shows()
 {
     import -window root "$out/closed.png"
@@ -47,7 +48,7 @@ price_shows()
     done
     return 1
 }
-wait_for -t 60 price_shows || fail "no price in the closed notch (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+wait_for -t 60 price_shows || fail "no price in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
 grep -q "Prices are offline" "$log" && fail "the prices were taken as offline"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 

@@ -21,9 +21,9 @@ using namespace lumrik;
 namespace {
 QByteArray sample(const char* name)
 {
-    QFile file(QStringLiteral(LUMRIK_WIRE_FIXTURES_DIR "/") + QString::fromLatin1(name));
+    QFile file(QStringLiteral(LUMRIK_FIXTURES_DIR "/wire/") + QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "wire sample %s missing in %s\n", name, LUMRIK_WIRE_FIXTURES_DIR);
+        std::fprintf(stderr, "wire sample %s missing in %s\n", name, LUMRIK_FIXTURES_DIR "/wire");
         std::exit(1);
     }
     return file.readAll();
@@ -34,8 +34,8 @@ QByteArray relayPrices(int n)
 {
     QByteArray body = R"({"v":1,"asOf":1767225600,"prices":{)";
     for (int i = 0; i < n; ++i)
-        body += (i ? "," : "") + QByteArray("\"C") + QByteArray::number(i) + "\":{\"usd\":" + QByteArray::number(1.5 + i)
-                + ",\"chg24h\":-0.5}";
+        body += (i ? "," : "") + QByteArray("\"C") + QByteArray::number(i) +
+                "\":{\"usd\":" + QByteArray::number(1.5 + i) + ",\"chg24h\":-0.5}";
     return body + "}}";
 }
 
@@ -49,7 +49,8 @@ template <class Decode> void parse(benchmark::State& state, const QByteArray& bo
 void BM_CoinbaseProducts(benchmark::State& state)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    parse(state, sample("coinbase-products.json"), [&](const QByteArray& b) { return CoinbaseProvider::decodeQuotes(b, now); });
+    parse(state, sample("coinbase-products.json"),
+          [&](const QByteArray& b) { return CoinbaseProvider::decodeQuotes(b, now); });
 }
 void BM_KrakenOHLC(benchmark::State& state)
 {
@@ -85,18 +86,21 @@ void BM_RouterRefresh20Coins(benchmark::State& state)
     MarketListingCache cache{QString()};
     FixedFXRateSource fx(FXRateSet{{{QStringLiteral("EUR"), 0.9}}, false});
     MarketDataRouter::Providers providers;
-    providers.push_back(std::make_unique<LumrikRelayProvider>(http, cache, clock, QUrl(QStringLiteral("https://relay.invalid"))));
-    MarketDataRouter router(MarketDataPolicy::defaults(), std::move(providers), fx, clock, [] { return 0.5; }, {});
+    providers.push_back(std::make_unique<LumrikRelayProvider>(http, cache, clock,
+                                                              QUrl(QStringLiteral("https://relay.invalid"))));
+    MarketDataRouter router(MarketDataPolicy::defaults(), std::move(providers), fx, clock, [] { return 0.5; },
+                            {});
     QStringList coins;
     for (int i = 0; i < 20; ++i)
         coins.push_back(QStringLiteral("C%1").arg(i * 7));
     for (auto _ : state) {
         clock.advance(31); // past the relay's snapshot: every refresh decodes the prices again
         bool done = false;
-        startTask<MarketResult<QList<CryptoPrice>>>(router.prices(coins, QStringLiteral("EUR")), [&](auto result) {
-            benchmark::DoNotOptimize(result);
-            done = true;
-        });
+        startTask<MarketResult<QList<CryptoPrice>>>(router.prices(coins, QStringLiteral("EUR")),
+                                                    [&](auto result) {
+                                                        benchmark::DoNotOptimize(result);
+                                                        done = true;
+                                                    });
         while (!done)
             QCoreApplication::processEvents();
     }

@@ -1,27 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Lumrik need; skips what is there.
+# Installs the Debian 12 packages Lumrik needs; skips what is there.
+#   scripts/deps.sh run    what building and running the program need
+#   scripts/deps.sh test   that and the tools of the tests, fuzz targets and benchmarks (the default)
 set -euo pipefail
+set_name=${1:-test}
 
-packages=(
+run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    libssl-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    libpulse-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev python3-dbusmock
-    dbus dbus-bin xvfb xauth xdotool trayer fonts-dejavu-core x11-xserver-utils x11-apps imagemagick
-    clang libfuzzer-14-dev libclang-rt-14-dev
-    libsecret-1-dev gnome-keyring libsecret-tools qt6-l10n-tools
-    libcanberra-dev sound-theme-freedesktop libglib2.0-dev
-    openbox x11-utils
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
+    libssl-dev libsqlite3-dev libpulse-dev libsecret-1-dev libcanberra-dev libglib2.0-dev
+    libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev
+    dbus dbus-bin fonts-dejavu-core sound-theme-freedesktop
 )
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libfuzzer-14-dev libclang-rt-14-dev
+    python3-dbusmock gnome-keyring libsecret-tools locales
+    xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox xcompmgr xterm
+)
+
+case "$set_name" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: $0 [run|test]" >&2
+        exit 2
+        ;;
+esac
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The tests run a second time with a comma as the decimal separator.
+if [ "$set_name" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

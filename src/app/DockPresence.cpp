@@ -173,9 +173,9 @@ void DockPresence::apply(Policy policy)
         return;
     m_applied = policy;
     const bool accepted = m_applyPolicy(policy);
-    qCInfo(log::app).noquote() << QStringLiteral("Dock presence: activation policy -> %1 applied=%2")
-                                      .arg(static_cast<int>(policy))
-                                      .arg(accepted ? QStringLiteral("true") : QStringLiteral("false"));
+    qCDebug(log::app).noquote() << QStringLiteral("Dock presence: activation policy -> %1 applied=%2")
+                                       .arg(static_cast<int>(policy))
+                                       .arg(accepted ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace lumrik

@@ -1,5 +1,6 @@
 #include "BuildConfig.h"
 #include "app/AppLanguage.h"
+#include "app/AppNotifications.h"
 #include "app/BrandAssets.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/MainMenu.h"
@@ -11,6 +12,7 @@
 #include "platform/linux/DBusSingleInstance.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QUrl>
 
@@ -29,10 +31,15 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     lumrik::log::installMessageHandler();
 
+    // Quiet unless something is wrong: Lumrik's debug lines (launch steps, bookkeeping) show with --verbose
+    // or through QT_LOGGING_RULES, which is applied after these rules.
+    QStringList arguments = QApplication::arguments().mid(1);
+    if (!arguments.removeAll(QStringLiteral("--verbose")))
+        QLoggingCategory::setFilterRules(QStringLiteral("com.quorvanta.app.*.debug=false"));
+
     // One copy per user session: a later start hands its arguments to the running copy and ends, before
     // it builds any window or tray icon.
     lumrik::DBusSingleInstance instance;
-    const QStringList arguments = QApplication::arguments().mid(1);
     switch (instance.claim(arguments)) {
     case lumrik::SingleInstance::Claim::HandedOver:
         return 0;
@@ -51,7 +58,10 @@ int main(int argc, char* argv[])
 
     auto& delegate = lumrik::AppDelegate::shared();
     lumrik::installMainMenu();
-    lumrik::ScreenParameterWatcher screens(lumrik::NotificationCenter::defaultCenter());
+    lumrik::ScreenParameterWatcher screens;
+    QObject::connect(&screens, &lumrik::ScreenParameterWatcher::changed, &app, [] {
+        lumrik::NotificationCenter::defaultCenter().post(lumrik::AppNotifications::screenParametersChanged());
+    });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.willTerminate(); });
 

@@ -15,7 +15,7 @@ void LumrikIntelligence::start()
     if (m_started)
         return;
     m_started = true;
-    qCInfo(log::intelligence) << "No on-device language model on this system";
+    qCDebug(log::intelligence) << "No on-device language model on this system";
 }
 
 } // namespace lumrik

@@ -1,10 +1,11 @@
 #include "markets/CryptoPrice.h"
 
+#include "platform/CNumber.h"
+
 #include <QJsonValue>
 #include <QLocale>
 #include <QTimeZone>
 
-#include <charconv>
 #include <cmath>
 
 namespace lumrik {
@@ -80,21 +81,6 @@ bool readOptionalString(const QJsonObject& object, const char* key, std::optiona
 bool isTrimmable(QChar c)
 {
     return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
-
-// The whole text as a floating-point number (sign, fraction and exponent allowed).
-std::optional<double> parseWholeNumber(const QString& text)
-{
-    QByteArray bytes = text.toUtf8();
-    const char* first = bytes.constData();
-    const char* last = first + bytes.size();
-    if (first != last && *first == '+' && (last - first) > 1 && first[1] != '-' && first[1] != '+')
-        ++first;
-    double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last)
-        return std::nullopt;
-    return value;
 }
 
 std::optional<QDateTime> parseHttpDate(const QString& text)
@@ -201,7 +187,7 @@ std::optional<double> parseRetryAfter(const std::optional<QString>& value, const
     const QString text = value->mid(begin, end - begin);
     if (text.isEmpty())
         return std::nullopt;
-    if (auto seconds = parseWholeNumber(text)) {
+    if (auto seconds = parseCNumber(text)) {
         if (std::isnan(*seconds) || *seconds < 0)
             return 0.0;
         return *seconds;

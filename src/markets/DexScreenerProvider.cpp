@@ -3,6 +3,7 @@
 #include "markets/MarketEndpoints.h"
 #include "markets/MarketHTTPClient.h"
 #include "markets/WireFields.h"
+#include "platform/CNumber.h"
 #include "platform/Clock.h"
 
 #include <QJsonArray>
@@ -120,16 +121,7 @@ MarketResult<QList<DexScreenerProvider::Pair>> DexScreenerProvider::decodePairs(
 
 std::optional<double> DexScreenerProvider::readPrice(const std::optional<QString>& priceUsd)
 {
-    if (!priceUsd || priceUsd->isEmpty())
-        return std::nullopt;
-    const std::string bytes = priceUsd->toStdString();
-    char* end = nullptr;
-    if (std::isspace(static_cast<unsigned char>(bytes.front())))
-        return std::nullopt;
-    const double value = std::strtod(bytes.c_str(), &end);
-    if (end != bytes.c_str() + bytes.size())
-        return std::nullopt;
-    return value;
+    return priceUsd ? parseCNumber(*priceUsd) : std::nullopt;
 }
 
 QString DexScreenerProvider::tokenKey(const Pair& pair)

@@ -367,6 +367,8 @@ Task<bool> KrakenProvider::refreshReferences(QStringList pairs)
     stale = stale.mid(0, kReferencesPerCall);
     for (const QString& pair : stale) {
         co_await sleepFor(m_scheduler, m_requestSpacing);
+        if (co_await taskIsCancelled())
+            co_return true;
         const double target = static_cast<double>(m_clock.now().toMSecsSinceEpoch()) / 1000.0 - 86400;
         const double start = target - 1800;
         auto candles = co_await fetchCandles(pair, static_cast<qint64>(start), 900);

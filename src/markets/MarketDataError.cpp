@@ -1,13 +1,12 @@
 #include "markets/MarketDataError.h"
 
 #include "markets/CryptoPrice.h"
+#include "platform/CNumber.h"
 
 #include <QLocale>
 #include <QNetworkReply>
 
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace lumrik {
 
@@ -94,16 +93,10 @@ QString errorSummary(const FetchError& error)
 
 std::optional<double> finiteNumber(const std::optional<QString>& text)
 {
-    if (!text || text->isEmpty())
+    if (!text)
         return std::nullopt;
-    const std::string bytes = text->toStdString();
-    // strtod is locale dependent only through LC_NUMERIC, which Qt programs keep at "C".
-    const char* begin = bytes.c_str();
-    char* end = nullptr;
-    if (std::isspace(static_cast<unsigned char>(*begin)))
-        return std::nullopt;
-    const double value = std::strtod(begin, &end);
-    if (end != begin + bytes.size() || !std::isfinite(value))
+    const std::optional<double> value = parseCNumber(*text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

@@ -67,6 +67,7 @@ void answer(Task<MarketResult<QList<T>>> task, PricingCancellation cancellation,
                            [done = std::move(done)] { done(unexpected(PricingError::cancelled())); });
         return;
     }
+    task.setCancellation([cancellation] { return cancellation.isCancelled(); });
     runDetached<T>(std::move(task), [cancellation, done = std::move(done)](MarketResult<QList<T>> result) {
         if (cancellation.isCancelled()) {
             done(unexpected(PricingError::cancelled()));

@@ -12,6 +12,10 @@
 
 namespace lumrik {
 
+// Tells a task whether its caller still wants the result; an empty check means always. A task hands its
+// check on to every task it awaits.
+using CancellationCheck = std::function<bool()>;
+
 // A lazily started coroutine that yields one value of type T. Awaiting it starts it; the awaiting
 // coroutine resumes on the event loop after it returns. Everything runs on the thread that resumes it (the
 // GUI thread): asynchronous work is awaited through CallbackAwaitable, never by blocking.
@@ -20,6 +24,7 @@ public:
     struct promise_type {
         std::optional<T> value;
         std::coroutine_handle<> continuation;
+        CancellationCheck cancelled;
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -59,12 +64,18 @@ public:
     }
 
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept
+    template <class Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> awaiting) noexcept
     {
+        if constexpr (requires { awaiting.promise().cancelled; })
+            m_handle.promise().cancelled = awaiting.promise().cancelled;
         m_handle.promise().continuation = awaiting;
         return m_handle;
     }
     T await_resume() { return std::move(*m_handle.promise().value); }
+
+    // Sets the check of a task that nothing awaits (started with startTask).
+    void setCancellation(CancellationCheck check) { m_handle.promise().cancelled = std::move(check); }
 
 private:
     explicit Task(std::coroutine_handle<promise_type> handle) : m_handle(handle) {}
@@ -106,6 +117,24 @@ private:
     Start m_start;
     std::shared_ptr<State> m_state;
 };
+
+// `co_await taskIsCancelled()` inside a Task: true when the caller no longer wants the task's result.
+struct TaskIsCancelled {
+    bool cancelled = false;
+    bool await_ready() const noexcept { return false; }
+    template <class Promise> bool await_suspend(std::coroutine_handle<Promise> running)
+    {
+        const CancellationCheck& check = running.promise().cancelled;
+        cancelled = check && check();
+        return false; // the task goes on at once
+    }
+    bool await_resume() const noexcept { return cancelled; }
+};
+
+inline TaskIsCancelled taskIsCancelled()
+{
+    return {};
+}
 
 namespace detail {
 struct DetachedTask {

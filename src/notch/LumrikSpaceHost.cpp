@@ -10,7 +10,7 @@ LumrikSpaceHost::LumrikSpaceHost(WindowSpaceCalls* calls)
     if (calls)
         m_overlaySpace = LumrikWindowSpace::create(kOverlayLevel, calls);
     if (!m_overlaySpace)
-        qCInfo(log::notch) << "Overlay space unavailable; notch windows stay in the normal window layer.";
+        qCDebug(log::notch) << "Overlay space unavailable; notch windows stay in the normal window layer.";
 }
 
 LumrikSpaceHost& LumrikSpaceHost::shared()

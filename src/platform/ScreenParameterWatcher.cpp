@@ -1,15 +1,11 @@
 #include "platform/ScreenParameterWatcher.h"
 
-#include "app/AppNotifications.h"
-#include "platform/NotificationCenter.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace lumrik {
 
-ScreenParameterWatcher::ScreenParameterWatcher(NotificationCenter& center, QObject* parent)
-    : QObject(parent), m_center(center)
+ScreenParameterWatcher::ScreenParameterWatcher(QObject* parent) : QObject(parent)
 {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app)
@@ -18,21 +14,16 @@ ScreenParameterWatcher::ScreenParameterWatcher(NotificationCenter& center, QObje
         watch(screen);
     connect(app, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         watch(screen);
-        announce();
+        Q_EMIT changed();
     });
-    connect(app, &QGuiApplication::screenRemoved, this, [this] { announce(); });
-    connect(app, &QGuiApplication::primaryScreenChanged, this, [this] { announce(); });
+    connect(app, &QGuiApplication::screenRemoved, this, &ScreenParameterWatcher::changed);
+    connect(app, &QGuiApplication::primaryScreenChanged, this, &ScreenParameterWatcher::changed);
 }
 
 void ScreenParameterWatcher::watch(QScreen* screen)
 {
-    connect(screen, &QScreen::geometryChanged, this, [this] { announce(); });
-    connect(screen, &QScreen::availableGeometryChanged, this, [this] { announce(); });
-}
-
-void ScreenParameterWatcher::announce()
-{
-    m_center.post(AppNotifications::screenParametersChanged());
+    connect(screen, &QScreen::geometryChanged, this, &ScreenParameterWatcher::changed);
+    connect(screen, &QScreen::availableGeometryChanged, this, &ScreenParameterWatcher::changed);
 }
 
 } // namespace lumrik

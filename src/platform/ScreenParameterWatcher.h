@@ -6,19 +6,18 @@ class QScreen;
 
 namespace lumrik {
 
-class NotificationCenter;
-
-// Posts "ScreenParametersChanged" when a screen is added or removed, the primary screen changes, or a
-// screen's geometry changes.
+// Emits changed() when a screen is added or removed, the primary screen changes, or a screen's geometry
+// changes.
 class ScreenParameterWatcher : public QObject {
     Q_OBJECT
 public:
-    explicit ScreenParameterWatcher(NotificationCenter& center, QObject* parent = nullptr);
+    explicit ScreenParameterWatcher(QObject* parent = nullptr);
+
+Q_SIGNALS:
+    void changed();
 
 private:
     void watch(QScreen* screen);
-    void announce();
-    NotificationCenter& m_center;
 };
 
 } // namespace lumrik

@@ -26,8 +26,8 @@ void LumrikUpdater::start()
     m_started = true;
     m_feed = feedAddress();
     if (m_feed.isEmpty())
-        qCInfo(log::updates).noquote() << "Updates are off in this build:"
-                                       << "no update feed";
+        qCDebug(log::updates).noquote() << "Updates are off in this build:"
+                                        << "no update feed";
 }
 
 void LumrikUpdater::checkForUpdates()

@@ -17,7 +17,8 @@ void RemoteConfigController::start()
         return;
     m_started = true;
     if (QString::fromUtf8(build::kVendorBaseUrl).isEmpty())
-        qCInfo(log::remoteConfig) << "No configuration address in this build; remote configuration stays off";
+        qCDebug(log::remoteConfig)
+            << "No configuration address in this build; remote configuration stays off";
 }
 
 } // namespace lumrik

@@ -61,11 +61,13 @@ protected:
     }
 
     QString pidFile() const { return m_dir.filePath(QStringLiteral("pid")); }
-    // The process id the script wrote, once it has written it.
+    // The process id the script wrote, once it has written it and the runner has seen the child start
+    // (the child may write before the program hears of the start, and only then is the deadline set).
     qint64 waitForPid() const
     {
         QFile file(pidFile());
-        (void)QTest::qWaitFor([&] { return file.exists() && file.size() > 0; }, 10000);
+        (void)QTest::qWaitFor(
+            [&] { return file.exists() && file.size() > 0 && scheduler.pendingCount() > 0; }, 10000);
         if (!file.open(QIODevice::ReadOnly))
             return 0;
         return file.readAll().trimmed().toLongLong();
@@ -165,14 +167,16 @@ TEST_F(RunnerFixture, ChildIgnoringTerminationIsKilledAfterTheGrace)
 {
     std::optional<AppleScriptResult> result;
     runner.run(
-        script(QStringLiteral("trap '' TERM; echo $$ > '%1'; while :; do sleep 0.05; done").arg(pidFile()),
+        script(QStringLiteral("trap 'echo > \"%1.term\"' TERM; echo $$ > '%1'; while :; do sleep 0.05; done")
+                   .arg(pidFile()),
                -1),
         [&result](const AppleScriptResult& r) { result = r; });
     const qint64 pid = waitForPid();
     ASSERT_GT(pid, 0);
     scheduler.runDue();
     EXPECT_EQ(result, AppleScriptResult::timedOut()) << "a negative limit times out at once";
-    QTest::qWait(200);
+    // The child notes the polite request (in a file beside the pid) and carries on.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pidFile() + QStringLiteral(".term")); }, 10000));
     EXPECT_TRUE(alive(pid)) << "the child ignores the polite request";
     scheduler.advance(AppleScriptRunner::killGraceSeconds);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !alive(pid); }, 10000));

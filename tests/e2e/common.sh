@@ -19,3 +19,32 @@ for provider in COINBASE KRAKEN DEXSCREENER RELAY; do
 done
 log=$work/lumrik.log
 fail() { echo "FAIL: $*"; echo "--- log"; cat "$log"; exit 1; }
+# Lumrik logs its launch steps and the like at debug level, hidden by default: the scripts read them.
+export QT_LOGGING_RULES='com.quorvanta.app.*.debug=true'
+
+# Waits until a command succeeds, checking every tenth of a second: wait_for [-t SECONDS] COMMAND...
+# The limit (default LUMRIK_E2E_WAIT, else 30 s) is generous so that a loaded machine passes too.
+wait_for()
+{
+    local limit=${LUMRIK_E2E_WAIT:-30}
+    if [ "${1:-}" = -t ]; then
+        limit=$2
+        shift 2
+    fi
+    local until=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$until" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Whether trayer, the tray host of the scripts, has its panel up.
+tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
+
+# Starts xlogo with the given arguments and waits until its window shows; its process id is in $desktop.
+start_desktop()
+{
+    xlogo "$@" >/dev/null 2>&1 &
+    desktop=$!
+    wait_for xdotool search --onlyvisible --class xlogo || fail "the desktop window did not show"
+}

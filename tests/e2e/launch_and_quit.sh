@@ -9,17 +9,15 @@ tray_pid=
 if command -v trayer >/dev/null; then
     trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
     tray_pid=$!
-    sleep 0.5
+    wait_for tray_ready || fail "the tray host did not start"
 fi
 
 "$binary" "lumrik://hello" "plain-text" >"$log" 2>&1 &
 pid=$!
 
-for _ in $(seq 1 100); do
-    grep -q "Launch step 22" "$log" && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended during launch"
-    sleep 0.1
-done
+launched() { grep -q "Launch step 22" "$log" || ! kill -0 "$pid" 2>/dev/null; }
+wait_for launched
+kill -0 "$pid" 2>/dev/null || fail "the program ended during launch"
 grep -q "Launch step 22" "$log" || fail "the launch did not finish"
 
 # Steps 1 to 22, each once and in order.
@@ -29,11 +27,7 @@ grep -q "Ignoring a URL Lumrik does not handle: lumrik" "$log" || fail "URL with
 grep -q "Ignoring a URL Lumrik does not handle: ?" "$log" || fail "URL without a scheme not logged"
 
 # The first-run window opens once the launch has returned.
-for _ in $(seq 1 50); do
-    xdotool search --name "Welcome to Lumrik" >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --name "Welcome to Lumrik" >/dev/null 2>&1 || fail "no onboarding window"
+wait_for xdotool search --name "Welcome to Lumrik" || fail "no onboarding window"
 
 if [ -n "$tray_pid" ] && grep -q "No system tray" "$log"; then
     fail "the tray host was not found"

@@ -32,16 +32,8 @@ rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local until=$(($(date +%s) + $1))
-    shift
-    until "$@"; do
-        [ "$(date +%s)" -lt "$until" ] || return 1
-        sleep 0.1
-    done
-}
 active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
+terminal_active() { [ "$(active)" = "$terminal" ]; }
 hex() { printf '0x%x' "$1"; }
 level() { frame pixel "$fb" "$1" "$2"; }
 is_dark() { [ "$(level "$1" "$2")" -lt 40 ]; }
@@ -51,22 +43,22 @@ is_grey() { local l; l=$(level "$1" "$2"); [ "$l" -gt 100 ] && [ "$l" -lt 160 ];
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
 openbox >"$work/openbox.log" 2>&1 &
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
 xsetroot -solid '#808080'
 trayer --edge bottom --align right --widthtype pixel --width 120 --height 28 >/dev/null 2>&1 &
 typed=$work/typed.txt
 xterm -geometry 80x12+80+640 -title journey-terminal -e sh -c "cat > '$typed'" &
-wait_for 10 xdotool search --name journey-terminal >/dev/null || fail "no terminal"
+wait_for xdotool search --name journey-terminal >/dev/null || fail "no terminal"
 terminal=$(hex "$(xdotool search --name journey-terminal | head -1)")
 xdotool mousemove 300 720 click 1
-wait_for 10 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
+wait_for terminal_active ||
     fail "the terminal never got the keyboard"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work" "$LUMRIK_E2E_FBDIR"' EXIT
-wait_for 20 sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
-wait_for 20 is_dark 960 2 || fail_with_shot "the closed notch never showed"
+wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
+wait_for is_dark 960 2 || fail_with_shot "the closed notch never showed"
 shot closed
 
 # 1. Window hints of every notch window the window manager manages.
@@ -93,7 +85,7 @@ open_by_hover() { # name
     # Beside the centre column, where the frames are measured (the pointer is drawn into them).
     xdotool mousemove 1010 18
     wait "$capture"
-    wait_for 10 is_dark 960 120 || fail_with_shot "$1: hover did not open the notch"
+    wait_for is_dark 960 120 || fail_with_shot "$1: hover did not open the notch"
 }
 close_by_leaving() { # name
     frames=$frames_root/frames-$1
@@ -102,7 +94,7 @@ close_by_leaving() { # name
     sleep 0.05
     xdotool mousemove 960 700
     wait "$capture"
-    wait_for 10 is_grey 960 120 || fail_with_shot "$1: leaving did not close the notch"
+    wait_for is_grey 960 120 || fail_with_shot "$1: leaving did not close the notch"
 }
 # The frames show the notch growing through at least three sizes, each an outline with cut corners.
 check_growth() { # name
@@ -133,7 +125,7 @@ fi
 [ "$(active)" = "$terminal" ] || fail_with_shot "closing the notch left the keyboard elsewhere (active $(active))"
 xdotool type --delay 20 'typed after the notch'
 xdotool key Return
-wait_for 10 grep -q 'typed after the notch' "$typed" || fail "the terminal did not receive the typed text"
+wait_for grep -q 'typed after the notch' "$typed" || fail "the terminal did not receive the typed text"
 
 # 3. Every navigation icon does something.
 open_by_hover nav
@@ -147,40 +139,51 @@ icons=$(frame icons "$fb" 10 34 715 1205)
 echo "navigation icons at x: $icons"
 pages=0
 previous=$work/nav-before.fb
+# What a click on an icon did, once something did: picker, settings or page.
+outcome() {
+    if xdotool search --onlyvisible --name '^Pick a Color$' >/dev/null 2>&1; then
+        echo picker
+    elif xdotool search --onlyvisible --name '^Lumrik Settings$' >/dev/null 2>&1; then
+        echo settings
+    elif [ "$(frame differs "$previous" "$fb" 720 60 480 80)" -gt 50 ]; then
+        echo page
+    else
+        return 1
+    fi
+}
 for x in $icons; do
-    xdotool mousemove "$x" 25
-    sleep 0.2
-    xdotool click 1
-    if wait_for 1 sh -c "xdotool search --onlyvisible --name '^Pick a Color$' >/dev/null 2>&1"; then
+    xdotool mousemove --sync "$x" 25 click 1
+    wait_for outcome || fail_with_shot "a click on the icon at x $x did nothing"
+    sleep 0.5 # the page motion settles
+    case $(outcome) in
+    picker)
         # The eyedropper: the colour sampler covers the screen (the notch steps aside) until Escape.
         picker=$x
         echo "eyedropper at x $x"
         shot picking
         xdotool key Escape
-        wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Pick a Color$' >/dev/null 2>&1" ||
+        wait_for sh -c "! xdotool search --onlyvisible --name '^Pick a Color$'" ||
             fail_with_shot "Escape did not end the colour pick"
-        wait_for 5 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
-            fail_with_shot "the keyboard did not go back to the terminal after the colour pick"
-        wait_for 10 is_dark 960 2 || fail_with_shot "the notch did not come back after the colour pick"
+        wait_for terminal_active || fail_with_shot "the keyboard did not go back to the terminal after the pick"
+        wait_for is_dark 960 2 || fail_with_shot "the notch did not come back after the colour pick"
         open_by_hover after-pick
-        xdotool mousemove 960 100
-        sleep 0.3
+        xdotool mousemove --sync 960 100
         cp "$fb" "$work/after-pick.fb"
         previous=$work/after-pick.fb
         continue
-    fi
-    if wait_for 3 sh -c "xdotool search --onlyvisible --name '^Lumrik Settings$' >/dev/null 2>&1"; then
+        ;;
+    settings)
         settings=$x
         echo "gear at x $x"
         continue
-    fi
-    # The page area (below the row) changes once the page motion has run.
-    if wait_for 3 sh -c "[ \$('$here/framebuffer.py' differs '$previous' '$fb' 720 60 480 80) -gt 50 ]"; then
+        ;;
+    page)
         pages=$((pages + 1))
         cp "$fb" "$work/page-$pages.fb"
         previous=$work/page-$pages.fb
         shot "page-$pages"
-    fi
+        ;;
+    esac
     [ "$(active)" = "$terminal" ] || fail_with_shot "clicking a navigation icon took the keyboard (active $(active))"
 done
 [ "$pages" -ge 2 ] || fail_with_shot "clicking the page icons changed the page only $pages times"
@@ -191,7 +194,7 @@ xdotool search --onlyvisible --name '^Lumrik Settings$' | while read -r window; 
 
 # 4. Holding an icon starts rearranging; Escape ends it.
 xdotool mousemove 300 720 click 1
-wait_for 10 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
+wait_for terminal_active ||
     fail "the terminal did not get the keyboard back after the settings"
 open_by_hover rearrange
 xdotool mousemove 960 100
@@ -203,21 +206,21 @@ sleep 0.9
 xdotool mouseup 1
 shot rearranging
 # The Done button appears below the row.
-wait_for 3 sh -c "[ \$('$here/framebuffer.py' differs '$work/rearrange-before.fb' '$fb' 600 40 720 30) -gt 20 ]" ||
+wait_for sh -c "[ \$('$here/framebuffer.py' differs '$work/rearrange-before.fb' '$fb' 600 40 720 30) -gt 20 ]" ||
     fail_with_shot "holding an icon did not start rearranging"
 cp "$fb" "$work/rearranging.fb"
 xdotool key Escape
-wait_for 3 sh -c "[ \$('$here/framebuffer.py' differs '$work/rearranging.fb' '$fb' 600 40 720 30) -gt 20 ]" ||
+wait_for sh -c "[ \$('$here/framebuffer.py' differs '$work/rearranging.fb' '$fb' 600 40 720 30) -gt 20 ]" ||
     fail_with_shot "Escape did not end rearranging"
 shot rearranged
 close_by_leaving rearrange-close
-wait_for 5 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
+wait_for terminal_active ||
     fail_with_shot "the keyboard did not go back to the terminal after rearranging (active $(active))"
 
 # 5. With a compositor.
 xcompmgr >/dev/null 2>&1 &
 compositor=$!
-wait_for 10 sh -c 'xprop -root | grep -q .' || true
+wait_for sh -c 'xprop -root | grep -q .' || true
 open_by_hover composited-open
 shot composited-open
 check_growth composited-open
@@ -237,7 +240,7 @@ wait "$pid" || fail "exit status $?"
 xdotool mousemove 960 700
 LUMRIK_TEST_BANNER_AFTER=1 "$binary" >>"$log" 2>&1 &
 pid=$!
-wait_for 20 is_dark 960 62 || fail_with_shot "the banner never showed"
+wait_for is_dark 960 62 || fail_with_shot "the banner never showed"
 shot banner
 # The banner's capsule: the black run along its middle row; its close button sits at its right end.
 row=62
@@ -249,7 +252,7 @@ is_grey 960 120 || fail_with_shot "resting on the banner opened the notch"
 [ "$(frame edges "$fb" $row 600 1320)" = "$left $right" ] ||
     fail_with_shot "the banner moved under the pointer: $left $right became $(frame edges "$fb" $row 600 1320)"
 xdotool mousemove $((right - 28)) $row click 1
-wait_for 5 sh -c "[ \"\$('$here/framebuffer.py' edges '$fb' $row 600 1320)\" = none ]" ||
+wait_for sh -c "[ \"\$('$here/framebuffer.py' edges '$fb' $row 600 1320)\" = none ]" ||
     fail_with_shot "the banner's close button did not close it"
 shot banner_closed
 

@@ -9,15 +9,10 @@ source "$(dirname "$0")/common.sh"
 printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
 # A window beneath the notch that can tell the pointer is over it.
-xlogo -geometry 1920x1080+0+0 >/dev/null 2>&1 &
-below=$!
-sleep 0.5
+start_desktop -geometry 1920x1080+0+0
 "$binary" >"$log" 2>&1 &
 pid=$!
-for _ in $(seq 1 100); do
-    xdotool search --name 'Lumrik Notch' >/dev/null 2>&1 && break
-    sleep 0.1
-done
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 panel=$(xdotool search --name 'Lumrik Notch' 2>/dev/null || true)
 [ "$(echo "$panel" | wc -w)" -eq 1 ] || fail "expected one panel, got: $panel"
 g=$(xdotool getwindowgeometry --shell "$panel" | tr '\n' ' ')
@@ -26,12 +21,14 @@ case "$g" in
     *) fail "the panel is not at the display's top centre: $g" ;;
 esac
 
-under() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'; }
-sleep 0.5
-[ "$(under 960 8)" = "$panel" ] || fail "the notch itself does not take the pointer"
+# The window under the pointer, once the pointer is at the given place.
+under() { xdotool mousemove --sync "$1" "$2"; xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'; }
+# The panel sets its input region once it has laid out the notch: wait for it to take the pointer.
+notch_takes_pointer() { [ "$(under 960 8)" = "$panel" ]; }
+wait_for notch_takes_pointer || fail "the notch itself does not take the pointer"
 # Beside even the open notch (540 wide), so a notch that hover opened meanwhile changes nothing.
 [ "$(under 640 300)" != "$panel" ] || fail "the empty panel area does not let the pointer through"
 
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
-kill "$below" 2>/dev/null || true
+kill "$desktop" 2>/dev/null || true

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The notch of the real program in its three looks, on a virtual X display with a white desktop: closed,
-# with a banner posted through the notification centre (the test hook LUMRIK_TEST_BANNER_AFTER posts the
-# settings' sample banner, shown 5 s), and opened by the pointer resting on it. Each state is saved as a
+# The notch of the real program in its three looks, on a virtual X display with a white desktop: with a
+# banner posted through the notification centre (the test hook LUMRIK_TEST_BANNER_AFTER posts the
+# settings' sample banner, shown 5 s), closed, and opened by the pointer resting on it. Each state is saved as a
 # screenshot in the test's output folder (notch_states/ beside where ctest runs it) and checked pixel by
 # pixel: black where the notch or banner is drawn, white desktop where it is not.
 set -euo pipefail
@@ -15,9 +15,7 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoShowInClosedNotch": false\n}
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 # A white desktop: a window of one colour under the panel, a little short of the display so that it does
 # not count as a full-screen window (which would tuck the notch away).
-xlogo -fg white -bg white -geometry 1920x1070+0+0 >/dev/null 2>&1 &
-desktop=$!
-sleep 0.5
+start_desktop -fg white -bg white -geometry 1920x1070+0+0
 
 shot() { import -window root "$out/$1.png"; }
 # ImageMagick's own convert (a stand-in of the same name may come first on the path).
@@ -40,34 +38,33 @@ await() { # name seconds dark|light x y
     done
 }
 
-xdotool mousemove 20 900
-LUMRIK_TEST_BANNER_AFTER=4 "$binary" >"$log" 2>&1 &
+xdotool mousemove --sync 20 900
+LUMRIK_TEST_BANNER_AFTER=2 "$binary" >"$log" 2>&1 &
 pid=$!
-for _ in $(seq 1 200); do
-    xdotool search --name 'Lumrik Notch' >/dev/null 2>&1 && break
-    sleep 0.1
-done
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+
+# The banner (posted 2 s after the panels) hangs below the closed notch, then leaves after its 5 s. On a
+# loaded machine the first screenshot may come after the banner has shown: the closed notch is checked
+# once it has gone.
+await banner 60 dark 960 62
+dark banner 960 4
+light banner 720 150
+await banner_gone 60 light 960 62
 
 # Closed: a black notch at the top centre (1920 wide display: centre 960), white beside and below it.
-await closed 10 dark 960 4
+await closed 30 dark 960 4
 light closed 1180 4
 light closed 960 70
 light closed 720 150
 
-# The banner (posted 4 s after the panels) hangs below the closed notch, then leaves after its 5 s.
-await banner 10 dark 960 62
-dark banner 960 4
-light banner 720 150
-await banner_gone 10 light 960 62
-
 # Hover opens the notch into the page stack: black well below and beside the closed notch.
-xdotool mousemove 900 200 sleep 0.3 mousemove 960 40 sleep 0.3 mousemove 960 6
-await open 10 dark 730 120
+xdotool mousemove --sync 900 200 mousemove --sync 960 40 mousemove --sync 960 6
+await open 30 dark 730 120
 dark open 960 4
 dark open 1190 120
 light open 640 300
-xdotool mousemove 20 900
-await closed_again 10 light 730 120
+xdotool mousemove --sync 20 900
+await closed_again 30 light 730 120
 
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"

@@ -20,20 +20,9 @@ fail()
     exit 1
 }
 
-# Waits up to five seconds for a command to succeed.
-wait_for()
-{
-    for _ in $(seq 1 50); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 command -v trayer >/dev/null || { echo "trayer is not installed"; exit 1; }
 trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
 tray_pid=$!
-tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
 wait_for tray_ready || fail "the tray host did not start"
 
 "$binary" >"$log" 2>&1 &
@@ -49,33 +38,52 @@ icon_geometry()
         if (size[1] < 64) { print at[2], at[3], size[1], size[2]; exit }
     }'
 }
-wait_for test -n "$(icon_geometry)" || fail "no status icon in the tray"
+icon_shows() { [ -n "$(icon_geometry)" ]; }
+wait_for icon_shows || fail "no status icon in the tray"
 read -r ix iy iw ih < <(icon_geometry)
 
-# Opens the status menu and picks an entry counted from the bottom (1 is Quit Lumrik).
+# The program's windows that show, one id a line.
+shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+# Whether a window of the program shows that did not before (the list is in $before).
+new_window_shows() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
+
+# Opens the status menu, waits until it shows, and picks an entry counted from the bottom (1 is Quit
+# Lumrik). The open menu holds the keyboard, so the keys reach it in order.
 pick_from_bottom()
 {
-    xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
-    sleep 0.5
+    local before
+    before=$(shown_windows)
+    xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
+    wait_for new_window_shows || fail "the status menu did not open"
+    local keys=()
     for _ in $(seq 1 "$1"); do
-        xdotool key Up
-        sleep 0.1
+        keys+=(Up)
     done
-    xdotool key Return
+    xdotool key "${keys[@]}" Return
 }
 
 # Settings… opens the settings window, centred on the display.
 pick_from_bottom 2
 wait_for xdotool search --name "^Lumrik Settings$" || fail "the Settings entry did not open the window"
 settings=$(xdotool search --name "^Lumrik Settings$" | head -1)
-sleep 0.3
-read -r sx sy sw sh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-[ "$sw" -eq 920 ] && [ "$sh" -eq 660 ] || fail "settings window is ${sw}x${sh}"
-[ $((sx + sw / 2)) -eq 960 ] && [ $((sy + sh / 2)) -eq 540 ] || fail "settings window at $sx,$sy is not centred"
+settings_geometry()
+{
+    xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+# The window is placed once it shows: wait for its size and place, then report what it has.
+settings_placed()
+{
+    read -r sx sy sw sh < <(settings_geometry)
+    [ "$sw" -eq 920 ] && [ "$sh" -eq 660 ] && [ $((sx + sw / 2)) -eq 960 ] && [ $((sy + sh / 2)) -eq 540 ]
+}
+if ! wait_for settings_placed; then
+    read -r sx sy sw sh < <(settings_geometry)
+    fail "settings window is ${sw}x${sh} at $sx,$sy, not 920x660 centred"
+fi
 
 # The open-notch shortcut (option-command-N: Alt+Super+N) aims at the display under the pointer.
-xdotool mousemove 960 540
+xdotool mousemove --sync 960 540
 xdotool key super+alt+n
 wait_for grep -q "Toggle the notch of display" "$log" || fail "the shortcut did not toggle the notch"
 
@@ -89,11 +97,8 @@ kill -0 "$pid" 2>/dev/null || fail "closing the settings window quit the program
 
 # Quit Lumrik quits with the termination steps.
 pick_from_bottom 1
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the Quit entry did not quit"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for ended || fail "the Quit entry did not quit"
 status=0
 wait "$pid" || status=$?
 pid=

@@ -8,17 +8,9 @@ namespace lumrik::test {
 
 QByteArray wireSample(const QString& name)
 {
-#ifdef LUMRIK_WIRE_FIXTURES_DIR
-    const QString directory = QStringLiteral(LUMRIK_WIRE_FIXTURES_DIR);
-#else
-    const QString directory;
-#endif
-    QFile file(directory + QLatin1Char('/') + name);
-    if (directory.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE()
-            << "wire sample " << name.toStdString() << " not found in '" << directory.toStdString()
-            << "': the shared fixtures must sit beside the repository (../shared/fixtures/wire) or be "
-               "named by LUMRIK_WIRE_FIXTURES_DIR when configuring";
+    QFile file(QStringLiteral(LUMRIK_FIXTURES_DIR "/wire/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "wire sample " << file.fileName().toStdString() << " cannot be read";
         return {};
     }
     return file.readAll();

@@ -32,7 +32,7 @@ inline void PrintTo(const FetchError& error, std::ostream* out)
 
 namespace lumrik::test {
 
-// A wire sample of the shared fixtures, read as it is; an empty array (and a failed test) when missing.
+// A wire sample of tests/fixtures/wire, read as it is; an empty array (and a failed test) when missing.
 QByteArray wireSample(const QString& name);
 
 // A local HTTP server on 127.0.0.1 that answers each path with a scripted reply and records the requests.

@@ -1,4 +1,4 @@
-// The providers' wire readers against the real samples of the shared fixtures and against hostile bodies.
+// The providers' wire readers against the real samples in tests/fixtures/wire and against hostile bodies.
 #include "MarketTestSupport.h"
 
 #include "markets/CoinbaseProvider.h"
@@ -10,6 +10,9 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 using namespace lumrik;
 using namespace lumrik::test;
@@ -330,4 +333,29 @@ TEST(ProviderWire, HostileBodiesNeverCrash)
         (void)LumrikRelayProvider::decodeAssets(body);
     }
     SUCCEED();
+}
+
+// Qt programs take LC_NUMERIC from the user's locale; wire numbers keep their decimal point regardless.
+TEST(ProviderWire, PricesReadTheSameUnderACommaDecimalLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        FAIL() << "the de_DE.UTF-8 locale is missing (scripts/deps.sh test generates it)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    const auto tickers = KrakenProvider::decodeTickers(wireSample(QStringLiteral("kraken-ticker.json")));
+    const auto quotes =
+        CoinbaseProvider::decodeQuotes(wireSample(QStringLiteral("coinbase-products.json")), kNow);
+    const auto dexPrice = DexScreenerProvider::readPrice(QStringLiteral("100.17"));
+    const auto commaPrice = DexScreenerProvider::readPrice(QStringLiteral("100,17"));
+    std::setlocale(LC_NUMERIC, previous.c_str());
+
+    ASSERT_TRUE(tickers);
+    EXPECT_DOUBLE_EQ(tickers->value(QStringLiteral("XXBTZUSD")).last, 30303.2);
+    EXPECT_EQ(tickers->value(QStringLiteral("XXBTZUSD")).vwap24h, 30689.13205);
+    ASSERT_TRUE(quotes);
+    ASSERT_EQ(quotes->size(), 1);
+    EXPECT_DOUBLE_EQ(quotes->first().priceUSD, 68925.98);
+    EXPECT_EQ(dexPrice, 100.17);
+    EXPECT_EQ(commaPrice, std::nullopt);
 }

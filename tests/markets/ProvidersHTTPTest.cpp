@@ -262,6 +262,27 @@ TEST_F(ProvidersHTTPTest, KrakenRefreshesAtMostThreeReferencesPerCall)
               QStringLiteral("DUSD"));
 }
 
+TEST_F(ProvidersHTTPTest, KrakenReferenceRefreshEndsOnceTheCallerGivesUp)
+{
+    KrakenProvider kraken(client, cache, clock, scheduler, server.origin(), 1.0);
+    server.on(QStringLiteral("/0/public/AssetPairs"), FixtureServer::json(R"({"error":[],"result":{
+        "AUSD":{"wsname":"AAA/USD","quote":"ZUSD"},"BUSD":{"wsname":"BBB/USD","quote":"ZUSD"},
+        "CUSD":{"wsname":"CCC/USD","quote":"ZUSD"}}})"));
+    server.on(QStringLiteral("/0/public/Ticker"), FixtureServer::json(R"({"error":[],"result":{
+        "AUSD":{"c":["1"]},"BUSD":{"c":["2"]},"CUSD":{"c":["3"]}}})"));
+    server.on(QStringLiteral("/0/public/OHLC"),
+              FixtureServer::json(wireSample(QStringLiteral("kraken-ohlc.json"))));
+    // The caller gives up once the first reference was asked for: the refresh ends after its next spacing
+    // wait, and the quotes are still built.
+    auto task = kraken.quotes({listed("AAA"), listed("BBB"), listed("CCC")});
+    task.setCancellation([this] { return server.count(QStringLiteral("/0/public/OHLC")) > 0; });
+    const auto quotes = runTask(std::move(task), &scheduler);
+    ASSERT_TRUE(quotes);
+    EXPECT_EQ(quotes->size(), 3);
+    EXPECT_EQ(server.count(QStringLiteral("/0/public/OHLC")), 1);
+    EXPECT_EQ(kraken.references().size(), 1);
+}
+
 TEST_F(ProvidersHTTPTest, DexScreenerBatchesThirtyAddressesPerChainInOrder)
 {
     DexScreenerProvider dex(client, clock, server.origin());

@@ -101,3 +101,38 @@ TEST(LinuxSessionEvents, WithoutServicesEverythingReadsClear)
     EXPECT_FALSE(events.screensaverIsRunning());
     EXPECT_FALSE(events.mainDisplayIsAsleep());
 }
+
+TEST(LinuxSessionEvents, LockedHintAloneLocksAndUnlocks)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    ASSERT_TRUE(bus.startMock({QStringLiteral("-t"), QStringLiteral("logind")},
+                              QStringLiteral("org.freedesktop.login1")));
+    const QString login1 = QStringLiteral("org.freedesktop.login1");
+    const QString session = QStringLiteral("org.freedesktop.login1.Session");
+    const QDBusMessage added =
+        call(bus, login1, QStringLiteral("/org/freedesktop/login1"),
+             QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("AddSession"),
+             {QStringLiteral("c8"), QStringLiteral("seat0"), 1000u, QStringLiteral("user"), true});
+    ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+    const QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/c8");
+
+    qputenv("XDG_SESSION_ID", "c8");
+    LinuxSessionEvents events(bus.connection(), bus.connection());
+    qunsetenv("XDG_SESSION_ID");
+    ASSERT_TRUE(test::waitUntil([&] { return events.sessionPath() == sessionPath; }));
+    QStringList seen;
+    QObject::connect(&events, &SessionEvents::screenIsLocked, [&] { seen << QStringLiteral("lock"); });
+    QObject::connect(&events, &SessionEvents::screenIsUnlocked, [&] { seen << QStringLiteral("unlock"); });
+
+    // A locker that sets only the hint; then the Unlock signal after the hint already cleared.
+    call(bus, login1, sessionPath, session, QStringLiteral("SetLockedHint"), {true});
+    ASSERT_TRUE(test::waitUntil([&] { return seen.size() == 1; }));
+    EXPECT_TRUE(events.sessionSaysLocked());
+    call(bus, login1, sessionPath, session, QStringLiteral("SetLockedHint"), {false});
+    ASSERT_TRUE(test::waitUntil([&] { return seen.size() == 2; }));
+    call(bus, login1, sessionPath, session, QStringLiteral("Unlock"));
+    call(bus, login1, sessionPath, session, QStringLiteral("Lock"));
+    ASSERT_TRUE(test::waitUntil([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("lock"), QStringLiteral("unlock"), QStringLiteral("lock")}));
+}

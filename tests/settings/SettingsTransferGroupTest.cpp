@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace lumrik;
@@ -147,4 +149,16 @@ TEST(SettingsTransferGroup, TheSummaryCountsWhatWillBeReplaced)
                                        "with the file’s 2 alerts.\n\n") +
                         closing))
         << text.toStdString();
+}
+
+TEST(SettingsTransferDialogs, StartInTheDocumentsFolderElseTheHomeFolder)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    ASSERT_NE(documents, QDir::homePath()); // the private home of the test program
+    QDir(documents).removeRecursively();
+    EXPECT_EQ(SettingsTransferDialogs::startFolder(), QDir::homePath());
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_EQ(SettingsTransferDialogs::startFolder(), documents);
+    QDir(documents).removeRecursively();
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,6 +41,13 @@ void xdotool(const QStringList& arguments)
 {
     // Detached: a drag runs its own event loop while the pointer moves.
     ASSERT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), arguments));
+}
+
+// Moves the pointer and waits until the X server reports it there.
+void movePointerAndWait(const QPoint& p)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    ASSERT_TRUE(waitFor([&] { return QCursor::pos() == p; })) << "the pointer did not arrive";
 }
 
 // One display's notch as the program builds it: a panel at the top centre with its notch view.
@@ -107,8 +115,7 @@ TEST(NotchOnX, PointerOnTheNotchOpensItAfterTheDelayAndAwayClosesIt)
 {
     NotchOnScreen notch;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
-    xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("20"), QStringLiteral("900")});
-    QTest::qWait(300);
+    movePointerAndWait(QPoint(20, 900));
     ASSERT_TRUE(waitFor([&] { return notch.panel.inputRegion() && !notch.panel.inputRegion()->isEmpty(); }));
 
     QElapsedTimer timer;
@@ -136,7 +143,8 @@ TEST(NotchOnX, DraggingAFileOntoTheNotchAddsItToTheTray)
     source.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&notch.panel));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitFor([&] { return notch.panel.inputRegion() && !notch.panel.inputRegion()->isEmpty(); }));
+    movePointerAndWait(QPoint(300, 700));
 
     const QPoint target = notch.notchPoint();
     QStringList steps{QStringLiteral("mousemove"), QStringLiteral("300"),   QStringLiteral("700"),

@@ -94,12 +94,12 @@ void AppDelegate::launch()
     };
     int number = 0;
     for (const Step& step : steps) {
-        qCInfo(log::app).noquote()
+        qCDebug(log::app).noquote()
             << QStringLiteral("Launch step %1: %2").arg(++number).arg(QLatin1String(step.name));
         (m_services.*step.run)();
     }
 
-    qCInfo(log::app).noquote() << QStringLiteral("Launch step %1: observations").arg(++number);
+    qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: observations").arg(++number);
     m_center.addObserver(AppNotifications::openSettings(), this,
                          [this](const Notification&) { showSettingsWindow(); });
     m_center.addObserver(AppNotifications::screenParametersChanged(), this, [this](const Notification&) {
@@ -125,12 +125,12 @@ void AppDelegate::launch()
                 entry.panel->rejoin();
     });
 
-    qCInfo(log::app).noquote() << QStringLiteral("Launch step %1: notch panels").arg(++number);
+    qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: notch panels").arg(++number);
     m_hasInitializedSession = true;
     reconcileNotchPanels();
     postTestBannerIfAsked();
 
-    qCInfo(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);
+    qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);
     QTimer::singleShot(0, this, [this] {
         if (!m_settings.onboardingCompleted())
             m_services.showOnboarding();
@@ -154,7 +154,7 @@ void AppDelegate::reconcileNotchPanels()
         }
         m_center.post(AppNotifications::notchStateChanged(), false,
                       {{AppNotifications::screenIDKey(), it->first}});
-        qCInfo(log::notch).noquote() << QStringLiteral("Notch panel closed for display %1").arg(it->first);
+        qCDebug(log::notch).noquote() << QStringLiteral("Notch panel closed for display %1").arg(it->first);
         delete it->second.view; // before the models it reads go
         if (LumrikNotchPanel* panel = it->second.panel) {
             if (auto* overlay = LumrikSpaceHost::shared().overlaySpace())
@@ -185,9 +185,10 @@ void AppDelegate::reconcileNotchPanels()
 
 void AppDelegate::postTestBannerIfAsked()
 {
-    // A hook of the end-to-end tests: LUMRIK_TEST_BANNER_AFTER=<seconds> posts the sample banner of the
-    // notification settings once, that long after the panels were built. Unset (always, outside the tests)
-    // it does nothing.
+    // A hook of the end-to-end tests, compiled only into builds with the tests:
+    // LUMRIK_TEST_BANNER_AFTER=<seconds> posts the sample banner of the notification settings once, that
+    // long after the panels were built. Unset it does nothing.
+#ifdef LUMRIK_TEST_HOOKS
     bool ok = false;
     const double seconds = qEnvironmentVariable("LUMRIK_TEST_BANNER_AFTER").toDouble(&ok);
     if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > 600)
@@ -195,6 +196,7 @@ void AppDelegate::postTestBannerIfAsked()
     QTimer::singleShot(static_cast<int>(seconds * 1000), this, [] {
         NotchNotificationCenter::shared().post(NotificationSettingsGroup::testNotification());
     });
+#endif
 }
 
 LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const QList<NotchScreen>& screens)
@@ -229,7 +231,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
         overlay->add(panel->windowHandle());
     panel->updateLockScreenPlacement();
     m_panels[screen.screenID] = Panel{std::move(geometry), panel, std::move(viewModel), content};
-    qCInfo(log::notch).noquote() << QStringLiteral("Notch panel for display %1").arg(screen.screenID);
+    qCDebug(log::notch).noquote() << QStringLiteral("Notch panel for display %1").arg(screen.screenID);
     return panel;
 }
 
@@ -266,13 +268,13 @@ void AppDelegate::willTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    qCInfo(log::app) << "Termination step 1: tray drag exports";
+    qCDebug(log::app) << "Termination step 1: tray drag exports";
     m_services.removeTrayDragExports();
-    qCInfo(log::app) << "Termination step 2: keep awake";
+    qCDebug(log::app) << "Termination step 2: keep awake";
     m_services.stopKeepAwakeForQuit();
-    qCInfo(log::app) << "Termination step 3: colour pick";
+    qCDebug(log::app) << "Termination step 3: colour pick";
     m_services.endColorPickOnQuit();
-    qCInfo(log::app) << "Termination step 4: window switcher";
+    qCDebug(log::app) << "Termination step 4: window switcher";
     m_services.turnOffWindowSwitcher();
 }
 

@@ -216,7 +216,7 @@ void AppShell::toggleNotch()
 {
     assertMainThread();
     const std::optional<QString> id = pointerScreenID();
-    qCInfo(log::app).noquote()
+    qCDebug(log::app).noquote()
         << QStringLiteral("Toggle the notch of display %1").arg(id.value_or(QStringLiteral("(none)")));
     m_services.center.post(AppNotifications::toggleNotchRequested(), id ? QVariant(*id) : QVariant());
 }

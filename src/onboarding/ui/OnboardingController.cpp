@@ -52,7 +52,7 @@ void OnboardingController::show()
     window->winId();
     DockPresence::setIdentifier(window->windowHandle(), LumrikWindowKind::Onboarding);
     window->show();
-    qCInfo(log::app) << "Onboarding window shown";
+    qCDebug(log::app) << "Onboarding window shown";
 }
 
 } // namespace lumrik

@@ -104,6 +104,11 @@ void LinuxSessionEvents::applySessionProperties(const QVariantMap& properties, b
     if (locked.metaType().id() == QMetaType::Bool) {
         m_lockedHint = locked.toBool();
         updateDisplayWatch();
+        // Lockers that only set the hint (and sessions locked without the Lock signal) count as well.
+        if (announce)
+            reportLock(m_lockedHint);
+        else
+            m_reportedLocked = m_lockedHint;
     }
     const QVariant active = properties.value(QStringLiteral("Active"));
     if (active.metaType().id() == QMetaType::Bool) {
@@ -129,12 +134,24 @@ void LinuxSessionEvents::onPrepareForSleep(bool sleeping)
 
 void LinuxSessionEvents::onLock()
 {
-    Q_EMIT screenIsLocked();
+    reportLock(true);
 }
 
 void LinuxSessionEvents::onUnlock()
 {
-    Q_EMIT screenIsUnlocked();
+    reportLock(false);
+}
+
+void LinuxSessionEvents::reportLock(bool locked)
+{
+    // The Lock signal and the hint's change usually both arrive: one lock, one unlock.
+    if (locked == m_reportedLocked)
+        return;
+    m_reportedLocked = locked;
+    if (locked)
+        Q_EMIT screenIsLocked();
+    else
+        Q_EMIT screenIsUnlocked();
 }
 
 void LinuxSessionEvents::onSessionPropertiesChanged(const QString& interface, const QVariantMap& changed,

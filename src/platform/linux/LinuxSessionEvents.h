@@ -39,6 +39,7 @@ private:
     void connectSession(const QString& path);
     void readSessionProperties();
     void applySessionProperties(const QVariantMap& properties, bool announce);
+    void reportLock(bool locked);
     void updateDisplayWatch();
     void checkDisplayPower();
 
@@ -47,6 +48,7 @@ private:
     QString m_sessionPath;
     bool m_sessionKnown = false;
     bool m_lockedHint = false;
+    bool m_reportedLocked = false;
     bool m_active = true;
     bool m_screensaverActive = false;
     bool m_displaysAsleep = false;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -49,13 +50,21 @@ QPushButton* secondaryButton(const QString& text)
 
 } // namespace
 
+QString SettingsTransferDialogs::startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 std::optional<QString> SettingsTransferDialogs::saveFileName(QWidget* window, const QString& suggestedName)
 {
     QFileDialog dialog(window, trText("Export Settings"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(trText("JSON files (*.json)"));
     dialog.setDefaultSuffix(QStringLiteral("json"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setDirectory(startFolder());
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -64,7 +73,7 @@ std::optional<QString> SettingsTransferDialogs::saveFileName(QWidget* window, co
 
 std::optional<QString> SettingsTransferDialogs::openFileName(QWidget* window)
 {
-    const QString path = QFileDialog::getOpenFileName(window, trText("Import Settings"), QString(),
+    const QString path = QFileDialog::getOpenFileName(window, trText("Import Settings"), startFolder(),
                                                       trText("JSON files (*.json)"));
     if (path.isEmpty())
         return std::nullopt;

@@ -20,6 +20,8 @@ class SettingsRow;
 class SettingsTransferDialogs {
 public:
     virtual ~SettingsTransferDialogs() = default;
+    // Where the file dialogs start: the documents folder when it exists, else the home folder.
+    static QString startFolder();
     // The file to save to, or nothing when the user cancels.
     virtual std::optional<QString> saveFileName(QWidget* window, const QString& suggestedName);
     // The file to import, or nothing when the user cancels.

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real program under a German locale (a comma as the decimal separator) with the market providers
+# served from the wire samples on 127.0.0.1: the closed notch shows a coin price, not "Prices are offline".
+# The screenshot is kept in the test's output folder (notch_price_locale/ beside where ctest runs it).
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' || fail "the de_DE.UTF-8 locale is missing (scripts/deps.sh test makes it)"
+export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_price_locale
+mkdir -p "$out"
+printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+wait_for test -s "$work/port" || fail "the wire sample server did not start"
+for provider in COINBASE KRAKEN DEXSCREENER; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+done
+
+start_desktop -fg white -bg white -geometry 1920x1070+0+0
+xdotool mousemove --sync 20 900
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+# How often the brightness along a row of the closed notch's right wing (from the display's centre on, where
+# the price is drawn) flips between dark and light: once for a wing without text (its edge against the
+# white desktop), many times with the digits of a price in it.
+flips()
+{
+    "$magick" "$out/closed.png" -crop "360x1+960+$1" +repage -colorspace gray -threshold 25% txt:- |
+        awk 'NR > 1 { light = ($0 ~ /#FFFFFF|white|gray\(255\)/); if (NR > 2 && light != last) n++; last = light }
+             END { print n + 0 }'
+}
+# Whether a fresh screenshot shows a price in the closed notch: some row across the wing flips often.
+price_shows()
+{
+    import -window root "$out/closed.png"
+    local y
+    for y in 8 10 12 14 16 18 20; do
+        [ "$(flips "$y")" -gt 6 ] && return 0
+    done
+    return 1
+}
+wait_for -t 60 price_shows || fail "no price in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
+grep -q "Prices are offline" "$log" && fail "the prices were taken as offline"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+kill "$desktop" 2>/dev/null || true
+echo "screenshot in $out/closed.png"

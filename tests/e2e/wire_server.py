@@ -1,0 +1,39 @@
+#!/usr/bin/python3
+"""Serves the wire samples of tests/fixtures/wire on 127.0.0.1 as the Coinbase, Kraken and DEX Screener
+APIs would. Writes the chosen port to the file named by the first argument; every request path is
+appended to the file named by the second."""
+import http.server
+import pathlib
+import sys
+import urllib.parse
+
+WIRE = pathlib.Path(__file__).resolve().parent.parent / "fixtures" / "wire"
+ROUTES = {
+    "/api/v3/brokerage/market/products": "coinbase-products.json",
+    "/0/public/Ticker": "kraken-ticker.json",
+    "/0/public/AssetPairs": "kraken-assetpairs.json",
+    "/0/public/OHLC": "kraken-ohlc.json",
+}
+PREFIXES = {"/tokens/v1/": "dexscreener-tokens-v1.json"}
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        path = urllib.parse.urlsplit(self.path).path
+        with open(sys.argv[2], "a", encoding="utf-8") as seen:
+            seen.write(path + "\n")
+        name = ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
+        status, body = (200, (WIRE / name).read_bytes()) if name else (404, b'{"error":"NOT_FOUND"}')
+        self.send_response(status)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+pathlib.Path(sys.argv[1]).write_text(str(server.server_address[1]), encoding="utf-8")
+server.serve_forever()

@@ -63,11 +63,11 @@ const QList<NotchNavigationItem>& NotchIconArrangement::canonicalOrder()
 const NotchIconArrangement& NotchIconArrangement::defaultArrangement()
 {
     static const NotchIconArrangement arrangement = [] {
-        QList<Item> leading;
-        QList<Item> trailing;
+        QList<Item> leadingItems;
+        QList<Item> trailingItems;
         for (const Item& item : canonicalOrder())
-            (item.isLeadingByDefault() ? leading : trailing).append(item);
-        return normalized(leading, trailing);
+            (item.isLeadingByDefault() ? leadingItems : trailingItems).append(item);
+        return normalized(leadingItems, trailingItems);
     }();
     return arrangement;
 }

@@ -49,9 +49,9 @@ protected:
         services = viewServices();
     }
 
-    NotchViewState& makeState(std::optional<QString> screenID = kScreen)
+    NotchViewState& makeState(std::optional<QString> displayID = kScreen)
     {
-        state = std::make_unique<NotchViewState>(std::move(screenID), *geometry, *viewModel, services);
+        state = std::make_unique<NotchViewState>(std::move(displayID), *geometry, *viewModel, services);
         return *state;
     }
 

@@ -116,7 +116,13 @@ TEST(NotchView, ThePointerOnItsWindowOpensTheNotchAndClicksReachTheNavigationBar
     ASSERT_NE(window, nullptr);
 
     // The pointer as the window sees it: the pages above the root view never hide it.
-    QTest::mouseMove(window, f.notchCentre().toPoint());
+    // (The offscreen platform has no pointer of its own: the hover's later checks ask the test.)
+    QPointF pointer = f.notchCentre();
+    f.view.setPointerLocation([&pointer] { return pointer; });
+    // The offscreen platform reports entering the window at its own idea of the pointer, after the
+    // first move: the second move is where the pointer is.
+    QTest::mouseMove(window, pointer.toPoint());
+    QTest::mouseMove(window, pointer.toPoint() + QPoint(1, 0));
     f.scheduler.advance(0.31);
     ASSERT_TRUE(f.isExpanded());
     f.scheduler.advance(2); // the opening settles
@@ -134,6 +140,7 @@ TEST(NotchView, ThePointerOnItsWindowOpensTheNotchAndClicksReachTheNavigationBar
     const auto music = bar->iconCentre(NotchNavigationItem::section(NotchMode::Music));
     ASSERT_TRUE(music.has_value());
     const QPoint at = bar->mapTo(&f.view, music->toPoint());
+    pointer = at;
     QTest::mouseMove(window, at);
     QTest::mouseClick(window, Qt::LeftButton, {}, at);
     f.scheduler.advance(1);

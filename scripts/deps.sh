@@ -9,6 +9,7 @@ packages=(
     libpulse-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev python3-dbusmock
     dbus dbus-bin xvfb xauth xdotool trayer fonts-dejavu-core x11-xserver-utils x11-apps imagemagick
     clang libfuzzer-14-dev libclang-rt-14-dev
+    clang-16 libclang-rt-16-dev
     libsecret-1-dev gnome-keyring libsecret-tools qt6-l10n-tools
     libcanberra-dev sound-theme-freedesktop libglib2.0-dev
 )

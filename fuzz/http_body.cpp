@@ -119,13 +119,15 @@ Script scriptFrom(const uint8_t* data, size_t size)
         QByteArray(reinterpret_cast<const char*>(data + offset), static_cast<qsizetype>(size - offset));
     script.chunk = 1 + byte(3) * 16;
     if (flags & 1)
-        script.headers.append({"Content-Length", QByteArray::number(script.body.size())});
+        script.headers.append(
+            qMakePair(QByteArray("Content-Length"), QByteArray::number(script.body.size())));
     if (flags & 2)
-        script.headers.append({"Content-Length", QByteArray::number(script.body.size() + (flags >> 4))});
+        script.headers.append(
+            qMakePair(QByteArray("Content-Length"), QByteArray::number(script.body.size() + (flags >> 4))));
     if (flags & 4)
-        script.headers.append({"Content-Encoding", "gzip"});
+        script.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
     if (flags & 8)
-        script.headers.append({"Retry-After", script.body.left(12)});
+        script.headers.append(qMakePair(QByteArray("Retry-After"), script.body.left(12)));
     return script;
 }
 

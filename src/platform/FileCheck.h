@@ -13,10 +13,9 @@ struct FileCheck {
     Kind kind = Kind::Missing;
     bool symlink = false;  // the path itself is a symbolic link (to whatever kind)
     bool readable = false; // a regular file this process may read
-    bool writable =
-        false; // a regular file this process may replace, or a missing one in a folder it can write
+    // A regular file this process may replace (it and its folder are writable).
+    bool writable = false;
 
-    bool isRegular() const { return kind == Kind::Regular; }
     // A short description for log lines and notices ("a folder", "a named pipe", ...).
     QString description;
 

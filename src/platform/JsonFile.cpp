@@ -43,9 +43,14 @@ Expected<QByteArray, FileError> readFileBytes(const QString& path, qint64 maxByt
         ::close(fd);
         return unexpected(FileError{FileError::Kind::ReadFailed, file.errorString()});
     }
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (bytes.size() > maxBytes)
-        return unexpected(FileError{FileError::Kind::TooLarge, QStringLiteral("The file is too large")});
+    // Read in pieces: asking for maxBytes at once would allocate all of it for every small file.
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(opened.st_size));
+    for (QByteArray piece; !(piece = file.read(64 * 1024)).isEmpty();) {
+        bytes += piece;
+        if (bytes.size() > maxBytes)
+            return unexpected(FileError{FileError::Kind::TooLarge, QStringLiteral("The file is too large")});
+    }
     if (file.error() != QFileDevice::NoError)
         return unexpected(FileError{FileError::Kind::ReadFailed, file.errorString()});
     return bytes;

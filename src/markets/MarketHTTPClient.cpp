@@ -175,7 +175,8 @@ bool QtMarketHTTPClient::takeBody(const std::shared_ptr<Pending>& pending)
 {
     // Never holds more than the cap: what is read is at most one byte over it, and that ends the transfer.
     const qint64 room = m_options.maxBodyBytes - pending->body.size();
-    const QByteArray chunk = pending->reply->read(room + 1);
+    // Asks for no more than is there: QIODevice::read(n) allocates n bytes first.
+    const QByteArray chunk = pending->reply->read(std::min(room + 1, pending->reply->bytesAvailable()));
     if (chunk.size() > room) {
         finishTooLarge(pending);
         return false;

@@ -57,8 +57,8 @@ FileCheck FileCheck::inspect(const QString& path)
     check.kind = Kind::Regular;
     check.readable = ::access(native.constData(), R_OK) == 0;
     // Saving replaces the file by renaming a new one over it, in the folder of the link's target.
-    const QString target = check.symlink ? QFileInfo(path).canonicalFilePath() : path;
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const QString resolved = check.symlink ? QFileInfo(path).canonicalFilePath() : path;
+    const QByteArray folder = QFile::encodeName(QFileInfo(resolved).absolutePath());
     check.writable = ::access(native.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
     return check;
 }

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <string>
+
 #include <sys/resource.h>
 
 using namespace lumrik;
@@ -43,8 +45,11 @@ void EndlessBody(benchmark::State& state)
     }
     const double peak = peakResidentMB();
     state.counters["peakRSS_MB"] = peak;
-    if (peak >= 100)
-        state.SkipWithError("peak resident size reached 100 MB");
+    if (peak >= 100) {
+        static std::string message;
+        message = "peak resident size " + std::to_string(peak) + " MB, over 100 MB";
+        state.SkipWithError(message.c_str());
+    }
 }
 BENCHMARK(EndlessBody)->Iterations(3)->Unit(benchmark::kMillisecond);
 

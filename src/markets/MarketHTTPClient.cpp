@@ -27,7 +27,10 @@ struct QtMarketHTTPClient::Pending {
     Completion done;
     ScheduledTask idleTimer;
     ScheduledTask totalTimer;
-    QByteArray body;
+    // The body as it arrived, joined once at the end: appending to one array would keep up to twice its
+    // size reserved while it grows.
+    QByteArrayList pieces;
+    qint64 received = 0;
     QString host;
     bool finished = false;
 };
@@ -150,7 +153,7 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
         // A status line alone does not make an answer: a transfer that broke off, fell short of its
         // Content-Length or could not be decompressed is a transport failure.
         const QNetworkReply::NetworkError transport =
-            !statusAttribute.isValid() ? error : transportFailure(*p->reply, p->body.size());
+            !statusAttribute.isValid() ? error : transportFailure(*p->reply, p->received);
         if (transport != QNetworkReply::NoError) {
             finish(p, unexpected(FetchError::network(static_cast<int>(transport)).withHost(p->host)));
             return;
@@ -159,7 +162,8 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
         response.status = statusAttribute.toInt();
         for (const auto& [name, value] : p->reply->rawHeaderPairs())
             response.headers.insert(name.toLower(), value);
-        response.body = std::move(p->body);
+        response.body = p->pieces.join();
+        p->pieces.clear();
         finish(p, std::move(response));
     });
 
@@ -174,14 +178,17 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
 bool QtMarketHTTPClient::takeBody(const std::shared_ptr<Pending>& pending)
 {
     // Never holds more than the cap: what is read is at most one byte over it, and that ends the transfer.
-    const qint64 room = m_options.maxBodyBytes - pending->body.size();
+    const qint64 room = m_options.maxBodyBytes - pending->received;
     // Asks for no more than is there: QIODevice::read(n) allocates n bytes first.
     const QByteArray chunk = pending->reply->read(std::min(room + 1, pending->reply->bytesAvailable()));
     if (chunk.size() > room) {
         finishTooLarge(pending);
         return false;
     }
-    pending->body += chunk;
+    if (!chunk.isEmpty()) {
+        pending->received += chunk.size();
+        pending->pieces.append(chunk);
+    }
     return true;
 }
 
@@ -189,7 +196,7 @@ void QtMarketHTTPClient::finishTooLarge(const std::shared_ptr<Pending>& pending)
 {
     qCWarning(log::crypto).noquote()
         << QStringLiteral("Response body over %1 bytes; aborted").arg(m_options.maxBodyBytes);
-    pending->body.clear();
+    pending->pieces.clear();
     finish(pending, unexpected(FetchError::from(MarketDataError::badResponse())));
 }
 

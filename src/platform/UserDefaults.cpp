@@ -240,15 +240,19 @@ constexpr qint64 kMaxSettingsFileBytes = 64 * 1024 * 1024;
 constexpr int kKeptUnreadableCopies = 3;
 const QLatin1String kUnreadableSuffix(".unreadable-");
 
-// Keeps the newest copies of unreadable settings files beside the file and removes older ones.
-void pruneUnreadableCopies(const QString& filePath)
+// The copies of unreadable settings files beside the file, oldest first.
+QStringList unreadableCopies(const QFileInfo& file)
 {
-    const QFileInfo info(filePath);
-    QDir folder = info.absoluteDir();
-    QStringList copies = folder.entryList({info.fileName() + kUnreadableSuffix + QLatin1Char('*')},
-                                          QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    return file.absoluteDir().entryList({file.fileName() + kUnreadableSuffix + QLatin1Char('*')},
+                                        QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+// Keeps the newest copies and removes older ones.
+void pruneUnreadableCopies(const QFileInfo& file)
+{
+    QStringList copies = unreadableCopies(file);
     while (copies.size() > kKeptUnreadableCopies)
-        folder.remove(copies.takeFirst());
+        file.absoluteDir().remove(copies.takeFirst());
 }
 } // namespace
 
@@ -304,9 +308,16 @@ void UserDefaults::openInMemory(const QVariantMap& values)
 void UserDefaults::moveAside(const QByteArray& bytes, bool symlink)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QString aside = m_path + kUnreadableSuffix + stamp;
-    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = m_path + kUnreadableSuffix + stamp + QLatin1Char('-') + QString::number(n);
+    // Copies sort by name in the order they were made (pruning keeps the last ones): a copy made within the
+    // same second as an earlier one takes a counter that sorts after it.
+    const QFileInfo info(m_path);
+    const QStringList copies = unreadableCopies(info);
+    const QString newest = copies.isEmpty() ? QString() : copies.last();
+    QString name = info.fileName() + kUnreadableSuffix + stamp;
+    for (int n = 1; name <= newest || QFileInfo(info.absoluteDir(), name).isSymLink(); ++n)
+        name = info.fileName() + kUnreadableSuffix + stamp +
+               QStringLiteral("-%1").arg(n, 3, 10, QLatin1Char('0'));
+    const QString aside = info.absoluteDir().filePath(name);
     bool kept = false;
     if (!symlink) {
         // The file itself moves: its bytes stay exactly as they were, even when this process cannot read
@@ -329,7 +340,7 @@ void UserDefaults::moveAside(const QByteArray& bytes, bool symlink)
     qCWarning(log::app).noquote() << QStringLiteral("The settings file %1 cannot be read; kept it as %2 and "
                                                     "started from defaults")
                                          .arg(shownPath, log::escaped(QDir::toNativeSeparators(aside)));
-    pruneUnreadableCopies(m_path);
+    pruneUnreadableCopies(info);
 }
 
 UserDefaults::~UserDefaults()

@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "platform/SharedInstance.h"
 
+#include <QByteArrayList>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>

@@ -44,7 +44,8 @@ protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
         const qint64 n = std::min<qint64>(maxSize, m_buffer.size());
-        std::memcpy(data, m_buffer.constData(), static_cast<size_t>(n));
+        if (n > 0)
+            std::memcpy(data, m_buffer.constData(), static_cast<size_t>(n));
         m_buffer.remove(0, n);
         return n;
     }

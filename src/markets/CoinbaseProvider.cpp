@@ -230,7 +230,9 @@ Task<MarketResult<QList<MarketQuote>>> CoinbaseProvider::quotes(QList<AssetID> a
         auto body = co_await fetchMarketData(address, m_http, QStringLiteral("Coinbase prices"));
         if (!body)
             co_return unexpected(body.error());
-        auto batch = decodeQuotes(*body, m_clock.now());
+        const QDateTime now = m_clock.now();
+        const auto decode = [now](const QByteArray& bytes) { return decodeQuotes(bytes, now); };
+        auto batch = co_await decodeMarketBody(std::move(*body), decode);
         if (!batch)
             co_return unexpected(batch.error());
         quotes += *batch;
@@ -257,7 +259,7 @@ Task<MarketResult<QList<ChartDataPoint>>> CoinbaseProvider::chart(AssetID asset,
                 co_return marketFailure(MarketDataError::chartUnavailable());
             co_return unexpected(body.error());
         }
-        auto windowPoints = decodeCandles(*body);
+        auto windowPoints = co_await decodeMarketBody(std::move(*body), &decodeCandles);
         if (!windowPoints)
             co_return unexpected(windowPoints.error());
         if (windowPoints->isEmpty() && range == TimeRange::All)

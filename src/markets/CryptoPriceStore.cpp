@@ -502,7 +502,7 @@ void CryptoPriceStore::handleFailure(const Request& request, const PricingError&
     }
     default:
         qCCritical(log::crypto, "Price fetch failed: %s via %s (%lld in a row) %s",
-                   qUtf8Printable(error.summary), qUtf8Printable(m_service.serviceName()),
+                   qUtf8Printable(log::escaped(error.summary)), qUtf8Printable(m_service.serviceName()),
                    static_cast<long long>(m_consecutiveFailures), qUtf8Printable(log::priv(error.detail)));
         break;
     }

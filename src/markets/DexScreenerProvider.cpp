@@ -331,7 +331,8 @@ Task<MarketResult<QList<DexScreenerProvider::Pair>>> DexScreenerProvider::search
     auto body = co_await fetchMarketData(address, m_http, QStringLiteral("DEX Screener search"));
     if (!body)
         co_return unexpected(body.error());
-    co_return decodePairs(*body);
+    auto pairs = co_await decodeMarketBody(std::move(*body), &decodePairs);
+    co_return pairs;
 }
 
 Task<MarketResult<QList<MarketListing>>> DexScreenerProvider::search(QString query)
@@ -399,7 +400,7 @@ Task<MarketResult<QList<MarketQuote>>> DexScreenerProvider::quotes(QList<AssetID
                                                  QStringLiteral("DEX Screener prices"));
             if (!body)
                 co_return unexpected(body.error());
-            auto pairs = decodePairs(*body);
+            auto pairs = co_await decodeMarketBody(std::move(*body), &decodePairs);
             if (!pairs)
                 co_return unexpected(pairs.error());
             const QHash<QString, Pair> best = bestPairs(*pairs);

@@ -118,7 +118,7 @@ std::optional<MarketDataError> KrakenProvider::checkKrakenErrors(const QStringLi
     if (messages.isEmpty())
         return std::nullopt;
     qCCritical(log::crypto).noquote()
-        << QStringLiteral("Kraken error: %1").arg(messages.join(QStringLiteral(", ")));
+        << QStringLiteral("Kraken error: %1").arg(log::escaped(messages.join(QStringLiteral(", "))));
     const auto any = [&](auto test) { return std::any_of(messages.begin(), messages.end(), test); };
     if (any([](const QString& m) {
             return m.contains(QLatin1String("Rate limit")) || m.contains(QLatin1String("Too many requests"));
@@ -336,7 +336,8 @@ Task<MarketResult<QHash<QString, KrakenProvider::Ticker>>> KrakenProvider::fetch
     auto body = co_await fetchMarketData(address, m_http, QStringLiteral("Kraken prices"));
     if (!body)
         co_return unexpected(body.error());
-    co_return decodeTickers(*body);
+    auto tickers = co_await decodeMarketBody(std::move(*body), &decodeTickers);
+    co_return tickers;
 }
 
 Task<MarketResult<QList<KrakenProvider::Candle>>> KrakenProvider::fetchCandles(QString pair, qint64 since,
@@ -351,7 +352,8 @@ Task<MarketResult<QList<KrakenProvider::Candle>>> KrakenProvider::fetchCandles(Q
     auto body = co_await fetchMarketData(address, m_http, QStringLiteral("Kraken OHLC"));
     if (!body)
         co_return unexpected(body.error());
-    co_return decodeCandles(*body);
+    auto candles = co_await decodeMarketBody(std::move(*body), &decodeCandles);
+    co_return candles;
 }
 
 Task<bool> KrakenProvider::refreshReferences(QStringList pairs)
@@ -376,7 +378,7 @@ Task<bool> KrakenProvider::refreshReferences(QStringList pairs)
             if (candles.error().is(MarketDataError::Kind::RateLimited))
                 co_return false;
             qCCritical(log::crypto).noquote()
-                << QStringLiteral("Kraken 24h reference for %1 failed").arg(pair);
+                << QStringLiteral("Kraken 24h reference for %1 failed").arg(log::escaped(pair));
             continue;
         }
         if (const auto price = referencePrice(*candles, target, 900))

@@ -159,7 +159,7 @@ Task<MarketResult<QList<MarketQuote>>> LumrikRelayProvider::quotes(QList<AssetID
                                              QStringLiteral("Lumrik relay prices"));
         if (!body)
             co_return unexpected(body.error());
-        auto decoded = decodePrices(*body);
+        auto decoded = co_await decodeMarketBody(std::move(*body), &decodePrices);
         if (!decoded)
             co_return unexpected(decoded.error());
         m_snapshot = Snapshot{std::move(*decoded), m_clock.now()};
@@ -186,7 +186,8 @@ Task<MarketResult<QList<ChartDataPoint>>> LumrikRelayProvider::chart(AssetID ass
             co_return marketFailure(MarketDataError::chartUnavailable());
         co_return unexpected(body.error());
     }
-    co_return decodeChart(*body);
+    auto points = co_await decodeMarketBody(std::move(*body), &decodeChart);
+    co_return points;
 }
 
 Task<MarketResult<QList<MarketListing>>> LumrikRelayProvider::listings()

@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "platform/SharedInstance.h"
 
+#include <QByteArrayList>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -27,12 +28,38 @@ struct QtMarketHTTPClient::Pending {
     Completion done;
     ScheduledTask idleTimer;
     ScheduledTask totalTimer;
-    QByteArray body;
+    // The body as it arrived, joined once at the end: appending to one array would keep up to twice its
+    // size reserved while it grows.
+    QByteArrayList pieces;
+    qint64 received = 0;
     QString host;
     bool finished = false;
 };
 
 namespace {
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
+// The transport failure behind an answer that has a status line, or NoError. Qt also reports HTTP error
+// statuses as errors (content errors 201-299, server errors 401-499): for a status of 400 or more those
+// leave the answer to its status. With any other status they are the transfer's own failure (Qt reports a
+// body that cannot be decompressed as a content error of a 200 answer).
+QNetworkReply::NetworkError transportFailure(const QNetworkReply& reply, qint64 bodySize)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    const int code = static_cast<int>(error);
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool fromStatus = status >= 400 && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
+    if (error != QNetworkReply::NoError && !fromStatus)
+        return error;
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    bool known = false;
+    const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && (encoding.isEmpty() || encoding == "identity") && status != 204 && status != 304 &&
+        bodySize < announced)
+        return QNetworkReply::RemoteHostClosedError;
+    return QNetworkReply::NoError;
+}
+
 class MarketSessionHost {
 public:
     MarketSessionHost() : client(TimerScheduler::shared()) {}
@@ -41,8 +68,14 @@ public:
 } // namespace
 
 QtMarketHTTPClient::QtMarketHTTPClient(Scheduler& scheduler, Options options, QObject* parent)
-    : QObject(parent), m_scheduler(scheduler), m_options(options), m_manager(new QNetworkAccessManager(this))
+    : QtMarketHTTPClient(scheduler, options, new QNetworkAccessManager, parent)
+{}
+
+QtMarketHTTPClient::QtMarketHTTPClient(Scheduler& scheduler, Options options, QNetworkAccessManager* manager,
+                                       QObject* parent)
+    : QObject(parent), m_scheduler(scheduler), m_options(options), m_manager(manager)
 {
+    m_manager->setParent(this);
     // Cookies live for the session only; nothing of a provider is kept on disk. Redirects are followed
     // only when they keep the transport as safe as it was (never from HTTPS to HTTP).
     m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
@@ -81,45 +114,57 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
     pending->reply = reply;
     m_pending.push_back(pending);
 
+    // Qt keeps at most this much unread; the rest waits in the socket until the body has room for it.
+    reply->setReadBufferSize(std::min<qint64>(kReadBufferBytes, m_options.maxBodyBytes + 1));
+
     std::weak_ptr<Pending> weak = pending;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, weak] {
+        const auto p = weak.lock();
+        if (!p || p->finished || !p->reply)
+            return;
+        bool known = false;
+        const qint64 announced = p->reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced > m_options.maxBodyBytes)
+            finishTooLarge(p);
+    });
     connect(reply, &QNetworkReply::readyRead, this, [this, weak] {
         const auto p = weak.lock();
         if (!p || p->finished || !p->reply)
             return;
-        p->body += p->reply->readAll();
-        if (p->body.size() > m_options.maxBodyBytes) {
-            qCWarning(log::crypto).noquote()
-                << QStringLiteral("Response body over %1 bytes; aborted").arg(m_options.maxBodyBytes);
-            finish(p, unexpected(FetchError::from(MarketDataError::badResponse())));
+        if (!takeBody(p))
             return;
-        }
         armIdleTimer(p);
     });
     connect(reply, &QNetworkReply::finished, this, [this, weak] {
         const auto p = weak.lock();
         if (!p || p->finished || !p->reply)
             return;
-        p->body += p->reply->readAll();
-        if (p->body.size() > m_options.maxBodyBytes) {
+        if (!takeBody(p))
+            return;
+        const QVariant statusAttribute = p->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QNetworkReply::NetworkError error = p->reply->error();
+        if (error == QNetworkReply::OperationCanceledError) {
+            finish(p, unexpected(FetchError::cancelled()));
+            return;
+        }
+        if (!statusAttribute.isValid() && error == QNetworkReply::NoError) {
             finish(p, unexpected(FetchError::from(MarketDataError::badResponse())));
             return;
         }
-        const QVariant statusAttribute = p->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QNetworkReply::NetworkError error = p->reply->error();
-        if (!statusAttribute.isValid()) {
-            if (error == QNetworkReply::OperationCanceledError)
-                finish(p, unexpected(FetchError::cancelled()));
-            else if (error == QNetworkReply::NoError)
-                finish(p, unexpected(FetchError::from(MarketDataError::badResponse())));
-            else
-                finish(p, unexpected(FetchError::network(static_cast<int>(error)).withHost(p->host)));
+        // A status line alone does not make an answer: a transfer that broke off, fell short of its
+        // Content-Length or could not be decompressed is a transport failure.
+        const QNetworkReply::NetworkError transport =
+            !statusAttribute.isValid() ? error : transportFailure(*p->reply, p->received);
+        if (transport != QNetworkReply::NoError) {
+            finish(p, unexpected(FetchError::network(static_cast<int>(transport)).withHost(p->host)));
             return;
         }
         HTTPResponse response;
         response.status = statusAttribute.toInt();
         for (const auto& [name, value] : p->reply->rawHeaderPairs())
             response.headers.insert(name.toLower(), value);
-        response.body = std::move(p->body);
+        response.body = p->pieces.join();
+        p->pieces.clear();
         finish(p, std::move(response));
     });
 
@@ -129,6 +174,31 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
             if (const auto p = weak.lock())
                 finish(p, unexpected(FetchError::timedOut().withHost(p->host)));
         }));
+}
+
+bool QtMarketHTTPClient::takeBody(const std::shared_ptr<Pending>& pending)
+{
+    // Never holds more than the cap: what is read is at most one byte over it, and that ends the transfer.
+    const qint64 room = m_options.maxBodyBytes - pending->received;
+    // Asks for no more than is there: QIODevice::read(n) allocates n bytes first.
+    const QByteArray chunk = pending->reply->read(std::min(room + 1, pending->reply->bytesAvailable()));
+    if (chunk.size() > room) {
+        finishTooLarge(pending);
+        return false;
+    }
+    if (!chunk.isEmpty()) {
+        pending->received += chunk.size();
+        pending->pieces.append(chunk);
+    }
+    return true;
+}
+
+void QtMarketHTTPClient::finishTooLarge(const std::shared_ptr<Pending>& pending)
+{
+    qCWarning(log::crypto).noquote()
+        << QStringLiteral("Response body over %1 bytes; aborted").arg(m_options.maxBodyBytes);
+    pending->pieces.clear();
+    finish(pending, unexpected(FetchError::from(MarketDataError::badResponse())));
 }
 
 void QtMarketHTTPClient::armIdleTimer(const std::shared_ptr<Pending>& pending)

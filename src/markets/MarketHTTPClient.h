@@ -7,10 +7,12 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -57,6 +59,9 @@ public:
         qint64 maxBodyBytes = 32 * 1024 * 1024;
     };
     QtMarketHTTPClient(Scheduler& scheduler, Options options, QObject* parent = nullptr);
+    // Over a manager of the caller's (the client takes it over), e.g. one that answers without a socket.
+    QtMarketHTTPClient(Scheduler& scheduler, Options options, QNetworkAccessManager* manager,
+                       QObject* parent = nullptr);
     explicit QtMarketHTTPClient(Scheduler& scheduler, QObject* parent = nullptr)
         : QtMarketHTTPClient(scheduler, Options{}, parent)
     {}
@@ -72,12 +77,40 @@ private:
     struct Pending;
     void finish(const std::shared_ptr<Pending>& pending, MarketResult<HTTPResponse> result);
     void armIdleTimer(const std::shared_ptr<Pending>& pending);
+    // Moves what arrived into the body; false (and the request ended) once it passes the cap.
+    bool takeBody(const std::shared_ptr<Pending>& pending);
+    void finishTooLarge(const std::shared_ptr<Pending>& pending);
 
     Scheduler& m_scheduler;
     Options m_options;
     QNetworkAccessManager* m_manager;
     std::vector<std::shared_ptr<Pending>> m_pending;
 };
+
+// Answers at once, on the calling thread, for bodies up to this size; larger ones are decoded on a worker.
+inline constexpr qsizetype kInlineDecodeBytes = 256 * 1024;
+
+// decode(body), answered on the GUI thread: inline for a small body, from the thread pool for a large one
+// so that parsing megabytes never holds up the interface. decode must use nothing but its argument and
+// what it captured by value.
+template <class Decode>
+CallbackAwaitable<std::invoke_result_t<Decode&, const QByteArray&>> decodeMarketBody(QByteArray body,
+                                                                                     Decode decode)
+{
+    using Result = std::invoke_result_t<Decode&, const QByteArray&>;
+    return CallbackAwaitable<Result>([body = std::move(body), decode](std::function<void(Result)> done) {
+        if (body.size() <= kInlineDecodeBytes) {
+            done(decode(body));
+            return;
+        }
+        QThreadPool::globalInstance()->start([body, decode, done]() mutable {
+            auto result = std::make_shared<Result>(decode(body));
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [done, result] { done(std::move(*result)); },
+                Qt::QueuedConnection);
+        });
+    });
+}
 
 // GETs url through client; answers the body of a 2xx answer, otherwise the classified MarketDataError
 // after one log line "<label> answered <status>". Errors of the client pass through unchanged.

@@ -142,7 +142,8 @@ fetchListings(QUrl url, MarketHTTPClient& client, QString label,
     auto body = co_await fetchMarketData(url, client, label);
     if (!body)
         co_return unexpected(body.error());
-    co_return decode(*body);
+    auto listings = co_await decodeMarketBody(std::move(*body), decode);
+    co_return listings;
 }
 
 } // namespace lumrik

@@ -1,25 +1,56 @@
 #include "platform/JsonFile.h"
 
+#include "platform/FileCheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonParseError>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace lumrik {
 
 Expected<QByteArray, FileError> readFileBytes(const QString& path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.exists())
+    const FileCheck check = FileCheck::inspect(path);
+    if (check.kind == FileCheck::Kind::Missing)
         return unexpected(FileError{FileError::Kind::NotFound, QStringLiteral("No such file")});
-    if (!file.open(QIODevice::ReadOnly))
+    if (check.kind == FileCheck::Kind::NotRegular)
+        return unexpected(FileError{FileError::Kind::NotRegular, check.description});
+    // Non-blocking, and checked again once open: a pipe or device swapped in meanwhile is never read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return unexpected(
+            FileError{FileError::Kind::ReadFailed, QString::fromLocal8Bit(std::strerror(errno))});
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return unexpected(FileError{FileError::Kind::NotRegular, QStringLiteral("not a regular file")});
+    }
+    if (opened.st_size > maxBytes) {
+        ::close(fd);
+        return unexpected(FileError{FileError::Kind::TooLarge, QStringLiteral("The file is too large")});
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return unexpected(FileError{FileError::Kind::ReadFailed, file.errorString()});
-    if (file.size() > maxBytes)
-        return unexpected(FileError{FileError::Kind::TooLarge, QStringLiteral("The file is too large")});
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (bytes.size() > maxBytes)
-        return unexpected(FileError{FileError::Kind::TooLarge, QStringLiteral("The file is too large")});
+    }
+    // Read in pieces: asking for maxBytes at once would allocate all of it for every small file.
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(opened.st_size));
+    for (QByteArray piece; !(piece = file.read(64 * 1024)).isEmpty();) {
+        bytes += piece;
+        if (bytes.size() > maxBytes)
+            return unexpected(FileError{FileError::Kind::TooLarge, QStringLiteral("The file is too large")});
+    }
     if (file.error() != QFileDevice::NoError)
         return unexpected(FileError{FileError::Kind::ReadFailed, file.errorString()});
     return bytes;
@@ -31,6 +62,9 @@ Expected<void, FileError> writeFileAtomically(const QString& path, const QByteAr
     if (!QDir().mkpath(folder))
         return unexpected(
             FileError{FileError::Kind::WriteFailed, QStringLiteral("Cannot create the folder")});
+    // Only a regular file (or a link to one) is replaced; a folder, pipe or device in its place stays.
+    if (const FileCheck check = FileCheck::inspect(path); check.kind == FileCheck::Kind::NotRegular)
+        return unexpected(FileError{FileError::Kind::WriteFailed, check.description});
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return unexpected(FileError{FileError::Kind::WriteFailed, file.errorString()});

@@ -10,15 +10,16 @@ namespace lumrik {
 
 // Why a file could not be read or written.
 struct FileError {
-    enum class Kind { NotFound, TooLarge, ReadFailed, Malformed, WriteFailed };
+    enum class Kind { NotFound, TooLarge, ReadFailed, Malformed, WriteFailed, NotRegular };
     Kind kind = Kind::ReadFailed;
     QString message;
 };
 
-// Reads a whole file of at most maxBytes.
+// Reads a whole regular file of at most maxBytes (a symbolic link to one counts); a folder, pipe,
+// socket or device at the path is NotRegular and is never opened in a way that could block.
 Expected<QByteArray, FileError> readFileBytes(const QString& path, qint64 maxBytes = 16 * 1024 * 1024);
 // Writes a whole file atomically: the old file stays untouched unless the new one is complete.
-// The parent folder is created when missing.
+// The parent folder is created when missing. Anything but a regular file at the path is left alone.
 Expected<void, FileError> writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // A JSON document from a file; malformed content is an error, never a crash.

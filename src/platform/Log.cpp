@@ -25,6 +25,41 @@ LogRing& LogRing::shared()
     return ring;
 }
 
+QString escaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'\\':
+            out += QLatin1String("\\\\");
+            continue;
+        case u'\n':
+            out += QLatin1String("\\n");
+            continue;
+        case u'\r':
+            out += QLatin1String("\\r");
+            continue;
+        case u'\t':
+            out += QLatin1String("\\t");
+            continue;
+        default:
+            break;
+        }
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString escaped(const QByteArray& utf8)
+{
+    return escaped(QString::fromUtf8(utf8));
+}
+
 void LogRing::append(const QString& line)
 {
     QMutexLocker lock(&m_mutex);
@@ -58,7 +93,10 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 void installMessageHandler()
 {
-    previousHandler = qInstallMessageHandler(handleMessage);
+    // Installing twice must not make the handler its own predecessor (it would call itself forever).
+    const QtMessageHandler previous = qInstallMessageHandler(handleMessage);
+    if (previous != handleMessage)
+        previousHandler = previous;
 }
 
 } // namespace lumrik::log

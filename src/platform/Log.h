@@ -33,6 +33,13 @@ inline QString priv(const QString&)
     return QStringLiteral("<private>");
 }
 
+// Text from outside the program (server answers, titles, file names) as one log line: backslashes and
+// control characters (line breaks, escape sequences, C1 controls, line and paragraph separators) are
+// written as escapes, so such text can neither forge a line nor steer a terminal. Pass personal text
+// through priv() instead.
+QString escaped(const QString& text);
+QString escaped(const QByteArray& utf8);
+
 // The most recent log lines of this process, for diagnostics the user chooses to send.
 class LogRing {
 public:

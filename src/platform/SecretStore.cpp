@@ -82,7 +82,8 @@ int failure(const char* operation, GError* raw)
 {
     const ErrorPtr error(raw);
     const int status = statusOf(error.get());
-    qCWarning(log::keychain, "Secret Service %s failed (%d): %s", operation, status, error->message);
+    qCWarning(log::keychain, "Secret Service %s failed (%d): %s", operation, status,
+              qUtf8Printable(log::escaped(QByteArray(error->message))));
     return status;
 }
 

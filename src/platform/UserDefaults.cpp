@@ -1,10 +1,14 @@
 #include "platform/UserDefaults.h"
 
 #include "platform/AppPaths.h"
+#include "platform/FileCheck.h"
+#include "platform/JsonFile.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QJsonArray>
@@ -178,7 +182,9 @@ bool readFormat(QIODevice& device, QSettings::SettingsMap& map)
         return true;
     auto values = UserDefaults::decodeFile(bytes);
     if (!values) {
-        qCWarning(log::app) << "The settings file is not readable; starting from defaults";
+        // The store moves an unreadable file aside before it opens it; one that turned unreadable since
+        // (written by something else) is left as it is and not written over.
+        qCWarning(log::app) << "The settings file turned unreadable; it is not written over";
         return false;
     }
     for (auto it = values->begin(); it != values->end(); ++it)
@@ -229,15 +235,118 @@ std::optional<QVariantMap> UserDefaults::decodeFile(const QByteArray& bytes)
     return values;
 }
 
-UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
-    : QObject(parent), m_settings(std::make_unique<QSettings>(filePath, typedFormat()))
+namespace {
+constexpr qint64 kMaxSettingsFileBytes = 64 * 1024 * 1024;
+constexpr int kKeptUnreadableCopies = 3;
+const QLatin1String kUnreadableSuffix(".unreadable-");
+
+// The copies of unreadable settings files beside the file, oldest first.
+QStringList unreadableCopies(const QFileInfo& file)
 {
+    return file.absoluteDir().entryList({file.fileName() + kUnreadableSuffix + QLatin1Char('*')},
+                                        QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+// Keeps the newest copies and removes older ones.
+void pruneUnreadableCopies(const QFileInfo& file)
+{
+    QStringList copies = unreadableCopies(file);
+    while (copies.size() > kKeptUnreadableCopies)
+        file.absoluteDir().remove(copies.takeFirst());
+}
+} // namespace
+
+UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(parent), m_path(filePath)
+{
+    const FileCheck check = FileCheck::inspect(filePath);
+    const QString shownPath = log::escaped(QDir::toNativeSeparators(filePath));
+    if (check.kind == FileCheck::Kind::NotRegular) {
+        qCWarning(log::app).noquote() << QStringLiteral("The settings file %1 is %2; running on defaults "
+                                                        "and saving nothing")
+                                             .arg(shownPath, check.description);
+        openInMemory({});
+        return;
+    }
+    if (check.kind == FileCheck::Kind::Regular) {
+        const auto bytes = readFileBytes(filePath, kMaxSettingsFileBytes);
+        std::optional<QVariantMap> values;
+        if (bytes)
+            values = bytes->trimmed().isEmpty() ? QVariantMap() : decodeFile(*bytes);
+        if (!check.writable) {
+            qCWarning(log::app).noquote()
+                << QStringLiteral("The settings file %1 cannot be written; changes are not saved")
+                       .arg(shownPath);
+            openInMemory(values.value_or(QVariantMap()));
+            return;
+        }
+        if (!values) {
+            if (!bytes && check.symlink) {
+                // Nothing to copy and the link is not ours to replace.
+                qCWarning(log::app).noquote() << QStringLiteral("The settings file %1 cannot be read (%2); "
+                                                                "running on defaults and saving nothing")
+                                                     .arg(shownPath, bytes.error().message);
+                openInMemory({});
+                return;
+            }
+            moveAside(bytes ? *bytes : QByteArray(), check.symlink);
+            if (m_movedAside.isEmpty()) {
+                openInMemory({});
+                return;
+            }
+        }
+    }
+    m_settings = std::make_unique<QSettings>(filePath, typedFormat());
     m_settings->setFallbacksEnabled(false);
+}
+
+void UserDefaults::openInMemory(const QVariantMap& values)
+{
+    m_problem = FileProblem::NotSaved;
+    m_memory = values;
+}
+
+void UserDefaults::moveAside(const QByteArray& bytes, bool symlink)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    // Copies sort by name in the order they were made (pruning keeps the last ones): a copy made within the
+    // same second as an earlier one takes a counter that sorts after it.
+    const QFileInfo info(m_path);
+    const QStringList copies = unreadableCopies(info);
+    const QString newest = copies.isEmpty() ? QString() : copies.last();
+    QString name = info.fileName() + kUnreadableSuffix + stamp;
+    for (int n = 1; name <= newest || QFileInfo(info.absoluteDir(), name).isSymLink(); ++n)
+        name = info.fileName() + kUnreadableSuffix + stamp +
+               QStringLiteral("-%1").arg(n, 3, 10, QLatin1Char('0'));
+    const QString aside = info.absoluteDir().filePath(name);
+    bool kept = false;
+    if (!symlink) {
+        // The file itself moves: its bytes stay exactly as they were, even when this process cannot read
+        // them.
+        kept = QFile::rename(m_path, aside);
+    } else if (writeFileAtomically(aside, bytes)) {
+        // A link made by the user (a dotfile manager) stays; its target starts over once its bytes are safe.
+        kept = static_cast<bool>(writeFileAtomically(m_path, encodeFile({})));
+    }
+    const QString shownPath = log::escaped(QDir::toNativeSeparators(m_path));
+    if (!kept) {
+        qCWarning(log::app).noquote()
+            << QStringLiteral("The settings file %1 cannot be read nor moved aside; "
+                              "running on defaults and saving nothing")
+                   .arg(shownPath);
+        return;
+    }
+    m_movedAside = aside;
+    m_problem = FileProblem::MovedAside;
+    qCWarning(log::app).noquote() << QStringLiteral("The settings file %1 cannot be read; kept it as %2 and "
+                                                    "started from defaults")
+                                         .arg(shownPath, log::escaped(QDir::toNativeSeparators(aside)));
+    pruneUnreadableCopies(info);
 }
 
 UserDefaults::~UserDefaults()
 {
-    m_settings->sync();
+    if (m_settings)
+        m_settings->sync();
 }
 
 UserDefaults& UserDefaults::standard()
@@ -255,22 +364,22 @@ UserDefaults& UserDefaults::standard()
 
 QString UserDefaults::filePath() const
 {
-    return m_settings->fileName();
+    return m_settings ? m_settings->fileName() : m_path;
 }
 
 bool UserDefaults::contains(const QString& key) const
 {
-    return m_settings->contains(key);
+    return m_settings ? m_settings->contains(key) : m_memory.contains(key);
 }
 
 QVariant UserDefaults::object(const QString& key) const
 {
-    return m_settings->value(key);
+    return m_settings ? m_settings->value(key) : m_memory.value(key);
 }
 
 QStringList UserDefaults::keys() const
 {
-    return m_settings->allKeys();
+    return m_settings ? m_settings->allKeys() : m_memory.keys();
 }
 
 void UserDefaults::set(const QString& key, const QVariant& value)
@@ -279,18 +388,26 @@ void UserDefaults::set(const QString& key, const QVariant& value)
         remove(key);
         return;
     }
-    m_settings->setValue(key, value);
+    if (m_settings)
+        m_settings->setValue(key, value);
+    else
+        m_memory.insert(key, value);
     Q_EMIT changed(key);
 }
 
 void UserDefaults::remove(const QString& key)
 {
-    m_settings->remove(key);
+    if (m_settings)
+        m_settings->remove(key);
+    else
+        m_memory.remove(key);
     Q_EMIT changed(key);
 }
 
 bool UserDefaults::sync()
 {
+    if (!m_settings)
+        return false;
     QDir().mkpath(QFileInfo(m_settings->fileName()).absolutePath());
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;

@@ -18,7 +18,19 @@ namespace lumrik {
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
-    // A store over the given file; the file and its folder are created on the first write.
+    // What became of a settings file that could not be used as it was.
+    enum class FileProblem {
+        None,
+        // The file could not be read: it was kept as "<file>.unreadable-<UTC time>" (the newest three are
+        // kept) and the store started from defaults.
+        MovedAside,
+        // A folder, pipe, device, a link to one of these, or a file this process may not replace: the store
+        // runs in memory (from the file's values when they could be read) and saves nothing.
+        NotSaved,
+    };
+
+    // A store over the given file; the file and its folder are created on the first write. Only a regular
+    // file (or a symbolic link to one) is read or written; see FileProblem for everything else.
     explicit UserDefaults(const QString& filePath, QObject* parent = nullptr);
     ~UserDefaults() override;
 
@@ -26,6 +38,9 @@ public:
     static UserDefaults& standard();
 
     QString filePath() const;
+    FileProblem fileProblem() const { return m_problem; }
+    // Where an unreadable file was moved (MovedAside), else empty.
+    QString movedAsidePath() const { return m_movedAside; }
 
     bool contains(const QString& key) const;
     // The stored value, or an invalid QVariant when the key is missing.
@@ -61,7 +76,14 @@ Q_SIGNALS:
     void changed(const QString& key);
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    void openInMemory(const QVariantMap& values);
+    void moveAside(const QByteArray& bytes, bool symlink);
+
+    QString m_path;
+    std::unique_ptr<QSettings> m_settings; // null while the store runs in memory
+    QVariantMap m_memory;
+    FileProblem m_problem = FileProblem::None;
+    QString m_movedAside;
 };
 
 } // namespace lumrik

@@ -5,8 +5,10 @@
 #include "markets/MarketEndpoints.h"
 #include "markets/MarketHTTPClient.h"
 #include "support/QtPrinters.h"
+#include "support/RawHttpServer.h"
 
 #include <QNetworkReply>
+#include <QThread>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -238,4 +240,58 @@ TEST(MarketEndpointsTest, EnvironmentOverridesAndTheRelayStaysOffWithoutAnAddres
         EXPECT_EQ(ids, (QStringList{QStringLiteral("coinbase"), QStringLiteral("kraken"),
                                     QStringLiteral("dexscreener")}));
     }
+}
+
+TEST_F(QtClientTest, AnEndlessBodyEndsAsTooLargeAsSoonAsItPassesTheCap)
+{
+    RawHttpServer endless("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", {}, true);
+    const auto response = runTask(wrap(endless.url()));
+    ASSERT_FALSE(response);
+    EXPECT_EQ(response.error(), FetchError::from(MarketDataError::badResponse()));
+    EXPECT_LT(endless.sent(), 4 * 1024 * 1024) << "the transfer stopped soon after the cap (4 KiB)";
+
+    // An announced length over the cap ends the transfer before any of the body is kept.
+    RawHttpServer announced("HTTP/1.1 200 OK\r\nContent-Length: 999999999\r\n\r\n", {}, true);
+    const auto big = runTask(wrap(announced.url()));
+    ASSERT_FALSE(big);
+    EXPECT_EQ(big.error(), FetchError::from(MarketDataError::badResponse()));
+}
+
+TEST_F(QtClientTest, ATransferCutShortIsATransportFailureDespiteItsStatus)
+{
+    const struct {
+        const char* name;
+        QByteArray head;
+        QByteArray body;
+    } cases[] = {
+        {"short of its length", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", "{\"price\":"},
+        {"chunked, no last chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "a\r\n{\"price\":1\r\n"},
+        {"bad gzip", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 12\r\n\r\n",
+         "not gzipped!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawHttpServer raw(c.head, c.body, false);
+        const auto response = runTask(wrap(raw.url()));
+        ASSERT_FALSE(response) << response->status;
+        EXPECT_EQ(response.error().kind, FetchError::Kind::Network)
+            << errorSummary(response.error()).toStdString();
+    }
+}
+
+TEST(MarketHTTPDecode, LargeBodiesAreDecodedOffTheGuiThreadAndAnsweredOnIt)
+{
+    const auto decode = [](const QByteArray& body) {
+        return std::make_pair(body.size(),
+                              QThread::currentThread() == QCoreApplication::instance()->thread());
+    };
+    const auto run = [&](QByteArray body) -> Task<std::pair<qsizetype, bool>> {
+        auto result = co_await decodeMarketBody(std::move(body), decode);
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        co_return result;
+    };
+    EXPECT_EQ(runTask(run(QByteArray(100, 'x'))), std::make_pair(qsizetype(100), true));
+    const qsizetype large = kInlineDecodeBytes + 1;
+    EXPECT_EQ(runTask(run(QByteArray(large, 'x'))), std::make_pair(large, false));
 }

@@ -22,3 +22,11 @@ TEST(Log, InstalledHandlerKeepsRecentLines)
     EXPECT_TRUE(lines.last().contains(QStringLiteral("com.quorvanta.app.App")));
     EXPECT_TRUE(lines.last().contains(QStringLiteral("ring check")));
 }
+
+TEST(Log, OutsideTextCannotForgeALine)
+{
+    EXPECT_EQ(log::escaped(QStringLiteral("ok\nFAKE [warning] x\r\t\\ \x1b[31m")),
+              QStringLiteral("ok\\nFAKE [warning] x\\r\\t\\\\ \\u001b[31m"));
+    EXPECT_EQ(log::escaped(QString(QChar(0x2028)) + QChar(0x85)), QStringLiteral("\\u2028\\u0085"));
+    EXPECT_EQ(log::escaped(QByteArray("caf\xc3\xa9")), QStringLiteral("café"));
+}

@@ -11,12 +11,14 @@
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchScreenMetrics.h"
+#include "notch/SettingsFileNotice.h"
 #include "notch/ui/NotchView.h"
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/InputShape.h"
 #include "platform/Log.h"
+#include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
 #include <QTimer>
@@ -129,6 +131,8 @@ void AppDelegate::launch()
     m_hasInitializedSession = true;
     reconcileNotchPanels();
     postTestBannerIfAsked();
+    if (auto notice = settingsFileNotice(UserDefaults::standard()))
+        NotchNotificationCenter::shared().post(std::move(*notice));
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);
     QTimer::singleShot(0, this, [this] {

@@ -1,0 +1,244 @@
+#include "notch/SettingsFileNotice.h"
+#include "platform/JsonFile.h"
+#include "platform/Log.h"
+#include "platform/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace lumrik;
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void makeSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_LT(native.size(), static_cast<qsizetype>(sizeof(address.sun_path)));
+    std::copy(native.begin(), native.end(), address.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+}
+
+QStringList asideCopies(const QDir& dir)
+{
+    return dir.entryList({QStringLiteral("defaults.conf.unreadable-*")}, QDir::Files | QDir::Hidden,
+                         QDir::Name);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const QDir&, const QString&)> make;
+    UserDefaults::FileProblem problem;
+};
+
+} // namespace
+
+// Every damaged settings file: the program starts at once, the user's bytes survive somewhere, and the
+// problem is reported (one log line naming the path, and the banner).
+TEST(DamagedDefaults, StartsQuicklyKeepsTheBytesAndSaysSo)
+{
+    using Problem = UserDefaults::FileProblem;
+    const QByteArray valid = UserDefaults::encodeFile({{QStringLiteral("kept"), 7}});
+    const std::vector<DamageCase> cases = {
+        {"truncated", [](const QDir&, const QString& p) { writeBytes(p, "{\n  \"notchHeight\": 3"); },
+         Problem::MovedAside},
+        {"garbage",
+         [](const QDir&, const QString& p) { writeBytes(p, QByteArray("\x00\xff\x13garbage", 10)); },
+         Problem::MovedAside},
+        {"array", [](const QDir&, const QString& p) { writeBytes(p, "[1,2,3]"); }, Problem::MovedAside},
+        {"fifo", [](const QDir&, const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p), 0600), 0); },
+         Problem::NotSaved},
+        {"folder",
+         [](const QDir& d, const QString&) { ASSERT_TRUE(d.mkdir(QStringLiteral("defaults.conf"))); },
+         Problem::NotSaved},
+        {"socket", [](const QDir&, const QString& p) { makeSocket(p); }, Problem::NotSaved},
+        {"link to a pipe",
+         [](const QDir& d, const QString& p) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath(QStringLiteral("pipe"))), 0600), 0);
+             ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("pipe")), p));
+         },
+         Problem::NotSaved},
+        {"link to a socket",
+         [](const QDir& d, const QString& p) {
+             makeSocket(d.filePath(QStringLiteral("sock")));
+             ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("sock")), p));
+         },
+         Problem::NotSaved},
+        {"link to a regular file",
+         [valid](const QDir& d, const QString& p) {
+             writeBytes(d.filePath(QStringLiteral("dotfiles.conf")), valid);
+             ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("dotfiles.conf")), p));
+         },
+         Problem::None},
+        {"link to a garbled file",
+         [](const QDir& d, const QString& p) {
+             writeBytes(d.filePath(QStringLiteral("dotfiles.conf")), "{oops");
+             ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("dotfiles.conf")), p));
+         },
+         Problem::MovedAside},
+    };
+    log::installMessageHandler();
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QString path = dir.filePath(QStringLiteral("defaults.conf"));
+        c.make(dir, path);
+        const QFileInfo before(path);
+        const QByteArray original = before.isFile() ? readBytes(path) : QByteArray();
+
+        QElapsedTimer started;
+        started.start();
+        {
+            UserDefaults defaults(path);
+            EXPECT_LT(started.elapsed(), 2000);
+            EXPECT_EQ(defaults.fileProblem(), c.problem);
+            defaults.set(QStringLiteral("after"), 1);
+            EXPECT_EQ(defaults.integer(QStringLiteral("after")), 1) << "the store works in memory";
+            EXPECT_EQ(defaults.sync(), c.problem != Problem::NotSaved);
+            EXPECT_EQ(settingsFileNotice(defaults).has_value(), c.problem != Problem::None);
+            if (c.problem == Problem::None) {
+                EXPECT_EQ(defaults.integer(QStringLiteral("kept")), 7);
+            }
+            if (c.problem == Problem::MovedAside) {
+                const QStringList copies = asideCopies(dir);
+                ASSERT_EQ(copies.size(), 1);
+                EXPECT_EQ(dir.filePath(copies.first()), defaults.movedAsidePath());
+                EXPECT_EQ(readBytes(defaults.movedAsidePath()), original) << "the user's bytes are kept";
+                const QStringList log = log::LogRing::shared().lines();
+                EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                                        [&](const QString& line) { return line.contains(copies.first()); }));
+            }
+        }
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << "a link stays a link";
+        if (c.problem == Problem::NotSaved) {
+            EXPECT_EQ(after.isDir(), before.isDir());
+            EXPECT_EQ(after.isFile(), before.isFile()) << "nothing was written in its place";
+            EXPECT_TRUE(asideCopies(dir).isEmpty());
+        }
+        if (c.problem == Problem::None) {
+            EXPECT_TRUE(UserDefaults::decodeFile(readBytes(path))->contains(QStringLiteral("after")))
+                << "saved through the link";
+        }
+    }
+}
+
+TEST(DamagedDefaults, AReadOnlyFileIsReadButNeverWritten)
+{
+    if (::geteuid() == 0) {
+        // Root reads and writes any file: run this test again as an unprivileged user where possible.
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            GTEST_SKIP()
+                << "running as root without setpriv: cannot drop to a user bound by file permissions";
+        QTemporaryDir home;
+        ASSERT_EQ(::chmod(QFile::encodeName(home.path()).constData(), 0777), 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("TMPDIR"), home.path());
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(setpriv,
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                     QStringLiteral("--gtest_filter=DamagedDefaults.AReadOnlyFileIsReadButNeverWritten")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        if (child.exitCode() == 126 || child.exitCode() == 127)
+            GTEST_SKIP() << "cannot run this test as user 65534: " << output.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        return;
+    }
+    QTemporaryDir temp;
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("defaults.conf"));
+    const QByteArray valid = UserDefaults::encodeFile({{QStringLiteral("kept"), 7}});
+    writeBytes(path, valid);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    {
+        UserDefaults defaults(path);
+        EXPECT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::NotSaved);
+        EXPECT_EQ(defaults.integer(QStringLiteral("kept")), 7);
+        defaults.set(QStringLiteral("kept"), 8);
+        EXPECT_FALSE(defaults.sync());
+    }
+    EXPECT_EQ(readBytes(path), valid);
+
+    // Unreadable: moved aside whole, then the store starts over in a new file.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    UserDefaults defaults(path);
+    EXPECT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::MovedAside);
+    ASSERT_TRUE(QFile::setPermissions(defaults.movedAsidePath(), QFileDevice::ReadOwner));
+    EXPECT_EQ(readBytes(defaults.movedAsidePath()), valid);
+    EXPECT_TRUE(defaults.sync());
+}
+
+TEST(DamagedDefaults, KeepsTheNewestThreeCopies)
+{
+    QTemporaryDir temp;
+    const QDir dir(temp.path());
+    const QString path = dir.filePath(QStringLiteral("defaults.conf"));
+    for (int i = 0; i < 5; ++i) {
+        writeBytes(path, "broken " + QByteArray::number(i));
+        UserDefaults defaults(path);
+        ASSERT_EQ(defaults.fileProblem(), UserDefaults::FileProblem::MovedAside);
+    }
+    const QStringList copies = asideCopies(dir);
+    ASSERT_EQ(copies.size(), 3);
+    EXPECT_EQ(readBytes(dir.filePath(copies.last())), QByteArray("broken 4"));
+    EXPECT_EQ(readBytes(dir.filePath(copies.first())), QByteArray("broken 2"));
+}
+
+TEST(DamagedDefaults, StartFilesAreReadOnlyWhenRegular)
+{
+    QTemporaryDir temp;
+    const QDir dir(temp.path());
+    const QString pipe = dir.filePath(QStringLiteral("prices.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    const QString link = dir.filePath(QStringLiteral("chart.json"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    for (const QString& path : {pipe, link}) {
+        const auto read = readJsonFile(path);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().kind, FileError::Kind::NotRegular);
+        EXPECT_FALSE(writeJsonFile(path, QJsonDocument(QJsonObject())));
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe was not replaced";
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}

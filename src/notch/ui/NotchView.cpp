@@ -123,7 +123,6 @@ NotchView::~NotchView()
 {
     m_renderTracking.cancel();
     m_animator.onFrame = nullptr;
-    m_statusMessageTask.cancel();
     m_controller.viewDisappeared();
     m_coinWidthSync.disappear();
     // The page stack and the banner read the view state and the controller: they go before them.
@@ -213,7 +212,7 @@ NotchView::Frame NotchView::derive() const
     look.chooserTopInset = state.fileDropTopInset();
     if (compactDrop) {
         const auto& files = m_tray.files();
-        look.chooserText = m_fileDropStatusMessage.value_or(
+        look.chooserText = state.fileDropStatusMessage().value_or(
             files.isEmpty() ? tr("Release to keep in Files Tray")
                             : tr("%n file(s) in Files Tray", nullptr, static_cast<int>(files.size())));
     }
@@ -665,16 +664,13 @@ void NotchView::finishFileDrop()
 
 void NotchView::showFileDropStatus(const QString& message)
 {
-    m_fileDropStatusMessage = message;
-    QPointer<NotchView> self(this);
-    m_statusMessageTask =
-        ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(kStatusLifetime, [self] {
-            if (!self)
-                return;
-            self->m_fileDropStatusMessage.reset();
-            self->renderState();
+    // The status line lives in the view state (the controller clears it when the view goes away).
+    m_state.fileDropStatusMessage.set(message);
+    NotchViewState& state = m_state;
+    m_state.statusMessageTask =
+        ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(kStatusLifetime, [&state] {
+            state.fileDropStatusMessage.set(std::nullopt);
         }));
-    renderState();
 }
 
 bool NotchView::addTrayFiles(const QList<DroppedItem>& items)

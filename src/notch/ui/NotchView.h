@@ -87,7 +87,10 @@ public:
     // Runs change inside animation (what the actions use for opening and closing).
     void animate(const NotchAnimation& animation, const std::function<void()>& change);
     StripInteractionSink& stripInteraction() { return m_stripSink; }
-    const std::optional<QString>& fileDropStatusMessage() const { return m_fileDropStatusMessage; }
+    const std::optional<QString>& fileDropStatusMessage() const
+    {
+        return m_state.fileDropStatusMessage.peek();
+    }
     bool isDropSettling() const { return m_state.dropSettleDestination.peek().has_value(); }
     bool isExpanded() const;
     bool isClosedFileDragTargeted() const;
@@ -217,8 +220,6 @@ private:
     std::function<bool()> m_isFileDragInProgress = [] { return false; };
     std::function<QPointF()> m_pointerLocation;
     QString m_trayExportFolder;
-    std::optional<QString> m_fileDropStatusMessage;
-    ScheduledTask m_statusMessageTask;
     bool m_isPointerInside = false;
     // The window whose pointer events this view follows (they reach the pages under the pointer too).
     QPointer<QWindow> m_pointerWindow;

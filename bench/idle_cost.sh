@@ -14,6 +14,10 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
+# Nothing reaches the internet: the market providers point at a closed local port.
+for provider in COINBASE KRAKEN DEXSCREENER RELAY; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:9"
+done
 
 measure() { # binary
     local binary=$1

@@ -18,6 +18,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
@@ -125,6 +126,8 @@ void BM_NotchOpenTransition(benchmark::State& state)
 {
     Notch notch;
     notch.view.show();
+    // The window is exposed (and its backing store sized) as the window system events are handled.
+    QCoreApplication::processEvents();
     PaintCounter counter;
     notch.view.installEventFilter(&counter);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -166,8 +169,19 @@ void saveRenders(const QString& folder)
 {
     Notch notch;
     notch.view.show();
-    const auto save = [&](const QString& name) {
-        notch.view.grab().toImage().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    // The window is exposed (and its backing store sized) as the window system events are handled.
+    QCoreApplication::processEvents();
+    // What the window's backing store holds: the paints the program made, not a fresh render. (The
+    // offscreen window has no alpha channel: what moved leaves a trail there, so the banner, which moves
+    // in over the notch, is rendered afresh.)
+    const auto save = [&](const QString& name, bool fresh = false) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QBackingStore* store = notch.view.backingStore();
+        auto* painted = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+        const QImage image = fresh ? notch.view.grab().toImage() : painted ? *painted : QImage();
+        if (!image.convertToFormat(QImage::Format_ARGB32)
+                 .save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+            qWarning("no render of %s saved", qPrintable(name));
     };
     notch.view.animate(NotchAnimation::spring(0.42, 0.8), [&] { notch.viewModel.expand(); });
     for (int i = 0; i < 8; ++i)
@@ -181,9 +195,10 @@ void saveRenders(const QString& folder)
         runFrame(notch);
     save(QStringLiteral("closed"));
     notch.banners.post(NotificationSettingsGroup::testNotification());
-    for (int i = 0; i < 60; ++i)
+    // In place (it shows for 5 s).
+    for (int i = 0; i < 150; ++i)
         runFrame(notch);
-    save(QStringLiteral("banner"));
+    save(QStringLiteral("banner"), true);
 }
 
 } // namespace

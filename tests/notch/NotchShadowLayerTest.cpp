@@ -110,3 +110,24 @@ TEST(NotchShadowLayer, PaintsUnderThePaintersOpacity)
 }
 
 } // namespace
+
+namespace {
+
+TEST(NotchShadowLayer, AMovingOutlineSharesImagesByTheWholePixelAndRestsExactly)
+{
+    const NotchShadowLayer::Style style{black(0.7), 6, 0, 1};
+    NotchShadowLayer layer;
+    QImage image = canvas();
+    QPainter painter(&image);
+    // Frames of an opening: sizes and radii change; radii that round alike share an image.
+    layer.paint(painter, {6.1, 10.2, 0, 0, false}, QRectF(300, 0, 160, 40), style, true);
+    layer.paint(painter, {6.2, 10.1, 0, 0, false}, QRectF(250, 0, 260, 120), style, true);
+    EXPECT_EQ(layer.renderCount(), 1);
+    layer.paint(painter, {6.8, 11.4, 0, 0, false}, QRectF(240, 0, 280, 130), style, true);
+    EXPECT_EQ(layer.renderCount(), 2);
+    // At rest the radii are drawn as they are.
+    layer.paint(painter, {6.1, 10.2, 0, 0, false}, QRectF(250, 0, 260, 120), style, false);
+    EXPECT_EQ(layer.renderCount(), 3);
+}
+
+} // namespace

@@ -54,11 +54,15 @@ std::optional<Corners> cornerReach(const QPainterPath& path, const QRectF& rect)
             return std::nullopt;
         }
     }
+    // Straight pieces off by rounding still count as straight.
+    constexpr double straight = 1e-6;
     for (const auto& [p, q] : lines) {
         const bool fits =
-            p.y() == q.y()   ? p.y() - rect.top() <= reach.top || rect.bottom() - p.y() <= reach.bottom
-            : p.x() == q.x() ? p.x() - rect.left() <= reach.left || rect.right() - p.x() <= reach.right
-                             : false;
+            std::abs(p.y() - q.y()) < straight ? p.y() - rect.top() <= reach.top + straight ||
+                                                     rect.bottom() - p.y() <= reach.bottom + straight
+            : std::abs(p.x() - q.x()) < straight ? p.x() - rect.left() <= reach.left + straight ||
+                                                       rect.right() - p.x() <= reach.right + straight
+                                                 : false;
         if (!fits)
             return std::nullopt;
     }
@@ -125,7 +129,7 @@ void NotchShadowLayer::paintDirect(QPainter& painter, const QPainterPath& outlin
     painter.restore();
 }
 
-const NotchShadowLayer::Entry& NotchShadowLayer::entry(const Key& key, const QPainterPath& path)
+const NotchShadowLayer::Entry& NotchShadowLayer::entry(const Key& key)
 {
     const auto hit = std::find_if(m_entries.begin(), m_entries.end(),
                                   [&](const Entry& entry) { return entry.key == key; });
@@ -143,7 +147,7 @@ const NotchShadowLayer::Entry& NotchShadowLayer::entry(const Key& key, const QPa
     {
         QPainter painter(&image);
         painter.translate(-origin);
-        paintDirect(painter, path, key.style);
+        paintDirect(painter, key.outline.path(key.rect), key.style);
     }
     ++m_renders;
     m_entries.push_front(Entry{key, std::move(image), origin});
@@ -152,9 +156,20 @@ const NotchShadowLayer::Entry& NotchShadowLayer::entry(const Key& key, const QPa
     return m_entries.front();
 }
 
-void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& outline, const QRectF& rect,
-                             const Style& style)
+void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const QRectF& rect,
+                             const Style& style, bool moving)
 {
+    NotchOutline outline = exact;
+    // Radii the shape does not use do not tell images apart.
+    if (outline.island <= 0)
+        outline.islandCornerRadius = 0;
+    if (outline.island >= 1)
+        outline.flareRadius = outline.footRadius = 0;
+    if (moving) {
+        outline.flareRadius = std::round(outline.flareRadius);
+        outline.footRadius = std::round(outline.footRadius);
+        outline.islandCornerRadius = std::round(outline.islandCornerRadius);
+    }
     Style baked = style;
     baked.opacity = painter.opacity() * style.opacity;
     if (baked.opacity <= 0 || rect.isEmpty())
@@ -172,9 +187,11 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& outline, con
     const double my = marginY(style);
     const int dx = spare(rect.width(), reach->left + reach->right + 2 * mx + 4);
     const int dy = spare(rect.height(), reach->top + reach->bottom + 2 * my + 4);
-    const QRectF reduced(rect.topLeft(), QSizeF(rect.width() - dx, rect.height() - dy));
-    const Entry& cached =
-        entry(Key{outline, reduced, baked}, dx == 0 && dy == 0 ? path : outline.path(reduced));
+    // Images are kept for the rect's fraction of a pixel: the whole pixels are where it is copied to.
+    const QPoint shift(static_cast<int>(std::floor(rect.left())), static_cast<int>(std::floor(rect.top())));
+    const QRectF reduced(rect.topLeft() - QPointF(shift), QSizeF(rect.width() - dx, rect.height() - dy));
+    const Entry& cached = entry(Key{outline, reduced, baked});
+    const QPoint origin = cached.origin + shift;
 
     // Columns [0, a) and [a, width) of the image go left and right of the stretch; column a (past the
     // left corners) is repeated across it. The same for rows.
@@ -198,7 +215,7 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& outline, con
             if (row.targetLength <= 0 || column.targetLength <= 0 || row.sourceLength <= 0 ||
                 column.sourceLength <= 0)
                 continue;
-            const QRect target(cached.origin + QPoint(column.target, row.target),
+            const QRect target(origin + QPoint(column.target, row.target),
                                QSize(column.targetLength, row.targetLength));
             const QRect source(column.source, row.source, column.sourceLength, row.sourceLength);
             painter.drawImage(target, image, source);

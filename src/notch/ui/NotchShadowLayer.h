@@ -30,7 +30,10 @@ public:
     };
 
     // Paints the layer for outline in rect (device pixels of painter, which must not be transformed).
-    void paint(QPainter& painter, const NotchOutline& outline, const QRectF& rect, const Style& style);
+    // While the outline moves, pass moving: its radii are then drawn to the nearest whole pixel, so the
+    // frames of one animation and of the next share their images (at rest they are drawn exactly).
+    void paint(QPainter& painter, const NotchOutline& outline, const QRectF& rect, const Style& style,
+               bool moving = false);
     // The area the layer may touch for outline in rect.
     static QRectF bounds(const QRectF& rect, const Style& style);
     // Strokes and fills the layer directly: a few widening strokes of falling strength, then the
@@ -51,9 +54,10 @@ private:
         QImage image;
         QPoint origin; // the image's top-left pixel, for the reduced rect
     };
-    const Entry& entry(const Key& key, const QPainterPath& path);
+    const Entry& entry(const Key& key);
 
-    static constexpr size_t kCapacity = 4;
+    // Enough for the whole-pixel steps of the radii in an opening and a closing.
+    static constexpr size_t kCapacity = 40;
     std::deque<Entry> m_entries; // most recently used first
     int m_renders = 0;
 };

@@ -41,7 +41,7 @@ bool NotchShell::Look::operator==(const Look& other) const
            reduceTransparency == other.reduceTransparency && topLineInset == other.topLineInset &&
            opacity == other.opacity && contentOpacity == other.contentOpacity &&
            chooserText == other.chooserText && chooserTopInset == other.chooserTopInset &&
-           sideInset == other.sideInset;
+           sideInset == other.sideInset && moving == other.moving;
 }
 
 NotchShell::NotchShell(QWidget* parent) : QWidget(parent), m_overlay(new Overlay(this))
@@ -166,7 +166,7 @@ void NotchShell::paintEvent(QPaintEvent*)
         return;
     }
     // Plain black: the filled outline, copied from an image rendered once per shape.
-    m_body.paint(painter, m_look.outline, QRectF(rect()), {QColor(Qt::transparent), 0, 0, 1});
+    m_body.paint(painter, m_look.outline, QRectF(rect()), {QColor(Qt::transparent), 0, 0, 1}, m_look.moving);
 }
 
 } // namespace lumrik

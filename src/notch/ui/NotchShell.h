@@ -31,6 +31,7 @@ public:
         std::optional<QString> chooserText; // the compact file-drop chooser, when shown
         double chooserTopInset = 32;
         double sideInset = 14;
+        bool moving = false; // an animation moves the outline (drawn from shared images)
         bool operator==(const Look&) const;
     };
 

@@ -388,6 +388,11 @@ void NotchView::placeShell()
     look.outline.islandCornerRadius = m_animator.value(NotchAnimator::IslandCornerRadius);
     look.opacity = m_animator.value(NotchAnimator::Opacity);
     look.contentOpacity = m_animator.value(NotchAnimator::ContentOpacity);
+    // The outline's radii are on their way to the target's.
+    const NotchOutline& target = m_frame->look.outline;
+    look.moving = look.outline.flareRadius != target.flareRadius ||
+                  look.outline.footRadius != target.footRadius || look.outline.island != target.island ||
+                  look.outline.islandCornerRadius != target.islandCornerRadius;
     m_shell->setGeometry(drawn.toAlignedRect());
     m_shell->setLook(look);
     const double inset = look.sideInset + (m_frame->expanded && !m_frame->island ? 12 : 0);
@@ -709,6 +714,7 @@ void NotchView::updateShadowArea()
         state.style = shadowStyle();
         state.outline = m_shell->look().outline;
         state.opacity = m_shell->look().opacity;
+        state.moving = m_shell->look().moving;
         state.area = NotchShadowLayer::bounds(QRectF(m_shell->geometry()), state.style).toAlignedRect();
     }
     if (state == m_shadowState)
@@ -723,7 +729,7 @@ bool NotchView::ShadowState::operator==(const ShadowState& other) const
 {
     const NotchOutline& a = outline;
     const NotchOutline& b = other.outline;
-    return area == other.area && style == other.style && opacity == other.opacity &&
+    return area == other.area && style == other.style && opacity == other.opacity && moving == other.moving &&
            a.flareRadius == b.flareRadius && a.footRadius == b.footRadius && a.island == b.island &&
            a.islandCornerRadius == b.islandCornerRadius && a.omitsFlares == b.omitsFlares;
 }
@@ -735,7 +741,8 @@ void NotchView::paintEvent(QPaintEvent*)
     // The shadowed outline behind the notch (transparent while the glass shows).
     QPainter painter(this);
     painter.setOpacity(m_shell->look().opacity);
-    m_shadow.paint(painter, m_shell->look().outline, QRectF(m_shell->geometry()), shadowStyle());
+    m_shadow.paint(painter, m_shell->look().outline, QRectF(m_shell->geometry()), shadowStyle(),
+                   m_shell->look().moving);
 }
 
 } // namespace lumrik

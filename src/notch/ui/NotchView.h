@@ -217,6 +217,7 @@ private:
         NotchOutline outline;
         NotchShadowLayer::Style style;
         double opacity = 0;
+        bool moving = false;
         bool operator==(const ShadowState&) const;
     };
     ShadowState m_shadowState;

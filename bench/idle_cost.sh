@@ -1,45 +1,49 @@
 #!/usr/bin/env bash
 # Start-up and idle cost of the real program under Xvfb: time from process start to the first notch panel
-# mapped, resident memory after 10 s, and voluntary context switches of all its threads over 30 s of idle.
-# Usage: bench/idle_cost.sh path/to/lumrik
+# mapped, resident memory after 10 s, and the CPU time and context switches of all its threads over 30 s
+# of idle, then over a further window of LUMRIK_BENCH_LONG_IDLE seconds (default 300; 0 skips it).
+# Switches are counted per thread, sampled through the window: threads that start or end within it count
+# too (see proc_sampler.py). Several programs are measured one after another.
+# Usage: bench/idle_cost.sh path/to/lumrik [path/to/other/lumrik ...]
 set -euo pipefail
-binary=$(realpath "$1")
-if [ -z "${LUMRIK_BENCH_INNER:-}" ]; then
-    export LUMRIK_BENCH_INNER=1
-    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "$binary"
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+long=${LUMRIK_BENCH_LONG_IDLE:-300}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
-printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+# Nothing reaches the internet: the market providers point at a closed local port.
+for provider in COINBASE KRAKEN DEXSCREENER RELAY; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:9"
+done
 
-switches() {
-    local total=0 n
-    for status in /proc/"$1"/task/*/status; do
-        n=$(sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "$status" 2>/dev/null || echo 0)
-        total=$((total + ${n:-0}))
+measure() { # binary
+    local binary=$1
+    echo "== $binary"
+    printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    local start mapped pid rss
+    start=$(date +%s.%N)
+    "$binary" >"$work/log" 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || { echo "the program ended"; cat "$work/log"; exit 1; }
+        sleep 0.01
     done
-    echo "$total"
+    mapped=$(date +%s.%N)
+    sleep 10
+    rss=$(sed -n 's/^VmRSS:[[:space:]]*//p' /proc/$pid/status)
+    local short
+    short=$("$here/proc_sampler.py" "$pid" 30)
+    printf 'first panel mapped: %.0f ms\n' "$(echo "($mapped - $start) * 1000" | bc -l)"
+    echo "resident memory after 10 s: $rss"
+    echo "idle 30 s: $short"
+    if [ "$long" -gt 0 ]; then
+        echo "idle $long s: $("$here/proc_sampler.py" "$pid" "$long")"
+    fi
+    kill -TERM "$pid"
+    wait "$pid" || true
 }
 
-start=$(date +%s.%N)
-"$binary" >"$work/log" 2>&1 &
-pid=$!
-until xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "the program ended"; cat "$work/log"; exit 1; }
-    sleep 0.01
-done
-mapped=$(date +%s.%N)
-sleep 10
-rss=$(sed -n 's/^VmRSS:[[:space:]]*//p' /proc/$pid/status)
-before=$(switches $pid)
-sleep 30
-after=$(switches $pid)
-kill -TERM "$pid"
-wait "$pid" || true
-printf 'first panel mapped: %.0f ms\n' "$(echo "($mapped - $start) * 1000" | bc -l)"
-echo "resident memory after 10 s: $rss"
-echo "voluntary context switches over 30 s idle: $((after - before))"
+for binary in "$@"; do measure "$binary"; done

@@ -1,17 +1,24 @@
-// The open transition of a 680 × 340 notch panel, rendered offscreen frame by frame at 60 frames a second;
-// reports the 95th-percentile frame time, tick and paint (goal: under 4 ms on one core).
+// The open transition of a 680 × 340 notch panel, shown as an offscreen window and driven frame by frame
+// at 60 frames a second, pinned to one core. Time moves in 1 ms steps and the window paints after each
+// step whatever the program asked to repaint, as the event loop of the real program would: a frame's cost
+// is everything its 1/60 s needed (ticks and paints). Reports the median, 95th and 99th percentile and
+// the longest frame (goal: p95 under 4 ms) and the paints per animation frame.
+// With LUMRIK_BENCH_RENDER_DIR set it also saves renders of the open notch, a frame in the middle of the
+// transition and a banner, for comparing the look of two builds pixel by pixel.
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/ui/NotchView.h"
+#include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
@@ -20,6 +27,8 @@
 
 #include <algorithm>
 #include <vector>
+
+#include <sched.h>
 
 using namespace lumrik;
 
@@ -82,42 +91,131 @@ struct Notch {
     }
 };
 
+// Counts the paint events of one widget.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// One frame interval of the real program: time moves on in 1 ms steps, and after each the window paints
+// what is due.
+void runFrame(Notch& notch)
+{
+    constexpr int steps = 16;
+    for (int step = 0; step < steps; ++step) {
+        notch.scheduler.advance(NotchAnimator::kFrameInterval / steps);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+}
+
+double percentile(const std::vector<double>& sorted, double fraction)
+{
+    if (sorted.empty())
+        return 0;
+    return sorted[std::min(sorted.size() - 1,
+                           static_cast<size_t>(static_cast<double>(sorted.size()) * fraction))];
+}
+
 void BM_NotchOpenTransition(benchmark::State& state)
 {
     Notch notch;
-    QImage frame(680, 340, QImage::Format_ARGB32_Premultiplied);
+    notch.view.show();
+    // The window is exposed (and its backing store sized) as the window system events are handled.
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    notch.view.installEventFilter(&counter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     std::vector<double> frameMs;
+    int paints = 0;
     for (auto _ : state) {
+        counter.paints = 0;
         notch.view.animate(NotchAnimation::spring(0.42, 0.8), [&] { notch.viewModel.expand(); });
         // Every frame of the transition until the animation settles (at most 2 s).
         for (int i = 0; i < 120 && notch.view.animator().isAnimating(); ++i) {
-            // A frame: the animator's tick (layout of the drawn notch) and the paint.
             QElapsedTimer timer;
             timer.start();
-            notch.scheduler.advance(NotchAnimator::kFrameInterval);
-            frame.fill(Qt::transparent);
-            notch.view.render(&frame);
+            runFrame(notch);
             frameMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-            benchmark::DoNotOptimize(frame.constBits());
         }
+        paints += counter.paints;
         state.PauseTiming();
         notch.viewModel.collapse();
         notch.view.animator().finish();
+        for (int i = 0; i < 60; ++i)
+            runFrame(notch);
         state.ResumeTiming();
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    const size_t p95 = frameMs.empty() ? 0 : std::min(frameMs.size() - 1, frameMs.size() * 95 / 100);
-    state.counters["frame_p95_ms"] = frameMs.empty() ? 0 : frameMs[p95];
+    std::vector<double> sorted = frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["frame_median_ms"] = percentile(sorted, 0.5);
+    state.counters["frame_p95_ms"] = percentile(sorted, 0.95);
+    state.counters["frame_p99_ms"] = percentile(sorted, 0.99);
+    state.counters["frame_max_ms"] = sorted.empty() ? 0 : sorted.back();
     state.counters["frames"] = static_cast<double>(frameMs.size());
+    state.counters["paints_per_frame"] =
+        frameMs.empty() ? 0 : static_cast<double>(paints) / static_cast<double>(frameMs.size());
 }
 BENCHMARK(BM_NotchOpenTransition)->Unit(benchmark::kMillisecond);
+
+// Renders for comparing the look of two builds: the open notch, a frame in the middle of the open
+// transition, and the sample banner below the closed notch.
+void saveRenders(const QString& folder)
+{
+    Notch notch;
+    notch.view.show();
+    // The window is exposed (and its backing store sized) as the window system events are handled.
+    QCoreApplication::processEvents();
+    // What the window's backing store holds: the paints the program made, not a fresh render. (The
+    // offscreen window has no alpha channel: what moved leaves a trail there, so the banner, which moves
+    // in over the notch, is rendered afresh.)
+    const auto save = [&](const QString& name, bool fresh = false) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QBackingStore* store = notch.view.backingStore();
+        auto* painted = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+        const QImage image = fresh ? notch.view.grab().toImage() : painted ? *painted : QImage();
+        if (!image.convertToFormat(QImage::Format_ARGB32)
+                 .save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+            qWarning("no render of %s saved", qPrintable(name));
+    };
+    notch.view.animate(NotchAnimation::spring(0.42, 0.8), [&] { notch.viewModel.expand(); });
+    for (int i = 0; i < 8; ++i)
+        runFrame(notch);
+    save(QStringLiteral("mid-animation"));
+    for (int i = 0; i < 120 && notch.view.animator().isAnimating(); ++i)
+        runFrame(notch);
+    save(QStringLiteral("open"));
+    notch.viewModel.collapse();
+    for (int i = 0; i < 120; ++i)
+        runFrame(notch);
+    save(QStringLiteral("closed"));
+    notch.banners.post(NotificationSettingsGroup::testNotification());
+    // In place (it shows for 5 s).
+    for (int i = 0; i < 150; ++i)
+        runFrame(notch);
+    save(QStringLiteral("banner"), true);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One core, the one it starts on: the frame times are what one core gives.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(std::max(sched_getcpu(), 0), &one);
+    sched_setaffinity(0, sizeof(one), &one);
     QApplication app(argc, argv);
+    if (const QString folder = qEnvironmentVariable("LUMRIK_BENCH_RENDER_DIR"); !folder.isEmpty()) {
+        saveRenders(folder);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

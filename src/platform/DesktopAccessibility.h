@@ -9,7 +9,8 @@ struct DesktopAccessibility {
     bool increaseContrast = false;   // glass cards and outlined shapes get a 1-pixel border
 
     // The desktop's current settings: GNOME's "enable-animations" and "high-contrast" (through GSettings,
-    // when those schemas are installed). No Linux desktop has a reduce-transparency switch.
+    // when those schemas are installed), as DesktopSettingsMonitor last read them. No Linux desktop has a
+    // reduce-transparency switch.
     static DesktopAccessibility current();
 
     friend bool operator==(const DesktopAccessibility&, const DesktopAccessibility&) = default;

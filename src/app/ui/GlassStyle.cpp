@@ -3,6 +3,7 @@
 #include "app/Palette.h"
 #include "app/SystemGlassAppearance.h"
 #include "platform/Clock.h"
+#include "platform/DesktopSettingsMonitor.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -125,6 +126,17 @@ void paintBackdrop(QPainter& painter, const QRectF& rect, double intensity, doub
 
 } // namespace GlassStyle
 
+namespace {
+// The desktop's switches applied to a view's accessibility, keeping what the desktop has no switch for.
+DesktopAccessibility withDesktopSwitches(DesktopAccessibility accessibility)
+{
+    const DesktopAccessibility desktop = DesktopAccessibility::current();
+    accessibility.reduceMotion = desktop.reduceMotion;
+    accessibility.increaseContrast = desktop.increaseContrast;
+    return accessibility;
+}
+} // namespace
+
 GlassBackdrop::GlassBackdrop(double intensity, double framesPerSecond, QWidget* parent)
     : GlassBackdrop(intensity, framesPerSecond, SystemClock::shared(), SystemGlassAppearance::shared(),
                     parent)
@@ -138,6 +150,8 @@ GlassBackdrop::GlassBackdrop(double intensity, double framesPerSecond, Clock& cl
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_timer.setInterval(static_cast<int>(std::ceil(1000.0 / std::max(framesPerSecond, 0.1))));
     connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&DesktopSettingsMonitor::shared(), &DesktopSettingsMonitor::accessibilityChanged, this,
+            [this] { setAccessibility(withDesktopSwitches(m_accessibility)); });
     // The tint layer follows the desktop's setting.
     m_tintObserver.follow([this] {
         (void)m_appearance.tintAmount();
@@ -204,7 +218,10 @@ void GlassBackdrop::changeEvent(QEvent* event)
 GlassCard::GlassCard(double cornerRadius, std::optional<QColor> tint, QWidget* parent)
     : QWidget(parent), m_cornerRadius(cornerRadius), m_tint(std::move(tint)),
       m_accessibility(DesktopAccessibility::current())
-{}
+{
+    connect(&DesktopSettingsMonitor::shared(), &DesktopSettingsMonitor::accessibilityChanged, this,
+            [this] { setAccessibility(withDesktopSwitches(m_accessibility)); });
+}
 
 void GlassCard::setAccessibility(const DesktopAccessibility& accessibility)
 {

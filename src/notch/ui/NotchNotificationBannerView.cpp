@@ -475,9 +475,18 @@ bool NotchNotificationBannerView::isInCapsule(const QPointF& point) const
 
 void NotchNotificationBannerView::paintEvent(QPaintEvent*)
 {
+    // Same size (and look), same image: the capsule is drawn once, not for every frame it moves.
+    if (m_glass.size() != size() || m_glass.devicePixelRatio() != devicePixelRatioF()) {
+        const qreal ratio = devicePixelRatioF();
+        m_glass = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_glass.setDevicePixelRatio(ratio);
+        m_glass.fill(Qt::transparent);
+        QPainter glass(&m_glass);
+        NotchNotificationGlass{m_environment.reduceTransparency, m_environment.increasedContrast}.paint(
+            glass, QRectF(rect()));
+    }
     QPainter painter(this);
-    NotchNotificationGlass{m_environment.reduceTransparency, m_environment.increasedContrast}.paint(
-        painter, QRectF(rect()));
+    painter.drawImage(QPointF(0, 0), m_glass);
 }
 
 void NotchNotificationBannerView::mousePressEvent(QMouseEvent* event)

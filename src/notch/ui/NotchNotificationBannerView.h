@@ -2,6 +2,7 @@
 
 #include "notch/NotchNotification.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -127,6 +128,8 @@ private:
     QString m_iconKey;
     std::map<QString, NotchNotificationGaugeView*> m_gaugeViews;
     bool m_pressInside = false;
+    // The glass capsule as last drawn: the banner moves in and out, it is repainted from here.
+    QImage m_glass;
 };
 
 } // namespace lumrik

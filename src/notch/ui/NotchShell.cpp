@@ -41,7 +41,7 @@ bool NotchShell::Look::operator==(const Look& other) const
            reduceTransparency == other.reduceTransparency && topLineInset == other.topLineInset &&
            opacity == other.opacity && contentOpacity == other.contentOpacity &&
            chooserText == other.chooserText && chooserTopInset == other.chooserTopInset &&
-           sideInset == other.sideInset;
+           sideInset == other.sideInset && moving == other.moving;
 }
 
 NotchShell::NotchShell(QWidget* parent) : QWidget(parent), m_overlay(new Overlay(this))
@@ -110,30 +110,6 @@ void NotchShell::updateContentMask()
         m_content->setMask(region);
 }
 
-void NotchShell::paintShadow(QPainter& painter, const QPainterPath& outline, const QColor& color,
-                             double radius, double offsetY, double opacity)
-{
-    if (opacity <= 0)
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(painter.opacity() * opacity);
-    if (color.alpha() > 0 && radius > 0) {
-        // A soft shadow from a few widening strokes of falling strength.
-        const QPainterPath shifted = outline.translated(0, offsetY);
-        constexpr int steps = 4;
-        for (int i = steps; i >= 1; --i) {
-            QColor ring = color;
-            ring.setAlphaF(color.alphaF() / (steps + 1));
-            QPen pen(ring, 2 * radius * i / steps);
-            pen.setJoinStyle(Qt::RoundJoin);
-            painter.strokePath(shifted, pen);
-        }
-    }
-    painter.fillPath(outline, Qt::black);
-    painter.restore();
-}
-
 void NotchShell::paintBody(QPainter& painter, const QRectF& rect, const Look& look)
 {
     const QPainterPath path = look.outline.path(rect);
@@ -159,21 +135,25 @@ void NotchShell::paintBody(QPainter& painter, const QRectF& rect, const Look& lo
 
 void NotchShell::paintOverlays(QPainter& painter, const QRectF& rect, const Look& look)
 {
+    const QRectF line(rect.left() + look.topLineInset, rect.top(),
+                      std::max(rect.width() - 2 * look.topLineInset, 0.0), 1);
+    if (!look.chooserText) {
+        // Only the line: the outline's part of it filled (cheaper than clipping to the whole outline).
+        QPainterPath band;
+        band.addRect(line);
+        painter.fillPath(look.outline.path(rect).intersected(band), Qt::black);
+        return;
+    }
     painter.save();
     painter.setClipPath(look.outline.path(rect));
-    painter.fillRect(QRectF(rect.left() + look.topLineInset, rect.top(),
-                            std::max(rect.width() - 2 * look.topLineInset, 0.0), 1),
-                     Qt::black);
-    if (look.chooserText) {
-        const QRectF chooser = rect.adjusted(look.sideInset, look.chooserTopInset, -look.sideInset, -8);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 28));
-        painter.drawRoundedRect(chooser, 16, 16);
-        painter.setPen(Qt::white);
-        painter.drawText(chooser.adjusted(12, 8, -12, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                         *look.chooserText);
-    }
+    painter.fillRect(line, Qt::black);
+    const QRectF chooser = rect.adjusted(look.sideInset, look.chooserTopInset, -look.sideInset, -8);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 28));
+    painter.drawRoundedRect(chooser, 16, 16);
+    painter.setPen(Qt::white);
+    painter.drawText(chooser.adjusted(12, 8, -12, -8), Qt::AlignCenter | Qt::TextWordWrap, *look.chooserText);
     painter.restore();
 }
 
@@ -181,7 +161,12 @@ void NotchShell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setOpacity(m_look.opacity);
-    paintBody(painter, QRectF(rect()), m_look);
+    if (m_look.liquidGlass) {
+        paintBody(painter, QRectF(rect()), m_look);
+        return;
+    }
+    // Plain black: the filled outline, copied from an image rendered once per shape.
+    m_body.paint(painter, m_look.outline, QRectF(rect()), {QColor(Qt::transparent), 0, 0, 1}, m_look.moving);
 }
 
 } // namespace lumrik

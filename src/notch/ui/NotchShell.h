@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/NotchOutline.h"
+#include "notch/ui/NotchShadowLayer.h"
 
 #include <QColor>
 #include <QPainterPath>
@@ -14,7 +15,8 @@ namespace lumrik {
 // The drawn notch: the black (or glass) shape around the display's camera housing with its content (the
 // page stack) inside, clipped to the outline, a 1-point black line along the top edge, and the compact
 // file-drop chooser over the closed notch while a file drag targets it. The widget covers exactly the
-// drawn shape; the shadowed outline behind it is painted by the root view (paintShadow). GUI thread only.
+// drawn shape; the shadowed outline behind it is painted by the root view (NotchShadowLayer). GUI thread
+// only.
 class NotchShell : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ public:
         std::optional<QString> chooserText; // the compact file-drop chooser, when shown
         double chooserTopInset = 32;
         double sideInset = 14;
+        bool moving = false; // an animation moves the outline (drawn from shared images)
         bool operator==(const Look&) const;
     };
 
@@ -43,10 +46,6 @@ public:
 
     QPainterPath outlinePath() const { return m_look.outline.path(QRectF(rect())); }
 
-    // The shadowed outline behind the notch: the outline filled black with a soft shadow of colour,
-    // blur radius and vertical offset, at the given opacity.
-    static void paintShadow(QPainter& painter, const QPainterPath& outline, const QColor& color,
-                            double radius, double offsetY, double opacity);
     // The glass layer (the outline without flares) and the surface, clipped to the outline.
     static void paintBody(QPainter& painter, const QRectF& rect, const Look& look);
     // The overlays: the top line and the compact file-drop chooser.
@@ -63,6 +62,7 @@ private:
     Look m_look;
     QPointer<QWidget> m_content;
     Overlay* m_overlay = nullptr;
+    NotchShadowLayer m_body; // the plain black body
 };
 
 } // namespace lumrik

@@ -45,8 +45,8 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     : QWidget(parent), m_geometry(geometry), m_viewModel(viewModel), m_services(services),
       m_banners(services.banners ? *services.banners : NotchNotificationCenter::shared()),
       m_state(geometry.screenID(), geometry, viewModel, stateServices(services, m_banners)),
-      m_interaction(m_state.interaction()), m_tray(m_state.tray),
-      m_animator(services.clock, services.scheduler),
+      m_interaction(m_state.interaction()), m_tray(m_state.tray), m_frames(services.scheduler),
+      m_animator(services.clock, m_frames),
       m_controller(m_state, {&services.clock, &services.scheduler, &services.center, nullptr, {}, {}},
                    controllerHost()),
       m_geometrySync(geometry, viewModel,
@@ -87,8 +87,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     callbacks.pickColor = [] { ColorPickerController::shared().pick(); };
     m_pageStack = new NotchPageStack(
         m_viewModel, m_interaction,
-        {m_services.settings, m_tray, m_state.music(), m_services.clock, m_services.scheduler},
-        std::move(callbacks));
+        {m_services.settings, m_tray, m_state.music(), m_services.clock, m_frames}, std::move(callbacks));
     m_pageStack->setStripInteractionSink(&m_stripSink);
     m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });
     m_shell->setContent(m_pageStack);
@@ -96,7 +95,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
         placeShell();
         placeBanner();
         reportDrawnRegion();
-        update();
+        updateShadowArea();
     };
     m_stripSink.handler = [this](StripInteraction kind) { m_controller.recordStripInteraction(kind); };
     renderState();
@@ -338,7 +337,7 @@ void NotchView::apply(const Frame& frame)
     placeShell();
     placeBanner();
     reportDrawnRegion();
-    update();
+    updateShadowArea();
 }
 
 void NotchView::setDrawnRegionHandler(std::function<void(const QRegion&)> handler)
@@ -388,6 +387,11 @@ void NotchView::placeShell()
     look.outline.islandCornerRadius = m_animator.value(NotchAnimator::IslandCornerRadius);
     look.opacity = m_animator.value(NotchAnimator::Opacity);
     look.contentOpacity = m_animator.value(NotchAnimator::ContentOpacity);
+    // The outline's radii are on their way to the target's.
+    const NotchOutline& target = m_frame->look.outline;
+    look.moving = look.outline.flareRadius != target.flareRadius ||
+                  look.outline.footRadius != target.footRadius || look.outline.island != target.island ||
+                  look.outline.islandCornerRadius != target.islandCornerRadius;
     m_shell->setGeometry(drawn.toAlignedRect());
     m_shell->setLook(look);
     const double inset = look.sideInset + (m_frame->expanded && !m_frame->island ? 12 : 0);
@@ -693,6 +697,39 @@ bool NotchView::addTrayFileURLs(const QList<QUrl>& urls)
     return true;
 }
 
+NotchShadowLayer::Style NotchView::shadowStyle() const
+{
+    return {m_frame->shadowColor, m_frame->shadowRadius, m_frame->shadowOffset,
+            m_animator.value(NotchAnimator::ShadowOpacity)};
+}
+
+void NotchView::updateShadowArea()
+{
+    ShadowState state;
+    if (m_frame && !m_shell->isHidden()) {
+        state.style = shadowStyle();
+        state.outline = m_shell->look().outline;
+        state.opacity = m_shell->look().opacity;
+        state.moving = m_shell->look().moving;
+        state.area = NotchShadowLayer::bounds(QRectF(m_shell->geometry()), state.style).toAlignedRect();
+    }
+    if (state == m_shadowState)
+        return;
+    // One rectangle: the layer is then drawn with plain copies (a ragged region splits each copy into
+    // spans that the raster engine hands to its thread pool).
+    update(state.area.united(m_shadowState.area));
+    m_shadowState = state;
+}
+
+bool NotchView::ShadowState::operator==(const ShadowState& other) const
+{
+    const NotchOutline& a = outline;
+    const NotchOutline& b = other.outline;
+    return area == other.area && style == other.style && opacity == other.opacity && moving == other.moving &&
+           a.flareRadius == b.flareRadius && a.footRadius == b.footRadius && a.island == b.island &&
+           a.islandCornerRadius == b.islandCornerRadius && a.omitsFlares == b.omitsFlares;
+}
+
 void NotchView::paintEvent(QPaintEvent*)
 {
     if (!m_frame || !m_shell->isVisible())
@@ -700,10 +737,8 @@ void NotchView::paintEvent(QPaintEvent*)
     // The shadowed outline behind the notch (transparent while the glass shows).
     QPainter painter(this);
     painter.setOpacity(m_shell->look().opacity);
-    const QRectF drawn = QRectF(m_shell->geometry());
-    NotchShell::paintShadow(painter, m_shell->look().outline.path(drawn), m_frame->shadowColor,
-                            m_frame->shadowRadius, m_frame->shadowOffset,
-                            m_animator.value(NotchAnimator::ShadowOpacity));
+    m_shadow.paint(painter, m_shell->look().outline, QRectF(m_shell->geometry()), shadowStyle(),
+                   m_shell->look().moving);
 }
 
 } // namespace lumrik

@@ -4,6 +4,7 @@
 #include "notch/ClosedCoinWidthSync.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/DroppedFiles.h"
+#include "notch/FrameScheduler.h"
 #include "notch/FullScreenTuck.h"
 #include "notch/NotchAnimation.h"
 #include "notch/NotchAnimator.h"
@@ -20,6 +21,7 @@
 #include "notch/NotchViewState.h"
 #include "notch/PriceStoreLink.h"
 #include "notch/StockStoreLink.h"
+#include "notch/ui/NotchShadowLayer.h"
 #include "notch/ui/NotchShell.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
@@ -196,6 +198,9 @@ private:
     NotchController::Host controllerHost();
     void startSettleTimer();
     void reportDrawnRegion();
+    // Repaints where the shadowed outline was and where it is now (the shell repaints itself).
+    void updateShadowArea();
+    NotchShadowLayer::Style shadowStyle() const;
 
     NotchGeometryModel& m_geometry;
     CryptoViewModel& m_viewModel;
@@ -204,8 +209,21 @@ private:
     NotchViewState m_state;
     NotchInteractionController& m_interaction;
     NotchTrayList& m_tray;
+    // Every animation of this notch ticks on its frames: one paint per frame.
+    FrameScheduler m_frames;
     NotchAnimator m_animator;
     NotchShell* m_shell = nullptr;
+    NotchShadowLayer m_shadow;
+    // The shadowed outline as last asked to be painted.
+    struct ShadowState {
+        QRect area;
+        NotchOutline outline;
+        NotchShadowLayer::Style style;
+        double opacity = 0;
+        bool moving = false;
+        bool operator==(const ShadowState&) const;
+    };
+    ShadowState m_shadowState;
     NotchNotificationBannerView* m_banner = nullptr;
     std::optional<QUuid> m_bannerId;
     std::optional<NotchAnimation> m_transaction;

@@ -65,20 +65,29 @@ void X11InputShape::setVisibleRegion(QWindow* window, const std::optional<QRegio
 
 bool X11InputShape::showsTransparency() const
 {
+    // Asked on every change of a drawn shape (each frame of an animation): the answer is kept for a
+    // while, and the atom for good, so a moving notch costs at most one round trip every few seconds
+    // while a compositor starting or ending is still followed.
+    if (m_composited && m_checked.isValid() && m_checked.elapsed() < kRecheckMs)
+        return *m_composited;
     xcb_connection_t* c = connection();
     if (!c)
         return true;
-    // A compositing manager owns the _NET_WM_CM_S<screen> selection.
-    const QByteArray name = QByteArrayLiteral("_NET_WM_CM_S0");
-    auto* atom = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
-    const bool composited = owner && owner->owner != XCB_NONE;
+    if (m_atom == XCB_NONE) {
+        // A compositing manager owns the _NET_WM_CM_S<screen> selection.
+        const QByteArray name = QByteArrayLiteral("_NET_WM_CM_S0");
+        auto* atom = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+        if (!atom)
+            return false;
+        m_atom = atom->atom;
+        std::free(atom);
+    }
+    auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_atom), nullptr);
+    m_composited = owner && owner->owner != XCB_NONE;
     std::free(owner);
-    std::free(atom);
-    return composited;
+    m_checked.start();
+    return *m_composited;
 }
 
 } // namespace lumrik

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# What hovering and banners cost the real program, on a desktop of openbox and a tray host under Xvfb,
+# the program pinned to one core:
+#  - the pointer moved into the notch and out again LUMRIK_BENCH_CYCLES times (default 20): CPU ms
+#    (utime + stime of every thread, threads that end included) and context switches per open+close cycle,
+#    the notch window's property writes and its messages to the window manager per cycle;
+#  - a second run of fewer cycles with Qt's widget painting log on: backing-store paints and paints of the
+#    notch view per cycle (the log's own cost stays out of the CPU figures);
+#  - the sample banner shown in a closed and in an open notch: CPU ms and context switches over the 30 s
+#    from just before it arrives (it shows for 5 s).
+# Several programs (a build before and after a change) are measured one after another in the same run.
+# Usage: bench/hover_cycle.sh path/to/lumrik [path/to/other/lumrik ...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+cycles=${LUMRIK_BENCH_CYCLES:-20}
+paint_cycles=${LUMRIK_BENCH_PAINT_CYCLES:-5}
+core=${LUMRIK_BENCH_CORE:-1}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || { echo "openbox did not start"; exit 1; }
+trayer --edge bottom --align right --widthtype pixel --width 120 --height 28 >/dev/null 2>&1 &
+pids+=($!)
+
+program=
+# Starts the program with a fresh home; sets $program and $panel.
+start() { # binary [env assignments...]
+    local binary=$1
+    shift
+    rm -rf "$work/home" && mkdir -p "$work/home/config/Lumrik" "$work/home/runtime"
+    chmod 700 "$work/home/runtime"
+    printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$work/home/config/Lumrik/defaults.conf"
+    xdotool mousemove 960 700
+    env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
+        XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/home/runtime" \
+        LUMRIK_COINBASE_BASE_URL=http://127.0.0.1:9 LUMRIK_KRAKEN_BASE_URL=http://127.0.0.1:9 \
+        LUMRIK_DEXSCREENER_BASE_URL=http://127.0.0.1:9 LUMRIK_RELAY_BASE_URL=http://127.0.0.1:9 \
+        "$@" taskset -c "$core" "$binary" >"$work/log" 2>&1 &
+    program=$!
+    wait_for 20 xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null || { echo "no notch panel"; cat "$work/log"; exit 1; }
+    panel=$(xdotool search --onlyvisible --name 'Lumrik Notch' | head -1)
+}
+stop() {
+    kill -TERM "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+}
+hover_cycles() { # count
+    for _ in $(seq "$1"); do
+        xdotool mousemove 1010 18
+        sleep 1.5
+        xdotool mousemove 960 700
+        sleep 1.5
+    done
+}
+per_cycle() { awk -v total="$1" -v n="$2" 'BEGIN { printf "%.1f", total / n }'; }
+field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
+
+measure() { # binary
+    local binary=$1 result cpu switches
+    echo "== $binary"
+
+    # Hover cycles: CPU, switches, window-manager traffic.
+    start "$binary"
+    sleep 3
+    stdbuf -oL xev -root -event substructure >"$work/root-events" 2>/dev/null &
+    local root_events=$!
+    stdbuf -oL xev -id "$panel" -event property >"$work/panel-events" 2>/dev/null &
+    local panel_events=$!
+    sleep 0.5
+    : >"$work/root-events" && : >"$work/panel-events"
+    "$here/proc_sampler.py" "$program" >"$work/sample" &
+    local sample=$!
+    hover_cycles "$cycles"
+    kill -TERM "$sample" && wait "$sample" || true
+    kill "$root_events" "$panel_events" 2>/dev/null || true
+    result=$(cat "$work/sample")
+    cpu=$(field cpu_ms "$result")
+    switches=$(field switches "$result")
+    local messages properties
+    messages=$(grep -c '^ClientMessage event' "$work/root-events" || true)
+    properties=$(grep -c '^PropertyNotify event' "$work/panel-events" || true)
+    stop
+    echo "hover open+close: $(per_cycle "$cpu" "$cycles") ms CPU per cycle, $(per_cycle "$switches" "$cycles") context switches per cycle ($cycles cycles, one core)"
+    echo "hover window-manager traffic: $(per_cycle "$messages" "$cycles") client messages to the root window, $(per_cycle "$properties" "$cycles") property changes of the panel per cycle"
+
+    # Paints, counted from Qt's own log.
+    start "$binary" QT_LOGGING_RULES='qt.widgets.painting.info=true' QT_MESSAGE_PATTERN='%{category}: %{message}'
+    sleep 3
+    local before_lines
+    before_lines=$(wc -l <"$work/log")
+    hover_cycles "$paint_cycles"
+    stop
+    tail -n +"$((before_lines + 1))" "$work/log" >"$work/paint-log"
+    local flushes views
+    flushes=$(grep -c 'Painting and flushing' "$work/paint-log" || true)
+    views=$(grep -c '^qt.widgets.painting: Drawing .* of lumrik::NotchView(' "$work/paint-log" || true)
+    echo "hover paints: $(per_cycle "$flushes" "$paint_cycles") backing-store paints and $(per_cycle "$views" "$paint_cycles") notch view paints per cycle ($paint_cycles cycles)"
+
+    # A banner in a closed and in an open notch.
+    local where
+    for where in closed open; do
+        start "$binary" LUMRIK_TEST_BANNER_AFTER=6
+        sleep 2.5
+        [ "$where" = open ] && xdotool mousemove 1010 18
+        sleep 2.5
+        result=$("$here/proc_sampler.py" "$program" 30)
+        stop
+        echo "banner in a $where notch: $(field cpu_ms "$result") ms CPU, $(field switches "$result") context switches over 30 s"
+    done
+}
+
+for binary in "$@"; do measure "$binary"; done

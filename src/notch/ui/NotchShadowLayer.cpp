@@ -1,0 +1,227 @@
+#include "notch/ui/NotchShadowLayer.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace lumrik {
+
+namespace {
+
+// How far the curved corners of a path reach in from each side of rect. Nothing when a straight piece
+// runs across the middle in a way that makes the middle rows or columns differ from one another.
+struct Corners {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+std::optional<Corners> cornerReach(const QPainterPath& path, const QRectF& rect)
+{
+    Corners reach;
+    const QPointF centre = rect.center();
+    const auto grow = [&](const QPointF& p) {
+        if (p.x() < centre.x())
+            reach.left = std::max(reach.left, p.x() - rect.left());
+        else
+            reach.right = std::max(reach.right, rect.right() - p.x());
+        if (p.y() < centre.y())
+            reach.top = std::max(reach.top, p.y() - rect.top());
+        else
+            reach.bottom = std::max(reach.bottom, rect.bottom() - p.y());
+    };
+    std::vector<std::pair<QPointF, QPointF>> lines;
+    QPointF current;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            current = e;
+        } else if (e.isLineTo()) {
+            lines.emplace_back(current, e);
+            current = e;
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            grow(current);
+            grow(e);
+            grow(path.elementAt(i + 1));
+            current = path.elementAt(i + 2);
+            grow(current);
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Straight pieces off by rounding still count as straight.
+    constexpr double straight = 1e-6;
+    for (const auto& [p, q] : lines) {
+        const bool fits =
+            std::abs(p.y() - q.y()) < straight ? p.y() - rect.top() <= reach.top + straight ||
+                                                     rect.bottom() - p.y() <= reach.bottom + straight
+            : std::abs(p.x() - q.x()) < straight ? p.x() - rect.left() <= reach.left + straight ||
+                                                       rect.right() - p.x() <= reach.right + straight
+                                                 : false;
+        if (!fits)
+            return std::nullopt;
+    }
+    return reach;
+}
+
+double marginX(const NotchShadowLayer::Style& style)
+{
+    return std::max(style.radius, 0.0) + 2;
+}
+
+double marginY(const NotchShadowLayer::Style& style)
+{
+    return std::max(style.radius, 0.0) + std::abs(style.offsetY) + 2;
+}
+
+bool sameOutline(const NotchOutline& a, const NotchOutline& b)
+{
+    return a.flareRadius == b.flareRadius && a.footRadius == b.footRadius && a.island == b.island &&
+           a.islandCornerRadius == b.islandCornerRadius && a.omitsFlares == b.omitsFlares;
+}
+
+// Whole pixels by which a side of `length` can shrink while keeping `needed`.
+int spare(double length, double needed)
+{
+    const double extra = std::floor(length - needed);
+    return extra >= 1 ? static_cast<int>(extra) : 0;
+}
+
+} // namespace
+
+bool NotchShadowLayer::Key::operator==(const Key& other) const
+{
+    return sameOutline(outline, other.outline) && rect.x() == other.rect.x() && rect.y() == other.rect.y() &&
+           rect.width() == other.rect.width() && rect.height() == other.rect.height() && style == other.style;
+}
+
+QRectF NotchShadowLayer::bounds(const QRectF& rect, const Style& style)
+{
+    const double mx = marginX(style);
+    const double my = marginY(style);
+    return rect.adjusted(-mx, -my, mx, my);
+}
+
+void NotchShadowLayer::paintDirect(QPainter& painter, const QPainterPath& outline, const Style& style)
+{
+    if (style.opacity <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(painter.opacity() * style.opacity);
+    if (style.color.alpha() > 0 && style.radius > 0) {
+        const QPainterPath shifted = outline.translated(0, style.offsetY);
+        constexpr int steps = 4;
+        for (int i = steps; i >= 1; --i) {
+            QColor ring = style.color;
+            ring.setAlphaF(style.color.alphaF() / (steps + 1));
+            QPen pen(ring, 2 * style.radius * i / steps);
+            pen.setJoinStyle(Qt::RoundJoin);
+            painter.strokePath(shifted, pen);
+        }
+    }
+    painter.fillPath(outline, Qt::black);
+    painter.restore();
+}
+
+const NotchShadowLayer::Entry& NotchShadowLayer::entry(const Key& key)
+{
+    const auto hit = std::find_if(m_entries.begin(), m_entries.end(),
+                                  [&](const Entry& entry) { return entry.key == key; });
+    if (hit != m_entries.end()) {
+        if (hit != m_entries.begin())
+            std::rotate(m_entries.begin(), hit, hit + 1);
+        return m_entries.front();
+    }
+    const QRectF area = bounds(key.rect, key.style);
+    const QPoint origin(static_cast<int>(std::floor(area.left())), static_cast<int>(std::floor(area.top())));
+    const QSize size(static_cast<int>(std::ceil(area.right())) - origin.x(),
+                     static_cast<int>(std::ceil(area.bottom())) - origin.y());
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(-origin);
+        paintDirect(painter, key.outline.path(key.rect), key.style);
+    }
+    ++m_renders;
+    m_entries.push_front(Entry{key, std::move(image), origin});
+    if (m_entries.size() > kCapacity)
+        m_entries.pop_back();
+    return m_entries.front();
+}
+
+void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const QRectF& rect,
+                             const Style& style, bool moving)
+{
+    NotchOutline outline = exact;
+    // Radii the shape does not use do not tell images apart.
+    if (outline.island <= 0)
+        outline.islandCornerRadius = 0;
+    if (outline.island >= 1)
+        outline.flareRadius = outline.footRadius = 0;
+    if (moving) {
+        outline.flareRadius = std::round(outline.flareRadius);
+        outline.footRadius = std::round(outline.footRadius);
+        outline.islandCornerRadius = std::round(outline.islandCornerRadius);
+    }
+    Style baked = style;
+    baked.opacity = painter.opacity() * style.opacity;
+    if (baked.opacity <= 0 || rect.isEmpty())
+        return;
+    const QPainterPath path = outline.path(rect);
+    const bool morphing = outline.island > 0 && outline.island < 1;
+    const auto reach = morphing ? std::nullopt : cornerReach(path, rect);
+    if (!reach || !painter.transform().isIdentity() || !painter.device() ||
+        painter.device()->devicePixelRatio() != 1) {
+        paintDirect(painter, path, style);
+        return;
+    }
+    // The smallest rect that keeps the corners (and the fractional position of every edge).
+    const double mx = marginX(style);
+    const double my = marginY(style);
+    const int dx = spare(rect.width(), reach->left + reach->right + 2 * mx + 4);
+    const int dy = spare(rect.height(), reach->top + reach->bottom + 2 * my + 4);
+    // Images are kept for the rect's fraction of a pixel: the whole pixels are where it is copied to.
+    const QPoint shift(static_cast<int>(std::floor(rect.left())), static_cast<int>(std::floor(rect.top())));
+    const QRectF reduced(rect.topLeft() - QPointF(shift), QSizeF(rect.width() - dx, rect.height() - dy));
+    const Entry& cached = entry(Key{outline, reduced, baked});
+    const QPoint origin = cached.origin + shift;
+
+    // Columns [0, a) and [a, width) of the image go left and right of the stretch; column a (past the
+    // left corners) is repeated across it. The same for rows.
+    const QImage& image = cached.image;
+    const int a = std::clamp(
+        static_cast<int>(std::ceil(reduced.left() + reach->left + mx)) - cached.origin.x(), 0, image.width());
+    const int b = std::clamp(static_cast<int>(std::ceil(reduced.top() + reach->top + my)) - cached.origin.y(),
+                             0, image.height());
+    struct Span {
+        int source;
+        int sourceLength;
+        int target;
+        int targetLength;
+    };
+    const Span columns[] = {{0, a, 0, a}, {a, 1, a, dx}, {a, image.width() - a, a + dx, image.width() - a}};
+    const Span rows[] = {{0, b, 0, b}, {b, 1, b, dy}, {b, image.height() - b, b + dy, image.height() - b}};
+    painter.save();
+    painter.setOpacity(1);
+    for (const Span& row : rows) {
+        for (const Span& column : columns) {
+            if (row.targetLength <= 0 || column.targetLength <= 0 || row.sourceLength <= 0 ||
+                column.sourceLength <= 0)
+                continue;
+            const QRect target(origin + QPoint(column.target, row.target),
+                               QSize(column.targetLength, row.targetLength));
+            const QRect source(column.source, row.source, column.sourceLength, row.sourceLength);
+            painter.drawImage(target, image, source);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace lumrik

@@ -1,0 +1,133 @@
+#include "notch/ui/NotchShadowLayer.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace lumrik;
+
+namespace {
+
+QImage canvas()
+{
+    QImage image(760, 420, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            for (int shift : {0, 8, 16, 24})
+                largest =
+                    std::max(largest, std::abs(int((p[x] >> shift) & 0xff) - int((q[x] >> shift) & 0xff)));
+        }
+    }
+    return largest;
+}
+
+struct Case {
+    const char* name;
+    NotchOutline outline;
+    QRectF rect;
+    NotchShadowLayer::Style style;
+};
+
+QColor black(double alpha)
+{
+    QColor color(Qt::black);
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+
+TEST(NotchShadowLayer, DrawsWhatTheStrokesDrawAndRendersEachGeometryOnce)
+{
+    const Case cases[] = {
+        {"open island", {0, 0, 1, 32, false}, {40.3, 6.6, 652.45, 310.2}, {black(0.5), 14, 4, 1}},
+        {"closed island pill", {0, 0, 1, 16, false}, {283.7, 6, 190.4, 32}, {black(0.4), 5, 0, 1}},
+        {"open notch", {10, 22, 0, 0, false}, {50, 0, 620.8, 300.5}, {black(0.7), 6, 0, 1}},
+        {"closed quiet notch",
+         {6, 10, 0, 0, false},
+         {290.25, 0, 180, 32},
+         {QColor(Qt::transparent), 6, 0, 1}},
+        {"fading island", {0, 0, 1, 24, false}, {100.5, 10.25, 400, 200}, {black(0.5), 14, 4, 0.45}},
+        {"morphing", {8, 14, 0.4, 20, false}, {120, 6, 500, 220}, {black(0.5), 10, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage direct = canvas();
+        {
+            QPainter painter(&direct);
+            NotchShadowLayer::paintDirect(painter, c.outline.path(c.rect), c.style);
+        }
+        NotchShadowLayer layer;
+        QImage cached = canvas();
+        for (int i = 0; i < 2; ++i) {
+            cached.fill(Qt::transparent);
+            QPainter painter(&cached);
+            layer.paint(painter, c.outline, c.rect, c.style);
+        }
+        EXPECT_LE(largestDifference(direct, cached), 2);
+        // A morphing outline is drawn directly; any other is rendered once for both paints.
+        EXPECT_EQ(layer.renderCount(), c.outline.island > 0 && c.outline.island < 1 ? 0 : 1);
+        // Nothing outside the bounds.
+        const QRect bounds = NotchShadowLayer::bounds(c.rect, c.style).toAlignedRect();
+        QImage outside = cached.copy();
+        {
+            QPainter painter(&outside);
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillRect(bounds, Qt::transparent);
+        }
+        EXPECT_EQ(largestDifference(outside, canvas()), 0);
+    }
+}
+
+TEST(NotchShadowLayer, PaintsUnderThePaintersOpacity)
+{
+    const NotchOutline outline{0, 0, 1, 30, false};
+    const QRectF rect(60, 8, 500, 240);
+    const NotchShadowLayer::Style style{black(0.5), 14, 4, 1};
+    QImage direct = canvas();
+    QImage cached = canvas();
+    NotchShadowLayer layer;
+    for (QImage* image : {&direct, &cached}) {
+        QPainter painter(image);
+        painter.setOpacity(0.3);
+        if (image == &direct)
+            NotchShadowLayer::paintDirect(painter, outline.path(rect), style);
+        else
+            layer.paint(painter, outline, rect, style);
+    }
+    EXPECT_LE(largestDifference(direct, cached), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NotchShadowLayer, AMovingOutlineSharesImagesByTheWholePixelAndRestsExactly)
+{
+    const NotchShadowLayer::Style style{black(0.7), 6, 0, 1};
+    NotchShadowLayer layer;
+    QImage image = canvas();
+    QPainter painter(&image);
+    // Frames of an opening: sizes and radii change; radii that round alike share an image.
+    layer.paint(painter, {6.1, 10.2, 0, 0, false}, QRectF(300, 0, 160, 40), style, true);
+    layer.paint(painter, {6.2, 10.1, 0, 0, false}, QRectF(250, 0, 260, 120), style, true);
+    EXPECT_EQ(layer.renderCount(), 1);
+    layer.paint(painter, {6.8, 11.4, 0, 0, false}, QRectF(240, 0, 280, 130), style, true);
+    EXPECT_EQ(layer.renderCount(), 2);
+    // At rest the radii are drawn as they are.
+    layer.paint(painter, {6.1, 10.2, 0, 0, false}, QRectF(250, 0, 260, 120), style, false);
+    EXPECT_EQ(layer.renderCount(), 3);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "platform/DesktopSettingsMonitor.h"
+
+#include <QCoreApplication>
+
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+bool installed(const char* schemaId)
+{
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, schemaId, TRUE) : nullptr;
+    if (schema)
+        g_settings_schema_unref(schema);
+    return schema != nullptr;
+}
+
+// Lets GLib deliver what is pending (change signals come through the main context).
+void deliver()
+{
+    for (int i = 0; i < 20; ++i) {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST(DesktopSettingsMonitor, ReadsOnceThenFollowsTheChangeSignals)
+{
+    // The in-memory settings of this process: nothing of the user's is read or written.
+    qputenv("GSETTINGS_BACKEND", "memory");
+    if (!installed("org.gnome.desktop.interface") || !installed("org.gnome.desktop.sound"))
+        GTEST_SKIP() << "the GNOME desktop schemas are not installed";
+    DesktopSettingsMonitor monitor;
+    EXPECT_FALSE(monitor.accessibility().reduceMotion);
+    EXPECT_EQ(monitor.eventSounds(), std::optional<bool>(true));
+    int accessibilityChanges = 0;
+    int soundChanges = 0;
+    QObject::connect(&monitor, &DesktopSettingsMonitor::accessibilityChanged,
+                     [&] { ++accessibilityChanges; });
+    QObject::connect(&monitor, &DesktopSettingsMonitor::eventSoundsChanged, [&] { ++soundChanges; });
+
+    GSettings* interface = g_settings_new("org.gnome.desktop.interface");
+    GSettings* sound = g_settings_new("org.gnome.desktop.sound");
+    g_settings_set_boolean(interface, "enable-animations", FALSE);
+    deliver();
+    EXPECT_TRUE(monitor.accessibility().reduceMotion);
+    EXPECT_EQ(accessibilityChanges, 1);
+    EXPECT_EQ(soundChanges, 0);
+
+    g_settings_set_boolean(sound, "event-sounds", FALSE);
+    // A key the monitor does not read changes nothing it reports.
+    g_settings_set_string(interface, "gtk-theme", "Other");
+    deliver();
+    EXPECT_EQ(monitor.eventSounds(), std::optional<bool>(false));
+    EXPECT_EQ(soundChanges, 1);
+    EXPECT_EQ(accessibilityChanges, 1);
+    g_object_unref(interface);
+    g_object_unref(sound);
+}
+
+} // namespace

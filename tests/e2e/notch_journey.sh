@@ -76,24 +76,25 @@ done
 # Hovers the closed notch while taking frames; answers in $frames.
 frames_root=$work
 [ -n "${LUMRIK_E2E_KEEP_FRAMES:-}" ] && frames_root=$out
-open_by_hover() { # name
+# Moves the pointer to x y while frames are taken (into $frames) until the notch has long settled.
+move_taking_frames() { # name x y
+    # Only the last frames are kept (a few hundred MB each), unless asked to keep them all.
+    [ -n "${LUMRIK_E2E_KEEP_FRAMES:-}" ] || [ -z "${frames:-}" ] || rm -rf "$frames"
     frames=$frames_root/frames-$1
-    xdotool mousemove 960 300
-    frame capture "$fb" "$frames" 1.6 >/dev/null &
+    frame capture "$fb" "$frames" 2.2 >/dev/null &
     local capture=$!
     sleep 0.05
-    # Beside the centre column, where the frames are measured (the pointer is drawn into them).
-    xdotool mousemove 1010 18
+    xdotool mousemove "$2" "$3"
     wait "$capture"
+}
+open_by_hover() { # name
+    xdotool mousemove 960 300
+    # Beside the centre column, where the frames are measured (the pointer is drawn into them).
+    move_taking_frames "$1" 1010 18
     wait_for is_dark 960 120 || fail_with_shot "$1: hover did not open the notch"
 }
 close_by_leaving() { # name
-    frames=$frames_root/frames-$1
-    frame capture "$fb" "$frames" 1.6 >/dev/null &
-    local capture=$!
-    sleep 0.05
-    xdotool mousemove 960 700
-    wait "$capture"
+    move_taking_frames "$1" 960 700
     wait_for is_grey 960 120 || fail_with_shot "$1: leaving did not close the notch"
 }
 # The frames show the notch growing through at least three sizes, each an outline with cut corners.

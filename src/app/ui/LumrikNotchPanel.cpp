@@ -304,8 +304,6 @@ void LumrikNotchPanel::rememberActiveWindow()
 
 bool LumrikNotchPanel::takeKeyboardForPress(const QPoint& position)
 {
-    if (!m_isNotchExpanded || !canBecomeKeyWindow())
-        return false;
     QWidget* target = childAt(position);
     while (target && target != this &&
            !(target->isEnabled() && (target->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus))
@@ -351,9 +349,7 @@ void LumrikNotchPanel::notchStateDidChange(const Notification& notification)
     if (*open) {
         m_isNotchExpanded = !m_isStandingAside;
         if (!m_isStandingAside) {
-            // Opening never takes the keyboard: note who has it, to give it back should a press take it.
-            if (!m_holdsKeyboard)
-                rememberActiveWindow();
+            // Opening never takes the keyboard (who has it is noted when a press takes it).
             scheduleReevaluation();
             return;
         }

@@ -50,6 +50,7 @@ struct NotchOutline {
     double island = 0;
     double islandCornerRadius = 0;
     bool omitsFlares = false;
+    bool operator==(const NotchOutline&) const = default;
 
     // One piece of a path.
     struct Segment {

@@ -130,4 +130,28 @@ TEST(NotchShadowLayer, AMovingOutlineSharesImagesByTheWholePixelAndRestsExactly)
     EXPECT_EQ(layer.renderCount(), 3);
 }
 
+TEST(NotchShadowLayer, AWholeOpeningAndClosingIsDrawnAgainFromItsImages)
+{
+    // An opening with the shadow, a closing without it (its colour clear while the blur radius still
+    // reads 6): the second round renders nothing.
+    NotchShadowLayer layer;
+    QImage image = canvas();
+    QPainter painter(&image);
+    const auto round = [&] {
+        for (int step = 0; step <= 40; ++step) {
+            const double t = step / 40.0;
+            const QRectF rect(QRect(380 - 5 * step, 0, 200 + 10 * step, 32 + 5 * step)); // the shell's pixels
+            layer.paint(painter, {6 + 14 * t, 10 + 16 * t, 0, 0, false}, rect, {black(0.7), 6, 0, 1}, true);
+            layer.paint(painter, {6 + 14 * t, 10 + 16 * t, 0, 0, false}, rect, {black(0), 6, 0, 1}, true);
+        }
+    };
+    round();
+    const int first = layer.renderCount();
+    round();
+    EXPECT_EQ(layer.renderCount(), first);
+    // The clear shadow is the outline alone, whatever its radius.
+    layer.paint(painter, {6, 10, 0, 0, false}, QRectF(380, 0, 200, 32), {black(0.5), 0, 0, 1}, true);
+    EXPECT_EQ(layer.renderCount(), first);
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QTextLayout>
 
 #include <cmath>
@@ -101,7 +102,21 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
+        // The text never changes: it is laid out and drawn once, then copied while the banner moves.
+        const qreal ratio = devicePixelRatioF();
+        if (m_rendered.isNull() || m_rendered.devicePixelRatio() != ratio) {
+            m_rendered = QPixmap((QSizeF(size()) * ratio).toSize());
+            m_rendered.setDevicePixelRatio(ratio);
+            m_rendered.fill(Qt::transparent);
+            QPainter painter(&m_rendered);
+            paintText(painter);
+        }
+        QPainter(this).drawPixmap(0, 0, m_rendered);
+    }
+
+private:
+    void paintText(QPainter& painter) const
+    {
         painter.setRenderHint(QPainter::Antialiasing);
         const QFontMetricsF titleMetrics(Banner::titleFont());
         painter.setFont(Banner::titleFont());
@@ -129,12 +144,12 @@ protected:
         }
     }
 
-private:
     QString m_title;
     QString m_subtitle;
     std::optional<NotchNotification::Mark> m_mark;
     bool m_colorsPriceChanges;
     QStringList m_subtitleLines;
+    QPixmap m_rendered;
 };
 
 // The banner is one accessible button; its parts are not separate elements.

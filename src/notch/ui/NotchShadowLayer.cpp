@@ -79,12 +79,6 @@ double marginY(const NotchShadowLayer::Style& style)
     return std::max(style.radius, 0.0) + std::abs(style.offsetY) + 2;
 }
 
-bool sameOutline(const NotchOutline& a, const NotchOutline& b)
-{
-    return a.flareRadius == b.flareRadius && a.footRadius == b.footRadius && a.island == b.island &&
-           a.islandCornerRadius == b.islandCornerRadius && a.omitsFlares == b.omitsFlares;
-}
-
 // Whole pixels by which a side of `length` can shrink while keeping `needed`.
 int spare(double length, double needed)
 {
@@ -96,7 +90,7 @@ int spare(double length, double needed)
 
 bool NotchShadowLayer::Key::operator==(const Key& other) const
 {
-    return sameOutline(outline, other.outline) && rect.x() == other.rect.x() && rect.y() == other.rect.y() &&
+    return outline == other.outline && rect.x() == other.rect.x() && rect.y() == other.rect.y() &&
            rect.width() == other.rect.width() && rect.height() == other.rect.height() && style == other.style;
 }
 
@@ -150,9 +144,12 @@ const NotchShadowLayer::Entry& NotchShadowLayer::entry(const Key& key)
         paintDirect(painter, key.outline.path(key.rect), key.style);
     }
     ++m_renders;
+    m_bytes += image.sizeInBytes();
     m_entries.push_front(Entry{key, std::move(image), origin});
-    if (m_entries.size() > kCapacity)
+    while (m_entries.size() > 1 && m_bytes > kBudget) {
+        m_bytes -= m_entries.back().image.sizeInBytes();
         m_entries.pop_back();
+    }
     return m_entries.front();
 }
 
@@ -172,6 +169,12 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const
     }
     Style baked = style;
     baked.opacity = painter.opacity() * style.opacity;
+    // A shadow that does not show is no shadow: every such style shares the outline's images.
+    if (baked.color.alpha() == 0 || baked.radius <= 0) {
+        baked.color = Qt::transparent;
+        baked.radius = 0;
+        baked.offsetY = 0;
+    }
     if (baked.opacity <= 0 || rect.isEmpty())
         return;
     const QPainterPath path = outline.path(rect);
@@ -183,8 +186,8 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const
         return;
     }
     // The smallest rect that keeps the corners (and the fractional position of every edge).
-    const double mx = marginX(style);
-    const double my = marginY(style);
+    const double mx = marginX(baked);
+    const double my = marginY(baked);
     const int dx = spare(rect.width(), reach->left + reach->right + 2 * mx + 4);
     const int dy = spare(rect.height(), reach->top + reach->bottom + 2 * my + 4);
     // Images are kept for the rect's fraction of a pixel: the whole pixels are where it is copied to.

@@ -56,9 +56,11 @@ private:
     };
     const Entry& entry(const Key& key);
 
-    // Enough for the whole-pixel steps of the radii in an opening and a closing.
-    static constexpr size_t kCapacity = 40;
+    // Enough for the whole-pixel steps of the radii in an opening and a closing, with and without the
+    // shadow (a few dozen images of some 30 KB each).
+    static constexpr qsizetype kBudget = 3 * 1024 * 1024;
     std::deque<Entry> m_entries; // most recently used first
+    qsizetype m_bytes = 0;
     int m_renders = 0;
 };
 

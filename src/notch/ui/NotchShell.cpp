@@ -31,19 +31,6 @@ private:
     NotchShell* m_shell;
 };
 
-bool NotchShell::Look::operator==(const Look& other) const
-{
-    const auto& a = outline;
-    const auto& b = other.outline;
-    return a.flareRadius == b.flareRadius && a.footRadius == b.footRadius && a.island == b.island &&
-           a.islandCornerRadius == b.islandCornerRadius && a.omitsFlares == b.omitsFlares &&
-           liquidGlass == other.liquidGlass && showsGlass == other.showsGlass &&
-           reduceTransparency == other.reduceTransparency && topLineInset == other.topLineInset &&
-           opacity == other.opacity && contentOpacity == other.contentOpacity &&
-           chooserText == other.chooserText && chooserTopInset == other.chooserTopInset &&
-           sideInset == other.sideInset && moving == other.moving;
-}
-
 NotchShell::NotchShell(QWidget* parent) : QWidget(parent), m_overlay(new Overlay(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -99,13 +86,19 @@ void NotchShell::resizeEvent(QResizeEvent* event)
     updateContentMask();
 }
 
+const QRegion& NotchShell::outlineRegion() const
+{
+    if (!m_region || m_region->outline != m_look.outline || m_region->size != size())
+        m_region = OutlineRegion{m_look.outline, size(), QRegion(outlinePath().toFillPolygon().toPolygon())};
+    return m_region->region;
+}
+
 void NotchShell::updateContentMask()
 {
     if (!m_content)
         return;
     // Children cannot be clipped to a path: their mask is the outline as a region, in their coordinates.
-    const QPainterPath path = outlinePath().translated(-QPointF(m_content->pos()));
-    const QRegion region(path.toFillPolygon().toPolygon());
+    const QRegion region = outlineRegion().translated(-m_content->pos());
     if (m_content->mask() != region)
         m_content->setMask(region);
 }

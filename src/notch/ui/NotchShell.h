@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -32,7 +33,7 @@ public:
         double chooserTopInset = 32;
         double sideInset = 14;
         bool moving = false; // an animation moves the outline (drawn from shared images)
-        bool operator==(const Look&) const;
+        bool operator==(const Look&) const = default;
     };
 
     explicit NotchShell(QWidget* parent = nullptr);
@@ -45,6 +46,9 @@ public:
     void setContentRect(const QRect& rect);
 
     QPainterPath outlinePath() const { return m_look.outline.path(QRectF(rect())); }
+    // The outline as a region of whole pixels (shell coordinates): the content's mask and the drawn
+    // shape. Built once per outline and size.
+    const QRegion& outlineRegion() const;
 
     // The glass layer (the outline without flares) and the surface, clipped to the outline.
     static void paintBody(QPainter& painter, const QRectF& rect, const Look& look);
@@ -63,6 +67,12 @@ private:
     QPointer<QWidget> m_content;
     Overlay* m_overlay = nullptr;
     NotchShadowLayer m_body; // the plain black body
+    struct OutlineRegion {
+        NotchOutline outline;
+        QSize size;
+        QRegion region;
+    };
+    mutable std::optional<OutlineRegion> m_region;
 };
 
 } // namespace lumrik

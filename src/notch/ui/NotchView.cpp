@@ -352,14 +352,17 @@ QRegion NotchView::drawnRegion() const
 {
     QRegion region;
     if (m_shell && !m_shell->isHidden()) {
-        const QPainterPath outline = m_shell->look().outline.path(QRectF(m_shell->geometry()));
-        region = QRegion(outline.toFillPolygon().toPolygon());
+        region = m_shell->outlineRegion().translated(m_shell->pos());
     }
     if (m_banner && !m_banner->isHidden()) {
-        const QRectF frame(m_banner->geometry());
-        QPainterPath capsule;
-        capsule.addRoundedRect(frame, frame.height() / 2, frame.height() / 2);
-        region += QRegion(capsule.toFillPolygon().toPolygon());
+        // The capsule's region is built once per size; a moving banner only moves it.
+        if (m_bannerRegion.size != m_banner->size()) {
+            const QRectF frame(QPointF(), QSizeF(m_banner->size()));
+            QPainterPath capsule;
+            capsule.addRoundedRect(frame, frame.height() / 2, frame.height() / 2);
+            m_bannerRegion = {m_banner->size(), QRegion(capsule.toFillPolygon().toPolygon())};
+        }
+        region += m_bannerRegion.region.translated(m_banner->pos());
     }
     return region;
 }

@@ -243,6 +243,11 @@ private:
     QPointer<QWindow> m_pointerWindow;
     std::function<void(const QRegion&)> m_drawnRegionHandler;
     QRegion m_lastDrawnRegion;
+    struct BannerRegion {
+        QSize size;
+        QRegion region;
+    };
+    mutable BannerRegion m_bannerRegion; // the banner's capsule at its size, at the origin
     NotchController m_controller;
     NotchGeometrySync m_geometrySync;
     PriceStoreLink m_priceLink;

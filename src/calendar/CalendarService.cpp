@@ -28,6 +28,7 @@ namespace {
 
 const auto kFoldersKey = QStringLiteral("calendar.folders");
 const auto kOwnAddressesKey = QStringLiteral("calendar.ownAddresses");
+const auto kDefaultCollectionKey = QStringLiteral("calendar.defaultCollection");
 
 CalendarColor colorOf(const std::optional<QColor>& color)
 {
@@ -413,6 +414,47 @@ void CalendarService::checkMeetingReminders(const QDateTime& now)
         qCDebug(log::calendar) << "meeting reminder" << CalendarMeetingReminder::stageRawValue(stage);
         m_notifications.post(std::move(*notice));
     }
+}
+
+CalendarAddOutcome CalendarService::addEvent(const CalendarEventDraft& draft)
+{
+    updateAccess();
+    switch (m_access.peek()) {
+    case CalendarAccess::Unavailable:
+        return CalendarAddOutcome::Unavailable;
+    case CalendarAccess::Denied:
+        return CalendarAddOutcome::Denied;
+    case CalendarAccess::NotDetermined:
+        requestAccess();
+        return CalendarAddOutcome::AccessRequested;
+    case CalendarAccess::Granted:
+        break;
+    }
+    QStringList targets;
+    if (const auto chosen = m_defaults.string(kDefaultCollectionKey); chosen && !chosen->isEmpty())
+        targets.append(*chosen);
+    targets += CalendarStore::collections(folders().value_or(QStringList{}));
+    for (const QString& collection : targets) {
+        const QFileInfo info(collection);
+        if (!info.isDir() || !info.isWritable())
+            continue;
+        const auto written = CalendarEventFile::add(collection, draft, m_clock.now());
+        if (!written) {
+            qCWarning(log::calendar) << "Adding the event failed:" << written.error().message;
+            return CalendarAddOutcome::Failed;
+        }
+        refresh();
+        return CalendarAddOutcome::Added;
+    }
+    qCWarning(log::calendar) << "Adding the event failed: no calendar folder can be written";
+    return CalendarAddOutcome::Failed;
+}
+
+void CalendarService::requestAccess()
+{
+    updateAccess();
+    if (m_access.peek() == CalendarAccess::NotDetermined || m_access.peek() == CalendarAccess::Denied)
+        Q_EMIT accessRequested();
 }
 
 void CalendarService::openMeeting(const CalendarMeetingLink& link)

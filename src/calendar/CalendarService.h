@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarDays.h"
 #include "calendar/CalendarEventItem.h"
+#include "platform/CalendarEventFile.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -26,6 +27,9 @@ struct CalendarStoreRead;
 // Unavailable: built without an iCalendar reader. NotDetermined: no calendar folder chosen
 // ("calendar.folders" missing). Granted: a chosen folder can be read. Denied: none of them can.
 enum class CalendarAccess { NotDetermined, Denied, Granted, Unavailable };
+
+// What became of an event to be added.
+enum class CalendarAddOutcome { Added, Failed, Denied, Unavailable, AccessRequested };
 
 // The calendar service: today's and tomorrow's events from the user's calendar folders (vdir layout),
 // read off the GUI thread, kept current as the folders, the day and the settings change; announces video
@@ -79,6 +83,13 @@ public:
     // Reads today and tomorrow now; scheduleRefresh does the same 0.3 s after the last call.
     void refresh();
     void scheduleRefresh();
+    // Saves a new event as "<UID>.ics" into "calendar.defaultCollection", else the first writable collection,
+    // and reads again. Without access it asks for it (NotDetermined) or answers Denied or Unavailable.
+    CalendarAddOutcome addEvent(const CalendarEventDraft& draft);
+    // There is no system permission to ask: a view that follows accessRequested() lets the user choose
+    // calendar folders (written to "calendar.folders").
+    void requestAccess();
+
     // Posts the meeting reminders due at now, each stage of each occurrence once.
     void checkMeetingReminders(const QDateTime& now);
     // Opens a meeting in its application when one handles its app address and the setting allows, else in
@@ -108,6 +119,8 @@ public:
 Q_SIGNALS:
     // A read was applied to events (tests wait for it).
     void readApplied();
+    // Access was asked for while no calendar folder was chosen.
+    void accessRequested();
 
 private:
     struct ReadOutcome;

@@ -446,7 +446,8 @@ QString firstLineOf(const QString& path)
 void readCollection(const QString& folder, const QDateTime& from, const QDateTime& to,
                     const QStringList& ownAddresses, CalendarStoreRead& result)
 {
-    result.folders.append(folder);
+    if (!result.folders.contains(folder))
+        result.folders.append(folder);
     QString name = firstLineOf(folder + QStringLiteral("/displayname"));
     std::optional<QColor> color = parseColor(firstLineOf(folder + QStringLiteral("/color")));
     std::vector<CalendarStoreEvent> events;
@@ -498,6 +499,24 @@ bool CalendarStore::isAvailable()
     return LUMRIK_HAVE_LIBICAL != 0;
 }
 
+QStringList CalendarStore::collections(const QStringList& roots)
+{
+    QStringList found;
+    for (const QString& root : roots) {
+        const QDir dir(root);
+        if (!dir.exists() || !dir.isReadable())
+            continue;
+        if (!dir.entryList({QStringLiteral("*.ics")}, QDir::Files).isEmpty()) {
+            found.append(dir.absolutePath());
+            continue;
+        }
+        for (const QString& entry :
+             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name))
+            found.append(dir.absoluteFilePath(entry));
+    }
+    return found;
+}
+
 CalendarStoreRead CalendarStore::read(const QStringList& roots, const QDateTime& from, const QDateTime& to,
                                       const QStringList& ownAddresses)
 {
@@ -507,16 +526,12 @@ CalendarStoreRead CalendarStore::read(const QStringList& roots, const QDateTime&
         if (!dir.exists() || !dir.isReadable())
             continue;
         ++result.readableRoots;
-        const QString rootPath = dir.absolutePath();
-        if (!dir.entryList({QStringLiteral("*.ics")}, QDir::Files).isEmpty()) {
-            readCollection(rootPath, from, to, ownAddresses, result);
-            continue;
-        }
-        result.folders.append(rootPath);
-        for (const QString& entry :
-             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name))
-            readCollection(dir.filePath(entry), from, to, ownAddresses, result);
+        // A root is watched too, so that a new collection in it is seen.
+        if (!result.folders.contains(dir.absolutePath()))
+            result.folders.append(dir.absolutePath());
     }
+    for (const QString& collection : collections(roots))
+        readCollection(collection, from, to, ownAddresses, result);
     return result;
 }
 

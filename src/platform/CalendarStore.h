@@ -58,6 +58,10 @@ public:
     static CalendarStoreRead read(const QStringList& roots, const QDateTime& from, const QDateTime& to,
                                   const QStringList& ownAddresses);
 
+    // The collection folders under the roots, in order: a root holding *.ics files is one itself, else
+    // each of its sub-folders is one.
+    static QStringList collections(const QStringList& roots);
+
     // The occurrences in one iCalendar text overlapping [from, to); nothing for text the parser rejects.
     // The collection fields stay empty; fileName names the file in log lines.
     static std::vector<CalendarStoreEvent> parse(const QByteArray& text, const QDateTime& from,

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -220,6 +221,52 @@ TEST_F(CalendarServiceTest, OneUidInTwoCalendarsGivesTwoEvents)
     startAndWaitForRead();
     ASSERT_EQ(service.events().size(), 2u);
     EXPECT_NE(service.events()[0].id, service.events()[1].id);
+}
+
+TEST_F(CalendarServiceTest, AddedEventsReadBackAndNeverReplaceAFile)
+{
+    startAndWaitForRead();
+    const QDateTime start = clock.now().addSecs(3600);
+    CalendarEventDraft draft{QStringLiteral("Lunch; with Ana, Bo \\ équipe ") + QString(60, QLatin1Char('x')),
+                             start,
+                             start.addSecs(3600),
+                             false,
+                             QStringLiteral("Café, first floor"),
+                             QUrl(QStringLiteral("https://acme.zoom.us/j/7"))};
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    EXPECT_EQ(service.addEvent(draft), CalendarAddOutcome::Added);
+    ASSERT_TRUE(applied.wait(10000));
+    ASSERT_EQ(service.events().size(), 1u);
+    const auto& added = service.events().front();
+    EXPECT_EQ(added.title, draft.title.trimmed());
+    EXPECT_EQ(added.start, start.addMSecs(-start.time().msec()));
+    EXPECT_EQ(added.location, QStringLiteral("Café, first floor"));
+    EXPECT_TRUE(added.meetingLink.has_value());
+
+    // An all-day event lasts one day of the local calendar.
+    const QByteArray allDay = CalendarEventFile::encode({QStringLiteral("Holiday"),
+                                                         QDate(2026, 3, 5).startOfDay(),
+                                                         QDate(2026, 3, 5).startOfDay(),
+                                                         true,
+                                                         {},
+                                                         {}},
+                                                        QStringLiteral("U1"), clock.now());
+    EXPECT_TRUE(allDay.contains("DTSTART;VALUE=DATE:20260305\r\nDTEND;VALUE=DATE:20260306\r\n"));
+    for (const QByteArray& line : allDay.split('\n'))
+        EXPECT_LE(line.size(), 76);
+
+    // No writable collection: nothing is written.
+    QFile::setPermissions(collection(), QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(collection()).isWritable()) {
+        EXPECT_EQ(service.addEvent(draft), CalendarAddOutcome::Failed);
+    }
+    QFile::setPermissions(collection(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(collection()).entryList({QStringLiteral("*.ics")}).size(), 1);
+
+    defaults->remove(QStringLiteral("calendar.folders"));
+    QSignalSpy asked(&service, &CalendarService::accessRequested);
+    EXPECT_EQ(service.addEvent(draft), CalendarAddOutcome::AccessRequested);
+    EXPECT_EQ(asked.count(), 1);
 }
 
 TEST_F(CalendarServiceTest, CachesTheWeeksAroundTheVisibleOne)

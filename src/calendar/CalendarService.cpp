@@ -102,7 +102,7 @@ CalendarService& CalendarService::shared()
     static auto* service = [] {
         auto* made = new CalendarService(SystemClock::shared(), TimerScheduler::shared(),
                                          UserDefaults::standard(), NotchNotificationCenter::shared());
-        made->refreshOnClockChanges(*new LinuxClockChanges(made));
+        made->setClockChangesSource([] { return std::make_unique<LinuxClockChanges>(); });
         return made;
     }();
     return *service;
@@ -123,6 +123,11 @@ void CalendarService::start()
     if (m_running.peek())
         return;
     m_running.set(true);
+    if (m_makeClockChanges) {
+        m_clockChanges = m_makeClockChanges();
+        connect(m_clockChanges.get(), &SystemClockChanges::clockChanged, this, [this] { refresh(); });
+        connect(m_clockChanges.get(), &SystemClockChanges::timeZoneChanged, this, [this] { refresh(); });
+    }
     updateAccess();
 }
 
@@ -131,6 +136,7 @@ void CalendarService::stop()
     if (!m_running.peek())
         return;
     m_running.set(false);
+    m_clockChanges.reset();
     tearDown();
     m_events.set({});
     m_weeks.set({});
@@ -151,12 +157,6 @@ void CalendarService::follow(SettingsManager& settings)
 void CalendarService::refreshOnWake(SessionEvents& session)
 {
     connect(&session, &SessionEvents::didWake, this, [this] { refresh(); });
-}
-
-void CalendarService::refreshOnClockChanges(SystemClockChanges& changes)
-{
-    connect(&changes, &SystemClockChanges::clockChanged, this, [this] { refresh(); });
-    connect(&changes, &SystemClockChanges::timeZoneChanged, this, [this] { refresh(); });
 }
 
 void CalendarService::tearDown()

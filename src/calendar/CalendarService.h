@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace lumrik {
@@ -76,7 +77,12 @@ public:
     // Reads again when the machine wakes from sleep, the clock is set or the time zone changes (the day
     // or the events may have moved on).
     void refreshOnWake(SessionEvents& session);
-    void refreshOnClockChanges(SystemClockChanges& changes);
+    // The clock and zone watch is made on start() and dropped on stop(), so nothing watches while the
+    // calendar is off.
+    void setClockChangesSource(std::function<std::unique_ptr<SystemClockChanges>()> make)
+    {
+        m_makeClockChanges = std::move(make);
+    }
 
     // Re-reads the access from the chosen folders; a change to granted reads at once.
     void updateAccess();
@@ -154,6 +160,8 @@ private:
     bool m_isRereadingWeeks = false;
 
     Observer m_settingsObserver;
+    std::function<std::unique_ptr<SystemClockChanges>()> m_makeClockChanges;
+    std::unique_ptr<SystemClockChanges> m_clockChanges;
     QFileSystemWatcher* m_watcher = nullptr;
     bool m_attached = false;
     ScheduledTask m_pendingRefresh;

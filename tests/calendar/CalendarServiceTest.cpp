@@ -4,12 +4,14 @@
 #include "notch/NotchTestModels.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
+#include "platform/SystemClockChanges.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -267,6 +269,27 @@ TEST_F(CalendarServiceTest, AddedEventsReadBackAndNeverReplaceAFile)
     QSignalSpy asked(&service, &CalendarService::accessRequested);
     EXPECT_EQ(service.addEvent(draft), CalendarAddOutcome::AccessRequested);
     EXPECT_EQ(asked.count(), 1);
+}
+
+TEST_F(CalendarServiceTest, AClockOrZoneChangeReadsAgainWhileRunning)
+{
+    SystemClockChanges* changes = nullptr;
+    service.setClockChangesSource([&changes] {
+        auto made = std::make_unique<SystemClockChanges>();
+        changes = made.get();
+        return made;
+    });
+    startAndWaitForRead();
+    ASSERT_NE(changes, nullptr);
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    Q_EMIT changes->timeZoneChanged();
+    ASSERT_TRUE(applied.wait(10000));
+    Q_EMIT changes->clockChanged();
+    ASSERT_TRUE(applied.wait(10000));
+    // Nothing watches the clock while the calendar is off.
+    const QPointer<SystemClockChanges> watch(changes);
+    service.stop();
+    EXPECT_TRUE(watch.isNull());
 }
 
 TEST_F(CalendarServiceTest, CachesTheWeeksAroundTheVisibleOne)

@@ -33,6 +33,8 @@ public:
     // The program's monitor over the desktop session, PulseAudio and the real scheduler.
     static SystemActivity& shared();
 
+    // The session it follows, for services that react to its events themselves.
+    SessionEvents& session() const { return m_session; }
     bool isSuspended() const { return m_isSuspended; }
     bool isScreenLocked() const { return m_isScreenLocked; }
     bool isDisplayAsleep() const { return m_isDisplayAsleep; }

@@ -1,27 +1,147 @@
 #include "calendar/CalendarService.h"
-#include "platform/SharedInstance.h"
 
+#include "calendar/CalendarMeetingReminder.h"
+#include "notch/NotchNotificationCenter.h"
+#include "platform/CalendarStore.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/SessionEvents.h"
+#include "platform/SystemClockChanges.h"
+#include "platform/UserDefaults.h"
+#include "platform/linux/LinuxClockChanges.h"
 #include "settings/SettingsManager.h"
+#include "support/ClampedInterval.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QProcess>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace lumrik {
 
+namespace {
+
+const auto kFoldersKey = QStringLiteral("calendar.folders");
+const auto kOwnAddressesKey = QStringLiteral("calendar.ownAddresses");
+const auto kDefaultCollectionKey = QStringLiteral("calendar.defaultCollection");
+
+CalendarColor colorOf(const std::optional<QColor>& color)
+{
+    if (!color || !color->isValid())
+        return CalendarColor::fallback();
+    const QColor rgb = color->toRgb();
+    return {rgb.redF(), rgb.greenF(), rgb.blueF()};
+}
+
+CalendarEventItem itemFrom(const CalendarStoreEvent& event)
+{
+    CalendarEventItem item;
+    // The collection is part of the identity: one invitation can sit in several calendars.
+    item.id =
+        QStringLiteral("%1/%2@%3").arg(event.collectionPath, event.uid).arg(event.start.toSecsSinceEpoch());
+    item.title = event.summary.trimmed();
+    if (item.title.isEmpty())
+        item.title = QCoreApplication::translate("CalendarService", "New Event");
+    item.start = event.start.toUTC();
+    item.end = event.end.toUTC();
+    item.isAllDay = event.isAllDay;
+    item.color = colorOf(event.collectionColor);
+    item.calendarTitle = event.collectionName;
+    item.location = CalendarEventItem::cleanLocation(event.location);
+    item.meetingLink = CalendarMeetingLink::find(event.url, event.location, event.description);
+    item.notes = CalendarEventItem::notesPreview(event.description, 160);
+    return item;
+}
+
+} // namespace
+
+struct CalendarService::ReadOutcome {
+    CalendarStoreRead read;
+    std::vector<CalendarEventItem> items;
+};
+
+CalendarService::CalendarService(Clock& clock, Scheduler& scheduler, UserDefaults& defaults,
+                                 NotchNotificationCenter& notifications, QObject* parent)
+    : QObject(parent), m_clock(clock), m_scheduler(scheduler), m_defaults(defaults),
+      m_notifications(notifications)
+{
+    m_referenceDate.set(m_clock.now());
+    m_access.set(CalendarStore::isAvailable() ? CalendarAccess::NotDetermined : CalendarAccess::Unavailable);
+    m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    m_hasSchemeHandler = [this](const QString& scheme, std::function<void(bool)> answer) {
+        auto* process = new QProcess(this);
+        connect(process, &QProcess::finished, this, [process, answer = std::move(answer)](int code) {
+            answer(code == 0 && !process->readAllStandardOutput().trimmed().isEmpty());
+            process->deleteLater();
+        });
+        connect(process, &QProcess::errorOccurred, this, [process](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                process->deleteLater();
+        });
+        process->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                    QStringLiteral("x-scheme-handler/") + scheme});
+    };
+    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == kFoldersKey || key == kOwnAddressesKey) {
+            updateAccess();
+            refresh();
+        }
+    });
+}
+
+CalendarService::~CalendarService() = default;
+
 CalendarService& CalendarService::shared()
 {
-    return sharedInstance<CalendarService>();
+    // Kept for the life of the process, like the other shared services.
+    static auto* service = [] {
+        auto* made = new CalendarService(SystemClock::shared(), TimerScheduler::shared(),
+                                         UserDefaults::standard(), NotchNotificationCenter::shared());
+        made->setClockChangesSource([] { return std::make_unique<LinuxClockChanges>(); });
+        return made;
+    }();
+    return *service;
+}
+
+std::optional<QStringList> CalendarService::folders() const
+{
+    return m_defaults.stringArray(kFoldersKey);
+}
+
+QStringList CalendarService::ownAddresses() const
+{
+    return m_defaults.stringArray(kOwnAddressesKey).value_or(QStringList{});
 }
 
 void CalendarService::start()
 {
-    if (m_running)
+    if (m_running.peek())
         return;
-    m_running = true;
-    // Calendars are the user's own files: there is no permission to ask for.
-    m_access.set(CalendarAccess::Granted);
+    m_running.set(true);
+    if (m_makeClockChanges) {
+        m_clockChanges = m_makeClockChanges();
+        connect(m_clockChanges.get(), &SystemClockChanges::clockChanged, this, [this] { refresh(); });
+        connect(m_clockChanges.get(), &SystemClockChanges::timeZoneChanged, this, [this] { refresh(); });
+    }
+    updateAccess();
 }
 
 void CalendarService::stop()
 {
-    m_running = false;
+    if (!m_running.peek())
+        return;
+    m_running.set(false);
+    m_clockChanges.reset();
+    tearDown();
+    m_events.set({});
+    m_weeks.set({});
+    m_visibleWeek.reset();
+    m_hasLoaded.set(false);
 }
 
 void CalendarService::follow(SettingsManager& settings)
@@ -31,6 +151,321 @@ void CalendarService::follow(SettingsManager& settings)
             start();
         else
             stop();
+    });
+}
+
+void CalendarService::refreshOnWake(SessionEvents& session)
+{
+    connect(&session, &SessionEvents::didWake, this, [this] { refresh(); });
+}
+
+void CalendarService::tearDown()
+{
+    m_attached = false;
+    delete m_watcher;
+    m_watcher = nullptr;
+    m_pendingRefresh = {};
+    m_boundaryTask = {};
+    m_dayTask = {};
+    ++m_generation;
+    ++m_weekGeneration;
+    m_isRereadingWeeks = false;
+}
+
+void CalendarService::updateAccess()
+{
+    CalendarAccess access = CalendarAccess::Unavailable;
+    if (CalendarStore::isAvailable()) {
+        const auto roots = folders();
+        if (!roots)
+            access = CalendarAccess::NotDetermined;
+        else
+            access = std::any_of(roots->begin(), roots->end(),
+                                 [](const QString& root) {
+                                     const QFileInfo info(root);
+                                     return info.isDir() && info.isReadable();
+                                 })
+                         ? CalendarAccess::Granted
+                         : CalendarAccess::Denied;
+    }
+    const bool changed = m_access.set(access);
+    if (!m_running.peek())
+        return;
+    if (access != CalendarAccess::Granted) {
+        if (m_attached || changed) {
+            tearDown();
+            m_events.set({});
+            m_weeks.set({});
+        }
+        return;
+    }
+    if (!m_attached) {
+        m_attached = true;
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { scheduleRefresh(); });
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { scheduleRefresh(); });
+        refresh();
+    }
+}
+
+void CalendarService::scheduleRefresh()
+{
+    if (!m_running.peek() || !m_attached)
+        return;
+    m_pendingRefresh =
+        ScheduledTask(m_scheduler, m_scheduler.schedule(kRefreshDebounceSeconds, [this] { refresh(); }));
+}
+
+void CalendarService::refresh()
+{
+    m_pendingRefresh = {};
+    if (!m_running.peek() || m_access.peek() != CalendarAccess::Granted || !m_attached)
+        return;
+    const QDateTime now = m_clock.now();
+    const CalendarSystem calendar = m_calendar();
+    const QDateTime from = CalendarDays::startOfDay(now, calendar);
+    QDateTime to = CalendarDays::addDays(from, 2, calendar);
+    if (!to.isValid())
+        to = from.addSecs(172800);
+    const quint64 generation = ++m_generation;
+
+    readInBackground(from, to, [this, now, generation](ReadOutcome& outcome) {
+        apply(outcome.read, std::move(outcome.items), now, generation);
+    });
+}
+
+void CalendarService::readInBackground(const QDateTime& from, const QDateTime& to,
+                                       std::function<void(ReadOutcome&)> done)
+{
+    const QStringList roots = folders().value_or(QStringList{});
+    const QStringList own = ownAddresses();
+    // The files are other people's invitations: they are read and parsed on a worker thread.
+    auto* watcher = new QFutureWatcher<ReadOutcome>(this);
+    connect(watcher, &QFutureWatcher<ReadOutcome>::finished, this, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        if (watcher->isCanceled())
+            return;
+        ReadOutcome outcome = watcher->result();
+        done(outcome);
+    });
+    watcher->setFuture(QtConcurrent::run([roots, from, to, own] {
+        ReadOutcome outcome;
+        outcome.read = CalendarStore::read(roots, from, to, own);
+        for (const auto& event : outcome.read.events)
+            outcome.items.push_back(itemFrom(event));
+        std::stable_sort(outcome.items.begin(), outcome.items.end(), CalendarEventItem::sortsBefore);
+        return outcome;
+    }));
+}
+
+void CalendarService::apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items,
+                            const QDateTime& now, quint64 generation)
+{
+    if (!m_running.peek() || generation != m_generation)
+        return;
+    watch(read.folders + read.files);
+    m_events.set(std::move(items));
+    m_referenceDate.set(now);
+    m_hasLoaded.set(true);
+    checkMeetingReminders(now);
+    scheduleBoundaryTimer(now);
+    scheduleDayChange(now);
+    if (m_visibleWeek)
+        loadWeeks(*m_visibleWeek, true);
+    Q_EMIT readApplied();
+}
+
+void CalendarService::loadWeeks(const QDateTime& anchor, bool force)
+{
+    if (!m_running.peek() || m_access.peek() != CalendarAccess::Granted || !m_attached)
+        return;
+    force = force || m_isRereadingWeeks;
+    const CalendarSystem calendar = m_calendar();
+    std::vector<QDateTime> candidates;
+    for (int step : {-1, 0, 1}) {
+        const QDateTime week = CalendarDays::addDays(anchor, 7 * step, calendar);
+        if (week.isValid() && (force || !m_weeks.peek().count(week)))
+            candidates.push_back(week);
+    }
+    if (candidates.empty())
+        return;
+    const QDateTime end = CalendarDays::addDays(candidates.back(), 7, calendar);
+    if (!end.isValid())
+        return;
+    const quint64 generation = ++m_weekGeneration;
+    m_isRereadingWeeks = force;
+    readInBackground(candidates.front(), end,
+                     [this, generation, force, candidates, calendar](ReadOutcome& outcome) {
+                         if (generation != m_weekGeneration)
+                             return;
+                         m_isRereadingWeeks = false;
+                         WeekMap weeks = force ? WeekMap{} : m_weeks.peek();
+                         for (const QDateTime& week : candidates) {
+                             QDateTime weekEnd = CalendarDays::addDays(week, 7, calendar);
+                             if (!weekEnd.isValid())
+                                 weekEnd = week.addSecs(604800);
+                             auto& entry = weeks[week];
+                             entry.clear();
+                             for (const auto& item : outcome.items)
+                                 if (CalendarDays::fallsOn(item, {week, weekEnd}))
+                                     entry.push_back(item);
+                         }
+                         if (m_visibleWeek)
+                             std::erase_if(weeks, [this](const auto& entry) {
+                                 return std::abs(entry.first.secsTo(*m_visibleWeek)) >= 2116800;
+                             });
+                         m_weeks.set(std::move(weeks));
+                     });
+}
+
+std::optional<std::vector<CalendarEventItem>> CalendarService::cachedEvents(const QDateTime& day) const
+{
+    const CalendarSystem calendar = m_calendar();
+    const auto it = m_weeks.get().find(CalendarDays::startOfWeek(day, calendar));
+    if (it == m_weeks.get().end())
+        return std::nullopt;
+    const auto interval = CalendarDays::dayInterval(day, calendar);
+    std::vector<CalendarEventItem> events;
+    std::copy_if(
+        it->second.begin(), it->second.end(), std::back_inserter(events),
+        [&interval](const CalendarEventItem& item) { return CalendarDays::fallsOn(item, interval); });
+    return events;
+}
+
+QSet<QDateTime> CalendarService::cachedEventDays(const QDateTime& weekStart) const
+{
+    const auto it = m_weeks.get().find(weekStart);
+    if (it == m_weeks.get().end())
+        return {};
+    const CalendarSystem calendar = m_calendar();
+    return CalendarDays::daysWithEvents(CalendarDays::weekDays(weekStart, calendar), it->second, calendar);
+}
+
+void CalendarService::watch(const QStringList& paths)
+{
+    if (!m_watcher)
+        return;
+    const QSet<QString> wanted(paths.begin(), paths.end());
+    QStringList stale;
+    for (const QStringList& list : {m_watcher->directories(), m_watcher->files()})
+        for (const QString& path : list)
+            if (!wanted.contains(path))
+                stale.append(path);
+    if (!stale.isEmpty())
+        m_watcher->removePaths(stale);
+    QStringList added;
+    const QStringList directories = m_watcher->directories();
+    const QStringList files = m_watcher->files();
+    for (const QString& path : paths)
+        if (!directories.contains(path) && !files.contains(path))
+            added.append(path);
+    if (!added.isEmpty())
+        m_watcher->addPaths(added);
+}
+
+void CalendarService::scheduleDayChange(const QDateTime& now)
+{
+    const CalendarSystem calendar = m_calendar();
+    const QDateTime tomorrow = CalendarDays::addDays(CalendarDays::startOfDay(now, calendar), 1, calendar);
+    const double delay = clampedInterval(static_cast<double>(now.msecsTo(tomorrow)) / 1000.0 + 1.0, 1.0);
+    m_dayTask = ScheduledTask(m_scheduler, m_scheduler.schedule(delay, [this] { refresh(); }));
+}
+
+void CalendarService::scheduleBoundaryTimer(const QDateTime& now)
+{
+    m_boundaryTask = {};
+    const auto& events = m_events.peek();
+    std::optional<QDateTime> next = CalendarDays::nextBoundary(events, now);
+    if (const auto reminder = CalendarMeetingReminder::nextReminderTime(events, now);
+        reminder && (!next || *reminder < *next))
+        next = reminder;
+    if (!next)
+        return;
+    const double delay = clampedInterval(
+        static_cast<double>(now.msecsTo(*next)) / 1000.0 + kBoundaryLateSeconds, kBoundaryLateSeconds);
+    m_boundaryDue = now.addMSecs(static_cast<qint64>(delay * 1000.0));
+    m_boundaryTask =
+        ScheduledTask(m_scheduler, m_scheduler.schedule(delay, [this] { boundaryTimerFired(); }));
+}
+
+void CalendarService::boundaryTimerFired()
+{
+    if (!m_running.peek())
+        return;
+    const QDateTime now = m_clock.now();
+    m_referenceDate.set(now);
+    checkMeetingReminders(now);
+    scheduleBoundaryTimer(now);
+}
+
+void CalendarService::checkMeetingReminders(const QDateTime& now)
+{
+    if (!CalendarMeetingReminder::isEnabled(m_defaults))
+        return;
+    for (const auto& [event, stage] : CalendarMeetingReminder::due(m_events.peek(), now)) {
+        const QString key = event.id + QLatin1Char('#') + CalendarMeetingReminder::stageRawValue(stage);
+        if (m_remindedKeys.contains(key))
+            continue;
+        m_remindedKeys.insert(key);
+        auto notice = CalendarMeetingReminder::notification(
+            event, stage, now, [this](const CalendarMeetingLink& link) { openMeeting(link); });
+        if (!notice || m_notifications.dismissedKeys().contains(notice->key()))
+            continue;
+        qCDebug(log::calendar) << "meeting reminder" << CalendarMeetingReminder::stageRawValue(stage);
+        m_notifications.post(std::move(*notice));
+    }
+}
+
+CalendarAddOutcome CalendarService::addEvent(const CalendarEventDraft& draft)
+{
+    updateAccess();
+    switch (m_access.peek()) {
+    case CalendarAccess::Unavailable:
+        return CalendarAddOutcome::Unavailable;
+    case CalendarAccess::Denied:
+        return CalendarAddOutcome::Denied;
+    case CalendarAccess::NotDetermined:
+        requestAccess();
+        return CalendarAddOutcome::AccessRequested;
+    case CalendarAccess::Granted:
+        break;
+    }
+    QStringList targets;
+    if (const auto chosen = m_defaults.string(kDefaultCollectionKey); chosen && !chosen->isEmpty())
+        targets.append(*chosen);
+    targets += CalendarStore::collections(folders().value_or(QStringList{}));
+    for (const QString& collection : targets) {
+        const QFileInfo info(collection);
+        if (!info.isDir() || !info.isWritable())
+            continue;
+        const auto written = CalendarEventFile::add(collection, draft, m_clock.now());
+        if (!written) {
+            qCWarning(log::calendar) << "Adding the event failed:" << written.error().message;
+            return CalendarAddOutcome::Failed;
+        }
+        refresh();
+        return CalendarAddOutcome::Added;
+    }
+    qCWarning(log::calendar) << "Adding the event failed: no calendar folder can be written";
+    return CalendarAddOutcome::Failed;
+}
+
+void CalendarService::requestAccess()
+{
+    updateAccess();
+    if (m_access.peek() == CalendarAccess::NotDetermined || m_access.peek() == CalendarAccess::Denied)
+        Q_EMIT accessRequested();
+}
+
+void CalendarService::openMeeting(const CalendarMeetingLink& link)
+{
+    const auto app = CalendarMeetingLink::opensInApps(m_defaults) ? link.appURL() : std::nullopt;
+    if (!app || !m_hasSchemeHandler) {
+        m_openUrl(link.url);
+        return;
+    }
+    m_hasSchemeHandler(app->scheme(), [this, appUrl = *app, url = link.url](bool handled) {
+        m_openUrl(handled ? appUrl : url);
     });
 }
 

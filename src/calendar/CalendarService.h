@@ -1,33 +1,175 @@
 #pragma once
 
+#include "calendar/CalendarDays.h"
+#include "calendar/CalendarEventItem.h"
+#include "platform/CalendarEventFile.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace lumrik {
 
+class Clock;
+class NotchNotificationCenter;
+class SessionEvents;
+class SystemClockChanges;
 class SettingsManager;
+class UserDefaults;
+struct CalendarStoreRead;
 
+// Unavailable: built without an iCalendar reader. NotDetermined: no calendar folder chosen
+// ("calendar.folders" missing). Granted: a chosen folder can be read. Denied: none of them can.
 enum class CalendarAccess { NotDetermined, Denied, Granted, Unavailable };
 
-// The calendar service: runs while the calendar module is switched on.
-class CalendarService {
+// What became of an event to be added.
+enum class CalendarAddOutcome { Added, Failed, Denied, Unavailable, AccessRequested };
+
+// The calendar service: today's and tomorrow's events from the user's calendar folders (vdir layout),
+// read off the GUI thread, kept current as the folders, the day and the settings change; announces video
+// meetings five minutes ahead and at their start as notch banners, and opens meetings. Runs while the
+// calendar module is switched on. Its one timer is armed only while an event start, end or reminder lies
+// ahead, plus a read at the next local midnight while it runs with access.
+class CalendarService : public QObject {
+    Q_OBJECT
 public:
+    static constexpr double kRefreshDebounceSeconds = 0.3;
+    static constexpr double kBoundaryLateSeconds = 0.5;
+
+    CalendarService(Clock& clock, Scheduler& scheduler, UserDefaults& defaults,
+                    NotchNotificationCenter& notifications, QObject* parent = nullptr);
+    ~CalendarService() override;
     static CalendarService& shared();
 
+    // Observed state.
     CalendarAccess access() const { return m_access.get(); }
-    bool isRunning() const { return m_running; }
+    const std::vector<CalendarEventItem>& events() const { return m_events.get(); }
+    QDateTime referenceDate() const { return m_referenceDate.get(); }
+    bool isRunning() const { return m_running.get(); }
+    bool hasLoaded() const { return m_hasLoaded.get(); }
 
-    // Starts once: reads the calendar access. Does nothing while running.
+    // Week cache of the calendar page: week start -> the events overlapping that week, in calendar order.
+    using WeekMap = std::map<QDateTime, std::vector<CalendarEventItem>>;
+    const WeekMap& weeks() const { return m_weeks.get(); }
+    // The week the page shows (its start); every applied read of today and tomorrow re-reads the weeks
+    // around it. Cleared by stop().
+    void setVisibleWeek(std::optional<QDateTime> weekStart) { m_visibleWeek = std::move(weekStart); }
+    // Reads the week of anchor and the weeks before and after it (only the missing ones unless forced).
+    void loadWeeks(const QDateTime& anchor, bool force);
+    // The cached events of one day, or nothing while its week is not read.
+    std::optional<std::vector<CalendarEventItem>> cachedEvents(const QDateTime& day) const;
+    // The days of a cached week that have events; empty while the week is not read.
+    QSet<QDateTime> cachedEventDays(const QDateTime& weekStart) const;
+
+    // Starts once: follows the folders and reads them. Does nothing while running.
     void start();
-    // Stops watching and drops pending work.
+    // Stops watching, drops pending work and the events.
     void stop();
     // Reads calendarEnabled now and after each of its changes, starting or stopping the service.
     void follow(SettingsManager& settings);
+    // Reads again when the machine wakes from sleep, the clock is set or the time zone changes (the day
+    // or the events may have moved on).
+    void refreshOnWake(SessionEvents& session);
+    // The clock and zone watch is made on start() and dropped on stop(), so nothing watches while the
+    // calendar is off.
+    void setClockChangesSource(std::function<std::unique_ptr<SystemClockChanges>()> make)
+    {
+        m_makeClockChanges = std::move(make);
+    }
+
+    // Re-reads the access from the chosen folders; a change to granted reads at once.
+    void updateAccess();
+    // Reads today and tomorrow now; scheduleRefresh does the same 0.3 s after the last call.
+    void refresh();
+    void scheduleRefresh();
+    // Saves a new event as "<UID>.ics" into "calendar.defaultCollection", else the first writable collection,
+    // and reads again. Without access it asks for it (NotDetermined) or answers Denied or Unavailable.
+    CalendarAddOutcome addEvent(const CalendarEventDraft& draft);
+    // There is no system permission to ask: a view that follows accessRequested() lets the user choose
+    // calendar folders (written to "calendar.folders").
+    void requestAccess();
+
+    // Posts the meeting reminders due at now, each stage of each occurrence once.
+    void checkMeetingReminders(const QDateTime& now);
+    // Opens a meeting in its application when one handles its app address and the setting allows, else in
+    // the default handler of its link.
+    void openMeeting(const CalendarMeetingLink& link);
+
+    // The chosen calendar roots ("calendar.folders"); nothing when none was chosen.
+    std::optional<QStringList> folders() const;
+    // The user's own addresses ("calendar.ownAddresses"), whose declined invitations are left out.
+    QStringList ownAddresses() const;
+
+    // Hooks for tests: the user's calendar, how links are opened, and whether an application handles a
+    // URL scheme (answering through the callback).
+    void setCalendarSystem(std::function<CalendarSystem()> calendar) { m_calendar = std::move(calendar); }
+    void setUrlOpener(std::function<void(const QUrl&)> open) { m_openUrl = std::move(open); }
+    void setSchemeHandlerQuery(std::function<void(const QString&, std::function<void(bool)>)> query)
+    {
+        m_hasSchemeHandler = std::move(query);
+    }
+    bool isBoundaryTimerArmed() const { return m_boundaryTask.isPending(); }
+    // When the armed boundary timer fires.
+    QDateTime boundaryTimerDue() const { return m_boundaryDue; }
+    bool isDayTimerArmed() const { return m_dayTask.isPending(); }
+    bool isRefreshPending() const { return m_pendingRefresh.isPending(); }
+    const QSet<QString>& remindedKeys() const { return m_remindedKeys; }
+
+Q_SIGNALS:
+    // A read was applied to events (tests wait for it).
+    void readApplied();
+    // Access was asked for while no calendar folder was chosen.
+    void accessRequested();
 
 private:
+    struct ReadOutcome;
+    // Reads the folders for [from, to) on a worker thread and hands the outcome to done on this thread.
+    void readInBackground(const QDateTime& from, const QDateTime& to, std::function<void(ReadOutcome&)> done);
+    void tearDown();
+    void apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items, const QDateTime& now,
+               quint64 generation);
+    void scheduleBoundaryTimer(const QDateTime& now);
+    void boundaryTimerFired();
+    void scheduleDayChange(const QDateTime& now);
+    void watch(const QStringList& paths);
+
+    Clock& m_clock;
+    Scheduler& m_scheduler;
+    UserDefaults& m_defaults;
+    NotchNotificationCenter& m_notifications;
+    std::function<CalendarSystem()> m_calendar = &CalendarSystem::current;
+    std::function<void(const QUrl&)> m_openUrl;
+    std::function<void(const QString&, std::function<void(bool)>)> m_hasSchemeHandler;
+
     ObservationRegistrar m_registrar;
     Observed<CalendarAccess> m_access{m_registrar, CalendarAccess::NotDetermined};
+    Observed<std::vector<CalendarEventItem>> m_events{m_registrar};
+    Observed<QDateTime> m_referenceDate{m_registrar};
+    Observed<bool> m_running{m_registrar, false};
+    Observed<bool> m_hasLoaded{m_registrar, false};
+    Observed<WeekMap> m_weeks{m_registrar};
+    std::optional<QDateTime> m_visibleWeek;
+    quint64 m_weekGeneration = 0;
+    bool m_isRereadingWeeks = false;
+
     Observer m_settingsObserver;
-    bool m_running = false;
+    std::function<std::unique_ptr<SystemClockChanges>()> m_makeClockChanges;
+    std::unique_ptr<SystemClockChanges> m_clockChanges;
+    QFileSystemWatcher* m_watcher = nullptr;
+    bool m_attached = false;
+    ScheduledTask m_pendingRefresh;
+    ScheduledTask m_boundaryTask;
+    QDateTime m_boundaryDue;
+    ScheduledTask m_dayTask;
+    quint64 m_generation = 0;
+    QSet<QString> m_remindedKeys;
 };
 
 } // namespace lumrik

@@ -18,6 +18,7 @@ Q_LOGGING_CATEGORY(keychain, "com.quorvanta.app.Keychain")
 Q_LOGGING_CATEGORY(remoteConfig, "com.quorvanta.app.RemoteConfig")
 Q_LOGGING_CATEGORY(counters, "com.quorvanta.app.Counters")
 Q_LOGGING_CATEGORY(updates, "com.quorvanta.app.Updates")
+Q_LOGGING_CATEGORY(calendar, "com.quorvanta.app.Calendar")
 
 LogRing& LogRing::shared()
 {

@@ -24,6 +24,7 @@ Q_DECLARE_LOGGING_CATEGORY(keychain)
 Q_DECLARE_LOGGING_CATEGORY(remoteConfig)
 Q_DECLARE_LOGGING_CATEGORY(counters)
 Q_DECLARE_LOGGING_CATEGORY(updates)
+Q_DECLARE_LOGGING_CATEGORY(calendar)
 
 inline constexpr const char* kSubsystem = "com.quorvanta.app";
 

@@ -3,6 +3,9 @@
 #include "app/ui/AppDelegate.h"
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
+#include "notch/NotchNotificationCenter.h"
+#include "notch/NotchTestModels.h"
+#include "platform/Clock.h"
 #include "platform/linux/DBusSingleInstance.h"
 #include "settings/SettingsManager.h"
 #include "support/CrashReporter.h"
@@ -207,7 +210,13 @@ TEST(LaunchFollowing, ClipboardHistoryAppliesSizeThenFlagAndKeepsFollowing)
 TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSettings)
 {
     Launch l;
-    CalendarService calendar;
+    test::SilentSoundPlayer sounds;
+    test::SilentAnnouncer announcer;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    NotchNotificationCenter banners{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
+                                    announcer};
+    CalendarService calendar{clock, scheduler, *l.defaults, banners};
     CrashReporter reporter;
     DownloadNotifier downloads;
     AltTabSettings switcherSettings;
@@ -231,7 +240,8 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     EXPECT_TRUE(switcherSettings.useShortcut(custom.keyCode, custom.modifiers, custom.label));
     switcherSettings.setEnabled(true);
     EXPECT_TRUE(calendar.isRunning());
-    EXPECT_EQ(calendar.access(), CalendarAccess::Granted);
+    // No calendar folder chosen yet.
+    EXPECT_EQ(calendar.access(), CalendarAccess::NotDetermined);
     EXPECT_TRUE(reporter.isRunning());
     EXPECT_TRUE(downloads.isOnboarded());
     EXPECT_TRUE(switcher.isEnabled());

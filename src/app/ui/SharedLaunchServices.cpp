@@ -76,6 +76,7 @@ void SharedLaunchServices::attachClipboardSuggestions()
 void SharedLaunchServices::followCalendarSetting()
 {
     CalendarService::shared().follow(SettingsManager::shared());
+    CalendarService::shared().refreshOnWake(SystemActivity::shared().session());
 }
 
 void SharedLaunchServices::installStatusBarShell()

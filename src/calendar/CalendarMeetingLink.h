@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace lumrik {
+
+class UserDefaults;
+
+// An online-meeting link found in an event: who hosts it and the link itself (http upgraded to https).
+struct CalendarMeetingLink {
+    enum class Provider { Zoom, GoogleMeet, Teams, Webex, FaceTime };
+
+    Provider provider = Provider::Zoom;
+    QUrl url;
+
+    bool operator==(const CalendarMeetingLink&) const = default;
+
+    static std::optional<Provider> detect(const QUrl& url);
+    static QString providerRawValue(Provider provider);
+    static std::optional<Provider> providerFromRawValue(const QString& raw);
+    // The provider's name in a meeting reminder.
+    static QString reminderName(Provider provider);
+
+    // The first recognised link of the event's URL field, then of links in its location, then its notes.
+    static std::optional<CalendarMeetingLink> find(const std::optional<QUrl>& url,
+                                                   const std::optional<QString>& location,
+                                                   const std::optional<QString>& notes);
+    static QUrl secureURL(const QUrl& url);
+    // The address that opens the meeting in the provider's desktop application (zoommtg:, msteams:,
+    // webex:), or nothing.
+    std::optional<QUrl> appURL() const;
+
+    // "calendar.openMeetingsInApps": missing or not a Boolean counts as true.
+    static bool opensInApps(const UserDefaults& defaults);
+};
+
+} // namespace lumrik

@@ -1,0 +1,545 @@
+#include "platform/CalendarStore.h"
+
+#include "platform/FileCheck.h"
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#if LUMRIK_HAVE_LIBICAL
+#include <libical/ical.h>
+#endif
+
+namespace lumrik {
+
+namespace {
+
+// The calendar properties of one file, which name and colour a collection without metadata files.
+struct ParsedFile {
+    std::vector<CalendarStoreEvent> events;
+    QString calendarName;
+    std::optional<QColor> calendarColor;
+    bool rejected = false;
+};
+
+// "#RRGGBB" or "#RRGGBBAA" (as CalDAV servers write calendar colours); the alpha is ignored.
+std::optional<QColor> parseColor(QString text)
+{
+    text = text.trimmed();
+    if (text.size() == 9 && text.startsWith(QLatin1Char('#')))
+        text.truncate(7);
+    if (text.size() != 7 || !text.startsWith(QLatin1Char('#')))
+        return std::nullopt;
+    const QColor color(text);
+    return color.isValid() ? std::optional(color) : std::nullopt;
+}
+
+#if LUMRIK_HAVE_LIBICAL
+
+bool overlaps(const QDateTime& start, const QDateTime& end, const QDateTime& from, const QDateTime& to)
+{
+    return start < to && (end > from || start >= from);
+}
+
+// Where the wall times of a property live.
+struct Zone {
+    enum class Kind { Floating, Utc, Named, Embedded };
+    Kind kind = Kind::Floating;
+    QTimeZone named;
+    icaltimezone* embedded = nullptr;
+};
+
+// The VTIMEZONEs of one file, owned for the length of its parse.
+class EmbeddedZones {
+public:
+    explicit EmbeddedZones(icalcomponent* calendar)
+    {
+        for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); c;
+             c = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+            icaltimezone* zone = icaltimezone_new();
+            if (!icaltimezone_set_component(zone, icalcomponent_new_clone(c))) {
+                icaltimezone_free(zone, 1);
+                continue;
+            }
+            const char* tzid = icaltimezone_get_tzid(zone);
+            if (!tzid || m_zones.count(QString::fromUtf8(tzid))) {
+                icaltimezone_free(zone, 1);
+                continue;
+            }
+            m_zones.emplace(QString::fromUtf8(tzid), zone);
+        }
+    }
+    ~EmbeddedZones()
+    {
+        for (auto& [id, zone] : m_zones)
+            icaltimezone_free(zone, 1);
+    }
+    EmbeddedZones(const EmbeddedZones&) = delete;
+    EmbeddedZones& operator=(const EmbeddedZones&) = delete;
+
+    icaltimezone* find(const QString& tzid) const
+    {
+        const auto it = m_zones.find(tzid);
+        return it == m_zones.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<QString, icaltimezone*> m_zones;
+};
+
+QTimeZone namedZone(const QByteArray& tzid)
+{
+    if (QTimeZone zone(tzid); zone.isValid())
+        return zone;
+    if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(tzid); !iana.isEmpty())
+        return QTimeZone(iana);
+    // Identifiers with a vendor prefix, such as "/freeassociation.sourceforge.net/Europe/Berlin".
+    const QList<QByteArray> parts = tzid.split('/');
+    if (parts.size() >= 2) {
+        QTimeZone zone(parts.at(parts.size() - 2) + '/' + parts.last());
+        if (zone.isValid())
+            return zone;
+    }
+    return {};
+}
+
+Zone zoneOf(icalproperty* property, const icaltimetype& value, const EmbeddedZones& embedded)
+{
+    Zone zone;
+    if (icaltime_is_utc(value)) {
+        zone.kind = Zone::Kind::Utc;
+        return zone;
+    }
+    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    const char* tzid = parameter ? icalparameter_get_tzid(parameter) : nullptr;
+    if (!tzid || !*tzid)
+        return zone;
+    if (QTimeZone named = namedZone(QByteArray(tzid)); named.isValid()) {
+        zone.kind = Zone::Kind::Named;
+        zone.named = named;
+    } else if (icaltimezone* own = embedded.find(QString::fromUtf8(tzid))) {
+        zone.kind = Zone::Kind::Embedded;
+        zone.embedded = own;
+    }
+    return zone;
+}
+
+// The instant of a wall time; a date is the start of that day on the local calendar.
+QDateTime instantOf(icaltimetype value, const Zone& zone)
+{
+    const QDate date(value.year, value.month, value.day);
+    if (!date.isValid())
+        return {};
+    if (value.is_date)
+        return date.startOfDay();
+    const QTime time(value.hour, value.minute, std::min(value.second, 59));
+    if (!time.isValid())
+        return {};
+    switch (zone.kind) {
+    case Zone::Kind::Utc:
+        return QDateTime(date, time, QTimeZone::utc());
+    case Zone::Kind::Named:
+        return QDateTime(date, time, zone.named);
+    case Zone::Kind::Embedded:
+        value.zone = nullptr;
+        return QDateTime::fromSecsSinceEpoch(
+            static_cast<qint64>(icaltime_as_timet_with_zone(value, zone.embedded)), QTimeZone::utc());
+    case Zone::Kind::Floating:
+        break;
+    }
+    return QDateTime(date, time);
+}
+
+// The wall time of an instant in a zone, without a zone of its own (for the recurrence iterator).
+icaltimetype wallTimeOf(const QDateTime& instant, const Zone& zone)
+{
+    icaltimetype value = icaltime_null_time();
+    if (zone.kind == Zone::Kind::Embedded) {
+        value =
+            icaltime_from_timet_with_zone(static_cast<time_t>(instant.toSecsSinceEpoch()), 0, zone.embedded);
+        value.zone = nullptr;
+        return value;
+    }
+    const QDateTime wall = zone.kind == Zone::Kind::Utc     ? instant.toUTC()
+                           : zone.kind == Zone::Kind::Named ? instant.toTimeZone(zone.named)
+                                                            : instant.toLocalTime();
+    value.year = wall.date().year();
+    value.month = wall.date().month();
+    value.day = wall.date().day();
+    value.hour = wall.time().hour();
+    value.minute = wall.time().minute();
+    value.second = wall.time().second();
+    return value;
+}
+
+std::optional<QString> textOf(const char* text)
+{
+    if (!text || !*text)
+        return std::nullopt;
+    return QString::fromUtf8(text);
+}
+
+bool declinedByOwner(icalcomponent* event, const QStringList& ownAddresses)
+{
+    if (ownAddresses.isEmpty())
+        return false;
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ATTENDEE_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_ATTENDEE_PROPERTY)) {
+        QString address = QString::fromUtf8(icalproperty_get_attendee(p)).trimmed();
+        if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+            address = address.mid(7);
+        if (!ownAddresses.contains(address, Qt::CaseInsensitive))
+            continue;
+        icalparameter* status = icalproperty_get_first_parameter(p, ICAL_PARTSTAT_PARAMETER);
+        return status && icalparameter_get_partstat(status) == ICAL_PARTSTAT_DECLINED;
+    }
+    return false;
+}
+
+// One VEVENT with its times resolved: the first occurrence and the length of every occurrence.
+struct EventTimes {
+    icalproperty* startProperty = nullptr;
+    icaltimetype startValue{};
+    Zone zone;
+    QDateTime start;
+    QDateTime end;
+    bool isAllDay = false;
+    qint64 seconds = 0; // timed events
+    qint64 days = 0;    // all-day events
+};
+
+std::optional<EventTimes> timesOf(icalcomponent* event, const EmbeddedZones& embedded)
+{
+    EventTimes times;
+    times.startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    if (!times.startProperty)
+        return std::nullopt;
+    times.startValue = icalproperty_get_dtstart(times.startProperty);
+    if (icaltime_is_null_time(times.startValue) || !icaltime_is_valid_time(times.startValue))
+        return std::nullopt;
+    times.zone = zoneOf(times.startProperty, times.startValue, embedded);
+    times.isAllDay = times.startValue.is_date;
+    times.start = instantOf(times.startValue, times.zone);
+    if (!times.start.isValid())
+        return std::nullopt;
+
+    if (icalproperty* endProperty = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+        const icaltimetype endValue = icalproperty_get_dtend(endProperty);
+        const QDateTime end = instantOf(endValue, zoneOf(endProperty, endValue, embedded));
+        if (!end.isValid())
+            return std::nullopt;
+        if (times.isAllDay)
+            times.days = std::max<qint64>(times.start.date().daysTo(end.date()), 0);
+        else
+            times.seconds = std::max<qint64>(times.start.secsTo(end), 0);
+    } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+        const int seconds = icaldurationtype_as_int(icalproperty_get_duration(duration));
+        if (times.isAllDay)
+            times.days = std::max(seconds / 86400, 0);
+        else
+            times.seconds = std::max(seconds, 0);
+    } else if (times.isAllDay) {
+        times.days = 1;
+    }
+    times.end = times.isAllDay ? times.start.date().addDays(times.days).startOfDay()
+                               : times.start.addSecs(times.seconds);
+    return times;
+}
+
+QDateTime endOf(const EventTimes& times, const QDateTime& start)
+{
+    return times.isAllDay ? start.date().addDays(times.days).startOfDay() : start.addSecs(times.seconds);
+}
+
+// Every start of a repeating event before `to`: the RRULE's occurrences (bounded) and the RDATEs, less the
+// EXDATEs.
+std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& times, const QDateTime& to,
+                                        const EmbeddedZones& embedded, const QString& fileName)
+{
+    std::vector<QDateTime> starts;
+    icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+    if (!rule) {
+        starts.push_back(times.start);
+    } else {
+        struct icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+        // The iterator works in wall time, so that a weekly 10:00 stays 10:00 across daylight saving.
+        if (!icaltime_is_null_time(recurrence.until) && !recurrence.until.is_date &&
+            icaltime_is_utc(recurrence.until) && times.zone.kind != Zone::Kind::Utc) {
+            const QDateTime until = instantOf(recurrence.until, Zone{Zone::Kind::Utc, {}, nullptr});
+            recurrence.until = wallTimeOf(until, times.zone);
+        }
+        recurrence.until.zone = nullptr;
+        icaltimetype first = times.startValue;
+        first.zone = nullptr;
+        icalrecur_iterator* it = icalrecur_iterator_new(recurrence, first);
+        if (!it) {
+            qCWarning(log::calendar)
+                << "calendar file" << log::escaped(fileName)
+                << "has a repeat rule that cannot be read; its first occurrence stands alone";
+            starts.push_back(times.start);
+        } else {
+            int steps = 0;
+            for (icaltimetype next = icalrecur_iterator_next(it); !icaltime_is_null_time(next);
+                 next = icalrecur_iterator_next(it)) {
+                if (++steps > CalendarStore::kMaxOccurrenceSteps) {
+                    qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
+                                             << "repeats too often; later occurrences are left out";
+                    break;
+                }
+                const QDateTime start = instantOf(next, times.zone);
+                if (!start.isValid())
+                    continue;
+                if (start >= to)
+                    break;
+                starts.push_back(start);
+            }
+            icalrecur_iterator_free(it);
+        }
+    }
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+        const icaltimetype value = icalproperty_get_rdate(p).time;
+        if (icaltime_is_null_time(value))
+            continue;
+        const QDateTime start = instantOf(value, zoneOf(p, value, embedded));
+        if (start.isValid() && std::find(starts.begin(), starts.end(), start) == starts.end())
+            starts.push_back(start);
+    }
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+        const icaltimetype value = icalproperty_get_exdate(p);
+        const QDateTime excluded = instantOf(value, zoneOf(p, value, embedded));
+        starts.erase(std::remove(starts.begin(), starts.end(), excluded), starts.end());
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
+CalendarStoreEvent baseEvent(icalcomponent* event)
+{
+    CalendarStoreEvent base;
+    base.uid = QString::fromUtf8(icalcomponent_get_uid(event));
+    base.summary = QString::fromUtf8(icalcomponent_get_summary(event));
+    base.location = textOf(icalcomponent_get_location(event));
+    base.description = textOf(icalcomponent_get_description(event));
+    if (icalproperty* url = icalcomponent_get_first_property(event, ICAL_URL_PROPERTY)) {
+        const QUrl parsed(QString::fromUtf8(icalproperty_get_url(url)), QUrl::StrictMode);
+        if (parsed.isValid() && !parsed.scheme().isEmpty())
+            base.url = parsed;
+    }
+    return base;
+}
+
+bool isCancelled(icalcomponent* event)
+{
+    return icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
+}
+
+struct LibicalSetup {
+    LibicalSetup() { icalerror_set_errors_are_fatal(0); }
+};
+
+ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateTime& to,
+                     const QStringList& ownAddresses, const QString& fileName)
+{
+    static const LibicalSetup setup;
+    ParsedFile parsed;
+    const QByteArray terminated = text; // QByteArray keeps a terminating zero after its data
+    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> root(
+        icalparser_parse_string(terminated.constData()), &icalcomponent_free);
+    if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) {
+        parsed.rejected = true;
+        return parsed;
+    }
+    icalcomponent* calendar = root.get();
+    for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(calendar, ICAL_ANY_PROPERTY)) {
+        const QByteArray name = QByteArray(icalproperty_get_property_name(p)).toUpper();
+        const QString value = QString::fromUtf8(icalproperty_get_value_as_string(p));
+        if (name == "X-WR-CALNAME" || name == "NAME")
+            parsed.calendarName = value.trimmed();
+        else if (name == "X-APPLE-CALENDAR-COLOR" || name == "COLOR")
+            parsed.calendarColor = parseColor(value);
+    }
+    const EmbeddedZones embedded(calendar);
+
+    // Instances that replace an occurrence of their series, by UID and the occurrence they replace.
+    std::map<QString, std::vector<QDateTime>> replaced;
+    std::vector<icalcomponent*> masters;
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        icalproperty* recurrenceId = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
+        if (!recurrenceId) {
+            masters.push_back(event);
+            continue;
+        }
+        const icaltimetype value = icalproperty_get_recurrenceid(recurrenceId);
+        const QDateTime original = instantOf(value, zoneOf(recurrenceId, value, embedded));
+        if (original.isValid())
+            replaced[QString::fromUtf8(icalcomponent_get_uid(event))].push_back(original);
+        if (isCancelled(event) || declinedByOwner(event, ownAddresses))
+            continue;
+        const auto times = timesOf(event, embedded);
+        if (!times)
+            continue;
+        if (overlaps(times->start, times->end, from, to)) {
+            CalendarStoreEvent occurrence = baseEvent(event);
+            occurrence.start = times->start;
+            occurrence.end = times->end;
+            occurrence.isAllDay = times->isAllDay;
+            parsed.events.push_back(std::move(occurrence));
+        }
+    }
+    for (icalcomponent* event : masters) {
+        if (isCancelled(event) || declinedByOwner(event, ownAddresses))
+            continue;
+        const auto times = timesOf(event, embedded);
+        if (!times) {
+            qCInfo(log::calendar) << "calendar file" << log::escaped(fileName)
+                                  << "has an event without a readable start; it is left out";
+            continue;
+        }
+        const CalendarStoreEvent base = baseEvent(event);
+        const auto& skip = replaced[base.uid];
+        for (const QDateTime& start : occurrenceStarts(event, *times, to, embedded, fileName)) {
+            const QDateTime end = endOf(*times, start);
+            if (!overlaps(start, end, from, to) || std::find(skip.begin(), skip.end(), start) != skip.end())
+                continue;
+            CalendarStoreEvent occurrence = base;
+            occurrence.start = start;
+            occurrence.end = end;
+            occurrence.isAllDay = times->isAllDay;
+            parsed.events.push_back(std::move(occurrence));
+        }
+    }
+    return parsed;
+}
+
+#else
+
+ParsedFile parseText(const QByteArray&, const QDateTime&, const QDateTime&, const QStringList&,
+                     const QString&)
+{
+    ParsedFile parsed;
+    parsed.rejected = true;
+    return parsed;
+}
+
+#endif
+
+QString firstLineOf(const QString& path)
+{
+    if (FileCheck::inspect(path).kind != FileCheck::Kind::Regular)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.read(4096)).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+void readCollection(const QString& folder, const QDateTime& from, const QDateTime& to,
+                    const QStringList& ownAddresses, CalendarStoreRead& result)
+{
+    if (!result.folders.contains(folder))
+        result.folders.append(folder);
+    QString name = firstLineOf(folder + QStringLiteral("/displayname"));
+    std::optional<QColor> color = parseColor(firstLineOf(folder + QStringLiteral("/color")));
+    std::vector<CalendarStoreEvent> events;
+    const QDir dir(folder);
+    for (const QString& entry :
+         dir.entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Readable, QDir::Name)) {
+        const QString path = dir.filePath(entry);
+        const FileCheck check = FileCheck::inspect(path);
+        if (check.kind != FileCheck::Kind::Regular || !check.readable)
+            continue;
+        result.files.append(path);
+        if (QFileInfo(path).size() > CalendarStore::kMaxFileBytes) {
+            qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
+                                     << "is over 8 MiB; it is skipped";
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
+                                     << "cannot be opened; it is skipped";
+            continue;
+        }
+        ParsedFile parsed = parseText(file.read(CalendarStore::kMaxFileBytes), from, to, ownAddresses, entry);
+        if (parsed.rejected) {
+            qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
+                                     << "is not an iCalendar file; it is skipped";
+            continue;
+        }
+        if (name.isEmpty())
+            name = parsed.calendarName;
+        if (!color)
+            color = parsed.calendarColor;
+        std::move(parsed.events.begin(), parsed.events.end(), std::back_inserter(events));
+    }
+    if (name.isEmpty())
+        name = QFileInfo(folder).fileName();
+    for (auto& event : events) {
+        event.collectionPath = folder;
+        event.collectionName = name;
+        event.collectionColor = color;
+        result.events.push_back(std::move(event));
+    }
+}
+
+} // namespace
+
+bool CalendarStore::isAvailable()
+{
+    return LUMRIK_HAVE_LIBICAL != 0;
+}
+
+QStringList CalendarStore::collections(const QStringList& roots)
+{
+    QStringList found;
+    for (const QString& root : roots) {
+        const QDir dir(root);
+        if (!dir.exists() || !dir.isReadable())
+            continue;
+        if (!dir.entryList({QStringLiteral("*.ics")}, QDir::Files).isEmpty()) {
+            found.append(dir.absolutePath());
+            continue;
+        }
+        for (const QString& entry :
+             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name))
+            found.append(dir.absoluteFilePath(entry));
+    }
+    return found;
+}
+
+CalendarStoreRead CalendarStore::read(const QStringList& roots, const QDateTime& from, const QDateTime& to,
+                                      const QStringList& ownAddresses)
+{
+    CalendarStoreRead result;
+    for (const QString& root : roots) {
+        const QDir dir(root);
+        if (!dir.exists() || !dir.isReadable())
+            continue;
+        ++result.readableRoots;
+        // A root is watched too, so that a new collection in it is seen.
+        if (!result.folders.contains(dir.absolutePath()))
+            result.folders.append(dir.absolutePath());
+    }
+    for (const QString& collection : collections(roots))
+        readCollection(collection, from, to, ownAddresses, result);
+    return result;
+}
+
+std::vector<CalendarStoreEvent> CalendarStore::parse(const QByteArray& text, const QDateTime& from,
+                                                     const QDateTime& to, const QStringList& ownAddresses,
+                                                     const QString& fileName)
+{
+    return parseText(text, from, to, ownAddresses, fileName).events;
+}
+
+} // namespace lumrik

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+#include <vector>
+
+namespace lumrik {
+
+// One occurrence of an event as read from a calendar folder, before the calendar area dresses it up.
+struct CalendarStoreEvent {
+    QString uid;
+    QString collectionPath;
+    QString collectionName;
+    std::optional<QColor> collectionColor;
+    QString summary;
+    QDateTime start;
+    QDateTime end;
+    bool isAllDay = false;
+    std::optional<QString> location;
+    std::optional<QString> description;
+    std::optional<QUrl> url;
+};
+
+// What one read of the calendar folders found.
+struct CalendarStoreRead {
+    std::vector<CalendarStoreEvent> events;
+    // Collection folders and the roots, for watching.
+    QStringList folders;
+    QStringList files;
+    // Roots that could be listed.
+    int readableRoots = 0;
+};
+
+// The user's calendars in the vdir layout that CalDAV sync tools write: every root folder holds
+// collections, a collection is a folder of *.ics files (a root holding *.ics files is a collection
+// itself), named and coloured by its "displayname" and "color" files, else by the calendar properties of
+// its files, else by its folder name. iCalendar files are read with libical: VEVENTs only, cancelled ones
+// and those the user declined left out; RRULE, RDATE and EXDATE are expanded (a bounded number of
+// occurrences per event) and RECURRENCE-ID instances replace theirs; TZID is read through QTimeZone (Windows
+// names too), else through the file's VTIMEZONE; DATE values are all-day events on the local calendar.
+// Everything here may run on any thread and touches no shared state.
+class CalendarStore {
+public:
+    static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
+    static constexpr int kMaxOccurrenceSteps = 20000;
+
+    // False when the program was built without libical: no calendar can be read.
+    static bool isAvailable();
+
+    // The occurrences of every event in the collections of the roots that overlap [from, to). ownAddresses
+    // are the user's mail addresses: an event where one of them declined is left out. A file that is too
+    // large, unreadable or rejected by the parser is skipped and logged by its name.
+    static CalendarStoreRead read(const QStringList& roots, const QDateTime& from, const QDateTime& to,
+                                  const QStringList& ownAddresses);
+
+    // The collection folders under the roots, in order: a root holding *.ics files is one itself, else
+    // each of its sub-folders is one.
+    static QStringList collections(const QStringList& roots);
+
+    // The occurrences in one iCalendar text overlapping [from, to); nothing for text the parser rejects.
+    // The collection fields stay empty; fileName names the file in log lines.
+    static std::vector<CalendarStoreEvent> parse(const QByteArray& text, const QDateTime& from,
+                                                 const QDateTime& to, const QStringList& ownAddresses,
+                                                 const QString& fileName);
+};
+
+} // namespace lumrik

@@ -1,0 +1,316 @@
+#include "calendar/CalendarService.h"
+#include "notch/NotchNotificationCenter.h"
+#include "notch/NotchNotificationSoundPlayer.h"
+#include "notch/NotchTestModels.h"
+#include "platform/AccessibilityAnnouncer.h"
+#include "platform/Clock.h"
+#include "platform/SystemClockChanges.h"
+#include "support/QtPrinters.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumrik {
+namespace {
+
+QString stamp(const QDateTime& time)
+{
+    return time.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
+
+class CalendarServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("work")));
+        defaults->set(QStringLiteral("calendar.folders"), QStringList{root.path()});
+        service.setCalendarSystem([] { return CalendarSystem{QTimeZone::utc(), Qt::Monday}; });
+        service.setUrlOpener([this](const QUrl& url) { opened.append(url); });
+    }
+
+    QString collection() const { return root.filePath(QStringLiteral("work")); }
+
+    void writeEvent(const QString& uid, const QDateTime& start, const QDateTime& end,
+                    const QString& extra = {}, const QString& folder = {})
+    {
+        QFile file((folder.isEmpty() ? collection() : folder) + QLatin1Char('/') + uid +
+                   QStringLiteral(".ics"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:%1\r\n"
+                                            "SUMMARY:Weekly sync\r\nDTSTART:%2\r\nDTEND:%3\r\n%4"
+                                            "END:VEVENT\r\nEND:VCALENDAR\r\n")
+                                 .arg(uid, stamp(start), stamp(end), extra);
+        file.write(text.toUtf8());
+    }
+
+    // Starts the service (or refreshes it) and waits for the read on the worker thread to land.
+    void startAndWaitForRead()
+    {
+        QSignalSpy applied(&service, &CalendarService::readApplied);
+        if (service.isRunning())
+            service.refresh();
+        else
+            service.start();
+        ASSERT_TRUE(applied.count() > 0 || applied.wait(10000));
+    }
+
+    QString currentKey() const
+    {
+        const auto& current = center.queue().current;
+        return current ? current->key() : QString();
+    }
+    QString currentSubtitle() const
+    {
+        const auto& current = center.queue().current;
+        return current ? current->subtitle : QString();
+    }
+
+    QTemporaryDir root;
+    test::TempDefaults defaults;
+    ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 50), QTimeZone::utc())};
+    ManualScheduler scheduler{clock};
+    test::SilentSoundPlayer sounds;
+    test::SilentAnnouncer announcer;
+    NotchNotificationCenter center{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
+                                   announcer};
+    CalendarService service{clock, scheduler, *defaults, center};
+    QList<QUrl> opened;
+    const QString zoom = QStringLiteral("URL:https://acme.zoom.us/j/42\r\n");
+};
+
+TEST_F(CalendarServiceTest, RemindsSoonThenStartingOnceEach)
+{
+    const QDateTime start = clock.now().addSecs(600);
+    writeEvent(QStringLiteral("sync"), start, start.addSecs(1800), zoom);
+    startAndWaitForRead();
+    ASSERT_EQ(service.events().size(), 1u);
+    EXPECT_EQ(currentKey(), QString());
+    EXPECT_TRUE(service.isBoundaryTimerArmed());
+
+    // Half a second after start − 300 s.
+    scheduler.advance(300.4);
+    EXPECT_EQ(currentKey(), QString());
+    scheduler.advance(0.2);
+    const QString key = QStringLiteral("meeting:") + service.events().front().id;
+    EXPECT_EQ(currentKey(), key);
+    EXPECT_EQ(currentSubtitle(), QStringLiteral("in 5 min \u00B7 Zoom"));
+    const QUuid soonId = center.queue().current->id();
+    service.checkMeetingReminders(clock.now());
+    EXPECT_EQ(center.queue().current->id(), soonId);
+
+    scheduler.advance(299.9);
+    EXPECT_EQ(currentKey(), key);
+    EXPECT_EQ(currentSubtitle(), QStringLiteral("Starting now \u00B7 Zoom"));
+    EXPECT_EQ(service.remindedKeys().size(), 2);
+
+    // Join opens the Zoom application when one handles zoommtg:, the web link otherwise.
+    service.setSchemeHandlerQuery([](const QString& scheme, std::function<void(bool)> answer) {
+        answer(scheme == QStringLiteral("zoommtg"));
+    });
+    center.queue().current->action->perform();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().scheme(), QStringLiteral("zoommtg"));
+    defaults->set(QStringLiteral("calendar.openMeetingsInApps"), false);
+    service.openMeeting(*service.events().front().meetingLink);
+    EXPECT_EQ(opened.back(), QUrl(QStringLiteral("https://acme.zoom.us/j/42")));
+}
+
+TEST_F(CalendarServiceTest, ADismissedReminderStopsBothStages)
+{
+    const QDateTime start = clock.now().addSecs(200);
+    writeEvent(QStringLiteral("sync"), start, start.addSecs(1800), zoom);
+    startAndWaitForRead();
+    // The read lands inside the "soon" window: posted at once.
+    EXPECT_EQ(currentSubtitle(), QStringLiteral("in 4 min \u00B7 Zoom"));
+    center.dismiss();
+    scheduler.advance(201);
+    EXPECT_EQ(currentKey(), QString());
+    EXPECT_EQ(service.remindedKeys().size(), 2);
+}
+
+TEST_F(CalendarServiceTest, RemindersSwitchedOffPostNothing)
+{
+    defaults->set(QStringLiteral("calendar.meetingReminders"), false);
+    const QDateTime start = clock.now().addSecs(100);
+    writeEvent(QStringLiteral("sync"), start, start.addSecs(1800), zoom);
+    startAndWaitForRead();
+    scheduler.advance(101);
+    EXPECT_EQ(currentKey(), QString());
+}
+
+TEST_F(CalendarServiceTest, TimerArmsOnlyForWhatLiesAheadAndClampsAtSevenDays)
+{
+    // No events: no boundary timer (the read at the next midnight stays).
+    startAndWaitForRead();
+    EXPECT_TRUE(service.events().empty());
+    EXPECT_FALSE(service.isBoundaryTimerArmed());
+    EXPECT_TRUE(service.isDayTimerArmed());
+
+    // An event running for ten more days: its end is the next boundary, waited for seven days at most.
+    writeEvent(QStringLiteral("long"), clock.now().addSecs(-3600), clock.now().addDays(10));
+    startAndWaitForRead();
+    ASSERT_EQ(service.events().size(), 1u);
+    EXPECT_TRUE(service.isBoundaryTimerArmed());
+    EXPECT_EQ(service.boundaryTimerDue(), clock.now().addDays(7));
+    service.stop();
+    EXPECT_FALSE(service.isBoundaryTimerArmed());
+    EXPECT_FALSE(service.isDayTimerArmed());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_TRUE(service.events().empty());
+    EXPECT_FALSE(service.hasLoaded());
+}
+
+TEST_F(CalendarServiceTest, AccessFollowsTheChosenFolders)
+{
+    defaults->remove(QStringLiteral("calendar.folders"));
+    service.start();
+    EXPECT_EQ(service.access(), CalendarAccess::NotDetermined);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    defaults->set(QStringLiteral("calendar.folders"), QStringList{root.filePath(QStringLiteral("missing"))});
+    EXPECT_EQ(service.access(), CalendarAccess::Denied);
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    defaults->set(QStringLiteral("calendar.folders"), QStringList{root.path()});
+    EXPECT_EQ(service.access(), CalendarAccess::Granted);
+    EXPECT_TRUE(applied.wait(10000));
+}
+
+TEST_F(CalendarServiceTest, FolderChangesReadOnce0_3SecondsAfterTheLast)
+{
+    startAndWaitForRead();
+    EXPECT_TRUE(service.events().empty());
+    for (int i = 0; i < 20; ++i)
+        writeEvent(QStringLiteral("burst%1").arg(i), clock.now().addSecs(3600 + i),
+                   clock.now().addSecs(7200));
+    ASSERT_TRUE(test::waitUntil([this] { return service.isRefreshPending(); }));
+    scheduler.advance(0.29);
+    EXPECT_TRUE(service.isRefreshPending());
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    scheduler.advance(0.01);
+    EXPECT_FALSE(service.isRefreshPending());
+    ASSERT_TRUE(applied.wait(10000));
+    EXPECT_EQ(service.events().size(), 20u);
+
+    // An in-place rewrite of a watched file is noticed too.
+    writeEvent(QStringLiteral("burst0"), clock.now().addSecs(60), clock.now().addSecs(120));
+    ASSERT_TRUE(test::waitUntil([this] { return service.isRefreshPending(); }));
+    scheduler.advance(0.3);
+    ASSERT_TRUE(applied.wait(10000));
+    EXPECT_EQ(service.events().front().start.toString(Qt::ISODate),
+              clock.now().addSecs(60).toUTC().toString(Qt::ISODate));
+
+    // Removing the collection empties its events.
+    ASSERT_TRUE(QDir(collection()).removeRecursively());
+    ASSERT_TRUE(test::waitUntil([this] { return service.isRefreshPending(); }));
+    scheduler.advance(0.3);
+    ASSERT_TRUE(applied.wait(10000));
+    EXPECT_TRUE(service.events().empty());
+}
+
+TEST_F(CalendarServiceTest, OneUidInTwoCalendarsGivesTwoEvents)
+{
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("home")));
+    const QDateTime start = clock.now().addSecs(3600);
+    writeEvent(QStringLiteral("same"), start, start.addSecs(600));
+    writeEvent(QStringLiteral("same"), start, start.addSecs(600), {}, root.filePath(QStringLiteral("home")));
+    startAndWaitForRead();
+    ASSERT_EQ(service.events().size(), 2u);
+    EXPECT_NE(service.events()[0].id, service.events()[1].id);
+}
+
+TEST_F(CalendarServiceTest, AddedEventsReadBackAndNeverReplaceAFile)
+{
+    startAndWaitForRead();
+    const QDateTime start = clock.now().addSecs(3600);
+    CalendarEventDraft draft{QStringLiteral("Lunch; with Ana, Bo \\ équipe ") + QString(60, QLatin1Char('x')),
+                             start,
+                             start.addSecs(3600),
+                             false,
+                             QStringLiteral("Café, first floor"),
+                             QUrl(QStringLiteral("https://acme.zoom.us/j/7"))};
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    EXPECT_EQ(service.addEvent(draft), CalendarAddOutcome::Added);
+    ASSERT_TRUE(applied.wait(10000));
+    ASSERT_EQ(service.events().size(), 1u);
+    const auto& added = service.events().front();
+    EXPECT_EQ(added.title, draft.title.trimmed());
+    EXPECT_EQ(added.start, start.addMSecs(-start.time().msec()));
+    EXPECT_EQ(added.location, QStringLiteral("Café, first floor"));
+    EXPECT_TRUE(added.meetingLink.has_value());
+
+    // An all-day event lasts one day of the local calendar.
+    const QByteArray allDay = CalendarEventFile::encode({QStringLiteral("Holiday"),
+                                                         QDate(2026, 3, 5).startOfDay(),
+                                                         QDate(2026, 3, 5).startOfDay(),
+                                                         true,
+                                                         {},
+                                                         {}},
+                                                        QStringLiteral("U1"), clock.now());
+    EXPECT_TRUE(allDay.contains("DTSTART;VALUE=DATE:20260305\r\nDTEND;VALUE=DATE:20260306\r\n"));
+    for (const QByteArray& line : allDay.split('\n'))
+        EXPECT_LE(line.size(), 76);
+
+    // No writable collection: nothing is written.
+    QFile::setPermissions(collection(), QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(collection()).isWritable()) {
+        EXPECT_EQ(service.addEvent(draft), CalendarAddOutcome::Failed);
+    }
+    QFile::setPermissions(collection(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(collection()).entryList({QStringLiteral("*.ics")}).size(), 1);
+
+    defaults->remove(QStringLiteral("calendar.folders"));
+    QSignalSpy asked(&service, &CalendarService::accessRequested);
+    EXPECT_EQ(service.addEvent(draft), CalendarAddOutcome::AccessRequested);
+    EXPECT_EQ(asked.count(), 1);
+}
+
+TEST_F(CalendarServiceTest, AClockOrZoneChangeReadsAgainWhileRunning)
+{
+    SystemClockChanges* changes = nullptr;
+    service.setClockChangesSource([&changes] {
+        auto made = std::make_unique<SystemClockChanges>();
+        changes = made.get();
+        return made;
+    });
+    startAndWaitForRead();
+    ASSERT_NE(changes, nullptr);
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    Q_EMIT changes->timeZoneChanged();
+    ASSERT_TRUE(applied.wait(10000));
+    Q_EMIT changes->clockChanged();
+    ASSERT_TRUE(applied.wait(10000));
+    // Nothing watches the clock while the calendar is off.
+    const QPointer<SystemClockChanges> watch(changes);
+    service.stop();
+    EXPECT_TRUE(watch.isNull());
+}
+
+TEST_F(CalendarServiceTest, CachesTheWeeksAroundTheVisibleOne)
+{
+    // Monday 2 March 2026 (UTC calendar, weeks from Monday); an event on Wednesday of the next week.
+    writeEvent(QStringLiteral("next"), QDateTime(QDate(2026, 3, 11), QTime(10, 0), QTimeZone::utc()),
+               QDateTime(QDate(2026, 3, 11), QTime(11, 0), QTimeZone::utc()));
+    startAndWaitForRead();
+    const QDateTime week(QDate(2026, 3, 2), QTime(0, 0), QTimeZone::utc());
+    service.setVisibleWeek(week);
+    service.loadWeeks(week, false);
+    ASSERT_TRUE(test::waitUntil([this] { return service.weeks().size() == 3; }));
+    const QDateTime nextWeek = week.addDays(7);
+    EXPECT_EQ(service.cachedEventDays(nextWeek), QSet<QDateTime>{nextWeek.addDays(2)});
+    EXPECT_TRUE(service.cachedEventDays(week).isEmpty());
+    ASSERT_TRUE(service.cachedEvents(nextWeek.addDays(2)).has_value());
+    EXPECT_EQ(service.cachedEvents(nextWeek.addDays(2))->size(), 1u);
+    EXPECT_FALSE(service.cachedEvents(week.addDays(28)).has_value());
+    service.stop();
+    EXPECT_TRUE(service.weeks().empty());
+}
+
+} // namespace
+} // namespace lumrik

@@ -1,0 +1,146 @@
+#include "platform/CalendarStore.h"
+#include "support/QtPrinters.h"
+
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace lumrik {
+namespace {
+
+QDateTime utc(const char* iso)
+{
+    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
+}
+
+class CalendarStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // All-day events lie on the local calendar: the fixtures' expectations are for Berlin.
+        m_oldTz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+    void TearDown() override
+    {
+        if (m_oldTz.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_oldTz);
+        tzset();
+    }
+    static QString vdir() { return QStringLiteral(LUMRIK_FIXTURES_DIR "/calendar/vdir"); }
+
+    QByteArray m_oldTz;
+};
+
+struct Expected {
+    const char* title;
+    const char* start;
+    const char* end;
+    bool allDay;
+    const char* calendar;
+};
+
+TEST_F(CalendarStoreTest, ReadsTheOccurrencesOfAWeekFromTheFixtureFolders)
+{
+    // Monday 2 March 2026 to the next Monday, Berlin time (UTC+1).
+    const auto read = CalendarStore::read({vdir()}, utc("2026-03-01T23:00:00Z"), utc("2026-03-08T23:00:00Z"),
+                                          {QStringLiteral("me@example.org")});
+    ASSERT_TRUE(CalendarStore::isAvailable());
+    const std::vector<Expected> expected = {
+        // The weekly standup: Wednesday excluded, Friday moved to 11:00; Mondays on, in Berlin time.
+        {"Standup", "2026-03-02T08:30:00Z", "2026-03-02T08:45:00Z", false, "Work"},
+        {"Offsite", "2026-03-02T23:00:00Z", "2026-03-04T23:00:00Z", true, "Work"},
+        {"Call with Pune", "2026-03-05T09:30:00Z", "2026-03-05T10:30:00Z", false, "Work"},
+        {"Review, planning and a title long enough to be folded over two lines", "2026-03-05T13:00:00Z",
+         "2026-03-05T13:30:00Z", false, "Work"},
+        {"Standup (moved)", "2026-03-06T10:00:00Z", "2026-03-06T10:15:00Z", false, "Work"},
+        {"Dentist", "2026-03-07T08:00:00Z", "2026-03-07T09:00:00Z", false, "Personal"},
+        {"Dentist", "2026-03-08T08:00:00Z", "2026-03-08T09:00:00Z", false, "Personal"},
+    };
+    auto events = read.events;
+    std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    ASSERT_EQ(events.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].title);
+        EXPECT_EQ(events[i].summary, QString::fromUtf8(expected[i].title));
+        EXPECT_EQ(events[i].start, utc(expected[i].start));
+        EXPECT_EQ(events[i].end, utc(expected[i].end));
+        EXPECT_EQ(events[i].isAllDay, expected[i].allDay);
+        EXPECT_EQ(events[i].collectionName, QString::fromUtf8(expected[i].calendar));
+    }
+    EXPECT_EQ(events[0].collectionColor, QColor(0xFF, 0x3B, 0x30));
+    EXPECT_FALSE(events[5].collectionColor.has_value());
+    EXPECT_EQ(events[3].description,
+              QStringLiteral("Join: http://meet.google.com/abc-defg-hij\n-----\nAgenda; notes"));
+    EXPECT_EQ(read.readableRoots, 1);
+    EXPECT_TRUE(read.folders.contains(vdir() + QStringLiteral("/work")));
+    EXPECT_TRUE(read.files.contains(vdir() + QStringLiteral("/work/broken.ics")));
+}
+
+TEST_F(CalendarStoreTest, ADeclinedInvitationStaysForSomebodyElse)
+{
+    const auto read = CalendarStore::read({vdir() + QStringLiteral("/work")}, utc("2026-03-04T00:00:00Z"),
+                                          utc("2026-03-04T23:00:00Z"), {QStringLiteral("other@example.org")});
+    const bool listed = std::any_of(read.events.begin(), read.events.end(), [](const auto& event) {
+        return event.summary == QStringLiteral("Declined invitation");
+    });
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(CalendarStoreTest, MalformedTextGivesNothingAndNeverCrashes)
+{
+    const QDateTime from = utc("2026-01-01T00:00:00Z");
+    const QDateTime to = utc("2027-01-01T00:00:00Z");
+    const QByteArray cases[] = {
+        "",
+        "BEGIN:VCALENDAR",
+        "BEGIN:VEVENT\r\nDTSTART:20260101T100000Z\r\nEND:VEVENT\r\n",
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:no start\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:2026XX01T100000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;TZID=Nowhere/Land:20260101T100000\r\n"
+        "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+        QByteArray("\x00\xff\xfe", 3),
+    };
+    for (const QByteArray& text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        const auto events = CalendarStore::parse(text, from, to, {}, QStringLiteral("case.ics"));
+        EXPECT_LE(events.size(), static_cast<size_t>(CalendarStore::kMaxOccurrenceSteps));
+    }
+}
+
+TEST_F(CalendarStoreTest, ARuleWithoutEndIsExpandedOnlyUpToTheWindow)
+{
+    const QByteArray daily = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:d\r\nSUMMARY:Daily\r\n"
+                             "DTSTART;TZID=Europe/Berlin:20200101T080000\r\nDURATION:PT1H\r\n"
+                             "RRULE:FREQ=DAILY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const auto events = CalendarStore::parse(daily, utc("2026-07-01T00:00:00Z"), utc("2026-07-03T00:00:00Z"),
+                                             {}, QStringLiteral("daily.ics"));
+    ASSERT_EQ(events.size(), 2u);
+    // Summer time: 08:00 in Berlin is 06:00 UTC.
+    EXPECT_EQ(events[0].start, utc("2026-07-01T06:00:00Z"));
+    EXPECT_EQ(events[1].end, utc("2026-07-02T07:00:00Z"));
+}
+
+TEST_F(CalendarStoreTest, OversizedFilesAreSkipped)
+{
+    QTemporaryDir dir;
+    QFile big(dir.filePath(QStringLiteral("big.ics")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:b\r\nDTSTART:20260101T100000Z\r\nEND:VEVENT\r\n");
+    big.resize(CalendarStore::kMaxFileBytes + 1);
+    big.close();
+    const auto read =
+        CalendarStore::read({dir.path()}, utc("2026-01-01T00:00:00Z"), utc("2026-01-02T00:00:00Z"), {});
+    EXPECT_TRUE(read.events.empty());
+    EXPECT_EQ(read.files, QStringList{dir.filePath(QStringLiteral("big.ics"))});
+}
+
+} // namespace
+} // namespace lumrik

@@ -120,6 +120,8 @@ void ArtworkLoader::fetch(const QUrl& url, Completion done)
     request.setMaximumRedirectsAllowed(5);
     request.setTransferTimeout(0); // our own timers below tell a time-out from a cancellation
     QNetworkReply* reply = m_network.get(request);
+    // A small buffer keeps the transfer from running far ahead of the size check.
+    reply->setReadBufferSize(64 * 1024);
     struct Transfer {
         QByteArray body;
         bool finished = false;

@@ -2,7 +2,7 @@
 """A media player on the session bus for the end-to-end checks: plays one track (title, artist, cover
 address from the arguments) and appends every player method it receives to a file, one line each.
 
-  fake_mpris.py CALLS_FILE TITLE ARTIST ART_URL
+  fake_mpris.py CALLS_FILE TITLE ARTIST ART_URL [STATUS]   (STATUS: Playing, the default, or Paused)
 """
 import sys
 
@@ -18,7 +18,7 @@ PROPS = "org.freedesktop.DBus.Properties"
 
 
 class Player(dbus.service.Object):
-    def __init__(self, bus, calls, title, artist, art):
+    def __init__(self, bus, calls, title, artist, art, status):
         super().__init__(bus, PATH)
         self.calls = calls
         self.root = {"Identity": "Fake Player", "DesktopEntry": "fakeplayer",
@@ -26,7 +26,7 @@ class Player(dbus.service.Object):
                      "SupportedUriSchemes": dbus.Array([], signature="s"),
                      "SupportedMimeTypes": dbus.Array([], signature="s")}
         self.player = {
-            "PlaybackStatus": "Playing",
+            "PlaybackStatus": status,
             "Metadata": dbus.Dictionary({
                 "mpris:trackid": dbus.ObjectPath("/org/lumrik/track/1"),
                 "xesam:title": title,
@@ -86,7 +86,8 @@ class Player(dbus.service.Object):
 def main():
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    player = Player(bus, sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4])
+    status = sys.argv[5] if len(sys.argv) > 5 else "Playing"
+    player = Player(bus, sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], status)
     name = dbus.service.BusName("org.mpris.MediaPlayer2.fakeplayer", bus)
     GLib.MainLoop().run()
     del name, player

@@ -21,19 +21,6 @@ namespace {
 
 using Kind = AutomationPermission::Status::Kind;
 
-struct PlayerBrowser {
-    const char* playerName; // the first part of the player's bus name after "org.mpris.MediaPlayer2."
-    const char* bundleID;
-    const char* name;
-};
-
-constexpr PlayerBrowser kPlayerBrowsers[] = {
-    {"chromium", "org.chromium.chromium", "Chromium"}, {"chrome", "com.google.chrome", "Google Chrome"},
-    {"brave", "com.brave.browser", "Brave"},           {"vivaldi", "com.vivaldi.vivaldi", "Vivaldi"},
-    {"opera", "com.operasoftware.opera", "Opera"},     {"msedge", "com.microsoft.edgemac", "Microsoft Edge"},
-    {"firefox", "org.mozilla.firefox", "Firefox"},
-};
-
 } // namespace
 
 BrowserAutomationAccess::BrowserAutomationAccess(MusicSiteFilter& filter, RunningBrowsers runningBrowsers,
@@ -56,11 +43,8 @@ BrowserAutomationAccess::browserForPlayer(const QString& busName)
     static const QString prefix = QStringLiteral("org.mpris.MediaPlayer2.");
     if (!busName.startsWith(prefix))
         return std::nullopt;
-    const QString player = busName.mid(prefix.size()).section(QLatin1Char('.'), 0, 0).toLower();
-    for (const PlayerBrowser& browser : kPlayerBrowsers) {
-        if (player == QLatin1String(browser.playerName))
-            return RunningBrowser{QString::fromLatin1(browser.bundleID), QString::fromLatin1(browser.name)};
-    }
+    if (const auto browser = linuxBrowser(busName.mid(prefix.size()).section(QLatin1Char('.'), 0, 0)))
+        return RunningBrowser{browser->bundleID, browser->name};
     return std::nullopt;
 }
 

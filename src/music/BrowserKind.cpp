@@ -17,6 +17,31 @@ constexpr std::array kChromiumFamily{
 constexpr std::array kFirefoxFamily{"org.mozilla.firefox", "org.mozilla.firefoxdeveloperedition",
                                     "org.mozilla.nightly", "app.zen-browser.zen"};
 
+struct LinuxBrowser {
+    const char*
+        appId; // desktop entry or the first part of its player's bus name after "org.mpris.MediaPlayer2."
+    const char* bundleID;
+    const char* name;
+};
+
+constexpr LinuxBrowser kLinuxBrowsers[] = {
+    {"chromium", "org.chromium.chromium", "Chromium"},
+    {"chromium-browser", "org.chromium.chromium", "Chromium"},
+    {"chrome", "com.google.chrome", "Google Chrome"},
+    {"google-chrome", "com.google.chrome", "Google Chrome"},
+    {"google-chrome-beta", "com.google.chrome.beta", "Google Chrome Beta"},
+    {"google-chrome-unstable", "com.google.chrome.dev", "Google Chrome Dev"},
+    {"brave", "com.brave.browser", "Brave"},
+    {"brave-browser", "com.brave.browser", "Brave"},
+    {"vivaldi", "com.vivaldi.vivaldi", "Vivaldi"},
+    {"vivaldi-stable", "com.vivaldi.vivaldi", "Vivaldi"},
+    {"opera", "com.operasoftware.opera", "Opera"},
+    {"msedge", "com.microsoft.edgemac", "Microsoft Edge"},
+    {"microsoft-edge", "com.microsoft.edgemac", "Microsoft Edge"},
+    {"firefox", "org.mozilla.firefox", "Firefox"},
+    {"firefox-esr", "org.mozilla.firefox", "Firefox"},
+};
+
 template <std::size_t N> bool contains(const std::array<const char*, N>& family, const QString& id)
 {
     for (const char* member : family) {
@@ -28,9 +53,20 @@ template <std::size_t N> bool contains(const std::array<const char*, N>& family,
 
 } // namespace
 
+std::optional<KnownBrowser> linuxBrowser(const QString& appId)
+{
+    const QString id = appId.toLower();
+    for (const LinuxBrowser& browser : kLinuxBrowsers) {
+        if (id == QLatin1String(browser.appId))
+            return KnownBrowser{QString::fromLatin1(browser.bundleID), QString::fromLatin1(browser.name)};
+    }
+    return std::nullopt;
+}
+
 std::optional<BrowserKind> browserKind(const QString& bundleID)
 {
-    const QString id = bundleID.toLower();
+    const auto known = linuxBrowser(bundleID);
+    const QString id = (known ? known->bundleID : bundleID).toLower();
     if (id.startsWith(QStringLiteral("com.apple.safari.webapp")))
         return BrowserKind::webApp;
     if (id.contains(QStringLiteral(".app."))) {

@@ -1,38 +1,196 @@
 #pragma once
 
+#include "music/ArtworkLoader.h"
+#include "music/MusicApp.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NowPlayingBus.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
 
+#include <QColor>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace lumrik {
 
-// The published track (its full record comes with the player sources).
+class Clock;
+
+// The published track.
 struct NowPlayingInfo {
     QString title;
     QString artist;
     QString album;
-    double duration = 0;
-    QString application;
+    double duration = 0; // seconds, 0 when no length is reported
+    MusicApp app;
+    QImage artwork; // null until the cover has loaded (or when there is none)
+    std::optional<QColor> tint;
+    QString artUrl;
     bool operator==(const NowPlayingInfo&) const = default;
 };
 
-// The shared observable player model: the current track and whether the closed notch shows its
-// now-playing expansion. The sources that fill it come with the music player.
+// The one observable model of the music that plays: it follows every media player on the bus, ranks
+// them (playing before paused, music before other media, then the latest change), publishes the winner's
+// track, cover, state and position, and sends it play/pause, previous, next and seek. Timers run only
+// while something plays; otherwise the players' own announcements drive it. GUI thread only.
 class MusicPlayerManager {
 public:
+    struct Environment {
+        NowPlayingBus* bus = nullptr;
+        ArtworkLoader* artwork = nullptr;
+        Clock* clock = nullptr;
+        Scheduler* scheduler = nullptr;
+        NotificationCenter* center = nullptr;
+        std::function<bool()> notchIsOpen;
+        std::function<bool()> isSuspended;
+        std::function<bool()> isAudioRunning;
+        std::function<bool()> musicSitesOnly;
+    };
+
+    // Media-remote command numbers offered in remoteCommands.
+    static constexpr int kPlayPauseCommand = 2;
+    static constexpr int kNextCommand = 4;
+    static constexpr int kPreviousCommand = 5;
+    static constexpr int kSeekCommand = 24;
+    static constexpr double kRetention = 4.0;
+    static constexpr double kSettle = 2.5;
+
+    // A model without sources: it publishes only what it is told (views and their tests).
+    MusicPlayerManager();
+    explicit MusicPlayerManager(Environment environment);
+    ~MusicPlayerManager();
+    MusicPlayerManager(const MusicPlayerManager&) = delete;
+    MusicPlayerManager& operator=(const MusicPlayerManager&) = delete;
+
+    // The program's model on the session bus; it follows the musicEnabled setting.
     static MusicPlayerManager& shared();
 
     const std::optional<NowPlayingInfo>& nowPlaying() const { return m_nowPlaying.get(); }
     void setNowPlaying(std::optional<NowPlayingInfo> info) { m_nowPlaying.set(std::move(info)); }
+    bool isPlaying() const { return m_isPlaying.get(); }
+    void setIsPlaying(bool playing) { setPlaying(playing); }
+    double playbackTime() const { return m_playbackTime.get(); }
+    double duration() const { return m_duration.get(); }
+    const std::optional<MusicApp>& currentApp() const { return m_currentApp.get(); }
+    const std::optional<QSet<int>>& remoteCommands() const { return m_remoteCommands.get(); }
+    const std::optional<QDateTime>& modeRetentionUntil() const { return m_modeRetentionUntil.get(); }
     bool showNowPlayingExpansion() const { return m_showNowPlayingExpansion.get(); }
     void setShowNowPlayingExpansion(bool shows) { m_showNowPlayingExpansion.set(shows); }
 
+    void setMonitoringEnabled(bool enabled);
+    bool isMonitoring() const { return m_monitoring; }
+    void requestRefresh();
+
+    // Transport: each needs the published player on the bus and its permission for the command; true
+    // when the command was sent.
+    bool togglePlayPause();
+    bool nextTrack();
+    bool previousTrack();
+    bool seek(double seconds);
+    // The ±15 s step that previous/next make instead of a track change, or nothing.
+    static std::optional<double> skipStep(bool forward, const std::optional<QSet<int>>& commands,
+                                          double duration);
+
+    // The application id of a player: its desktop entry in lower case, else its bus name's token.
+    static QString appIdFor(const MediaPlayerState& player);
+    // Whether a player may stand for the track at all.
+    static bool isCandidate(const MediaPlayerState& player);
+
+    // The update interval now (nothing when no timer should run); for tests.
+    std::optional<double> updateInterval() const;
+    bool hasProgressTimer() const { return m_progressTimer.isPending(); }
+    QString sourceBusName() const { return m_source ? m_source->busName : QString(); }
+
 private:
+    struct Source {
+        QString busName;
+        QString trackId;
+        bool canPlayPause = false;
+        bool canNext = false;
+        bool canPrevious = false;
+        bool canSeek = false;
+    };
+    struct Change {
+        QString key;
+        bool isPlaying = false;
+        QDateTime at;
+    };
+
+    QDateTime now() const;
+    void runRefresh();
+    void finishRefresh(int generation);
+    void apply(const NowPlayingBus::Players& players);
+    void publish(const MediaPlayerState& player);
+    void publishNowPlaying(const NowPlayingInfo& info);
+    double resolvedElapsed(bool sameTrack, bool isPlaying, double reported, double duration);
+    void clearNowPlaying();
+    void clearPublished();
+    void setPlaying(bool playing);
+    void renewRetention(bool wasPlaying);
+    std::optional<QDateTime> retentionUntil() const;
+    void clearRetention();
+    bool gate();
+    void refreshAfterCommand(double delay);
+    void clearPendingSeek();
+    void openSettleWindow();
+    void restartUpdateTimer();
+    void updateProgressTimer();
+    bool shouldTickProgress() const;
+    void scheduleProgressTick();
+    void advanceProgress();
+    void systemActivityDidChange();
+    void requestArtwork(const QString& artUrl);
+    std::optional<ArtworkLoader::Artwork> cachedArtwork(const QString& artUrl) const;
+    bool isOwned(const QString& busName) const;
+
+    Environment m_env;
     ObservationRegistrar m_registrar;
     Observed<std::optional<NowPlayingInfo>> m_nowPlaying{m_registrar};
+    Observed<bool> m_isPlaying{m_registrar, false};
+    Observed<double> m_playbackTime{m_registrar, 0.0};
+    Observed<double> m_duration{m_registrar, 0.0};
+    Observed<std::optional<MusicApp>> m_currentApp{m_registrar};
+    Observed<std::optional<QSet<int>>> m_remoteCommands{m_registrar};
     Observed<bool> m_showNowPlayingExpansion{m_registrar, false};
+    Observed<std::optional<QDateTime>> m_modeRetentionUntil{m_registrar};
+
+    bool m_monitoring = false;
+    bool m_switchedOff = false;
+    int m_generation = 0;
+    bool m_refreshInFlight = false;
+    bool m_refreshQueued = false;
+    bool m_hasTrackBaseline = false;
+    std::optional<Source> m_source;
+    QHash<QString, Change> m_changes;
+    std::optional<double> m_lastUpstream;
+    std::optional<double> m_pendingSeekTarget;
+    QDateTime m_pendingSeekDeadline;
+    std::optional<QDateTime> m_playbackRetentionUntil;
+    QDateTime m_settleUntil;
+    double m_lastProgressTickAt = 0;
+    std::optional<bool> m_lastAudioRunning;
+    std::optional<bool> m_lastSuspended;
+    std::optional<bool> m_lastNotchOpen;
+    ScheduledTask m_updateTimer;
+    ScheduledTask m_progressTimer;
+    ScheduledTask m_retentionEnd;
+    ScheduledTask m_openRefresh;
+    std::vector<ScheduledTask> m_commandRefreshes;
+    ScopedObservation m_activityObservation;
+    QMetaObject::Connection m_changedConnection;
+    QMetaObject::Connection m_playersConnection;
+    QHash<QString, QString> m_appIdByBus;
+    // Covers by address (the last six), and how often each address was tried.
+    std::vector<std::pair<QString, ArtworkLoader::Artwork>> m_artworkCache;
+    QHash<QString, int> m_artworkAttempts;
+    QSet<QString> m_artworkLoading;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace lumrik

@@ -76,6 +76,12 @@ TEST(BrowserKind, FamiliesAndWebApps)
     EXPECT_EQ(browserKind(QStringLiteral("com.example.app.thing")), std::nullopt);
     EXPECT_EQ(browserKind(QStringLiteral("com.google.chrome.extra")), std::nullopt);
     EXPECT_EQ(browserKind(QString()), std::nullopt);
+    // Linux application ids and player names.
+    EXPECT_EQ(browserKind(QStringLiteral("Google-Chrome")), BrowserKind::chromium);
+    EXPECT_EQ(browserKind(QStringLiteral("chromium")), BrowserKind::chromium);
+    EXPECT_EQ(browserKind(QStringLiteral("firefox-esr")), BrowserKind::firefox);
+    EXPECT_EQ(browserKind(QStringLiteral("org.mozilla.firefox")), BrowserKind::firefox);
+    EXPECT_EQ(browserKind(QStringLiteral("vlc")), std::nullopt);
 }
 
 TEST(BrowserAutomationAccess, RunningBrowserListFromPlayers)

@@ -94,7 +94,7 @@ protected:
 
 TEST_F(PageStackTest, ClosedWingsShowTheTrackAndTheOpenNotchItsPage)
 {
-    music.setNowPlaying(NowPlayingInfo{QStringLiteral("Song"), QStringLiteral("Artist"), {}, 200, {}});
+    test::playTrack(music, QStringLiteral("Song"), 200, QStringLiteral("Artist"));
     makeStack();
     // Something plays: the automatic closed mode follows the music.
     EXPECT_EQ(model->currentMode(), NotchMode::Music);
@@ -270,7 +270,7 @@ TEST_F(PageStackTest, ClosedModeRuleRunsOnItsHooksOnly)
     EXPECT_EQ(model->currentMode(), NotchMode::Crypto);
     // A fixed closed mode: the player's changes do not re-run the rule.
     model->setCurrentMode(NotchMode::Music);
-    music.setNowPlaying(NowPlayingInfo{QStringLiteral("Song"), {}, {}, 0, {}});
+    test::playTrack(music, QStringLiteral("Song"));
     scheduler.runDue();
     EXPECT_EQ(model->currentMode(), NotchMode::Music);
     // A change of the settings it reads does.
@@ -286,7 +286,7 @@ TEST_F(PageStackTest, ClosedModeRuleRunsOnItsHooksOnly)
     EXPECT_EQ(model->currentMode(), NotchMode::Music);
     model->expand();
     scheduler.runDue();
-    music.setNowPlaying(std::nullopt);
+    test::playTrack(music, QString());
     scheduler.runDue();
     EXPECT_EQ(model->currentMode(), NotchMode::Music);
     model->collapse();
@@ -295,7 +295,7 @@ TEST_F(PageStackTest, ClosedModeRuleRunsOnItsHooksOnly)
 
     // With share samples showing, nothing changes.
     stack->setShareSamplesActive(true);
-    music.setNowPlaying(NowPlayingInfo{QStringLiteral("Song"), {}, {}, 0, {}});
+    test::playTrack(music, QStringLiteral("Song"));
     scheduler.runDue();
     EXPECT_EQ(model->currentMode(), NotchMode::Crypto);
 }

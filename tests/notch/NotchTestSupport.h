@@ -13,6 +13,22 @@
 
 namespace lumrik::test {
 
+// Publishes a playing track on a player without sources, as a refresh would; nothing stops it.
+inline void playTrack(MusicPlayerManager& music, const QString& title, double duration = 0,
+                      const QString& artist = {})
+{
+    if (!title.isNull()) {
+        NowPlayingInfo info;
+        info.title = title;
+        info.artist = artist;
+        info.duration = duration;
+        music.setNowPlaying(info);
+    } else {
+        music.setNowPlaying(std::nullopt);
+    }
+    music.setIsPlaying(!title.isNull());
+}
+
 // The models around one display's notch: settings, a price store over a fake pricing service, a stock
 // store, the player, and a view model over them, all on the manual clock.
 class NotchModelsHarness : public PriceStoreHarness {

@@ -160,7 +160,7 @@ TEST_F(NotchViewStateTest, ClosedSignalsComeFromTheSharedModels)
     settings.keepAwakeShowInNotch.set(false);
     EXPECT_FALSE(view.closedActivity());
 
-    music.setNowPlaying(NowPlayingInfo{QStringLiteral("Song"), {}, {}, 200, {}});
+    test::playTrack(music, QStringLiteral("Song"), 200);
     EXPECT_TRUE(view.closedActivityFlags().hasNowPlaying);
     // Stocks count as shown closed only while quotes are held.
     settings.separateCryptoAndStocks.set(true);
@@ -228,7 +228,7 @@ TEST_F(NotchViewStateTest, WithoutAScreenIDTheFoundDisplayDecides)
 TEST_F(NotchViewStateTest, ClosedMusicUsesTheDisplayWidthBeforeTheFirstScan)
 {
     NotchViewState& view = makeState();
-    music.setNowPlaying(NowPlayingInfo{QStringLiteral("Song"), {}, {}, 200, {}});
+    test::playTrack(music, QStringLiteral("Song"), 200);
     viewModel->setCurrentMode(NotchMode::Music);
     ASSERT_EQ(viewModel->closedNotchPage(), NotchMode::Music);
     EXPECT_TRUE(view.menuBarItemRects().isEmpty());

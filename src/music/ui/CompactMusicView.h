@@ -13,7 +13,7 @@ class MusicPlayerManager;
 class SettingsManager;
 
 // The current track in the closed wings: the artwork's box in the leading wing and the play/pause
-// control in the trailing one. Until the music views are built the artwork is a note in a rounded box.
+// control in the trailing one. The cover shows once it has loaded, a note in a rounded box until then.
 // A click on the control runs onPlaybackControlTap; entering and leaving the artwork or the control
 // are reported. Shows nothing while no track is published.
 class CompactMusicView : public QWidget {

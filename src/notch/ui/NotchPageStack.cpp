@@ -92,8 +92,8 @@ NotchPageStack::NotchPageStack(CryptoViewModel& viewModel, NotchInteractionContr
                        [this] { resyncClosedMode(); },
                    }),
       m_closedSignals([] { return ClosedNotchSignals{}; }), m_musicState([player = &services.musicPlayer] {
-          const bool hasTrack = player->nowPlaying().has_value();
-          return NotchMusicState{hasTrack, hasTrack, std::nullopt};
+          return NotchMusicState{player->isPlaying(), player->nowPlaying().has_value(),
+                                 player->modeRetentionUntil()};
       }),
       m_closed(new QWidget(this)), m_motion(new PageMotionLayer(services.clock, services.scheduler, this)),
       m_hooks(std::make_unique<HookMemory>())

@@ -78,8 +78,9 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
         m_state.isHoveringCompactMusicPlaybackControl.set(on);
     };
     callbacks.onCompactMusicPlaybackToggle = [this] {
-        // The player's commands come with the music player; the tap must not open the notch.
+        // The tap plays or pauses; it must not open the notch too.
         m_state.suppressNextClosedTapOpen.set(true);
+        m_state.music().togglePlayPause();
     };
     callbacks.onCompactTimerToggle = [this] { m_state.suppressNextClosedTapOpen.set(true); };
     callbacks.collapse = [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); };

@@ -1,0 +1,183 @@
+#include "music/ArtworkLoader.h"
+
+#include "music/ArtworkImage.h"
+#include "platform/Log.h"
+
+#include <QFutureWatcher>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace lumrik {
+
+namespace {
+
+bool isLoopback(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+ArtworkLoader::ArtworkLoader(QNetworkAccessManager& network, QObject* parent)
+    : QObject(parent), m_network(network)
+{}
+
+bool ArtworkLoader::isAllowed(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("file"))
+        return url.isLocalFile() && !url.toLocalFile().isEmpty();
+    if (scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    return scheme == QLatin1String("http") && isLoopback(url.host());
+}
+
+std::optional<QByteArray> ArtworkLoader::readLocalFile(const QString& path)
+{
+    // Non-blocking, so a FIFO at the path returns at once instead of waiting for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    std::optional<QByteArray> result;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+        info.st_size <= ArtworkImage::kLargestData) {
+        QByteArray data(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        data.truncate(got);
+        result = data;
+    }
+    ::close(fd);
+    return result;
+}
+
+void ArtworkLoader::decode(QByteArray data, Completion done)
+{
+    auto* watcher = new QFutureWatcher<std::optional<Artwork>>(this);
+    connect(watcher, &QFutureWatcher<std::optional<Artwork>>::finished, this, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([data = std::move(data)]() -> std::optional<Artwork> {
+        QImage image = ArtworkImage::thumbnail(data);
+        if (image.isNull())
+            return std::nullopt;
+        const auto tint = ArtworkImage::tint(image);
+        return Artwork{std::move(image), tint};
+    }));
+}
+
+void ArtworkLoader::load(const QUrl& url, Completion done)
+{
+    if (!isAllowed(url)) {
+        QTimer::singleShot(0, this, [done] { done(std::nullopt); });
+        return;
+    }
+    if (url.isLocalFile()) {
+        auto* watcher = new QFutureWatcher<std::optional<QByteArray>>(this);
+        connect(watcher, &QFutureWatcher<std::optional<QByteArray>>::finished, this, [this, watcher, done] {
+            watcher->deleteLater();
+            const auto data = watcher->result();
+            if (!data) {
+                done(std::nullopt);
+                return;
+            }
+            decode(*data, done);
+        });
+        watcher->setFuture(QtConcurrent::run(&ArtworkLoader::readLocalFile, url.toLocalFile()));
+        return;
+    }
+    fetch(url, std::move(done));
+}
+
+void ArtworkLoader::fetch(const QUrl& url, Completion done)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(0); // our own timers below tell a time-out from a cancellation
+    QNetworkReply* reply = m_network.get(request);
+    // A small buffer keeps the transfer from running far ahead of the size check.
+    reply->setReadBufferSize(64 * 1024);
+    struct Transfer {
+        QByteArray body;
+        bool finished = false;
+        bool failed = false;
+    };
+    auto transfer = std::make_shared<Transfer>();
+    auto* idle = new QTimer(reply);
+    idle->setSingleShot(true);
+    idle->setInterval(kIdleTimeoutMs);
+    auto* total = new QTimer(reply);
+    total->setSingleShot(true);
+    total->setInterval(kTotalTimeoutMs);
+    const auto fail = [reply, transfer](const char* why) {
+        if (transfer->failed)
+            return;
+        transfer->failed = true;
+        qCDebug(log::music) << "Artwork not loaded:" << why;
+        reply->abort();
+    };
+    connect(idle, &QTimer::timeout, reply, [fail] { fail("timed out"); });
+    connect(total, &QTimer::timeout, reply, [fail] { fail("timed out"); });
+    connect(reply, &QNetworkReply::redirected, reply, [reply, fail](const QUrl& target) {
+        if (isAllowed(target) && !target.isLocalFile())
+            Q_EMIT reply->redirectAllowed();
+        else
+            fail("redirect refused");
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer, idle, fail] {
+        idle->start();
+        transfer->body += reply->readAll();
+        if (transfer->body.size() > ArtworkImage::kLargestData)
+            fail("too large");
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, fail] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > ArtworkImage::kLargestData)
+            fail("too large");
+    });
+    QPointer<ArtworkLoader> self(this);
+    connect(reply, &QNetworkReply::finished, this, [self, reply, transfer, done] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (transfer->failed || reply->error() != QNetworkReply::NoError || status < 200 || status > 299 ||
+            !self) {
+            done(std::nullopt);
+            return;
+        }
+        transfer->body += reply->readAll();
+        if (transfer->body.size() > ArtworkImage::kLargestData) {
+            done(std::nullopt);
+            return;
+        }
+        self->decode(std::move(transfer->body), done);
+    });
+    idle->start();
+    total->start();
+}
+
+} // namespace lumrik

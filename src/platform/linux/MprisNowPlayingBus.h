@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/NowPlayingBus.h"
+
+#include <QDBusConnection>
+#include <QSet>
+
+class QDBusMessage;
+
+namespace lumrik {
+
+// The media players of a D-Bus session: every owned "org.mpris.MediaPlayer2.*" name (the playerctld
+// proxy excepted), read with GetAll; their PropertiesChanged and Seeked signals and the coming and going
+// of their names are announced. Every call has a deadline of two seconds.
+class MprisNowPlayingBus final : public NowPlayingBus {
+    Q_OBJECT
+public:
+    explicit MprisNowPlayingBus(QDBusConnection connection, QObject* parent = nullptr);
+    static MprisNowPlayingBus& shared(); // on the session bus
+
+    static constexpr int kCallTimeoutMs = 2000;
+    static bool isPlayerName(const QString& name);
+
+    void readPlayers(Completion done) override;
+    QStringList ownedPlayers() const override;
+    bool call(const QString& busName, const QString& method, const QVariantList& args) override;
+
+    // The state in a GetAll answer of the root and of the player interface; wrong types are ignored.
+    static MediaPlayerState parse(const QString& busName, const QVariantMap& root, const QVariantMap& player);
+
+private Q_SLOTS:
+    void onPropertiesChanged(const QDBusMessage& message);
+    void onSeeked(const QDBusMessage& message);
+    void onNameOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
+
+private:
+    void listNames(std::function<void(QStringList)> done);
+
+    QDBusConnection m_connection;
+    QSet<QString> m_owned;
+};
+
+} // namespace lumrik

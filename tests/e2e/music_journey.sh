@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A media player on the session bus plays a track with a cover: the real program shows the cover in the
+# closed notch's leading wing (checked in a screenshot: the cover's orange where the wing is), and a click
+# on the play/pause control in the trailing wing reaches the player, which records the call; the control
+# then shows the paused state. Screenshots in music_journey/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/music_journey
+mkdir -p "$out"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoShowInClosedNotch": false\n}\n' \
+    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+start_desktop -fg white -bg white -geometry 1920x1070+0+0
+
+calls=$work/calls.txt
+: >"$calls"
+cover="file://$(cd "$here/../fixtures/music" && pwd)/cover.png"
+/usr/bin/python3 "$here/fake_mpris.py" "$calls" "Journey Song" "Journey Artist" "$cover" &
+player=$!
+wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.fakeplayer || fail "the player did not start"
+
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+shot() { import -window root "$out/$1.png"; }
+# The x of the first pixel of row Y between X0 and X1 whose colour is the cover's (orange-red), or nothing.
+cover_x() { # name y x0 x1
+    "$magick" "$out/$1.png" -crop "$(($4 - $3))x1+$3+$2" +repage -depth 8 txt:- |
+        awk -F'[(),: ]+' -v x0="$3" 'NR > 1 && $3 > 170 && $5 < 90 && $4 < 200 && $4 > 20 && !found { print x0 + $1; found = 1 }'
+}
+
+xdotool mousemove --sync 20 900
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+grep -q 'Now playing' "$log" 2>/dev/null || wait_for grep -q 'Now playing' "$log" || fail "the track was not published"
+
+# The cover in the leading wing (left of the centre), in the closed notch's rows.
+x=
+until=$((SECONDS + 30))
+while [ -z "$x" ]; do
+    shot closed_cover
+    x=$(cover_x closed_cover 12 640 960)
+    [ -n "$x" ] || [ "$SECONDS" -lt "$until" ] || fail "no cover in the closed notch (see $out/closed_cover.png)"
+    [ -n "$x" ] || sleep 0.3
+done
+echo "cover at x=$x"
+# The picture itself, not a patch of its colour: red at its top, orange towards its bottom (the fixture is
+# a vertical gradient).
+green() { "$magick" "$out/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | awk -F'[(),: ]+' 'NR > 1 { print $4 }'; }
+top=$(green closed_cover $((x + 6)) 5)
+bottom=$(green closed_cover $((x + 6)) 17)
+[ "$top" -lt 70 ] && [ "$bottom" -gt 100 ] || fail "the cover is no gradient (green $top at the top, $bottom below)"
+
+# The play/pause control mirrors the cover about the centre; a click sends PlayPause to the player.
+control=$((1920 - x - 6))
+xdotool mousemove --sync "$control" 12 click 1
+wait_for grep -q '^PlayPause$' "$calls" || fail "the click did not reach the player (calls: $(cat "$calls"))"
+[ "$(grep -c '^PlayPause$' "$calls")" = 1 ] || fail "one click, $(grep -c '^PlayPause$' "$calls") calls"
+# The player answered by pausing: the control's bars turn into the play triangle.
+"$magick" "$out/closed_cover.png" -crop "24x24+$((control - 12))+0" +repage "$work/before-control.png"
+until=$((SECONDS + 30))
+while :; do
+    shot after_click
+    "$magick" "$out/after_click.png" -crop "24x24+$((control - 12))+0" +repage "$work/after-control.png"
+    changed=$(compare -metric AE "$work/before-control.png" "$work/after-control.png" null: 2>&1 || true)
+    [ "${changed%% *}" -le 10 ] || break
+    [ "$SECONDS" -lt "$until" ] || fail "the control did not follow the player's pause"
+    sleep 0.3
+done
+[ -n "$(cover_x after_click 12 640 960)" ] || fail "the cover left after the click"
+xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null || fail "the panel went away"
+
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+kill "$player" "$desktop" 2>/dev/null || true
+echo "screenshots in $out"

@@ -1,0 +1,461 @@
+#include "music/MusicPlayerManager.h"
+#include "FakeMprisPlayer.h"
+#include "music/ArtworkLoader.h"
+#include "music/NowPlayingPriority.h"
+#include "platform/Clock.h"
+#include "platform/linux/MprisNowPlayingBus.h"
+#include "support/PrivateBus.h"
+#include "support/TestSupport.h"
+
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace lumrik;
+using test::FakeMprisPlayer;
+
+namespace {
+
+const QString kPlayerName = QStringLiteral("org.mpris.MediaPlayer2.fakeplayer");
+
+class MusicPlayerManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus.isReady());
+        players = std::make_unique<MprisNowPlayingBus>(bus.connection());
+        MusicPlayerManager::Environment environment;
+        environment.bus = players.get();
+        environment.artwork = &loader;
+        environment.clock = &clock;
+        environment.scheduler = &scheduler;
+        environment.center = &center;
+        environment.notchIsOpen = [this] { return notchOpen; };
+        environment.isSuspended = [] { return false; };
+        environment.isAudioRunning = [] { return true; };
+        environment.musicSitesOnly = [] { return false; };
+        manager = std::make_unique<MusicPlayerManager>(environment);
+    }
+
+    FakeMprisPlayer& addPlayer(const QString& name = kPlayerName)
+    {
+        fakes.push_back(std::make_unique<FakeMprisPlayer>(bus.address(), name));
+        return *fakes.back();
+    }
+
+    // A player with a 200 s track, playing at 12 s, published.
+    FakeMprisPlayer& startPlaying(const QString& artUrl = {})
+    {
+        FakeMprisPlayer& player = addPlayer();
+        player.setTrack(QStringLiteral("Song"), QStringLiteral("Artist"), 200,
+                        QStringLiteral("/org/lumrik/track/1"), artUrl);
+        player.set(QStringLiteral("Position"), qlonglong(12'000'000));
+        player.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing"));
+        EXPECT_TRUE(player.claim());
+        manager->setMonitoringEnabled(true);
+        EXPECT_TRUE(test::waitUntil([this] { return manager->nowPlaying() && manager->isPlaying(); }));
+        return player;
+    }
+
+    // Lets a change the player announced reach the model.
+    void settle(const std::function<bool()>& condition) { EXPECT_TRUE(test::waitUntil(condition)); }
+
+    test::PrivateBus bus;
+    std::unique_ptr<MprisNowPlayingBus> players;
+    QNetworkAccessManager network;
+    ArtworkLoader loader{network};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    NotificationCenter center;
+    bool notchOpen = false;
+    std::vector<std::unique_ptr<FakeMprisPlayer>> fakes;
+    std::unique_ptr<MusicPlayerManager> manager;
+};
+
+} // namespace
+
+TEST_F(MusicPlayerManagerTest, PublishesAPlayingPlayerAtOnceAndClearsItAfterItsNameVanishesAndRetentionEnds)
+{
+    FakeMprisPlayer& player = addPlayer();
+    player.setTrack(QStringLiteral("Song"), QStringLiteral("Artist"), 200);
+    player.set(QStringLiteral("Position"), qlonglong(12'000'000));
+    player.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing"));
+    manager->setMonitoringEnabled(true);
+    ASSERT_TRUE(test::waitUntil([this] { return players->ownedPlayers().isEmpty(); }));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(player.claim());
+    ASSERT_TRUE(test::waitUntil([this] { return manager->nowPlaying().has_value(); }, 5000));
+    EXPECT_LT(elapsed.elapsed(), 1000);
+
+    const NowPlayingInfo info = *manager->nowPlaying();
+    EXPECT_EQ(info.title, QStringLiteral("Song"));
+    EXPECT_EQ(info.artist, QStringLiteral("Artist"));
+    EXPECT_EQ(info.album, QStringLiteral("Album"));
+    EXPECT_EQ(info.duration, 200);
+    EXPECT_EQ(info.app.id, QStringLiteral("fakeplayer"));
+    EXPECT_EQ(info.app.name, QStringLiteral("Fake Player"));
+    EXPECT_TRUE(manager->isPlaying());
+    EXPECT_EQ(manager->playbackTime(), 12);
+    EXPECT_EQ(manager->remoteCommands(), (QSet<int>{2, 4, 5, 24}));
+    EXPECT_TRUE(manager->modeRetentionUntil().has_value());
+
+    player.release();
+    settle([this] { return !manager->isPlaying(); });
+    EXPECT_TRUE(manager->nowPlaying().has_value()) << "kept, paused, while the retention window is open";
+    scheduler.advance(4.1);
+    settle([this] { return !manager->nowPlaying().has_value(); });
+    EXPECT_FALSE(manager->currentApp().has_value());
+    EXPECT_EQ(manager->duration(), 0);
+}
+
+TEST_F(MusicPlayerManagerTest, PlayersThatCannotStandForATrackAreNoCandidates)
+{
+    struct Case {
+        const char* name;
+        MediaPlayerState player;
+        bool candidate;
+    };
+    MediaPlayerState base;
+    base.busName = kPlayerName;
+    base.title = QStringLiteral("Song");
+    base.playbackStatus = QStringLiteral("Paused");
+    const auto with = [&base](auto change) {
+        MediaPlayerState player = base;
+        change(player);
+        return player;
+    };
+    const Case cases[] = {
+        {"paused with a title", base, true},
+        {"artist only", with([](auto& p) { p.title.clear(), p.artist = QStringLiteral("A"); }), true},
+        {"stopped", with([](auto& p) { p.playbackStatus = QStringLiteral("Stopped"); }), false},
+        {"no status", with([](auto& p) { p.playbackStatus.clear(); }), false},
+        {"blank names", with([](auto& p) { p.title = QStringLiteral("  "); }), false},
+        {"no track",
+         with([](auto& p) { p.trackId = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"); }),
+         false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MusicPlayerManager::isCandidate(c.player), c.candidate) << c.name;
+
+    MediaPlayerState chromium;
+    chromium.busName = QStringLiteral("org.mpris.MediaPlayer2.chromium.instance4242");
+    EXPECT_EQ(MusicPlayerManager::appIdFor(chromium), QStringLiteral("chromium"));
+    chromium.desktopEntry = QStringLiteral("Google-Chrome");
+    EXPECT_EQ(MusicPlayerManager::appIdFor(chromium), QStringLiteral("google-chrome"));
+    EXPECT_EQ(MusicApp::make(QStringLiteral("com.spotify.Client"), {}).kind, MusicApp::Kind::spotify);
+    EXPECT_EQ(MusicApp::make(QStringLiteral("spotify"), {}).kind, MusicApp::Kind::spotify);
+}
+
+TEST_F(MusicPlayerManagerTest, RanksPlayingOverPausedAndTheLaterChangeBetweenEquals)
+{
+    FakeMprisPlayer& paused = addPlayer(QStringLiteral("org.mpris.MediaPlayer2.alpha"));
+    paused.root.insert(QStringLiteral("DesktopEntry"), QStringLiteral("alpha"));
+    paused.setTrack(QStringLiteral("Paused Song"), QStringLiteral("A"), 100);
+    paused.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Paused"));
+    ASSERT_TRUE(paused.claim());
+    manager->setMonitoringEnabled(true);
+    settle([this] {
+        return manager->nowPlaying() && manager->nowPlaying()->title == QLatin1String("Paused Song");
+    });
+
+    clock.advance(5);
+    FakeMprisPlayer& playing = addPlayer(QStringLiteral("org.mpris.MediaPlayer2.beta"));
+    playing.root.insert(QStringLiteral("DesktopEntry"), QStringLiteral("beta"));
+    playing.setTrack(QStringLiteral("Playing Song"), QStringLiteral("B"), 100);
+    playing.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing"));
+    ASSERT_TRUE(playing.claim());
+    settle([this] {
+        return manager->nowPlaying() && manager->nowPlaying()->title == QLatin1String("Playing Song");
+    });
+    EXPECT_EQ(manager->sourceBusName(), QStringLiteral("org.mpris.MediaPlayer2.beta"));
+
+    // Both paused: beta changed last and stays; then alpha changes (new track) and wins.
+    clock.advance(5);
+    playing.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Paused"));
+    settle([this] { return !manager->isPlaying(); });
+    EXPECT_EQ(manager->sourceBusName(), QStringLiteral("org.mpris.MediaPlayer2.beta"));
+    clock.advance(5);
+    paused.setTrack(QStringLiteral("Next Song"), QStringLiteral("A"), 100);
+    settle([this] {
+        return manager->nowPlaying() && manager->nowPlaying()->title == QLatin1String("Next Song");
+    });
+}
+
+TEST(NowPlayingPriority, StateAndRankingTable)
+{
+    using namespace NowPlayingPriority;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(state(false, 179.2, 180), State::ended);
+    EXPECT_EQ(state(false, 178.9, 180), State::paused);
+    EXPECT_EQ(state(true, 180, 180), State::playing);
+    EXPECT_EQ(state(false, 100000, 90000), State::paused);
+    EXPECT_EQ(state(false, 5, 0), State::paused);
+    EXPECT_EQ(state(false, nan, 180), State::paused);
+    EXPECT_EQ(state(false, 200, std::numeric_limits<double>::infinity()), State::paused);
+
+    const QDateTime t0(QDate(2026, 1, 1), QTime(10, 0), Qt::UTC);
+    const Candidate pausedApp{QStringLiteral("app"), Kind::musicApp, State::paused, t0};
+    const Candidate endedApp{QStringLiteral("ended"), Kind::musicApp, State::ended, t0.addSecs(600)};
+    const Candidate playingSite{QStringLiteral("site"), Kind::musicSite, State::playing, t0.addSecs(300)};
+    const Candidate playingVideo{QStringLiteral("video"), Kind::otherMedia, State::playing, t0.addSecs(900)};
+    const Candidate playingApp{QStringLiteral("app2"), Kind::musicApp, State::playing, t0.addSecs(60)};
+    const Candidate pausedSite{QStringLiteral("site2"), Kind::musicSite, State::paused, t0.addSecs(30)};
+    const Candidate sameTime{QStringLiteral("twin"), Kind::musicApp, State::paused, t0};
+    struct Case {
+        QList<Candidate> list;
+        QString winner;
+    };
+    const Case cases[] = {
+        {{pausedApp, playingSite}, QStringLiteral("site")},
+        {{pausedApp, playingVideo}, QStringLiteral("video")},
+        {{playingVideo, playingApp}, QStringLiteral("app2")},
+        {{pausedApp, pausedSite}, QStringLiteral("site2")},
+        {{endedApp, pausedApp}, QStringLiteral("app")},
+        {{pausedApp, endedApp}, QStringLiteral("app")},
+        {{pausedApp, sameTime}, QStringLiteral("app")},
+        {{playingSite, playingApp}, QStringLiteral("site")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pick(c.list)->id, c.winner);
+    EXPECT_FALSE(pick({}).has_value());
+}
+
+TEST_F(MusicPlayerManagerTest, CommandsReachThePlayerOnlyWhenItAllowsThem)
+{
+    FakeMprisPlayer& player = startPlaying();
+    const auto lastCall = [&player] {
+        return player.calls.isEmpty() ? QString() : player.calls.back().method;
+    };
+
+    ASSERT_TRUE(manager->togglePlayPause());
+    settle([&] { return lastCall() == QLatin1String("PlayPause"); });
+    ASSERT_TRUE(manager->nextTrack());
+    settle([&] { return lastCall() == QLatin1String("Next"); });
+    ASSERT_TRUE(manager->previousTrack());
+    settle([&] { return lastCall() == QLatin1String("Previous"); });
+
+    ASSERT_TRUE(manager->seek(83.5));
+    settle([&] { return lastCall() == QLatin1String("SetPosition"); });
+    EXPECT_EQ(player.calls.back().args.value(0).value<QDBusObjectPath>().path(),
+              QStringLiteral("/org/lumrik/track/1"));
+    EXPECT_EQ(player.calls.back().args.value(1).toLongLong(), 83'500'000);
+    EXPECT_EQ(manager->playbackTime(), 83.5) << "shown at once, held while the player catches up";
+    EXPECT_TRUE(manager->seek(1e9));
+    EXPECT_EQ(manager->playbackTime(), 200);
+
+    // Only seeking offered: next and previous step 15 s.
+    player.set(QStringLiteral("CanGoNext"), false);
+    player.set(QStringLiteral("CanGoPrevious"), false);
+    settle([this] { return manager->remoteCommands() == QSet<int>({2, 24}); });
+    ASSERT_TRUE(manager->seek(100));
+    const qsizetype before = player.calls.size();
+    ASSERT_TRUE(manager->nextTrack());
+    settle([&] { return player.calls.size() > before; });
+    EXPECT_EQ(player.calls.back().method, QStringLiteral("SetPosition"));
+    EXPECT_EQ(player.calls.back().args.value(1).toLongLong(), 115'000'000);
+
+    // Nothing allowed: nothing sent.
+    player.set(QStringLiteral("CanSeek"), false);
+    player.set(QStringLiteral("CanPause"), false);
+    player.set(QStringLiteral("CanPlay"), false);
+    settle([this] { return manager->remoteCommands() == QSet<int>(); });
+    EXPECT_FALSE(manager->nextTrack());
+    EXPECT_FALSE(manager->previousTrack());
+    EXPECT_FALSE(manager->seek(10));
+    EXPECT_FALSE(manager->togglePlayPause());
+
+    // A track id that is no object path: a relative Seek.
+    player.set(QStringLiteral("CanSeek"), true);
+    QVariantMap metadata = player.player.value(QStringLiteral("Metadata")).toMap();
+    metadata.insert(QStringLiteral("mpris:trackid"), QStringLiteral("not a path"));
+    player.set(QStringLiteral("Metadata"), metadata);
+    player.set(QStringLiteral("Position"), qlonglong(50'000'000));
+    settle([this] { return manager->remoteCommands() == QSet<int>({24}); });
+    scheduler.advance(3); // the pending seek lapses
+    settle([this] { return manager->playbackTime() == 50; });
+    ASSERT_TRUE(manager->seek(60));
+    settle([&] { return lastCall() == QLatin1String("Seek"); });
+    EXPECT_EQ(player.calls.back().args.value(0).toLongLong(), 10'000'000);
+
+    // Gone: nothing is sent.
+    const qsizetype sent = player.calls.size();
+    player.release();
+    settle([this] { return players->ownedPlayers().isEmpty(); });
+    EXPECT_FALSE(manager->seek(30));
+    EXPECT_FALSE(manager->togglePlayPause());
+    test::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(player.calls.size(), sent);
+}
+
+TEST_F(MusicPlayerManagerTest, SeekNeedsALength)
+{
+    FakeMprisPlayer& player = startPlaying();
+    player.setTrack(QStringLiteral("Stream"), QStringLiteral("Radio"), 0);
+    settle([this] { return manager->nowPlaying()->title == QLatin1String("Stream"); });
+    EXPECT_FALSE(manager->seek(30)) << "a clamp to a zero length would restart the track";
+    ASSERT_TRUE(manager->nextTrack()) << "no step without a length: the track command";
+    settle([&player] { return !player.calls.isEmpty(); });
+    for (const FakeMprisPlayer::Call& call : player.calls)
+        EXPECT_NE(call.method, QStringLiteral("SetPosition"));
+}
+
+TEST_F(MusicPlayerManagerTest, TimersRunOnlyWhileSomethingPlays)
+{
+    FakeMprisPlayer& player = startPlaying();
+    ASSERT_TRUE(manager->updateInterval().has_value());
+    EXPECT_EQ(*manager->updateInterval(), 1.0) << "inside the settle window after the player's announcement";
+    clock.advance(3);
+    EXPECT_EQ(*manager->updateInterval(), 1.5);
+    notchOpen = true;
+    EXPECT_EQ(*manager->updateInterval(), 0.75);
+    EXPECT_FALSE(manager->hasProgressTimer());
+    center.post(QStringLiteral("SystemActivityChanged"));
+    EXPECT_TRUE(manager->hasProgressTimer());
+
+    const double at = manager->playbackTime();
+    scheduler.advance(0.25);
+    EXPECT_DOUBLE_EQ(manager->playbackTime(), at + 0.25);
+
+    player.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Paused"));
+    settle([this] { return !manager->isPlaying(); });
+    EXPECT_FALSE(manager->updateInterval().has_value()) << "the players announce their changes";
+    EXPECT_FALSE(manager->hasProgressTimer());
+
+    manager->setMonitoringEnabled(false);
+    EXPECT_FALSE(manager->nowPlaying().has_value());
+    EXPECT_FALSE(manager->updateInterval().has_value());
+    while (scheduler.pendingCount() > 0 && scheduler.nextDelay() < 10)
+        scheduler.advance(scheduler.nextDelay());
+    EXPECT_FALSE(manager->nowPlaying().has_value()) << "nothing is published once switched off";
+}
+
+TEST_F(MusicPlayerManagerTest, HostilePlayersNeverCrashAndAreReadAsPlainValues)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    FakeMprisPlayer& player = addPlayer();
+    player.root.insert(QStringLiteral("Identity"), 42);
+    player.root.insert(QStringLiteral("DesktopEntry"), QStringList{QStringLiteral("x")});
+    const QString huge(1024 * 1024, QLatin1Char('t'));
+    player.set(QStringLiteral("Metadata"),
+               QVariantMap{{QStringLiteral("xesam:title"), huge},
+                           {QStringLiteral("xesam:artist"), 7},
+                           {QStringLiteral("xesam:album"), QStringList{QStringLiteral("wrong")}},
+                           {QStringLiteral("mpris:length"), nan},
+                           {QStringLiteral("mpris:artUrl"), QStringLiteral("file:///dev/zero")}});
+    player.set(QStringLiteral("Position"), QStringLiteral("soon"));
+    player.set(QStringLiteral("Rate"), 1e300);
+    player.set(QStringLiteral("CanSeek"), QStringLiteral("yes"));
+    player.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing"));
+    ASSERT_TRUE(player.claim());
+    manager->setMonitoringEnabled(true);
+    settle([this] { return manager->nowPlaying().has_value(); });
+    const NowPlayingInfo info = *manager->nowPlaying();
+    EXPECT_EQ(info.title.size(), 1024);
+    EXPECT_TRUE(info.artist.isEmpty());
+    EXPECT_TRUE(info.album.isEmpty());
+    EXPECT_EQ(info.duration, 0);
+    EXPECT_EQ(info.app.id, QStringLiteral("fakeplayer"));
+    EXPECT_EQ(manager->remoteCommands(), (QSet<int>{2, 4, 5}));
+
+    struct Case {
+        const char* name;
+        QVariantMap player;
+    };
+    const Case cases[] = {
+        {"length beyond a day",
+         {{QStringLiteral("Metadata"), QVariantMap{{QStringLiteral("mpris:length"), qlonglong(1) << 62}}}}},
+        {"negative position", {{QStringLiteral("Position"), qlonglong(-5)}}},
+        {"metadata of the wrong type", {{QStringLiteral("Metadata"), QStringLiteral("x")}}},
+        {"infinite rate", {{QStringLiteral("Rate"), std::numeric_limits<double>::infinity()}}},
+    };
+    for (const Case& c : cases) {
+        const MediaPlayerState state = MprisNowPlayingBus::parse(kPlayerName, {}, c.player);
+        EXPECT_TRUE(std::isfinite(state.length) && state.length >= 0 && state.length <= 86400) << c.name;
+        EXPECT_TRUE(std::isfinite(state.position) && state.position >= 0) << c.name;
+        EXPECT_TRUE(std::isfinite(state.rate)) << c.name;
+    }
+}
+
+TEST_F(MusicPlayerManagerTest, ACoverIsLoadedByItsAddressAndKeptForTheSameAddress)
+{
+    const QString cover =
+        QUrl::fromLocalFile(QStringLiteral(LUMRIK_FIXTURES_DIR "/music/cover.png")).toString();
+    FakeMprisPlayer& player = startPlaying(cover);
+    settle([this] { return !manager->nowPlaying()->artwork.isNull(); });
+    EXPECT_LE(manager->nowPlaying()->artwork.width(), 256);
+    EXPECT_TRUE(manager->nowPlaying()->tint.has_value());
+    const QImage first = manager->nowPlaying()->artwork;
+
+    // Same address, new title: the cover stays without a new load.
+    player.setTrack(QStringLiteral("Other"), QStringLiteral("Artist"), 200,
+                    QStringLiteral("/org/lumrik/track/2"), cover);
+    settle([this] { return manager->nowPlaying()->title == QLatin1String("Other"); });
+    EXPECT_EQ(manager->nowPlaying()->artwork, first);
+
+    // Same title, a missing cover: the placeholder, not the old picture.
+    player.setTrack(QStringLiteral("Other"), QStringLiteral("Artist"), 200,
+                    QStringLiteral("/org/lumrik/track/2"), QStringLiteral("file:///nonexistent/cover.png"));
+    settle([this] { return manager->nowPlaying()->artUrl.startsWith(QLatin1String("file:///nonexistent")); });
+    EXPECT_TRUE(manager->nowPlaying()->artwork.isNull());
+}
+
+TEST_F(MusicPlayerManagerTest, MpvIsPublishedPausedAndGoneWhenStopped)
+{
+    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    const QString script = QStringLiteral("/usr/lib/mpv-mpris/mpris.so");
+    if (mpv.isEmpty() || !QFile::exists(script))
+        GTEST_SKIP() << "mpv with mpv-mpris is not installed";
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    process.setProcessEnvironment(environment);
+    process.start(mpv, {QStringLiteral("--no-config"), QStringLiteral("--script=") + script,
+                        QStringLiteral("--ao=null"), QStringLiteral("--no-video"),
+                        QStringLiteral("--loop-file=inf"), QStringLiteral("--really-quiet"),
+                        QStringLiteral(LUMRIK_FIXTURES_DIR "/music/tone.ogg")});
+    ASSERT_TRUE(process.waitForStarted(5000));
+    manager->setMonitoringEnabled(true);
+    EXPECT_TRUE(test::waitUntil(
+        [this] {
+            if (!manager->nowPlaying())
+                scheduler.advance(0.5); // mpv announces little of its start: poll as the timer would
+            return manager->nowPlaying() && manager->isPlaying() &&
+                   manager->nowPlaying()->title == QLatin1String("Test Tone");
+        },
+        15000));
+    ASSERT_TRUE(manager->nowPlaying().has_value());
+    EXPECT_EQ(manager->nowPlaying()->title, QStringLiteral("Test Tone"));
+    EXPECT_EQ(manager->nowPlaying()->artist, QStringLiteral("Lumrik Tests"));
+    EXPECT_EQ(manager->currentApp()->id, QStringLiteral("mpv"));
+
+    ASSERT_TRUE(manager->togglePlayPause());
+    EXPECT_TRUE(test::waitUntil(
+        [this] {
+            scheduler.advance(0.1);
+            return !manager->isPlaying();
+        },
+        10000));
+
+    QDBusMessage stop = QDBusMessage::createMethodCall(
+        manager->sourceBusName(), QStringLiteral("/org/mpris/MediaPlayer2"),
+        QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Stop"));
+    bus.connection().call(stop, QDBus::Block, 5000);
+    EXPECT_TRUE(test::waitUntil(
+        [this] {
+            scheduler.advance(0.5);
+            return !manager->nowPlaying().has_value();
+        },
+        15000));
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+}

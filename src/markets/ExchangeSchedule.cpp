@@ -19,14 +19,14 @@ QTimeZone zone(const char* name)
 Table makeTable()
 {
     Table table;
-    const auto add = [&table](std::initializer_list<const char*> codes, const char* zoneName, int open, int close,
-                              std::optional<std::pair<int, int>> lunch = std::nullopt) {
+    const auto add = [&table](std::initializer_list<const char*> codes, const char* zoneName, int open,
+                              int close, std::optional<std::pair<int, int>> lunch = std::nullopt) {
         const ExchangeSchedule schedule{zone(zoneName), open, close, lunch};
         for (const char* code : codes)
             table.insert(QLatin1String(code), schedule);
     };
-    add({"NMS", "NGM", "NCM", "NAS", "NYQ", "NYS", "ASE", "PCX", "BTS", "PNK", "OQB", "OQX", "SNP", "DJI", "NIM",
-         "WCB", "CBO"},
+    add({"NMS", "NGM", "NCM", "NAS", "NYQ", "NYS", "ASE", "PCX", "BTS", "PNK", "OQB", "OQX", "SNP", "DJI",
+         "NIM", "WCB", "CBO"},
         "America/New_York", 570, 960);
     add({"AMS", "PAR", "BRU", "LIS", "ENX"}, "Europe/Paris", 540, 1050);
     add({"HKG"}, "Asia/Hong_Kong", 570, 960, std::pair{720, 780});
@@ -111,7 +111,8 @@ std::optional<QDateTime> ExchangeSchedule::lunchStart(const QDateTime& moment) c
     if (!inLunch(*this, clock))
         return std::nullopt;
     const QDate day = moment.toTimeZone(timeZone).date();
-    const QDateTime start = QDateTime(day, QTime(0, 0), timeZone).addSecs(static_cast<qint64>(lunch->first) * 60);
+    const QDateTime start =
+        QDateTime(day, QTime(0, 0), timeZone).addSecs(static_cast<qint64>(lunch->first) * 60);
     if (!start.isValid())
         return std::nullopt;
     return start.toUTC();
@@ -176,7 +177,8 @@ StockRefreshNeed evaluateRefreshNeed(const std::optional<StockQuote>& quote, con
     if (phase.kind == MarketPhase::Kind::Open) {
         if (!phase.fromSchedule)
             return StockRefreshNeed::Spark;
-        return secondsBetween(quote->fetchedAt, now) >= 1800 ? StockRefreshNeed::Quote : StockRefreshNeed::None;
+        return secondsBetween(quote->fetchedAt, now) >= 1800 ? StockRefreshNeed::Quote
+                                                             : StockRefreshNeed::None;
     }
     if (const auto stop = stopMoment(*quote, now, schedule);
         stop && now >= stop->addSecs(120) && quote->fetchedAt < stop->addSecs(120))

@@ -96,7 +96,8 @@ PriceAlertStore::PriceAlertStore() : PriceAlertStore(UserDefaults::standard())
 PriceAlertStore::PriceAlertStore(UserDefaults& defaults) : PriceAlertStore(defaults, kStoreKey)
 {}
 
-PriceAlertStore::PriceAlertStore(UserDefaults& defaults, QString key) : m_defaults(defaults), m_key(std::move(key))
+PriceAlertStore::PriceAlertStore(UserDefaults& defaults, QString key)
+    : m_defaults(defaults), m_key(std::move(key))
 {
     const QJsonDocument document = QJsonDocument::fromJson(m_defaults.data(m_key).value_or(QByteArray()));
     std::vector<PriceAlert> alerts;
@@ -114,7 +115,8 @@ PriceAlertStore& PriceAlertStore::shared()
 
 PriceAlertStore& PriceAlertStore::stocks()
 {
-    static PriceAlertStore* store = new PriceAlertStore(UserDefaults::standard(), QStringLiteral("stockAlerts"));
+    static PriceAlertStore* store =
+        new PriceAlertStore(UserDefaults::standard(), QStringLiteral("stockAlerts"));
     return *store;
 }
 

@@ -17,8 +17,7 @@ struct PriceAlert {
     PriceAlert() = default;
     PriceAlert(QString alertId, bool active = true, QString coin = {}, QString coinSymbol = {})
         : id(std::move(alertId)), isActive(active), coinId(std::move(coin)), symbol(std::move(coinSymbol))
-    {
-    }
+    {}
 
     QString id; // a UUID, upper-case 8-4-4-4-12 hexadecimal text
     bool isActive = true;

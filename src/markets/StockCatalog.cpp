@@ -36,8 +36,8 @@ QString trimmedUnicode(const QString& text)
     const QList<uint> scalars = text.toUcs4();
     auto first = std::find_if_not(scalars.begin(), scalars.end(), isSpace);
     auto last = std::find_if_not(scalars.rbegin(), std::make_reverse_iterator(first), isSpace).base();
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(scalars.constData()) + (first - scalars.begin()),
-                             last - first);
+    return QString::fromUcs4(
+        reinterpret_cast<const char32_t*>(scalars.constData()) + (first - scalars.begin()), last - first);
 }
 
 struct CatalogHost {
@@ -70,10 +70,11 @@ std::optional<QString> StockCatalog::normalizedSymbol(const QString& symbol)
 StockCatalog::StockCatalog(UserDefaults& defaults, std::function<QStringList()> followed)
     : m_defaults(defaults), m_followed(std::move(followed))
 {
-    m_infos.insert(QStringLiteral("SPY"), StockInfo{QStringLiteral("SPY"), QStringLiteral("SPDR S&P 500 ETF Trust"),
-                                                     QStringLiteral("NYSEArca"), StockKind::Etf});
+    m_infos.insert(QStringLiteral("SPY"),
+                   StockInfo{QStringLiteral("SPY"), QStringLiteral("SPDR S&P 500 ETF Trust"),
+                             QStringLiteral("NYSEArca"), StockKind::Etf});
     m_infos.insert(QStringLiteral("AAPL"), StockInfo{QStringLiteral("AAPL"), QStringLiteral("Apple Inc."),
-                                                      QStringLiteral("NASDAQ"), StockKind::Equity});
+                                                     QStringLiteral("NASDAQ"), StockKind::Equity});
     const auto data = m_defaults.data(defaultsKey());
     if (!data)
         return;

@@ -81,11 +81,15 @@ bool isNotFound(const FetchError& error)
 
 struct RouterHost {
     RouterHost()
-        : yahoo(TimerScheduler::shared(), QtMarketHTTPClient::Options{10, 15, StockDataRouter::kMaxBodyBytes}),
-          relayHTTP(TimerScheduler::shared(), QtMarketHTTPClient::Options{12, 20, StockDataRouter::kMaxBodyBytes}),
+        : yahoo(TimerScheduler::shared(),
+                QtMarketHTTPClient::Options{10, 15, StockDataRouter::kMaxBodyBytes}),
+          relayHTTP(TimerScheduler::shared(),
+                    QtMarketHTTPClient::Options{12, 20, StockDataRouter::kMaxBodyBytes}),
           router(yahoo, StockRelayClient(relayHTTP, MarketEndpoints::fromEnvironment().relay),
                  YahooHosts::fromEnvironment(), SystemClock::shared(), &StockHostBackoff::systemUnitRandom,
-                 [](const QString& label) { AppCounters::shared().record(QStringLiteral("fetch_failed:") + label); })
+                 [](const QString& label) {
+                     AppCounters::shared().record(QStringLiteral("fetch_failed:") + label);
+                 })
     {
         StockDataRouter::configureYahooClient(yahoo);
     }
@@ -124,8 +128,8 @@ StockDataRouter& StockDataRouter::shared()
 
 QList<QPair<QByteArray, QByteArray>> StockDataRouter::yahooHeaders()
 {
-    static constexpr char kUserAgent[] =
-        "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/131.0.0.0 Safari/537.36";
+    static constexpr char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like "
+                                         "Gecko) Chrome/131.0.0.0 Safari/537.36";
     return {{QByteArrayLiteral("User-Agent"), QByteArray(kUserAgent)},
             {QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")},
             {QByteArrayLiteral("Accept-Language"), QByteArrayLiteral("en-US,en;q=0.9")}};
@@ -161,7 +165,8 @@ void StockDataRouter::noteYahooFailure(const QString& host, const FetchError& er
         reportFailure(QStringLiteral("stocks-yahoo"));
 }
 
-Task<MarketResult<StockQuotesResult>> StockDataRouter::quotes(QStringList quoteSymbols, QStringList sparkSymbols)
+Task<MarketResult<StockQuotesResult>> StockDataRouter::quotes(QStringList quoteSymbols,
+                                                              QStringList sparkSymbols)
 {
     QStringList symbols = quoteSymbols;
     for (const QString& symbol : sparkSymbols)
@@ -274,7 +279,8 @@ Task<MarketResult<bool>> StockDataRouter::yahooQuotes(QStringList quoteSymbols, 
     co_return true;
 }
 
-Task<MarketResult<bool>> StockDataRouter::relayQuotes(QStringList symbols, std::shared_ptr<StockQuotesResult> result)
+Task<MarketResult<bool>> StockDataRouter::relayQuotes(QStringList symbols,
+                                                      std::shared_ptr<StockQuotesResult> result)
 {
     const QDateTime stageTime = m_clock.now();
     auto run = std::make_shared<LimitedRun<QuoteAnswer>>();
@@ -354,7 +360,8 @@ Task<MarketResult<std::vector<StockSearchResult>>> StockDataRouter::search(QStri
     std::optional<FetchError> yahooError;
     if (m_backoff.mayAsk(host, m_clock.now())) {
         const QUrl url = YahooFinance::searchURL(m_hosts, text);
-        MarketResult<QByteArray> body = co_await fetchMarketData(url, m_yahoo, QStringLiteral("Yahoo search"));
+        MarketResult<QByteArray> body =
+            co_await fetchMarketData(url, m_yahoo, QStringLiteral("Yahoo search"));
         std::optional<FetchError> error;
         if (body) {
             auto results = YahooFinance::searchResults(*body);

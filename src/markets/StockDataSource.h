@@ -24,7 +24,8 @@ struct StockQuotesResult {
 class StockDataSource {
 public:
     virtual ~StockDataSource() = default;
-    virtual Task<MarketResult<StockQuotesResult>> quotes(QStringList quoteSymbols, QStringList sparkSymbols) = 0;
+    virtual Task<MarketResult<StockQuotesResult>> quotes(QStringList quoteSymbols,
+                                                         QStringList sparkSymbols) = 0;
     virtual Task<MarketResult<std::vector<StockChartPoint>>> chart(QString symbol, TimeRange range) = 0;
     virtual Task<MarketResult<std::vector<StockSearchResult>>> search(QString query) = 0;
 };

@@ -34,7 +34,8 @@ bool write(const QString& path, const char* key, const QJsonArray& array)
     const QJsonObject object{{QStringLiteral("v"), 1}, {QLatin1String(key), array}};
     const auto written = writeFileAtomically(path, QJsonDocument(object).toJson(QJsonDocument::Compact));
     if (!written) {
-        qCCritical(log::stocks).noquote() << QStringLiteral("Stock cache write failed: %1").arg(written.error().message);
+        qCCritical(log::stocks).noquote()
+            << QStringLiteral("Stock cache write failed: %1").arg(written.error().message);
         return false;
     }
     return true;

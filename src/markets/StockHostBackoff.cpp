@@ -19,7 +19,8 @@ void StockHostBackoff::recordSuccess(const QString& host)
     m_notBefore.remove(host);
 }
 
-double StockHostBackoff::recordFailure(const QString& host, std::optional<double> retryAfter, const QDateTime& now)
+double StockHostBackoff::recordFailure(const QString& host, std::optional<double> retryAfter,
+                                       const QDateTime& now)
 {
     const int count = m_failures.value(host, 0) + 1;
     m_failures.insert(host, count);

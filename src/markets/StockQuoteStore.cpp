@@ -63,7 +63,8 @@ double seconds(const QDateTime& from, const QDateTime& to)
 const QString kOneDay = QStringLiteral("1D");
 } // namespace
 
-StockQuoteStore::StockQuoteStore() : StockQuoteStore(Environment{}) {}
+StockQuoteStore::StockQuoteStore() : StockQuoteStore(Environment{})
+{}
 
 StockQuoteStore::StockQuoteStore(Environment env)
     : m_env(std::move(env)), m_self(std::make_shared<StockQuoteStore*>(this))
@@ -177,7 +178,8 @@ std::vector<CryptoPrice> StockQuoteStore::alertPrices() const
 
 StockQuoteStatus StockQuoteStore::status(const StockQuote& quote) const
 {
-    const double interval = m_env.settings ? std::clamp(m_env.settings->stocksRefreshInterval.get(), 60.0, 120.0) : 60;
+    const double interval =
+        m_env.settings ? std::clamp(m_env.settings->stocksRefreshInterval.get(), 60.0, 120.0) : 60;
     return StockStatus::evaluate(quote, now(), interval);
 }
 
@@ -304,7 +306,8 @@ StockQuoteStore::Inputs StockQuoteStore::currentInputs() const
 {
     Inputs inputs;
     inputs.enabled = stocksEnabled();
-    inputs.interval = m_env.settings ? std::clamp(m_env.settings->stocksRefreshInterval.get(), 60.0, 120.0) : 60;
+    inputs.interval =
+        m_env.settings ? std::clamp(m_env.settings->stocksRefreshInterval.get(), 60.0, 120.0) : 60;
     inputs.symbols = symbols();
     inputs.alertsArmed = !alertSymbols().isEmpty();
     return inputs;
@@ -313,20 +316,20 @@ StockQuoteStore::Inputs StockQuoteStore::currentInputs() const
 void StockQuoteStore::trackInputs()
 {
     std::weak_ptr<StockQuoteStore*> weak = m_self;
-    m_inputsTracking = withObservationTracking([this] { m_inputs = currentInputs(); },
-                                               [weak] {
-                                                   // The new values are read on the next turn, once stored.
-                                                   const auto self = weak.lock();
-                                                   if (!self || !(*self)->m_env.scheduler)
-                                                       return;
-                                                   StockQuoteStore* store = *self;
-                                                   store->m_inputsTask = ScheduledTask(
-                                                       *store->m_env.scheduler,
-                                                       store->m_env.scheduler->schedule(0, [weak] {
-                                                           if (const auto alive = weak.lock())
-                                                               (*alive)->inputsChanged();
-                                                       }));
-                                               });
+    m_inputsTracking =
+        withObservationTracking([this] { m_inputs = currentInputs(); },
+                                [weak] {
+                                    // The new values are read on the next turn, once stored.
+                                    const auto self = weak.lock();
+                                    if (!self || !(*self)->m_env.scheduler)
+                                        return;
+                                    StockQuoteStore* store = *self;
+                                    store->m_inputsTask = ScheduledTask(
+                                        *store->m_env.scheduler, store->m_env.scheduler->schedule(0, [weak] {
+                                            if (const auto alive = weak.lock())
+                                                (*alive)->inputsChanged();
+                                        }));
+                                });
 }
 
 void StockQuoteStore::inputsChanged()
@@ -343,8 +346,8 @@ void StockQuoteStore::inputsChanged()
     }
     const QSet<QString> before(old->symbols.begin(), old->symbols.end());
     const QSet<QString> after(current.symbols.begin(), current.symbols.end());
-    const bool immediate = before != after || (!old->enabled && current.enabled) ||
-                           (!old->alertsArmed && current.alertsArmed);
+    const bool immediate =
+        before != after || (!old->enabled && current.enabled) || (!old->alertsArmed && current.alertsArmed);
     scheduleRefresh(immediate, false);
 }
 
@@ -359,7 +362,8 @@ void StockQuoteStore::activityChanged()
 
 double StockQuoteStore::refreshInterval() const
 {
-    const double base = m_env.settings ? std::clamp(m_env.settings->stocksRefreshInterval.get(), 60.0, 120.0) : 60;
+    const double base =
+        m_env.settings ? std::clamp(m_env.settings->stocksRefreshInterval.get(), 60.0, 120.0) : 60;
     return std::max(base, minimumRefreshInterval());
 }
 

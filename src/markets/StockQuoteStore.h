@@ -60,7 +60,10 @@ public:
     static StockQuoteStore& shared();
     // Posted after the held quotes or the followed list changed.
     static QString quotesDidUpdateName() { return QStringLiteral("StockQuotesDidUpdate"); }
-    static QString chartKey(const QString& symbol, const QString& range) { return symbol + QLatin1Char('|') + range; }
+    static QString chartKey(const QString& symbol, const QString& range)
+    {
+        return symbol + QLatin1Char('|') + range;
+    }
     static constexpr int kMaxFollowed = 30;
     static constexpr int kMaxAlerts = 20;
 
@@ -110,8 +113,8 @@ public:
     const std::optional<QDateTime>& lastAttempt() const { return m_lastAttempt; }
     // One refresh; true when it asked the source for anything.
     Task<bool> refresh();
-    void applyRefresh(const QHash<QString, StockQuoteUpdate>& updates, const QHash<QString, StockSparkUpdate>& sparks,
-                      const QDateTime& time);
+    void applyRefresh(const QHash<QString, StockQuoteUpdate>& updates,
+                      const QHash<QString, StockSparkUpdate>& sparks, const QDateTime& time);
 
     // The disk.
     void loadFromDisk();

@@ -32,7 +32,8 @@ QString rawValue(StockKind kind)
 
 std::optional<StockKind> fromRawValue(const QString& raw)
 {
-    for (StockKind kind : {StockKind::Equity, StockKind::Etf, StockKind::Index, StockKind::Fund, StockKind::Other})
+    for (StockKind kind :
+         {StockKind::Equity, StockKind::Etf, StockKind::Index, StockKind::Fund, StockKind::Other})
         if (raw == rawValue(kind))
             return kind;
     return std::nullopt;
@@ -211,13 +212,11 @@ std::optional<QJsonObject> toJson(const StockQuote& q)
     const auto fetchedAt = dateValue(q.fetchedAt);
     if (!marketTime || !fetchedAt)
         return std::nullopt;
-    QJsonObject object{{QStringLiteral("symbol"), q.symbol},
-                       {QStringLiteral("price"), q.price},
-                       {QStringLiteral("currency"), q.currency},
-                       {QStringLiteral("exchangeCode"), q.exchangeCode},
-                       {QStringLiteral("marketTime"), *marketTime},
-                       {QStringLiteral("kind"), StockKinds::rawValue(q.kind)},
-                       {QStringLiteral("fetchedAt"), *fetchedAt}};
+    QJsonObject object{
+        {QStringLiteral("symbol"), q.symbol},        {QStringLiteral("price"), q.price},
+        {QStringLiteral("currency"), q.currency},    {QStringLiteral("exchangeCode"), q.exchangeCode},
+        {QStringLiteral("marketTime"), *marketTime}, {QStringLiteral("kind"), StockKinds::rawValue(q.kind)},
+        {QStringLiteral("fetchedAt"), *fetchedAt}};
     insertOptional(object, "previousClose", q.previousClose);
     insertOptional(object, "exchangeName", q.exchangeName);
     insertOptional(object, "timeZone", q.timeZone);

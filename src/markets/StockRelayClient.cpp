@@ -17,7 +17,8 @@ namespace {
 
 QDateTime epochTime(double seconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(seconds * 1000.0)), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(seconds * 1000.0)),
+                                          QTimeZone::utc());
 }
 
 // The body as an object of format version 1.
@@ -144,7 +145,7 @@ Task<MarketResult<std::vector<StockSearchResult>>> StockRelayClient::search(QStr
 }
 
 Expected<StockQuoteUpdate, MarketDataError> StockRelayClient::decodeQuote(const QByteArray& body,
-                                                                         const QDateTime& now)
+                                                                          const QDateTime& now)
 {
     bool malformed = false;
     const auto object = versionOne(body, malformed);
@@ -211,7 +212,8 @@ Expected<std::vector<StockChartPoint>, MarketDataError> StockRelayClient::decode
     return std::move(*parsed);
 }
 
-Expected<std::vector<StockSearchResult>, MarketDataError> StockRelayClient::decodeSearch(const QByteArray& body)
+Expected<std::vector<StockSearchResult>, MarketDataError>
+StockRelayClient::decodeSearch(const QByteArray& body)
 {
     bool malformed = false;
     const auto object = versionOne(body, malformed);
@@ -235,8 +237,9 @@ Expected<std::vector<StockSearchResult>, MarketDataError> StockRelayClient::deco
         const auto normalized = StockCatalog::normalizedSymbol(*symbol);
         if (!normalized)
             continue;
-        found.push_back(StockSearchResult{
-            StockInfo{*normalized, name.value_or(*normalized), exchange.value_or(QString()), StockKinds::fromTypeCode(type)}});
+        found.push_back(
+            StockSearchResult{StockInfo{*normalized, name.value_or(*normalized), exchange.value_or(QString()),
+                                        StockKinds::fromTypeCode(type)}});
     }
     return found;
 }

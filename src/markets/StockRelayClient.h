@@ -28,7 +28,8 @@ public:
     // segment, "." or "..".
     std::optional<QUrl> url(const QStringList& segments) const;
 
-    static Expected<StockQuoteUpdate, MarketDataError> decodeQuote(const QByteArray& body, const QDateTime& now);
+    static Expected<StockQuoteUpdate, MarketDataError> decodeQuote(const QByteArray& body,
+                                                                   const QDateTime& now);
     static Expected<std::vector<StockChartPoint>, MarketDataError> decodeChart(const QByteArray& body);
     static Expected<std::vector<StockSearchResult>, MarketDataError> decodeSearch(const QByteArray& body);
 

@@ -67,7 +67,8 @@ std::pair<QString, QString> rangeAndInterval(TimeRange range)
 
 QDateTime epochTime(double seconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(seconds * 1000.0)), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(seconds * 1000.0)),
+                                          QTimeZone::utc());
 }
 
 bool usablePrice(double value)
@@ -160,7 +161,8 @@ std::optional<Period> period(const QJsonObject& parent, const char* key, WireFie
     return Period{*start, *end};
 }
 
-std::optional<StockSession> stockSession(const std::optional<Period>& pre, const std::optional<Period>& regular,
+std::optional<StockSession> stockSession(const std::optional<Period>& pre,
+                                         const std::optional<Period>& regular,
                                          const std::optional<Period>& post)
 {
     if (!regular || !(regular->end >= regular->start))
@@ -417,7 +419,9 @@ Expected<std::vector<StockSearchResult>, MarketDataError> searchResults(const QB
             return std::nullopt;
         qsizetype from = 0;
         qsizetype to = text->size();
-        const auto blank = [](QChar c) { return c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r'); };
+        const auto blank = [](QChar c) {
+            return c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r');
+        };
         while (from < to && blank(text->at(from)))
             ++from;
         while (to > from && blank(text->at(to - 1)))

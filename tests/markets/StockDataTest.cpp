@@ -67,8 +67,8 @@ TEST(YahooFinanceTest, ChartSampleGivesQuoteAndPoints)
 TEST(YahooFinanceTest, AppleSamples)
 {
     const QDateTime now = utc(2025, 2, 20, 20, 59);
-    const auto split =
-        YahooFinance::quoteUpdate(test::wireSample(QStringLiteral("yahoo-chart-aapl-split-events.json")), now);
+    const auto split = YahooFinance::quoteUpdate(
+        test::wireSample(QStringLiteral("yahoo-chart-aapl-split-events.json")), now);
     ASSERT_TRUE(split);
     EXPECT_EQ(split->quote.price, 244.87);
     EXPECT_EQ(split->quote.exchangeCode, QStringLiteral("NMS"));
@@ -82,8 +82,8 @@ TEST(YahooFinanceTest, AppleSamples)
     EXPECT_EQ(points->front().time, epoch(1598880600));
     EXPECT_EQ(points->front().close, 129.0399932861328);
 
-    const auto minute =
-        YahooFinance::quoteUpdate(test::wireSample(QStringLiteral("yahoo-chart-aapl-1m-no-trading.json")), now);
+    const auto minute = YahooFinance::quoteUpdate(
+        test::wireSample(QStringLiteral("yahoo-chart-aapl-1m-no-trading.json")), now);
     ASSERT_TRUE(minute);
     EXPECT_TRUE(minute->dayPoints.empty());
     EXPECT_EQ(minute->quote.previousClose, 244.47);
@@ -112,7 +112,8 @@ TEST(YahooFinanceTest, HostileChartBodies)
     };
     const std::vector<Case> cases{
         {"not json", "<html>", MarketDataError::badResponse()},
-        {"error object without result", R"({"chart":{"result":null,"error":{}}})", MarketDataError::badRequest(404)},
+        {"error object without result", R"({"chart":{"result":null,"error":{}}})",
+         MarketDataError::badRequest(404)},
         {"neither", R"({"chart":{"result":[],"error":null}})", MarketDataError::badResponse()},
         {"price as text", meta(R"("regularMarketPrice":"1")"), MarketDataError::badResponse()},
         {"zero price", meta(R"("regularMarketPrice":0)"), MarketDataError::badResponse()},
@@ -169,7 +170,8 @@ TEST(YahooFinanceTest, SparkAndSearch)
                                              QStringLiteral("NASDAQ"), StockKind::Equity}));
     EXPECT_EQ((*results)[1].info.symbol, QStringLiteral("AAPU"));
     EXPECT_EQ((*results)[1].info.kind, StockKind::Etf);
-    const auto btc = YahooFinance::searchResults(test::wireSample(QStringLiteral("yahoo-search-btc-usd.json")));
+    const auto btc =
+        YahooFinance::searchResults(test::wireSample(QStringLiteral("yahoo-search-btc-usd.json")));
     ASSERT_TRUE(btc);
     ASSERT_EQ(btc->size(), 1u);
     EXPECT_EQ((*btc)[0].info.symbol, QStringLiteral("0P0001P539"));
@@ -181,12 +183,14 @@ TEST(YahooFinanceTest, RequestAddresses)
     const YahooHosts hosts;
     const QUrl search = YahooFinance::searchURL(hosts, QStringLiteral("a+b&c"));
     EXPECT_EQ(search.host(), QStringLiteral("query1.finance.yahoo.com"));
-    EXPECT_TRUE(search.toString(QUrl::FullyEncoded).contains(QStringLiteral("q=a%2Bb%26c&quotesCount=8&newsCount=0")))
+    EXPECT_TRUE(
+        search.toString(QUrl::FullyEncoded).contains(QStringLiteral("q=a%2Bb%26c&quotesCount=8&newsCount=0")))
         << search.toString(QUrl::FullyEncoded).toStdString();
     const QUrl chart = YahooFinance::chartURL(hosts, QStringLiteral("^GSPC"), TimeRange::All);
     EXPECT_EQ(chart.host(), QStringLiteral("query2.finance.yahoo.com"));
-    EXPECT_EQ(chart.toString(QUrl::FullyEncoded),
-              QStringLiteral("https://query2.finance.yahoo.com/v8/finance/chart/%5EGSPC?range=max&interval=1mo"));
+    EXPECT_EQ(
+        chart.toString(QUrl::FullyEncoded),
+        QStringLiteral("https://query2.finance.yahoo.com/v8/finance/chart/%5EGSPC?range=max&interval=1mo"));
     EXPECT_EQ(YahooFinance::chartURL(hosts, QStringLiteral("A"), TimeRange::OneHour),
               YahooFinance::chartURL(hosts, QStringLiteral("A"), TimeRange::OneDay));
     const QUrl hostile = YahooFinance::chartURL(hosts, QStringLiteral("../x?y"), TimeRange::OneDay);
@@ -231,12 +235,14 @@ TEST(StockCatalogTest, RecordsAndStoredList)
         quote.exchangeCode = QStringLiteral("NMS");
         catalog.recordQuote(quote);
         EXPECT_EQ(catalog.info(QStringLiteral("NEW")),
-                  (StockInfo{QStringLiteral("NEW"), QStringLiteral("NEW"), QStringLiteral("NMS"), StockKind::Other}));
+                  (StockInfo{QStringLiteral("NEW"), QStringLiteral("NEW"), QStringLiteral("NMS"),
+                             StockKind::Other}));
         quote.name = QStringLiteral("Other name");
         catalog.recordQuote(quote);
         EXPECT_EQ(catalog.name(QStringLiteral("NEW")), QStringLiteral("NEW")) << "a known record stays";
         for (int i = 0; i < 250; ++i)
-            catalog.record({QStringLiteral("S%1").arg(i), QStringLiteral("n"), QStringLiteral("x"), StockKind::Equity});
+            catalog.record(
+                {QStringLiteral("S%1").arg(i), QStringLiteral("n"), QStringLiteral("x"), StockKind::Equity});
         for (const QString& symbol : followed)
             catalog.record({symbol, QStringLiteral("f"), QStringLiteral("x"), StockKind::Etf});
     }
@@ -261,9 +267,8 @@ TEST(StockCatalogTest, RecordsAndStoredList)
 
 TEST(ExchangeScheduleTest, StatusAndRefreshNeedAroundTheClose)
 {
-    auto minute =
-        YahooFinance::quoteUpdate(test::wireSample(QStringLiteral("yahoo-chart-aapl-1m-no-trading.json")),
-                                  utc(2025, 2, 20, 20, 59));
+    auto minute = YahooFinance::quoteUpdate(
+        test::wireSample(QStringLiteral("yahoo-chart-aapl-1m-no-trading.json")), utc(2025, 2, 20, 20, 59));
     ASSERT_TRUE(minute);
     const StockQuote& q = minute->quote;
     struct Case {
@@ -298,18 +303,18 @@ TEST(ExchangeScheduleTest, TableHoursAcrossTimeZonesAndSummerTime)
         MarketPhase::Kind phase;
     };
     const std::vector<Case> cases{
-        {"NYQ", utc(2025, 3, 10, 13, 45), MarketPhase::Kind::Open},   // 09:45 EDT
-        {"NYQ", utc(2025, 3, 7, 13, 45), MarketPhase::Kind::Closed},  // 08:45 EST
-        {"LSE", utc(2025, 3, 31, 7, 30), MarketPhase::Kind::Open},    // 08:30 BST
-        {"LSE", utc(2025, 3, 28, 7, 30), MarketPhase::Kind::Closed},  // 07:30 GMT
-        {"ASX", utc(2025, 2, 16, 23, 0), MarketPhase::Kind::Open},    // Monday 10:00 AEDT
-        {"hkg", utc(2025, 2, 19, 4, 0), MarketPhase::Kind::Lunch},    // Wednesday 12:00 HKT
+        {"NYQ", utc(2025, 3, 10, 13, 45), MarketPhase::Kind::Open},  // 09:45 EDT
+        {"NYQ", utc(2025, 3, 7, 13, 45), MarketPhase::Kind::Closed}, // 08:45 EST
+        {"LSE", utc(2025, 3, 31, 7, 30), MarketPhase::Kind::Open},   // 08:30 BST
+        {"LSE", utc(2025, 3, 28, 7, 30), MarketPhase::Kind::Closed}, // 07:30 GMT
+        {"ASX", utc(2025, 2, 16, 23, 0), MarketPhase::Kind::Open},   // Monday 10:00 AEDT
+        {"hkg", utc(2025, 2, 19, 4, 0), MarketPhase::Kind::Lunch},   // Wednesday 12:00 HKT
         {"HKG", utc(2025, 2, 19, 4, 59), MarketPhase::Kind::Lunch},
         {"HKG", utc(2025, 2, 19, 5, 0), MarketPhase::Kind::Open},
-        {"HKG", utc(2025, 2, 22, 2, 0), MarketPhase::Kind::Closed},   // Saturday
-        {"NSI", utc(2025, 2, 19, 3, 44), MarketPhase::Kind::Closed},  // 09:14 IST
+        {"HKG", utc(2025, 2, 22, 2, 0), MarketPhase::Kind::Closed},  // Saturday
+        {"NSI", utc(2025, 2, 19, 3, 44), MarketPhase::Kind::Closed}, // 09:14 IST
         {"NSI", utc(2025, 2, 19, 3, 45), MarketPhase::Kind::Open},
-        {"FRA", utc(2025, 2, 19, 18, 59), MarketPhase::Kind::Open},   // 19:59 CET
+        {"FRA", utc(2025, 2, 19, 18, 59), MarketPhase::Kind::Open}, // 19:59 CET
         {"FRA", utc(2025, 2, 19, 19, 0), MarketPhase::Kind::Closed},
         {"XXX", utc(2025, 2, 19, 15, 0), MarketPhase::Kind::Closed},
     };
@@ -355,7 +360,8 @@ StockQuote sampleQuote(const QString& symbol, double price)
     q.currency = QStringLiteral("USD");
     q.exchangeCode = QStringLiteral("NMS");
     q.marketTime = QDateTime(QDate(2001, 1, 2), QTime(0, 0), QTimeZone::utc());
-    q.session = StockSession{std::nullopt, {epoch(1740061800), epoch(1740085200)}, DateInterval{epoch(1), epoch(2)}};
+    q.session =
+        StockSession{std::nullopt, {epoch(1740061800), epoch(1740085200)}, DateInterval{epoch(1), epoch(2)}};
     q.kind = StockKind::Etf;
     q.fetchedAt = QDateTime::fromMSecsSinceEpoch(1740061800123, QTimeZone::utc());
     return q;
@@ -365,7 +371,8 @@ TEST(StockDiskCacheTest, RoundTripAndBadFiles)
 {
     QTemporaryDir dir;
     const StockDiskCache cache(dir.path());
-    const std::vector<StockQuote> quotes{sampleQuote(QStringLiteral("MSFT"), 2), sampleQuote(QStringLiteral("AAPL"), 1)};
+    const std::vector<StockQuote> quotes{sampleQuote(QStringLiteral("MSFT"), 2),
+                                         sampleQuote(QStringLiteral("AAPL"), 1)};
     ASSERT_TRUE(cache.saveQuotes(quotes));
     const auto loaded = cache.loadQuotes();
     ASSERT_EQ(loaded.size(), 2u);
@@ -397,8 +404,10 @@ TEST(StockDiskCacheTest, RoundTripAndBadFiles)
         EXPECT_TRUE(cache.loadQuotes().empty()) << body.toStdString();
     }
     QJsonObject lower = *StockJson::toJson(sampleQuote(QStringLiteral("aapl"), 1));
-    writeRaw(QStringLiteral("quotes.json"),
-             QJsonDocument(QJsonObject{{QStringLiteral("v"), 1}, {QStringLiteral("quotes"), QJsonArray{lower}}}).toJson());
+    writeRaw(
+        QStringLiteral("quotes.json"),
+        QJsonDocument(QJsonObject{{QStringLiteral("v"), 1}, {QStringLiteral("quotes"), QJsonArray{lower}}})
+            .toJson());
     EXPECT_TRUE(cache.loadQuotes().empty()) << "symbols not in normal form are dropped";
 
     // Charts: one file per symbol, foreign charts dropped, other symbols pruned.
@@ -430,8 +439,8 @@ protected:
     std::unique_ptr<StockDataRouter> makeRouter(bool withRelay)
     {
         return std::make_unique<StockDataRouter>(
-            http, StockRelayClient(http, withRelay ? relay.origin() : QUrl()), hosts, clock, [this] { return random; },
-            [this](const QString& label) { reports << label; });
+            http, StockRelayClient(http, withRelay ? relay.origin() : QUrl()), hosts, clock,
+            [this] { return random; }, [this](const QString& label) { reports << label; });
     }
 
     test::FixtureServer server;
@@ -447,18 +456,22 @@ protected:
 
 TEST_F(StockRouterTest, QuotesFromSparkAndChart)
 {
-    server.on(QStringLiteral("/v8/finance/spark"),
-              test::FixtureServer::json(R"({"MSFT":{"timestamp":[1740000000],"close":[400]},"ZZZ":{"timestamp":[1],"close":[1]}})"));
-    server.on(QStringLiteral("/v8/finance/chart/AAPL"),
-              test::FixtureServer::json(test::wireSample(QStringLiteral("yahoo-chart-aapl-1m-no-trading.json"))));
+    server.on(
+        QStringLiteral("/v8/finance/spark"),
+        test::FixtureServer::json(
+            R"({"MSFT":{"timestamp":[1740000000],"close":[400]},"ZZZ":{"timestamp":[1],"close":[1]}})"));
+    server.on(
+        QStringLiteral("/v8/finance/chart/AAPL"),
+        test::FixtureServer::json(test::wireSample(QStringLiteral("yahoo-chart-aapl-1m-no-trading.json"))));
     server.on(QStringLiteral("/v8/finance/chart/GONE"),
               test::FixtureServer::json(test::wireSample(QStringLiteral("yahoo-error-404.json")), 404));
     auto router = makeRouter(false);
-    const auto result =
-        test::runTask(router->quotes({QStringLiteral("AAPL"), QStringLiteral("GONE")}, {QStringLiteral("MSFT")}));
+    const auto result = test::runTask(
+        router->quotes({QStringLiteral("AAPL"), QStringLiteral("GONE")}, {QStringLiteral("MSFT")}));
     ASSERT_TRUE(result) << errorSummary(result.error()).toStdString();
     EXPECT_EQ(result->quotes.keys(), QList<QString>{QStringLiteral("AAPL")});
-    EXPECT_EQ(result->sparks.keys(), QList<QString>{QStringLiteral("MSFT")}) << "symbols not asked are ignored";
+    EXPECT_EQ(result->sparks.keys(), QList<QString>{QStringLiteral("MSFT")})
+        << "symbols not asked are ignored";
     EXPECT_EQ(result->notFound, QSet<QString>{QStringLiteral("GONE")});
     const auto& request = server.requests().front();
     EXPECT_EQ(request.headers.value("accept"), QByteArray("application/json"));
@@ -474,12 +487,16 @@ TEST_F(StockRouterTest, QuotesFromSparkAndChart)
 
 TEST_F(StockRouterTest, RateLimitRestsTheHostAndTheRelayServes)
 {
-    test::FixtureServer::Reply limited{429, test::wireSample(QStringLiteral("yahoo-error-429.txt")),
-                                       {{"Content-Type", "text/plain"}}, false, false};
+    test::FixtureServer::Reply limited{429,
+                                       test::wireSample(QStringLiteral("yahoo-error-429.txt")),
+                                       {{"Content-Type", "text/plain"}},
+                                       false,
+                                       false};
     server.onPrefix(QStringLiteral("/v8/finance/"), limited);
-    relay.on(QStringLiteral("/px/stocks/quote/AAPL"),
-             test::FixtureServer::json(R"({"v":1,"symbol":"aapl","price":200,"currency":"USD","exchange":"NMS",)"
-                                       R"("marketTime":1740000000,"points":[[2,5],[1,4],[3]]})"));
+    relay.on(
+        QStringLiteral("/px/stocks/quote/AAPL"),
+        test::FixtureServer::json(R"({"v":1,"symbol":"aapl","price":200,"currency":"USD","exchange":"NMS",)"
+                                  R"("marketTime":1740000000,"points":[[2,5],[1,4],[3]]})"));
     relay.on(QStringLiteral("/px/stocks/quote/MSFT"), test::FixtureServer::json("{}", 404));
     auto router = makeRouter(true);
     const auto result = test::runTask(router->quotes({QStringLiteral("AAPL"), QStringLiteral("MSFT")}, {}));
@@ -514,7 +531,8 @@ TEST_F(StockRouterTest, WithoutRelayYahooErrorsReachTheCaller)
     const auto found = test::runTask(router->search(QStringLiteral("  a+b  ")));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->size(), 2u);
-    EXPECT_TRUE(search.requests().front().target.contains("q=a%2Bb&")) << search.requests().front().target.toStdString();
+    EXPECT_TRUE(search.requests().front().target.contains("q=a%2Bb&"))
+        << search.requests().front().target.toStdString();
     const auto blank = test::runTask(router->search(QStringLiteral("   ")));
     ASSERT_TRUE(blank);
     EXPECT_EQ(search.requests().size(), 1);
@@ -534,10 +552,12 @@ TEST(StockRelayClientTest, PathsAndBodies)
     EXPECT_FALSE(client.url({QStringLiteral("quote"), QStringLiteral("..")}));
     EXPECT_FALSE(client.url({QStringLiteral("quote"), QStringLiteral(".")}));
     const QDateTime now = utc(2025, 1, 1, 0, 0);
-    for (const char* body : {R"({"v":2,"symbol":"A","price":1,"currency":"USD","exchange":"X","marketTime":1})",
-                             R"({"v":1,"symbol":"A","price":0,"currency":"USD","exchange":"X","marketTime":1})",
-                             R"({"v":1,"symbol":"A","price":1,"currency":null,"exchange":"X","marketTime":1})",
-                             R"({"v":1,"symbol":"A","price":1,"currency":"USD","exchange":"X","marketTime":1,"points":[[1,null]]})"})
+    for (
+        const char* body :
+        {R"({"v":2,"symbol":"A","price":1,"currency":"USD","exchange":"X","marketTime":1})",
+         R"({"v":1,"symbol":"A","price":0,"currency":"USD","exchange":"X","marketTime":1})",
+         R"({"v":1,"symbol":"A","price":1,"currency":null,"exchange":"X","marketTime":1})",
+         R"({"v":1,"symbol":"A","price":1,"currency":"USD","exchange":"X","marketTime":1,"points":[[1,null]]})"})
         EXPECT_EQ(StockRelayClient::decodeQuote(body, now).error(), MarketDataError::badResponse()) << body;
     const auto session = StockRelayClient::decodeQuote(
         R"({"v":1,"symbol":"A","price":1,"currency":"EUR","exchange":"X","marketTime":1,)"
@@ -545,10 +565,12 @@ TEST(StockRelayClientTest, PathsAndBodies)
         now);
     ASSERT_TRUE(session);
     EXPECT_FALSE(session->quote.session) << "an empty regular period drops the whole session";
-    const auto found = StockRelayClient::decodeSearch(R"({"v":1,"results":[{"s":" msft "},{"s":"bad one"}]})");
+    const auto found =
+        StockRelayClient::decodeSearch(R"({"v":1,"results":[{"s":" msft "},{"s":"bad one"}]})");
     ASSERT_TRUE(found);
     ASSERT_EQ(found->size(), 1u);
-    EXPECT_EQ((*found)[0].info, (StockInfo{QStringLiteral("MSFT"), QStringLiteral("MSFT"), QString(), StockKind::Other}));
+    EXPECT_EQ((*found)[0].info,
+              (StockInfo{QStringLiteral("MSFT"), QStringLiteral("MSFT"), QString(), StockKind::Other}));
 }
 
 // ---- The quote store ----
@@ -750,7 +772,8 @@ TEST(StockRecordsTest, SparkMergesIntoQuote)
     quote.dayHigh = 12;
     quote.dayLow = 9;
     const QDateTime later = quote.marketTime.addSecs(60);
-    StockSparkUpdate spark{QStringLiteral("A"), 11, std::nullopt, quote.marketTime.addSecs(-60), {{later, 13}, {later, 8.5}}};
+    StockSparkUpdate spark{
+        QStringLiteral("A"), 11, std::nullopt, quote.marketTime.addSecs(-60), {{later, 13}, {later, 8.5}}};
     const StockQuote merged = quote.applying(spark, later);
     EXPECT_EQ(merged.price, 11);
     EXPECT_EQ(merged.previousClose, 1.25);

@@ -7,6 +7,7 @@
 
 #include <QByteArrayList>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -60,6 +61,14 @@ QNetworkReply::NetworkError transportFailure(const QNetworkReply& reply, qint64 
     return QNetworkReply::NoError;
 }
 
+// Keeps no cookie and so sends none.
+class DiscardingCookieJar final : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+};
+
 class MarketSessionHost {
 public:
     MarketSessionHost() : client(TimerScheduler::shared()) {}
@@ -89,6 +98,11 @@ QtMarketHTTPClient::~QtMarketHTTPClient()
     cancelAll();
 }
 
+void QtMarketHTTPClient::discardCookies()
+{
+    m_manager->setCookieJar(new DiscardingCookieJar(m_manager));
+}
+
 QtMarketHTTPClient& QtMarketHTTPClient::shared()
 {
     return sharedInstance<MarketSessionHost>().client;
@@ -105,7 +119,12 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(0);
-    applyDefaultHeaders(request);
+    if (m_headers) {
+        for (const auto& [name, value] : *m_headers)
+            request.setRawHeader(name, value);
+    } else {
+        applyDefaultHeaders(request);
+    }
 
     auto pending = std::make_shared<Pending>();
     pending->done = std::move(done);

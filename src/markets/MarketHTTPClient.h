@@ -5,13 +5,16 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QThreadPool>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 class QNetworkAccessManager;
@@ -69,6 +72,10 @@ public:
     static QtMarketHTTPClient& shared();
 
     void get(const QUrl& url, Completion done) override;
+    // Sends exactly these headers instead of the program's default ones.
+    void setHeaders(QList<QPair<QByteArray, QByteArray>> headers) { m_headers = std::move(headers); }
+    // Keeps no cookie and so sends none.
+    void discardCookies();
     // Ends every request in flight with a cancellation.
     void cancelAll();
     int pendingCount() const { return static_cast<int>(m_pending.size()); }
@@ -84,6 +91,7 @@ private:
     Scheduler& m_scheduler;
     Options m_options;
     QNetworkAccessManager* m_manager;
+    std::optional<QList<QPair<QByteArray, QByteArray>>> m_headers;
     std::vector<std::shared_ptr<Pending>> m_pending;
 };
 

@@ -93,9 +93,13 @@ std::optional<PriceAlert> PriceAlert::fromJson(const QJsonObject& object)
 PriceAlertStore::PriceAlertStore() : PriceAlertStore(UserDefaults::standard())
 {}
 
-PriceAlertStore::PriceAlertStore(UserDefaults& defaults) : m_defaults(defaults)
+PriceAlertStore::PriceAlertStore(UserDefaults& defaults) : PriceAlertStore(defaults, kStoreKey)
+{}
+
+PriceAlertStore::PriceAlertStore(UserDefaults& defaults, QString key)
+    : m_defaults(defaults), m_key(std::move(key))
 {
-    const QJsonDocument document = QJsonDocument::fromJson(m_defaults.data(kStoreKey).value_or(QByteArray()));
+    const QJsonDocument document = QJsonDocument::fromJson(m_defaults.data(m_key).value_or(QByteArray()));
     std::vector<PriceAlert> alerts;
     for (const QJsonValue& item : document.array()) {
         if (auto alert = PriceAlert::fromJson(item.toObject()))
@@ -109,12 +113,29 @@ PriceAlertStore& PriceAlertStore::shared()
     return sharedInstance<PriceAlertStore>();
 }
 
+PriceAlertStore& PriceAlertStore::stocks()
+{
+    static PriceAlertStore* store =
+        new PriceAlertStore(UserDefaults::standard(), QStringLiteral("stockAlerts"));
+    return *store;
+}
+
+void PriceAlertStore::removeAlerts(const QString& coinId)
+{
+    std::vector<PriceAlert> kept;
+    for (const PriceAlert& alert : m_alerts.peek())
+        if (alert.coinId != coinId)
+            kept.push_back(alert);
+    m_alerts.set(std::move(kept));
+    save();
+}
+
 void PriceAlertStore::save()
 {
     QJsonArray array;
     for (const PriceAlert& alert : m_alerts.peek())
         array.append(alert.toJson());
-    m_defaults.set(kStoreKey, QJsonDocument(array).toJson(QJsonDocument::Compact));
+    m_defaults.set(m_key, QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
 } // namespace lumrik

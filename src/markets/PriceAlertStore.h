@@ -17,8 +17,7 @@ struct PriceAlert {
     PriceAlert() = default;
     PriceAlert(QString alertId, bool active = true, QString coin = {}, QString coinSymbol = {})
         : id(std::move(alertId)), isActive(active), coinId(std::move(coin)), symbol(std::move(coinSymbol))
-    {
-    }
+    {}
 
     QString id; // a UUID, upper-case 8-4-4-4-12 hexadecimal text
     bool isActive = true;
@@ -51,15 +50,22 @@ class PriceAlertStore {
 public:
     PriceAlertStore();
     explicit PriceAlertStore(UserDefaults& defaults);
+    // A store kept under another key (the stock alerts live under "stockAlerts").
+    PriceAlertStore(UserDefaults& defaults, QString key);
     static PriceAlertStore& shared();
+    // The stock price alerts, coin ids "stock:" followed by the symbol.
+    static PriceAlertStore& stocks();
 
     const std::vector<PriceAlert>& alerts() const { return m_alerts.get(); }
     void setAlerts(std::vector<PriceAlert> alerts) { m_alerts.set(std::move(alerts)); }
+    // Removes every alert of the coin id and saves.
+    void removeAlerts(const QString& coinId);
     // Writes every alert to the user defaults.
     void save();
 
 private:
     UserDefaults& m_defaults;
+    QString m_key;
     ObservationRegistrar m_registrar;
     Observed<std::vector<PriceAlert>> m_alerts{m_registrar};
 };

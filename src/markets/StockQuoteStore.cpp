@@ -1,12 +1,275 @@
 #include "markets/StockQuoteStore.h"
 
+#include "app/SystemActivity.h"
+#include "markets/ExchangeSchedule.h"
+#include "markets/MarketDataPolicy.h"
+#include "markets/PriceAlertStore.h"
+#include "markets/StockCatalog.h"
+#include "markets/StockDataRouter.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/SharedInstance.h"
+#include "settings/SettingsManager.h"
+#include "support/ClampedInterval.h"
+
+#include <QRandomGenerator>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lumrik {
 
+namespace {
+// One writer thread: cache writes run one after another, in the order they were started.
+QThreadPool& writerPool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(5000);
+        return p;
+    }();
+    return *pool;
+}
+
+StockQuoteStore::Environment sharedEnvironment()
+{
+    StockQuoteStore::Environment env;
+    env.settings = &SettingsManager::shared();
+    env.clock = &SystemClock::shared();
+    env.scheduler = &TimerScheduler::shared();
+    env.source = &StockDataRouter::shared();
+    env.cache = StockDiskCache::standard();
+    env.catalog = &StockCatalog::shared();
+    env.alerts = &PriceAlertStore::stocks();
+    env.center = &NotificationCenter::defaultCenter();
+    env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
+    env.minimumRefreshInterval = [] { return MarketDataPolicy::defaults().minimumRefreshInterval; };
+    env.runWrite = [](std::function<void()> work) { writerPool().start(std::move(work)); };
+    return env;
+}
+
+struct StoreHost {
+    StoreHost() : store(sharedEnvironment()) {}
+    StockQuoteStore store;
+};
+
+double seconds(const QDateTime& from, const QDateTime& to)
+{
+    return static_cast<double>(from.msecsTo(to)) / 1000.0;
+}
+
+const QString kOneDay = QStringLiteral("1D");
+} // namespace
+
+StockQuoteStore::StockQuoteStore() : StockQuoteStore(Environment{})
+{}
+
+StockQuoteStore::StockQuoteStore(Environment env)
+    : m_env(std::move(env)), m_self(std::make_shared<StockQuoteStore*>(this))
+{}
+
+StockQuoteStore::~StockQuoteStore()
+{
+    ++m_generation;
+    m_self.reset();
+}
+
 StockQuoteStore& StockQuoteStore::shared()
 {
-    return sharedInstance<StockQuoteStore>();
+    return sharedInstance<StoreHost>().store;
+}
+
+QDateTime StockQuoteStore::now() const
+{
+    return m_env.clock ? m_env.clock->now() : QDateTime::currentDateTimeUtc();
+}
+
+double StockQuoteStore::unitRandom() const
+{
+    return m_env.unitRandom ? m_env.unitRandom() : QRandomGenerator::global()->generateDouble();
+}
+
+double StockQuoteStore::minimumRefreshInterval() const
+{
+    const double p = m_env.minimumRefreshInterval ? m_env.minimumRefreshInterval() : 30;
+    return std::isfinite(p) && p >= 0 ? p : 0;
+}
+
+bool StockQuoteStore::stocksEnabled() const
+{
+    return m_env.settings && m_env.settings->effectiveStocksEnabled();
+}
+
+bool StockQuoteStore::suspended() const
+{
+    return m_env.isSuspended && m_env.isSuspended();
+}
+
+std::optional<StockChart> StockQuoteStore::chart(const QString& symbol, const QString& range) const
+{
+    const auto it = charts().constFind(chartKey(symbol, range));
+    if (it == charts().constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QStringList StockQuoteStore::symbols() const
+{
+    if (!m_env.settings)
+        return {};
+    return m_env.settings->trackedStockSymbols.get().mid(0, kMaxFollowed);
+}
+
+std::vector<StockQuote> StockQuoteStore::orderedQuotes() const
+{
+    std::vector<StockQuote> list;
+    const auto& held = quotes();
+    for (const QString& symbol : symbols())
+        if (const auto it = held.constFind(symbol); it != held.constEnd())
+            list.push_back(*it);
+    return list;
+}
+
+QStringList StockQuoteStore::alertSymbols() const
+{
+    if (!m_env.settings || !m_env.alerts || !m_env.settings->priceAlertsEnabled.get() || !stocksEnabled())
+        return {};
+    QStringList result;
+    int active = 0;
+    for (const PriceAlert& alert : m_env.alerts->alerts()) {
+        if (!alert.isActive)
+            continue;
+        if (++active > kMaxAlerts)
+            break;
+        if (alert.coinId.startsWith(QLatin1String("stock:")))
+            result.append(alert.coinId.mid(6));
+    }
+    return result;
+}
+
+CryptoPrice StockQuoteStore::alertPrice(const StockQuote& quote)
+{
+    CryptoPrice price;
+    price.coinId = QStringLiteral("stock:") + quote.symbol;
+    price.symbol = quote.symbol;
+    price.price = quote.price;
+    if (quote.previousClose && *quote.previousClose > 0)
+        price.change = (quote.price - *quote.previousClose) / *quote.previousClose * 100;
+    price.previousPrice = quote.previousClose;
+    price.quoteCurrency = quote.currency;
+    if (quote.currency == QLatin1String("USD"))
+        price.usdPrice = quote.price;
+    price.volume24h = quote.volume;
+    price.high24h = quote.dayHigh;
+    price.low24h = quote.dayLow;
+    price.source = QStringLiteral("stocks");
+    return price;
+}
+
+std::vector<CryptoPrice> StockQuoteStore::alertPrices() const
+{
+    std::vector<CryptoPrice> prices;
+    for (const StockQuote& quote : orderedQuotes())
+        prices.push_back(alertPrice(quote));
+    return prices;
+}
+
+StockQuoteStatus StockQuoteStore::status(const StockQuote& quote) const
+{
+    const double interval =
+        m_env.settings ? std::clamp(m_env.settings->stocksRefreshInterval.get(), 60.0, 120.0) : 60;
+    return StockStatus::evaluate(quote, now(), interval);
+}
+
+std::optional<StockQuote> StockQuoteStore::selectedQuote() const
+{
+    const std::vector<StockQuote> list = orderedQuotes();
+    if (list.empty())
+        return std::nullopt;
+    const auto& selected = selectedSymbol();
+    if (selected)
+        for (const StockQuote& quote : list)
+            if (quote.symbol == *selected)
+                return quote;
+    return list.front();
+}
+
+void StockQuoteStore::selectAdjacent(int step)
+{
+    const std::vector<StockQuote> list = orderedQuotes();
+    if (list.empty())
+        return;
+    const QString current = selectedQuote()->symbol;
+    const int count = static_cast<int>(list.size());
+    int index = 0;
+    for (int i = 0; i < count; ++i)
+        if (list[static_cast<size_t>(i)].symbol == current) {
+            index = i;
+            break;
+        }
+    const int next = ((index + step) % count + count) % count;
+    setSelectedSymbol(list[static_cast<size_t>(next)].symbol);
+}
+
+bool StockQuoteStore::add(const StockInfo& info)
+{
+    if (m_env.catalog)
+        m_env.catalog->record(info);
+    if (!m_env.settings)
+        return false;
+    QStringList list = m_env.settings->trackedStockSymbols.get();
+    if (!list.contains(info.symbol)) {
+        if (list.size() >= kMaxFollowed)
+            return false;
+        list.append(info.symbol);
+        m_env.settings->trackedStockSymbols.set(list);
+    }
+    setSelectedSymbol(info.symbol);
+    return true;
+}
+
+void StockQuoteStore::remove(const QString& symbol)
+{
+    if (m_env.settings) {
+        QStringList list = m_env.settings->trackedStockSymbols.get();
+        list.removeAll(symbol);
+        m_env.settings->trackedStockSymbols.set(list);
+    }
+    if (selectedSymbol() == symbol)
+        setSelectedSymbol(std::nullopt);
+    if (m_env.alerts)
+        m_env.alerts->removeAlerts(QStringLiteral("stock:") + symbol);
+    updateHasQuotes();
+    postUpdate();
+    saveQuotes();
+}
+
+void StockQuoteStore::updateHasQuotes()
+{
+    m_hasQuotes.set(!orderedQuotes().empty());
+}
+
+void StockQuoteStore::postUpdate()
+{
+    if (m_env.center)
+        m_env.center->post(quotesDidUpdateName());
+}
+
+void StockQuoteStore::dropUnused()
+{
+    QSet<QString> keep;
+    for (const QString& symbol : refreshSymbols())
+        keep.insert(symbol);
+    if (const auto& selected = selectedSymbol())
+        keep.insert(*selected);
+    QHash<QString, StockQuote> quotesKept = m_quotes.peek();
+    quotesKept.removeIf([&keep](const auto& entry) { return !keep.contains(entry.key()); });
+    QHash<QString, StockChart> chartsKept = m_charts.peek();
+    chartsKept.removeIf([&keep](const auto& entry) { return !keep.contains(entry.value().symbol); });
+    m_quotes.set(std::move(quotesKept));
+    m_charts.set(std::move(chartsKept));
 }
 
 bool StockQuoteStore::setOnScreenClient(const void* client, bool onScreen)
@@ -18,6 +281,332 @@ bool StockQuoteStore::setOnScreenClient(const void* client, bool onScreen)
     else
         m_onScreenClients.remove(client);
     return true;
+}
+
+void StockQuoteStore::attach()
+{
+    if (m_isAttached)
+        return;
+    m_isAttached = true;
+    loadFromDisk();
+    m_wasSuspended = suspended();
+    trackInputs();
+    if (m_env.center) {
+        std::weak_ptr<StockQuoteStore*> weak = m_self;
+        m_activityObservation = ScopedObservation(
+            *m_env.center, m_env.center->addObserver(QStringLiteral("SystemActivityChanged"), nullptr,
+                                                     [weak](const Notification&) {
+                                                         if (const auto self = weak.lock())
+                                                             (*self)->activityChanged();
+                                                     }));
+    }
+}
+
+StockQuoteStore::Inputs StockQuoteStore::currentInputs() const
+{
+    Inputs inputs;
+    inputs.enabled = stocksEnabled();
+    inputs.interval =
+        m_env.settings ? std::clamp(m_env.settings->stocksRefreshInterval.get(), 60.0, 120.0) : 60;
+    inputs.symbols = symbols();
+    inputs.alertsArmed = !alertSymbols().isEmpty();
+    return inputs;
+}
+
+void StockQuoteStore::trackInputs()
+{
+    std::weak_ptr<StockQuoteStore*> weak = m_self;
+    m_inputsTracking =
+        withObservationTracking([this] { m_inputs = currentInputs(); },
+                                [weak] {
+                                    // The new values are read on the next turn, once stored.
+                                    const auto self = weak.lock();
+                                    if (!self || !(*self)->m_env.scheduler)
+                                        return;
+                                    StockQuoteStore* store = *self;
+                                    store->m_inputsTask = ScheduledTask(
+                                        *store->m_env.scheduler, store->m_env.scheduler->schedule(0, [weak] {
+                                            if (const auto alive = weak.lock())
+                                                (*alive)->inputsChanged();
+                                        }));
+                                });
+}
+
+void StockQuoteStore::inputsChanged()
+{
+    const std::optional<Inputs> old = m_inputs;
+    trackInputs();
+    if (!old || !m_inputs || *old == *m_inputs)
+        return;
+    const Inputs& current = *m_inputs;
+    if (old->symbols != current.symbols) {
+        dropUnused();
+        updateHasQuotes();
+        postUpdate();
+    }
+    const QSet<QString> before(old->symbols.begin(), old->symbols.end());
+    const QSet<QString> after(current.symbols.begin(), current.symbols.end());
+    const bool immediate =
+        before != after || (!old->enabled && current.enabled) || (!old->alertsArmed && current.alertsArmed);
+    scheduleRefresh(immediate, false);
+}
+
+void StockQuoteStore::activityChanged()
+{
+    const bool now = suspended();
+    if (now == m_wasSuspended)
+        return;
+    m_wasSuspended = now;
+    scheduleRefresh(false, !now);
+}
+
+double StockQuoteStore::refreshInterval() const
+{
+    const double base =
+        m_env.settings ? std::clamp(m_env.settings->stocksRefreshInterval.get(), 60.0, 120.0) : 60;
+    return std::max(base, minimumRefreshInterval());
+}
+
+double StockQuoteStore::nextRefreshDelay() const
+{
+    const double interval = refreshInterval();
+    if (m_consecutiveFailures < 1)
+        return interval;
+    const double grown =
+        std::min(900.0, std::max(interval, 0.0) * std::exp2(std::min(m_consecutiveFailures - 1, 30)));
+    double backoff = (0.5 + 0.5 * std::clamp(unitRandom(), 0.0, 1.0)) * grown;
+    if (!(backoff > 0))
+        backoff = 0;
+    return std::max(interval, backoff);
+}
+
+QStringList StockQuoteStore::refreshSymbols() const
+{
+    QStringList list;
+    const QStringList followed = symbols();
+    const QStringList alerted = alertSymbols();
+    for (const QStringList* source : {&followed, &alerted})
+        for (const QString& symbol : *source)
+            if (!list.contains(symbol))
+                list.append(symbol);
+    return list;
+}
+
+void StockQuoteStore::scheduleRefresh(bool immediate, bool staggered)
+{
+    ++m_refreshSchedules;
+    m_refreshTimer.cancel();
+    ++m_generation; // a refresh in flight ends as cancelled
+    m_refreshRunning = false;
+    if (!m_env.scheduler || !m_env.source || !stocksEnabled() || suspended() ||
+        (m_onScreenClients.isEmpty() && alertSymbols().isEmpty()))
+        return;
+    double delay = 0;
+    if (!immediate && m_lastAttempt) {
+        const double next = nextRefreshDelay();
+        // A clock set back never pushes the refresh further than one full wait.
+        delay = std::min(next, next - seconds(*m_lastAttempt, now()));
+    }
+    if (staggered)
+        delay = std::max(delay, 1 + 2 * std::clamp(unitRandom(), 0.0, 1.0));
+    startPass(clampedInterval(delay, 0));
+}
+
+void StockQuoteStore::startPass(double delay)
+{
+    std::weak_ptr<StockQuoteStore*> weak = m_self;
+    const quint64 generation = m_generation;
+    m_refreshTimer = ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(delay, [weak, generation] {
+        const auto self = weak.lock();
+        if (self && (*self)->m_generation == generation)
+            (*self)->runPass();
+    }));
+}
+
+void StockQuoteStore::runPass()
+{
+    std::weak_ptr<StockQuoteStore*> weak = m_self;
+    const quint64 generation = m_generation;
+    m_refreshRunning = true;
+    Task<bool> pass = refresh();
+    pass.setCancellation([weak, generation] {
+        const auto self = weak.lock();
+        return !self || (*self)->m_generation != generation;
+    });
+    startTask<bool>(std::move(pass), [weak, generation](bool) {
+        const auto self = weak.lock();
+        if (!self || (*self)->m_generation != generation)
+            return;
+        StockQuoteStore* store = *self;
+        store->m_refreshRunning = false;
+        store->startPass(clampedInterval(store->nextRefreshDelay(), store->minimumRefreshInterval()));
+    });
+}
+
+Task<bool> StockQuoteStore::refresh()
+{
+    loadFromDisk();
+    if (!m_env.source)
+        co_return false;
+    const QDateTime t0 = now();
+    QStringList quoteSymbols;
+    QStringList sparkSymbols;
+    const auto& held = quotes();
+    for (const QString& symbol : refreshSymbols()) {
+        const auto it = held.constFind(symbol);
+        const std::optional<StockQuote> quote = it == held.constEnd() ? std::nullopt : std::optional(*it);
+        switch (evaluateRefreshNeed(quote, t0)) {
+        case StockRefreshNeed::Quote:
+            quoteSymbols.append(symbol);
+            break;
+        case StockRefreshNeed::Spark:
+            sparkSymbols.append(symbol);
+            break;
+        case StockRefreshNeed::None:
+            break;
+        }
+    }
+    if (quoteSymbols.isEmpty() && sparkSymbols.isEmpty())
+        co_return false;
+
+    const std::optional<QDateTime> previous = m_lastAttempt;
+    m_lastAttempt = t0;
+    m_isRefreshing.set(true);
+    std::weak_ptr<StockQuoteStore*> weak = m_self;
+    MarketResult<StockQuotesResult> answer = co_await m_env.source->quotes(quoteSymbols, sparkSymbols);
+    if (weak.expired())
+        co_return true;
+    const bool cancelled = co_await taskIsCancelled();
+    if (answer && !cancelled) {
+        applyRefresh(answer->quotes, answer->sparks, now());
+        m_consecutiveFailures = 0;
+        m_lastRefreshFailed.set(false);
+    } else if (cancelled || isCancellationError(answer.error())) {
+        m_lastAttempt = previous;
+    } else {
+        ++m_consecutiveFailures;
+        m_lastRefreshFailed.set(true);
+        qCCritical(log::stocks).noquote() << QStringLiteral("Stock refresh failed (%1 in a row): %2")
+                                                 .arg(m_consecutiveFailures)
+                                                 .arg(errorSummary(answer.error()));
+    }
+    m_isRefreshing.set(false);
+    co_return true;
+}
+
+void StockQuoteStore::applyRefresh(const QHash<QString, StockQuoteUpdate>& updates,
+                                   const QHash<QString, StockSparkUpdate>& sparks, const QDateTime& time)
+{
+    QHash<QString, StockQuote> q = m_quotes.peek();
+    QHash<QString, StockChart> c = m_charts.peek();
+    QStringList touched;
+    std::vector<StockQuote> changed;
+    const auto putDayChart = [&](const QString& symbol, const std::vector<StockChartPoint>& points) {
+        if (points.size() < 2)
+            return;
+        c.insert(chartKey(symbol, kOneDay), StockChart{symbol, kOneDay, points, time});
+        if (!touched.contains(symbol))
+            touched.append(symbol);
+    };
+    for (auto it = updates.constBegin(); it != updates.constEnd(); ++it) {
+        const auto previous = q.constFind(it.key());
+        const bool differs = previous == q.constEnd() || previous->marketTime != it->quote.marketTime ||
+                             previous->price != it->quote.price;
+        q.insert(it.key(), it->quote);
+        if (m_env.catalog)
+            m_env.catalog->recordQuote(it->quote);
+        if (differs)
+            changed.push_back(it->quote);
+        putDayChart(it.key(), it->dayPoints);
+    }
+    for (auto it = sparks.constBegin(); it != sparks.constEnd(); ++it) {
+        const auto held = q.find(it.key());
+        if (held == q.end())
+            continue;
+        StockQuote updated = held->applying(*it, time);
+        const bool differs = updated.marketTime != held->marketTime || updated.price != held->price;
+        *held = updated;
+        if (differs)
+            changed.push_back(updated);
+        putDayChart(it.key(), it->points);
+    }
+    if (m_quotes.set(std::move(q))) {
+        updateHasQuotes();
+        postUpdate();
+    }
+    m_charts.set(std::move(c));
+    if (!updates.isEmpty() || !sparks.isEmpty())
+        m_lastSuccess.set(time);
+    dropUnused();
+    saveQuotes();
+    for (const QString& symbol : touched)
+        saveCharts(symbol);
+    // Evaluating the changed prices against the stock alerts comes with the price alerts.
+}
+
+void StockQuoteStore::loadFromDisk()
+{
+    if (m_didLoadDisk)
+        return;
+    m_didLoadDisk = true;
+    if (!m_env.cache)
+        return;
+    const std::vector<StockQuote> stored = m_env.cache->loadQuotes();
+    if (stored.empty())
+        return;
+    QHash<QString, StockQuote> q = m_quotes.peek();
+    for (const StockQuote& quote : stored)
+        if (!q.contains(quote.symbol))
+            q.insert(quote.symbol, quote);
+    QHash<QString, StockChart> c = m_charts.peek();
+    const QStringList followed = m_env.settings ? m_env.settings->trackedStockSymbols.get() : QStringList();
+    for (const QString& symbol : followed)
+        for (const StockChart& chart : m_env.cache->loadCharts(symbol)) {
+            const QString key = chartKey(chart.symbol, chart.range);
+            if (!c.contains(key))
+                c.insert(key, chart);
+        }
+    m_quotes.set(std::move(q));
+    m_charts.set(std::move(c));
+    updateHasQuotes();
+    postUpdate();
+}
+
+void StockQuoteStore::saveQuotes()
+{
+    if (!m_env.cache || !m_env.settings)
+        return;
+    const QStringList followedList = m_env.settings->trackedStockSymbols.get();
+    const QSet<QString> followed(followedList.begin(), followedList.end());
+    std::vector<StockQuote> list;
+    for (const StockQuote& quote : m_quotes.peek())
+        if (followed.contains(quote.symbol))
+            list.push_back(quote);
+    const StockDiskCache cache = *m_env.cache;
+    auto work = [cache, list, followed] {
+        cache.saveQuotes(list);
+        cache.pruneCharts(followed);
+    };
+    if (m_env.runWrite)
+        m_env.runWrite(std::move(work));
+    else
+        work();
+}
+
+void StockQuoteStore::saveCharts(const QString& symbol)
+{
+    if (!m_env.cache)
+        return;
+    std::vector<StockChart> list;
+    for (const StockChart& chart : m_charts.peek())
+        if (chart.symbol == symbol)
+            list.push_back(chart);
+    const StockDiskCache cache = *m_env.cache;
+    auto work = [cache, list, symbol] { cache.saveCharts(list, symbol); };
+    if (m_env.runWrite)
+        m_env.runWrite(std::move(work));
+    else
+        work();
 }
 
 } // namespace lumrik

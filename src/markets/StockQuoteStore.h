@@ -1,50 +1,176 @@
 #pragma once
 
 #include "markets/CryptoPrice.h"
+#include "markets/StockDiskCache.h"
+#include "markets/StockRecords.h"
+#include "markets/Task.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace lumrik {
 
-// The shared observable stock quote store (fetching comes with the stock data): the held quotes of the
-// user's stocks as price records ("stock:" + symbol) and the selected stock.
+class Clock;
+class PriceAlertStore;
+class SettingsManager;
+class StockCatalog;
+class StockDataSource;
+
+// The one shared model of the stock data: the latest quote of every followed (or alerted) symbol, the
+// one-day charts its refreshes bring, the selection, and the refresh cycle that keeps them current while
+// a view shows stocks or a stock alert is armed, never while the session is suspended. Restores both from
+// the disk cache and writes them back off the GUI thread. GUI thread only.
 class StockQuoteStore {
 public:
+    struct Environment {
+        SettingsManager* settings = nullptr; // none: nothing is followed and nothing refreshes
+        const Clock* clock = nullptr;
+        Scheduler* scheduler = nullptr;
+        StockDataSource* source = nullptr;
+        std::optional<StockDiskCache> cache;
+        StockCatalog* catalog = nullptr;
+        PriceAlertStore* alerts = nullptr; // the stock alerts
+        NotificationCenter* center = nullptr;
+        std::function<bool()> isSuspended;
+        // The floor of every wait between refreshes (the market-data policy's minimum refresh interval).
+        std::function<double()> minimumRefreshInterval;
+        std::function<double()> unitRandom; // uniform in [0, 1]
+        // Runs a disk write away from the GUI thread; writes run one after another in the order given,
+        // so the newest write of a file wins.
+        std::function<void(std::function<void()>)> runWrite;
+    };
+
+    // A store with nothing behind it: no settings, source, disk or timers.
+    StockQuoteStore();
+    explicit StockQuoteStore(Environment env);
+    ~StockQuoteStore();
+    StockQuoteStore(const StockQuoteStore&) = delete;
+    StockQuoteStore& operator=(const StockQuoteStore&) = delete;
+
     static StockQuoteStore& shared();
-    // Posted after the held quotes changed.
+    // Posted after the held quotes or the followed list changed.
     static QString quotesDidUpdateName() { return QStringLiteral("StockQuotesDidUpdate"); }
+    static QString chartKey(const QString& symbol, const QString& range)
+    {
+        return symbol + QLatin1Char('|') + range;
+    }
+    static constexpr int kMaxFollowed = 30;
+    static constexpr int kMaxAlerts = 20;
 
-    // The held quotes of the user's stocks in list order, each as a price record.
-    const std::vector<CryptoPrice>& alertPrices() const { return m_alertPrices.get(); }
-    void setAlertPrices(std::vector<CryptoPrice> prices) { m_alertPrices.set(std::move(prices)); }
-    // True while any quote is held.
-    bool hasQuotes() const { return !alertPrices().empty(); }
-
+    // Observed fields.
+    const QHash<QString, StockQuote>& quotes() const { return m_quotes.get(); }
+    const QHash<QString, StockChart>& charts() const { return m_charts.get(); }
+    bool isRefreshing() const { return m_isRefreshing.get(); }
+    const std::optional<QDateTime>& lastSuccess() const { return m_lastSuccess.get(); }
+    bool lastRefreshFailed() const { return m_lastRefreshFailed.get(); }
+    bool hasQuotes() const { return m_hasQuotes.get(); }
     const std::optional<QString>& selectedSymbol() const { return m_selectedSymbol.get(); }
     void setSelectedSymbol(std::optional<QString> symbol) { m_selectedSymbol.set(std::move(symbol)); }
+    std::optional<StockChart> chart(const QString& symbol, const QString& range) const;
 
-    // On-screen clients: views that show quotes now. Fetching comes with the stock data; until then
-    // attaching and rescheduling only keep count.
-    void attach() { m_isAttached = true; }
+    // The first 30 followed symbols; their held quotes in that order; the symbols of the first 20 active
+    // stock alerts (while alerts and stocks are on).
+    QStringList symbols() const;
+    std::vector<StockQuote> orderedQuotes() const;
+    QStringList alertSymbols() const;
+    // A followed quote as a price record ("stock:" + symbol, source "stocks").
+    static CryptoPrice alertPrice(const StockQuote& quote);
+    std::vector<CryptoPrice> alertPrices() const;
+    StockQuoteStatus status(const StockQuote& quote) const;
+
+    // The followed list and the selection.
+    std::optional<StockQuote> selectedQuote() const;
+    void selectAdjacent(int step);
+    // Follows the symbol (at most 30) and selects it; false when the list is full.
+    bool add(const StockInfo& info);
+    void remove(const QString& symbol);
+
+    // Views that show stocks now.
+    void attach();
     bool isAttached() const { return m_isAttached; }
     const QSet<const void*>& onScreenClients() const { return m_onScreenClients; }
     // Adds (true) or removes (false) a client; true when the set changed.
     bool setOnScreenClient(const void* client, bool onScreen);
-    void scheduleRefresh() { ++m_refreshSchedules; }
+
+    // The refresh cycle.
+    void scheduleRefresh(bool immediate = false, bool staggered = false);
     int refreshSchedules() const { return m_refreshSchedules; }
+    bool hasRefreshTask() const { return m_refreshTimer.isPending() || m_refreshRunning; }
+    double refreshInterval() const;
+    double nextRefreshDelay() const;
+    QStringList refreshSymbols() const;
+    int consecutiveFailures() const { return m_consecutiveFailures; }
+    const std::optional<QDateTime>& lastAttempt() const { return m_lastAttempt; }
+    // One refresh; true when it asked the source for anything.
+    Task<bool> refresh();
+    void applyRefresh(const QHash<QString, StockQuoteUpdate>& updates,
+                      const QHash<QString, StockSparkUpdate>& sparks, const QDateTime& time);
+
+    // The disk.
+    void loadFromDisk();
+    void saveQuotes();
+    void saveCharts(const QString& symbol);
+
+    void inputsChanged();
+    void activityChanged();
 
 private:
+    struct Inputs {
+        bool enabled = false;
+        double interval = 60;
+        QStringList symbols;
+        bool alertsArmed = false;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs currentInputs() const;
+    void trackInputs();
+    void updateHasQuotes();
+    void postUpdate();
+    bool stocksEnabled() const;
+    bool suspended() const;
+    QDateTime now() const;
+    double unitRandom() const;
+    double minimumRefreshInterval() const;
+    void startPass(double delay);
+    void runPass();
+    // Drops quotes and charts of symbols that are neither followed, alerted nor selected.
+    void dropUnused();
+
+    Environment m_env;
     ObservationRegistrar m_registrar;
-    Observed<std::vector<CryptoPrice>> m_alertPrices{m_registrar};
+    Observed<QHash<QString, StockQuote>> m_quotes{m_registrar};
+    Observed<QHash<QString, StockChart>> m_charts{m_registrar};
+    Observed<bool> m_isRefreshing{m_registrar, false};
+    Observed<std::optional<QDateTime>> m_lastSuccess{m_registrar};
+    Observed<bool> m_lastRefreshFailed{m_registrar, false};
+    Observed<bool> m_hasQuotes{m_registrar, false};
     Observed<std::optional<QString>> m_selectedSymbol{m_registrar};
-    bool m_isAttached = false;
+
     QSet<const void*> m_onScreenClients;
+    bool m_isAttached = false;
+    bool m_didLoadDisk = false;
+    bool m_wasSuspended = false;
+    std::optional<Inputs> m_inputs;
+    ObservationHandle m_inputsTracking;
+    ScheduledTask m_inputsTask;
+    ScopedObservation m_activityObservation;
+    ScheduledTask m_refreshTimer;
+    bool m_refreshRunning = false;
+    quint64 m_generation = 0; // a new value cancels the pass in flight
+    std::optional<QDateTime> m_lastAttempt;
+    int m_consecutiveFailures = 0;
     int m_refreshSchedules = 0;
+    std::shared_ptr<StockQuoteStore*> m_self; // weak references from tasks and handlers
 };
 
 } // namespace lumrik

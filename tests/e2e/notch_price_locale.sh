@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a German locale (a comma as the decimal separator) with the market providers
 # served from the wire samples on 127.0.0.1: the closed notch shows a coin price, not "Prices are offline".
-# The screenshot is kept in the test's output folder (notch_price_locale/ beside where ctest runs it).
+# Then, started again with only stocks in the closed notch and Apple followed, it shows the stock quote that
+# the Yahoo chart sample answers and keeps it in the stock cache. The screenshots are kept in the test's output folder (notch_price_locale/ beside where ctest runs it).
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -17,7 +18,7 @@ printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/default
 server=$!
 trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
 wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in COINBASE KRAKEN DEXSCREENER; do
+for provider in COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH; do
     export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
 done
 
@@ -34,14 +35,15 @@ magick=/usr/bin/convert
 # white desktop), many times with the digits of a price in it.
 flips()
 {
-    "$magick" "$out/closed.png" -crop "360x1+960+$1" +repage -colorspace gray -threshold 25% txt:- |
+    "$magick" "$out/$shot.png" -crop "360x1+960+$1" +repage -colorspace gray -threshold 25% txt:- |
         awk 'NR > 1 { light = ($0 ~ /#FFFFFF|white|gray\(255\)/); if (NR > 2 && light != last) n++; last = light }
              END { print n + 0 }'
 }
 # Whether a fresh screenshot shows a price in the closed notch: some row across the wing flips often.
+shot=closed
 price_shows()
 {
-    import -window root "$out/closed.png"
+    import -window root "$out/$shot.png"
     local y
     for y in 8 10 12 14 16 18 20; do
         [ "$(flips "$y")" -gt 6 ] && return 0
@@ -54,5 +56,23 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended"
 
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
+
+# Stocks alone in the closed notch, Apple followed: its quote comes from the Yahoo chart sample.
+printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
+    '  "cryptoShowInClosedNotch": false,' '  "stocksEnabled": true,' '  "stocksShowInClosedNotch": true,' \
+    '  "trackedStockSymbols": ["AAPL"]' '}' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+: >"$work/requests"
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel on the second start"
+shot=stock
+wait_for -t 60 price_shows || fail "no stock quote in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
+grep -qx '/v8/finance/chart/AAPL' "$work/requests" || fail "the Yahoo chart of AAPL was not asked"
+cache=$XDG_DATA_HOME/Lumrik/Stocks/quotes.json
+wait_for test -s "$cache" || fail "no stock cache written"
+grep -q '"symbol":"AAPL"' "$cache" && grep -q '"price":244.87' "$cache" || fail "the cache lacks the quote: $(cat "$cache")"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
 kill "$desktop" 2>/dev/null || true
-echo "screenshot in $out/closed.png"
+echo "screenshots in $out/closed.png and $out/stock.png"

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Serves the wire samples of tests/fixtures/wire on 127.0.0.1 as the Coinbase, Kraken and DEX Screener
-APIs would. Writes the chosen port to the file named by the first argument; every request path is
+"""Serves the wire samples of tests/fixtures/wire on 127.0.0.1 as the Coinbase, Kraken, DEX Screener and
+Yahoo Finance APIs would (the Yahoo chart of AAPL; spark answers are empty, as for symbols Yahoo does not
+know). Writes the chosen port to the file named by the first argument; every request path is
 appended to the file named by the second."""
 import http.server
 import pathlib
@@ -13,6 +14,8 @@ ROUTES = {
     "/0/public/Ticker": "kraken-ticker.json",
     "/0/public/AssetPairs": "kraken-assetpairs.json",
     "/0/public/OHLC": "kraken-ohlc.json",
+    "/v8/finance/chart/AAPL": "yahoo-chart-aapl-split-events.json",
+    "/v1/finance/search": "yahoo-search.json",
 }
 PREFIXES = {"/tokens/v1/": "dexscreener-tokens-v1.json"}
 
@@ -22,8 +25,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = urllib.parse.urlsplit(self.path).path
         with open(sys.argv[2], "a", encoding="utf-8") as seen:
             seen.write(path + "\n")
+        if path == "/v8/finance/spark":
+            self.answer(200, b"{}")
+            return
         name = ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
         status, body = (200, (WIRE / name).read_bytes()) if name else (404, b'{"error":"NOT_FOUND"}')
+        self.answer(status, body)
+
+    def answer(self, status, body):
         self.send_response(status)
         self.send_header("Content-Type", "application/json")
         self.send_header("Content-Length", str(len(body)))

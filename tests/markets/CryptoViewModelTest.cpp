@@ -50,7 +50,7 @@ protected:
     CryptoPrice coin(const char* id) { return makePrice(QString::fromLatin1(id), 1); }
 
     MusicPlayerManager music;
-    StockQuoteStore stocks;
+    StockQuoteStore stocks{stockEnvironment()};
     MarketsSelection selection{stocks};
     WatchlistFocusRequest focus;
     ChartRetryPolicy chartRetry;
@@ -211,8 +211,7 @@ TEST_F(ViewModelTest, ClosedNotchItemsInMarketOrder)
 {
     makeModel();
     showPrices({"BTC", "ETH"});
-    CryptoPrice stock = makePrice(QStringLiteral("stock:AAPL"), 200);
-    stocks.setAlertPrices({stock});
+    holdStockQuote(stocks, QStringLiteral("AAPL"), 200);
     settings.marketItemOrder.set(
         {QStringLiteral("stock:AAPL"), QStringLiteral("ETH"), QStringLiteral("stock:AAPL")});
     auto itemIds = [&] {

@@ -3,6 +3,7 @@
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoPricingService.h"
 #include "markets/PriceAlertStore.h"
+#include "markets/StockQuoteStore.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
@@ -166,6 +167,29 @@ public:
     QString receivedCurrency;
     std::unique_ptr<CryptoPriceStore> store;
     int client = 0;
+
+    // A stock store over these settings and this centre: no source, disk or timers.
+    StockQuoteStore::Environment stockEnvironment()
+    {
+        StockQuoteStore::Environment env;
+        env.settings = &settings;
+        env.center = &center;
+        return env;
+    }
+    // Follows symbol and holds a US-dollar quote of it at price.
+    void holdStockQuote(StockQuoteStore& stocks, const QString& symbol, double price)
+    {
+        QStringList followed = settings.trackedStockSymbols.get();
+        if (!followed.contains(symbol))
+            settings.trackedStockSymbols.set(followed << symbol);
+        StockQuote quote;
+        quote.symbol = symbol;
+        quote.price = price;
+        quote.currency = QStringLiteral("USD");
+        quote.marketTime = clock.now();
+        quote.fetchedAt = clock.now();
+        stocks.applyRefresh({{symbol, StockQuoteUpdate{quote, {}}}}, {}, clock.now());
+    }
 };
 
 } // namespace lumrik::test

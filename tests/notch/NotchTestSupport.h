@@ -57,7 +57,7 @@ public:
     }
 
     MusicPlayerManager music;
-    StockQuoteStore stocks;
+    StockQuoteStore stocks{stockEnvironment()};
     MarketsSelection selection{stocks};
     WatchlistFocusRequest focus;
 };

@@ -167,7 +167,7 @@ TEST_F(NotchViewStateTest, ClosedSignalsComeFromTheSharedModels)
     settings.stocksEnabled.set(true);
     settings.stocksShowInClosedNotch.set(true);
     EXPECT_FALSE(view.closedActivityFlags().showsStocksClosed);
-    stocks.setAlertPrices({test::makePrice(QStringLiteral("stock:AAPL"), 200)});
+    holdStockQuote(stocks, QStringLiteral("AAPL"), 200);
     EXPECT_TRUE(view.closedActivityFlags().showsStocksClosed);
 }
 

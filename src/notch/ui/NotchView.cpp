@@ -263,6 +263,8 @@ NotchView::Frame NotchView::derive() const
                 (page == NotchMode::Crypto && settings.cryptoEnabled() && settings.cryptoShowInClosedNotch());
         }
     }
+    // The stock quote store refreshes only while a view shows stocks.
+    frame.stocksOnScreen = m_controller.stocksOnScreen();
 
     // What the page stack is handed.
     frame.housingWidth = frame.island ? 126 : metrics.housingWidth.value_or(180);

@@ -84,7 +84,9 @@ void BM_RouterRefresh20Coins(benchmark::State& state)
     MemoryHTTPClient http;
     http.bodies.insert(QStringLiteral("/px/prices"), relayPrices(500));
     MarketListingCache cache{QString()};
-    FixedFXRateSource fx(FXRateSet{{{QStringLiteral("EUR"), 0.9}}, false});
+    FXRateSet rates;
+    rates.unitsPerUSD.insert(QStringLiteral("EUR"), 0.9);
+    FixedFXRateSource fx(rates);
     MarketDataRouter::Providers providers;
     providers.push_back(std::make_unique<LumrikRelayProvider>(http, cache, clock,
                                                               QUrl(QStringLiteral("https://relay.invalid"))));

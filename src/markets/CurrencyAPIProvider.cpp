@@ -27,8 +27,8 @@ Task<MarketResult<FXRateSet>> CurrencyAPIProvider::fetchRates(QStringList)
             continue;
         }
         const QDateTime fetchedAt = m_clock.now();
-        auto set = co_await decodeMarketBody(
-            std::move(*body), [fetchedAt](const QByteArray& bytes) { return makeRateSet(bytes, fetchedAt); });
+        const auto decode = [fetchedAt](const QByteArray& bytes) { return makeRateSet(bytes, fetchedAt); };
+        auto set = co_await decodeMarketBody(std::move(*body), decode);
         if (set)
             co_return std::move(*set);
         last = FetchError::from(MarketDataError::badResponse());

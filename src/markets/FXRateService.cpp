@@ -92,6 +92,16 @@ Task<FXRateSet> FXRateService::currentRates()
         if (sinceAttempt >= 0 && sinceAttempt < m_policy.retryInterval)
             co_return m_current;
     }
+    // Named values only: g++ 12 mis-compiles lambda temporaries in a coroutine's awaited expressions.
+    CallbackAwaitable<std::optional<FXRateSet>> outcome = joinRefresh();
+    std::optional<FXRateSet> result = co_await outcome;
+    if (result)
+        co_return std::move(*result);
+    co_return m_current;
+}
+
+CallbackAwaitable<std::optional<FXRateSet>> FXRateService::joinRefresh()
+{
     if (!m_refresh) {
         m_lastAttempt = m_clock.now();
         auto refresh = std::make_shared<Refresh>();
@@ -102,17 +112,13 @@ Task<FXRateSet> FXRateService::currentRates()
                                                     finishRefresh(refresh, std::move(result));
                                             });
     }
-    const std::shared_ptr<Refresh> refresh = m_refresh;
-    std::optional<FXRateSet> result = co_await CallbackAwaitable<std::optional<FXRateSet>>(
-        [refresh](std::function<void(std::optional<FXRateSet>)> done) {
+    return CallbackAwaitable<std::optional<FXRateSet>>(
+        [refresh = m_refresh](std::function<void(std::optional<FXRateSet>)> done) {
             if (refresh->done)
                 done(refresh->result);
             else
                 refresh->waiters.push_back(std::move(done));
         });
-    if (result)
-        co_return std::move(*result);
-    co_return m_current;
 }
 
 void FXRateService::finishRefresh(const std::shared_ptr<Refresh>& refresh, std::optional<FXRateSet> result)

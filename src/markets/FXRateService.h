@@ -74,6 +74,8 @@ private:
     bool isStale(const FXRateSet& set) const;
     double secondsSince(const QDateTime& date) const;
     Task<std::optional<FXRateSet>> fetchFromProviders();
+    // Starts a refresh unless one runs; its outcome once it ends.
+    CallbackAwaitable<std::optional<FXRateSet>> joinRefresh();
     void finishRefresh(const std::shared_ptr<Refresh>& refresh, std::optional<FXRateSet> result);
 
     FXPolicy m_policy;

@@ -42,9 +42,10 @@ Task<MarketResult<FXRateSet>> FrankfurterProvider::attempt(QString path, QString
     if (!body)
         co_return unexpected(body.error());
     const QDateTime fetchedAt = m_clock.now();
-    auto set = co_await decodeMarketBody(std::move(*body), [fetchedAt, v2](const QByteArray& bytes) {
+    const auto decode = [fetchedAt, v2](const QByteArray& bytes) {
         return v2 ? makeRateSetV2(bytes, fetchedAt) : makeRateSetV1(bytes, fetchedAt);
-    });
+    };
+    auto set = co_await decodeMarketBody(std::move(*body), decode);
     if (!set)
         co_return marketFailure(MarketDataError::badResponse());
     co_return std::move(*set);

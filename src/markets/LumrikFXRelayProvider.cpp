@@ -30,8 +30,8 @@ Task<MarketResult<FXRateSet>> LumrikFXRelayProvider::fetchRates(QStringList)
     if (!body)
         co_return unexpected(body.error());
     const QDateTime fetchedAt = m_clock.now();
-    auto set = co_await decodeMarketBody(
-        std::move(*body), [fetchedAt](const QByteArray& bytes) { return makeRateSet(bytes, fetchedAt); });
+    const auto decode = [fetchedAt](const QByteArray& bytes) { return makeRateSet(bytes, fetchedAt); };
+    auto set = co_await decodeMarketBody(std::move(*body), decode);
     if (!set)
         co_return marketFailure(MarketDataError::badResponse());
     co_return std::move(*set);

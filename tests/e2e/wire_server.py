@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Serves the wire samples of tests/fixtures/wire on 127.0.0.1 as the Coinbase, Kraken and DEX Screener
-APIs would. Writes the chosen port to the file named by the first argument; every request path is
+APIs and the currency-api rates file would. Writes the chosen port to the file named by the first argument; every request path is
 appended to the file named by the second."""
 import http.server
 import pathlib
@@ -13,6 +13,7 @@ ROUTES = {
     "/0/public/Ticker": "kraken-ticker.json",
     "/0/public/AssetPairs": "kraken-assetpairs.json",
     "/0/public/OHLC": "kraken-ohlc.json",
+    "/v1/currencies/usd.json": "currency-api-usd.json",
 }
 PREFIXES = {"/tokens/v1/": "dexscreener-tokens-v1.json"}
 

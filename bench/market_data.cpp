@@ -1,4 +1,5 @@
 // Parse throughput of each provider's largest wire sample, and one router refresh of 20 coins.
+#include "QtBenchmarkMain.h"
 #include "markets/CoinbaseProvider.h"
 #include "markets/DexScreenerProvider.h"
 #include "markets/KrakenProvider.h"
@@ -115,11 +116,4 @@ BENCHMARK(BM_DexScreenerPairs);
 BENCHMARK(BM_RelayPrices);
 BENCHMARK(BM_RouterRefresh20Coins);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LUMRIK_QT_BENCHMARK_MAIN()

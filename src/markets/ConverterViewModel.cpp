@@ -65,6 +65,9 @@ ConvertibleCurrency fiat(const QString& code, const QString& name, std::optional
 // Text folded for matching: decomposed, marks dropped, case folded.
 QString folded(const QString& text)
 {
+    // Most names and symbols are plain ASCII: lower-casing is all they need.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLower();
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString result;
     result.reserve(decomposed.size());

@@ -1,5 +1,6 @@
 // Peak memory of the market-data client while a server sends an endless body: the transfer must end as
 // too large with the process's peak resident size well under 100 MB (the body cap is 32 MiB).
+#include "QtBenchmarkMain.h"
 #include "markets/MarketHTTPClient.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -55,11 +56,4 @@ BENCHMARK(EndlessBody)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LUMRIK_QT_BENCHMARK_MAIN()

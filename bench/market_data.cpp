@@ -1,4 +1,5 @@
 // Parse throughput of each provider's largest wire sample, and one router refresh of 20 coins.
+#include "QtBenchmarkMain.h"
 #include "markets/CoinbaseProvider.h"
 #include "markets/DexScreenerProvider.h"
 #include "markets/KrakenProvider.h"
@@ -84,7 +85,9 @@ void BM_RouterRefresh20Coins(benchmark::State& state)
     MemoryHTTPClient http;
     http.bodies.insert(QStringLiteral("/px/prices"), relayPrices(500));
     MarketListingCache cache{QString()};
-    FixedFXRateSource fx(FXRateSet{{{QStringLiteral("EUR"), 0.9}}, false});
+    FXRateSet rates;
+    rates.unitsPerUSD.insert(QStringLiteral("EUR"), 0.9);
+    FixedFXRateSource fx(rates);
     MarketDataRouter::Providers providers;
     providers.push_back(std::make_unique<LumrikRelayProvider>(http, cache, clock,
                                                               QUrl(QStringLiteral("https://relay.invalid"))));
@@ -113,11 +116,4 @@ BENCHMARK(BM_DexScreenerPairs);
 BENCHMARK(BM_RelayPrices);
 BENCHMARK(BM_RouterRefresh20Coins);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LUMRIK_QT_BENCHMARK_MAIN()

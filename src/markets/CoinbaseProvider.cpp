@@ -1,5 +1,6 @@
 #include "markets/CoinbaseProvider.h"
 
+#include "markets/FXRateSet.h"
 #include "markets/MarketEndpoints.h"
 #include "markets/MarketHTTPClient.h"
 #include "markets/MarketListingCache.h"
@@ -153,7 +154,7 @@ MarketResult<QList<MarketListing>> CoinbaseProvider::decodeListings(const QByteA
         if (!isTradableUSD(product))
             continue;
         const auto asset = AssetID::fromSymbol(*product.baseId);
-        if (!asset || isFiatCurrencyCode(asset->symbol()))
+        if (!asset || FXRateSet::knownFiatCodes().contains(asset->symbol()))
             continue;
         MarketListing listing;
         listing.asset = asset->description();

@@ -1,9 +1,10 @@
 #include "markets/CustomCoinStore.h"
 
+#include "markets/CoinIdMigration.h"
+#include "platform/Log.h"
 #include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
@@ -14,24 +15,62 @@ namespace lumrik {
 
 namespace {
 
-const QString kStoreKey = QStringLiteral("customCoins");
+std::optional<CustomCoin> decodeCoin(const QJsonValue& item)
+{
+    const QJsonObject object = item.toObject();
+    const QJsonValue id = object.value(QStringLiteral("id"));
+    const QJsonValue name = object.value(QStringLiteral("name"));
+    const QJsonValue symbol = object.value(QStringLiteral("symbol"));
+    if (!item.isObject() || !id.isString() || !name.isString() || !symbol.isString())
+        return std::nullopt;
+    return CustomCoin{id.toString(), name.toString(), symbol.toString()};
+}
 
 } // namespace
+
+const QString& CustomCoinStore::storeKey()
+{
+    static const QString key = QStringLiteral("customCoins");
+    return key;
+}
+
+const QString& CustomCoinStore::unreadableKey()
+{
+    static const QString key = QStringLiteral("customCoins.unreadable");
+    return key;
+}
 
 CustomCoinStore::CustomCoinStore() : CustomCoinStore(UserDefaults::standard())
 {}
 
 CustomCoinStore::CustomCoinStore(UserDefaults& defaults) : m_defaults(defaults)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(m_defaults.data(kStoreKey).value_or(QByteArray()));
-    for (const QJsonValue& item : document.array()) {
-        const QJsonObject object = item.toObject();
-        const QJsonValue id = object.value(QStringLiteral("id"));
-        const QJsonValue name = object.value(QStringLiteral("name"));
-        const QJsonValue symbol = object.value(QStringLiteral("symbol"));
-        if (id.isString() && name.isString() && symbol.isString())
-            m_coins.push_back({id.toString(), name.toString(), symbol.toString()});
+    CoinIdMigration::runIfNeeded(m_defaults);
+    if (!m_defaults.contains(storeKey()))
+        return;
+    const std::optional<QByteArray> data = m_defaults.data(storeKey());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data.value_or(QByteArray()), &error);
+    if (!data || error.error != QJsonParseError::NoError || !document.isArray()) {
+        // The next add replaces the value: keep a copy of it first.
+        qCWarning(log::crypto) << "Stored custom coins are unreadable; kept as" << unreadableKey();
+        m_defaults.set(unreadableKey(), m_defaults.object(storeKey()));
+        return;
     }
+    m_stored = document.array();
+    int unreadable = 0;
+    for (const QJsonValue& item : std::as_const(m_stored)) {
+        const std::optional<CustomCoin> coin = decodeCoin(item);
+        if (!coin) {
+            ++unreadable;
+            continue;
+        }
+        if (std::none_of(m_coins.begin(), m_coins.end(),
+                         [&](const CustomCoin& c) { return c.id == coin->id; }))
+            m_coins.push_back(*coin);
+    }
+    if (unreadable > 0)
+        qCWarning(log::crypto) << unreadable << "stored custom coins are unreadable; they are kept as stored";
 }
 
 CustomCoinStore& CustomCoinStore::shared()
@@ -45,19 +84,26 @@ std::vector<CustomCoin> CustomCoinStore::coins() const
     return m_coins;
 }
 
+std::optional<CustomCoin> CustomCoinStore::coin(const QString& id) const
+{
+    QMutexLocker locker(&m_lock);
+    const auto it =
+        std::find_if(m_coins.begin(), m_coins.end(), [&](const CustomCoin& c) { return c.id == id; });
+    if (it == m_coins.end())
+        return std::nullopt;
+    return *it;
+}
+
 void CustomCoinStore::add(const CustomCoin& coin)
 {
     QMutexLocker locker(&m_lock);
     if (std::any_of(m_coins.begin(), m_coins.end(), [&](const CustomCoin& c) { return c.id == coin.id; }))
         return;
     m_coins.push_back(coin);
-    QJsonArray array;
-    for (const CustomCoin& c : m_coins) {
-        array.append(QJsonObject{{QStringLiteral("id"), c.id},
-                                 {QStringLiteral("name"), c.name},
-                                 {QStringLiteral("symbol"), c.symbol}});
-    }
-    m_defaults.set(kStoreKey, QJsonDocument(array).toJson(QJsonDocument::Compact));
+    m_stored.append(QJsonObject{{QStringLiteral("id"), coin.id},
+                                {QStringLiteral("name"), coin.name},
+                                {QStringLiteral("symbol"), coin.symbol}});
+    m_defaults.set(storeKey(), QJsonDocument(m_stored).toJson(QJsonDocument::Compact));
 }
 
 } // namespace lumrik

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QMutex>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace lumrik {
@@ -17,8 +19,10 @@ struct CustomCoin {
     bool operator==(const CustomCoin&) const = default;
 };
 
-// The custom coins, kept as a JSON array of {"id", "name", "symbol"} under "customCoins". The list is
-// guarded by a lock of its own.
+// The custom coins, kept as a JSON array of {"id", "name", "symbol"} under "customCoins"; usable from any
+// thread (the list has a lock of its own). Elements are read one by one: one that cannot be read is kept
+// as it was and written back with the list, and a stored value that is no array is first copied to
+// "customCoins.unreadable", so nothing the user had is lost by a write.
 class CustomCoinStore {
 public:
     CustomCoinStore();
@@ -26,13 +30,18 @@ public:
     static CustomCoinStore& shared();
 
     std::vector<CustomCoin> coins() const;
+    std::optional<CustomCoin> coin(const QString& id) const;
     // Appends a coin whose id is new and writes the whole list; a known id keeps its stored coin.
     void add(const CustomCoin& coin);
+
+    static const QString& storeKey();
+    static const QString& unreadableKey();
 
 private:
     UserDefaults& m_defaults;
     mutable QMutex m_lock;
     std::vector<CustomCoin> m_coins;
+    QJsonArray m_stored; // every stored element, readable or not, in order
 };
 
 } // namespace lumrik

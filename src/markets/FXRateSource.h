@@ -1,34 +1,18 @@
 #pragma once
 
+#include "markets/FXRateSet.h"
 #include "markets/Task.h"
-
-#include <QHash>
-#include <QString>
-
-#include <optional>
 
 namespace lumrik {
 
-// Exchange rates against the US dollar.
-struct FXRateSet {
-    QHash<QString, double> unitsPerUSD;
-    bool isApproximate = false;
-    bool operator==(const FXRateSet&) const = default;
-
-    // Units of the currency per US dollar: 1 for "USD"; nothing for a missing, non-positive or
-    // non-finite rate.
-    std::optional<double> rate(const QString& code) const;
-};
-
-// Where the router gets its exchange rates; the request never fails.
+// Where the converter, the price alerts and the router get their exchange rates; the request never fails.
 class FXRateSource {
 public:
     virtual ~FXRateSource() = default;
     virtual Task<FXRateSet> currentRates() = 0;
 };
 
-// A fixed rate set. Until the exchange-rate service exists the router's shared instance uses an empty one,
-// so only US dollars and bitcoin are available as display currencies.
+// A fixed rate set, for tests and benchmarks.
 class FixedFXRateSource final : public FXRateSource {
 public:
     explicit FixedFXRateSource(FXRateSet rates = {}) : m_rates(std::move(rates)) {}

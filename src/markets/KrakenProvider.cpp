@@ -1,5 +1,6 @@
 #include "markets/KrakenProvider.h"
 
+#include "markets/FXRateSet.h"
 #include "markets/MarketEndpoints.h"
 #include "markets/MarketHTTPClient.h"
 #include "markets/MarketListingCache.h"
@@ -274,7 +275,7 @@ MarketResult<QList<MarketListing>> KrakenProvider::decodePairs(const QByteArray&
         else if (base == QLatin1String("XDG"))
             base = QStringLiteral("DOGE");
         const auto asset = AssetID::fromSymbol(base);
-        if (!asset || isFiatCurrencyCode(asset->symbol()))
+        if (!asset || FXRateSet::knownFiatCodes().contains(asset->symbol()))
             continue;
         const QString text = asset->description();
         if (seen.contains(text))

@@ -1,5 +1,6 @@
 #include "markets/LumrikRelayProvider.h"
 
+#include "markets/FXRateSet.h"
 #include "markets/MarketEndpoints.h"
 #include "markets/MarketHTTPClient.h"
 #include "markets/MarketListingCache.h"
@@ -136,7 +137,7 @@ MarketResult<QList<MarketListing>> LumrikRelayProvider::decodeAssets(const QByte
         if (!symbol.isString() || (!name.isUndefined() && !name.isNull() && !name.isString()))
             return marketFailure(MarketDataError::badResponse());
         const auto asset = AssetID::fromSymbol(symbol.toString());
-        if (!asset || isFiatCurrencyCode(asset->symbol()))
+        if (!asset || FXRateSet::knownFiatCodes().contains(asset->symbol()))
             continue;
         MarketListing listing;
         listing.asset = listing.symbol = asset->symbol();

@@ -1,7 +1,5 @@
 #include "markets/MarketDataProvider.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace lumrik {
@@ -39,19 +37,6 @@ void sortChartPoints(QList<ChartDataPoint>& points)
     std::stable_sort(points.begin(), points.end(), [](const ChartDataPoint& a, const ChartDataPoint& b) {
         return a.timestamp < b.timestamp;
     });
-}
-
-bool isFiatCurrencyCode(const QString& code)
-{
-    static const QSet<QString> codes = [] {
-        QSet<QString> set;
-        for (const char* c : {"USD", "EUR", "GBP", "JPY", "CAD", "AUD", "CHF", "CNY", "TRY", "KRW", "BRL",
-                              "INR", "MXN", "SGD", "HKD", "CZK", "DKK", "HUF", "IDR", "ILS", "ISK", "MYR",
-                              "NOK", "NZD", "PHP", "PLN", "RON", "SEK", "THB", "ZAR", "AED"})
-            set.insert(QString::fromLatin1(c));
-        return set;
-    }();
-    return codes.contains(code);
 }
 
 } // namespace lumrik

@@ -39,7 +39,4 @@ QList<ChartDataPoint> thinnedChartPoints(const QList<ChartDataPoint>& points, in
 // Sorts oldest first, keeping the order of points with equal times.
 void sortChartPoints(QList<ChartDataPoint>& points);
 
-// The upper-case fiat currency codes that listings leave out.
-bool isFiatCurrencyCode(const QString& code);
-
 } // namespace lumrik

@@ -101,8 +101,12 @@ void MarketDataRouter::reportSourceFailure(const MarketProviderID& id)
         {QStringLiteral("kraken"), QStringLiteral("crypto-kraken")},
         {QStringLiteral("dexscreener"), QStringLiteral("crypto-dexscreener")}};
     const QString label = labels.value(id.rawValue);
-    if (label.isEmpty())
-        return;
+    if (!label.isEmpty())
+        reportFetchFailed(label);
+}
+
+void MarketDataRouter::reportFetchFailed(const QString& label)
+{
     // Later, on the event loop, so a report never holds up the router.
     QTimer::singleShot(0, QCoreApplication::instance(), [label] {
         static QHash<QString, QDateTime> lastSent;
@@ -388,7 +392,7 @@ std::optional<CryptoPrice> MarketDataRouter::makeCryptoPrice(const AssetID& asse
             return std::nullopt;
         multiplier = *rate;
         price.change = quote.change24h;
-        price.isApproximate = rates->isApproximate;
+        price.isApproximate = rates->isApproximateFor(currency);
     }
     price.price = quote.priceUSD * multiplier;
     if (quote.volume24hUSD)

@@ -66,6 +66,8 @@ public:
                                                       const std::optional<FXRateSet>& rates);
     // The failure report of the shared router: counts "fetch_failed" for the source, at most once an hour.
     static void reportSourceFailure(const MarketProviderID& id);
+    // Counts "fetch_failed:<label>" (later, on the event loop), at most once an hour per label.
+    static void reportFetchFailed(const QString& label);
 
 private:
     double secondsSince(const QDateTime& date) const;

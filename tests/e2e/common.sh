@@ -17,6 +17,9 @@ export QT_MESSAGE_PATTERN='%{category}: %{message}'
 for provider in COINBASE KRAKEN DEXSCREENER RELAY; do
     export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:9"
 done
+# So do the exchange-rate services.
+export LUMRIK_FRANKFURTER_BASE_URL=http://127.0.0.1:9 LUMRIK_CURRENCY_API_URL=http://127.0.0.1:9 \
+    LUMRIK_CURRENCY_API_FALLBACK_URL=http://127.0.0.1:9
 log=$work/lumrik.log
 fail() { echo "FAIL: $*"; echo "--- log"; cat "$log"; exit 1; }
 # Lumrik logs its launch steps and the like at debug level, hidden by default: the scripts read them.

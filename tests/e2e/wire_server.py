@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Serves the wire samples of tests/fixtures/wire on 127.0.0.1 as the Coinbase, Kraken, DEX Screener and
-Yahoo Finance APIs would (the Yahoo chart of AAPL; spark answers are empty, as for symbols Yahoo does not
-know). Writes the chosen port to the file named by the first argument; every request path is
-appended to the file named by the second."""
+Yahoo Finance APIs and the currency-api rates file would (the Yahoo chart of AAPL; spark answers are empty,
+as for symbols Yahoo does not know). Writes the chosen port to the file named by the first argument; every
+request path is appended to the file named by the second."""
 import http.server
 import pathlib
 import sys
@@ -16,6 +16,7 @@ ROUTES = {
     "/0/public/OHLC": "kraken-ohlc.json",
     "/v8/finance/chart/AAPL": "yahoo-chart-aapl-split-events.json",
     "/v1/finance/search": "yahoo-search.json",
+    "/v1/currencies/usd.json": "currency-api-usd.json",
 }
 PREFIXES = {"/tokens/v1/": "dexscreener-tokens-v1.json"}
 

@@ -362,7 +362,10 @@ TEST_F(RouterTest, PricesConvertIntoTheDisplayCurrency)
     EXPECT_EQ(usd->first().price, 100);
     EXPECT_EQ(usd->first().high24h, 110);
 
-    fx.setRates(FXRateSet{{{QStringLiteral("EUR"), 0.9}}, true});
+    FXRateSet approximate;
+    approximate.unitsPerUSD.insert(QStringLiteral("EUR"), 0.9);
+    approximate.isApproximate = true;
+    fx.setRates(approximate);
     const auto eur = runTask(router->prices({QStringLiteral("ETH")}, QStringLiteral("EUR")));
     EXPECT_DOUBLE_EQ(eur->first().price, 90);
     EXPECT_EQ(eur->first().usdPrice, 100);

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The real program with the market providers and the exchange rates served from the wire samples on
+# 127.0.0.1: with the display currency EUR, the closed notch shows the coin's price in euros. It runs twice,
+# in US dollars and then in euros: the price's pixels differ, the rates file was fetched once and is kept,
+# and the stored price is the dollar price times the served euro rate. Screenshots are kept in the test's
+# output folder (notch_price_eur/ beside where ctest runs it).
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_price_eur
+mkdir -p "$out"
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+wait_for test -s "$work/port" || fail "the wire sample server did not start"
+origin=http://127.0.0.1:$(cat "$work/port")
+for provider in COINBASE KRAKEN DEXSCREENER; do
+    export "LUMRIK_${provider}_BASE_URL=$origin"
+done
+# Frankfurter answers 404 (no sample of it exists), so the rates come from the currency-api file.
+export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin
+
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+flips()
+{
+    "$magick" "$1" -crop "360x1+960+$2" +repage -colorspace gray -threshold 25% txt:- |
+        awk 'NR > 1 { light = ($0 ~ /#FFFFFF|white|gray\(255\)/); if (NR > 2 && light != last) n++; last = light }
+             END { print n + 0 }'
+}
+# Whether a fresh screenshot (to $1) shows a price in the closed notch's right wing.
+price_shows()
+{
+    import -window root "$1"
+    local y
+    for y in 8 10 12 14 16 18 20; do
+        [ "$(flips "$1" "$y")" -gt 6 ] && return 0
+    done
+    return 1
+}
+
+start_desktop -fg white -bg white -geometry 1920x1070+0+0
+xdotool mousemove --sync 20 900
+
+# One run of the program in a display currency; the closed notch's price wing ends in $out/<currency>-wing.png.
+run_in()
+{
+    local currency=$1
+    printf '{\n  "onboardingCompleted": true,\n  "cryptoCurrency": "%s"\n}\n' "$currency" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    "$binary" >"$log" 2>&1 &
+    pid=$!
+    wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel ($currency)"
+    wait_for -t 60 price_shows "$out/$currency.png" ||
+        fail "no $currency price in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
+    # A moment for the digits to settle after they first show (the price rolls in).
+    wait_for -t 10 sh -c "import -window root '$out/$currency-a.png' && import -window root '$out/$currency-b.png' && \
+        [ \"\$('$magick' compare -metric AE -crop 360x30+960+0 '$out/$currency-a.png' '$out/$currency-b.png' null: 2>&1)\" = 0 ]" || true
+    "$magick" "$out/$currency-b.png" -crop 360x30+960+0 +repage "$out/$currency-wing.png"
+    grep -q "Prices are offline" "$log" && fail "the prices were taken as offline ($currency)"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended ($currency)"
+    kill -TERM "$pid"
+    wait "$pid" || fail "exit status $? ($currency)"
+}
+
+run_in USD
+grep -q '^/v1/currencies/usd.json$' "$work/requests" && fail "rates were fetched for US dollars"
+run_in EUR
+[ "$(grep -c '^/v1/currencies/usd.json$' "$work/requests")" = 1 ] || fail "the rates file was not fetched once"
+
+# The price on screen changed with the currency.
+difference=$("$magick" compare -metric AE "$out/USD-wing.png" "$out/EUR-wing.png" null: 2>&1 || true)
+[ "${difference%% *}" != 0 ] || fail "the closed notch shows the same price in dollars and euros"
+
+# The fetched rates are kept, and the stored price is in euros at the served rate.
+/usr/bin/python3 - "$XDG_CONFIG_HOME/Lumrik/defaults.conf" "$XDG_DATA_HOME/Lumrik/MarketData/last-prices.json" <<'PY' || fail "stored rates or prices are wrong"
+import base64, json, sys
+defaults = json.load(open(sys.argv[1]))
+rates = json.loads(base64.b64decode(defaults["fxRates"]["@data"]))
+assert rates["source"] == "Currency API", rates["source"]
+assert abs(rates["unitsPerUSD"]["EUR"] - 0.88022588) < 1e-12
+prices = json.load(open(sys.argv[2]))
+records = prices if isinstance(prices, list) else prices.get("prices", prices.get("cryptos", []))
+euro = [p for p in records if p.get("quoteCurrency") == "EUR" and p.get("usdPrice")]
+assert euro, prices
+for p in euro:
+    assert abs(p["price"] - p["usdPrice"] * 0.88022588) < 1e-6 * p["usdPrice"], p
+PY
+kill "$desktop" 2>/dev/null || true
+echo "screenshots in $out (USD-wing.png, EUR-wing.png)"

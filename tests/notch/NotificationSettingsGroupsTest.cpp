@@ -15,6 +15,8 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include "settings/ui/SettingsSwitch.h"
+
 #include <QCheckBox>
 #include <QTest>
 

@@ -55,11 +55,11 @@ SettingsWindowView::SettingsWindowView(SettingsSection section, SettingsRouter& 
     layout->addWidget(new Hairline(this));
     m_detail = new SettingsDetail(std::move(pages), this);
     layout->addWidget(m_detail, 1);
-    show(section, false);
+    showSection(section, false);
 
     m_routerObserver.follow([this] {
         if (const auto pending = m_router.pendingSection()) {
-            show(*pending, isVisible());
+            showSection(*pending, isVisible());
             m_router.setPendingSection(std::nullopt);
         }
     });
@@ -68,14 +68,21 @@ SettingsWindowView::SettingsWindowView(SettingsSection section, SettingsRouter& 
 void SettingsWindowView::select(SettingsSection section)
 {
     if (section != currentSection())
-        show(section, true);
+        showSection(section, true);
 }
 
-void SettingsWindowView::show(SettingsSection section, bool animated)
+void SettingsWindowView::showSection(SettingsSection section, bool animated)
 {
     m_sidebar->setSelection(section, animated);
-    m_detail->show(section, animated);
+    m_detail->showSection(section, animated);
     m_router.setLastSection(section);
+}
+
+void SettingsWindowView::setAccessibility(const DesktopAccessibility& accessibility)
+{
+    m_backdrop->setAccessibility(accessibility);
+    m_sidebar->setAccessibility([accessibility] { return accessibility; });
+    m_detail->setAccessibility([accessibility] { return accessibility; });
 }
 
 void SettingsWindowView::resizeEvent(QResizeEvent* event)

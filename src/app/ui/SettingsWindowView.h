@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopAccessibility.h"
 #include "platform/Observation.h"
 #include "settings/SettingsSection.h"
 #include "settings/ui/SettingsDetail.h"
@@ -29,12 +30,14 @@ public:
     SettingsSidebar* sidebar() const { return m_sidebar; }
     SettingsDetail* detail() const { return m_detail; }
     GlassBackdrop* backdrop() const { return m_backdrop; }
+    // The desktop settings the window follows (the desktop's own unless set).
+    void setAccessibility(const DesktopAccessibility& accessibility);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void show(SettingsSection section, bool animated);
+    void showSection(SettingsSection section, bool animated);
 
     SettingsRouter& m_router;
     GlassBackdrop* m_backdrop = nullptr;

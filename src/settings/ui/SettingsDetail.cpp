@@ -44,7 +44,7 @@ QString SettingsDetail::heading() const
     return m_title ? m_title->text() : QString();
 }
 
-void SettingsDetail::show(SettingsSection section, bool animated)
+void SettingsDetail::showSection(SettingsSection section, bool animated)
 {
     m_transition.stop();
     m_section = section;
@@ -99,7 +99,7 @@ void SettingsDetail::show(SettingsSection section, bool animated)
 
     if (!animated || !isVisible())
         return;
-    const bool reduceMotion = DesktopAccessibility::current().reduceMotion;
+    const bool reduceMotion = m_accessibility().reduceMotion;
     auto* effect = new QGraphicsOpacityEffect(canvas);
     effect->setOpacity(0);
     canvas->setGraphicsEffect(effect);

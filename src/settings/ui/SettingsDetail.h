@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopAccessibility.h"
 #include "settings/SettingsSection.h"
 
 #include <QVariantAnimation>
@@ -23,7 +24,7 @@ public:
 
     SettingsDetail(PageFactory pages, QWidget* parent = nullptr);
 
-    void show(SettingsSection section, bool animated);
+    void showSection(SettingsSection section, bool animated);
     SettingsSection section() const { return m_section; }
     QString heading() const;
     QWidget* page() const { return m_page; }
@@ -31,12 +32,16 @@ public:
     bool isTransitioning() const { return m_transition.state() == QAbstractAnimation::Running; }
     int transitionDuration() const { return m_transition.duration(); }
 
+    // The desktop settings it follows (the desktop's own unless set).
+    void setAccessibility(std::function<DesktopAccessibility()> accessibility) { m_accessibility = std::move(accessibility); }
+
 private:
     PageFactory m_pages;
     SettingsSection m_section = SettingsSection::General;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_page = nullptr;
     QLabel* m_title = nullptr;
+    std::function<DesktopAccessibility()> m_accessibility = &DesktopAccessibility::current;
     QVariantAnimation m_transition;
 };
 

@@ -65,7 +65,7 @@ void SettingsSidebar::setSelection(SettingsSection section, bool animated)
         update();
         return;
     }
-    const bool reduceMotion = DesktopAccessibility::current().reduceMotion;
+    const bool reduceMotion = m_accessibility().reduceMotion;
     m_glide.setDuration(reduceMotion ? 100 : 380);
     // Without reduced motion, a lightly damped glide that settles with a small overshoot.
     QEasingCurve curve(reduceMotion ? QEasingCurve::OutQuad : QEasingCurve::OutBack);

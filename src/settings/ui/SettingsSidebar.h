@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopAccessibility.h"
 #include "settings/SettingsSection.h"
 
 #include <QVariantAnimation>
@@ -28,6 +29,9 @@ public:
     QRectF highlight() const { return m_highlight; }
     bool isGliding() const { return m_glide.state() == QAbstractAnimation::Running; }
 
+    // The desktop settings it follows (the desktop's own unless set).
+    void setAccessibility(std::function<DesktopAccessibility()> accessibility) { m_accessibility = std::move(accessibility); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -39,6 +43,7 @@ private:
     QList<SidebarItem*> m_items;
     SettingsSection m_selection = SettingsSection::General;
     QRectF m_highlight;
+    std::function<DesktopAccessibility()> m_accessibility = &DesktopAccessibility::current;
     QVariantAnimation m_glide;
 };
 

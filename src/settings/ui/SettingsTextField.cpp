@@ -43,7 +43,7 @@ void SettingsTextField::setSecure(bool secure)
     setToolTip(QString());
 }
 
-void SettingsTextField::show(const QString& value)
+void SettingsTextField::showValue(const QString& value)
 {
     if (text() != value)
         setText(value);

@@ -19,7 +19,7 @@ public:
     bool isSecure() const { return echoMode() == QLineEdit::Password; }
     void setSecure(bool secure);
     // Shows value unless it is already shown (keeps the cursor while the user types).
-    void show(const QString& value);
+    void showValue(const QString& value);
 };
 
 } // namespace lumrik

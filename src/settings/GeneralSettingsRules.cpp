@@ -86,11 +86,13 @@ QString widthSubtitle(ClosedNotchWidthPreference preference)
 {
     switch (preference) {
     case ClosedNotchWidthPreference::Full:
-        return tr("Everything beside the camera, at the notch's full size, narrowing only where it would cover a "
-                  "menu bar icon");
+        return tr(
+            "Everything beside the camera, at the notch's full size, narrowing only where it would cover a "
+            "menu bar icon");
     case ClosedNotchWidthPreference::Automatic:
-        return tr("Narrows beside the camera when menu bar icons or the app's menus sit there, so it never covers "
-                  "them");
+        return tr(
+            "Narrows beside the camera when menu bar icons or the app's menus sit there, so it never covers "
+            "them");
     case ClosedNotchWidthPreference::Compact:
         return tr("Icons only beside the camera, narrower still if menu bar icons need the room");
     case ClosedNotchWidthPreference::ActivitiesOnly:

@@ -34,7 +34,8 @@ QString verticalPositionText(double offset)
     if (n < 0)
         return tr("%1 pt up", "How far the Dynamic Island was moved up, in points, e.g. 2 pt up").arg(-n);
     if (n > 0)
-        return tr("%1 pt down", "How far the Dynamic Island was moved down, in points, e.g. 40 pt down").arg(n);
+        return tr("%1 pt down", "How far the Dynamic Island was moved down, in points, e.g. 40 pt down")
+            .arg(n);
     return tr("Default", "The Dynamic Island in its default place, not moved down");
 }
 
@@ -59,9 +60,9 @@ ClosedNotchSize withHeight(const NotchScreenMetrics& metrics, double value)
 {
     ClosedNotchSize size = metrics.sizePreference;
     const double offset = roundHalfAway(value - suggestedSize(metrics).height());
-    size.heightOffset = std::isfinite(offset)
-                            ? std::clamp(offset, ClosedNotchSize::kMinHeightOffset, ClosedNotchSize::kMaxHeightOffset)
-                            : 0.0;
+    size.heightOffset = std::isfinite(offset) ? std::clamp(offset, ClosedNotchSize::kMinHeightOffset,
+                                                           ClosedNotchSize::kMaxHeightOffset)
+                                              : 0.0;
     return size;
 }
 
@@ -85,9 +86,9 @@ ClosedNotchSize withWidth(const NotchScreenMetrics& metrics, double value)
 {
     ClosedNotchSize size = metrics.sizePreference;
     const double offset = roundHalfAway(value - suggestedSize(metrics).width());
-    size.widthOffset = std::isfinite(offset)
-                           ? std::clamp(offset, ClosedNotchSize::kMinWidthOffset, ClosedNotchSize::kMaxWidthOffset)
-                           : 0.0;
+    size.widthOffset = std::isfinite(offset) ? std::clamp(offset, ClosedNotchSize::kMinWidthOffset,
+                                                          ClosedNotchSize::kMaxWidthOffset)
+                                             : 0.0;
     return size;
 }
 
@@ -172,7 +173,8 @@ SizeTab defaultTab(const QList<NotchDisplay>& displays, const NotchDisplayPrefer
     return anyIsland ? SizeTab::Island : SizeTab::Notch;
 }
 
-QList<NotchDisplay> islandDisplays(const QList<NotchDisplay>& displays, const NotchDisplayPreferences& preferences)
+QList<NotchDisplay> islandDisplays(const QList<NotchDisplay>& displays,
+                                   const NotchDisplayPreferences& preferences)
 {
     QList<NotchDisplay> islands;
     for (const NotchDisplay& d : displays) {

@@ -54,7 +54,8 @@ std::optional<double> storedIslandHeightOffset(double value, double base);
 enum class SizeTab { Notch, Island };
 SizeTab defaultTab(const QList<NotchDisplay>& displays, const NotchDisplayPreferences& preferences);
 // The displays shown as an island, in order.
-QList<NotchDisplay> islandDisplays(const QList<NotchDisplay>& displays, const NotchDisplayPreferences& preferences);
+QList<NotchDisplay> islandDisplays(const QList<NotchDisplay>& displays,
+                                   const NotchDisplayPreferences& preferences);
 // The display the island sliders adjust: the picked island display, else the first island display; with
 // none, the first notched, main or first display.
 std::optional<NotchDisplay> pickedDisplay(const QList<NotchDisplay>& displays,

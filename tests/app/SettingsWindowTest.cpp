@@ -3,12 +3,12 @@
 #include "app/DockPresence.h"
 #include "app/SettingsRouter.h"
 #include "app/ui/MainMenu.h"
-#include "settings/ui/GeneralSettingsContent.h"
-#include "settings/ui/SettingsSidebar.h"
-#include "settings/ui/SidebarItem.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
+#include "settings/ui/GeneralSettingsContent.h"
+#include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsTransferGroup.h"
+#include "settings/ui/SidebarItem.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

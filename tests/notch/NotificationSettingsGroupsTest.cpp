@@ -14,8 +14,8 @@
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
-#include <QAbstractButton>
 #include "settings/ui/SettingsSwitch.h"
+#include <QAbstractButton>
 
 #include <QCheckBox>
 #include <QTest>

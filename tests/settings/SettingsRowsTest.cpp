@@ -2,8 +2,8 @@
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
-#include "settings/ui/SettingsMenuPicker.h"
 #include "settings/ui/SettingsLinkRows.h"
+#include "settings/ui/SettingsMenuPicker.h"
 #include "settings/ui/SettingsSliderRow.h"
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsTextField.h"
@@ -15,9 +15,9 @@
 #include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QPushButton>
 
 using namespace lumrik;
 
@@ -136,7 +136,9 @@ TEST(SettingsRows, SliderRowShowsItsValueAndResetsToTheDefault)
     SettingsSliderRow row(
         QStringLiteral("Hover open delay"), std::nullopt,
         {[&] { return s.settings.hoverOpenDelay(); }, [&](double v) { s.settings.hoverOpenDelay.set(v); },
-         [] { return SettingsSliderRow::Range{0, 1}; }},
+         [] {
+             return SettingsSliderRow::Range{0, 1};
+         }},
         [](double v) { return QString::number(v, 'f', 1); }, 0.3);
     EXPECT_EQ(row.readout(), QStringLiteral("0.3"));
     EXPECT_FALSE(row.resetButton()->isEnabled()) << "at the default";
@@ -151,7 +153,10 @@ TEST(SettingsRows, SliderRowShowsItsValueAndResetsToTheDefault)
     EXPECT_DOUBLE_EQ(s.settings.hoverOpenDelay(), 1.0) << "held to the range";
 
     SettingsSliderRow plain(QStringLiteral("Animation speed"), std::nullopt,
-                            {[] { return 1.0; }, [](double) {}, [] { return SettingsSliderRow::Range{0.5, 2}; }},
+                            {[] { return 1.0; }, [](double) {},
+                             [] {
+                                 return SettingsSliderRow::Range{0.5, 2};
+                             }},
                             [](double v) { return QString::number(v); });
     EXPECT_EQ(plain.resetButton(), nullptr) << "no default, no Reset";
 }
@@ -160,7 +165,8 @@ TEST(SettingsRows, LongTextsWrapAndMakeTheRowTaller)
 {
     SettingsGroup group(QStringLiteral("Mixed Case"), QStringLiteral("A footer"));
     EXPECT_EQ(group.findChild<QLabel*>()->text(), QStringLiteral("MIXED CASE"));
-    auto* shortRow = new SettingsRow(QString(), Qt::blue, QStringLiteral("Title"), QStringLiteral("Short"), nullptr);
+    auto* shortRow =
+        new SettingsRow(QString(), Qt::blue, QStringLiteral("Title"), QStringLiteral("Short"), nullptr);
     auto* longRow = new SettingsRow(QStringLiteral("globe"), Qt::blue, QStringLiteral("Title"),
                                     QString(QStringLiteral("a long subtitle ")).repeated(30), nullptr);
     group.addRow(shortRow);
@@ -207,7 +213,8 @@ TEST(SettingsRows, LinkRowsOpenTheirAddress)
     EXPECT_EQ(opener.opened, (QList<QUrl>{url, url}));
 
     int runs = 0;
-    SettingsNavigationRow navigation(QString(), Qt::blue, QStringLiteral("Go"), std::nullopt, [&] { ++runs; });
+    SettingsNavigationRow navigation(QString(), Qt::blue, QStringLiteral("Go"), std::nullopt,
+                                     [&] { ++runs; });
     navigation.resize(400, 50);
     QTest::mouseClick(&navigation, Qt::LeftButton, {}, QPoint(100, 25));
     EXPECT_EQ(runs, 1);

@@ -42,8 +42,9 @@ TEST(LumrikVersion, DisplayText)
     for (const Case& c : {Case{" 2.1 ", "2.1", "Version 2.1"}, Case{"2.1", "340", "Version 2.1 (340)"},
                           Case{"2.1", "", "Version 2.1"}, Case{"", "340", "Development build"},
                           Case{"  ", "", "Development build"}}) {
-        EXPECT_EQ(LumrikVersion::make(QString::fromUtf8(c.marketing), QString::fromUtf8(c.build)).displayText(),
-                  QString::fromUtf8(c.text))
+        EXPECT_EQ(
+            LumrikVersion::make(QString::fromUtf8(c.marketing), QString::fromUtf8(c.build)).displayText(),
+            QString::fromUtf8(c.text))
             << c.marketing << "/" << c.build;
     }
 }
@@ -55,7 +56,8 @@ TEST(VendorSite, AddressesOnlyFromAnHttpsBase)
     EXPECT_TRUE(VendorSite::siteFrom(QStringLiteral("not an address")).isEmpty());
     const QUrl site = VendorSite::siteFrom(QStringLiteral("https://maker.example/app?x=1"));
     EXPECT_EQ(site, QUrl(QStringLiteral("https://maker.example/app")));
-    EXPECT_EQ(VendorSite::appending(site, QStringLiteral("terms")), QUrl(QStringLiteral("https://maker.example/app/terms")));
+    EXPECT_EQ(VendorSite::appending(site, QStringLiteral("terms")),
+              QUrl(QStringLiteral("https://maker.example/app/terms")));
     EXPECT_EQ(VendorSite::siteHostText(site), QStringLiteral("maker.example"));
     EXPECT_TRUE(VendorSite::appending(QUrl(), QStringLiteral("terms")).isEmpty());
     EXPECT_TRUE(VendorSite::siteURL().isEmpty()) << "this build was configured without one";
@@ -127,12 +129,15 @@ TEST(NotchSizeRules, IslandOffsets)
 
 TEST(NotchSizeRules, TabAndPickedDisplay)
 {
-    const NotchDisplay main{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("A"), false, false, true};
-    const NotchDisplay side{QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("B"), false, false, false};
+    const NotchDisplay main{
+        QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("A"), false, false, true};
+    const NotchDisplay side{
+        QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("B"), false, false, false};
     NotchDisplayPreferences preferences;
     EXPECT_EQ(NotchSizeRules::defaultTab({}, preferences), NotchSizeRules::SizeTab::Notch);
     EXPECT_EQ(NotchSizeRules::defaultTab({main, side}, preferences), NotchSizeRules::SizeTab::Notch);
-    EXPECT_EQ(NotchSizeRules::pickedDisplay({main, side}, preferences, std::nullopt), main) << "no island: the main";
+    EXPECT_EQ(NotchSizeRules::pickedDisplay({main, side}, preferences, std::nullopt), main)
+        << "no island: the main";
     preferences.styles[QStringLiteral("a")] = NotchDisplayStyle::Island;
     preferences.styles[QStringLiteral("b")] = NotchDisplayStyle::Island;
     EXPECT_EQ(NotchSizeRules::defaultTab({main, side}, preferences), NotchSizeRules::SizeTab::Island);
@@ -153,14 +158,48 @@ TEST(GeneralSettingsRules, ClosedNotchShows)
         const char* footer;
     };
     const QList<Case> cases{
-        {true, true, true, M::Auto, {M::Auto, M::Crypto, M::Music}, M::Auto, "Show music when playing, crypto otherwise"},
-        {true, true, true, M::Crypto, {M::Auto, M::Crypto, M::Music}, M::Crypto, "Always show cryptocurrency prices"},
-        {false, true, true, M::Crypto, {M::Auto, M::Music}, M::Auto, "Show music when playing. The crypto module is off"},
-        {true, false, true, M::Auto, {M::Auto, M::Music}, M::Auto,
+        {true,
+         true,
+         true,
+         M::Auto,
+         {M::Auto, M::Crypto, M::Music},
+         M::Auto,
+         "Show music when playing, crypto otherwise"},
+        {true,
+         true,
+         true,
+         M::Crypto,
+         {M::Auto, M::Crypto, M::Music},
+         M::Crypto,
+         "Always show cryptocurrency prices"},
+        {false,
+         true,
+         true,
+         M::Crypto,
+         {M::Auto, M::Music},
+         M::Auto,
+         "Show music when playing. The crypto module is off"},
+        {true,
+         false,
+         true,
+         M::Auto,
+         {M::Auto, M::Music},
+         M::Auto,
          "Show music when playing. Prices in the closed notch are off in Crypto settings"},
-        {true, true, false, M::Music, {M::Auto, M::Crypto, M::Music}, M::Music,
+        {true,
+         true,
+         false,
+         M::Music,
+         {M::Auto, M::Crypto, M::Music},
+         M::Music,
          "The music module is off, so this works like Auto"},
-        {true, true, true, M::Music, {M::Auto, M::Crypto, M::Music}, M::Music, "Always show the music player"},
+        {true,
+         true,
+         true,
+         M::Music,
+         {M::Auto, M::Crypto, M::Music},
+         M::Music,
+         "Always show the music player"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GeneralSettingsRules::closedNotchShowsOptions(c.crypto, c.inClosed), c.segments);

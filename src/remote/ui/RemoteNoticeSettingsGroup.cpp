@@ -2,7 +2,8 @@
 
 namespace lumrik {
 
-RemoteNoticeSettingsGroup::RemoteNoticeSettingsGroup(Content content, RemoteConfigController&, QWidget* parent)
+RemoteNoticeSettingsGroup::RemoteNoticeSettingsGroup(Content content, RemoteConfigController&,
+                                                     QWidget* parent)
     : QWidget(parent), m_content(content)
 {
     setVisible(false);

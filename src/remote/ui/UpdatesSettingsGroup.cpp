@@ -22,7 +22,8 @@ UpdatesSettingsGroup::UpdatesSettingsGroup(LumrikUpdater& updater, QWidget* pare
     m_check = SettingsButtonStyle::make(trText("Check Now"), SettingsButtonStyle::Kind::Secondary);
     const bool on = updater.updatesAreOn();
     m_check->setEnabled(on);
-    m_row = new SettingsRow(QStringLiteral("arrow.down.circle.fill"), QColor(10, 132, 255), trText("Check for updates"),
+    m_row = new SettingsRow(QStringLiteral("arrow.down.circle.fill"), QColor(10, 132, 255),
+                            trText("Check for updates"),
                             on ? trText("Look for a newer version of Lumrik")
                                : trText("This copy of Lumrik was built without an update feed"),
                             m_check);

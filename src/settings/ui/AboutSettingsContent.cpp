@@ -74,13 +74,15 @@ QWidget* header(QLabel*& version, QWidget* parent)
     version->setObjectName(QStringLiteral("aboutVersion"));
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addSpacing(4);
-    auto* feedback = new SettingsFooterLink(trText("Send feedback"), [] { FeedbackController::shared().present(); }, block);
+    auto* feedback = new SettingsFooterLink(
+        trText("Send feedback"), [] { FeedbackController::shared().present(); }, block);
     feedback->setFont(SettingsStyle::font(12, QFont::Medium));
     layout->addWidget(feedback, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
-    auto* description = new QLabel(trText("Puts the top of your screen to work: crypto and stock prices, a converter, "
-                                      "your music, a Files Tray and the lock screen."),
-                                   block);
+    auto* description =
+        new QLabel(trText("Puts the top of your screen to work: crypto and stock prices, a converter, "
+                          "your music, a Files Tray and the lock screen."),
+                   block);
     SettingsStyle::styleText(description, 12.5, QFont::Normal, 0.62, true);
     description->setAlignment(Qt::AlignHCenter);
     description->setFixedWidth(380);
@@ -106,8 +108,8 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
     const QUrl site = VendorSite::siteURL();
     if (!site.isEmpty()) {
         identity->addRow(new SettingsDivider(0));
-        m_website = new SettingsLinkRow(QStringLiteral("globe"), kBlue, trText("Website"), VendorSite::siteHostText(site),
-                                        site);
+        m_website = new SettingsLinkRow(QStringLiteral("globe"), kBlue, trText("Website"),
+                                        VendorSite::siteHostText(site), site);
         identity->addRow(m_website);
     }
     layout->addWidget(identity);
@@ -129,7 +131,8 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
     m_share = secondary(trText("Share…"));
     connect(m_share, &QPushButton::clicked, this, [] { ShareNotchController::shared().show(); });
     share->addRow(new SettingsRow(QStringLiteral("square.and.arrow.up"), kPink, trText("Share your notch"),
-                                  trText("A picture of your notch to post, without prices or personal data."), m_share));
+                                  trText("A picture of your notch to post, without prices or personal data."),
+                                  m_share));
     layout->addWidget(share);
 
     auto* support = new QWidget(this);
@@ -150,7 +153,8 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
         auto* dot = new QLabel(QStringLiteral("·"), m_legal);
         SettingsStyle::styleText(dot, 12, QFont::Normal, 0.3);
         legal->addWidget(dot);
-        auto* privacy = new SettingsFooterLink(trText("Privacy Policy"), VendorSite::privacyPolicyURL(), m_legal);
+        auto* privacy =
+            new SettingsFooterLink(trText("Privacy Policy"), VendorSite::privacyPolicyURL(), m_legal);
         privacy->setFont(font);
         legal->addWidget(privacy);
         legal->addStretch(1);

@@ -43,33 +43,36 @@ ClosedNotchSizeSettingsRows::ClosedNotchSizeSettingsRows(SettingsManager& settin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (showsHeader) {
-        m_suggested = SettingsButtonStyle::make(trText("Use Suggested Size"), SettingsButtonStyle::Kind::Secondary);
-        layout->addWidget(new SettingsRow(QStringLiteral("rectangle.arrowtriangle.2.inward"), QColor(64, 200, 224),
-                                          trText("Closed notch size"),
-                                          trText("Fit the closed notch to your computer’s menu bar"), m_suggested, this));
+        m_suggested =
+            SettingsButtonStyle::make(trText("Use Suggested Size"), SettingsButtonStyle::Kind::Secondary);
+        layout->addWidget(new SettingsRow(QStringLiteral("rectangle.arrowtriangle.2.inward"),
+                                          QColor(64, 200, 224), trText("Closed notch size"),
+                                          trText("Fit the closed notch to your computer’s menu bar"),
+                                          m_suggested, this));
         layout->addWidget(new SettingsDivider(56, this));
         connect(m_suggested, &QPushButton::clicked, this, [this] { m_settings.closedNotchSize.set({}); });
     }
     auto* sliders = new QHBoxLayout;
     sliders->setSpacing(24);
-    m_height = new SettingsSliderRow(
-        trText("Height"), std::nullopt,
-        {[metrics] { return NotchSizeRules::heightValue(metrics()); },
-         [this, metrics](double value) { m_settings.closedNotchSize.set(NotchSizeRules::withHeight(metrics(), value)); },
-         [metrics] {
-             const auto range = NotchSizeRules::heightRange(metrics());
-             return SettingsSliderRow::Range{range.lower, range.upper};
-         }},
-        &NotchSizeRules::pointsText, std::nullopt, this);
-    m_width = new SettingsSliderRow(
-        trText("Width"), std::nullopt,
-        {[metrics] { return NotchSizeRules::widthValue(metrics()); },
-         [this, metrics](double value) { m_settings.closedNotchSize.set(NotchSizeRules::withWidth(metrics(), value)); },
-         [metrics] {
-             const auto range = NotchSizeRules::widthRange(metrics());
-             return SettingsSliderRow::Range{range.lower, range.upper};
-         }},
-        &NotchSizeRules::pointsText, std::nullopt, this);
+    // A slider over one side of the size: what it shows, what a position stores, its range.
+    auto slider = [this, metrics](const QString& title, double (*value)(const NotchScreenMetrics&),
+                                  ClosedNotchSize (*with)(const NotchScreenMetrics&, double),
+                                  NotchSizeRules::Range (*range)(const NotchScreenMetrics&)) {
+        return new SettingsSliderRow(title, std::nullopt,
+                                     {[metrics, value] { return value(metrics()); },
+                                      [this, metrics, with](double position) {
+                                          m_settings.closedNotchSize.set(with(metrics(), position));
+                                      },
+                                      [metrics, range] {
+                                          const auto bounds = range(metrics());
+                                          return SettingsSliderRow::Range{bounds.lower, bounds.upper};
+                                      }},
+                                     &NotchSizeRules::pointsText, std::nullopt, this);
+    };
+    m_height = slider(trText("Height"), &NotchSizeRules::heightValue, &NotchSizeRules::withHeight,
+                      &NotchSizeRules::heightRange);
+    m_width = slider(trText("Width"), &NotchSizeRules::widthValue, &NotchSizeRules::withWidth,
+                     &NotchSizeRules::widthRange);
     sliders->addWidget(m_height, 1);
     sliders->addWidget(m_width, 1);
     layout->addLayout(sliders);
@@ -82,7 +85,8 @@ ClosedNotchSizeSettingsRows::ClosedNotchSizeSettingsRows(SettingsManager& settin
             m_suggested->setEnabled(!m_settings.closedNotchSize().isDefault());
     });
     auto* watcher = new ScreenParameterWatcher(this);
-    connect(watcher, &ScreenParameterWatcher::changed, this, [this] { m_screenChanges.set(m_screenChanges.peek() + 1); });
+    connect(watcher, &ScreenParameterWatcher::changed, this,
+            [this] { m_screenChanges.set(m_screenChanges.peek() + 1); });
 }
 
 } // namespace lumrik

@@ -54,6 +54,18 @@ QPushButton* secondary(const QString& text)
     return SettingsButtonStyle::make(text, SettingsButtonStyle::Kind::Secondary);
 }
 
+// A slider row over one number setting.
+template <class S>
+SettingsSliderRow* settingSlider(const QString& title, const QString& subtitle, S& setting,
+                                 SettingsSliderRow::Range range, QString (*text)(double))
+{
+    return new SettingsSliderRow(title, subtitle,
+                                 {[&setting] { return setting(); },
+                                  [&setting](double value) { setting.set(value); },
+                                  [range] { return range; }},
+                                 text);
+}
+
 } // namespace
 
 GeneralSettingsContent::Services GeneralSettingsContent::Services::shared()
@@ -134,9 +146,10 @@ QString GeneralSettingsContent::closedNotchShowsFooter() const
 void GeneralSettingsContent::refreshShortcutConflict()
 {
     m_conflict = m_services.shortcutFailed && m_services.shortcutFailed();
-    m_shortcutRow->setSubtitle(m_conflict ? std::optional<QString>(trText("The desktop did not accept this combination. "
-                                                                      "Another program may use it."))
-                                          : std::nullopt);
+    m_shortcutRow->setSubtitle(
+        m_conflict ? std::optional<QString>(trText("The desktop did not accept this combination. "
+                                                   "Another program may use it."))
+                   : std::nullopt);
 }
 
 QWidget* GeneralSettingsContent::makeNotchGroup()
@@ -169,17 +182,19 @@ QWidget* GeneralSettingsContent::makeNotchGroup()
     group->addRow(new SettingsDivider(16));
 
     auto* width = new SettingsMenuPicker(
-        trText("Closed notch width"), [&settings = m_settings] { return QVariant(rawValue(settings.closedNotchWidth())); },
+        trText("Closed notch width"),
+        [&settings = m_settings] { return QVariant(rawValue(settings.closedNotchWidth())); },
         [&settings = m_settings](const QVariant& value) {
             if (const auto chosen = enumFromRaw<ClosedNotchWidthPreference>(value.toString()))
                 settings.closedNotchWidth.set(*chosen);
         });
     for (ClosedNotchWidthPreference preference :
-         {ClosedNotchWidthPreference::Full, ClosedNotchWidthPreference::Automatic, ClosedNotchWidthPreference::Compact,
-          ClosedNotchWidthPreference::ActivitiesOnly, ClosedNotchWidthPreference::HousingOnly})
+         {ClosedNotchWidthPreference::Full, ClosedNotchWidthPreference::Automatic,
+          ClosedNotchWidthPreference::Compact, ClosedNotchWidthPreference::ActivitiesOnly,
+          ClosedNotchWidthPreference::HousingOnly})
         width->addOption(GeneralSettingsRules::widthText(preference), rawValue(preference));
-    m_widthRow = new SettingsRow(QStringLiteral("menubar.arrow.up.rectangle"), kTeal, trText("Closed notch width"),
-                                 std::nullopt, width);
+    m_widthRow = new SettingsRow(QStringLiteral("menubar.arrow.up.rectangle"), kTeal,
+                                 trText("Closed notch width"), std::nullopt, width);
     group->addRow(m_widthRow);
     group->addRow(new SettingsDivider(kInset));
 
@@ -187,8 +202,8 @@ QWidget* GeneralSettingsContent::makeNotchGroup()
     auto* backgroundLayout = new QVBoxLayout(background);
     backgroundLayout->setContentsMargins(0, 0, 0, 0);
     backgroundLayout->setSpacing(0);
-    m_backgroundRow = new SettingsRow(QStringLiteral("drop.halffull"), kCyan, trText("Background"), std::nullopt, nullptr,
-                                      background);
+    m_backgroundRow = new SettingsRow(QStringLiteral("drop.halffull"), kCyan, trText("Background"),
+                                      std::nullopt, nullptr, background);
     backgroundLayout->addWidget(m_backgroundRow);
     auto* cards = new QHBoxLayout;
     cards->setContentsMargins(60, 0, 16, 14);
@@ -196,7 +211,8 @@ QWidget* GeneralSettingsContent::makeNotchGroup()
     int index = 0;
     for (NotchBackground choice : {NotchBackground::Normal, NotchBackground::LiquidGlass}) {
         auto* card = new NotchBackgroundChoice(choice, background);
-        connect(card, &NotchBackgroundChoice::clicked, this, [this, choice] { m_settings.notchBackground.set(choice); });
+        connect(card, &NotchBackgroundChoice::clicked, this,
+                [this, choice] { m_settings.notchBackground.set(choice); });
         cards->addWidget(card);
         m_backgrounds[index++] = card;
     }
@@ -207,39 +223,38 @@ QWidget* GeneralSettingsContent::makeNotchGroup()
 
     group->addRow(new SettingsToggleRow(
         QStringLiteral("arrow.up.left.and.arrow.down.right"), kPurple, trText("Hide in full screen"),
-        trText("The notch slides away while an app is full screen, such as a video. Move the pointer to the top to "
-           "bring it back"),
-        [&settings = m_settings] { return settings.hideInFullScreen(); }, [&settings = m_settings](bool on) { settings.hideInFullScreen.set(on); }));
+        trText("The notch slides away while an app is full screen, such as a video. Move the pointer to the "
+               "top to "
+               "bring it back"),
+        [&settings = m_settings] { return settings.hideInFullScreen(); },
+        [&settings = m_settings](bool on) { settings.hideInFullScreen.set(on); }));
     group->addRow(new SettingsDivider(kInset));
 
     m_resetArrangement = secondary(trText("Reset icon arrangement"));
-    connect(m_resetArrangement, &QPushButton::clicked, this,
-            [&settings = m_settings] { settings.notchIconArrangement.set(NotchIconArrangement::defaultArrangement()); });
-    group->addRow(new SettingsRow(QString(), Palette::accentCoral, trText("Icon arrangement"),
-                                  trText("Press and hold any icon in the open notch, the gear included, to move the "
-                                     "icons around"),
-                                  m_resetArrangement));
+    connect(m_resetArrangement, &QPushButton::clicked, this, [&settings = m_settings] {
+        settings.notchIconArrangement.set(NotchIconArrangement::defaultArrangement());
+    });
+    group->addRow(
+        new SettingsRow(QString(), Palette::accentCoral, trText("Icon arrangement"),
+                        trText("Press and hold any icon in the open notch, the gear included, to move the "
+                               "icons around"),
+                        m_resetArrangement));
     return group;
 }
 
 QWidget* GeneralSettingsContent::makeOpeningGroup()
 {
     auto* group = new SettingsGroup(trText("Opening & feedback"), std::nullopt, this);
-    group->addRow(new SettingsSliderRow(
-        trText("Hover open delay"), trText("Wait before opening the notch on hover"),
-        {[&settings = m_settings] { return settings.hoverOpenDelay(); }, [&settings = m_settings](double v) { settings.hoverOpenDelay.set(v); },
-         [] { return SettingsSliderRow::Range{0, 1}; }},
-        &GeneralSettingsRules::hoverDelayText));
+    group->addRow(settingSlider(trText("Hover open delay"), trText("Wait before opening the notch on hover"),
+                                m_settings.hoverOpenDelay, {0, 1}, &GeneralSettingsRules::hoverDelayText));
     group->addRow(new SettingsDivider(kInset));
-    group->addRow(new SettingsSliderRow(
-        trText("Animation speed"), trText("Speed of the notch opening and closing"),
-        {[&settings = m_settings] { return settings.animationSpeed(); }, [&settings = m_settings](double v) { settings.animationSpeed.set(v); },
-         [] { return SettingsSliderRow::Range{0.5, 2}; }},
-        &GeneralSettingsRules::speedText));
+    group->addRow(settingSlider(trText("Animation speed"), trText("Speed of the notch opening and closing"),
+                                m_settings.animationSpeed, {0.5, 2}, &GeneralSettingsRules::speedText));
     // Haptics: no Linux desktop has them; the setting and its reset stay.
     group->addRow(new SettingsDivider(kInset));
     m_resetInteraction = secondary(trText("Reset to Defaults"));
-    connect(m_resetInteraction, &QPushButton::clicked, this, [&settings = m_settings] { settings.resetInteraction(); });
+    connect(m_resetInteraction, &QPushButton::clicked, this,
+            [&settings = m_settings] { settings.resetInteraction(); });
     group->addRow(new SettingsRow(QString(), Palette::accentCoral, trText("Defaults"),
                                   trText("Hover open delay and animation speed"), m_resetInteraction));
     return group;
@@ -249,14 +264,17 @@ QWidget* GeneralSettingsContent::makeMenuBarGroup()
 {
     auto* group = new SettingsGroup(
         trText("Menu bar & shortcut"),
-        trText("Both are optional. With the tray icon off, the notch’s gear button still opens Settings."), this);
+        trText("Both are optional. With the tray icon off, the notch’s gear button still opens Settings."),
+        this);
     group->addRow(new SettingsToggleRow(
         QStringLiteral("menubar.rectangle"), kBlue, trText("Tray icon"),
         trText("Open the notch, settings and alerts from the system tray"),
-        [&settings = m_settings] { return settings.menuBarIconEnabled(); }, [&settings = m_settings](bool on) { settings.menuBarIconEnabled.set(on); }));
+        [&settings = m_settings] { return settings.menuBarIconEnabled(); },
+        [&settings = m_settings](bool on) { settings.menuBarIconEnabled.set(on); }));
     group->addRow(new SettingsDivider(kInset));
     group->addRow(new SettingsToggleRow(
-        QStringLiteral("command"), kIndigo, trText("Global shortcut"), trText("Open or close the notch from anywhere"),
+        QStringLiteral("command"), kIndigo, trText("Global shortcut"),
+        trText("Open or close the notch from anywhere"),
         [&settings = m_settings] { return settings.globalShortcutEnabled(); },
         [&settings = m_settings](bool on) { settings.globalShortcutEnabled.set(on); }));
     m_shortcutDivider = new SettingsDivider(kInset);
@@ -268,13 +286,15 @@ QWidget* GeneralSettingsContent::makeMenuBarGroup()
     controlsLayout->setSpacing(10);
     controlsLayout->addWidget(new ShortcutRecorder(
         [&settings = m_settings] { return settings.globalShortcut(); },
-        [&settings = m_settings](const ShortcutSpec& spec) { settings.globalShortcut.set(spec); }, std::nullopt,
-        ShortcutSpec::kModifierMask, trText("Press shortcut…"), controls));
+        [&settings = m_settings](const ShortcutSpec& spec) { settings.globalShortcut.set(spec); },
+        std::nullopt, ShortcutSpec::kModifierMask, trText("Press shortcut…"), controls));
     m_resetShortcut = secondary(trText("Reset"));
-    connect(m_resetShortcut, &QPushButton::clicked, this,
-            [&settings = m_settings] { settings.globalShortcut.set(SettingsManager::defaultGlobalShortcut()); });
+    connect(m_resetShortcut, &QPushButton::clicked, this, [&settings = m_settings] {
+        settings.globalShortcut.set(SettingsManager::defaultGlobalShortcut());
+    });
     controlsLayout->addWidget(m_resetShortcut);
-    m_shortcutRow = new SettingsRow(QString(), Palette::accentCoral, trText("Shortcut"), std::nullopt, controls);
+    m_shortcutRow =
+        new SettingsRow(QString(), Palette::accentCoral, trText("Shortcut"), std::nullopt, controls);
     group->addRow(m_shortcutRow);
     return group;
 }

@@ -62,9 +62,9 @@ IslandSizeSettingsRows::IslandSizeSettingsRows(SettingsManager& settings, QList<
     m_pickerRow = new SettingsRow(QStringLiteral("display"), kBlue, trText("Display to adjust"),
                                   trText("Each display keeps its own size and position"), picker, this);
     m_pickerDivider = new SettingsDivider(56, this);
-    m_emptyRow = new SettingsRow(QStringLiteral("capsule"), kBlue, trText("No display shows the Dynamic Island"),
-                                 trText("Choose it for a display under Displays. What you set here is kept for it"),
-                                 nullptr, this);
+    m_emptyRow = new SettingsRow(
+        QStringLiteral("capsule"), kBlue, trText("No display shows the Dynamic Island"),
+        trText("Choose it for a display under Displays. What you set here is kept for it"), nullptr, this);
     m_emptyDivider = new SettingsDivider(56, this);
     for (QWidget* w : {static_cast<QWidget*>(m_pickerRow), m_pickerDivider, static_cast<QWidget*>(m_emptyRow),
                        m_emptyDivider})
@@ -86,7 +86,8 @@ IslandSizeSettingsRows::IslandSizeSettingsRows(SettingsManager& settings, QList<
              const IslandScreen screen = islandScreen(picked, m_settings);
              const double stored =
                  picked ? m_settings.notchDisplayPreferences().islandOffsets.value(picked->id, 0.0) : 0.0;
-             return std::clamp(stored, screen.limits.lower, std::max(screen.limits.lower, screen.limits.upper));
+             return std::clamp(stored, screen.limits.lower,
+                               std::max(screen.limits.lower, screen.limits.upper));
          },
          [this, writeOffset](double value) {
              if (const auto picked = pickedDisplay()) {
@@ -106,18 +107,21 @@ IslandSizeSettingsRows::IslandSizeSettingsRows(SettingsManager& settings, QList<
              const auto picked = pickedDisplay();
              const double base = NotchSizeRules::islandBaseHeight(islandScreen(picked, m_settings).metrics);
              const double stored =
-                 picked ? m_settings.notchDisplayPreferences().islandHeightOffsets.value(picked->id, 0.0) : 0.0;
+                 picked ? m_settings.notchDisplayPreferences().islandHeightOffsets.value(picked->id, 0.0)
+                        : 0.0;
              return clampedIslandHeight(base, stored);
          },
          [this, writeOffset](double value) {
              if (const auto picked = pickedDisplay()) {
-                 const double base = NotchSizeRules::islandBaseHeight(islandScreen(picked, m_settings).metrics);
+                 const double base =
+                     NotchSizeRules::islandBaseHeight(islandScreen(picked, m_settings).metrics);
                  writeOffset(&NotchDisplayPreferences::islandHeightOffsets, picked->id,
                              NotchSizeRules::storedIslandHeightOffset(value, base));
              }
          },
          [this] {
-             const double base = NotchSizeRules::islandBaseHeight(islandScreen(pickedDisplay(), m_settings).metrics);
+             const double base =
+                 NotchSizeRules::islandBaseHeight(islandScreen(pickedDisplay(), m_settings).metrics);
              return SettingsSliderRow::Range{clampedIslandHeight(base, -12), clampedIslandHeight(base, 12)};
          }},
         &NotchSizeRules::pointsText, std::nullopt, this);

@@ -18,7 +18,8 @@ class SettingsSliderRow;
 class IslandSizeSettingsRows : public QWidget {
     Q_OBJECT
 public:
-    IslandSizeSettingsRows(SettingsManager& settings, QList<NotchDisplay> displays, QWidget* parent = nullptr);
+    IslandSizeSettingsRows(SettingsManager& settings, QList<NotchDisplay> displays,
+                           QWidget* parent = nullptr);
 
     SettingsSliderRow* positionRow() const { return m_position; }
     SettingsSliderRow* heightRow() const { return m_height; }

@@ -53,14 +53,16 @@ QString NotchBackgroundChoice::name(NotchBackground background)
 void NotchBackgroundChoice::setSelected(bool selected)
 {
     m_selected = selected;
-    setAccessibleDescription(selected ? QCoreApplication::translate("NotchBackgroundChoice", "Selected") : QString());
+    setAccessibleDescription(selected ? QCoreApplication::translate("NotchBackgroundChoice", "Selected")
+                                      : QString());
     update();
 }
 
 QSize NotchBackgroundChoice::sizeHint() const
 {
     const double height = previewHeight(m_choice) + 2 * kPadding + kGap + kCaptionHeight;
-    return QSize(static_cast<int>(std::ceil(kPreviewWidth + 2 * kPadding)), static_cast<int>(std::ceil(height)));
+    return QSize(static_cast<int>(std::ceil(kPreviewWidth + 2 * kPadding)),
+                 static_cast<int>(std::ceil(height)));
 }
 
 void NotchBackgroundChoice::paintEvent(QPaintEvent*)

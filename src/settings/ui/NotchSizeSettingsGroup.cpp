@@ -14,16 +14,18 @@ namespace lumrik {
 
 NotchSizeSettingsGroup::NotchSizeSettingsGroup(SettingsManager& settings, std::optional<Tab> initialTab,
                                                QWidget* parent)
-    : SettingsGroup(QCoreApplication::translate("NotchSizeSettings", "Size & position"), std::nullopt, parent),
+    : SettingsGroup(QCoreApplication::translate("NotchSizeSettings", "Size & position"), std::nullopt,
+                    parent),
       m_settings(settings), m_initialTab(initialTab), m_displays(m_registrar, NotchDisplay::current())
 {
     m_picker = new SettingsSegmentedPicker(
         QCoreApplication::translate("NotchSizeSettings", "Size & position"),
         [this] { return QVariant(static_cast<int>(effectiveTab())); },
         [this](const QVariant& tab) { m_chosenTab.set(static_cast<Tab>(tab.toInt())); });
-    m_picker->setOptions({{QCoreApplication::translate("NotchSizeSettings", "Notch"), static_cast<int>(Tab::Notch)},
-                          {QCoreApplication::translate("NotchSizeSettings", "Dynamic Island"),
-                           static_cast<int>(Tab::Island)}});
+    m_picker->setOptions(
+        {{QCoreApplication::translate("NotchSizeSettings", "Notch"), static_cast<int>(Tab::Notch)},
+         {QCoreApplication::translate("NotchSizeSettings", "Dynamic Island"),
+          static_cast<int>(Tab::Island)}});
     auto* pickerRow = new QWidget;
     auto* pickerLayout = new QHBoxLayout(pickerRow);
     pickerLayout->setContentsMargins(16, 14, 16, 14);
@@ -36,7 +38,8 @@ NotchSizeSettingsGroup::NotchSizeSettingsGroup(SettingsManager& settings, std::o
         rebuild(tab);
     });
     auto* watcher = new ScreenParameterWatcher(this);
-    connect(watcher, &ScreenParameterWatcher::changed, this, [this] { m_displays.set(NotchDisplay::current()); });
+    connect(watcher, &ScreenParameterWatcher::changed, this,
+            [this] { m_displays.set(NotchDisplay::current()); });
 }
 
 NotchSizeSettingsGroup::Tab NotchSizeSettingsGroup::effectiveTab() const

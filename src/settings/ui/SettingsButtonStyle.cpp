@@ -58,7 +58,8 @@ void SettingsButtonStyle::apply(QAbstractButton* button, Kind kind)
                        " padding: 0px 16px; min-height: 32px; max-height: 32px; }"
                        "QAbstractButton:pressed { background: %5; }"
                        "QAbstractButton:disabled { background: %3; color: %4; }")
-            .arg(rgba(colours.fill, 1.0), rgba(colours.text, 1.0), rgba(colours.fill, SettingsStyle::kDisabledOpacity),
+            .arg(rgba(colours.fill, 1.0), rgba(colours.text, 1.0),
+                 rgba(colours.fill, SettingsStyle::kDisabledOpacity),
                  rgba(colours.text, SettingsStyle::kDisabledOpacity), rgba(colours.fill.lighter(130), 1.0)));
 }
 

@@ -18,7 +18,8 @@ constexpr int kRise = 10;
 
 } // namespace
 
-SettingsDetail::SettingsDetail(PageFactory pages, QWidget* parent) : QWidget(parent), m_pages(std::move(pages))
+SettingsDetail::SettingsDetail(PageFactory pages, QWidget* parent)
+    : QWidget(parent), m_pages(std::move(pages))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,7 +30,8 @@ SettingsDetail::SettingsDetail(PageFactory pages, QWidget* parent) : QWidget(par
         if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_scroll->widget()->graphicsEffect()))
             effect->setOpacity(progress);
         const bool rises = m_transition.property("rises").toBool();
-        m_scroll->widget()->move(m_scroll->widget()->x(), rises ? static_cast<int>((1 - progress) * kRise) : 0);
+        m_scroll->widget()->move(m_scroll->widget()->x(),
+                                 rises ? static_cast<int>((1 - progress) * kRise) : 0);
     });
     connect(&m_transition, &QVariantAnimation::finished, this, [this] {
         if (m_scroll) {
@@ -56,10 +58,11 @@ void SettingsDetail::showSection(SettingsSection section, bool animated)
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Styled on the bar alone: a style sheet on the scroll area would stop the window's palette from
     // reaching the page.
-    m_scroll->verticalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 6px; background: transparent; }"
-                                           "QScrollBar::handle:vertical { background: rgba(255,255,255,0.18);"
-                                           " border-radius: 3px; min-height: 30px; }"
-                                           "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
+    m_scroll->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { width: 6px; background: transparent; }"
+                       "QScrollBar::handle:vertical { background: rgba(255,255,255,0.18);"
+                       " border-radius: 3px; min-height: 30px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
     m_scroll->viewport()->setAutoFillBackground(false);
 
     auto* canvas = new QWidget;

@@ -33,7 +33,10 @@ public:
     int transitionDuration() const { return m_transition.duration(); }
 
     // The desktop settings it follows (the desktop's own unless set).
-    void setAccessibility(std::function<DesktopAccessibility()> accessibility) { m_accessibility = std::move(accessibility); }
+    void setAccessibility(std::function<DesktopAccessibility()> accessibility)
+    {
+        m_accessibility = std::move(accessibility);
+    }
 
 private:
     PageFactory m_pages;

@@ -32,14 +32,15 @@ protected:
         const QRectF box = QRectF(rect()).translated(m_hovered ? m_shift : QPointF());
         if (m_symbol == QLatin1String("chevron.right")) {
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(SettingsStyle::white(m_hovered ? m_hover : m_rest), 2, Qt::SolidLine, Qt::RoundCap,
-                                Qt::RoundJoin));
+            painter.setPen(QPen(SettingsStyle::white(m_hovered ? m_hover : m_rest), 2, Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
             const QPointF c = box.center();
             const qreal h = m_size * 0.35;
-            painter.drawPolyline(QPolygonF({c + QPointF(-h / 2, -h), c + QPointF(h / 2, 0), c + QPointF(-h / 2, h)}));
+            painter.drawPolyline(
+                QPolygonF({c + QPointF(-h / 2, -h), c + QPointF(h / 2, 0), c + QPointF(-h / 2, h)}));
         } else {
-            SettingsStyle::paintSymbol(painter, box, m_symbol, SettingsStyle::white(m_hovered ? m_hover : m_rest),
-                                       m_size);
+            SettingsStyle::paintSymbol(painter, box, m_symbol,
+                                       SettingsStyle::white(m_hovered ? m_hover : m_rest), m_size);
         }
     }
 
@@ -62,8 +63,8 @@ bool isClick(QWidget* row, QMouseEvent* event)
 
 SettingsLinkRow::SettingsLinkRow(const QString& icon, const QColor& color, const QString& title,
                                  const std::optional<QString>& subtitle, const QUrl& url, QWidget* parent)
-    : SettingsRow(icon, color, title, subtitle, new RowGlyph(QStringLiteral("arrow.up.right"), 11, 0.4, 0.85, {1, -1}),
-                  parent),
+    : SettingsRow(icon, color, title, subtitle,
+                  new RowGlyph(QStringLiteral("arrow.up.right"), 11, 0.4, 0.85, {1, -1}), parent),
       m_url(url)
 {
     setToolTip(url.toString());
@@ -93,10 +94,10 @@ void SettingsLinkRow::mouseReleaseEvent(QMouseEvent* event)
 }
 
 SettingsNavigationRow::SettingsNavigationRow(const QString& icon, const QColor& color, const QString& title,
-                                             const std::optional<QString>& subtitle, std::function<void()> action,
-                                             QWidget* parent)
-    : SettingsRow(icon, color, title, subtitle, new RowGlyph(QStringLiteral("chevron.right"), 12, 0.35, 0.7, {1, 0}),
-                  parent),
+                                             const std::optional<QString>& subtitle,
+                                             std::function<void()> action, QWidget* parent)
+    : SettingsRow(icon, color, title, subtitle,
+                  new RowGlyph(QStringLiteral("chevron.right"), 12, 0.35, 0.7, {1, 0}), parent),
       m_action(std::move(action))
 {
     setAccessibleName(title);

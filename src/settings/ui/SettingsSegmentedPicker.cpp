@@ -14,10 +14,11 @@ SettingsSegmentedPicker::SettingsSegmentedPicker(const QString& title, std::func
     setAccessibleName(title);
     setObjectName(QStringLiteral("settingsSegments"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#settingsSegments { background: rgba(255,255,255,0.08); border-radius: 8px; }"
-                                 "QPushButton { color: rgba(255,255,255,0.8); background: transparent; border: none;"
-                                 " border-radius: 6px; padding: 4px 10px; }"
-                                 "QPushButton:checked { color: white; background: rgba(255,255,255,0.22); }"));
+    setStyleSheet(
+        QStringLiteral("#settingsSegments { background: rgba(255,255,255,0.08); border-radius: 8px; }"
+                       "QPushButton { color: rgba(255,255,255,0.8); background: transparent; border: none;"
+                       " border-radius: 6px; padding: 4px 10px; }"
+                       "QPushButton:checked { color: white; background: rgba(255,255,255,0.22); }"));
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(2, 2, 2, 2);
     m_layout->setSpacing(2);

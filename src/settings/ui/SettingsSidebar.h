@@ -30,7 +30,10 @@ public:
     bool isGliding() const { return m_glide.state() == QAbstractAnimation::Running; }
 
     // The desktop settings it follows (the desktop's own unless set).
-    void setAccessibility(std::function<DesktopAccessibility()> accessibility) { m_accessibility = std::move(accessibility); }
+    void setAccessibility(std::function<DesktopAccessibility()> accessibility)
+    {
+        m_accessibility = std::move(accessibility);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

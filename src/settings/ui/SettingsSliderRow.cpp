@@ -25,7 +25,8 @@ constexpr int kSteps = 10000;
 SettingsSliderRow::SettingsSliderRow(const QString& title, const std::optional<QString>& subtitle,
                                      Binding binding, std::function<QString(double)> formatter,
                                      std::optional<double> defaultValue, QWidget* parent)
-    : QWidget(parent), m_binding(std::move(binding)), m_formatter(std::move(formatter)), m_default(defaultValue)
+    : QWidget(parent), m_binding(std::move(binding)), m_formatter(std::move(formatter)),
+      m_default(defaultValue)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(SettingsRow::kHorizontalPadding, 12, SettingsRow::kHorizontalPadding, 12);
@@ -111,7 +112,8 @@ double SettingsSliderRow::valueAt(int position) const
 void SettingsSliderRow::moveTo(double value)
 {
     if (std::isfinite(value))
-        value = std::clamp(value, std::min(m_range.lower, m_range.upper), std::max(m_range.lower, m_range.upper));
+        value =
+            std::clamp(value, std::min(m_range.lower, m_range.upper), std::max(m_range.lower, m_range.upper));
     if (m_binding.setValue)
         m_binding.setValue(value);
 }
@@ -120,7 +122,8 @@ void SettingsSliderRow::show(double value)
 {
     m_showing = true;
     const double span = m_range.upper - m_range.lower;
-    const double fraction = span > 0 && std::isfinite(value) ? std::clamp((value - m_range.lower) / span, 0.0, 1.0) : 0.0;
+    const double fraction =
+        span > 0 && std::isfinite(value) ? std::clamp((value - m_range.lower) / span, 0.0, 1.0) : 0.0;
     m_slider->setValue(static_cast<int>(std::lround(fraction * kSteps)));
     m_showing = false;
     const QString text = m_formatter ? m_formatter(value) : QString::number(value);

@@ -30,8 +30,8 @@ public:
     };
 
     SettingsSliderRow(const QString& title, const std::optional<QString>& subtitle, Binding binding,
-                      std::function<QString(double)> formatter, std::optional<double> defaultValue = std::nullopt,
-                      QWidget* parent = nullptr);
+                      std::function<QString(double)> formatter,
+                      std::optional<double> defaultValue = std::nullopt, QWidget* parent = nullptr);
 
     QString title() const;
     QString readout() const;

@@ -4,9 +4,9 @@
 
 namespace lumrik {
 
-SettingsTextField::SettingsTextField(const QString& title, const QString& prompt, bool monospaced, bool isSecure,
-                                     std::function<void(const QString&)> setText, std::function<void()> onSubmit,
-                                     QWidget* parent)
+SettingsTextField::SettingsTextField(const QString& title, const QString& prompt, bool monospaced,
+                                     bool isSecure, std::function<void(const QString&)> setText,
+                                     std::function<void()> onSubmit, QWidget* parent)
     : QLineEdit(parent)
 {
     setAccessibleName(title);

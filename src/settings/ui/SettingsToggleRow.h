@@ -25,7 +25,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-
     SettingsSwitch* m_toggle;
     std::function<void(bool)> m_setOn;
     Observer m_observer;

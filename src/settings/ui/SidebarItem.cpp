@@ -6,7 +6,8 @@
 
 namespace lumrik {
 
-SidebarItem::SidebarItem(SettingsSection section, QWidget* parent) : QAbstractButton(parent), m_section(section)
+SidebarItem::SidebarItem(SettingsSection section, QWidget* parent)
+    : QAbstractButton(parent), m_section(section)
 {
     setText(SettingsSections::title(section));
     setAccessibleName(text());
@@ -59,8 +60,9 @@ void SidebarItem::paintEvent(QPaintEvent*)
     painter.setFont(SettingsStyle::font(13, m_selected ? QFont::DemiBold : QFont::Medium));
     painter.setPen(SettingsStyle::white(m_selected ? 1.0 : 0.7));
     const QRectF textRect = bounds.adjusted(tile.right() + 10, 0, -8, 0);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(textRect.width())));
+    painter.drawText(
+        textRect, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(text(), Qt::ElideRight, static_cast<int>(textRect.width())));
 }
 
 } // namespace lumrik

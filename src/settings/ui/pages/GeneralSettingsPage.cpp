@@ -7,7 +7,8 @@ namespace lumrik {
 
 QWidget* SettingsPages::general(QWidget* parent)
 {
-    return new GeneralSettingsContent(SettingsManager::shared(), GeneralSettingsContent::Services::shared(), parent);
+    return new GeneralSettingsContent(SettingsManager::shared(), GeneralSettingsContent::Services::shared(),
+                                      parent);
 }
 
 } // namespace lumrik

@@ -86,6 +86,8 @@ QWidget* header(QLabel*& version, QWidget* parent)
     SettingsStyle::styleText(description, 12.5, QFont::Normal, 0.62, true);
     description->setAlignment(Qt::AlignHCenter);
     description->setFixedWidth(380);
+    // Never cut: the label asks for the height of all its lines at that width.
+    description->setMinimumHeight(description->heightForWidth(380));
     layout->addWidget(description, 0, Qt::AlignHCenter);
     return block;
 }

@@ -8,7 +8,7 @@ set_name=${1:-test}
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
-    libssl-dev libsqlite3-dev libpulse-dev libsecret-1-dev libcanberra-dev libglib2.0-dev
+    libssl-dev libsqlite3-dev libpulse-dev libsecret-1-dev libcanberra-dev libglib2.0-dev libicu-dev
     libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev
     dbus dbus-bin fonts-dejavu-core sound-theme-freedesktop
 )

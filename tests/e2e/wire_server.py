@@ -15,6 +15,7 @@ ROUTES = {
     "/0/public/OHLC": "kraken-ohlc.json",
 }
 PREFIXES = {"/tokens/v1/": "dexscreener-tokens-v1.json"}
+SUFFIXES = {"/candles": "coinbase-candles.json"}
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -22,7 +23,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = urllib.parse.urlsplit(self.path).path
         with open(sys.argv[2], "a", encoding="utf-8") as seen:
             seen.write(path + "\n")
-        name = ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
+        name = (ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
+                or next((f for s, f in SUFFIXES.items() if path.endswith(s)), None))
         status, body = (200, (WIRE / name).read_bytes()) if name else (404, b'{"error":"NOT_FOUND"}')
         self.send_response(status)
         self.send_header("Content-Type", "application/json")

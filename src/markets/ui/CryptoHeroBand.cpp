@@ -185,7 +185,7 @@ void CryptoHeroBand::refresh()
         const auto& played = m_viewModel.playedChartKey();
         chart.hasPlayed = played && *played == m_replayKey;
         CryptoViewModel* viewModel = &m_viewModel;
-        chart.didPlay = [viewModel](const QString& key) { viewModel->playedChartKey() = key; };
+        chart.didPlay = [viewModel](const QString& playedKey) { viewModel->playedChartKey() = playedKey; };
         chart.scrubColor = m_color;
         chart.memory = &m_viewModel.chartLineMemory();
         m_chart->setInputs(std::move(chart));

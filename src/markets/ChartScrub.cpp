@@ -24,8 +24,9 @@ std::optional<int> ChartScrubTrack::nearestIndex(double x) const
 {
     if (locations.empty())
         return std::nullopt;
-    const auto it = std::lower_bound(locations.begin(), locations.end(), x,
-                                     [](const QPointF& location, double value) { return location.x() < value; });
+    const auto it =
+        std::lower_bound(locations.begin(), locations.end(), x,
+                         [](const QPointF& location, double value) { return location.x() < value; });
     const int count = static_cast<int>(locations.size());
     const int low = static_cast<int>(it - locations.begin());
     if (low == 0)
@@ -95,15 +96,14 @@ QString scrubTimeText(const QDateTime& time, TimeRange range, const QLocale& loc
     if (U_FAILURE(status))
         return locale.toString(time.toTimeZone(zone), QLocale::ShortFormat);
     const QString zoneId = QString::fromUtf8(zone.id());
-    std::unique_ptr<UDateFormat, DateFormatCloser> format(
-        udat_open(UDAT_PATTERN, UDAT_PATTERN, localeName.constData(),
-                  reinterpret_cast<const UChar*>(zoneId.utf16()), static_cast<int32_t>(zoneId.size()),
-                  pattern.data(), patternLength, &status));
+    std::unique_ptr<UDateFormat, DateFormatCloser> format(udat_open(
+        UDAT_PATTERN, UDAT_PATTERN, localeName.constData(), reinterpret_cast<const UChar*>(zoneId.utf16()),
+        static_cast<int32_t>(zoneId.size()), pattern.data(), patternLength, &status));
     if (U_FAILURE(status))
         return locale.toString(time.toTimeZone(zone), QLocale::ShortFormat);
     std::array<UChar, 128> text{};
-    const int32_t length = udat_format(format.get(), static_cast<UDate>(time.toMSecsSinceEpoch()), text.data(),
-                                       static_cast<int32_t>(text.size()), nullptr, &status);
+    const int32_t length = udat_format(format.get(), static_cast<UDate>(time.toMSecsSinceEpoch()),
+                                       text.data(), static_cast<int32_t>(text.size()), nullptr, &status);
     if (U_FAILURE(status))
         return locale.toString(time.toTimeZone(zone), QLocale::ShortFormat);
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(text.data()), length);

@@ -37,7 +37,7 @@ private:
 
 // Maps a pointer's x to the nearest drawn chart point.
 struct ChartScrubTrack {
-    std::vector<QPointF> locations;       // on-curve positions, by increasing x
+    std::vector<QPointF> locations;        // on-curve positions, by increasing x
     std::vector<ChartDataPoint> chartData; // index for index with locations
 
     // The positions the smoothed line passes over: interior y become 1/8, 3/4, 1/8 of their neighbours

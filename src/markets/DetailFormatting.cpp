@@ -84,11 +84,13 @@ std::vector<DayFigure> dayFigureItems(const CryptoPrice& crypto, const QString& 
             break;
         case DayStatKind::High:
             if (crypto.high24h)
-                items.push_back({QCoreApplication::translate("CryptoDayFigures", "High"), dayPrice(*crypto.high24h)});
+                items.push_back(
+                    {QCoreApplication::translate("CryptoDayFigures", "High"), dayPrice(*crypto.high24h)});
             break;
         case DayStatKind::Low:
             if (crypto.low24h)
-                items.push_back({QCoreApplication::translate("CryptoDayFigures", "Low"), dayPrice(*crypto.low24h)});
+                items.push_back(
+                    {QCoreApplication::translate("CryptoDayFigures", "Low"), dayPrice(*crypto.low24h)});
             break;
         case DayStatKind::MarketCap:
         case DayStatKind::WeeklyChange:

@@ -29,7 +29,8 @@ struct DayFigure {
 // The day figures of a coin for the kinds asked, in order: "Vol" in compact form, "High" and "Low" as
 // currency amounts with 0, 2, 4 or 6 fraction digits by size; absent figures and other kinds give nothing.
 std::vector<DayFigure> dayFigureItems(const CryptoPrice& crypto, const QString& quoteCurrencyCode,
-                                      const std::vector<DayStatKind>& kinds, const QLocale& locale = QLocale());
+                                      const std::vector<DayStatKind>& kinds,
+                                      const QLocale& locale = QLocale());
 
 // Large amounts as symbol, number with two fraction digits and K, M, B or T; below 1000 the full amount.
 QString compactCurrencyText(double value, const QString& code, const QLocale& locale = QLocale());

@@ -31,9 +31,9 @@ double chartChangePercent(const std::vector<ChartDataPoint>& points, double coin
 
 QColor bandColor(double change, bool colorsPriceChanges)
 {
-    return MarketDirections::color(heroChangeDirection(change) == MarketDirection::down ? MarketDirection::down
-                                                                                          : MarketDirection::up,
-                                   colorsPriceChanges);
+    return MarketDirections::color(
+        heroChangeDirection(change) == MarketDirection::down ? MarketDirection::down : MarketDirection::up,
+        colorsPriceChanges);
 }
 
 QString widestPriceText(const std::vector<CryptoPrice>& widestOf, const QString& shownPriceText,
@@ -52,11 +52,13 @@ QString widestPriceText(const std::vector<CryptoPrice>& widestOf, const QString&
     return any ? widest : shownPriceText;
 }
 
-QString replayKey(const QString& coinId, TimeRange range, const QString& displayCurrencyCode, size_t pointCount)
+QString replayKey(const QString& coinId, TimeRange range, const QString& displayCurrencyCode,
+                  size_t pointCount)
 {
     const QLatin1Char dash('-');
     return coinId + dash + TimeRanges::rawValue(range) + dash +
-           (displayCurrencyCode.toUpper() == QLatin1String("BTC") ? QStringLiteral("BTC") : QStringLiteral("fiat")) +
+           (displayCurrencyCode.toUpper() == QLatin1String("BTC") ? QStringLiteral("BTC")
+                                                                  : QStringLiteral("fiat")) +
            dash + (pointCount >= 2 ? QStringLiteral("true") : QStringLiteral("false"));
 }
 

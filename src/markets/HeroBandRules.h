@@ -40,7 +40,8 @@ QString widestPriceText(const std::vector<CryptoPrice>& widestOf, const QString&
                         const QString& currencyCode, const QLocale& locale = QLocale());
 // coin-range-(BTC|fiat)-(true|false): another coin, range, currency class or the arrival of data is
 // another line.
-QString replayKey(const QString& coinId, TimeRange range, const QString& displayCurrencyCode, size_t pointCount);
+QString replayKey(const QString& coinId, TimeRange range, const QString& displayCurrencyCode,
+                  size_t pointCount);
 
 enum class ChartArea { Unavailable, Offline, Loading, Chart };
 ChartArea chartArea(bool unavailable, size_t pointCount, bool offline, bool loading, bool memoryHoldsLine);

@@ -151,8 +151,8 @@ std::vector<QPointF> layout(const std::vector<double>& prices, QSizeF size)
     std::vector<QPointF> points;
     points.reserve(m);
     for (size_t i = 0; i < m; ++i) {
-        const double x = m == 1 ? size.width() * 0.5
-                                : static_cast<double>(i) * size.width() / static_cast<double>(m - 1);
+        const double x =
+            m == 1 ? size.width() * 0.5 : static_cast<double>(i) * size.width() / static_cast<double>(m - 1);
         points.emplace_back(x, (1 - (prices[i] - lo) / span) * usable + 6);
     }
     return points;

@@ -36,7 +36,8 @@ namespace HeroChartPathCache {
 inline constexpr int kCapacity = 16;
 inline constexpr int kSampleLimit = 120;
 // The substitute line drawn while there is no data.
-inline constexpr std::array<double, 9> placeholderPrices{0.45, 0.31, 0.36, 0.74, 0.42, 0.28, 0.68, 0.33, 0.22};
+inline constexpr std::array<double, 9> placeholderPrices{0.45, 0.31, 0.36, 0.74, 0.42,
+                                                         0.28, 0.68, 0.33, 0.22};
 
 struct Key {
     QString chart;

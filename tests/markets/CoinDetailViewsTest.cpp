@@ -36,7 +36,8 @@ protected:
         chart->show();
         return *chart;
     }
-    CryptoHeroChart::Inputs inputs(std::vector<ChartDataPoint> data, const QString& key, bool hasPlayed = false)
+    CryptoHeroChart::Inputs inputs(std::vector<ChartDataPoint> data, const QString& key,
+                                   bool hasPlayed = false)
     {
         CryptoHeroChart::Inputs in;
         in.data = std::move(data);
@@ -100,7 +101,8 @@ TEST_F(HeroChartTest, DrawsInThenPingsOnceAndStopsItsFrames)
 
 TEST_F(HeroChartTest, ReplacingALineCrossFadesWithoutAPing)
 {
-    memory.line = ChartLineMemory::Line{QStringLiteral("B-1D-fiat-true"), test::makePoints(10), Palette::marketDown, 1};
+    memory.line =
+        ChartLineMemory::Line{QStringLiteral("B-1D-fiat-true"), test::makePoints(10), Palette::marketDown, 1};
     auto& c = show(test::makePoints(30), QStringLiteral("A-1D-fiat-true"));
     EXPECT_EQ(c.progress(), 1);
     EXPECT_EQ(c.fade(), 0);
@@ -133,7 +135,8 @@ TEST_F(HeroChartTest, ReduceMotionJumpsAndAPlayedLineShowsAtOnce)
 
 TEST_F(HeroChartTest, ALoadingRangeDimsTheOldLineAndKeepsIt)
 {
-    memory.line = ChartLineMemory::Line{QStringLiteral("A-1D-fiat-true"), test::makePoints(10), Palette::marketUp, 1};
+    memory.line =
+        ChartLineMemory::Line{QStringLiteral("A-1D-fiat-true"), test::makePoints(10), Palette::marketUp, 1};
     auto& c = show({}, QStringLiteral("A-1W-fiat-false"));
     scheduler.advance(0.3);
     EXPECT_TRUE(c.hasOutgoing());
@@ -170,8 +173,8 @@ TEST_F(HeroChartTest, PointerMovesScrubTheReadoutAndLeavingRestoresIt)
     readout.setInputs(in);
     EXPECT_EQ(readout.displayedPriceOpacity(), 0.5);
 
-    QMouseEvent move(QEvent::MouseMove, QPointF(0, 20), c.mapToGlobal(QPointF(0, 20)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(0, 20), c.mapToGlobal(QPointF(0, 20)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&c, &move);
     ASSERT_TRUE(scrub.point());
     EXPECT_EQ(scrub.point()->index, 0);

@@ -42,7 +42,7 @@ TEST(HeroChartPathCache, EmptyAndShortDataDrawThePlaceholderLine)
         const auto& built = HeroChartPathCache::built(test::makePoints(count), QStringLiteral("a"), kChart);
         EXPECT_EQ(built.data.size(), static_cast<size_t>(count));
         ASSERT_EQ(built.points.size(), 9u);
-        EXPECT_DOUBLE_EQ(built.points[3].y(), 6);        // 0.74, the highest
+        EXPECT_DOUBLE_EQ(built.points[3].y(), 6);         // 0.74, the highest
         EXPECT_DOUBLE_EQ(built.points[8].y(), 58 - 10.0); // 0.22, the lowest
         EXPECT_DOUBLE_EQ(built.points.front().x(), 0);
         EXPECT_DOUBLE_EQ(built.points.back().x(), 190);
@@ -60,7 +60,8 @@ TEST(HeroChartPathCache, ThinsToOneHundredTwentyKeepingBothEnds)
     EXPECT_EQ(thinned.back().timestamp, points.back().timestamp);
     EXPECT_EQ(HeroChartPathCache::downsample(test::makePoints(120), 120).size(), 120u);
 
-    const auto candles = KrakenProvider::decodeCandles(test::wireSample(QStringLiteral("kraken-ohlc-recorded.json")));
+    const auto candles =
+        KrakenProvider::decodeCandles(test::wireSample(QStringLiteral("kraken-ohlc-recorded.json")));
     ASSERT_TRUE(candles);
     std::vector<ChartDataPoint> recorded;
     for (const auto& candle : *candles)
@@ -122,7 +123,8 @@ TEST(HeroChartPathCache, HoldsSixteenEntriesFirstInFirstOut)
     // Another width is another entry.
     HeroChartPathCache::built(points, QStringLiteral("0"), QSizeF(100, 58));
     EXPECT_TRUE(HeroChartPathCache::contains(points, QStringLiteral("0"), kChart));
-    EXPECT_EQ(HeroChartFingerprint(std::vector<ChartDataPoint>{}), HeroChartFingerprint(std::vector<ChartDataPoint>{}));
+    EXPECT_EQ(HeroChartFingerprint(std::vector<ChartDataPoint>{}),
+              HeroChartFingerprint(std::vector<ChartDataPoint>{}));
 }
 
 TEST(ChartScrub, NearestIndexAndPoint)
@@ -187,7 +189,8 @@ TEST(ChartScrub, TimeLabelsFollowTheRange)
         EXPECT_EQ(scrubTimeText(time, range, us, utc), QStringLiteral("Mar 5"));
     for (TimeRange range : {TimeRange::OneYear, TimeRange::All})
         EXPECT_EQ(scrubTimeText(time, range, us, utc), QStringLiteral("Mar 5, 2024"));
-    EXPECT_EQ(scrubTimeText(time, TimeRange::OneDay, QLocale(QStringLiteral("de_DE")), utc), QStringLiteral("15:05"));
+    EXPECT_EQ(scrubTimeText(time, TimeRange::OneDay, QLocale(QStringLiteral("de_DE")), utc),
+              QStringLiteral("15:05"));
 }
 
 TEST(HeroPrice, TextsByMagnitudeAndLocale)
@@ -197,8 +200,14 @@ TEST(HeroPrice, TextsByMagnitudeAndLocale)
     const struct {
         double value;
         const char* text;
-    } cases[] = {{43250.4, "$43,250"}, {100, "$100"},        {1.5, "$1.50"},        {1, "$1.00"},
-                 {0.0123, "$0.0123"},  {0.00012, "$0.000120"}, {0.00000123, "$0.00000123"}, {-2.5, "-$2.50"}};
+    } cases[] = {{43250.4, "$43,250"},
+                 {100, "$100"},
+                 {1.5, "$1.50"},
+                 {1, "$1.00"},
+                 {0.0123, "$0.0123"},
+                 {0.00012, "$0.000120"},
+                 {0.00000123, "$0.00000123"},
+                 {-2.5, "-$2.50"}};
     for (const auto& c : cases)
         EXPECT_EQ(heroPriceText(c.value, usd, us), QString::fromUtf8(c.text)) << c.value;
     EXPECT_EQ(heroPriceText(43250, QStringLiteral("EUR"), QLocale(QStringLiteral("de_DE"))),
@@ -251,7 +260,8 @@ TEST(HeroBand, WidthsChangeColourAndWidestPrice)
     EXPECT_DOUBLE_EQ(HeroBandRules::widths(0).chart, 154);
 
     EXPECT_DOUBLE_EQ(HeroBandRules::chartChangePercent(test::makePoints(1), 3), 3);
-    std::vector<ChartDataPoint> fall{{QDateTime::fromSecsSinceEpoch(1), 100}, {QDateTime::fromSecsSinceEpoch(2), 90}};
+    std::vector<ChartDataPoint> fall{{QDateTime::fromSecsSinceEpoch(1), 100},
+                                     {QDateTime::fromSecsSinceEpoch(2), 90}};
     EXPECT_DOUBLE_EQ(HeroBandRules::chartChangePercent(fall, 3), -10);
     fall.front().price = 0;
     EXPECT_DOUBLE_EQ(HeroBandRules::chartChangePercent(fall, 3), 3);

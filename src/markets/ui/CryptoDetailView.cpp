@@ -11,10 +11,11 @@ constexpr int kInsetY = 10;
 } // namespace
 
 CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& viewModel,
-                                   CryptoHeroBand::Services services, std::function<void(bool)> isHoveringList,
-                                   QWidget* parent)
+                                   CryptoHeroBand::Services services,
+                                   std::function<void(bool)> isHoveringList, QWidget* parent)
     : QWidget(parent), m_crypto(crypto), m_viewModel(viewModel), m_isHoveringList(std::move(isHoveringList)),
-      m_band(new CryptoHeroBand(crypto, viewModel, m_scrub, services, [this](int by) { step(by); }, this))
+      m_band(new CryptoHeroBand(
+          crypto, viewModel, m_scrub, services, [this](int by) { step(by); }, this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }

@@ -18,19 +18,21 @@ namespace lumrik {
 CryptoEmptyListView::CryptoEmptyListView(CryptoViewModel& viewModel, SettingsManager& settings,
                                          Scheduler& scheduler, NotificationCenter* center, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_settings(settings), m_scheduler(scheduler),
-      m_center(center ? center : &NotificationCenter::defaultCenter()), m_add(new QPushButton(tr("Add coins"), this)),
-      m_spinner(new ChartLoadingIndicator(scheduler, this))
+      m_center(center ? center : &NotificationCenter::defaultCenter()),
+      m_add(new QPushButton(tr("Add coins"), this)), m_spinner(new ChartLoadingIndicator(scheduler, this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_add->setFocusPolicy(Qt::NoFocus);
     m_add->setFlat(true);
     m_add->setCursor(Qt::PointingHandCursor);
     m_add->setFont(DetailGlyphs::font(11, QFont::DemiBold));
-    m_add->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,191); background: rgba(255,255,255,26);"
-                                        " border: none; border-radius: 11px; padding: 0 10px; }"));
+    m_add->setStyleSheet(
+        QStringLiteral("QPushButton { color: rgba(255,255,255,191); background: rgba(255,255,255,26);"
+                       " border: none; border-radius: 11px; padding: 0 10px; }"));
     connect(m_add, &QPushButton::clicked, this, [this] { openCryptoSettings(); });
     m_observer.follow([this] {
-        const State next = state(m_settings.trackedCryptoIds().isEmpty(), m_viewModel.store().pricesUnavailable());
+        const State next =
+            state(m_settings.trackedCryptoIds().isEmpty(), m_viewModel.store().pricesUnavailable());
         m_state = next;
         m_add->setVisible(next == State::NoCoins);
         m_spinner->setVisible(next == State::Loading);

@@ -92,8 +92,8 @@ void ChartLoadingIndicator::paintEvent(QPaintEvent*)
     painter.translate(width() / 2.0, height() / 2.0);
     for (int i = 0; i < 12; ++i) {
         const int age = (m_step - i + 12) % 12;
-        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(1.0 - age / 13.0)), 1.6, Qt::SolidLine,
-                            Qt::RoundCap));
+        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(1.0 - age / 13.0)), 1.6,
+                            Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(0, -4.5), QPointF(0, -8));
         painter.rotate(30);
     }
@@ -103,17 +103,19 @@ void ChartLoadingIndicator::paintEvent(QPaintEvent*)
 
 CryptoHeroBand::CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, ChartScrubState& scrub,
                                Services services, std::function<void(int)> onStep, QWidget* parent)
-    : QWidget(parent), m_crypto(std::move(crypto)), m_viewModel(viewModel), m_scrub(scrub), m_services(services),
-      m_onStep(std::move(onStep)), m_column(new HoverArea(this)),
-      m_avatar(new CryptoCoinAvatar(m_crypto, kAvatarSize, true, this)), m_price(new CryptoHeroPrice(scrub, this)),
-      m_chart(new CryptoHeroChart(scrub, services.clock, services.scheduler, services.reduceMotion, m_column)),
+    : QWidget(parent), m_crypto(std::move(crypto)), m_viewModel(viewModel), m_scrub(scrub),
+      m_services(services), m_onStep(std::move(onStep)), m_column(new HoverArea(this)),
+      m_avatar(new CryptoCoinAvatar(m_crypto, kAvatarSize, true, this)),
+      m_price(new CryptoHeroPrice(scrub, this)),
+      m_chart(
+          new CryptoHeroChart(scrub, services.clock, services.scheduler, services.reduceMotion, m_column)),
       m_loading(new ChartLoadingIndicator(services.scheduler, m_column)),
       m_selector(new TimeRangeSelector(allRanges(), services.clock, services.scheduler, m_column)),
       m_figures(new CryptoDayFigures(m_column)),
-      m_previous(new CoinStepButton(true, tr("Previous coin"), services.clock, services.scheduler,
-                                    [this] { m_onStep(-1); }, this)),
-      m_next(new CoinStepButton(false, tr("Next coin"), services.clock, services.scheduler,
-                                [this] { m_onStep(1); }, this)),
+      m_previous(new CoinStepButton(
+          true, tr("Previous coin"), services.clock, services.scheduler, [this] { m_onStep(-1); }, this)),
+      m_next(new CoinStepButton(
+          false, tr("Next coin"), services.clock, services.scheduler, [this] { m_onStep(1); }, this)),
       m_columnHover(services.clock, services.scheduler, 0, [this] { applyColumnHover(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -192,8 +194,8 @@ void CryptoHeroBand::refresh()
     }
     m_chartStale = stale.has_value();
     m_chart->setOpacity(m_chartStale ? 0.5 : 1.0);
-    m_chart->setAccessibleDescription(
-        TimeRanges::shortLabel(range) + QStringLiteral(", ") + accessibilityPercentChange(m_change, 2));
+    m_chart->setAccessibleDescription(TimeRanges::shortLabel(range) + QStringLiteral(", ") +
+                                      accessibilityPercentChange(m_change, 2));
 
     // Status line: the price's age, the chart's age, or an approximate rate.
     std::optional<QDateTime> age;
@@ -226,7 +228,8 @@ ChartNotice* CryptoHeroBand::notice(HeroBandRules::ChartArea area)
     if (!slot) {
         slot = area == HeroBandRules::ChartArea::Offline
                    ? new ChartNotice(QStringLiteral("wifi.exclamationmark"), tr("Chart is offline"), m_column)
-                   : new ChartNotice(QStringLiteral("chart.xyaxis.line"), tr("No chart for this token"), m_column);
+                   : new ChartNotice(QStringLiteral("chart.xyaxis.line"), tr("No chart for this token"),
+                                     m_column);
     }
     return slot;
 }
@@ -236,8 +239,8 @@ QRectF CryptoHeroBand::chartColumnRect() const
     const HeroBandRules::Widths w = HeroBandRules::widths(width());
     const double total = 2 * w.side + w.chart + 2 * HeroBandRules::kSpacing;
     const double left = (width() - total) / 2;
-    return QRectF(left + w.side + HeroBandRules::kSpacing, (height() - HeroBandRules::kColumnHeight) / 2, w.chart,
-                  HeroBandRules::kColumnHeight);
+    return QRectF(left + w.side + HeroBandRules::kSpacing, (height() - HeroBandRules::kColumnHeight) / 2,
+                  w.chart, HeroBandRules::kColumnHeight);
 }
 
 void CryptoHeroBand::resizeEvent(QResizeEvent* event)
@@ -253,7 +256,8 @@ void CryptoHeroBand::layoutChildren()
     const double top = column.top();
     const QRectF leftColumn(column.left() - HeroBandRules::kSpacing - w.side, top, w.side,
                             HeroBandRules::kColumnHeight);
-    const QRectF rightColumn(column.right() + HeroBandRules::kSpacing, top, w.side, HeroBandRules::kColumnHeight);
+    const QRectF rightColumn(column.right() + HeroBandRules::kSpacing, top, w.side,
+                             HeroBandRules::kColumnHeight);
     m_avatar->move(qRound(leftColumn.center().x() - kAvatarSize / 2), qRound(top + 3));
     const int priceHeight = m_price->sizeHint().height();
     m_price->setGeometry(QRectF(leftColumn.left(), top + 3 + kAvatarSize + 6, w.side, priceHeight).toRect());
@@ -261,8 +265,8 @@ void CryptoHeroBand::layoutChildren()
     m_next->move(qRound(rightColumn.center().x() + 3), qRound(top + 3 + 4));
 
     m_column->setGeometry(column.toRect());
-    const double chartTop = (HeroBandRules::kColumnHeight - (HeroBandRules::kChartHeight + kGap + kCaptionHeight +
-                                                             kGap + kStatusHeight)) /
+    const double chartTop = (HeroBandRules::kColumnHeight -
+                             (HeroBandRules::kChartHeight + kGap + kCaptionHeight + kGap + kStatusHeight)) /
                             2;
     const QRect chartRect(0, qRound(chartTop), qRound(column.width()), qRound(HeroBandRules::kChartHeight));
     const double footerTop = chartTop + HeroBandRules::kChartHeight + kGap;
@@ -285,8 +289,8 @@ void CryptoHeroBand::layoutChildren()
                            m_figures->height());
     if (m_age) {
         const QSize hint = m_age->sizeHint();
-        m_age->setGeometry(qRound((column.width() - hint.width()) / 2), qRound(footerTop + kCaptionHeight + kGap),
-                           hint.width(), hint.height());
+        m_age->setGeometry(qRound((column.width() - hint.width()) / 2),
+                           qRound(footerTop + kCaptionHeight + kGap), hint.width(), hint.height());
     }
     applyColumnHover();
 }
@@ -317,8 +321,8 @@ void CryptoHeroBand::paintFooter(QPainter& painter)
     const double opacity = 1 - m_columnHover.value();
     if (opacity <= 0)
         return;
-    const double chartTop = (HeroBandRules::kColumnHeight - (HeroBandRules::kChartHeight + kGap + kCaptionHeight +
-                                                             kGap + kStatusHeight)) /
+    const double chartTop = (HeroBandRules::kColumnHeight -
+                             (HeroBandRules::kChartHeight + kGap + kCaptionHeight + kGap + kStatusHeight)) /
                             2;
     const double footerTop = chartTop + HeroBandRules::kChartHeight + kGap;
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -330,9 +334,9 @@ void CryptoHeroBand::paintFooter(QPainter& painter)
                              captionFont, 0.8);
     if (!m_statusText.isEmpty()) {
         painter.setPen(QColor::fromRgbF(1, 1, 1, 0.32f));
-        DetailGlyphs::fittedText(painter,
-                                 QRectF(0, footerTop + kCaptionHeight + kGap, m_column->width(), kStatusHeight),
-                                 m_statusText, DetailGlyphs::font(9, QFont::Medium), 1.0);
+        DetailGlyphs::fittedText(
+            painter, QRectF(0, footerTop + kCaptionHeight + kGap, m_column->width(), kStatusHeight),
+            m_statusText, DetailGlyphs::font(9, QFont::Medium), 1.0);
     }
 }
 

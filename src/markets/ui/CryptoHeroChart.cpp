@@ -141,10 +141,11 @@ void ChartScrubMarker::paintEvent(QPaintEvent*)
 
 // Chart -----------------------------------------------------------------------------------------------
 
-CryptoHeroChart::CryptoHeroChart(ChartScrubState& scrub, Clock& clock, Scheduler& scheduler, bool reduceMotion,
-                                 QWidget* parent)
+CryptoHeroChart::CryptoHeroChart(ChartScrubState& scrub, Clock& clock, Scheduler& scheduler,
+                                 bool reduceMotion, QWidget* parent)
     : QWidget(parent), m_scrub(scrub), m_clock(clock), m_scheduler(scheduler), m_reduceMotion(reduceMotion),
-      m_progress(clock, scheduler, 0, [this] { update(); }), m_fade(clock, scheduler, 1, [this] { update(); }),
+      m_progress(clock, scheduler, 0, [this] { update(); }),
+      m_fade(clock, scheduler, 1, [this] { update(); }),
       m_outgoingOpacity(clock, scheduler, 0, [this] { update(); }),
       m_ping(clock, scheduler, 0, [this] { update(); }), m_marker(new ChartScrubMarker(scrub, this))
 {
@@ -171,7 +172,8 @@ void CryptoHeroChart::setInputs(Inputs inputs)
         // A refreshed line is remembered only once it shows in full.
         if (m_fade.value() == 1 && !m_fade.isRunning() && !m_outgoing && m_inputs.memory &&
             m_inputs.data.size() >= 2)
-            m_inputs.memory->line = ChartLineMemory::Line{m_inputs.replayKey, m_inputs.data, m_inputs.lineColor, 1};
+            m_inputs.memory->line =
+                ChartLineMemory::Line{m_inputs.replayKey, m_inputs.data, m_inputs.lineColor, 1};
         rebuildTrack();
     }
     update();
@@ -193,8 +195,8 @@ void CryptoHeroChart::startLine()
     m_ping.jumpTo(0);
     m_outgoing.reset();
     const ChartLineMemory* memory = m_inputs.memory;
-    const bool hasCandidate = memory && memory->line && memory->line->key != m_inputs.replayKey &&
-                              memory->line->data.size() > 1;
+    const bool hasCandidate =
+        memory && memory->line && memory->line->key != m_inputs.replayKey && memory->line->data.size() > 1;
     if (m_inputs.hasPlayed && m_inputs.data.size() >= 2) {
         m_progress.jumpTo(1);
         m_fade.jumpTo(1);
@@ -233,7 +235,8 @@ void CryptoHeroChart::runAppearance()
     m_hasRun = true;
     if (m_inputs.data.size() > 1) {
         if (m_inputs.memory)
-            m_inputs.memory->line = ChartLineMemory::Line{m_inputs.replayKey, m_inputs.data, m_inputs.lineColor, 1};
+            m_inputs.memory->line =
+                ChartLineMemory::Line{m_inputs.replayKey, m_inputs.data, m_inputs.lineColor, 1};
     } else if (m_outgoing) {
         // Waiting for data: the old line dims and stays behind the invisible new one.
         if (m_inputs.memory && m_inputs.memory->line)
@@ -295,8 +298,8 @@ void CryptoHeroChart::stopMotion()
 
 bool CryptoHeroChart::isMoving() const
 {
-    return m_wait.isPending() || m_progress.isRunning() || m_fade.isRunning() || m_outgoingOpacity.isRunning() ||
-           m_ping.isRunning();
+    return m_wait.isPending() || m_progress.isRunning() || m_fade.isRunning() ||
+           m_outgoingOpacity.isRunning() || m_ping.isRunning();
 }
 
 void CryptoHeroChart::showEvent(QShowEvent* event)
@@ -412,7 +415,8 @@ const QImage& CryptoHeroChart::layerImage(LayerImage& cache, const HeroChartPath
         QColor shade = color;
         shade.setAlphaF(static_cast<float>(kShadowOpacity));
         shadowPainter.translate(0, kShadowOffset);
-        shadowPainter.strokePath(built.line, QPen(shade, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        shadowPainter.strokePath(built.line,
+                                 QPen(shade, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     blur(shadow, kShadowBlur * ratio);
     painter.drawImage(QPointF(0, 0), shadow);
@@ -434,7 +438,8 @@ void CryptoHeroChart::paintEvent(QPaintEvent*)
 
     if (m_outgoing && m_outgoingOpacity.value() > 0) {
         const auto& old = HeroChartPathCache::built(m_outgoing->data, m_outgoing->key, chartSize());
-        const QImage& image = layerImage(m_outgoingImage, old, m_outgoing->key, m_outgoing->data, m_outgoing->color);
+        const QImage& image =
+            layerImage(m_outgoingImage, old, m_outgoing->key, m_outgoing->data, m_outgoing->color);
         painter.setOpacity(base * m_outgoingOpacity.value());
         painter.drawImage(QPointF(0, 0), image);
     }
@@ -445,7 +450,8 @@ void CryptoHeroChart::paintEvent(QPaintEvent*)
     const std::vector<QPointF> points = built.points;
     const double progress = m_progress.value();
     const double fade = m_fade.value();
-    const QImage& image = layerImage(m_lineImage, built, m_inputs.replayKey, m_inputs.data, m_inputs.lineColor);
+    const QImage& image =
+        layerImage(m_lineImage, built, m_inputs.replayKey, m_inputs.data, m_inputs.lineColor);
     painter.setOpacity(base * fade);
     painter.save();
     painter.setClipRect(QRectF(0, 0, width() * progress, height()));
@@ -460,7 +466,8 @@ void CryptoHeroChart::paintEvent(QPaintEvent*)
     }
     if (m_ping.isRunning()) {
         const double value = m_ping.value();
-        const double radius = (kPingSize / 2) * (1 + (kPingScale - 1) * value) - 0.75 * (1 + (kPingScale - 1) * value);
+        const double radius =
+            (kPingSize / 2) * (1 + (kPingScale - 1) * value) - 0.75 * (1 + (kPingScale - 1) * value);
         painter.setOpacity(base * kPingOpacity * (1 - value));
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(m_inputs.lineColor, 1.5 * (1 + (kPingScale - 1) * value)));

@@ -105,7 +105,8 @@ void CryptoHeroPrice::paintEvent(QPaintEvent*)
         m_inputs.range == TimeRange::OneDay ? QString() : TimeRanges::shortLabel(m_inputs.range);
     const qreal arrowWidth = 9;
     const qreal percentWidth = QFontMetricsF(percentFont).horizontalAdvance(percent);
-    const qreal rangeWidth = rangeLabel.isEmpty() ? 0 : QFontMetricsF(rangeFont).horizontalAdvance(rangeLabel);
+    const qreal rangeWidth =
+        rangeLabel.isEmpty() ? 0 : QFontMetricsF(rangeFont).horizontalAdvance(rangeLabel);
     const qreal total = arrowWidth + 3 + percentWidth + (rangeLabel.isEmpty() ? 0 : 3 + rangeWidth);
     qreal x = changeRect.center().x() - total / 2;
     DetailGlyphs::arrow(painter, QRectF(x, changeRect.top(), arrowWidth, changeRect.height()), direction,

@@ -23,7 +23,8 @@ class TimeRangeSelector : public QWidget {
 public:
     static constexpr int kHeight = 16;
 
-    TimeRangeSelector(std::vector<TimeRange> ranges, Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
+    TimeRangeSelector(std::vector<TimeRange> ranges, Clock& clock, Scheduler& scheduler,
+                      QWidget* parent = nullptr);
     ~TimeRangeSelector() override;
 
     void setSelectedRange(TimeRange range);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/NotchMode.h"
+#include "markets/ChartLineMemory.h"
 #include "markets/ChartRecords.h"
 #include "markets/CryptoChartDiskCache.h"
 #include "markets/CryptoPrice.h"
@@ -112,6 +113,8 @@ public:
     ChartRetryPolicy& chartRetry() { return m_chartRetry; }
     const std::optional<CryptoChartDiskCache>& chartDisk() const { return m_chartDisk; }
     std::optional<QString>& playedChartKey() { return m_playedChartKey; }
+    // The last line the display's hero charts drew (never cleared).
+    ChartLineMemory& chartLineMemory() { return m_chartLineMemory; }
     double openedAt() const { return m_openedAt; }
     bool announcesStateChanges() const { return m_announcesStateChanges; }
     void setAnnouncesStateChanges(bool announces) { m_announcesStateChanges = announces; }
@@ -221,6 +224,7 @@ private:
     QSet<QString> m_diskCheckedChartKeys;
     int m_shownFocusSerial = 0;
     std::optional<QString> m_playedChartKey;
+    ChartLineMemory m_chartLineMemory;
     double m_openedAt = 0;
     bool m_announcesStateChanges = true;
     std::map<QString, std::shared_ptr<Prefetch>> m_prefetches;

@@ -24,12 +24,13 @@ QColor white(qreal opacity)
 
 QColor colorOf(const HexColor& c)
 {
-    return QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green), static_cast<float>(c.blue),
-                            static_cast<float>(c.alpha));
+    return QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
+                            static_cast<float>(c.blue), static_cast<float>(c.alpha));
 }
 
-void drawElided(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
-                Qt::TextElideMode mode = Qt::ElideRight, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+void drawElided(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                const QColor& color, Qt::TextElideMode mode = Qt::ElideRight,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     painter.setFont(font);
     painter.setPen(color);
@@ -40,8 +41,8 @@ void drawElided(QPainter& painter, const QRectF& rect, const QString& text, cons
 }
 
 // Text wrapped into at most maxLines lines, the last one elided.
-void drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
-                 int maxLines, qreal lineSpacing = 0)
+void drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                 const QColor& color, int maxLines, qreal lineSpacing = 0)
 {
     painter.setFont(font);
     painter.setPen(color);
@@ -125,7 +126,8 @@ void paintGlyph(QPainter& painter, const QRectF& box, const ClipboardItem& item)
         painter.setClipPath(clip);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSizeF size = QSizeF(item.thumbnail.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-        painter.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size), item.thumbnail);
+        painter.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size),
+                          item.thumbnail);
         painter.setClipping(false);
         paintHairline(painter, box, 3.5, 0.18, 0.5);
         painter.restore();
@@ -198,16 +200,19 @@ void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item,
     drawElided(painter, headerLine.adjusted(0, 0, -(ageWidth + 6), 0), kind, headerFont, white(0.92));
     if (isConfirmed) {
         const qreal kindWidth = QFontMetricsF(headerFont).horizontalAdvance(kind);
-        NotchSymbol::paint(painter, QRectF(headerLine.left() + kindWidth + 5, headerLine.top(), 12, headerHeight),
+        NotchSymbol::paint(painter,
+                           QRectF(headerLine.left() + kindWidth + 5, headerLine.top(), 12, headerHeight),
                            QStringLiteral("checkmark"), white(0.92), 10);
     }
-    drawElided(painter, headerLine, age, detailFont, white(0.5), Qt::ElideNone, Qt::AlignRight | Qt::AlignVCenter);
+    drawElided(painter, headerLine, age, detailFont, white(0.5), Qt::ElideNone,
+               Qt::AlignRight | Qt::AlignVCenter);
     if (detail)
-        drawElided(painter, QRectF(footer.left(), headerLine.bottom() + 1, footer.width(), detailHeight), *detail,
-                   detailFont, white(0.45), Qt::ElideMiddle);
+        drawElided(painter, QRectF(footer.left(), headerLine.bottom() + 1, footer.width(), detailHeight),
+                   *detail, detailFont, white(0.45), Qt::ElideMiddle);
 
     // The preview above the footer.
-    const QRectF preview(inner.left(), inner.top(), inner.width(), std::max<qreal>(0, footer.top() - 8 - inner.top()));
+    const QRectF preview(inner.left(), inner.top(), inner.width(),
+                         std::max<qreal>(0, footer.top() - 8 - inner.top()));
     switch (item.kind) {
     case ClipboardItem::Kind::Text:
         if (const auto color = parseHexColor(item.text)) {
@@ -215,8 +220,8 @@ void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item,
             painter.drawRoundedRect(preview, 8, 8);
             paintHairline(painter, preview, 8, 0.14, 1);
         } else {
-            drawWrapped(painter, preview, item.text.left(400), notchBannerFont(11, QFont::Normal), white(0.78), 6,
-                        1.5);
+            drawWrapped(painter, preview, item.text.left(400), notchBannerFont(11, QFont::Normal),
+                        white(0.78), 6, 1.5);
         }
         break;
     case ClipboardItem::Kind::Url: {

@@ -17,11 +17,8 @@ namespace lumrik {
 
 ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScreenShare& screenShare,
                                        ClipboardSuggestions& suggestions, Clock& clock, QWidget* parent)
-    : QWidget(parent)
-    , m_history(history)
-    , m_screenShare(screenShare)
-    , m_suggestions(suggestions)
-    , m_clock(clock)
+    : QWidget(parent), m_history(history), m_screenShare(screenShare), m_suggestions(suggestions),
+      m_clock(clock)
 {
     setObjectName(QStringLiteral("ClipboardNotchView"));
     setFocusPolicy(Qt::NoFocus);
@@ -38,8 +35,8 @@ ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScree
 }
 
 ClipboardNotchView::ClipboardNotchView(QWidget* parent)
-    : ClipboardNotchView(ClipboardHistory::shared(), ClipboardScreenShare::shared(), ClipboardSuggestions::shared(),
-                         SystemClock::shared(), parent)
+    : ClipboardNotchView(ClipboardHistory::shared(), ClipboardScreenShare::shared(),
+                         ClipboardSuggestions::shared(), SystemClock::shared(), parent)
 {}
 
 ClipboardNotchView::~ClipboardNotchView()
@@ -81,7 +78,8 @@ QRectF ClipboardNotchView::listRect() const
 {
     const qreal left = kPaddingX + kCardWidth + kColumnSpacing;
     const qreal top = kPaddingY + kHeaderHeight + kHeaderSpacing;
-    return QRectF(left, top, std::max(0.0, width() - kPaddingX - left), std::max(0.0, height() - kPaddingY - top));
+    return QRectF(left, top, std::max(0.0, width() - kPaddingX - left),
+                  std::max(0.0, height() - kPaddingY - top));
 }
 
 QRectF ClipboardNotchView::rowRect(int index) const
@@ -333,7 +331,8 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
     }
     const QList<ClipboardItem> items = visibleItems();
     if (const auto item = selectedItem())
-        ClipboardItemPainter::paintCard(painter, cardRect(), *item, ClipboardItem::ageText(item->date, m_clock.now()),
+        ClipboardItemPainter::paintCard(painter, cardRect(), *item,
+                                        ClipboardItem::ageText(item->date, m_clock.now()),
                                         m_history.confirmedItemID() == item->id, m_cardHovered);
     paintHeader(painter, static_cast<int>(items.size()));
     paintRows(painter, items);

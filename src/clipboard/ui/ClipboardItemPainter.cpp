@@ -170,7 +170,8 @@ void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, 
         NotchSymbol::paint(painter, pin, item.isPinned ? QStringLiteral("pin.fill") : QStringLiteral("pin"),
                            white(item.isPinned ? 0.7 : 0.5), 9);
     const qreal titleLeft = glyph.right() + 8;
-    const QRectF title(titleLeft, rect.top(), std::max<qreal>(0, pin.left() - 8 - titleLeft), rect.height());
+    const qreal titleRight = showsPin ? pin.left() : ageRect.left();
+    const QRectF title(titleLeft, rect.top(), std::max<qreal>(0, titleRight - 8 - titleLeft), rect.height());
     drawElided(painter, title, item.rowTitle(), notchBannerFont(12, QFont::Medium),
                white(look.isHovered || look.isFocused ? 0.95 : 0.82));
     painter.restore();

@@ -13,8 +13,6 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/clipboard_journey
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
-active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
-hex() { printf '0x%x' "$1"; }
 # Mean brightness (0...1) of a region of the screen: brightness W H X Y
 brightness() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -colorspace Gray -format '%[fx:mean]' info:; }
 # The list column holds text (white on black) in a band of rows: has_rows Y HEIGHT
@@ -28,12 +26,7 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "musicEn
 openbox >"$work/openbox.log" 2>&1 &
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
 xsetroot -solid '#808080'
-xterm -geometry 80x12+80+640 -title clipboard-terminal -e sh -c "cat > /dev/null" &
-wait_for xdotool search --name clipboard-terminal >/dev/null || fail "no terminal"
-terminal=$(hex "$(xdotool search --name clipboard-terminal | head -1)")
-xdotool mousemove 300 720 click 1
-wait_for sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
-    fail "the terminal never got the keyboard"
+start_terminal clipboard-terminal "cat > /dev/null"
 
 "$binary" >"$log" 2>&1 &
 pid=$!

@@ -32,14 +32,8 @@ openbox >"$work/openbox.log" 2>&1 &
 wm=$!
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
 xsetroot -solid '#808080'
-xterm -geometry 80x12+80+640 -title coin-terminal -e sh -c "cat > /dev/null" &
-term=$!
-wait_for xdotool search --name coin-terminal || fail "no terminal"
-terminal=$(printf '0x%x' "$(xdotool search --name coin-terminal | head -1)")
-active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
-xdotool mousemove 300 720 click 1
-wait_for sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
-    fail "the terminal never got the keyboard"
+start_terminal coin-terminal "cat > /dev/null"
+term=$terminal_pid
 
 "$binary" >"$log" 2>&1 &
 pid=$!

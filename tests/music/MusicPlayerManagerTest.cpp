@@ -257,9 +257,12 @@ TEST_F(MusicPlayerManagerTest, CommandsReachThePlayerOnlyWhenItAllowsThem)
     player.set(QStringLiteral("CanGoPrevious"), false);
     settle([this] { return manager->remoteCommands() == QSet<int>({2, 24}); });
     ASSERT_TRUE(manager->seek(100));
-    const qsizetype before = player.calls.size();
+    settle([&] {
+        return lastCall() == QLatin1String("SetPosition") &&
+               player.calls.back().args.value(1).toLongLong() == 100'000'000;
+    });
     ASSERT_TRUE(manager->nextTrack());
-    settle([&] { return player.calls.size() > before; });
+    settle([&] { return player.calls.back().args.value(1).toLongLong() != 100'000'000; });
     EXPECT_EQ(player.calls.back().method, QStringLiteral("SetPosition"));
     EXPECT_EQ(player.calls.back().args.value(1).toLongLong(), 115'000'000);
 

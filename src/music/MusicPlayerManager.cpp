@@ -4,6 +4,7 @@
 #include "app/SystemActivity.h"
 #include "app/WebIdentity.h"
 #include "music/BrowserKind.h"
+#include "music/MusicSiteFilter.h"
 #include "music/NowPlayingPriority.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -77,6 +78,7 @@ MusicPlayerManager& MusicPlayerManager::shared()
         environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
         environment.isAudioRunning = [] { return SystemActivity::shared().isAudioRunning(); };
         environment.musicSitesOnly = [] { return SettingsManager::shared().musicSitesOnly(); };
+        environment.filter = &MusicSiteFilter::shared();
         auto* created = new MusicPlayerManager(std::move(environment));
         followMusicEnabled(created);
         return created;
@@ -195,6 +197,7 @@ void MusicPlayerManager::runRefresh()
 {
     const int generation = m_generation;
     const std::weak_ptr<bool> alive = m_alive;
+    m_readModesGeneration = m_modesGeneration;
     m_env.bus->readPlayers([this, alive, generation](const NowPlayingBus::Players& players) {
         if (alive.expired() || generation != m_generation || m_switchedOff)
             return;
@@ -220,6 +223,10 @@ void MusicPlayerManager::finishRefresh(int generation)
 void MusicPlayerManager::apply(const NowPlayingBus::Players& players)
 {
     NowPlayingBus::Players sorted;
+    QSet<QString> present;
+    for (const MediaPlayerState& player : players)
+        present.insert(player.busName);
+    m_modesDenied.intersect(present);
     for (const MediaPlayerState& player : players) {
         m_appIdByBus.insert(player.busName, appIdFor(player));
         if (isCandidate(player))
@@ -234,7 +241,18 @@ void MusicPlayerManager::apply(const NowPlayingBus::Players& players)
     const bool sitesOnly = m_env.musicSitesOnly && m_env.musicSitesOnly();
     QList<NowPlayingPriority::Candidate> candidates;
     QHash<QString, Change> changes;
+    NowPlayingBus::Players allowed;
     for (const MediaPlayerState& player : sorted) {
+        auto kind = !browserKind(appIdFor(player)) ? NowPlayingPriority::Kind::musicApp
+                    : sitesOnly                    ? NowPlayingPriority::Kind::musicSite
+                                                   : NowPlayingPriority::Kind::otherMedia;
+        if (m_env.filter) {
+            const auto verdict = m_env.filter->judge(player, appIdFor(player), sitesOnly);
+            if (!verdict.allowed)
+                continue;
+            kind = verdict.kind;
+        }
+        allowed.push_back(player);
         const bool playing = player.playbackStatus == QLatin1String("Playing");
         const QString key =
             appIdFor(player) + QLatin1Char('\x1f') + player.title + QLatin1Char('\x1f') + player.artist;
@@ -244,9 +262,7 @@ void MusicPlayerManager::apply(const NowPlayingBus::Players& players)
         changes.insert(player.busName, change);
         NowPlayingPriority::Candidate candidate;
         candidate.id = player.busName;
-        candidate.kind = !browserKind(appIdFor(player)) ? NowPlayingPriority::Kind::musicApp
-                         : sitesOnly                    ? NowPlayingPriority::Kind::musicSite
-                                                        : NowPlayingPriority::Kind::otherMedia;
+        candidate.kind = kind;
         candidate.state = NowPlayingPriority::state(playing, player.position, player.length);
         candidate.changedAt = change.at;
         candidates.push_back(candidate);
@@ -257,7 +273,7 @@ void MusicPlayerManager::apply(const NowPlayingBus::Players& players)
         clearNowPlaying();
         return;
     }
-    for (const MediaPlayerState& player : sorted) {
+    for (const MediaPlayerState& player : allowed) {
         if (player.busName == winner->id) {
             publish(player);
             return;
@@ -307,7 +323,8 @@ void MusicPlayerManager::publish(const MediaPlayerState& player)
                   player.canControl && (player.canPlay || player.canPause),
                   player.canControl && player.canGoNext,
                   player.canControl && player.canGoPrevious,
-                  player.canControl && player.canSeek};
+                  player.canControl && player.canSeek,
+                  player.canControl && player.shuffle && !player.loopStatus.isEmpty()};
     QSet<int> commands;
     if (source.canPlayPause)
         commands.insert(kPlayPauseCommand);
@@ -319,6 +336,7 @@ void MusicPlayerManager::publish(const MediaPlayerState& player)
         commands.insert(kSeekCommand);
     m_remoteCommands.set(commands);
     m_source = source;
+    publishPlaybackModes(player, source.hasModes && !m_modesDenied.contains(player.busName));
     setPlaying(playing);
     if (playing)
         renewRetention(wasPlaying);
@@ -390,6 +408,8 @@ void MusicPlayerManager::clearPublished()
     setPlaying(false);
     m_currentApp.set(std::nullopt);
     m_remoteCommands.set(std::nullopt);
+    m_playbackModes.set(std::nullopt);
+    m_supportsPlaybackModes.set(false);
     m_playbackTime.set(0);
     m_duration.set(0);
 }
@@ -540,6 +560,73 @@ bool MusicPlayerManager::seek(double seconds)
         return false;
     refreshAfterCommand(0.32);
     refreshAfterCommand(1.2);
+    return true;
+}
+
+// MARK: Shuffle and repeat
+
+void MusicPlayerManager::publishPlaybackModes(const MediaPlayerState& player, bool supported)
+{
+    m_supportsPlaybackModes.set(supported);
+    if (!supported) {
+        m_playbackModes.set(std::nullopt);
+        return;
+    }
+    // A read that began before a command, or while one was under way, would undo what it shows.
+    if (m_readModesGeneration != m_modesGeneration || m_modesCommandsInFlight > 0)
+        return;
+    const auto repeat = PlaybackModes::fromLoopStatus(player.loopStatus);
+    if (player.shuffle && repeat)
+        m_playbackModes.set(PlaybackModes{*player.shuffle, *repeat});
+}
+
+bool MusicPlayerManager::toggleShuffle()
+{
+    if (!gate() || !m_supportsPlaybackModes.peek())
+        return false;
+    const auto current = m_playbackModes.peek();
+    PlaybackModes modes{current ? !current->shuffle : true, current ? current->repeatMode : RepeatMode::off};
+    return sendPlaybackModes(modes, QStringLiteral("Shuffle"), modes.shuffle);
+}
+
+bool MusicPlayerManager::cycleRepeat()
+{
+    if (!gate() || !m_supportsPlaybackModes.peek())
+        return false;
+    const auto current = m_playbackModes.peek();
+    PlaybackModes modes{current && current->shuffle,
+                        current ? PlaybackModes::nextRepeatMode(current->repeatMode) : RepeatMode::all};
+    return sendPlaybackModes(modes, QStringLiteral("LoopStatus"),
+                             PlaybackModes::loopStatus(modes.repeatMode));
+}
+
+bool MusicPlayerManager::sendPlaybackModes(const PlaybackModes& modes, const QString& property,
+                                           const QVariant& value)
+{
+    m_modeRetentionUntil.set(now().addMSecs(static_cast<qint64>(kRetention * 1000)));
+    m_playbackModes.set(modes);
+    ++m_modesGeneration;
+    ++m_modesCommandsInFlight;
+    const QString busName = m_source->busName;
+    const std::weak_ptr<bool> alive = m_alive;
+    m_env.bus->setProperty(busName, property, value, [this, alive, busName](bool accepted) {
+        if (alive.expired())
+            return;
+        ++m_modesGeneration;
+        m_modesCommandsInFlight = std::max(0, m_modesCommandsInFlight - 1);
+        if (!accepted) {
+            m_modesDenied.insert(busName);
+            if (m_source && m_source->busName == busName) {
+                m_supportsPlaybackModes.set(false);
+                m_playbackModes.set(std::nullopt);
+            }
+        }
+        if (m_switchedOff || !m_env.scheduler)
+            return;
+        std::erase_if(m_commandRefreshes, [](const ScheduledTask& task) { return !task.isPending(); });
+        m_commandRefreshes.emplace_back(*m_env.scheduler,
+                                        m_env.scheduler->schedule(0.4, [this] { requestRefresh(); }));
+    });
     return true;
 }
 

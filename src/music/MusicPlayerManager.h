@@ -2,6 +2,7 @@
 
 #include "music/ArtworkLoader.h"
 #include "music/MusicApp.h"
+#include "music/PlaybackModes.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NowPlayingBus.h"
 #include "platform/Observation.h"
@@ -21,6 +22,7 @@
 namespace lumrik {
 
 class Clock;
+class MusicSiteFilter;
 
 // The published track.
 struct NowPlayingInfo {
@@ -51,6 +53,8 @@ public:
         std::function<bool()> isSuspended;
         std::function<bool()> isAudioRunning;
         std::function<bool()> musicSitesOnly;
+        // Judges which players count as music; without one every player counts.
+        MusicSiteFilter* filter = nullptr;
     };
 
     // Media-remote command numbers offered in remoteCommands.
@@ -93,6 +97,15 @@ public:
     bool nextTrack();
     bool previousTrack();
     bool seek(double seconds);
+
+    // Shuffle and repeat of the published player, for players that offer both and take commands.
+    const std::optional<PlaybackModes>& playbackModes() const { return m_playbackModes.get(); }
+    bool supportsPlaybackModes() const { return m_supportsPlaybackModes.get(); }
+    // The shuffle and repeat buttons: the new value shows at once and holds until a read that started
+    // after every command had its answer; a player that refuses one loses the buttons. True when sent.
+    bool toggleShuffle();
+    bool cycleRepeat();
+    int playbackModesCommandsInFlight() const { return m_modesCommandsInFlight; }
     // The ±15 s step that previous/next make instead of a track change, or nothing.
     static std::optional<double> skipStep(bool forward, const std::optional<QSet<int>>& commands,
                                           double duration);
@@ -115,6 +128,7 @@ private:
         bool canNext = false;
         bool canPrevious = false;
         bool canSeek = false;
+        bool hasModes = false;
     };
     struct Change {
         QString key;
@@ -138,6 +152,8 @@ private:
     bool gate();
     void refreshAfterCommand(double delay);
     void clearPendingSeek();
+    void publishPlaybackModes(const MediaPlayerState& player, bool supported);
+    bool sendPlaybackModes(const PlaybackModes& modes, const QString& property, const QVariant& value);
     void openSettleWindow();
     void restartUpdateTimer();
     void updateProgressTimer();
@@ -159,6 +175,8 @@ private:
     Observed<std::optional<QSet<int>>> m_remoteCommands{m_registrar};
     Observed<bool> m_showNowPlayingExpansion{m_registrar, false};
     Observed<std::optional<QDateTime>> m_modeRetentionUntil{m_registrar};
+    Observed<std::optional<PlaybackModes>> m_playbackModes{m_registrar};
+    Observed<bool> m_supportsPlaybackModes{m_registrar, false};
 
     bool m_monitoring = false;
     bool m_switchedOff = false;
@@ -182,6 +200,12 @@ private:
     ScheduledTask m_retentionEnd;
     ScheduledTask m_openRefresh;
     std::vector<ScheduledTask> m_commandRefreshes;
+    // Shuffle and repeat: raised at the start and end of every command; a read's modes count only
+    // under the generation it started with and while no command is under way.
+    int m_modesGeneration = 0;
+    int m_readModesGeneration = 0;
+    int m_modesCommandsInFlight = 0;
+    QSet<QString> m_modesDenied; // bus names of players that refused a setting
     ScopedObservation m_activityObservation;
     QMetaObject::Connection m_changedConnection;
     QMetaObject::Connection m_playersConnection;

@@ -462,3 +462,72 @@ TEST_F(MusicPlayerManagerTest, MpvIsPublishedPausedAndGoneWhenStopped)
     if (!process.waitForFinished(5000))
         process.kill();
 }
+
+TEST_F(MusicPlayerManagerTest, ShuffleAndRepeatFollowThePlayerAndHoldWhatWasClickedUntilATrueRead)
+{
+    FakeMprisPlayer& player = startPlaying();
+    player.set(QStringLiteral("Shuffle"), false);
+    player.set(QStringLiteral("LoopStatus"), QStringLiteral("None"));
+    settle([this] { return manager->supportsPlaybackModes(); });
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{false, RepeatMode::off}));
+
+    // Clicks: the value shows at once; the player gets the property.
+    ASSERT_TRUE(manager->toggleShuffle());
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{true, RepeatMode::off}));
+    settle([&] { return player.player.value(QStringLiteral("Shuffle")).toBool(); });
+    for (const auto& [repeat, status] :
+         {std::pair{RepeatMode::all, "Playlist"}, {RepeatMode::one, "Track"}, {RepeatMode::off, "None"}}) {
+        ASSERT_TRUE(manager->cycleRepeat());
+        EXPECT_EQ(manager->playbackModes()->repeatMode, repeat);
+        settle([&] {
+            return player.player.value(QStringLiteral("LoopStatus")).toString() == QLatin1String(status);
+        });
+    }
+    settle([this] { return manager->playbackModesCommandsInFlight() == 0; });
+
+    // A read that started while a command was under way is dropped; the read after its answer counts,
+    // and reports what the player did (here: ignored it).
+    player.holdSets = true;
+    ASSERT_TRUE(manager->toggleShuffle());
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{false, RepeatMode::off}));
+    settle([&] { return !player.held.isEmpty(); });
+    player.set(QStringLiteral("Position"), qlonglong(30'000'000));
+    settle([this] { return manager->playbackTime() == 30; });
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{false, RepeatMode::off})) << "stale read dropped";
+    EXPECT_EQ(manager->playbackModesCommandsInFlight(), 1);
+    player.answerHeldSets();
+    settle([this] { return manager->playbackModesCommandsInFlight() == 0; });
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{false, RepeatMode::off}));
+    scheduler.advance(0.4);
+    settle([this] { return manager->playbackModes() == PlaybackModes{true, RepeatMode::off}; });
+
+    // A refused setting takes the buttons away.
+    player.holdSets = false;
+    player.refuseSets = true;
+    ASSERT_TRUE(manager->cycleRepeat());
+    settle([this] { return !manager->supportsPlaybackModes(); });
+    EXPECT_FALSE(manager->playbackModes().has_value());
+    EXPECT_FALSE(manager->cycleRepeat());
+    scheduler.advance(0.4);
+    player.set(QStringLiteral("Position"), qlonglong(40'000'000));
+    settle([this] { return manager->playbackTime() == 40; });
+    EXPECT_FALSE(manager->supportsPlaybackModes());
+}
+
+TEST_F(MusicPlayerManagerTest, ShuffleAndRepeatNeedBothPropertiesAndControl)
+{
+    FakeMprisPlayer& player = startPlaying();
+    EXPECT_FALSE(manager->supportsPlaybackModes()) << "offers neither";
+    EXPECT_FALSE(manager->toggleShuffle());
+    player.set(QStringLiteral("Shuffle"), true);
+    player.set(QStringLiteral("Position"), qlonglong(20'000'000));
+    settle([this] { return manager->playbackTime() == 20; });
+    EXPECT_FALSE(manager->supportsPlaybackModes()) << "shuffle alone";
+    player.set(QStringLiteral("LoopStatus"), QStringLiteral("Playlist"));
+    settle([this] { return manager->supportsPlaybackModes(); });
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{true, RepeatMode::all}));
+    player.set(QStringLiteral("CanControl"), false);
+    settle([this] { return !manager->supportsPlaybackModes(); });
+    EXPECT_FALSE(manager->playbackModes().has_value());
+    EXPECT_TRUE(player.calls.isEmpty());
+}

@@ -54,9 +54,11 @@ if [ "${LUMRIK_BENCH_PAUSED_PLAYER:-0}" = 1 ]; then
     /usr/bin/python3 "$here/../tests/e2e/fake_mpris.py" "$work/calls" "Bench Song" "Bench Artist" \
         "file://$fixtures/cover.png" Paused &
     player=$!
-    wait_for 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.fakeplayer >/dev/null ||
-        { echo "the media player did not start"; exit 1; }
+    player_owned() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.fakeplayer >/dev/null 2>&1
+    }
+    wait_for 10 player_owned || { echo "the media player did not start"; exit 1; }
     echo "(a paused media player is on the bus)"
 fi
 for binary in "$@"; do measure "$binary"; done

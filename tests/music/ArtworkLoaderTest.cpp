@@ -3,6 +3,7 @@
 #include "support/RawHttpServer.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QProcess>
@@ -141,7 +142,30 @@ private:
     QSslConfiguration m_saved;
 };
 
+// Worker threads of thread pools in this process that are alive now.
+int pooledThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
+
+TEST(ArtworkLoader, ItsWorkersEndSoonAfterTheLastCover)
+{
+    QNetworkAccessManager network;
+    ArtworkLoader loader(network);
+    const int before = pooledThreads();
+    ASSERT_TRUE(load(loader, QUrl::fromLocalFile(kCover)).has_value());
+    EXPECT_TRUE(test::waitUntil([before] { return pooledThreads() <= before; }, 10000))
+        << "an idle program keeps no worker";
+}
 
 TEST(ArtworkLoader, HttpsCoversLoadOnlyFromATrustedServer)
 {

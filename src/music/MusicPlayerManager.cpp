@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lumrik {
 
@@ -350,7 +351,38 @@ void MusicPlayerManager::publishNowPlaying(const NowPlayingInfo& info)
                           m_nowPlaying.peek()->artist != info.artist;
     if (newTrack)
         qCDebug(log::music) << "Now playing:" << log::priv(info.title);
-    m_nowPlaying.set(info);
+    writeNowPlaying(info);
+}
+
+void MusicPlayerManager::writeNowPlaying(std::optional<NowPlayingInfo> info)
+{
+    std::optional<NowPlayingInfo> old = m_nowPlaying.peek();
+    m_nowPlaying.set(std::move(info));
+    nowPlayingDidChange(old);
+}
+
+void MusicPlayerManager::nowPlayingDidChange(const std::optional<NowPlayingInfo>& old)
+{
+    const auto& current = m_nowPlaying.peek();
+    const std::optional<QString> newID = current ? std::optional(trackID(*current)) : std::nullopt;
+    const std::optional<QString> oldID = old ? std::optional(trackID(*old)) : std::nullopt;
+    if (newID == oldID)
+        return;
+    // The first track after monitoring starts, and changes the user watches in an open notch, are no news.
+    if (!newID || !m_hasTrackBaseline || (m_env.notchIsOpen && m_env.notchIsOpen())) {
+        m_trackNews.reset();
+        return;
+    }
+    m_trackNews = TrackNews{*newID, now()};
+}
+
+bool MusicPlayerManager::isFreshTrackChange(const QString& trackID, const QDateTime& now)
+{
+    if (!m_trackNews)
+        return false;
+    const TrackNews news = *std::exchange(m_trackNews, std::nullopt);
+    const qint64 age = news.at.msecsTo(now);
+    return news.trackID == trackID && age >= 0 && age <= 1500;
 }
 
 double MusicPlayerManager::resolvedElapsed(bool sameTrack, bool isPlaying, double reported, double duration)
@@ -404,7 +436,7 @@ void MusicPlayerManager::clearPublished()
 {
     clearPendingSeek();
     m_source.reset();
-    m_nowPlaying.set(std::nullopt);
+    writeNowPlaying(std::nullopt);
     setPlaying(false);
     m_currentApp.set(std::nullopt);
     m_remoteCommands.set(std::nullopt);
@@ -643,7 +675,7 @@ std::optional<double> MusicPlayerManager::updateInterval() const
 {
     if (!m_monitoring || !m_env.scheduler || !m_isPlaying.peek())
         return std::nullopt;
-    if (m_env.isSuspended && m_env.isSuspended())
+    if (m_env.isSuspended && m_env.isSuspended() && !m_pollsWhileLocked)
         return std::nullopt;
     const bool open = m_env.notchIsOpen && m_env.notchIsOpen();
     const auto& app = m_currentApp.peek();
@@ -728,7 +760,26 @@ void MusicPlayerManager::systemActivityDidChange()
             ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(0.45, [this] { requestRefresh(); }));
 }
 
+void MusicPlayerManager::setPollsWhileLocked(bool polls)
+{
+    if (std::exchange(m_pollsWhileLocked, polls) != polls && m_monitoring)
+        restartUpdateTimer();
+}
+
 // MARK: Artwork
+
+void MusicPlayerManager::retryMissingArtwork()
+{
+    const auto& current = m_nowPlaying.peek();
+    if (m_switchedOff || !m_monitoring || !current || !current->artwork.isNull())
+        return;
+    if (!current->artUrl.isEmpty()) {
+        m_artworkAttempts.remove(current->artUrl);
+        requestArtwork(current->artUrl);
+    }
+    openSettleWindow();
+    requestRefresh();
+}
 
 std::optional<ArtworkLoader::Artwork> MusicPlayerManager::cachedArtwork(const QString& artUrl) const
 {
@@ -763,7 +814,7 @@ void MusicPlayerManager::requestArtwork(const QString& artUrl)
         NowPlayingInfo info = *current;
         info.artwork = artwork->image;
         info.tint = artwork->tint;
-        m_nowPlaying.set(info);
+        writeNowPlaying(std::move(info));
     });
 }
 

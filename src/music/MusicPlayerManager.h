@@ -75,8 +75,15 @@ public:
     // The program's model on the session bus; it follows the musicEnabled setting.
     static MusicPlayerManager& shared();
 
+    // The last track change seen while every notch was closed.
+    struct TrackNews {
+        QString trackID;
+        QDateTime at;
+        bool operator==(const TrackNews&) const = default;
+    };
+
     const std::optional<NowPlayingInfo>& nowPlaying() const { return m_nowPlaying.get(); }
-    void setNowPlaying(std::optional<NowPlayingInfo> info) { m_nowPlaying.set(std::move(info)); }
+    void setNowPlaying(std::optional<NowPlayingInfo> info) { writeNowPlaying(std::move(info)); }
     bool isPlaying() const { return m_isPlaying.get(); }
     void setIsPlaying(bool playing) { setPlaying(playing); }
     double playbackTime() const { return m_playbackTime.get(); }
@@ -86,6 +93,22 @@ public:
     const std::optional<QDateTime>& modeRetentionUntil() const { return m_modeRetentionUntil.get(); }
     bool showNowPlayingExpansion() const { return m_showNowPlayingExpansion.get(); }
     void setShowNowPlayingExpansion(bool shows) { m_showNowPlayingExpansion.set(shows); }
+
+    // A track's identity for change news: its title, a hyphen and its artist.
+    static QString trackID(const NowPlayingInfo& info) { return info.title + QLatin1Char('-') + info.artist; }
+    const std::optional<TrackNews>& trackNews() const { return m_trackNews; }
+    // A look at the players has completed since monitoring started: only later changes are news.
+    bool hasTrackBaseline() const { return m_hasTrackBaseline; }
+    // Whether the closed notch should greet trackID as a new track: the pending news names it and was seen
+    // at most 1.5 s before now. The news is used up whatever the answer.
+    bool isFreshTrackChange(const QString& trackID, const QDateTime& now);
+
+    // Asks the published track's cover again when it has none (the tries left are renewed), and looks at
+    // the players again soon.
+    void retryMissingArtwork();
+    // Whether the players are still followed on a timer while the session is suspended (the lock-screen
+    // card wants them).
+    void setPollsWhileLocked(bool polls);
 
     void setMonitoringEnabled(bool enabled);
     bool isMonitoring() const { return m_monitoring; }
@@ -142,6 +165,8 @@ private:
     void apply(const NowPlayingBus::Players& players);
     void publish(const MediaPlayerState& player);
     void publishNowPlaying(const NowPlayingInfo& info);
+    void writeNowPlaying(std::optional<NowPlayingInfo> info);
+    void nowPlayingDidChange(const std::optional<NowPlayingInfo>& old);
     double resolvedElapsed(bool sameTrack, bool isPlaying, double reported, double duration);
     void clearNowPlaying();
     void clearPublished();
@@ -184,6 +209,8 @@ private:
     bool m_refreshInFlight = false;
     bool m_refreshQueued = false;
     bool m_hasTrackBaseline = false;
+    bool m_pollsWhileLocked = false;
+    std::optional<TrackNews> m_trackNews;
     std::optional<Source> m_source;
     QHash<QString, Change> m_changes;
     std::optional<double> m_lastUpstream;

@@ -50,13 +50,16 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 grep -q 'Now playing' "$log" 2>/dev/null || wait_for grep -q 'Now playing' "$log" || fail "the track was not published"
 
 # The cover in the leading wing (left of the centre), in the closed notch's rows.
+# The wings grow in: the cover counts once it stands still between two screenshots.
 x=
+previous=
 until=$((SECONDS + 30))
-while [ -z "$x" ]; do
+while [ -z "$x" ] || [ "$x" != "$previous" ]; do
+    previous=$x
     shot closed_cover
     x=$(cover_x closed_cover 12 640 960)
-    [ -n "$x" ] || [ "$SECONDS" -lt "$until" ] || fail "no cover in the closed notch (see $out/closed_cover.png)"
-    [ -n "$x" ] || sleep 0.3
+    [ "$SECONDS" -lt "$until" ] || fail "no cover standing in the closed notch (see $out/closed_cover.png)"
+    sleep 0.3
 done
 echo "cover at x=$x"
 # The picture itself, not a patch of its colour: red at its top, orange towards its bottom (the fixture is

@@ -411,6 +411,52 @@ TEST_F(MusicPlayerManagerTest, ACoverIsLoadedByItsAddressAndKeptForTheSameAddres
     EXPECT_TRUE(manager->nowPlaying()->artwork.isNull());
 }
 
+TEST_F(MusicPlayerManagerTest, OnlyAChangeSeenWithEveryNotchClosedIsNewsOnceAndBriefly)
+{
+    FakeMprisPlayer& player = startPlaying();
+    EXPECT_FALSE(manager->trackNews()) << "the first track after the start is no news";
+    settle([this] { return manager->hasTrackBaseline(); });
+    int serial = 0;
+    const auto change = [&] {
+        const QString title = QStringLiteral("Track %1").arg(++serial);
+        player.setTrack(title, QStringLiteral("Artist"), 200,
+                        QStringLiteral("/org/lumrik/track/%1").arg(serial + 1));
+        settle([this, title] { return manager->nowPlaying() && manager->nowPlaying()->title == title; });
+        return title + QStringLiteral("-Artist");
+    };
+
+    notchOpen = true;
+    change();
+    EXPECT_FALSE(manager->trackNews()) << "the user watched it change";
+    notchOpen = false;
+
+    struct Case {
+        const char* name;
+        bool sameTrack;
+        qint64 afterMs;
+        bool fresh;
+    };
+    const Case cases[] = {
+        {"at once", true, 0, true},           {"at the limit", true, 1500, true},
+        {"too late", true, 1501, false},      {"before it was seen", true, -1, false},
+        {"another track", false, 100, false},
+    };
+    for (const Case& c : cases) {
+        const QString id = change();
+        ASSERT_TRUE(manager->trackNews()) << c.name;
+        EXPECT_EQ(manager->trackNews()->trackID, id) << c.name;
+        const QDateTime at = clock.now().addMSecs(c.afterMs);
+        EXPECT_EQ(manager->isFreshTrackChange(c.sameTrack ? id : QStringLiteral("x-y"), at), c.fresh)
+            << c.name;
+        EXPECT_FALSE(manager->isFreshTrackChange(id, clock.now())) << c.name << ": used up";
+    }
+
+    // Switching off clears the track, and the news with it.
+    change();
+    manager->setMonitoringEnabled(false);
+    EXPECT_FALSE(manager->trackNews());
+}
+
 TEST_F(MusicPlayerManagerTest, MpvIsPublishedPausedAndGoneWhenStopped)
 {
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));

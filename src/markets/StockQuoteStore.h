@@ -29,9 +29,9 @@ class StockCatalog;
 class StockDataSource;
 
 // The one shared model of the stock data: the latest quote of every followed (or alerted) symbol, the
-// one-day charts its refreshes bring, the selection, and the refresh cycle that keeps them current while
-// a view shows stocks or a stock alert is armed, never while the session is suspended. Restores both from
-// the disk cache and writes them back off the GUI thread. GUI thread only.
+// charts of every range (the refreshes bring the one-day ones), the selection, and the refresh cycle that
+// keeps them current while a view shows stocks or a stock alert is armed, never while the session is
+// suspended. Restores both from the disk cache and writes them back off the GUI thread. GUI thread only.
 class StockQuoteStore {
 public:
     struct Environment {

@@ -58,6 +58,20 @@ start_terminal()
         fail "the terminal never got the keyboard"
 }
 
+# The status icon: the program's small window that the tray host embeds (x y width height).
+icon_geometry()
+{
+    xwininfo -root -tree | awk '/"Lumrik": \("lumrik" "Lumrik"\)/ {
+        split($5, size, /[x+]/); split($6, at, /\+/)
+        if (size[1] < 64) { print at[2], at[3], size[1], size[2]; exit }
+    }'
+}
+icon_shows() { [ -n "$(icon_geometry)" ]; }
+# The windows of the program ($pid) that show, one id a line.
+shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+# Whether a window of the program shows that did not before (the list is in $before).
+new_window_shows() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
+
 # Whether trayer, the tray host of the scripts, has its panel up.
 tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
 

@@ -34,18 +34,8 @@ wait_for tray_ready || fail "the tray host did not start"
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 
-icon_geometry()
-{
-    xwininfo -root -tree | awk '/"Lumrik": \("lumrik" "Lumrik"\)/ {
-        split($5, size, /[x+]/); split($6, at, /\+/)
-        if (size[1] < 64) { print at[2], at[3], size[1], size[2]; exit }
-    }'
-}
-icon_shows() { [ -n "$(icon_geometry)" ]; }
 wait_for icon_shows || fail "no status icon in the tray"
 read -r ix iy iw ih < <(icon_geometry)
-shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
-new_window_shows() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
 
 # The tray menu's Settings… (second entry from the bottom).
 before=$(shown_windows)

@@ -619,8 +619,13 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
         return new CryptoEmptyListView;
     case OpenPageKind::Markets:
         return new MarketsPageView;
-    case OpenPageKind::Music:
-        return new ExpandedMusicContent;
+    case OpenPageKind::Music: {
+        ExpandedMusicContent::Hooks hooks;
+        hooks.glow = [this](std::optional<MusicGlowSource> source) { setMusicGlow(std::move(source)); };
+        hooks.hoveringList = [this](bool hovering) { m_interaction.isHoveringList = hovering; };
+        return new ExpandedMusicContent(m_services.musicPlayer, m_services.settings, m_services.scheduler,
+                                        std::move(hooks));
+    }
     case OpenPageKind::Converter:
         return new ExpandedConverterContent;
     case OpenPageKind::Tray: {

@@ -275,8 +275,9 @@ TEST(LyricsService, LookupFlow)
         f.http.answers.insert(QStringLiteral("/api/search"), c.search);
         const auto result = f.lookUp(c.track);
         ASSERT_EQ(result.has_value(), c.result.has_value()) << c.name;
-        if (result)
+        if (result) {
             EXPECT_EQ(result->kind, *c.result) << c.name;
+        }
         EXPECT_EQ(f.http.asked.size(), c.requests) << c.name;
         if (c.cached)
             EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(f.file(c.track)); })) << c.name;

@@ -3,8 +3,11 @@
 #include "music/MusicPageState.h"
 #include "music/MusicPlayerManager.h"
 #include "music/ui/MusicTransportButton.h"
+#include "music/ui/MusicVolumeButton.h"
+#include "music/ui/MusicVolumeSlider.h"
 #include "music/ui/ProgressBarView.h"
 #include "notch/ui/NavigationSymbol.h"
+#include "platform/AccessibilityAnnouncer.h"
 #include "settings/SettingsManager.h"
 
 #include <QPainter>
@@ -19,10 +22,13 @@ constexpr double kSideInset = 16;
 constexpr double kTopInset = 12;
 constexpr double kArtwork = 72;
 constexpr double kMaxWidth = 480;
-constexpr double kEdgeButton = 30;
+constexpr double kEdgeButton = 33;
+constexpr double kModeButton = 30;
+constexpr double kVolumeButton = 33;
+constexpr double kSliderHeight = 24;
 } // namespace
 
-ExpandedMusicContent::Layout ExpandedMusicContent::layoutFor(double width)
+ExpandedMusicContent::Layout ExpandedMusicContent::layoutFor(double width, bool outputButton)
 {
     const double content = std::min(std::max(width - 2 * kSideInset, 0.0), kMaxWidth);
     const double left = (width - content) / 2;
@@ -39,14 +45,48 @@ ExpandedMusicContent::Layout ExpandedMusicContent::layoutFor(double width)
     layout.playPause = {centre - 23, bandTop, 46, 46};
     layout.previous = {centre - 23 - 10 - 40, bandCentre - 20, 40, 40};
     layout.next = {centre + 23 + 10, bandCentre - 20, 40, 40};
+    layout.shuffle = {layout.previous.left() - 10 - 4 - kModeButton, bandCentre - kModeButton / 2, kModeButton,
+                      kModeButton};
+    layout.repeat = {layout.next.right() + 10 + 4, bandCentre - kModeButton / 2, kModeButton, kModeButton};
     layout.lyricsToggle = {left - 9, bandCentre - kEdgeButton / 2, kEdgeButton, kEdgeButton};
-    layout.volumeSlot = {left + content + 9 - 120, bandCentre - kEdgeButton / 2, 120, kEdgeButton};
+    layout.output = {left + content + 9 - kEdgeButton, bandCentre - kEdgeButton / 2, kEdgeButton, kEdgeButton};
+    const double slotRight = outputButton ? layout.output.left() - 2 : layout.output.right();
+    const double slotLeft = std::min(layout.repeat.right() + 8, slotRight - kVolumeButton);
+    layout.volumeSlot = {slotLeft, bandCentre - kVolumeButton / 2, slotRight - slotLeft, kVolumeButton};
     return layout;
+}
+
+QString ExpandedMusicContent::shuffleCaption(bool on)
+{
+    return on ? tr("Shuffle On") : tr("Shuffle Off");
+}
+
+QString ExpandedMusicContent::repeatCaption(RepeatMode mode, const std::optional<MusicApp>& app)
+{
+    switch (mode) {
+    case RepeatMode::one:
+        return tr("Repeat One");
+    case RepeatMode::all:
+        return app && app->kind == MusicApp::Kind::spotify ? tr("Repeat On") : tr("Repeat All");
+    case RepeatMode::off:
+        break;
+    }
+    return tr("Repeat Off");
+}
+
+QColor ExpandedMusicContent::buttonTint(const std::optional<QColor>& artworkTint)
+{
+    if (!artworkTint || !artworkTint->isValid())
+        return Qt::white;
+    const QColor rgb = artworkTint->toRgb();
+    return QColor::fromRgbF((rgb.redF() + 1) / 2, (rgb.greenF() + 1) / 2, (rgb.blueF() + 1) / 2,
+                            (rgb.alphaF() + 1) / 2);
 }
 
 ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsManager& settings,
                                            Scheduler& scheduler, Hooks hooks, QWidget* parent)
-    : QWidget(parent), m_player(player), m_settings(settings), m_hooks(std::move(hooks))
+    : QWidget(parent), m_player(player), m_settings(settings), m_hooks(std::move(hooks)), m_scheduler(scheduler),
+      m_volumeReveal(scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -66,8 +106,45 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
             page.setShowsLyrics(!page.showsLyrics());
         },
         this);
+    m_shuffle = new MusicTransportButton(
+        13, 1.0,
+        [this] {
+            if (!m_player.toggleShuffle())
+                return;
+            const auto modes = m_player.playbackModes();
+            showCaption(shuffleCaption(modes && modes->shuffle), m_shuffle->geometry());
+        },
+        this);
+    m_repeat = new MusicTransportButton(
+        13, 1.0,
+        [this] {
+            if (!m_player.cycleRepeat())
+                return;
+            const auto modes = m_player.playbackModes();
+            showCaption(repeatCaption(modes ? modes->repeatMode : RepeatMode::off, m_player.currentApp()),
+                        m_repeat->geometry());
+        },
+        this);
     m_volumeSlot = new QWidget(this);
     m_volumeSlot->setAttribute(Qt::WA_TranslucentBackground);
+    if (m_hooks.volume) {
+        m_volumeButton = new MusicVolumeButton(*m_hooks.volume, m_volumeSlot);
+        m_volumeSlider = new MusicVolumeSlider(*m_hooks.volume, m_volumeSlot);
+        m_volumeSlider->hide();
+        connect(m_volumeButton, &MusicVolumeButton::pointerOverChanged, this,
+                [this](bool over) { m_volumeReveal.setOverButton(over); });
+        connect(m_volumeButton, &MusicVolumeButton::tapped, this, [this] { m_volumeReveal.showNow(); });
+        connect(m_volumeButton, &MusicVolumeButton::becameUnsettable, this, [this] { m_volumeReveal.hide(); });
+        connect(m_volumeSlider, &MusicVolumeSlider::pointerOverChanged, this,
+                [this](bool over) { m_volumeReveal.setOverSlider(over); });
+        connect(m_volumeSlider, &MusicVolumeSlider::draggingChanged, this,
+                [this](bool dragging) { m_volumeReveal.setDragging(dragging); });
+        m_revealObserver.follow([this] {
+            const bool shown = m_volumeReveal.isShown();
+            m_volumeSlider->setVisible(shown);
+            m_volumeButton->setRevealShown(shown);
+        });
+    }
     placeChildren();
 
     m_pageObserver.follow([this] { refresh(); });
@@ -96,6 +173,9 @@ void ExpandedMusicContent::refresh()
     const bool playing = m_player.isPlaying();
     const bool steps =
         MusicPlayerManager::skipStep(true, m_player.remoteCommands(), m_player.duration()).has_value();
+    const bool modesShown = hasTrack && m_player.supportsPlaybackModes();
+    const PlaybackModes modes = m_player.playbackModes().value_or(PlaybackModes{});
+    const QColor tint = buttonTint(hasTrack ? track->tint : std::nullopt);
 
     m_progress->setVisible(hasTrack);
     m_previous->setVisible(hasTrack);
@@ -119,6 +199,20 @@ void ExpandedMusicContent::refresh()
     m_lyricsToggle->setSymbol(lyricsOn ? QStringLiteral("quote.bubble.fill") : QStringLiteral("quote.bubble"),
                               lyricsOn ? tr("Hide lyrics") : tr("Show lyrics"));
     m_lyricsToggle->setOn(lyricsOn);
+
+    m_shuffle->setVisible(modesShown);
+    m_repeat->setVisible(modesShown);
+    m_shuffle->setSymbol(QStringLiteral("shuffle"), shuffleCaption(modes.shuffle));
+    m_shuffle->setOn(modes.shuffle);
+    m_shuffle->setTint(tint);
+    m_repeat->setSymbol(modes.repeatMode == RepeatMode::one ? QStringLiteral("repeat.1") : QStringLiteral("repeat"),
+                        repeatCaption(modes.repeatMode, m_player.currentApp()));
+    m_repeat->setOn(modes.repeatMode != RepeatMode::off);
+    m_repeat->setTint(tint);
+    if (!modesShown && !m_caption.isEmpty()) {
+        m_captionEnd.cancel();
+        m_caption.clear();
+    }
     publishGlow();
     update();
 }
@@ -136,6 +230,39 @@ void ExpandedMusicContent::skip(bool forward)
         m_player.previousTrack();
 }
 
+void ExpandedMusicContent::showCaption(const QString& text, const QRectF& under)
+{
+    m_caption = text;
+    m_captionUnder = under;
+    if (m_hooks.announce)
+        m_hooks.announce(text);
+    else
+        AccessibilityAnnouncer::shared().announce(text);
+    m_captionEnd = ScheduledTask(m_scheduler, m_scheduler.schedule(kCaptionSeconds, [this] {
+        m_caption.clear();
+        update();
+    }));
+    update();
+}
+
+void ExpandedMusicContent::placeVolume()
+{
+    if (!m_volumeButton)
+        return;
+    const QSize slot = m_volumeSlot->size();
+    m_volumeButton->setGeometry(slot.width() - static_cast<int>(kVolumeButton), 0, static_cast<int>(kVolumeButton),
+                                slot.height());
+    const int sliderWidth = std::max(slot.width() - static_cast<int>(kVolumeButton) - 4, 0);
+    m_volumeSlider->setGeometry(0, (slot.height() - static_cast<int>(kSliderHeight)) / 2, sliderWidth,
+                                static_cast<int>(kSliderHeight));
+}
+
+void ExpandedMusicContent::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_volumeReveal.hide();
+}
+
 void ExpandedMusicContent::placeChildren()
 {
     const Layout layout = layoutFor(width());
@@ -145,7 +272,10 @@ void ExpandedMusicContent::placeChildren()
     m_playPause->setGeometry(layout.playPause.toRect());
     m_next->setGeometry(layout.next.toRect());
     m_lyricsToggle->setGeometry(layout.lyricsToggle.toRect());
+    m_shuffle->setGeometry(layout.shuffle.toRect());
+    m_repeat->setGeometry(layout.repeat.toRect());
     m_volumeSlot->setGeometry(layout.volumeSlot.toRect());
+    placeVolume();
 }
 
 void ExpandedMusicContent::publishGlow()
@@ -239,6 +369,19 @@ void ExpandedMusicContent::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(255, 255, 255, 26), 0.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(tile);
+
+    if (!m_caption.isEmpty()) {
+        // The mode caption hangs just below its button, as wide as it needs.
+        QFont captionFont = font;
+        captionFont.setPixelSize(9);
+        captionFont.setWeight(QFont::DemiBold);
+        painter.setFont(captionFont);
+        painter.setPen(QColor(255, 255, 255, 191));
+        const double captionWidth = QFontMetricsF(captionFont).horizontalAdvance(m_caption) + 4;
+        painter.drawText(QRectF(m_captionUnder.center().x() - captionWidth / 2, m_captionUnder.bottom() + 1,
+                                captionWidth, 12),
+                         Qt::AlignCenter, m_caption);
+    }
 
     if (m_lyrics->isVisible())
         return;

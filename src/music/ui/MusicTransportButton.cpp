@@ -34,6 +34,14 @@ void MusicTransportButton::setOn(bool on)
     update();
 }
 
+void MusicTransportButton::setTint(const QColor& tint)
+{
+    if (m_tint == tint)
+        return;
+    m_tint = tint;
+    update();
+}
+
 void MusicTransportButton::click()
 {
     if (m_action)
@@ -47,7 +55,9 @@ void MusicTransportButton::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_on || m_hovering || m_pressed) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, m_on ? 46 : (m_pressed ? 38 : 22)));
+        QColor disc = m_on ? m_tint : QColor(Qt::white);
+        disc.setAlpha(m_on ? 46 : (m_pressed ? 38 : 22));
+        painter.setBrush(disc);
         painter.drawEllipse(box);
     }
     const double scale = m_pressed ? 0.9 : 1.0;

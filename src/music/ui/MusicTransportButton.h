@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +19,8 @@ public:
     const QString& symbol() const { return m_symbol; }
     void setOn(bool on);
     bool isOn() const { return m_on; }
+    // The colour of the disc under a button that is on (white by default).
+    void setTint(const QColor& tint);
     void click();
 
 protected:
@@ -33,6 +36,7 @@ private:
     std::function<void()> m_action;
     QString m_symbol;
     bool m_on = false;
+    QColor m_tint = Qt::white;
     bool m_hovering = false;
     bool m_pressed = false;
 };

@@ -627,6 +627,7 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
         ExpandedMusicContent::Hooks hooks;
         hooks.glow = [this](std::optional<MusicGlowSource> source) { setMusicGlow(std::move(source)); };
         hooks.hoveringList = [this](bool hovering) { m_interaction.isHoveringList = hovering; };
+        hooks.volume = m_services.volume;
         return new ExpandedMusicContent(m_services.musicPlayer, m_services.settings, m_services.scheduler,
                                         std::move(hooks));
     }

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "app/WebIdentity.h"
 #include "markets/MarketHTTPClient.h"
+#include "markets/WireFields.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/JsonFile.h"
@@ -55,18 +56,6 @@ bool isLoopback(const QUrl& url)
            host == QLatin1String("::1");
 }
 
-// A string field: absent for a missing key or null; false for any other type.
-bool readText(const QJsonObject& object, const char* key, std::optional<QString>& out)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return true;
-    if (!value.isString())
-        return false;
-    out = value.toString();
-    return true;
-}
-
 bool equalsIgnoringCase(const std::optional<QString>& field, const QString& text)
 {
     return field && field->compare(text, Qt::CaseInsensitive) == 0;
@@ -102,22 +91,16 @@ std::optional<LyricsService::Record> LyricsService::Record::fromJson(const QJson
     if (!value.isObject())
         return std::nullopt;
     const QJsonObject object = value.toObject();
+    WireFields fields;
     Record record;
-    if (!readText(object, "trackName", record.trackName) ||
-        !readText(object, "artistName", record.artistName) ||
-        !readText(object, "albumName", record.albumName) ||
-        !readText(object, "plainLyrics", record.plainLyrics) ||
-        !readText(object, "syncedLyrics", record.syncedLyrics))
-        return std::nullopt;
-    const QJsonValue duration = object.value(QLatin1String("duration"));
-    if (duration.isDouble())
-        record.duration = duration.toDouble();
-    else if (!duration.isUndefined() && !duration.isNull())
-        return std::nullopt;
-    const QJsonValue instrumental = object.value(QLatin1String("instrumental"));
-    if (instrumental.isBool())
-        record.instrumental = instrumental.toBool();
-    else if (!instrumental.isUndefined() && !instrumental.isNull())
+    record.trackName = fields.text(object, "trackName");
+    record.artistName = fields.text(object, "artistName");
+    record.albumName = fields.text(object, "albumName");
+    record.plainLyrics = fields.text(object, "plainLyrics");
+    record.syncedLyrics = fields.text(object, "syncedLyrics");
+    record.duration = fields.number(object, "duration");
+    record.instrumental = fields.boolean(object, "instrumental");
+    if (!fields.ok)
         return std::nullopt;
     return record;
 }

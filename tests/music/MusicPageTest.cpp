@@ -69,7 +69,8 @@ TEST(ExpandedMusicContent, BandLayoutKeepsButtonsApartAndTheOutputCornerFree)
     for (const double width : {540.0, 680.0}) {
         for (const bool output : {false, true}) {
             const auto l = ExpandedMusicContent::layoutFor(width, output);
-            const std::string what = QStringLiteral("width %1, output %2").arg(width).arg(output).toStdString();
+            const std::string what =
+                QStringLiteral("width %1, output %2").arg(width).arg(output).toStdString();
             EXPECT_DOUBLE_EQ(l.playPause.center().x(), width / 2) << what;
             // Left to right on the band, never touching.
             const QRectF row[] = {l.lyricsToggle, l.shuffle, l.previous, l.playPause, l.next, l.repeat};
@@ -101,11 +102,10 @@ TEST(ExpandedMusicContent, ModeCaptionsAndTint)
         std::optional<MusicApp> app;
         const char* caption;
     };
-    for (const Row& row : {Row{RepeatMode::off, std::nullopt, "Repeat Off"},
-                           Row{RepeatMode::one, spotify, "Repeat One"},
-                           Row{RepeatMode::all, spotify, "Repeat On"},
-                           Row{RepeatMode::all, other, "Repeat All"},
-                           Row{RepeatMode::all, std::nullopt, "Repeat All"}})
+    for (const Row& row :
+         {Row{RepeatMode::off, std::nullopt, "Repeat Off"}, Row{RepeatMode::one, spotify, "Repeat One"},
+          Row{RepeatMode::all, spotify, "Repeat On"}, Row{RepeatMode::all, other, "Repeat All"},
+          Row{RepeatMode::all, std::nullopt, "Repeat All"}})
         EXPECT_EQ(ExpandedMusicContent::repeatCaption(row.mode, row.app), QLatin1String(row.caption));
     EXPECT_EQ(ExpandedMusicContent::shuffleCaption(true), QStringLiteral("Shuffle On"));
     EXPECT_EQ(ExpandedMusicContent::shuffleCaption(false), QStringLiteral("Shuffle Off"));
@@ -181,7 +181,9 @@ TEST_F(MusicPageTest, TransportShuffleRepeatAndSeekReachThePlayer)
     EXPECT_EQ(page->caption(), QStringLiteral("Repeat One"));
     scheduler.advance(0.02);
     EXPECT_TRUE(page->caption().isEmpty());
-    settle([&] { return player.player.value(QStringLiteral("LoopStatus")).toString() == QLatin1String("Track"); });
+    settle([&] {
+        return player.player.value(QStringLiteral("LoopStatus")).toString() == QLatin1String("Track");
+    });
 
     // Transport and a click on the progress bar.
     page->playPauseButton()->click();
@@ -193,7 +195,8 @@ TEST_F(MusicPageTest, TransportShuffleRepeatAndSeekReachThePlayer)
     settle([&] { return callNames(player).contains(QStringLiteral("SetPosition")); });
     const QStringList names = callNames(player);
     for (const char* method : {"PlayPause", "Next", "Previous"})
-        EXPECT_TRUE(names.contains(QLatin1String(method))) << method << " in " << names.join(u',').toStdString();
+        EXPECT_TRUE(names.contains(QLatin1String(method)))
+            << method << " in " << names.join(u',').toStdString();
     EXPECT_EQ(names.count(QStringLiteral("SetPosition")), 1);
 }
 
@@ -227,7 +230,7 @@ TEST_F(MusicPageTest, NothingPlayingShowsTheEmptyStateWithoutControls)
 {
     auto page = makePage();
     for (QWidget* control : std::initializer_list<QWidget*>{page->playPauseButton(), page->shuffleButton(),
-                                                           page->progressBar(), page->volumeSlot()})
+                                                            page->progressBar(), page->volumeSlot()})
         EXPECT_FALSE(control->isVisible());
     const QImage image = page->grab().toImage();
     int drawn = 0;

@@ -45,11 +45,12 @@ ExpandedMusicContent::Layout ExpandedMusicContent::layoutFor(double width, bool 
     layout.playPause = {centre - 23, bandTop, 46, 46};
     layout.previous = {centre - 23 - 10 - 40, bandCentre - 20, 40, 40};
     layout.next = {centre + 23 + 10, bandCentre - 20, 40, 40};
-    layout.shuffle = {layout.previous.left() - 10 - 4 - kModeButton, bandCentre - kModeButton / 2, kModeButton,
-                      kModeButton};
+    layout.shuffle = {layout.previous.left() - 10 - 4 - kModeButton, bandCentre - kModeButton / 2,
+                      kModeButton, kModeButton};
     layout.repeat = {layout.next.right() + 10 + 4, bandCentre - kModeButton / 2, kModeButton, kModeButton};
     layout.lyricsToggle = {left - 9, bandCentre - kEdgeButton / 2, kEdgeButton, kEdgeButton};
-    layout.output = {left + content + 9 - kEdgeButton, bandCentre - kEdgeButton / 2, kEdgeButton, kEdgeButton};
+    layout.output = {left + content + 9 - kEdgeButton, bandCentre - kEdgeButton / 2, kEdgeButton,
+                     kEdgeButton};
     const double slotRight = outputButton ? layout.output.left() - 2 : layout.output.right();
     const double slotLeft = std::min(layout.repeat.right() + 8, slotRight - kVolumeButton);
     layout.volumeSlot = {slotLeft, bandCentre - kVolumeButton / 2, slotRight - slotLeft, kVolumeButton};
@@ -85,8 +86,8 @@ QColor ExpandedMusicContent::buttonTint(const std::optional<QColor>& artworkTint
 
 ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsManager& settings,
                                            Scheduler& scheduler, Hooks hooks, QWidget* parent)
-    : QWidget(parent), m_player(player), m_settings(settings), m_hooks(std::move(hooks)), m_scheduler(scheduler),
-      m_volumeReveal(scheduler)
+    : QWidget(parent), m_player(player), m_settings(settings), m_hooks(std::move(hooks)),
+      m_scheduler(scheduler), m_volumeReveal(scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -134,7 +135,8 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         connect(m_volumeButton, &MusicVolumeButton::pointerOverChanged, this,
                 [this](bool over) { m_volumeReveal.setOverButton(over); });
         connect(m_volumeButton, &MusicVolumeButton::tapped, this, [this] { m_volumeReveal.showNow(); });
-        connect(m_volumeButton, &MusicVolumeButton::becameUnsettable, this, [this] { m_volumeReveal.hide(); });
+        connect(m_volumeButton, &MusicVolumeButton::becameUnsettable, this,
+                [this] { m_volumeReveal.hide(); });
         connect(m_volumeSlider, &MusicVolumeSlider::pointerOverChanged, this,
                 [this](bool over) { m_volumeReveal.setOverSlider(over); });
         connect(m_volumeSlider, &MusicVolumeSlider::draggingChanged, this,
@@ -205,7 +207,8 @@ void ExpandedMusicContent::refresh()
     m_shuffle->setSymbol(QStringLiteral("shuffle"), shuffleCaption(modes.shuffle));
     m_shuffle->setOn(modes.shuffle);
     m_shuffle->setTint(tint);
-    m_repeat->setSymbol(modes.repeatMode == RepeatMode::one ? QStringLiteral("repeat.1") : QStringLiteral("repeat"),
+    m_repeat->setSymbol(modes.repeatMode == RepeatMode::one ? QStringLiteral("repeat.1")
+                                                            : QStringLiteral("repeat"),
                         repeatCaption(modes.repeatMode, m_player.currentApp()));
     m_repeat->setOn(modes.repeatMode != RepeatMode::off);
     m_repeat->setTint(tint);
@@ -250,8 +253,8 @@ void ExpandedMusicContent::placeVolume()
     if (!m_volumeButton)
         return;
     const QSize slot = m_volumeSlot->size();
-    m_volumeButton->setGeometry(slot.width() - static_cast<int>(kVolumeButton), 0, static_cast<int>(kVolumeButton),
-                                slot.height());
+    m_volumeButton->setGeometry(slot.width() - static_cast<int>(kVolumeButton), 0,
+                                static_cast<int>(kVolumeButton), slot.height());
     const int sliderWidth = std::max(slot.width() - static_cast<int>(kVolumeButton) - 4, 0);
     m_volumeSlider->setGeometry(0, (slot.height() - static_cast<int>(kSliderHeight)) / 2, sliderWidth,
                                 static_cast<int>(kSliderHeight));

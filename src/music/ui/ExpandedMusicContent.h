@@ -37,8 +37,8 @@ public:
         // The glow's source in the parent's coordinates, nothing while no track shows.
         std::function<void(std::optional<MusicGlowSource>)> glow;
         std::function<void(bool)> hoveringList;
-        MusicLyricsView::Lookup lyricsLookup; // empty: the shared lyrics service
-        SystemVolume* volume = nullptr;       // none: no volume control
+        MusicLyricsView::Lookup lyricsLookup;         // empty: the shared lyrics service
+        SystemVolume* volume = nullptr;               // none: no volume control
         std::function<void(const QString&)> announce; // empty: the shared announcer
     };
 

@@ -82,3 +82,20 @@ start_desktop()
     desktop=$!
     wait_for xdotool search --onlyvisible --class xlogo || fail "the desktop window did not show"
 }
+
+# A music player on the session bus (tests/e2e/fake_mpris.py) playing TITLE by ARTIST with the fixture
+# cover; it counts as music by its desktop entry (Audio) and appends every call it gets to CALLS. Its
+# process is $player. start_music_player CALLS TITLE ARTIST
+start_music_player()
+{
+    mkdir -p "$XDG_DATA_HOME/applications"
+    printf '[Desktop Entry]\nType=Application\nName=Fake Player\nExec=true\nCategories=AudioVideo;Audio;Player;\n' \
+        >"$XDG_DATA_HOME/applications/fakeplayer.desktop"
+    : >"$1"
+    local here
+    here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    /usr/bin/python3 "$here/fake_mpris.py" "$1" "$2" "$3" "file://$(cd "$here/../fixtures/music" && pwd)/cover.png" &
+    player=$!
+    wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.fakeplayer || fail "the player did not start"
+}

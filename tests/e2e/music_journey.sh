@@ -17,20 +17,11 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoShowInClosedNotch": false\n}
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 
 # Only music counts as now playing: the player is known as a music player by its desktop entry.
-mkdir -p "$XDG_DATA_HOME/applications"
-printf '[Desktop Entry]\nType=Application\nName=Fake Player\nExec=true\nCategories=AudioVideo;Audio;Player;\n' \
-    >"$XDG_DATA_HOME/applications/fakeplayer.desktop"
-
 calls=$work/calls.txt
-: >"$calls"
-cover="file://$(cd "$here/../fixtures/music" && pwd)/cover.png"
-/usr/bin/python3 "$here/fake_mpris.py" "$calls" "Journey Song" "Journey Artist" "$cover" &
-player=$!
+start_music_player "$calls" "Journey Song" "Journey Artist"
 # A video player playing a film (no artist) stays out: were it taken, it would win once the song pauses.
 /usr/bin/python3 "$here/fake_mpris.py" "$work/film-calls.txt" "Some Film" "" "" Playing vlc &
 film=$!
-wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.fakeplayer || fail "the player did not start"
 wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.vlc || fail "the film player did not start"
 

@@ -623,8 +623,14 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
         return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
     case OpenPageKind::Markets:
         return new MarketsPageView;
-    case OpenPageKind::Music:
-        return new ExpandedMusicContent;
+    case OpenPageKind::Music: {
+        ExpandedMusicContent::Hooks hooks;
+        hooks.glow = [this](std::optional<MusicGlowSource> source) { setMusicGlow(std::move(source)); };
+        hooks.hoveringList = [this](bool hovering) { m_interaction.isHoveringList = hovering; };
+        hooks.volume = m_services.volume;
+        return new ExpandedMusicContent(m_services.musicPlayer, m_services.settings, m_services.scheduler,
+                                        std::move(hooks));
+    }
     case OpenPageKind::Converter:
         return new ExpandedConverterContent;
     case OpenPageKind::Tray: {

@@ -33,6 +33,7 @@ class NotchTrayList;
 class PageMotionLayer;
 class SettingsManager;
 class StripInteractionSink;
+class SystemVolume;
 class TopNavigationBar;
 
 // Everything inside one display's notch outline. Collapsed, it shows the closed content in the wings
@@ -54,6 +55,8 @@ public:
         Scheduler& scheduler;
         // The accessory activities (nothing: the shared centre).
         AccessoryActivityCenter* accessoryActivity = nullptr;
+        // The music page's volume control (nothing: none shown).
+        SystemVolume* volume = nullptr;
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {

@@ -1,9 +1,11 @@
 #include "app/ui/SettingsWindowView.h"
 
 #include "app/SettingsRouter.h"
+#include "markets/ui/WatchlistSettingsGroup.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/UserDefaults.h"
+#include "settings/SettingsManager.h"
 #include "settings/ui/SettingsTransferGroup.h"
 
 #include <QHBoxLayout>
@@ -146,6 +148,9 @@ QWidget* SettingsWindowView::makePage(SettingsPage page, QWidget* parent)
     case SettingsPage::Notifications:
         layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), nullptr, body));
         layout->addWidget(NotificationSettingsGroup::create(body));
+        break;
+    case SettingsPage::Crypto:
+        layout->addWidget(new WatchlistSettingsGroup(SettingsManager::shared(), nullptr, {}, body));
         break;
     default:
         // The other pages' groups come with their features.

@@ -23,7 +23,9 @@ CoinLogos& CoinLogos::shared()
 
 std::optional<QImage> CoinLogos::bundledImage(const QString& coinId)
 {
-    const std::optional<AssetID> asset = AssetID::parse(coinId);
+    std::optional<AssetID> asset = AssetID::parse(coinId);
+    if (!asset && !coinId.startsWith(QLatin1String("dex:")))
+        asset = AssetID::fromSymbol(coinId); // a symbol as typed ("btc")
     if (!asset || !asset->isListed())
         return std::nullopt;
     const QString key = asset->symbol().toLower();

@@ -43,24 +43,25 @@ typed=$work/typed.txt
 xterm -geometry 80x12+80+640 -title watchlist-terminal -e sh -c "cat > '$typed'" &
 wait_for xdotool search --name watchlist-terminal || fail "no terminal"
 terminal=$(hex "$(xdotool search --name watchlist-terminal | head -1)")
-xdotool mousemove 300 720 click 1
-wait_for sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
-    fail "the terminal never got the keyboard"
+focus_terminal() { xdotool mousemove 300 720 click 1; sleep 0.2; [ "$(active)" = "$terminal" ]; }
+wait_for focus_terminal || fail "the terminal never got the keyboard"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
-# The left wing of the closed notch (where the symbol stands), as a checksum of a fresh screenshot.
+# The left half of the closed notch (where the symbol stands), as a checksum of a fresh screenshot; the
+# grey desktop is dark at this threshold, the white symbol light.
 wing() { # name
     shot "$1"
-    "$magick" "$out/$1.png" -crop 120x30+810+0 +repage -colorspace gray -threshold 50% txt:- | md5sum | cut -d' ' -f1
+    "$magick" "$out/$1.png" -crop 255x24+700+0 +repage -colorspace gray -threshold 75% txt:- | md5sum | cut -d' ' -f1
 }
 # A coin shows when the left wing has light pixels (the symbol) on the black notch.
 coin_shows() {
     shot closed
-    "$magick" "$out/closed.png" -crop 120x30+810+0 +repage -colorspace gray -threshold 50% txt:- |
-        grep -q '#FFFFFF\|gray(255)\|white'
+    local pixels
+    pixels=$("$magick" "$out/closed.png" -crop 255x24+700+0 +repage -colorspace gray -threshold 75% txt:-)
+    grep -q '#FFFFFF' <<<"$pixels"
 }
 wait_for -t 60 coin_shows || fail_with_shot "no coin in the closed notch (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 grep -q '/0/public/Ticker' "$work/requests" || fail "Kraken was never asked for prices"
@@ -90,8 +91,8 @@ read -r addx addy <<<"$add"
 
 # 3. The plus button opens the search panel, which takes the keyboard.
 xdotool mousemove --sync "$addx" "$addy" click 1
-wait_for sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" != $terminal ]" ||
-    fail_with_shot "the search panel did not take the keyboard"
+panel_has_keyboard() { [ "$(active)" != "$terminal" ]; }
+wait_for panel_has_keyboard || fail_with_shot "the search panel did not take the keyboard"
 sleep 0.3
 shot sheet-open
 xdotool type --delay 80 'sol'

@@ -130,6 +130,13 @@ protected:
           })
     {}
 
+    // Answers a search; the answer reaches the model on the event loop.
+    static void reply(Call& call, Result result)
+    {
+        call.answer(std::move(result));
+        QCoreApplication::processEvents();
+    }
+
     static CoinSearchResult hit(const char* id)
     {
         return CoinSearchResult{
@@ -160,7 +167,7 @@ TEST_F(SearchModelTest, WaitsForThePauseAndSendsOnlyTheLastQuery)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls.front().query, QStringLiteral("sol"));
 
-    calls.front().answer(QList<CoinSearchResult>{hit("SOL")});
+    reply(calls.front(), QList<CoinSearchResult>{hit("SOL")});
     EXPECT_EQ(model.status(), WatchlistSearchModel::Status::Done);
     EXPECT_EQ(model.results().size(), 1);
 
@@ -177,18 +184,18 @@ TEST_F(SearchModelTest, OvertakenAndCancelledSearchesWriteNothing)
     ASSERT_EQ(calls.size(), 1u);
     model.setQuery(QStringLiteral("eth"));
     // The first answer arrives after the newer query began: dropped.
-    calls.front().answer(QList<CoinSearchResult>{hit("BTC")});
+    reply(calls.front(), QList<CoinSearchResult>{hit("BTC")});
     EXPECT_TRUE(model.results().isEmpty());
     EXPECT_EQ(model.status(), WatchlistSearchModel::Status::Searching);
     scheduler.advance(0.3);
     ASSERT_EQ(calls.size(), 2u);
-    calls.back().answer(QList<CoinSearchResult>{});
+    reply(calls.back(), QList<CoinSearchResult>{});
     EXPECT_EQ(model.status(), WatchlistSearchModel::Status::NoMatches);
 
     model.setQuery(QStringLiteral("doge"));
     scheduler.advance(0.3);
     model.cancel();
-    calls.back().answer(QList<CoinSearchResult>{hit("DOGE")});
+    reply(calls.back(), QList<CoinSearchResult>{hit("DOGE")});
     EXPECT_TRUE(model.results().isEmpty());
     EXPECT_EQ(model.status(), WatchlistSearchModel::Status::Searching);
 }
@@ -212,7 +219,7 @@ TEST_F(SearchModelTest, FailuresBecomeStatuses)
     for (const Case& c : cases) {
         model.setQuery(QStringLiteral("q%1").arg(n++));
         scheduler.advance(0.3);
-        calls.back().answer(unexpected(c.error));
+        reply(calls.back(), unexpected(c.error));
         EXPECT_EQ(model.status(), c.status) << n;
         EXPECT_TRUE(model.results().isEmpty());
     }

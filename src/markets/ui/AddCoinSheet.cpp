@@ -4,6 +4,7 @@
 #include "markets/ui/NotchSearchPanel.h"
 #include "settings/SettingsManager.h"
 
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace lumrik {

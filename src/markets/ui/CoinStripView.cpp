@@ -440,6 +440,7 @@ int CoinStripView::targetSlot(double globalX) const
 void CoinStripView::pressed(CoinStripCell* cell, const QPointF& global)
 {
     m_pressedCell = cell;
+    m_pressGlobal = global;
     const QString id = cell->coin().coinId;
     const int start = static_cast<int>(ids().indexOf(id));
     if (m_isEditing) {
@@ -537,7 +538,7 @@ bool CoinStripView::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (m_longPress.isPending() && m_pressedCell &&
-            (mouse->globalPosition() - mouse->globalPressPosition()).manhattanLength() >
+            (mouse->globalPosition() - m_pressGlobal).manhattanLength() >
                 StripPressOrDrag::kMoveThreshold)
             m_longPress.cancel();
         break;

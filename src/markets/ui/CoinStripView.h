@@ -144,6 +144,7 @@ private:
     std::optional<Drag> m_drag;
     QPointer<CoinStripCell> m_pressedCell;
     double m_lastScrollReport = -1e9;
+    QPointF m_pressGlobal;
 };
 
 } // namespace lumrik

@@ -19,19 +19,24 @@ CryptoWatchlistHost::CryptoWatchlistHost(CryptoViewModel& viewModel, Environment
     setAttribute(Qt::WA_TranslucentBackground);
     // The choices run on the next turn: a page swap they cause may delete the coin that was clicked.
     MarketStripActions actions;
-    actions.select = [this](const CryptoPrice& coin) {
-        QTimer::singleShot(0, this, [this, coin] { m_viewModel.showCoin(coin); });
+    // They reach the view model, which outlives the page, so a removal that swaps the page still selects.
+    CryptoViewModel* model = &m_viewModel;
+    SettingsManager* store = &m_environment.settings;
+    actions.select = [model](const CryptoPrice& coin) {
+        QTimer::singleShot(0, model, [model, coin] { model->showCoin(coin); });
     };
-    actions.save = [this](const QStringList& order) {
-        QTimer::singleShot(0, this, [this, order] {
-            m_environment.settings.trackedCryptoIds.set(
-                reorderedWatchlist(m_environment.settings.trackedCryptoIds(), order));
+    actions.save = [model, store](const QStringList& order) {
+        QTimer::singleShot(0, model, [model, store, order] {
+            store->trackedCryptoIds.set(reorderedWatchlist(store->trackedCryptoIds(), order));
+            const std::optional<QString> selected = model->selectedCryptoId();
+            model->reloadWatchlist(selected);
         });
     };
-    actions.remove = [this](const QString& id) {
-        QTimer::singleShot(0, this, [this, id] {
-            m_environment.settings.trackedCryptoIds.set(
-                removingWatchlistId(id, m_environment.settings.trackedCryptoIds()));
+    actions.remove = [model, store](const QString& id) {
+        QTimer::singleShot(0, model, [model, store, id] {
+            store->trackedCryptoIds.set(removingWatchlistId(id, store->trackedCryptoIds()));
+            const std::optional<QString> selected = model->selectedCryptoId();
+            model->reloadWatchlist(selected);
         });
     };
     SettingsManager& settings = m_environment.settings;
@@ -42,13 +47,18 @@ CryptoWatchlistHost::CryptoWatchlistHost(CryptoViewModel& viewModel, Environment
     m_observer.follow([this] { refresh(); });
     WatchlistFocusRequest& focus =
         m_environment.focus ? *m_environment.focus : WatchlistFocusRequest::shared();
-    m_focusObserver.follow([this, &focus] {
-        focus.serial();
+    m_focusObserver.follow([this, request = &focus] {
+        request->serial();
         QTimer::singleShot(0, this, [this] { m_viewModel.takeFocusRequest(); });
     });
 }
 
 CryptoWatchlistHost::~CryptoWatchlistHost() = default;
+
+AddCoinSheet* CryptoWatchlistHost::sheet() const
+{
+    return m_sheet.data();
+}
 
 void CryptoWatchlistHost::refresh()
 {

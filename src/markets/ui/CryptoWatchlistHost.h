@@ -37,7 +37,7 @@ public:
     ~CryptoWatchlistHost() override;
 
     CoinStripView* strip() const { return m_strip; }
-    AddCoinSheet* sheet() const { return m_sheet; }
+    AddCoinSheet* sheet() const;
     void openSheet();
     void closeSheet();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ImageDownload.h"
+
 #include <QByteArray>
 #include <QCache>
 #include <QHash>
@@ -24,11 +26,9 @@ namespace lumrik {
 class RemoteImageCache : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 kLargestData = 2 * 1024 * 1024;
-    static constexpr int kLargestSide = 4096;
+    static constexpr qint64 kLargestData = ImageDownload::kLargestData;
+    static constexpr int kLargestSide = ImageDownload::kLargestSide;
     static constexpr int kThumbnailSide = 56;
-    static constexpr int kIdleTimeoutMs = 15000;
-    static constexpr int kTotalTimeoutMs = 30000;
     static constexpr int kMaxEntries = 100;
     static constexpr qint64 kMaxCost = 24 * 1024 * 1024;
 

@@ -4,7 +4,9 @@
 #  1. The closed notch shows a coin and rolls on to the next one (BTC, then ETH) on its own.
 #  2. Opening the notch shows the crypto page with the coin strip; the keyboard stays where it was.
 #  3. The strip's plus button opens the search panel, which then (and only then) takes the keyboard; typing
-#     "sol" and Return adds Solana; the stored settings list SOL and the strip shows it.
+#     "sol" and Return adds Solana; the stored settings list SOL and the strip shows it; the closed panel
+#     hands the keyboard back.
+#  4. A long press on BTC and a drag one place to the right store the new order.
 # Screenshots of each step are kept in coin_watchlist/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -106,6 +108,25 @@ wait_for -t 30 sh -c "grep 'Coin strip:' '$log' | tail -1 | grep -q 'SOL@'" || f
 sleep 0.8
 shot added
 [ -s "$typed" ] && fail "keys reached the terminal while the panel had the keyboard: $(cat "$typed")"
+terminal_has_keyboard() { [ "$(active)" = "$terminal" ]; }
+wait_for terminal_has_keyboard || fail_with_shot "the closed search panel kept the keyboard (active $(active))"
+
+# 4. Rearranging: a long press lifts BTC, a drag of one place to the right and the release store the order.
+place_of() { strip_line | tr ' ' '\n' | sed -n "s/^$1@\([0-9-]*\),\([0-9-]*\)$/\1 \2/p"; }
+read -r bx by <<<"$(place_of BTC)"
+[ -n "${bx:-}" ] || fail "BTC has no place in: $(strip_line)"
+xdotool mousemove --sync "$bx" "$by" mousedown 1
+sleep 0.9 # hold past the long press
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --sync $((bx + step * 8)) "$by"
+    sleep 0.05
+done
+shot dragging
+xdotool mouseup 1
+reordered() { [ "$(watchlist)" = '["ETH","BTC","SOL"]' ]; }
+wait_for reordered || fail_with_shot "the drag did not store ETH, BTC, SOL: $(watchlist)"
+sleep 0.5
+shot reordered
 
 # The keyboard goes back once the panel is gone: typing reaches the terminal again.
 xdotool mousemove 960 700

@@ -22,6 +22,7 @@ ROUTES = {
     "/v1/currencies/usd.json": "currency-api-usd.json",
 }
 PREFIXES = {"/tokens/v1/": "dexscreener-tokens-v1.json"}
+SUFFIXES = {"/candles": "coinbase-candles.json"}
 
 
 SYNTHETIC = len(sys.argv) > 3 and sys.argv[3] == "--synthetic-coins"
@@ -54,7 +55,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == "/v8/finance/spark":
             self.answer(200, b"{}")
             return
-        name = ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
+        name = (ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
+                or next((f for s, f in SUFFIXES.items() if path.endswith(s)), None))
         status, body = (200, (WIRE / name).read_bytes()) if name else (404, b'{"error":"NOT_FOUND"}')
         if SYNTHETIC and name in ("kraken-assetpairs.json", "kraken-ticker.json"):
             body = synthetic(name, body)

@@ -538,8 +538,7 @@ bool CoinStripView::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (m_longPress.isPending() && m_pressedCell &&
-            (mouse->globalPosition() - m_pressGlobal).manhattanLength() >
-                StripPressOrDrag::kMoveThreshold)
+            (mouse->globalPosition() - m_pressGlobal).manhattanLength() > StripPressOrDrag::kMoveThreshold)
             m_longPress.cancel();
         break;
     }

@@ -87,6 +87,7 @@ void CryptoWatchlistHost::openSheet()
     m_sheet->raise();
     // The user asked for the panel: its field takes the keyboard now.
     m_sheet->panel()->takeKeyboard();
+    Q_EMIT sheetShown(true);
 }
 
 void CryptoWatchlistHost::closeSheet()
@@ -97,6 +98,7 @@ void CryptoWatchlistHost::closeSheet()
     m_sheet->hide();
     m_sheet->deleteLater();
     m_sheet.clear();
+    Q_EMIT sheetShown(false);
 }
 
 void CryptoWatchlistHost::layoutChildren()

@@ -41,6 +41,10 @@ public:
     void openSheet();
     void closeSheet();
 
+Q_SIGNALS:
+    // The add-coin sheet opened (true) or closed (false).
+    void sheetShown(bool shown);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -111,6 +112,15 @@ WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Schedu
 
     m_listObserver.follow([this] { refreshList(); });
     m_offersObserver.follow([this] { refreshOffers(); });
+    // Disabled and dimmed while the crypto module is off.
+    auto* dim = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(dim);
+    m_enabledObserver.follow([this, dim] {
+        const bool on = m_settings.cryptoEnabled();
+        setEnabled(on);
+        dim->setOpacity(on ? 1.0 : 0.5);
+        dim->setEnabled(!on);
+    });
 }
 
 WatchlistSettingsGroup::~WatchlistSettingsGroup()

@@ -70,6 +70,7 @@ private:
     bool m_updatingList = false;
     Observer m_listObserver;
     Observer m_offersObserver;
+    Observer m_enabledObserver;
 };
 
 } // namespace lumrik

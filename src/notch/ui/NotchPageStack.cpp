@@ -626,14 +626,18 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
     case OpenPageKind::ModulesOff:
         return new NotchPlaceholderView(tr("All modules are off"), tr("Turn on a module in Settings."));
     case OpenPageKind::CryptoDetail: {
-        if (const auto price = shownPrice(m_viewModel))
+        if (const auto price = shownPrice(m_viewModel)) {
+            const CryptoHeroBand::Services band{m_services.clock, m_services.scheduler, m_reduceMotion,
+                                                m_services.settings.cryptoShowChange()};
             return new CryptoDetailView(
-                *price, m_viewModel,
-                {m_services.settings, m_services.clock, m_services.scheduler, m_stripSink});
-        return new CryptoEmptyListView;
+                *price, m_viewModel, band, [this](bool hovering) { m_interaction.isHoveringList = hovering; },
+                CryptoWatchlistHost::Environment{m_services.settings, m_services.clock, m_services.scheduler,
+                                                 m_stripSink});
+        }
+        return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
     }
     case OpenPageKind::CryptoEmptyList:
-        return new CryptoEmptyListView;
+        return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
     case OpenPageKind::Markets:
         return new MarketsPageView;
     case OpenPageKind::Music:

@@ -6,11 +6,14 @@
 #include "markets/ui/CoinStripView.h"
 #include "markets/ui/CoinTickerView.h"
 #include "markets/ui/CompactCryptoView.h"
+#include "markets/ui/CryptoDetailView.h"
 #include "markets/ui/NotchSearchPanel.h"
 #include "markets/ui/WatchlistSettingsGroup.h"
 #include "music/MusicPlayerManager.h"
+#include "notch/ui/KeyboardRequestEvent.h"
 
 #include "markets/MarketsTestSupport.h"
+#include "notch/NotchTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,25 +25,9 @@ using namespace lumrik;
 
 namespace {
 
-class CoinViewsTest : public ::testing::Test, public test::PriceStoreHarness {
+class CoinViewsTest : public ::testing::Test, public test::NotchModelsHarness {
 protected:
-    CoinViewsTest()
-    {
-        makeStore();
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.music = &music;
-        env.stocks = &stocks;
-        env.selection = &selection;
-        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
-            work();
-            then();
-        };
-        env.runDetached = [](std::function<void()> work) { work(); };
-        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(), &focus,
-                                                  std::nullopt, env);
-    }
+    CoinViewsTest() : model(makeViewModel(QStringLiteral("screen-0-0-1920x1080"))) {}
 
     std::unique_ptr<CompactCryptoView> makeCompact()
     {
@@ -54,10 +41,6 @@ protected:
         return view;
     }
 
-    MusicPlayerManager music;
-    StockQuoteStore stocks{stockEnvironment()};
-    MarketsSelection selection{stocks};
-    WatchlistFocusRequest focus;
     std::unique_ptr<CryptoViewModel> model;
     bool sessionSuspended = false;
 };
@@ -220,6 +203,47 @@ TEST_F(CoinViewsTest, StripRemovesAndMovesThroughItsActions)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&strip, &escape);
     EXPECT_FALSE(strip.isEditing());
+}
+
+// Records the keyboard requests that reach a window.
+class KeyboardRequests : public QObject {
+public:
+    std::vector<bool> wanted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == KeyboardRequestEvent::type())
+            wanted.push_back(static_cast<KeyboardRequestEvent*>(event)->wanted());
+        return false;
+    }
+};
+
+TEST_F(CoinViewsTest, DetailPageSheetTakesTheKeyboardOnlyWhenOpenedAndHandsItBack)
+{
+    showPrices({"BTC", "ETH"});
+    KeyboardRequests requests;
+    QWidget window;
+    window.installEventFilter(&requests);
+    window.resize(640, 240);
+    auto* page = new CryptoDetailView(store->cryptos()[0], *model, {clock, scheduler, false, true}, {},
+                                      CryptoWatchlistHost::Environment{settings, clock, scheduler}, &window);
+    page->resize(640, 240);
+    window.show();
+    ASSERT_NE(page->watchlist(), nullptr);
+    EXPECT_TRUE(page->watchlist()->strip()->isVisible());
+    EXPECT_TRUE(requests.wanted.empty()) << "showing the page asks for no keys";
+
+    page->watchlist()->openSheet();
+    EXPECT_EQ(requests.wanted, std::vector<bool>{true});
+    EXPECT_TRUE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents))
+        << "the page rests under the sheet";
+    page->watchlist()->closeSheet();
+    EXPECT_EQ(requests.wanted, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // A page that goes away with its sheet open hands the keyboard back too.
+    page->watchlist()->openSheet();
+    delete page;
+    EXPECT_EQ(requests.wanted, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)

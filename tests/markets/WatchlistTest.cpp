@@ -9,10 +9,10 @@
 
 #include "markets/MarketTestSupport.h"
 #include "markets/MarketsTestSupport.h"
+#include "support/ImageSamples.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QNetworkReply>
 
 using namespace lumrik;
@@ -279,22 +279,6 @@ TEST(CoinLogos, EachSymbolIsReadOnceAndTokensNever)
 
 namespace {
 
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QByteArray pngOf(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    return encoded(image, "png");
-}
-
 // Loads one address and waits for the answer.
 QImage loadNow(RemoteImageCache& cache, const QString& address)
 {
@@ -315,9 +299,9 @@ TEST(RemoteImageCache, RefusesAddressesAndDataItMustNotRead)
     EXPECT_FALSE(RemoteImageCache::isAllowed(QUrl(QStringLiteral("http://127.0.0.1/x.png"))));
     EXPECT_TRUE(RemoteImageCache::isAllowed(QUrl(QStringLiteral("http://127.0.0.1/x.png")), true));
 
-    const QImage thumb = RemoteImageCache::thumbnail(pngOf(200, 100));
+    const QImage thumb = RemoteImageCache::thumbnail(test::encodedImage(200, 100));
     EXPECT_EQ(thumb.size(), QSize(56, 28));
-    EXPECT_TRUE(RemoteImageCache::thumbnail(pngOf(5000, 10)).isNull());
+    EXPECT_TRUE(RemoteImageCache::thumbnail(test::encodedImage(5000, 10)).isNull());
     EXPECT_TRUE(RemoteImageCache::thumbnail(
                     QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>"))
                     .isNull());
@@ -329,10 +313,10 @@ TEST(RemoteImageCache, RefusesAddressesAndDataItMustNotRead)
 TEST(RemoteImageCache, LoadsOnceKeepsImagesAndForgetsFailures)
 {
     test::FixtureServer server;
-    server.on(QStringLiteral("/btc.png"), test::FixtureServer::json(pngOf(64, 64)));
+    server.on(QStringLiteral("/btc.png"), test::FixtureServer::json(test::encodedImage(64, 64)));
     server.on(QStringLiteral("/page"), test::FixtureServer::json("<html>200 but no image</html>"));
-    server.onSequence(QStringLiteral("/later.png"),
-                      {test::FixtureServer::json("{}", 500), test::FixtureServer::json(pngOf(8, 8))});
+    server.onSequence(QStringLiteral("/later.png"), {test::FixtureServer::json("{}", 500),
+                                                     test::FixtureServer::json(test::encodedImage(8, 8))});
     server.on(QStringLiteral("/huge.png"),
               test::FixtureServer::json(QByteArray(RemoteImageCache::kLargestData + 1, 'x')));
     server.on(QStringLiteral("/away"),

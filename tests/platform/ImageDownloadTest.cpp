@@ -1,9 +1,9 @@
 #include "platform/ImageDownload.h"
 #include "platform/Log.h"
+#include "support/ImageSamples.h"
 #include "support/RawHttpServer.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QTcpServer>
 
@@ -12,17 +12,6 @@
 using namespace lumrik;
 
 namespace {
-
-QByteArray pngOf(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return data;
-}
 
 std::optional<QByteArray> fetchNow(QNetworkAccessManager& network, const QUrl& url,
                                    ImageDownload::Limits limits = {})
@@ -52,7 +41,7 @@ QByteArray okHead(qint64 length)
 TEST(ImageDownload, BodiesWithinTheLimitsArriveAndEverythingElseGivesNothing)
 {
     QNetworkAccessManager network;
-    const QByteArray png = pngOf(8, 8);
+    const QByteArray png = test::encodedImage(8, 8);
     test::RawHttpServer good(okHead(png.size()), png, false);
     EXPECT_EQ(fetchNow(network, good.url()), png);
 
@@ -80,18 +69,20 @@ TEST(ImageDownload, BodiesWithinTheLimitsArriveAndEverythingElseGivesNothing)
 
 TEST(ImageDownload, OnlyTheListedFormatsAreDecoded)
 {
-    EXPECT_EQ(ImageDownload::thumbnail(pngOf(300, 150), 100).size(), QSize(100, 50));
-    EXPECT_EQ(ImageDownload::thumbnail(pngOf(20, 10), 100).size(), QSize(20, 10)) << "never scaled up";
+    EXPECT_EQ(ImageDownload::thumbnail(test::encodedImage(300, 150), 100).size(), QSize(100, 50));
+    EXPECT_EQ(ImageDownload::thumbnail(test::encodedImage(20, 10), 100).size(), QSize(20, 10))
+        << "never scaled up";
     const QByteArray refused[] = {
         QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>"),
         QByteArrayLiteral("<html><body>Not found</body></html>"),
         QByteArrayLiteral("\x89PNG not really"),
-        pngOf(5000, 10),
+        test::encodedImage(5000, 10),
         QByteArray(),
     };
     for (const QByteArray& data : refused)
         EXPECT_TRUE(ImageDownload::thumbnail(data, 100).isNull()) << data.left(40).toStdString();
-    EXPECT_TRUE(ImageDownload::thumbnail(pngOf(8, 8), 100, 4096, 16).isNull()) << "more data than allowed";
+    EXPECT_TRUE(ImageDownload::thumbnail(test::encodedImage(8, 8), 100, 4096, 16).isNull())
+        << "more data than allowed";
     for (const char* format : {"png", "jpeg", "gif", "webp", "bmp", "ico"})
         EXPECT_TRUE(ImageDownload::isDecodedFormat(format)) << format;
     for (const char* format : {"svg", "svgz", "tiff", "pdf", ""})

@@ -3,6 +3,7 @@
 #include "app/DockPresence.h"
 #include "app/SettingsRouter.h"
 #include "app/ui/MainMenu.h"
+#include "markets/ui/WatchlistSettingsGroup.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "settings/ui/GeneralSettingsContent.h"
@@ -216,9 +217,11 @@ TEST(SettingsWindow, ProgramPagesAndSidebar)
     EXPECT_NE(view.detail()->page()->findChild<NotificationBannerSettingsGroup*>(), nullptr);
     EXPECT_NE(view.detail()->page()->findChild<NotificationSettingsGroup*>(), nullptr);
     view.select(SettingsSection::Crypto);
+    EXPECT_NE(view.detail()->page()->findChild<WatchlistSettingsGroup*>(), nullptr);
+    EXPECT_EQ(view.sidebar()->highlight(), QRectF(view.sidebar()->item(SettingsSection::Crypto)->geometry()));
+    view.select(SettingsSection::Alerts);
     EXPECT_EQ(view.detail()->page()->objectName(), QStringLiteral("pendingPage"))
         << "a page still to come names itself";
-    EXPECT_EQ(view.sidebar()->highlight(), QRectF(view.sidebar()->item(SettingsSection::Crypto)->geometry()));
 }
 
 TEST(SettingsWindow, ReducedMotionFadesThePageBriefly)

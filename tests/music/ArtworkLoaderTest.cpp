@@ -228,11 +228,18 @@ TEST(ArtworkLoader, HostileCoversGiveNothing)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\x89PNG not really");
     }
+    const QString svg = dir.filePath(QStringLiteral("cover.svg"));
+    {
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>");
+    }
     const QUrl cases[] = {
         QUrl::fromLocalFile(fifo),
         QUrl::fromLocalFile(dir.path()),
         QUrl::fromLocalFile(big),
         QUrl::fromLocalFile(broken),
+        QUrl::fromLocalFile(svg), // never decoded, whatever plugins are installed
         QUrl::fromLocalFile(QStringLiteral(LUMRIK_FIXTURES_DIR "/music/wide.png")), // 5000 px wide
         QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.png"))),
         QUrl(QStringLiteral("http://192.0.2.1/cover.png")), // plain http to another computer

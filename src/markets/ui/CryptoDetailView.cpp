@@ -3,6 +3,8 @@
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"
 
+#include <QGraphicsOpacityEffect>
+
 namespace lumrik {
 
 namespace {
@@ -12,12 +14,30 @@ constexpr int kInsetY = 10;
 
 CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& viewModel,
                                    CryptoHeroBand::Services services,
-                                   std::function<void(bool)> isHoveringList, QWidget* parent)
+                                   std::function<void(bool)> isHoveringList,
+                                   std::optional<CryptoWatchlistHost::Environment> watchlist, QWidget* parent)
     : QWidget(parent), m_crypto(crypto), m_viewModel(viewModel), m_isHoveringList(std::move(isHoveringList)),
       m_band(new CryptoHeroBand(
           crypto, viewModel, m_scrub, services, [this](int by) { step(by); }, this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    if (!watchlist)
+        return;
+    m_watchlist = new CryptoWatchlistHost(viewModel, *watchlist, this);
+    auto* dim = new QGraphicsOpacityEffect(m_band);
+    dim->setOpacity(0.35);
+    dim->setEnabled(false);
+    m_band->setGraphicsEffect(dim);
+    // The band sits above the strip's layer so it keeps its clicks; the open sheet goes above both.
+    m_band->raise();
+    connect(m_watchlist, &CryptoWatchlistHost::sheetShown, this, [this, dim](bool shown) {
+        dim->setEnabled(shown);
+        m_band->setAttribute(Qt::WA_TransparentForMouseEvents, shown);
+        if (shown)
+            m_watchlist->raise();
+        else
+            m_band->raise();
+    });
 }
 
 CryptoDetailView::~CryptoDetailView()
@@ -58,6 +78,8 @@ void CryptoDetailView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_band->setGeometry(kInsetX, kInsetY, std::max(0, width() - 2 * kInsetX),
                         static_cast<int>(HeroBandRules::kHeight));
+    if (m_watchlist)
+        m_watchlist->setGeometry(rect());
 }
 
 void CryptoDetailView::enterEvent(QEnterEvent* event)

@@ -3,10 +3,12 @@
 #include "markets/ChartScrub.h"
 #include "markets/CryptoPrice.h"
 #include "markets/ui/CryptoHeroBand.h"
+#include "markets/ui/CryptoWatchlistHost.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace lumrik {
 
@@ -15,12 +17,15 @@ class CryptoViewModel;
 // The open crypto page for one coin: the hero band across the top (inset 16 left and right, 10 above),
 // with the page's scrub state shared by its chart and price readout. The previous and next buttons step
 // through the store's coins, wrapping at both ends. The pointer anywhere over the page counts as hovering
-// the list.
+// the list. Given a watchlist environment, the coin strip runs along the bottom and its add-coin sheet is
+// laid over the page, which dims and ignores the pointer while the sheet is open.
 class CryptoDetailView : public QWidget {
     Q_OBJECT
 public:
     CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& viewModel, CryptoHeroBand::Services services,
-                     std::function<void(bool)> isHoveringList = {}, QWidget* parent = nullptr);
+                     std::function<void(bool)> isHoveringList = {},
+                     std::optional<CryptoWatchlistHost::Environment> watchlist = std::nullopt,
+                     QWidget* parent = nullptr);
     ~CryptoDetailView() override;
 
     const QString& coinId() const { return m_crypto.coinId; }
@@ -31,6 +36,7 @@ public:
     void step(int by);
 
     CryptoHeroBand* band() const { return m_band; }
+    CryptoWatchlistHost* watchlist() const { return m_watchlist; }
     ChartScrubState& scrub() { return m_scrub; }
 
 protected:
@@ -44,6 +50,7 @@ private:
     std::function<void(bool)> m_isHoveringList;
     ChartScrubState m_scrub;
     CryptoHeroBand* m_band;
+    CryptoWatchlistHost* m_watchlist = nullptr;
 };
 
 } // namespace lumrik

@@ -1,5 +1,7 @@
 #include "markets/ui/DetailPageBlocks.h"
 
+#include "markets/RemoteImageCache.h"
+#include "markets/ui/CoinAvatar.h"
 #include "markets/ui/DetailGlyphs.h"
 #include "notch/ui/NotchSymbol.h"
 
@@ -16,6 +18,10 @@ CryptoCoinAvatar::CryptoCoinAvatar(CryptoPrice crypto, double size, bool isSelec
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(static_cast<int>(size), static_cast<int>(size));
+    connect(&RemoteImageCache::shared(), &RemoteImageCache::loaded, this, [this](const QString& address) {
+        if (m_crypto.image == address)
+            update();
+    });
 }
 
 void CryptoCoinAvatar::setCrypto(CryptoPrice crypto)
@@ -24,29 +30,11 @@ void CryptoCoinAvatar::setCrypto(CryptoPrice crypto)
     update();
 }
 
-QString CryptoCoinAvatar::monogram(const QString& symbol)
-{
-    QString letters;
-    for (const QChar c : symbol) {
-        if (c.isLetterOrNumber())
-            letters += c.toUpper();
-        if (letters.size() == 2)
-            break;
-    }
-    return letters.isEmpty() ? QStringLiteral("?") : letters;
-}
-
 void CryptoCoinAvatar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle = QRectF(0.5, 0.5, m_size - 1, m_size - 1);
-    painter.setBrush(QColor::fromRgbF(1, 1, 1, m_isSelected ? 0.07f : 0.03f));
-    painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, m_isSelected ? 0.2f : 0.08f), 1));
-    painter.drawEllipse(circle);
-    painter.setPen(QColor::fromRgbF(1, 1, 1, m_isSelected ? 0.92f : 0.7f));
-    painter.setFont(DetailGlyphs::font(m_size * 0.36, QFont::Bold));
-    painter.drawText(circle, Qt::AlignCenter, monogram(m_crypto.symbol));
+    CoinAvatar::paint(painter, QRectF(0, 0, m_size, m_size), m_crypto.coinId, m_crypto.symbol, m_crypto.image,
+                      m_isSelected);
 }
 
 // Step button -----------------------------------------------------------------------------------------

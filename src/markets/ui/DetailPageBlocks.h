@@ -14,15 +14,12 @@ namespace lumrik {
 class Clock;
 class Scheduler;
 
-// The round logo of a coin: its monogram (the symbol's first letters) on a faint circle, brighter when
-// selected. Stocks and remote logos draw the same monogram until their logo stores exist.
+// The round logo of a coin as CoinAvatar draws it: the bundled logo, the remote image, else the monogram.
 class CryptoCoinAvatar : public QWidget {
     Q_OBJECT
 public:
     CryptoCoinAvatar(CryptoPrice crypto, double size, bool isSelected, QWidget* parent = nullptr);
     void setCrypto(CryptoPrice crypto);
-    // The letters the monogram shows.
-    static QString monogram(const QString& symbol);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

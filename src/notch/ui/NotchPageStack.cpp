@@ -175,6 +175,8 @@ void NotchPageStack::setClosedLayout(const ClosedNotchLayout& layout)
     m_closedLayout = layout;
     if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
         music->setClosedLayout(layout);
+    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
+        crypto->setClosedLayout(layout);
 }
 
 void NotchPageStack::setIsland(bool isIsland)
@@ -182,6 +184,8 @@ void NotchPageStack::setIsland(bool isIsland)
     if (m_isIsland == isIsland)
         return;
     m_isIsland = isIsland;
+    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
+        crypto->setIsland(isIsland);
     if (m_navigationBar)
         rebuildNavigationBar();
     layoutChildren();
@@ -192,6 +196,8 @@ void NotchPageStack::setTucked(bool tucked)
     m_tucked = tucked;
     if (m_closed)
         m_closed->setProperty("isNotchTucked", tucked);
+    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
+        crypto->setTucked(tucked);
 }
 
 void NotchPageStack::setReduceMotion(bool reduceMotion)
@@ -347,8 +353,15 @@ QWidget* NotchPageStack::makeLabel(ClosedLabelContent label)
         return music;
     }
     case ClosedLabelContent::Crypto: {
-        auto* crypto = new CompactCryptoView(m_viewModel, m_services.settings.cryptoShowChange());
+        auto* crypto =
+            new CompactCryptoView(m_viewModel, m_services.settings.cryptoShowChange(),
+                                  {m_services.settings, m_services.clock, m_services.scheduler, nullptr, {}});
         crypto->setHousingWidth(m_housingWidth);
+        crypto->setWingFit(m_wingFit);
+        crypto->setClosedLayout(m_closedLayout);
+        crypto->setIsland(m_isIsland);
+        crypto->setTucked(m_tucked);
+        crypto->setReduceMotion(m_reduceMotion);
         return crypto;
     }
     case ClosedLabelContent::Converter: {
@@ -426,6 +439,8 @@ void NotchPageStack::refreshClosed()
         }
     } else if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data())) {
         crypto->setShowsChange(m_services.settings.cryptoShowChange());
+        crypto->setWingFit(m_wingFit);
+        crypto->setIsland(m_isIsland);
     }
     std::optional<AccessoryActivity> accessory;
     if (plan.activity == ClosedActivity::Accessory) {
@@ -614,8 +629,10 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
         if (const auto price = shownPrice(m_viewModel)) {
             const CryptoHeroBand::Services band{m_services.clock, m_services.scheduler, m_reduceMotion,
                                                 m_services.settings.cryptoShowChange()};
-            return new CryptoDetailView(*price, m_viewModel, band,
-                                        [this](bool hovering) { m_interaction.isHoveringList = hovering; });
+            return new CryptoDetailView(
+                *price, m_viewModel, band, [this](bool hovering) { m_interaction.isHoveringList = hovering; },
+                CryptoWatchlistHost::Environment{m_services.settings, m_services.clock, m_services.scheduler,
+                                                 m_stripSink});
         }
         return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
     }

@@ -77,6 +77,8 @@ public:
     const std::optional<QString>& selectedSymbol() const { return m_selectedSymbol.get(); }
     void setSelectedSymbol(std::optional<QString> symbol) { m_selectedSymbol.set(std::move(symbol)); }
     std::optional<StockChart> chart(const QString& symbol, const QString& range) const;
+    // Where quotes, charts and searches come from (none for a store with nothing behind it).
+    StockDataSource* source() const { return m_env.source; }
 
     // The first 30 followed symbols; their held quotes in that order; the symbols of the first 20 active
     // stock alerts (while alerts and stocks are on).

@@ -32,6 +32,7 @@ class NotchInteractionController;
 class NotchTrayList;
 class PageMotionLayer;
 class SettingsManager;
+class StockQuoteStore;
 class StripInteractionSink;
 class TopNavigationBar;
 
@@ -54,6 +55,8 @@ public:
         Scheduler& scheduler;
         // The accessory activities (nothing: the shared centre).
         AccessoryActivityCenter* accessoryActivity = nullptr;
+        // The stock quote store of the stocks page (nothing: the shared store).
+        StockQuoteStore* stocks = nullptr;
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {

@@ -1,6 +1,7 @@
 #include "markets/ui/AddStockSheet.h"
 
 #include "markets/StockQuoteStore.h"
+#include "markets/ui/StockGlyphs.h"
 #include "markets/ui/StockLogoAvatar.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NotchSymbol.h"
@@ -119,7 +120,7 @@ void AddStockSheet::paintEvent(QPaintEvent*)
     painter.setFont(notchBannerFont(12, QFont::DemiBold));
     painter.drawText(QRectF(kPadding, kPadding, width() - 2 * kPadding - 24, kTitleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, tr("Add stock"));
-    NotchSymbol::paint(painter, closeRect(), QStringLiteral("xmark"), QColor(255, 255, 255, 150), 10);
+    StockGlyphs::paint(painter, closeRect(), QStringLiteral("xmark"), QColor(255, 255, 255, 150), 10);
 
     if (const auto message = m_search.message()) {
         const QRectF area(kPadding, rowRect(0).top() + 8, width() - 2 * kPadding, 40);
@@ -127,7 +128,7 @@ void AddStockSheet::paintEvent(QPaintEvent*)
         painter.setFont(notchBannerFont(10, QFont::Medium));
         QRectF textArea = area;
         if (!message->icon.isEmpty()) {
-            NotchSymbol::paint(painter, QRectF(area.left(), area.top(), 16, 16), message->icon,
+            StockGlyphs::paint(painter, QRectF(area.left(), area.top(), 16, 16), message->icon,
                                QColor(255, 255, 255, 115), 11);
             textArea.setLeft(area.left() + 22);
         }
@@ -176,7 +177,7 @@ void AddStockSheet::paintEvent(QPaintEvent*)
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          parts.join(QStringLiteral(" · ")));
         const QColor markColor = followed ? QColor(Qt::white) : QColor(255, 255, 255, lit ? 217 : 102);
-        NotchSymbol::paint(painter, QRectF(content.right() - 14, content.center().y() - 7, 14, 14),
+        StockGlyphs::paint(painter, QRectF(content.right() - 14, content.center().y() - 7, 14, 14),
                            followed ? QStringLiteral("checkmark") : QStringLiteral("plus"), markColor, 9);
     }
 }

@@ -5,8 +5,11 @@
 #include "markets/StockFormatting.h"
 #include "markets/StockQuoteStore.h"
 #include "markets/ui/AddStockSheet.h"
+#include "markets/ui/StockGlyphs.h"
 #include "markets/ui/StockLogoAvatar.h"
 #include "notch/ui/NotchSymbol.h"
+#include "markets/StockDataSource.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QFontMetricsF>
@@ -30,11 +33,7 @@ QColor white(double opacity)
     return QColor(255, 255, 255, static_cast<int>(opacity * 255));
 }
 
-std::vector<ChartDataPoint> chartPoints(const StockQuoteStore& store, const QString& symbol)
-{
-    const auto chart = store.chart(symbol, kOneDay);
-    return chart ? chart->chartPoints() : std::vector<ChartDataPoint>{};
-}
+constexpr double kChartAfterShowing = 0.45;
 } // namespace
 
 StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, Scheduler& scheduler,
@@ -68,8 +67,57 @@ StocksPageView::~StocksPageView()
     m_link.disappear();
 }
 
+std::vector<ChartDataPoint> StocksPageView::shownPoints(const QString& symbol) const
+{
+    if (const auto loaded = m_loadedCharts.constFind(symbol); loaded != m_loadedCharts.constEnd()) {
+        StockChart chart{symbol, kOneDay, loaded.value(), {}};
+        return chart.chartPoints();
+    }
+    const auto chart = m_store.chart(symbol, kOneDay);
+    return chart ? chart->chartPoints() : std::vector<ChartDataPoint>{};
+}
+
+void StocksPageView::scheduleChartLoad()
+{
+    const auto quote = m_store.selectedQuote();
+    const QString symbol = quote ? quote->symbol : QString();
+    if (!isVisible() || symbol.isEmpty() || !m_store.source()) {
+        m_chartStart.cancel();
+        m_chartSymbol.clear();
+        return;
+    }
+    if (symbol == m_chartSymbol)
+        return;
+    m_chartSymbol = symbol;
+    ++*m_chartGeneration; // the load of the stock shown before is dropped
+    m_chartStart = ScheduledTask(m_scheduler, m_scheduler.schedule(kChartAfterShowing, [this, symbol] {
+        if (m_loadedCharts.size() >= StockQuoteStore::kMaxFollowed)
+            m_loadedCharts.clear();
+        m_loadingCharts.insert(symbol);
+        const quint64 generation = *m_chartGeneration;
+        std::weak_ptr<quint64> weak = m_chartGeneration;
+        startTask<MarketResult<std::vector<StockChartPoint>>>(
+            m_store.source()->chart(symbol, TimeRange::OneDay),
+            [this, weak, generation, symbol](MarketResult<std::vector<StockChartPoint>> answer) {
+                const auto current = weak.lock();
+                if (!current)
+                    return;
+                m_loadingCharts.remove(symbol);
+                if (answer) {
+                    m_loadedCharts.insert(symbol, std::move(answer.value()));
+                    m_offlineCharts.remove(symbol);
+                } else if (!isCancellationError(answer.error())) {
+                    m_offlineCharts.insert(symbol);
+                }
+                if (*current == generation)
+                    update();
+            });
+    }));
+}
+
 void StocksPageView::modelChanged()
 {
+    scheduleChartLoad();
     updateStatusTimer();
     update();
 }
@@ -87,6 +135,10 @@ void StocksPageView::showEvent(QShowEvent* event)
 {
     m_link.update(true);
     updateStatusTimer();
+    scheduleChartLoad();
+    if (m_hasQuote)
+        qCDebug(log::stocks).noquote() << "Stocks page shown; its add button at"
+                                      << mapToGlobal(addButtonRect().center()).toPoint();
     QWidget::showEvent(event);
 }
 
@@ -95,6 +147,9 @@ void StocksPageView::hideEvent(QHideEvent* event)
     setAddPresented(false);
     m_link.disappear();
     m_statusTimer.stop();
+    m_chartStart.cancel();
+    m_chartSymbol.clear();
+    ++*m_chartGeneration;
     QWidget::hideEvent(event);
 }
 
@@ -171,10 +226,9 @@ QRectF StocksPageView::addButtonRect() const
         const QRectF content = contentRect();
         return QRectF(content.center().x() - 32, content.center().y() + 14, 64, 24);
     }
+    // The strip's "+" sits at its right end.
     const QRectF strip = stripRect();
-    const auto chips = stripRects();
-    const double x = chips.empty() ? strip.left() : chips.back().right() + 6;
-    return QRectF(std::min(x, strip.right() - kStripHeight), strip.top(), kStripHeight, kStripHeight);
+    return QRectF(strip.right() - kStripHeight, strip.top(), kStripHeight, kStripHeight);
 }
 
 QRectF StocksPageView::sheetRect() const
@@ -218,7 +272,7 @@ void StocksPageView::paintEmptyState(QPainter& painter)
         false, !m_settings.trackedStockSymbols.get().isEmpty(), false, m_store.lastRefreshFailed());
     const QRectF content = contentRect();
     const QPointF center = content.center();
-    NotchSymbol::paint(painter, QRectF(center.x() - 12, center.y() - 40, 24, 24), state.icon, white(0.45),
+    StockGlyphs::paint(painter, QRectF(center.x() - 12, center.y() - 40, 24, 24), state.icon, white(0.45),
                        18);
     painter.setFont(notchBannerFont(9.5, QFont::DemiBold));
     painter.setPen(white(0.7));
@@ -228,7 +282,7 @@ void StocksPageView::paintEmptyState(QPainter& painter)
     QPainterPath pill;
     pill.addRoundedRect(button, button.height() / 2, button.height() / 2);
     painter.fillPath(pill, white(0.12));
-    NotchSymbol::paint(painter, QRectF(button.left() + 8, button.top() + 5, 14, 14), QStringLiteral("plus"),
+    StockGlyphs::paint(painter, QRectF(button.left() + 8, button.top() + 5, 14, 14), QStringLiteral("plus"),
                        Qt::white, 9);
     painter.setPen(Qt::white);
     painter.setFont(notchBannerFont(9, QFont::DemiBold));
@@ -246,7 +300,7 @@ void StocksPageView::paintBand(QPainter& painter)
     const QRectF chart = chartRect();
     const StockQuoteStatus status = m_store.status(*quote);
     const bool stale = status.kind == StockQuoteStatus::Kind::Stale;
-    const std::vector<ChartDataPoint> points = chartPoints(m_store, quote->symbol);
+    const std::vector<ChartDataPoint> points = shownPoints(quote->symbol);
     const double change = StockBand::change(kOneDay, points, *quote);
     const QColor changeColor = StockBand::isDown(change) ? kDown : kUp;
 
@@ -294,7 +348,6 @@ void StocksPageView::paintBand(QPainter& painter)
                              *line);
         }
     }
-    const auto key = StockQuoteStore::chartKey(quote->symbol, kOneDay);
     if (points.size() >= 2) {
         double low = points.front().price;
         double high = low;
@@ -321,11 +374,10 @@ void StocksPageView::paintBand(QPainter& painter)
             painter.drawLine(QPointF(x, chart.top()), QPointF(x, chart.bottom()));
         }
         painter.restore();
-    } else {
-        Q_UNUSED(key)
+    } else if (m_offlineCharts.contains(quote->symbol)) {
         painter.setPen(white(0.35));
         painter.setFont(notchBannerFont(8, QFont::Medium));
-        NotchSymbol::paint(painter, QRectF(chart.center().x() - 8, chart.top() + 8, 16, 16),
+        StockGlyphs::paint(painter, QRectF(chart.center().x() - 8, chart.top() + 8, 16, 16),
                            QStringLiteral("wifi.exclamationmark"), white(0.35), 11);
         painter.drawText(QRectF(chart.left(), chart.top() + 28, chart.width(), 16), Qt::AlignCenter,
                          tr("Chart is offline"));
@@ -337,7 +389,7 @@ void StocksPageView::paintBand(QPainter& painter)
         QPainterPath circle;
         circle.addEllipse(button);
         painter.fillPath(circle, white(0.08));
-        NotchSymbol::paint(painter, button,
+        StockGlyphs::paint(painter, button,
                            offset < 0 ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"),
                            white(0.8), 10);
     }
@@ -365,7 +417,7 @@ void StocksPageView::paintStrip(QPainter& painter)
     QPainterPath circle;
     circle.addEllipse(add.adjusted(2, 2, -2, -2));
     painter.fillPath(circle, white(0.08));
-    NotchSymbol::paint(painter, add, QStringLiteral("plus"), white(0.7), 10);
+    StockGlyphs::paint(painter, add, QStringLiteral("plus"), white(0.7), 10);
 }
 
 void StocksPageView::mousePressEvent(QMouseEvent* event)
@@ -407,7 +459,7 @@ void StocksPageView::mouseMoveEvent(QMouseEvent* event)
     const bool hovered = column.contains(event->position());
     std::optional<int> scrub;
     if (const auto quote = m_store.selectedQuote(); quote && chart.contains(event->position())) {
-        const auto points = chartPoints(m_store, quote->symbol);
+        const auto points = shownPoints(quote->symbol);
         if (points.size() >= 2)
             scrub = static_cast<int>(std::lround((event->position().x() - chart.left()) / chart.width() *
                                                  static_cast<double>(points.size() - 1)));

@@ -3,19 +3,24 @@
 #include "markets/MarketShelf.h"
 #include "markets/ui/AddStockSheet.h"
 #include "notch/StockStoreLink.h"
+#include "markets/StockRecords.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <QPointer>
 #include <QRectF>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace lumrik {
 
-class Scheduler;
 class SettingsManager;
 class StockQuoteStore;
 
@@ -54,6 +59,9 @@ protected:
 
 private:
     void modelChanged();
+    // The shown stock's one-day chart: asked for 0.45 s after the page showed or the stock changed.
+    void scheduleChartLoad();
+    std::vector<ChartDataPoint> shownPoints(const QString& symbol) const;
     void updateStatusTimer();
     void paintEmptyState(QPainter& painter);
     void paintBand(QPainter& painter);
@@ -72,6 +80,12 @@ private:
     bool m_hasQuote = false;
     bool m_chartHovered = false;
     std::optional<int> m_scrubIndex;
+    QString m_chartSymbol;
+    ScheduledTask m_chartStart;
+    std::shared_ptr<quint64> m_chartGeneration = std::make_shared<quint64>(0);
+    QHash<QString, std::vector<StockChartPoint>> m_loadedCharts; // followed symbols only (at most 30)
+    QSet<QString> m_offlineCharts;
+    QSet<QString> m_loadingCharts;
 };
 
 } // namespace lumrik

@@ -2,13 +2,13 @@
 
 #include "markets/StockBand.h"
 #include "markets/StockCatalog.h"
+#include "markets/StockDataSource.h"
 #include "markets/StockFormatting.h"
 #include "markets/StockQuoteStore.h"
 #include "markets/ui/AddStockSheet.h"
 #include "markets/ui/StockGlyphs.h"
 #include "markets/ui/StockLogoAvatar.h"
 #include "notch/ui/NotchSymbol.h"
-#include "markets/StockDataSource.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
@@ -137,8 +137,8 @@ void StocksPageView::showEvent(QShowEvent* event)
     updateStatusTimer();
     scheduleChartLoad();
     if (m_hasQuote)
-        qCDebug(log::stocks).noquote() << "Stocks page shown; its add button at"
-                                      << mapToGlobal(addButtonRect().center()).toPoint();
+        qCDebug(log::stocks).noquote()
+            << "Stocks page shown; its add button at" << mapToGlobal(addButtonRect().center()).toPoint();
     QWidget::showEvent(event);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "markets/MarketShelf.h"
+#include "markets/StockRecords.h"
 #include "markets/ui/AddStockSheet.h"
 #include "notch/StockStoreLink.h"
-#include "markets/StockRecords.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 

@@ -51,8 +51,16 @@ AddStockSheet::AddStockSheet(StockQuoteStore& store, SettingsManager& settings, 
 AddStockSheet::~AddStockSheet()
 {
     m_search.cancel();
-    if (m_hasKeyboard)
-        KeyboardRequestEvent::send(this, false);
+    releaseKeyboard();
+}
+
+void AddStockSheet::releaseKeyboard()
+{
+    if (!m_hasKeyboard)
+        return;
+    m_hasKeyboard = false;
+    m_field->clearFocus();
+    KeyboardRequestEvent::send(m_field, false);
 }
 
 void AddStockSheet::takeKeyboard()

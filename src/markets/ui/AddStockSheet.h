@@ -26,6 +26,8 @@ public:
     const AddStockSearch& search() const { return m_search; }
     // Asks the notch for the keyboard and focuses the field (nothing while the list is full).
     void takeKeyboard();
+    // Hands the keyboard back (before the sheet goes away).
+    void releaseKeyboard();
     // The rectangle of the i-th row.
     QRectF rowRect(int index) const;
 

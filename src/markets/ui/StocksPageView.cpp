@@ -164,6 +164,7 @@ void StocksPageView::setAddPresented(bool presented)
         m_sheet->show();
         m_sheet->takeKeyboard();
     } else {
+        m_sheet->releaseKeyboard();
         delete m_sheet.data();
         m_sheet = nullptr;
     }

@@ -15,4 +15,7 @@ void ClipboardSuggestions::attach(ClipboardHistory& history)
     m_history = &history;
 }
 
+void ClipboardSuggestions::itemAppeared(const ClipboardItem&, bool)
+{}
+
 } // namespace lumrik

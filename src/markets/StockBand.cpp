@@ -1,39 +1,20 @@
 #include "markets/StockBand.h"
 
+#include "markets/HeroBandRules.h"
 #include "markets/StockFormatting.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <cmath>
-
 namespace lumrik::StockBand {
 
-double chartWidth(double bandWidth)
+double change(TimeRange range, const std::vector<ChartDataPoint>& points, const StockQuote& quote)
 {
-    if (!(bandWidth >= 1))
-        return 154;
-    return std::clamp(bandWidth * 0.42, 154.0, 190.0);
-}
-
-double sideWidth(double bandWidth)
-{
-    const double width = bandWidth >= 1 ? bandWidth : 1;
-    return std::max(96.0, (width - chartWidth(bandWidth) - 2 * kSpacing) / 2);
-}
-
-double change(const QString& range, const std::vector<ChartDataPoint>& points, const StockQuote& quote)
-{
-    if (range != QLatin1String("1D") && points.size() >= 2 && points.front().price > 0)
-        return (points.back().price - points.front().price) / points.front().price * 100;
-    if (quote.previousClose && *quote.previousClose > 0)
-        return (quote.price - *quote.previousClose) / *quote.previousClose * 100;
-    return 0;
-}
-
-bool isDown(double change)
-{
-    return std::round(change * 100) / 100 < 0;
+    const double sincePreviousClose = quote.previousClose && *quote.previousClose > 0
+                                          ? (quote.price - *quote.previousClose) / *quote.previousClose * 100
+                                          : 0;
+    if (range == TimeRange::OneDay)
+        return sincePreviousClose;
+    return HeroBandRules::chartChangePercent(points, sincePreviousClose);
 }
 
 QString widestPriceText(const std::vector<StockQuote>& quotes, const QString& fallback, const QLocale& locale)

@@ -10,21 +10,12 @@
 
 namespace lumrik {
 
-// The pure rules of the stocks page: the hero band's columns and figures, and the empty state.
+// The pure rules of the stocks page: the hero band's figures (its columns follow the coin band's
+// HeroBandRules) and the empty state.
 namespace StockBand {
-constexpr double kHeight = 96;
-constexpr double kSpacing = 10;
-constexpr double kChartHeight = 58;
-// The chart column's width: 42 % of the band, within 154…190 (154 before the band has a width).
-double chartWidth(double bandWidth);
-// Each side column: what the chart leaves, at least 96.
-double sideWidth(double bandWidth);
-
 // The change in percent: over the chart for every range but one day; against the previous close for
 // one day or when the chart gives none; 0 without a previous close above 0.
-double change(const QString& range, const std::vector<ChartDataPoint>& points, const StockQuote& quote);
-// A change drawn in the down colour (rounded to two decimals, below 0).
-bool isDown(double change);
+double change(TimeRange range, const std::vector<ChartDataPoint>& points, const StockQuote& quote);
 // The longest formatted price among the quotes (the first on a tie); the fallback when there are none.
 QString widestPriceText(const std::vector<StockQuote>& quotes, const QString& fallback,
                         const QLocale& locale);

@@ -7,9 +7,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <unicode/ucurr.h>
 #include <unicode/udat.h>
 #include <unicode/udatpg.h>
-#include <unicode/unum.h>
 #include <unicode/unumberformatter.h>
 
 #include <cmath>
@@ -47,19 +47,16 @@ QString lookUpSymbol(const QString& code, const QLocale& locale)
 {
     const QString upper = code.toUpper();
     if (upper.size() != 3)
-        return code;
+        return upper.isEmpty() ? code : upper;
+    const QByteArray localeName = icuLocale(locale);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UNumberFormat, decltype(&unum_close)> format(
-        unum_open(UNUM_CURRENCY, nullptr, 0, icuLocale(locale).constData(), nullptr, &status), &unum_close);
-    const std::u16string iso = upper.toStdU16String();
-    if (U_SUCCESS(status))
-        unum_setTextAttribute(format.get(), UNUM_CURRENCY_CODE, iso.c_str(), 3, &status);
-    UChar buffer[32];
-    const int32_t length =
-        U_SUCCESS(status) ? unum_getSymbol(format.get(), UNUM_CURRENCY_SYMBOL, buffer, 32, &status) : 0;
-    if (U_FAILURE(status) || length <= 0 || length > 32)
-        return code;
-    return fromUChars(buffer, length);
+    UBool isChoiceFormat = false;
+    int32_t length = 0;
+    const UChar* name = ucurr_getName(reinterpret_cast<const UChar*>(upper.utf16()), localeName.constData(),
+                                      UCURR_SYMBOL_NAME, &isChoiceFormat, &length, &status);
+    if (U_FAILURE(status) || !name || length <= 0)
+        return upper;
+    return fromUChars(name, length);
 }
 
 QString formatDate(const QDateTime& date, const QLocale& locale, bool sameDay)

@@ -34,7 +34,10 @@ bool isLoopback(const QString& host)
 
 ArtworkLoader::ArtworkLoader(QNetworkAccessManager& network, QObject* parent)
     : QObject(parent), m_network(network)
-{}
+{
+    m_workers.setExpiryTimeout(kWorkerExpiryMs);
+    m_workers.setMaxThreadCount(2);
+}
 
 bool ArtworkLoader::isAllowed(const QUrl& url)
 {
@@ -80,7 +83,7 @@ void ArtworkLoader::decode(QByteArray data, Completion done)
         watcher->deleteLater();
         done(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([data = std::move(data)]() -> std::optional<Artwork> {
+    watcher->setFuture(QtConcurrent::run(&m_workers, [data = std::move(data)]() -> std::optional<Artwork> {
         QImage image = ArtworkImage::thumbnail(data);
         if (image.isNull())
             return std::nullopt;
@@ -106,7 +109,7 @@ void ArtworkLoader::load(const QUrl& url, Completion done)
             }
             decode(*data, done);
         });
-        watcher->setFuture(QtConcurrent::run(&ArtworkLoader::readLocalFile, url.toLocalFile()));
+        watcher->setFuture(QtConcurrent::run(&m_workers, &ArtworkLoader::readLocalFile, url.toLocalFile()));
         return;
     }
     fetch(url, std::move(done));

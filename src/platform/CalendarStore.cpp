@@ -63,7 +63,10 @@ public:
         for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); c;
              c = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
             icaltimezone* zone = icaltimezone_new();
-            if (!icaltimezone_set_component(zone, icalcomponent_new_clone(c))) {
+            // The zone owns the copy only once it accepted it; a VTIMEZONE without a TZID is refused.
+            icalcomponent* copy = icalcomponent_new_clone(c);
+            if (!icaltimezone_set_component(zone, copy)) {
+                icalcomponent_free(copy);
                 icaltimezone_free(zone, 1);
                 continue;
             }

@@ -107,6 +107,9 @@ TEST_F(CalendarStoreTest, MalformedTextGivesNothingAndNeverCrashes)
         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;TZID=Nowhere/Land:20260101T100000\r\n"
         "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
         QByteArray("\x00\xff\xfe", 3),
+        // A time zone without its identifier is refused and must not leak what was handed to it.
+        "BEGIN:VCALENDAR\r\nBEGIN:VTIMEZONE\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+        "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nEND:VCALENDAR\r\n",
     };
     for (const QByteArray& text : cases) {
         SCOPED_TRACE(text.toStdString());

@@ -19,6 +19,7 @@ ROUTES = {
     "/v1/currencies/usd.json": "currency-api-usd.json",
 }
 PREFIXES = {"/tokens/v1/": "dexscreener-tokens-v1.json"}
+SUFFIXES = {"/candles": "coinbase-candles.json"}
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -29,7 +30,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == "/v8/finance/spark":
             self.answer(200, b"{}")
             return
-        name = ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
+        name = (ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
+                or next((f for s, f in SUFFIXES.items() if path.endswith(s)), None))
         status, body = (200, (WIRE / name).read_bytes()) if name else (404, b'{"error":"NOT_FOUND"}')
         self.answer(status, body)
 

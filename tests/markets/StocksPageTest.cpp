@@ -1,9 +1,14 @@
+#include "MarketsTestSupport.h"
 #include "markets/AddStockSearch.h"
+#include "markets/CryptoViewModel.h"
+#include "markets/HeroBandRules.h"
 #include "markets/MarketShelf.h"
 #include "markets/StockBand.h"
 #include "markets/StockDataSource.h"
 #include "markets/StockFormatting.h"
 #include "markets/StockQuoteStore.h"
+#include "markets/ui/CryptoHeroChart.h"
+#include "markets/ui/StockHeroBand.h"
 #include "markets/ui/StocksPageView.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -13,9 +18,12 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPointer>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace lumrik {
 namespace {
@@ -41,7 +49,8 @@ TEST(StockFormattingTest, PricesAndVolumesInEnglish)
     EXPECT_EQ(StockFormatting::price(523.4, QStringLiteral("GBX"), kEnglish), QStringLiteral("523.40p"));
     EXPECT_EQ(StockFormatting::price(5, QStringLiteral("GBP"), kEnglish), QStringLiteral("£5.00"));
     // A code ICU does not know stands in for its symbol, unchanged.
-    EXPECT_EQ(StockFormatting::currencySymbol(QStringLiteral("zz"), kEnglish), QStringLiteral("zz"));
+    EXPECT_EQ(StockFormatting::currencySymbol(QStringLiteral("zz"), kEnglish), QStringLiteral("ZZ"));
+    EXPECT_EQ(StockFormatting::currencySymbol(QStringLiteral("XYZ"), kEnglish), QStringLiteral("XYZ"));
     EXPECT_EQ(StockFormatting::volume(999, kEnglish), QStringLiteral("999"));
     EXPECT_EQ(StockFormatting::volume(15300, kEnglish), QStringLiteral("15.3K"));
     EXPECT_EQ(StockFormatting::volume(1234567, kEnglish), QStringLiteral("1.2M"));
@@ -144,22 +153,19 @@ TEST(MarketShelfTest, NeighboursAndPrefetchWindow)
 
 TEST(StockBandTest, ColumnsChangeAndEmptyStates)
 {
-    EXPECT_EQ(StockBand::chartWidth(400), 168);
-    EXPECT_EQ(StockBand::sideWidth(400), 106);
-    EXPECT_EQ(StockBand::chartWidth(0.5), 154);
-    EXPECT_EQ(StockBand::sideWidth(0.5), 96);
-    EXPECT_EQ(StockBand::chartWidth(1000), 190);
+    // The band's columns are the coin band's.
+    EXPECT_EQ(HeroBandRules::widths(400).chart, 168);
+    EXPECT_EQ(HeroBandRules::widths(400).side, 106);
 
     StockQuote quote;
     quote.price = 110;
     quote.previousClose = 100;
     const std::vector<ChartDataPoint> points{{QDateTime(), 50}, {QDateTime(), 100}};
-    EXPECT_DOUBLE_EQ(StockBand::change(QStringLiteral("1D"), points, quote), 10);
-    EXPECT_DOUBLE_EQ(StockBand::change(QStringLiteral("1M"), points, quote), 100);
+    EXPECT_DOUBLE_EQ(StockBand::change(TimeRange::OneDay, points, quote), 10);
+    EXPECT_DOUBLE_EQ(StockBand::change(TimeRange::OneMonth, points, quote), 100);
+    EXPECT_DOUBLE_EQ(StockBand::change(TimeRange::OneMonth, {}, quote), 10) << "no chart: the day's change";
     quote.previousClose.reset();
-    EXPECT_DOUBLE_EQ(StockBand::change(QStringLiteral("1D"), points, quote), 0);
-    EXPECT_FALSE(StockBand::isDown(-0.004));
-    EXPECT_TRUE(StockBand::isDown(-0.006));
+    EXPECT_DOUBLE_EQ(StockBand::change(TimeRange::OneDay, points, quote), 0);
 
     using E = StockBand::EmptyState;
     EXPECT_EQ(
@@ -290,21 +296,139 @@ TEST_F(AddStockSearchTest, ACancelledRunWritesNothing)
     EXPECT_EQ(search->state(), AddStockSearch::State::Idle);
 }
 
-TEST_F(AddStockSearchTest, PageShowsTheEmptyStateAndOpensTheSheet)
+// The page over a real coin view model (the notch's opening time, the chart memory) and a stock store
+// whose charts come from a scripted source.
+class StocksPageTest : public ::testing::Test, public test::PriceStoreHarness {
+protected:
+    class ChartSource final : public StockDataSource {
+    public:
+        Task<MarketResult<StockQuotesResult>> quotes(QStringList, QStringList) override
+        {
+            co_return StockQuotesResult{};
+        }
+        Task<MarketResult<std::vector<StockChartPoint>>> chart(QString symbol, TimeRange range) override
+        {
+            calls.append(StockQuoteStore::chartKey(symbol, range));
+            MarketResult<std::vector<StockChartPoint>> answer =
+                marketFailure(MarketDataError::unavailable(503));
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            co_return answer;
+        }
+        Task<MarketResult<std::vector<StockSearchResult>>> search(QString) override
+        {
+            co_return std::vector<StockSearchResult>();
+        }
+        QStringList calls;
+        std::deque<MarketResult<std::vector<StockChartPoint>>> answers;
+    };
+
+    StocksPageTest()
+    {
+        makeStore();
+        CryptoViewModel::Environment env;
+        env.settings = &settings;
+        env.center = &center;
+        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
+            work();
+            then();
+        };
+        env.runDetached = [](std::function<void()> work) { work(); };
+        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(),
+                                                  nullptr, std::nullopt, env);
+        StockQuoteStore::Environment stockEnv = stockEnvironment();
+        stockEnv.clock = &clock;
+        stockEnv.scheduler = &scheduler;
+        stockEnv.source = &source;
+        stockEnv.unitRandom = [] { return 0.0; };
+        stocks = std::make_unique<StockQuoteStore>(stockEnv);
+        settings.trackedStockSymbols.set({});
+    }
+    std::unique_ptr<StocksPageView> makePage()
+    {
+        auto page = std::make_unique<StocksPageView>(*stocks, settings, *model,
+                                                     CryptoHeroBand::Services{clock, scheduler, true, true});
+        page->resize(540, 180);
+        return page;
+    }
+    void settle(double seconds)
+    {
+        scheduler.advance(seconds);
+        for (int i = 0; i < 10; ++i) {
+            scheduler.runDue();
+            QCoreApplication::processEvents();
+        }
+    }
+    std::vector<StockChartPoint> chartPoints()
+    {
+        return {{clock.now().addSecs(-120), 240}, {clock.now().addSecs(-60), 250}};
+    }
+
+    ChartSource source;
+    std::unique_ptr<CryptoViewModel> model;
+    std::unique_ptr<StockQuoteStore> stocks;
+};
+
+TEST_F(StocksPageTest, EmptyStateAndTheSheet)
 {
-    StocksPageView page(*store, settings, scheduler);
-    page.resize(500, 180);
-    EXPECT_FALSE(page.isStatusTimerRunning());
-    QImage image(page.size(), QImage::Format_ARGB32_Premultiplied);
+    auto page = makePage();
+    page->show();
+    EXPECT_FALSE(page->band()->isVisible());
+    QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    page.render(&image);
-    EXPECT_FALSE(page.isAddPresented());
-    page.setAddPresented(true);
-    ASSERT_NE(page.addSheet(), nullptr);
-    EXPECT_EQ(page.addSheet()->search().state(), AddStockSearch::State::Idle);
-    page.render(&image);
-    page.setAddPresented(false);
-    EXPECT_EQ(page.addSheet(), nullptr);
+    page->render(&image);
+    page->setAddPresented(true);
+    ASSERT_NE(page->addSheet(), nullptr);
+    QPointer<AddStockSheet> sheet = page->addSheet();
+    EXPECT_EQ(sheet->search().state(), AddStockSearch::State::Idle);
+    page->render(&image);
+    page->setAddPresented(false);
+    EXPECT_EQ(page->addSheet(), nullptr);
+    EXPECT_FALSE(sheet->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sheet.isNull()) << "the closed sheet goes once its handlers returned";
+}
+
+TEST_F(StocksPageTest, BandFetchesTheChosenRangeOnceTheNotchWasOpenLongEnough)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 244.87);
+    stocks->setSelectedSymbol(QStringLiteral("AAPL"));
+    stocks->chooseRange(TimeRange::OneMonth);
+    model->expand();
+    source.answers.push_back(chartPoints());
+    auto page = makePage();
+    page->show();
+    StockHeroBand& band = *page->band();
+    ASSERT_TRUE(band.isVisible());
+    EXPECT_EQ(band.fetchIdentity(), QStringLiteral("AAPL-1M"));
+    EXPECT_TRUE(band.isStatusTimerRunning());
+    settle(0.44);
+    EXPECT_TRUE(source.calls.isEmpty()) << "no chart work before 0.45 s since opening";
+    settle(0.02);
+    EXPECT_EQ(source.calls, QStringList(L({"AAPL|1M"})));
+    EXPECT_EQ(band.chartArea(), HeroBandRules::ChartArea::Chart);
+    EXPECT_EQ(band.replayKey(), QStringLiteral("stock-AAPL-1M-true"));
+    EXPECT_EQ(band.chart()->inputs().data.size(), 2u);
+    EXPECT_NEAR(band.change(), 250.0 / 240 * 100 - 100, 1e-9);
+
+    // Another range is another fetch; the first one is cancelled with its identity.
+    stocks->chooseRange(TimeRange::OneYear);
+    EXPECT_EQ(band.fetchIdentity(), QStringLiteral("AAPL-1Y"));
+    settle(0.1);
+    // Three failed tries mark the chart offline.
+    for (int i = 0; i < 12 && band.chartArea() != HeroBandRules::ChartArea::Offline; ++i)
+        settle(5);
+    EXPECT_EQ(source.calls.count(QStringLiteral("AAPL|1Y")), 3);
+    EXPECT_EQ(band.chartArea(), HeroBandRules::ChartArea::Offline);
+
+    page->hide();
+    EXPECT_TRUE(band.fetchIdentity().isEmpty());
+    EXPECT_FALSE(band.isStatusTimerRunning());
+    const qsizetype asked = source.calls.size();
+    settle(600);
+    EXPECT_EQ(source.calls.size(), asked) << "no chart work while the page is hidden";
 }
 
 } // namespace

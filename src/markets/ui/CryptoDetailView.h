@@ -1,25 +1,49 @@
 #pragma once
 
+#include "markets/ChartScrub.h"
 #include "markets/CryptoPrice.h"
-#include "notch/ui/NotchPlaceholderView.h"
+#include "markets/ui/CryptoHeroBand.h"
 
-#include <QCoreApplication>
+#include <QWidget>
+
+#include <functional>
 
 namespace lumrik {
 
-// The page of one coin, as the notch shows it until the coin detail views are built: it names the
-// page and the coin.
-class CryptoDetailView final : public NotchPlaceholderView {
+class CryptoViewModel;
+
+// The open crypto page for one coin: the hero band across the top (inset 16 left and right, 10 above),
+// with the page's scrub state shared by its chart and price readout. The previous and next buttons step
+// through the store's coins, wrapping at both ends. The pointer anywhere over the page counts as hovering
+// the list.
+class CryptoDetailView : public QWidget {
+    Q_OBJECT
 public:
-    explicit CryptoDetailView(const CryptoPrice& crypto, QWidget* parent = nullptr)
-        : NotchPlaceholderView(QCoreApplication::translate("CryptoDetailView", "Crypto"), crypto.symbol,
-                               Style::Page, parent),
-          m_coinId(crypto.coinId)
-    {}
-    const QString& coinId() const { return m_coinId; }
+    CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& viewModel, CryptoHeroBand::Services services,
+                     std::function<void(bool)> isHoveringList = {}, QWidget* parent = nullptr);
+    ~CryptoDetailView() override;
+
+    const QString& coinId() const { return m_crypto.coinId; }
+    void setCrypto(const CryptoPrice& crypto);
+    // The shown coin's position in the store's list (0 when absent).
+    int currentIndex() const;
+    // Shows the coin d places on, wrapping; nothing with an empty list.
+    void step(int by);
+
+    CryptoHeroBand* band() const { return m_band; }
+    ChartScrubState& scrub() { return m_scrub; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
-    QString m_coinId;
+    CryptoPrice m_crypto;
+    CryptoViewModel& m_viewModel;
+    std::function<void(bool)> m_isHoveringList;
+    ChartScrubState m_scrub;
+    CryptoHeroBand* m_band;
 };
 
 } // namespace lumrik

@@ -1,18 +1,18 @@
 #include "markets/ui/StocksPageView.h"
 
+#include "markets/HeroBandRules.h"
 #include "markets/StockBand.h"
-#include "markets/StockCatalog.h"
-#include "markets/StockDataSource.h"
-#include "markets/StockFormatting.h"
 #include "markets/StockQuoteStore.h"
 #include "markets/ui/AddStockSheet.h"
 #include "markets/ui/StockGlyphs.h"
+#include "markets/ui/StockHeroBand.h"
 #include "markets/ui/StockLogoAvatar.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,41 +22,34 @@
 namespace lumrik {
 
 namespace {
-const QColor kUp(104, 185, 134);
-const QColor kDown(215, 104, 107);
 constexpr double kStripHeight = 26;
-constexpr double kStatusRedrawSeconds = 60;
-const QString kOneDay = QStringLiteral("1D");
+constexpr double kBehindSheetOpacity = 0.35;
 
 QColor white(double opacity)
 {
     return QColor(255, 255, 255, static_cast<int>(opacity * 255));
 }
-
-constexpr double kChartAfterShowing = 0.45;
 } // namespace
 
-StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, Scheduler& scheduler,
-                               QWidget* parent)
-    : QWidget(parent), m_store(store), m_settings(settings), m_scheduler(scheduler),
-      m_actions(MarketStripActions::stocks(store, settings)), m_link(this, store)
+StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings, CryptoViewModel& viewModel,
+                               CryptoHeroBand::Services services, QWidget* parent)
+    : QWidget(parent), m_store(store), m_settings(settings), m_scheduler(services.scheduler),
+      m_actions(MarketStripActions::stocks(store, settings)), m_link(this, store),
+      m_band(new StockHeroBand(store, viewModel, m_scrub, services, this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setMouseTracking(true);
     setAccessibleName(tr("Stocks"));
-    m_statusTimer.setInterval(static_cast<int>(kStatusRedrawSeconds * 1000));
-    connect(&m_statusTimer, &QTimer::timeout, this,
-            [this] { update(chartRect().adjusted(0, -40, 0, 0).toRect()); });
+    m_band->hide();
     m_observer.follow([this] {
         const auto quote = m_store.selectedQuote();
-        m_store.alertPrices();
-        m_store.charts();
+        const auto items = m_store.alertPrices();
         m_store.lastRefreshFailed();
         m_settings.trackedStockSymbols.get();
-        const bool hadQuote = m_hasQuote;
         m_hasQuote = quote.has_value();
-        if (hadQuote != m_hasQuote)
-            m_scrubIndex.reset();
+        if (quote) {
+            const QString id = MarketShelf::stockID(quote->symbol);
+            m_band->setQuote(*quote, MarketShelf::adjacentStockSymbols(id, items), m_store.orderedQuotes());
+        }
         modelChanged();
     });
 }
@@ -67,75 +60,17 @@ StocksPageView::~StocksPageView()
     m_link.disappear();
 }
 
-std::vector<ChartDataPoint> StocksPageView::shownPoints(const QString& symbol) const
-{
-    if (const auto loaded = m_loadedCharts.constFind(symbol); loaded != m_loadedCharts.constEnd()) {
-        StockChart chart{symbol, kOneDay, loaded.value(), {}};
-        return chart.chartPoints();
-    }
-    const auto chart = m_store.chart(symbol, kOneDay);
-    return chart ? chart->chartPoints() : std::vector<ChartDataPoint>{};
-}
-
-void StocksPageView::scheduleChartLoad()
-{
-    const auto quote = m_store.selectedQuote();
-    const QString symbol = quote ? quote->symbol : QString();
-    if (!isVisible() || symbol.isEmpty() || !m_store.source()) {
-        m_chartStart.cancel();
-        m_chartSymbol.clear();
-        return;
-    }
-    if (symbol == m_chartSymbol)
-        return;
-    m_chartSymbol = symbol;
-    ++*m_chartGeneration; // the load of the stock shown before is dropped
-    m_chartStart = ScheduledTask(m_scheduler, m_scheduler.schedule(kChartAfterShowing, [this, symbol] {
-        if (m_loadedCharts.size() >= StockQuoteStore::kMaxFollowed)
-            m_loadedCharts.clear();
-        m_loadingCharts.insert(symbol);
-        const quint64 generation = *m_chartGeneration;
-        std::weak_ptr<quint64> weak = m_chartGeneration;
-        startTask<MarketResult<std::vector<StockChartPoint>>>(
-            m_store.source()->chart(symbol, TimeRange::OneDay),
-            [this, weak, generation, symbol](MarketResult<std::vector<StockChartPoint>> answer) {
-                const auto current = weak.lock();
-                if (!current)
-                    return;
-                m_loadingCharts.remove(symbol);
-                if (answer) {
-                    m_loadedCharts.insert(symbol, std::move(answer.value()));
-                    m_offlineCharts.remove(symbol);
-                } else if (!isCancellationError(answer.error())) {
-                    m_offlineCharts.insert(symbol);
-                }
-                if (*current == generation)
-                    update();
-            });
-    }));
-}
-
 void StocksPageView::modelChanged()
 {
-    scheduleChartLoad();
-    updateStatusTimer();
+    m_band->setVisible(m_hasQuote);
+    if (!m_hasQuote)
+        m_scrub.setPoint(std::nullopt);
     update();
-}
-
-void StocksPageView::updateStatusTimer()
-{
-    const bool wanted = isVisible() && m_hasQuote;
-    if (wanted && !m_statusTimer.isActive())
-        m_statusTimer.start();
-    else if (!wanted)
-        m_statusTimer.stop();
 }
 
 void StocksPageView::showEvent(QShowEvent* event)
 {
     m_link.update(true);
-    updateStatusTimer();
-    scheduleChartLoad();
     if (m_hasQuote)
         qCDebug(log::stocks).noquote()
             << "Stocks page shown; its add button at" << mapToGlobal(addButtonRect().center()).toPoint();
@@ -146,10 +81,6 @@ void StocksPageView::hideEvent(QHideEvent* event)
 {
     setAddPresented(false);
     m_link.disappear();
-    m_statusTimer.stop();
-    m_chartStart.cancel();
-    m_chartSymbol.clear();
-    ++*m_chartGeneration;
     QWidget::hideEvent(event);
 }
 
@@ -162,11 +93,18 @@ void StocksPageView::setAddPresented(bool presented)
             m_store, m_settings, m_scheduler, [this] { setAddPresented(false); }, this);
         m_sheet->setGeometry(sheetRect().toRect());
         m_sheet->show();
+        m_sheet->raise();
         m_sheet->takeKeyboard();
+        auto* behind = new QGraphicsOpacityEffect(m_band);
+        behind->setOpacity(kBehindSheetOpacity);
+        m_band->setGraphicsEffect(behind);
     } else {
+        // The sheet may be closing itself from one of its own handlers: it goes once they returned.
         m_sheet->releaseKeyboard();
-        delete m_sheet.data();
+        m_sheet->hide();
+        m_sheet->deleteLater();
         m_sheet = nullptr;
+        m_band->setGraphicsEffect(nullptr);
     }
     update();
 }
@@ -179,26 +117,7 @@ QRectF StocksPageView::contentRect() const
 QRectF StocksPageView::bandRect() const
 {
     const QRectF content = contentRect();
-    return QRectF(content.left(), content.top(), content.width(), StockBand::kHeight);
-}
-
-QRectF StocksPageView::chartRect() const
-{
-    const QRectF band = bandRect();
-    const double chart = StockBand::chartWidth(band.width());
-    const double side = StockBand::sideWidth(band.width());
-    const double left = band.left() + side + StockBand::kSpacing;
-    return QRectF(left, band.top() + 2 + 92 - StockBand::kChartHeight, chart, StockBand::kChartHeight);
-}
-
-QRectF StocksPageView::stepRect(int offset) const
-{
-    const QRectF band = bandRect();
-    const double side = StockBand::sideWidth(band.width());
-    const double columnLeft = chartRect().right() + StockBand::kSpacing;
-    const double center = columnLeft + side / 2;
-    const double top = band.top() + 2 + 3 + 6;
-    return offset < 0 ? QRectF(center - 31, top, 28, 28) : QRectF(center + 3, top, 28, 28);
+    return QRectF(content.left(), content.top(), content.width(), HeroBandRules::kHeight);
 }
 
 QRectF StocksPageView::stripRect() const
@@ -242,6 +161,7 @@ void StocksPageView::resizeEvent(QResizeEvent* event)
 {
     if (m_sheet)
         m_sheet->setGeometry(sheetRect().toRect());
+    m_band->setGeometry(bandRect().toRect());
     QWidget::resizeEvent(event);
 }
 
@@ -253,14 +173,13 @@ void StocksPageView::paintEvent(QPaintEvent*)
     if (isAddPresented()) {
         // The page behind the sheet: faded and scaled to 0.96 about its top centre.
         const QRectF content = contentRect();
-        painter.setOpacity(0.35);
+        painter.setOpacity(kBehindSheetOpacity);
         painter.translate(content.center().x(), content.top());
         painter.scale(0.96, 0.96);
         painter.translate(-content.center().x(), -content.top());
     }
     painter.setClipRect(contentRect());
     if (m_hasQuote) {
-        paintBand(painter);
         paintStrip(painter);
     } else {
         paintEmptyState(painter);
@@ -288,112 +207,6 @@ void StocksPageView::paintEmptyState(QPainter& painter)
     painter.setPen(Qt::white);
     painter.setFont(notchBannerFont(9, QFont::DemiBold));
     painter.drawText(button.adjusted(22, 0, -6, 0), Qt::AlignCenter, tr("Add"));
-}
-
-void StocksPageView::paintBand(QPainter& painter)
-{
-    const auto quote = m_store.selectedQuote();
-    if (!quote)
-        return;
-    const QLocale locale;
-    const QRectF band = bandRect();
-    const double side = StockBand::sideWidth(band.width());
-    const QRectF chart = chartRect();
-    const StockQuoteStatus status = m_store.status(*quote);
-    const bool stale = status.kind == StockQuoteStatus::Kind::Stale;
-    const std::vector<ChartDataPoint> points = shownPoints(quote->symbol);
-    const double change = StockBand::change(kOneDay, points, *quote);
-    const QColor changeColor = StockBand::isDown(change) ? kDown : kUp;
-
-    // Price column: logo, then the price (or the scrubbed price) and the change.
-    const QRectF priceColumn(band.left(), band.top() + 2 + 3, side, 89);
-    painter.save();
-    painter.setOpacity(painter.opacity() * (stale ? 0.5 : 1));
-    StockLogoAvatar::paint(painter, QRectF(priceColumn.center().x() - 20, priceColumn.top(), 40, 40),
-                           quote->symbol, true);
-    double shownPrice = quote->price;
-    if (m_scrubIndex && *m_scrubIndex < static_cast<int>(points.size()))
-        shownPrice = points.at(static_cast<size_t>(*m_scrubIndex)).price;
-    const QString priceText = StockFormatting::price(shownPrice, quote->currency, locale);
-    painter.setPen(Qt::white);
-    painter.setFont(notchBannerFont(15, QFont::Bold));
-    painter.drawText(QRectF(priceColumn.left(), priceColumn.top() + 46, side, 22), Qt::AlignCenter,
-                     priceText);
-    painter.setPen(changeColor);
-    painter.setFont(notchBannerFont(9, QFont::DemiBold));
-    const QString changeText =
-        (change >= 0 ? QStringLiteral("+") : QString()) + locale.toString(change, 'f', 2) + QLatin1Char('%');
-    painter.drawText(QRectF(priceColumn.left(), priceColumn.top() + 68, side, 16), Qt::AlignCenter,
-                     changeText);
-    painter.restore();
-
-    // Chart column: the name and status header (the day's figures while hovered), then the chart.
-    const QRectF header(chart.left(), band.top() + 2, chart.width(), chart.top() - band.top() - 6);
-    if (m_chartHovered) {
-        painter.setPen(white(0.45));
-        painter.setFont(notchBannerFont(7, QFont::Medium));
-        painter.drawText(header, Qt::AlignCenter,
-                         StockBand::figures(*quote, locale).join(QStringLiteral("  ")));
-    } else {
-        const auto info = StockCatalog::shared().info(quote->symbol);
-        painter.setFont(notchBannerFont(10, QFont::DemiBold));
-        painter.setPen(white(0.56));
-        const QString name = StockBand::nameLine(*quote, info ? info->exchange : QString());
-        painter.drawText(QRectF(header.left(), header.top() + 2, header.width(), 16), Qt::AlignCenter,
-                         QFontMetricsF(painter.font()).elidedText(name, Qt::ElideMiddle, header.width()));
-        if (const auto line = StockFormatting::statusLine(status, quote->exchangeCode,
-                                                          QDateTime::currentDateTimeUtc(), locale)) {
-            painter.setFont(notchBannerFont(7, QFont::Medium));
-            painter.setPen(white(stale ? 0.5 : 0.32));
-            painter.drawText(QRectF(header.left(), header.top() + 19, header.width(), 12), Qt::AlignCenter,
-                             *line);
-        }
-    }
-    if (points.size() >= 2) {
-        double low = points.front().price;
-        double high = low;
-        for (const ChartDataPoint& point : points) {
-            low = std::min(low, point.price);
-            high = std::max(high, point.price);
-        }
-        const double span = high > low ? high - low : 1;
-        QPainterPath line;
-        for (size_t i = 0; i < points.size(); ++i) {
-            const QPointF at(chart.left() + chart.width() * static_cast<double>(i) /
-                                                static_cast<double>(points.size() - 1),
-                             chart.bottom() - 2 - (points[i].price - low) / span * (chart.height() - 4));
-            i == 0 ? line.moveTo(at) : line.lineTo(at);
-        }
-        painter.save();
-        painter.setOpacity(painter.opacity() * (stale ? 0.5 : 1));
-        painter.setPen(QPen(changeColor, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(line);
-        if (m_scrubIndex && *m_scrubIndex < static_cast<int>(points.size())) {
-            const double x =
-                chart.left() + chart.width() * *m_scrubIndex / static_cast<double>(points.size() - 1);
-            painter.setPen(QPen(white(0.3), 1));
-            painter.drawLine(QPointF(x, chart.top()), QPointF(x, chart.bottom()));
-        }
-        painter.restore();
-    } else if (m_offlineCharts.contains(quote->symbol)) {
-        painter.setPen(white(0.35));
-        painter.setFont(notchBannerFont(8, QFont::Medium));
-        StockGlyphs::paint(painter, QRectF(chart.center().x() - 8, chart.top() + 8, 16, 16),
-                           QStringLiteral("wifi.exclamationmark"), white(0.35), 11);
-        painter.drawText(QRectF(chart.left(), chart.top() + 28, chart.width(), 16), Qt::AlignCenter,
-                         tr("Chart is offline"));
-    }
-
-    // Step column.
-    for (const int offset : {-1, 1}) {
-        const QRectF button = stepRect(offset);
-        QPainterPath circle;
-        circle.addEllipse(button);
-        painter.fillPath(circle, white(0.08));
-        StockGlyphs::paint(painter, button,
-                           offset < 0 ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"),
-                           white(0.8), 10);
-    }
 }
 
 void StocksPageView::paintStrip(QPainter& painter)
@@ -435,12 +248,6 @@ void StocksPageView::mousePressEvent(QMouseEvent* event)
     }
     if (!m_hasQuote)
         return;
-    for (const int offset : {-1, 1}) {
-        if (stepRect(offset).contains(at)) {
-            m_store.selectAdjacent(offset);
-            return;
-        }
-    }
     const auto items = m_store.alertPrices();
     const auto rects = stripRects();
     for (size_t i = 0; i < items.size() && i < rects.size(); ++i) {
@@ -449,37 +256,6 @@ void StocksPageView::mousePressEvent(QMouseEvent* event)
             return;
         }
     }
-}
-
-void StocksPageView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_hasQuote || isAddPresented())
-        return;
-    const QRectF chart = chartRect();
-    const QRectF column(chart.left(), bandRect().top(), chart.width(), chart.bottom() - bandRect().top());
-    const bool hovered = column.contains(event->position());
-    std::optional<int> scrub;
-    if (const auto quote = m_store.selectedQuote(); quote && chart.contains(event->position())) {
-        const auto points = shownPoints(quote->symbol);
-        if (points.size() >= 2)
-            scrub = static_cast<int>(std::lround((event->position().x() - chart.left()) / chart.width() *
-                                                 static_cast<double>(points.size() - 1)));
-    }
-    if (hovered != m_chartHovered || scrub != m_scrubIndex) {
-        m_chartHovered = hovered;
-        m_scrubIndex = scrub;
-        update();
-    }
-}
-
-void StocksPageView::leaveEvent(QEvent* event)
-{
-    if (m_chartHovered || m_scrubIndex) {
-        m_chartHovered = false;
-        m_scrubIndex.reset();
-        update();
-    }
-    QWidget::leaveEvent(event);
 }
 
 } // namespace lumrik

@@ -1,27 +1,23 @@
 #pragma once
 
+#include "markets/ChartScrub.h"
 #include "markets/MarketShelf.h"
-#include "markets/StockRecords.h"
 #include "markets/ui/AddStockSheet.h"
+#include "markets/ui/CryptoHeroBand.h"
 #include "notch/StockStoreLink.h"
 #include "platform/Observation.h"
-#include "platform/Scheduler.h"
-
-#include <QHash>
-#include <QSet>
 
 #include <QPointer>
 #include <QRectF>
-#include <QTimer>
 #include <QWidget>
 
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace lumrik {
 
+class CryptoViewModel;
 class SettingsManager;
+class StockHeroBand;
 class StockQuoteStore;
 
 // The open notch's stocks page: the selected stock's band (logo, price and change, the chart column with
@@ -30,21 +26,19 @@ class StockQuoteStore;
 // quote store by observation.
 class StocksPageView final : public QWidget {
 public:
-    StocksPageView(StockQuoteStore& store, SettingsManager& settings, Scheduler& scheduler,
-                   QWidget* parent = nullptr);
+    StocksPageView(StockQuoteStore& store, SettingsManager& settings, CryptoViewModel& viewModel,
+                   CryptoHeroBand::Services services, QWidget* parent = nullptr);
     ~StocksPageView() override;
 
     bool isAddPresented() const { return m_sheet != nullptr; }
     AddStockSheet* addSheet() const { return m_sheet; }
     void setAddPresented(bool presented);
-    // The status line redraws every minute only while the page shows a quote.
-    bool isStatusTimerRunning() const { return m_statusTimer.isActive(); }
+    // The selected stock's band (hidden while the empty state shows).
+    StockHeroBand* band() const { return m_band; }
 
     // Geometry of the parts, for tests and clicks.
     QRectF contentRect() const;
     QRectF bandRect() const;
-    QRectF chartRect() const;
-    QRectF stepRect(int offset) const;
     QRectF addButtonRect() const; // the empty state's "Add", or the strip's "+"
     std::vector<QRectF> stripRects() const;
 
@@ -52,19 +46,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void modelChanged();
-    // The shown stock's one-day chart: asked for 0.45 s after the page showed or the stock changed.
-    void scheduleChartLoad();
-    std::vector<ChartDataPoint> shownPoints(const QString& symbol) const;
-    void updateStatusTimer();
     void paintEmptyState(QPainter& painter);
-    void paintBand(QPainter& painter);
     void paintStrip(QPainter& painter);
     QRectF stripRect() const;
     QRectF sheetRect() const;
@@ -74,18 +61,11 @@ private:
     Scheduler& m_scheduler;
     MarketStripActions m_actions;
     StockStoreLink m_link;
+    ChartScrubState m_scrub;
+    StockHeroBand* m_band;
     Observer m_observer;
-    QTimer m_statusTimer;
     QPointer<AddStockSheet> m_sheet;
     bool m_hasQuote = false;
-    bool m_chartHovered = false;
-    std::optional<int> m_scrubIndex;
-    QString m_chartSymbol;
-    ScheduledTask m_chartStart;
-    std::shared_ptr<quint64> m_chartGeneration = std::make_shared<quint64>(0);
-    QHash<QString, std::vector<StockChartPoint>> m_loadedCharts; // followed symbols only (at most 30)
-    QSet<QString> m_offlineCharts;
-    QSet<QString> m_loadingCharts;
 };
 
 } // namespace lumrik

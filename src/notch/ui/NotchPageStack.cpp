@@ -612,12 +612,16 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
     case OpenPageKind::ModulesOff:
         return new NotchPlaceholderView(tr("All modules are off"), tr("Turn on a module in Settings."));
     case OpenPageKind::CryptoDetail: {
-        if (const auto price = shownPrice(m_viewModel))
-            return new CryptoDetailView(*price);
-        return new CryptoEmptyListView;
+        if (const auto price = shownPrice(m_viewModel)) {
+            const CryptoHeroBand::Services band{m_services.clock, m_services.scheduler, m_reduceMotion,
+                                                m_services.settings.cryptoShowChange()};
+            return new CryptoDetailView(*price, m_viewModel, band,
+                                        [this](bool hovering) { m_interaction.isHoveringList = hovering; });
+        }
+        return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
     }
     case OpenPageKind::CryptoEmptyList:
-        return new CryptoEmptyListView;
+        return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
     case OpenPageKind::Markets:
         return new MarketsPageView;
     case OpenPageKind::Music:
@@ -640,8 +644,10 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
     case OpenPageKind::Calendar:
         return new CalendarNotchView(area.width(), area.height());
     case OpenPageKind::Stocks:
-        return new StocksPageView(m_services.stocks ? *m_services.stocks : StockQuoteStore::shared(),
-                                  m_services.settings, m_services.scheduler);
+        return new StocksPageView(
+            m_services.stocks ? *m_services.stocks : StockQuoteStore::shared(), m_services.settings,
+            m_viewModel,
+            {m_services.clock, m_services.scheduler, m_reduceMotion, m_services.settings.cryptoShowChange()});
     }
     return nullptr;
 }

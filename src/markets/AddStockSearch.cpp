@@ -2,6 +2,7 @@
 
 #include "markets/StockDataSource.h"
 #include "markets/StockQuoteStore.h"
+#include "platform/Log.h"
 
 #include <QCoreApplication>
 
@@ -72,6 +73,7 @@ void AddStockSearch::runSearch()
             if (answer) {
                 m_results = std::move(answer.value());
                 m_state = State::Done;
+                qCDebug(log::stocks) << "Stock search done:" << m_results.size() << "hits";
             } else {
                 if (isCancellationError(answer.error()))
                     return;

@@ -2,8 +2,9 @@
 # The stocks page of the open notch, with Yahoo Finance served from the wire samples on 127.0.0.1: Apple
 # is followed; hovering opens the notch on the stocks page, which shows Apple's band (price, change, chart
 # and status line) above the strip. The strip's "+" opens the add-stock sheet, which takes the keyboard
-# only then; typing AAPU searches, Return adds the first hit not followed yet, the sheet closes and the
-# stored list holds AAPU. The screenshots are kept in stocks_page/ beside where ctest runs it.
+# only then; typing AAPU searches, Return adds the first hit not followed yet, the sheet closes, the
+# keyboard goes back to the user's window and the stored list holds AAPU; the band's "next" steps between
+# the two stocks. The screenshots are kept in stocks_page/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -26,12 +27,11 @@ done
 openbox >"$work/openbox.log" 2>&1 &
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
-xdotool mousemove --sync 300 700 click 1
+# The user's window has the keyboard before the notch opens: the sheet must hand it back there.
+start_terminal 'stocks user' 'sleep 600'
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
-notch=$(xdotool search --name 'Lumrik Notch' | head -1)
-active() { xdotool getactivewindow 2>/dev/null || echo none; }
 
 magick=/usr/bin/convert
 [ -x "$magick" ] || magick=convert
@@ -56,28 +56,46 @@ band_shows()
 }
 wait_for -t 60 band_shows || fail "no stock band in the open notch (box $(notch_box page); requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 grep -qx '/v8/finance/chart/AAPL' "$work/requests" || fail "the Yahoo chart of AAPL was not asked"
-sleep 1 # let the chart settle for the screenshot
+# The notch has finished opening when its box stays the same between two screenshots.
+box_settled() { local before; before=$(notch_box page); shot page; [ "$(notch_box page)" = "$before" ]; }
+wait_for box_settled || fail "the notch kept moving"
+sleep 1 # the chart draws itself in: for the screenshot only
 shot page
-[ "$(active)" != "$notch" ] || fail "opening the stocks page took the keyboard"
+terminal_active || fail "opening the stocks page took the keyboard"
 box=$(notch_box page)
 echo "open notch: $box"
 IFS='x+' read -r width height left top <<<"$box"
 # The strip's "+": the page logs where it drew it.
 wait_for grep -q 'its add button at' "$log" || fail "the stocks page did not show"
-read -r plus_x plus_y < <(grep 'its add button at' "$log" | tail -1 | sed 's/.*QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
+read -r plus_x plus_y < <(grep 'its add button at' "$log" | tail -1 | sed 's/.*add button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
 xdotool mousemove --sync "$plus_x" "$plus_y" click 1
-wait_for sh -c "xdotool getactivewindow | grep -qx '$notch'" || { shot no-keyboard; fail "the add-stock sheet did not take the keyboard"; }
+notch_has_keyboard() { ! terminal_active; }
+wait_for notch_has_keyboard ||
+    { shot no-keyboard; fail "the add-stock sheet did not take the keyboard"; }
 shot sheet-open
 xdotool type --delay 60 'AAPU'
 wait_for grep -q '/v1/finance/search' "$work/requests" || { shot no-search; fail "the sheet did not search"; }
-sleep 1 # the hits are drawn on the next frame
+wait_for grep -q 'Stock search done: [1-9]' "$log" || { shot no-hits; fail "the search gave no hits"; }
 shot sheet-results
 xdotool key Return
 added() { grep -q '"trackedStockSymbols".*AAPU' "$defaults" || tr -d ' \n' <"$defaults" | grep -q '"trackedStockSymbols":\["AAPL","AAPU"\]'; }
 wait_for added || { shot not-added; fail "AAPU was not added: $(cat "$defaults")"; }
-wait_for sh -c "! xdotool getactivewindow | grep -qx '$notch'" || { shot kept-keyboard; fail "the notch kept the keyboard after the sheet closed"; }
-sleep 0.5
+wait_for terminal_active || { shot kept-keyboard; fail "the keyboard did not go back to the user's window after the sheet closed"; }
+# AAPU's quote arrives and the band shows it; the band's "next" steps back to AAPL (wrapping).
+wait_for grep -qx '/v8/finance/chart/AAPU' "$work/requests" || fail "AAPU's quote was not asked"
+read -r next_x next_y < <(grep 'its next button at' "$log" | tail -1 | sed 's/.*next button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
+band="480x90+$((next_x - 560))+$((next_y - 45))" # the logo, price and chart column left of the button
+sleep 1.5 # the new stock's chart draws itself in
 shot added
+"$magick" "$out/added.png" -crop "$band" +repage "$work/band-before.png"
+xdotool mousemove --sync "$next_x" "$next_y" click 1
+stepped() {
+    shot stepped
+    "$magick" "$out/stepped.png" -crop "$band" +repage "$work/band-after.png"
+    [ "$(compare -metric AE "$work/band-before.png" "$work/band-after.png" null: 2>&1 || true)" -gt 500 ]
+}
+wait_for stepped || fail "the band did not step to the other stock"
+terminal_active || fail "stepping took the keyboard"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"

@@ -71,9 +71,6 @@ void StocksPageView::modelChanged()
 void StocksPageView::showEvent(QShowEvent* event)
 {
     m_link.update(true);
-    if (m_hasQuote)
-        qCDebug(log::stocks).noquote()
-            << "Stocks page shown; its add button at" << mapToGlobal(addButtonRect().center()).toPoint();
     QWidget::showEvent(event);
 }
 
@@ -167,6 +164,16 @@ void StocksPageView::resizeEvent(QResizeEvent* event)
 
 void StocksPageView::paintEvent(QPaintEvent*)
 {
+    if (m_hasQuote && log::stocks().isDebugEnabled()) {
+        // Where the page's buttons are drawn on the screen (journeys click them).
+        const QPoint add = mapToGlobal(addButtonRect().center()).toPoint();
+        if (add != m_loggedAddButton) {
+            m_loggedAddButton = add;
+            qCDebug(log::stocks).noquote()
+                << "Stocks page drawn; its add button at" << add << "and its next button at"
+                << m_band->mapToGlobal(m_band->stepRect(1).center()).toPoint();
+        }
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

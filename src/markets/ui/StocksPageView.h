@@ -7,6 +7,7 @@
 #include "notch/StockStoreLink.h"
 #include "platform/Observation.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
@@ -66,6 +67,7 @@ private:
     Observer m_observer;
     QPointer<AddStockSheet> m_sheet;
     bool m_hasQuote = false;
+    QPoint m_loggedAddButton;
 };
 
 } // namespace lumrik

@@ -84,6 +84,8 @@ public:
     // The range of every stock chart on the pages; one day at start.
     TimeRange chosenRange() const { return m_chosenRange.get(); }
     void chooseRange(TimeRange range);
+    // Where quotes, charts and searches come from (none for a store with nothing behind it).
+    StockDataSource* source() const { return m_env.source; }
 
     // The first 30 followed symbols; their held quotes in that order; the symbols of the first 20 active
     // stock alerts (while alerts and stocks are on).

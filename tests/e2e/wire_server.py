@@ -22,6 +22,8 @@ ROUTES = {
     "/v1/currencies/usd.json": "currency-api-usd.json",
 }
 PREFIXES = {"/tokens/v1/": "dexscreener-tokens-v1.json"}
+# Another stock answered with a sample of one, its symbol changed: path -> (sample, symbol, new symbol).
+RENAMED = {"/v8/finance/chart/AAPU": ("yahoo-chart-aapl-split-events.json", b'"AAPL"', b'"AAPU"')}
 SUFFIXES = {"/candles": "coinbase-candles.json"}
 
 
@@ -54,6 +56,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             seen.write(path + "\n")
         if path == "/v8/finance/spark":
             self.answer(200, b"{}")
+            return
+        if path in RENAMED:
+            sample, old, new = RENAMED[path]
+            self.answer(200, (WIRE / sample).read_bytes().replace(old, new))
             return
         name = (ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
                 or next((f for s, f in SUFFIXES.items() if path.endswith(s)), None))

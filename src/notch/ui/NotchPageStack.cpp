@@ -10,6 +10,7 @@
 #include "colorpicker/ui/CompactColorPeekView.h"
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"
+#include "markets/StockQuoteStore.h"
 #include "markets/ui/CompactConverterView.h"
 #include "markets/ui/CompactCryptoView.h"
 #include "markets/ui/CryptoDetailView.h"
@@ -666,7 +667,10 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
     case OpenPageKind::Calendar:
         return new CalendarNotchView(area.width(), area.height());
     case OpenPageKind::Stocks:
-        return new StocksPageView;
+        return new StocksPageView(
+            m_services.stocks ? *m_services.stocks : StockQuoteStore::shared(), m_services.settings,
+            m_viewModel,
+            {m_services.clock, m_services.scheduler, m_reduceMotion, m_services.settings.cryptoShowChange()});
     }
     return nullptr;
 }

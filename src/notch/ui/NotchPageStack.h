@@ -32,6 +32,7 @@ class NotchInteractionController;
 class NotchTrayList;
 class PageMotionLayer;
 class SettingsManager;
+class StockQuoteStore;
 class StripInteractionSink;
 class SystemVolume;
 class TopNavigationBar;
@@ -57,6 +58,8 @@ public:
         AccessoryActivityCenter* accessoryActivity = nullptr;
         // The music page's volume control (nothing: none shown).
         SystemVolume* volume = nullptr;
+        // The stock quote store of the stocks page (nothing: the shared store).
+        StockQuoteStore* stocks = nullptr;
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {

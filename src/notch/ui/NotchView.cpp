@@ -88,7 +88,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     callbacks.pickColor = [] { ColorPickerController::shared().pick(); };
     m_pageStack = new NotchPageStack(m_viewModel, m_interaction,
                                      {m_services.settings, m_tray, m_state.music(), m_services.clock,
-                                      m_frames, nullptr, m_services.volume},
+                                      m_frames, nullptr, m_services.volume, m_services.stocks},
                                      std::move(callbacks));
     m_pageStack->setStripInteractionSink(&m_stripSink);
     m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });

@@ -52,11 +52,12 @@ std::vector<CryptoPrice> prefetchWindow(const std::optional<QString>& itemID,
 QSet<QString> builtInCoinIds();
 } // namespace MarketShelf
 
-// What a strip of market items does with the user's selecting, reordering and removing.
+// What a strip of market items does with the user's selecting, reordering and removing; the strip never
+// changes its inputs itself.
 struct MarketStripActions {
-    std::function<void(const CryptoPrice&)> select;
-    std::function<void(const QStringList&)> save;
-    std::function<void(const QString&)> remove;
+    std::function<void(const CryptoPrice&)> select; // show that item
+    std::function<void(const QStringList&)> save;   // store the complete new order
+    std::function<void(const QString&)> remove;     // take the item out of its list
 
     // The stocks page: stock ids only, through the stock store and the followed list.
     static MarketStripActions stocks(StockQuoteStore& store, SettingsManager& settings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/CryptoPrice.h"
+#include "markets/MarketShelf.h"
 #include "platform/Scheduler.h"
 
 #include <QPointer>
@@ -20,14 +21,6 @@ class CoinStripCell;
 class RearrangeEditEvents;
 class StripInteractionSink;
 class StripScrollDriver;
-
-// What a page that embeds the coin strip does with the user's choices; the strip never changes its
-// inputs itself.
-struct MarketStripActions {
-    std::function<void(const CryptoPrice&)> select; // show that coin
-    std::function<void(const QStringList&)> save;   // store the complete new order
-    std::function<void(const QString&)> remove;     // take the coin out of the watchlist
-};
 
 // The geometry of the strip: 44-point slots 14 apart, the scroll area 40 points wider than the strip on
 // each side, a leading and trailing room that lets the first and the last coin (with the plus button

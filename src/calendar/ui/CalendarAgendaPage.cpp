@@ -13,6 +13,7 @@
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "platform/DesktopAccessibility.h"
+#include "platform/Log.h"
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
@@ -402,6 +403,8 @@ void CalendarAgendaPage::select(const QDateTime& target)
     m_composing.reset();
     m_composeMessage.reset();
     m_offset->jumpTo(0);
+    qCDebug(log::calendar) << "Calendar page shows"
+                           << wanted.toTimeZone(calendar.zone).date().toString(Qt::ISODate);
     modelChanged();
 }
 
@@ -448,6 +451,8 @@ void CalendarAgendaPage::changeFocus(const CalendarEventFocus& next, bool announ
     if (next == m_focus)
         return;
     m_focus = next;
+    qCDebug(log::calendar) << "Calendar page focus"
+                           << (next.selectedID ? m_listIDs.indexOf(*next.selectedID) + 1 : 0);
     update();
     if (announce) {
         const Day current = day();
@@ -504,6 +509,7 @@ void CalendarAgendaPage::startComposing(const QDateTime& start)
     m_composeMessage.reset();
     m_focus = {};
     m_composing = CalendarNewEvent{QString(), start};
+    qCDebug(log::calendar) << "Calendar composer opened";
     syncComposer();
     update();
     // The composer opens from a click: typing goes straight into its title.
@@ -513,6 +519,8 @@ void CalendarAgendaPage::startComposing(const QDateTime& start)
 void CalendarAgendaPage::cancelComposing()
 {
     const bool hadFocus = m_composer->titleField()->hasFocus();
+    if (m_composing)
+        qCDebug(log::calendar) << "Calendar composer closed";
     m_composing.reset();
     m_composeMessage.reset();
     syncComposer();
@@ -575,6 +583,8 @@ void CalendarAgendaPage::armMinuteTick()
 void CalendarAgendaPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    qCDebug(log::calendar) << "Calendar page shown at" << origin.x() << origin.y() << width() << height();
     m_loadedWeek.reset();
     modelChanged();
     armMinuteTick();
@@ -603,6 +613,10 @@ void CalendarAgendaPage::hideEvent(QHideEvent* event)
 void CalendarAgendaPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (isVisible()) {
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
+        qCDebug(log::calendar) << "Calendar page shown at" << origin.x() << origin.y() << width() << height();
+    }
     syncComposer();
 }
 
@@ -797,9 +811,13 @@ void CalendarAgendaPage::paintDayStrip(QPainter& painter, const Day& day)
         const bool selected = date == day.shownDay;
         const bool isToday = date == day.today;
         const QDate local = date.toTimeZone(m_services.calendarSystem().zone).date();
-        drawText(painter, QRectF(cell.left(), cell.top(), cell.width(), 10),
-                 locale.dayName(local.dayOfWeek(), QLocale::NarrowFormat), typeface(9, QFont::DemiBold),
-                 white(0.45), Qt::AlignHCenter);
+        // Some locales (C among them) name weekdays narrowly by number: their short name's initial reads
+        // better.
+        QString initial = locale.dayName(local.dayOfWeek(), QLocale::NarrowFormat);
+        if (initial.isEmpty() || initial.front().isDigit())
+            initial = locale.dayName(local.dayOfWeek(), QLocale::ShortFormat).left(1);
+        drawText(painter, QRectF(cell.left(), cell.top(), cell.width(), 10), initial,
+                 typeface(9, QFont::DemiBold), white(0.45), Qt::AlignHCenter);
         const QRectF disc(cell.center().x() - 10, cell.top() + 11, 20, 20);
         painter.setPen(Qt::NoPen);
         if (selected) {

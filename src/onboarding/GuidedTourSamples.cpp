@@ -54,7 +54,7 @@ void GuidedTourSamples::setActive(bool active)
     if (active) {
         if (m_isActive.peek())
             return;
-        m_content.set(Content{makeNowPlaying()});
+        m_content.set(Content{makeNowPlaying(), {}});
         m_isActive.set(true);
         return;
     }

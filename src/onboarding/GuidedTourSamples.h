@@ -1,9 +1,11 @@
 #pragma once
 
+#include "calendar/CalendarEventItem.h"
 #include "music/MusicPlayerManager.h"
 #include "platform/Observation.h"
 
 #include <optional>
+#include <vector>
 
 namespace lumrik {
 
@@ -12,7 +14,8 @@ class GuidedTourSamples {
 public:
     // What the pages show in place of their own content while the tour runs.
     struct Content {
-        NowPlayingInfo nowPlaying; // the music page's track when the player has none
+        NowPlayingInfo nowPlaying;                     // the music page's track when the player has none
+        std::vector<CalendarEventItem> calendarEvents; // the calendar page's day (none yet)
         bool operator==(const Content&) const = default;
     };
 

@@ -665,7 +665,7 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
     case OpenPageKind::Clipboard:
         return new ClipboardNotchView;
     case OpenPageKind::Calendar:
-        return new CalendarNotchView(area.width(), area.height());
+        return new CalendarNotchView(area.width(), area.height(), m_services.clock, m_services.scheduler);
     case OpenPageKind::Stocks:
         return new StocksPageView(
             m_services.stocks ? *m_services.stocks : StockQuoteStore::shared(), m_services.settings,

@@ -1,11 +1,12 @@
 #include "settings/ui/pages/SettingsPages.h"
 
+#include "calendar/ui/CalendarSettingsContent.h"
+
 namespace lumrik {
 
-// The Calendar page comes with its feature.
 QWidget* SettingsPages::calendar(QWidget* parent)
 {
-    return pending(SettingsSection::Calendar, parent);
+    return new CalendarSettingsContent(parent);
 }
 
 } // namespace lumrik

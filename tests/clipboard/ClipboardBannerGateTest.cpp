@@ -6,6 +6,8 @@
 #include "notch/NotchTestModels.h"
 #include "platform/Clock.h"
 
+#include <QTest>
+
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -301,4 +303,26 @@ TEST(ClipboardSuggestionsBanner, ButtonAndTapHoldTheEngineWeakly)
     banner.action->perform();
     std::get<NotchNotification::Perform>(banner.onTap).perform();
     EXPECT_FALSE(performed);
+}
+
+TEST(ClipboardSuggestions, ReadsEveryCaptureOffTheGuiThreadAndLogsNoText)
+{
+    LogRecorder log;
+    ClipboardSuggestions suggestions;
+    ClipboardItem item = ClipboardItem::forText(QStringLiteral("{\"dentist\": [1, 2]}"), kStart);
+    item.fingerprint = 0x10f3;
+    bool done = false;
+    suggestions.captured(item, [&done] { done = true; });
+    EXPECT_FALSE(suggestions.suggestion(0x10f3)); // not read on the calling thread
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 10000));
+    const ClipboardSuggestion* suggestion = suggestions.suggestion(0x10f3);
+    ASSERT_TRUE(suggestion && suggestion->analysis);
+    EXPECT_TRUE(suggestion->analysis->isJSON);
+    EXPECT_EQ(LogRecorder::lines(), QStringList{QStringLiteral("Read [10f3]: JSON, tidy")});
+
+    ClipboardItem image = item;
+    image.kind = ClipboardItem::Kind::Image;
+    image.fingerprint = 2;
+    suggestions.captured(image);
+    EXPECT_TRUE(suggestions.suggestion(2)->isImage);
 }

@@ -65,6 +65,9 @@ struct ClipboardItem {
     // The short age: "now" under a minute (and for dates ahead), then minutes, hours, days.
     static QString ageText(const QDateTime& date, const QDateTime& now);
 
+    // The short tag of an item in log lines: its fingerprint's low 16 bits in hexadecimal, no leading zeros.
+    static QString logID(size_t fingerprint) { return QString::number(fingerprint & 0xffff, 16); }
+
     // One line naming the item (may be empty for a blank text).
     QString title() const;
     // "Text", "Color", "Link", "Image", "Folder", "File", "%n Items".

@@ -88,6 +88,14 @@ shot cleared
 has_rows "$(($(row_y 0) - 11))" 20 || fail_with_shot "Clear removed the pinned row"
 has_rows "$(($(row_y 1) - 11))" 44 && fail_with_shot "Clear left unpinned rows"
 
+# Every copy is read off the GUI thread: the log names what was found (a date with its time, tidy JSON),
+# never the text itself.
+copy 'Dentist tomorrow at 3pm'
+wait_for -t 10 grep -q 'Read \[[0-9a-f]*\]: date with time' "$log" || fail "a copied date was not read"
+copy '{"dentist":[1,2]}'
+wait_for -t 10 grep -q 'Read \[[0-9a-f]*\]: JSON, tidy' "$log" || fail "copied JSON was not read"
+grep -qi 'dentist' "$log" && fail "copied text was logged"
+
 # Nothing copied was written to disk; nothing of it reached the log.
 if grep -rqs -e 'alpha from xclip' -e 'beta from xsel' -e 'hunter2' "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"; then
     fail "copied text was written to disk"

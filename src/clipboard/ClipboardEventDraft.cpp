@@ -154,34 +154,34 @@ ClipboardEventDraft ClipboardEventDraft::refined(const IntelligenceEventDraft& m
                                                  const QTimeZone& zone) const
 {
     ClipboardEventDraft draft = *this;
-    if (const QString title = model.title.trimmed(); !title.isEmpty())
-        draft.title = title.left(kTitleLength);
+    if (const QString modelTitle = model.title.trimmed(); !modelTitle.isEmpty())
+        draft.title = modelTitle.left(kTitleLength);
     if (model.location) {
-        if (const QString location = model.location->trimmed(); !location.isEmpty())
-            draft.location = location.left(kModelLocationLength);
+        if (const QString place = model.location->trimmed(); !place.isEmpty())
+            draft.location = place.left(kModelLocationLength);
     }
     if (!draft.url && model.url) {
         if (const std::optional<QUrl> link = ClipboardItem::webLink(*model.url))
             draft.url = link;
     }
     if (model.start && draft.isAllDay) {
-        if (const std::optional<QDateTime> start = parseModelDate(*model.start, zone)) {
-            const bool sameDay = start->toTimeZone(zone).date() == draft.start.toTimeZone(zone).date();
+        if (const std::optional<QDateTime> modelStart = parseModelDate(*model.start, zone)) {
+            const bool sameDay = modelStart->toTimeZone(zone).date() == draft.start.toTimeZone(zone).date();
             const qint64 minute = 60;
             const bool sameMinute =
-                start->toSecsSinceEpoch() / minute == draft.start.toSecsSinceEpoch() / minute;
+                modelStart->toSecsSinceEpoch() / minute == draft.start.toSecsSinceEpoch() / minute;
             if (sameDay && !sameMinute) {
                 draft.isAllDay = false;
-                draft.start = *start;
-                draft.end = start->addSecs(3600);
+                draft.start = *modelStart;
+                draft.end = modelStart->addSecs(3600);
             }
         }
     }
     if (model.end && !draft.isAllDay) {
-        if (const std::optional<QDateTime> end = parseModelDate(*model.end, zone)) {
-            const qint64 length = draft.start.secsTo(*end);
-            if (*end > draft.start && length <= 43200)
-                draft.end = *end;
+        if (const std::optional<QDateTime> modelEnd = parseModelDate(*model.end, zone)) {
+            const qint64 length = draft.start.secsTo(*modelEnd);
+            if (*modelEnd > draft.start && length <= 43200)
+                draft.end = *modelEnd;
         }
     }
     draft.isRefined = true;

@@ -142,11 +142,11 @@ const QList<ConvertibleCurrency>& ConvertibleCurrency::fiatCatalogue()
         };
         QList<ConvertibleCurrency> list;
         QSet<QString> namedCodes;
-        for (const auto& [code, name] : named) {
+        for (const auto& [code, englishName] : named) {
             const QString iso = QString::fromLatin1(code);
             // The euro's flag is the European Union's; the others are their country's.
             const QString region = iso == QLatin1String("EUR") ? QStringLiteral("EU") : iso.left(2);
-            list.push_back(fiat(iso, tr(name), CurrencyLocale::flagEmoji(region)));
+            list.push_back(fiat(iso, tr(englishName), CurrencyLocale::flagEmoji(region)));
             namedCodes.insert(iso);
         }
         const QString language = CurrencyLocale::nameLanguage();

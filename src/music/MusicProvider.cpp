@@ -7,9 +7,9 @@ namespace lumrik {
 const QList<MusicProvider>& MusicProvider::all()
 {
     static const QList<MusicProvider> providers = [] {
-        const auto provider = [](const char* name, std::initializer_list<const char*> hosts) {
-            MusicProvider p{QString::fromLatin1(name), {}};
-            for (const char* host : hosts)
+        const auto provider = [](const char* label, std::initializer_list<const char*> hostNames) {
+            MusicProvider p{QString::fromLatin1(label), {}};
+            for (const char* host : hostNames)
                 p.hosts.push_back(QString::fromLatin1(host));
             return p;
         };

@@ -25,7 +25,6 @@ namespace {
 
 using Banner = NotchNotificationBannerView;
 
-constexpr qreal kIconSize = 32;
 constexpr qreal kRowSpacing = 10;
 constexpr qreal kButtonSize = 24;
 constexpr qreal kMarkSize = 9;

@@ -33,6 +33,8 @@ public:
     // Shows the message without waiting; nothing when no service answers.
     void deliver(const QString& title, const QString& body, const QString& identifier,
                  const std::optional<QString>& coinId);
+    // The server's id of the alert's message on screen, 0 for none.
+    quint32 messageId(const QString& identifier) const { return m_serverIds.value(identifier); }
     // Asks the notch under the pointer to open the coin.
     void requestCoinReveal(const QString& coinId);
 

@@ -32,6 +32,11 @@ QDBusMessage busCall(const QString& method, const QVariantList& arguments = {})
 template <class Reply>
 void whenAnswered(QObject* parent, const QDBusPendingCall& call, std::function<void(const Reply&)> done)
 {
+    if (call.isFinished()) { // failed at once (no bus): still answered later, never inside the caller
+        QMetaObject::invokeMethod(
+            parent, [call, done = std::move(done)] { done(Reply(call)); }, Qt::QueuedConnection);
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(call, parent);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, parent,
                      [done = std::move(done)](QDBusPendingCallWatcher* finished) {

@@ -16,6 +16,7 @@
 #include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenMusicController.h"
+#include "markets/AlertNotifier.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "platform/Log.h"
 #include "power/KeepAwakeController.h"
@@ -88,6 +89,8 @@ void SharedLaunchServices::followCalendarSetting()
 void SharedLaunchServices::installStatusBarShell()
 {
     AppShell::shared().install();
+    // A click on a price alert's notification opens the notch under the pointer.
+    AlertNotifier::shared().setPointerScreen([] { return AppShell::shared().pointerScreenID(); });
 }
 
 void SharedLaunchServices::startQuitAll()

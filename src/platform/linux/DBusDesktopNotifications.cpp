@@ -1,0 +1,146 @@
+#include "platform/linux/DBusDesktopNotifications.h"
+
+#include "platform/Log.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace lumrik {
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kDefaultAction = QStringLiteral("default");
+
+QDBusMessage busCall(const QString& method, const QVariantList& arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                          QStringLiteral("/org/freedesktop/DBus"),
+                                                          QStringLiteral("org.freedesktop.DBus"), method);
+    message.setArguments(arguments);
+    return message;
+}
+
+// Runs done with the reply once the call ends (answered, failed or timed out); owned by parent.
+template <class Reply>
+void whenAnswered(QObject* parent, const QDBusPendingCall& call, std::function<void(const Reply&)> done)
+{
+    if (call.isFinished()) { // failed at once (no bus): still answered later, never inside the caller
+        QMetaObject::invokeMethod(
+            parent, [call, done = std::move(done)] { done(Reply(call)); }, Qt::QueuedConnection);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(call, parent);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, parent,
+                     [done = std::move(done)](QDBusPendingCallWatcher* finished) {
+                         finished->deleteLater();
+                         done(Reply(*finished));
+                     });
+}
+
+} // namespace
+
+DBusDesktopNotifications::DBusDesktopNotifications(QDBusConnection connection, QString desktopEntry,
+                                                   QObject* parent)
+    : DesktopNotifications(parent), m_connection(std::move(connection)),
+      m_desktopEntry(std::move(desktopEntry))
+{
+    // Naming the service makes QtDBus pass on only signals sent by its current owner.
+    m_connection.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                         SLOT(onActionInvoked(quint32, QString)));
+    m_connection.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                         SLOT(onClosed(quint32, quint32)));
+}
+
+void DBusDesktopNotifications::checkAvailable(std::function<void(bool)> done)
+{
+    const QDBusPendingCall owned =
+        m_connection.asyncCall(busCall(QStringLiteral("NameHasOwner"), {kService}), kCallTimeoutMs);
+    whenAnswered<QDBusPendingReply<bool>>(this, owned, [this, done](const QDBusPendingReply<bool>& reply) {
+        if (reply.isValid() && reply.value()) {
+            done(true);
+            return;
+        }
+        const QDBusPendingCall listed =
+            m_connection.asyncCall(busCall(QStringLiteral("ListActivatableNames")), kCallTimeoutMs);
+        whenAnswered<QDBusPendingReply<QStringList>>(
+            this, listed, [done](const QDBusPendingReply<QStringList>& names) {
+                done(names.isValid() && names.value().contains(kService));
+            });
+    });
+}
+
+void DBusDesktopNotifications::show(const Message& message, Shown done)
+{
+    const QDBusPendingCall call = m_connection.asyncCall(
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities")),
+        kCallTimeoutMs);
+    whenAnswered<QDBusPendingReply<QStringList>>(
+        this, call, [this, message, done = std::move(done)](const QDBusPendingReply<QStringList>& reply) {
+            if (!reply.isValid()) {
+                qCInfo(log::app) << "no desktop notification service:" << reply.error().name();
+                if (done)
+                    done(std::nullopt);
+                return;
+            }
+            notify(message, reply.value(), done);
+        });
+}
+
+void DBusDesktopNotifications::notify(const Message& message, const QStringList& capabilities, Shown done)
+{
+    const bool markup = capabilities.contains(QStringLiteral("body-markup"));
+    QStringList actions;
+    if (message.clickable && capabilities.contains(QStringLiteral("actions")))
+        actions << kDefaultAction << QString();
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), m_desktopEntry}};
+    QDBusMessage notify =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    notify.setArguments({QStringLiteral("Lumrik"), message.replacesId, QString(), message.summary,
+                         markup ? escapedMarkup(message.body) : message.body, actions, hints, -1});
+    whenAnswered<QDBusPendingReply<quint32>>(
+        this, m_connection.asyncCall(notify, kCallTimeoutMs),
+        [done](const QDBusPendingReply<quint32>& reply) {
+            if (!reply.isValid())
+                qCInfo(log::app) << "notification not shown:" << reply.error().name();
+            if (done)
+                done(reply.isValid() ? std::optional(reply.value()) : std::nullopt);
+        });
+}
+
+QString DBusDesktopNotifications::escapedMarkup(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            escaped += QStringLiteral("&amp;");
+        else if (c == u'<')
+            escaped += QStringLiteral("&lt;");
+        else if (c == u'>')
+            escaped += QStringLiteral("&gt;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+void DBusDesktopNotifications::onActionInvoked(quint32 id, const QString& action)
+{
+    if (action == kDefaultAction)
+        Q_EMIT clicked(id);
+}
+
+void DBusDesktopNotifications::onClosed(quint32 id, quint32)
+{
+    Q_EMIT closed(id);
+}
+
+} // namespace lumrik

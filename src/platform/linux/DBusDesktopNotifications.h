@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/DesktopNotifications.h"
+
+#include <QDBusConnection>
+#include <QStringList>
+
+namespace lumrik {
+
+// org.freedesktop.Notifications on a bus. Asks the server's capabilities before each message: the body
+// is escaped when the server reads markup, and the default action is offered only when it lists actions.
+// Signals are taken only from the owner of the service name. Every call has a deadline.
+class DBusDesktopNotifications final : public DesktopNotifications {
+    Q_OBJECT
+public:
+    static constexpr int kCallTimeoutMs = 2000;
+
+    explicit DBusDesktopNotifications(QDBusConnection connection,
+                                      QString desktopEntry = QStringLiteral("lumrik"),
+                                      QObject* parent = nullptr);
+
+    void checkAvailable(std::function<void(bool)> done) override;
+    void show(const Message& message, Shown done) override;
+
+    // Text with &, < and > as entities, for a server that reads markup.
+    static QString escapedMarkup(const QString& text);
+
+private Q_SLOTS:
+    void onActionInvoked(quint32 id, const QString& action);
+    void onClosed(quint32 id, quint32 reason);
+
+private:
+    void notify(const Message& message, const QStringList& capabilities, Shown done);
+
+    QDBusConnection m_connection;
+    QString m_desktopEntry;
+};
+
+} // namespace lumrik

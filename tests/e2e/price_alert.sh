@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# A price alert fires in the real program: the market providers are served from the wire samples on
+# 127.0.0.1 and dunst is the desktop's notification server. With an alert on BTC below its served price,
+#  1. the first price list starts the crossing and the second source confirms it: a banner drops out of
+#     the notch and dunst shows one notification ("BTC rose above $30,000.00");
+#  2. the notification's default action (what a click does) opens the notch on BTC's page;
+#  3. the fired one-time alert is stored switched off.
+# Screenshots are saved in price_alert/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/price_alert
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+command -v dunst >/dev/null || fail "dunst is not installed (scripts/deps.sh)"
+
+alert='[{"id":"6F1D2C3B-4A59-4E68-9C7B-8A9D0E1F2A3B","coinId":"BTC","symbol":"BTC","targetPrice":30000,"currency":"USD","direction":"above","isActive":true,"createdAt":800000000,"repeatMode":"once","cooldown":3600,"awaitsReset":false}]'
+printf '{\n  "onboardingCompleted": true,\n  "separateCryptoAndStocks": true,\n  "priceAlerts": {"@data": "%s"}\n}\n' \
+    "$(printf '%s' "$alert" | base64 -w0)" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
+server=$!
+wait_for test -s "$work/port" || fail "the wire sample server did not start"
+for provider in COINBASE KRAKEN DEXSCREENER; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+done
+
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#808080'
+dunst >"$work/dunst.log" 2>&1 &
+dunst_pid=$!
+owns_notifications()
+{
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications | grep -q true
+}
+wait_for owns_notifications || fail "dunst did not start"
+xdotool mousemove 960 700
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" "$server" "$wm" "$dunst_pid" 2>/dev/null; rm -rf "$work"' EXIT
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+
+level() { "$magick" "$out/now.png" -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*u)]' info:; }
+now() { import -window root "$out/now.png"; }
+# The banner and the open notch are black where the desktop is grey.
+dark_at() { now; [ "$(level "$1" "$2")" -lt 40 ]; }
+displayed() { [ "$(dunstctl count displayed)" -ge 1 ]; }
+
+# 1. Banner and notification.
+wait_for -t 120 dark_at 960 45 || fail_with_shot "no banner (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+shot banner
+wait_for -t 30 displayed || fail_with_shot "dunst shows no notification"
+shot notification
+[ "$(dunstctl count displayed)" -eq 1 ] || fail_with_shot "more than one notification"
+
+# 2. Its default action opens the notch on BTC.
+dunstctl action 0
+wait_for -t 20 dark_at 960 150 || fail_with_shot "the notification's action did not open the notch"
+shot opened
+
+# 3. Stored switched off.
+stored=$(python3 -c 'import json,base64,sys; d=json.load(open(sys.argv[1])); print(base64.b64decode(d["priceAlerts"]["@data"]).decode())' \
+    "$XDG_CONFIG_HOME/Lumrik/defaults.conf")
+grep -q '"isActive":false' <<<"$stored" || fail "the fired alert is still armed: $stored"
+grep -q '"triggeredAt"' <<<"$stored" || fail "no firing time stored: $stored"
+echo "price alert journey passed"

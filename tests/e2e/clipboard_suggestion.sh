@@ -3,10 +3,15 @@
 # date copied in another program (xclip) is read once copying has settled and offered as "Add ... to
 # Calendar?" in a banner under the closed notch; its Add button writes the event into the calendar folder.
 # A JSON copy then offers "Tidy this JSON?"; its button copies the tidied text, which gets no banner of its
-# own. Nothing takes the keyboard. Screenshots in clipboard_suggestion/ beside where ctest runs it.
+# own; the clipboard page shows the copy's chips. Nothing takes the keyboard. Screenshots in clipboard_suggestion/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
+    # Xvfb keeps its screen in a file: the banner is found in it.
+    LUMRIK_E2E_FBDIR=$(mktemp -d)
+    export LUMRIK_E2E_FBDIR LUMRIK_E2E_XVFB_ARGS="-fbdir $LUMRIK_E2E_FBDIR"
+fi
 source "$here/common.sh"
 
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/clipboard_suggestion
@@ -84,6 +89,20 @@ sleep 2
 [ "$(grep -c 'Banner \[[0-9a-f]*\]: shown' "$log")" -eq 2 ] || fail "the tidied copy got a banner"
 [ "$(active)" = "$terminal" ] || fail_with_shot "the tidy banner took the keyboard (active $(active))"
 grep -q 'Lunch with Sam' "$log" && fail "copied text was logged"
+
+# 3. The open notch's clipboard page: pointing at the first JSON copy (second row) shows its card with
+#    the Tidy chip; the tidied copy above it needs none.
+xdotool mousemove 960 300
+xdotool mousemove 1010 18
+wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -lt 60 ]" || fail_with_shot "the notch did not open"
+sleep 1
+# The page buttons: calendar, then clipboard.
+xdotool mousemove 783 21 click 1
+sleep 1
+xdotool mousemove 1050 109
+sleep 1
+shot page-chips
+[ "$(active)" = "$terminal" ] || fail_with_shot "the page took the keyboard (active $(active))"
 
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"

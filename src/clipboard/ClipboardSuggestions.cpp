@@ -35,7 +35,61 @@ void ClipboardSuggestions::attach(ClipboardHistory& history)
     if (m_history)
         return;
     m_history = &history;
-    history.onCapture = [this](const ClipboardItem& item) { captured(item); };
+    const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
+    history.onCapture = [weak](const ClipboardItem& item) {
+        if (const auto alive = weak.lock())
+            (*alive)->handleCapture(item);
+    };
+    history.onItemsChanged = [weak](const QList<ClipboardItem>& items) {
+        if (const auto alive = weak.lock())
+            (*alive)->itemsChanged(items);
+    };
+    itemsChanged(history.items());
+}
+
+void ClipboardSuggestions::handleCapture(const ClipboardItem& item)
+{
+    const std::optional<size_t> previous = m_latestCapture;
+    setLatestCapture(item.fingerprint);
+    if (!m_services.isEnabled()) {
+        qCInfo(log::intelligence).noquote()
+            << QStringLiteral("Copy [%1] not looked at: off").arg(ClipboardItem::logID(item.fingerprint));
+        return;
+    }
+    if (!previous || *previous != item.fingerprint)
+        cancelPendingBanner();
+    settle(item);
+}
+
+void ClipboardSuggestions::settle(const ClipboardItem& item)
+{
+    if (!m_services.scheduler) {
+        captured(item, {}, true);
+        return;
+    }
+    const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
+    m_settleTask =
+        ScheduledTask(*m_services.scheduler, m_services.scheduler->schedule(kSettleSeconds, [weak, item] {
+            if (const auto alive = weak.lock())
+                (*alive)->captured(item, {}, true);
+        }));
+}
+
+void ClipboardSuggestions::itemsChanged(const QList<ClipboardItem>& items)
+{
+    QSet<size_t> live;
+    for (const ClipboardItem& item : items)
+        live.insert(item.fingerprint);
+    const qsizetype before = m_suggestions.size();
+    for (auto it = m_suggestions.begin(); it != m_suggestions.end();)
+        it = live.contains(it.key()) ? std::next(it) : m_suggestions.erase(it);
+    if (m_suggestions.size() != before)
+        m_revision.set(m_revision.peek() + 1);
+    m_liveFingerprints = std::move(live);
+    if (items.isEmpty()) {
+        m_settleTask.cancel();
+        cancelPendingBanner();
+    }
 }
 
 namespace {
@@ -71,44 +125,84 @@ QString findings(const ClipboardTextAnalysis& analysis)
 
 } // namespace
 
-void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<void()> done)
+void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<void()> done, bool offerBanner)
 {
     const size_t fingerprint = item.fingerprint;
-    setLatestCapture(fingerprint);
-    cancelPendingBanner();
+    const auto finish = [this, &item, offerBanner, &done] {
+        stored(item, offerBanner);
+        if (done)
+            done();
+    };
+    if (m_liveFingerprints && !m_liveFingerprints->contains(fingerprint)) {
+        if (offerBanner)
+            qCInfo(log::intelligence).noquote()
+                << QStringLiteral("Copy [%1] not looked at: no longer in the history")
+                       .arg(ClipboardItem::logID(fingerprint));
+        return;
+    }
     if (item.kind == ClipboardItem::Kind::Image || item.kind == ClipboardItem::Kind::Files) {
         setSuggestion(fingerprint,
                       ClipboardSuggestion{item.kind == ClipboardItem::Kind::Image, {}, {}, false});
-        if (done)
-            done();
+        finish();
         return;
     }
-    const QString text = item.kind == ClipboardItem::Kind::Url ? item.url.toString() : item.text;
+    if (item.kind == ClipboardItem::Kind::Url) {
+        ClipboardTextAnalysis analysis;
+        analysis.links = {item.url};
+        if (const std::optional<QUrl> cleaned = ClipboardTextAnalysis::cleanedLink(item.url))
+            analysis.tidied = cleaned->toString();
+        setSuggestion(fingerprint, ClipboardSuggestion{false, analysis, std::nullopt, false});
+        finish();
+        return;
+    }
+    const QString text = item.text;
     const QStringList languages = QLocale::system().uiLanguages();
+    const QString targetLanguage = m_services.translationTarget();
     std::optional<QString> target;
-    if (const QString chosen = SettingsManager::shared().intelligenceTranslateTarget(); !chosen.isEmpty())
-        target = chosen;
+    if (!targetLanguage.isEmpty())
+        target = targetLanguage;
+    const bool translationAllowed = m_services.allows(ClipboardAction::Translate);
+    const auto canTranslate = m_services.canTranslate;
     const QDateTime now = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTimeUtc();
     const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
-    QThreadPool::globalInstance()->start(
-        [weak, fingerprint, text, languages, target, now, done = std::move(done)] {
-            ClipboardTextAnalysis analysis = ClipboardTextAnalysis::analyze(text, languages, target, now);
-            std::optional<ClipboardEventDraft> draft = ClipboardEventDraft::make(text, analysis);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [weak, fingerprint, analysis = std::move(analysis), draft = std::move(draft), done] {
-                    const auto alive = weak.lock();
-                    if (!alive)
-                        return;
+    QThreadPool::globalInstance()->start([weak, item, text, languages, target, translationAllowed,
+                                          canTranslate, now, offerBanner, done = std::move(done)] {
+        ClipboardTextAnalysis analysis = ClipboardTextAnalysis::analyze(text, languages, target, now);
+        std::optional<ClipboardEventDraft> draft = ClipboardEventDraft::make(text, analysis);
+        const bool translatable = translationAllowed && target && analysis.isForeignLanguage &&
+                                  analysis.language && canTranslate &&
+                                  canTranslate(*analysis.language, *target);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak, item, analysis = std::move(analysis), draft = std::move(draft), translatable, offerBanner,
+             done] {
+                const auto alive = weak.lock();
+                if (!alive)
+                    return;
+                ClipboardSuggestions& self = **alive;
+                const QString id = ClipboardItem::logID(item.fingerprint);
+                if (self.m_liveFingerprints && !self.m_liveFingerprints->contains(item.fingerprint)) {
                     qCInfo(log::intelligence).noquote()
-                        << QStringLiteral("Read [%1]: %2")
-                               .arg(ClipboardItem::logID(fingerprint), findings(analysis));
-                    (*alive)->setSuggestion(fingerprint, ClipboardSuggestion{false, analysis, draft, false});
-                    if (done)
-                        done();
-                },
-                Qt::QueuedConnection);
-        });
+                        << QStringLiteral("Copy [%1] not looked at: removed from the history meanwhile")
+                               .arg(id);
+                    return;
+                }
+                qCInfo(log::intelligence).noquote()
+                    << QStringLiteral("Read [%1]: %2").arg(id, findings(analysis));
+                self.setSuggestion(item.fingerprint,
+                                   ClipboardSuggestion{false, analysis, draft, translatable});
+                self.stored(item, offerBanner);
+                if (done)
+                    done();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ClipboardSuggestions::stored(const ClipboardItem& item, bool offerBanner)
+{
+    if (offerBanner && m_services.clock)
+        this->offerBanner(item, false, m_services.clock->now());
 }
 
 void ClipboardSuggestions::setBannerServices(BannerServices services)
@@ -122,13 +216,106 @@ void ClipboardSuggestions::itemAppeared(const ClipboardItem&, bool)
 
 void ClipboardSuggestions::setSuggestion(size_t fingerprint, ClipboardSuggestion suggestion)
 {
+    const auto it = m_suggestions.constFind(fingerprint);
+    if (it != m_suggestions.cend() && it.value() == suggestion)
+        return;
     m_suggestions.insert(fingerprint, std::move(suggestion));
+    m_revision.set(m_revision.peek() + 1);
 }
 
 const ClipboardSuggestion* ClipboardSuggestions::suggestion(size_t fingerprint) const
 {
     const auto it = m_suggestions.constFind(fingerprint);
     return it == m_suggestions.cend() ? nullptr : &it.value();
+}
+
+QList<ClipboardAction> ClipboardSuggestions::actions(const ClipboardItem& item) const
+{
+    const ClipboardSuggestion* suggestion = this->suggestion(item.fingerprint);
+    if (!suggestion || !m_services.isEnabled())
+        return {};
+    QList<ClipboardAction> actions;
+    const std::optional<ClipboardEventDraft>& draft = suggestion->eventDraft;
+    if (m_services.allows(ClipboardAction::AddToCalendar) && m_services.calendarUsable() && draft &&
+        (!draft->isAllDay || draft->isRefined) && !draft->title.isEmpty())
+        actions << ClipboardAction::AddToCalendar;
+    if (m_services.allows(ClipboardAction::Translate) && suggestion->canTranslate)
+        actions << ClipboardAction::Translate;
+    if (suggestion->isImage && m_services.allows(ClipboardAction::TextFromImage))
+        actions << ClipboardAction::TextFromImage;
+    if (suggestion->analysis && suggestion->analysis->tidied && m_services.allows(ClipboardAction::Tidy))
+        actions << ClipboardAction::Tidy;
+    return actions;
+}
+
+void ClipboardSuggestions::addOwnResult(size_t fingerprint)
+{
+    m_ownResultFingerprints.removeAll(fingerprint);
+    m_ownResultFingerprints.append(fingerprint);
+    while (m_ownResultFingerprints.size() > kMaxOwnResults)
+        m_ownResultFingerprints.removeFirst();
+}
+
+void ClipboardSuggestions::copyResult(const QString& text)
+{
+    if (text.isEmpty() || !m_history)
+        return;
+    const QDateTime now = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTimeUtc();
+    addOwnResult(ClipboardItem::forTextOrLink(text, now).fingerprint);
+    m_history->copyText(text);
+}
+
+void ClipboardSuggestions::perform(const ClipboardItem& item, ClipboardAction action)
+{
+    const ClipboardSuggestion* suggestion = this->suggestion(item.fingerprint);
+    if (!suggestion || !m_services.allows(action))
+        return;
+    const QString id = ClipboardItem::logID(item.fingerprint);
+    const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
+    const size_t fingerprint = item.fingerprint;
+    // Results of work that ran meanwhile are kept only while the item's suggestion still exists.
+    const auto copyLater = [weak, fingerprint, id](const QString& what) {
+        return [weak, fingerprint, id, what](const QString& text) {
+            const auto alive = weak.lock();
+            if (!alive || !(*alive)->suggestion(fingerprint))
+                return;
+            if (text.isEmpty()) {
+                qCInfo(log::intelligence).noquote() << QStringLiteral("%1 [%2]: no result").arg(what, id);
+                return;
+            }
+            (*alive)->copyResult(text);
+            qCInfo(log::intelligence).noquote() << QStringLiteral("%1 [%2]: copied").arg(what, id);
+        };
+    };
+    switch (action) {
+    case ClipboardAction::AddToCalendar:
+        if (suggestion->eventDraft && m_services.addEvent) {
+            const bool added = m_services.addEvent(*suggestion->eventDraft);
+            qCInfo(log::intelligence).noquote()
+                << QStringLiteral("Event [%1]: %2")
+                       .arg(id,
+                            added ? QStringLiteral("added to the calendar") : QStringLiteral("not added"));
+        }
+        break;
+    case ClipboardAction::Tidy:
+        if (suggestion->analysis && suggestion->analysis->tidied) {
+            copyResult(*suggestion->analysis->tidied);
+            qCInfo(log::intelligence).noquote() << QStringLiteral("Tidy [%1]: copied").arg(id);
+        }
+        break;
+    case ClipboardAction::Translate:
+        if (suggestion->canTranslate && suggestion->analysis && suggestion->analysis->language &&
+            m_services.translate)
+            m_services.translate(item.text, *suggestion->analysis->language, m_services.translationTarget(),
+                                 copyLater(QStringLiteral("Translate")));
+        break;
+    case ClipboardAction::TextFromImage:
+        if (suggestion->isImage && m_services.recognize)
+            m_services.recognize(item.imageData, copyLater(QStringLiteral("Copy Text")));
+        break;
+    case ClipboardAction::Summarize:
+        break;
+    }
 }
 
 std::optional<ClipboardBannerKind> ClipboardSuggestions::bannerKind(const ClipboardItem& item,
@@ -340,9 +527,14 @@ NotchNotification ClipboardSuggestions::bannerNotification(const ClipboardBanner
     action.title = actionTitle;
     if (std::holds_alternative<ClipboardBannerKind::Event>(kind.value))
         action.symbol = QStringLiteral("plus");
-    action.perform = [weak, fingerprint, kind] {
-        if (const auto alive = weak.lock(); alive && (*alive)->m_services.performAction)
-            (*alive)->m_services.performAction(fingerprint, kind);
+    action.perform = [weak, item, kind] {
+        const auto alive = weak.lock();
+        if (!alive)
+            return;
+        if ((*alive)->m_services.performAction)
+            (*alive)->m_services.performAction(item.fingerprint, kind);
+        else
+            (*alive)->perform(item, kind.action());
     };
     notification.action = std::move(action);
     notification.showsCloseButton = true;

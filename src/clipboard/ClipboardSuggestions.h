@@ -7,6 +7,7 @@
 #include "platform/Scheduler.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 
 #include <functional>
@@ -24,11 +25,17 @@ struct ClipboardItem;
 // Suggestions drawn from what the user copies, and the gate of the suggestion banner: whether a banner
 // shows now, waits (retried each second for up to 20 s) or is declined; every decision is logged with the
 // item's log id and a reason, never with the copied text.
+//
+// A capture is read once copying has settled (1.5 s after the last copy of a burst; only that one is read),
+// off the GUI thread; then the translation pair is checked and the banner offered. Texts Lumrik puts on the
+// clipboard itself (the last 8) never get a banner. Suggestions live as long as their item is in the history.
 class ClipboardSuggestions {
 public:
     static constexpr const char* kBannerKey = "clipboard:suggestion";
     static constexpr double kWaitSeconds = 20;
     static constexpr double kRetrySeconds = 1;
+    static constexpr double kSettleSeconds = 1.5;
+    static constexpr qsizetype kMaxOwnResults = 8;
 
     // Where the banner gate looks; all must be set before a banner is offered.
     struct BannerServices {
@@ -41,9 +48,22 @@ public:
         std::function<bool()> screenShared = [] { return false; };
         std::function<bool(ClipboardAction)> allows = [](ClipboardAction) { return true; };
         std::function<bool()> calendarUsable = [] { return true; };
-        // The banner's button and tap.
+        // The banner's button (when unset, the engine's own perform) and tap.
         std::function<void(size_t fingerprint, const ClipboardBannerKind& kind)> performAction;
         std::function<void(size_t fingerprint)> reveal;
+        // The master switch of suggestions; while off, copies are not looked at.
+        std::function<bool()> isEnabled = [] { return true; };
+        // The language suggestions translate into (two-letter code).
+        std::function<QString()> translationTarget = [] { return QStringLiteral("en"); };
+        // Whether a pair from one language into another is installed. Called on a worker thread.
+        std::function<bool(const QString& from, const QString& to)> canTranslate =
+            [](const QString&, const QString&) { return false; };
+        // The actions' outlets, on the GUI thread; done runs there too (with an empty text on failure).
+        std::function<bool(const ClipboardEventDraft& draft)> addEvent;
+        std::function<void(const QString& text, const QString& from, const QString& to,
+                           std::function<void(QString)> done)>
+            translate;
+        std::function<void(const QByteArray& image, std::function<void(QString)> done)> recognize;
     };
 
     ClipboardSuggestions() = default;
@@ -51,11 +71,17 @@ public:
     ClipboardSuggestions& operator=(const ClipboardSuggestions&) = delete;
 
     static ClipboardSuggestions& shared();
-    // Connects to the history once: every capture is read (ClipboardTextAnalysis, off the GUI thread) and
-    // its suggestion stored; the log names what was found, never the text.
+    // Connects to the history once: every capture settles, is read (ClipboardTextAnalysis, off the GUI
+    // thread) and its suggestion stored; the log names what was found, never the text.
     void attach(ClipboardHistory& history);
-    // Reads a captured item; done (optional) runs on the GUI thread once its suggestion is stored.
-    void captured(const ClipboardItem& item, std::function<void()> done = {});
+    // A capture of the history: waits for copying to settle, then reads the item and offers its banner.
+    void handleCapture(const ClipboardItem& item);
+    // The history's items changed: suggestions of items no longer there are dropped.
+    void itemsChanged(const QList<ClipboardItem>& items);
+    bool isSettling() const { return m_settleTask.isPending(); }
+    // Reads an item now; done (optional) runs on the GUI thread once its suggestion is stored (after the
+    // banner was offered, when offerBanner).
+    void captured(const ClipboardItem& item, std::function<void()> done = {}, bool offerBanner = false);
     bool isAttached() const { return m_history != nullptr; }
     void setBannerServices(BannerServices services);
 
@@ -74,8 +100,17 @@ public:
     // The engine's reading of each item, by fingerprint.
     void setSuggestion(size_t fingerprint, ClipboardSuggestion suggestion);
     const ClipboardSuggestion* suggestion(size_t fingerprint) const;
-    // Texts Lumrik put on the clipboard itself, and the newest capture.
-    void addOwnResult(size_t fingerprint) { m_ownResultFingerprints.insert(fingerprint); }
+    // Moves on at every change of the suggestions (observable: views follow it).
+    quint64 revision() const { return m_revision(); }
+    // The chips of an item, in a fixed order: Add to Calendar, Translate, Copy Text (images), Tidy.
+    QList<ClipboardAction> actions(const ClipboardItem& item) const;
+    // Runs an action of an item's suggestion; its text results go on the clipboard as Lumrik's own copy.
+    void perform(const ClipboardItem& item, ClipboardAction action);
+    // Puts a text on the clipboard through the history, remembered as Lumrik's own (no banner for it).
+    void copyResult(const QString& text);
+    // Texts Lumrik put on the clipboard itself (the last 8), and the newest capture.
+    void addOwnResult(size_t fingerprint);
+    bool isOwnResult(size_t fingerprint) const { return m_ownResultFingerprints.contains(fingerprint); }
     void setLatestCapture(std::optional<size_t> fingerprint) { m_latestCapture = fingerprint; }
 
     // The banner gate.
@@ -98,15 +133,20 @@ private:
     void waitForBanner(const ClipboardItem& item, const QString& reason, const QDateTime& now);
     void retryBanner(const ClipboardItem& item, const QDateTime& deadline);
     bool suggestionBannerIsUp() const;
+    void settle(const ClipboardItem& item);
+    void stored(const ClipboardItem& item, bool offerBanner);
 
     ClipboardHistory* m_history = nullptr;
+    ScheduledTask m_settleTask;
+    std::optional<QSet<size_t>> m_liveFingerprints; // none until the history reports its items
     int m_visiblePages = 0;
     ObservationRegistrar m_registrar;
     Observed<std::optional<size_t>> m_focusRequest{m_registrar};
+    Observed<quint64> m_revision{m_registrar, 0};
 
     BannerServices m_services;
     QHash<size_t, ClipboardSuggestion> m_suggestions;
-    QSet<size_t> m_ownResultFingerprints;
+    QList<size_t> m_ownResultFingerprints; // oldest first
     std::optional<size_t> m_latestCapture;
     ClipboardBannerGate m_bannerGate;
     std::optional<ClipboardShownBanner> m_shownBanner;

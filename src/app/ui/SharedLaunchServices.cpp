@@ -1,14 +1,19 @@
 #include "app/ui/SharedLaunchServices.h"
 
 #include "activities/BluetoothAccessoryMonitor.h"
+#include "app/AppNotifications.h"
 #include "app/DockPresence.h"
+#include "app/FullScreenMonitor.h"
 #include "app/SettingsRouter.h"
 #include "app/SystemActivity.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
+#include "clipboard/ClipboardScreenShare.h"
 #include "clipboard/ClipboardSuggestions.h"
+#include "clipboard/ClipboardTextRecognizer.h"
+#include "clipboard/ClipboardTranslator.h"
 #include "clipboard/LumrikIntelligence.h"
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
@@ -17,8 +22,13 @@
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenMusicController.h"
 #include "markets/AlertNotifier.h"
+#include "notch/NotchNotificationCenter.h"
+#include "onboarding/GuidedTourSamples.h"
 #include "onboarding/ui/OnboardingController.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Scheduler.h"
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
 #include "remote/LumrikUpdater.h"
@@ -30,6 +40,9 @@
 #include "switcher/AltTabSettings.h"
 #include "tray/DownloadNotifier.h"
 #include "tray/TrayQuickLook.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 namespace lumrik {
 
@@ -72,7 +85,52 @@ void SharedLaunchServices::startIntelligence()
 
 void SharedLaunchServices::attachClipboardSuggestions()
 {
-    ClipboardSuggestions::shared().attach(ClipboardHistory::shared());
+    ClipboardSuggestions& suggestions = ClipboardSuggestions::shared();
+    SettingsManager& settings = SettingsManager::shared();
+    ClipboardSuggestions::BannerServices services;
+    services.scheduler = &TimerScheduler::shared();
+    services.clock = &SystemClock::shared();
+    services.center = &NotchNotificationCenter::shared();
+    services.suggestInNotch = [&settings] { return settings.intelligenceSuggestInNotch(); };
+    services.tourOrWelcomeUp = [] { return GuidedTourSamples::shared().isActive(); };
+    services.fullScreen = [] { return !FullScreenMonitor::shared().fullScreenScreenIDs().isEmpty(); };
+    services.screenShared = [] { return ClipboardScreenShare::shared().hidesClipboard(); };
+    services.allows = [](ClipboardAction action) { return LumrikIntelligence::shared().allows(action); };
+    services.calendarUsable = [] {
+        return CalendarService::shared().access() != CalendarAccess::Unavailable;
+    };
+    services.reveal = [](size_t) {
+        NotificationCenter::defaultCenter().post(AppNotifications::clipboardRevealRequested());
+    };
+    services.isEnabled = [&settings] { return settings.intelligenceEnabled(); };
+    services.translationTarget = [&settings] {
+        const QString chosen = settings.intelligenceTranslateTarget();
+        return chosen.isEmpty() ? QLocale::system().name().section(QLatin1Char('_'), 0, 0) : chosen;
+    };
+    services.canTranslate = [](const QString& from, const QString& to) {
+        return ClipboardTranslator().availability(from, to) == ClipboardTranslator::Availability::Installed;
+    };
+    services.addEvent = [](const ClipboardEventDraft& draft) {
+        return ClipboardActions::addEvent(CalendarService::shared(), draft) ==
+               ClipboardActions::AddEventOutcome::Added;
+    };
+    services.translate = [](const QString& text, const QString& from, const QString& to,
+                            std::function<void(QString)> done) {
+        ClipboardTranslator().translate(
+            text, from, to, QCoreApplication::instance(),
+            [done](const ClipboardTranslator::Outcome& outcome) {
+                done(outcome.kind == ClipboardTranslator::Kind::Translated ? outcome.text : QString());
+            });
+    };
+    services.recognize = [](const QByteArray& image, std::function<void(QString)> done) {
+        ClipboardTextRecognizer().recognize(
+            image, QCoreApplication::instance(), [done](const ClipboardTextRecognizer::Outcome& outcome) {
+                done(outcome.kind == ClipboardTextRecognizer::Kind::Text ? outcome.text : QString());
+            });
+    };
+    suggestions.setBannerServices(std::move(services));
+    ClipboardScreenShare::shared().onHide = [&suggestions] { suggestions.takeDownBanner(); };
+    suggestions.attach(ClipboardHistory::shared());
 }
 
 void SharedLaunchServices::followCalendarSetting()

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace lumrik::ClipboardItemPainter {
 
 namespace {
@@ -177,8 +179,58 @@ void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, 
     painter.restore();
 }
 
+namespace {
+
+QFont chipFont()
+{
+    return notchBannerFont(10, QFont::DemiBold);
+}
+
+// The footer's height: the kind line and the description line, if any.
+qreal footerHeight(const ClipboardItem& item)
+{
+    const qreal headerHeight = QFontMetricsF(notchBannerFont(12, QFont::DemiBold)).height();
+    const qreal detailHeight = QFontMetricsF(notchBannerFont(11, QFont::Medium)).height();
+    return headerHeight + (item.detailLine() ? 1 + detailHeight : 0);
+}
+
+} // namespace
+
+QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QList<ClipboardAction>& actions)
+{
+    const QRectF inner = card.adjusted(10, 10, -10, -10);
+    const qreal top = inner.bottom() - footerHeight(item) - 6 - kChipHeight;
+    const QFontMetricsF metrics(chipFont());
+    QList<QRectF> rects;
+    qreal x = inner.left();
+    for (const ClipboardAction action : actions) {
+        const qreal w = std::ceil(metrics.horizontalAdvance(ClipboardActions::title(action))) + 16;
+        if (x + w > inner.right() + 0.5)
+            break;
+        rects << QRectF(x, top, w, kChipHeight);
+        x += w + 5;
+    }
+    return rects;
+}
+
+void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<ClipboardAction>& actions,
+                std::optional<qsizetype> hovered)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (qsizetype i = 0; i < rects.size() && i < actions.size(); ++i) {
+        const QRectF& chip = rects.at(i);
+        painter.setBrush(hovered == i ? white(0.22) : white(0.14));
+        painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
+        drawElided(painter, chip, ClipboardActions::title(actions.at(i)), chipFont(), white(0.92),
+                   Qt::ElideNone, Qt::AlignCenter);
+    }
+    painter.restore();
+}
+
 void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
-               bool isConfirmed, bool isHovered)
+               bool isConfirmed, bool isHovered, bool hasChips)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -212,8 +264,9 @@ void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item,
                    *detail, detailFont, white(0.45), Qt::ElideMiddle);
 
     // The preview above the footer.
+    const qreal previewBottom = footer.top() - 8 - (hasChips ? kChipHeight + 6 : 0);
     const QRectF preview(inner.left(), inner.top(), inner.width(),
-                         std::max<qreal>(0, footer.top() - 8 - inner.top()));
+                         std::max<qreal>(0, previewBottom - inner.top()));
     switch (item.kind) {
     case ClipboardItem::Kind::Text:
         if (const auto color = parseHexColor(item.text)) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
 
+#include <QList>
 #include <QRectF>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -25,9 +29,17 @@ void paintGlyph(QPainter& painter, const QRectF& box, const ClipboardItem& item)
 void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const RowLook& look);
 // The pin's place in a row.
 QRectF pinRect(const QRectF& row);
-// The preview card: the content large, the kind (or "Copied") with the age, and the description line.
+// The preview card: the content large, the kind (or "Copied") with the age, and the description line;
+// with chips, their strip sits between the preview and the footer.
 void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
-               bool isConfirmed, bool isHovered);
+               bool isConfirmed, bool isHovered, bool hasChips = false);
+
+inline constexpr qreal kChipHeight = 20;
+// The suggestion chips of a card, left to right from the strip's left edge; a chip that does not fit whole
+// is left out.
+QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QList<ClipboardAction>& actions);
+void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<ClipboardAction>& actions,
+                std::optional<qsizetype> hovered);
 // The empty and hidden states: symbol, title and body centred in rect.
 void paintState(QPainter& painter, const QRectF& rect, const QString& symbol, const QString& title,
                 const QString& body);

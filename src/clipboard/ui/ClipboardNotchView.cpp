@@ -30,6 +30,7 @@ ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScree
         m_history.confirmedItemID();
         m_screenShare.hidesClipboard();
         m_suggestions.focusRequest();
+        m_suggestions.revision();
         modelChanged();
     });
 }
@@ -100,6 +101,23 @@ QRectF ClipboardNotchView::clearButtonRect() const
     return QRectF(width() - kPaddingX - w, kPaddingY, w, kHeaderHeight);
 }
 
+QList<ClipboardAction> ClipboardNotchView::chipActions() const
+{
+    if (state() != State::Items)
+        return {};
+    const std::optional<ClipboardItem> item = selectedItem();
+    return item ? m_suggestions.actions(*item) : QList<ClipboardAction>{};
+}
+
+QList<QRectF> ClipboardNotchView::chipRects() const
+{
+    const std::optional<ClipboardItem> item = selectedItem();
+    const QList<ClipboardAction> actions = chipActions();
+    if (!item || actions.isEmpty())
+        return {};
+    return ClipboardItemPainter::chipRects(cardRect(), *item, actions);
+}
+
 bool ClipboardNotchView::showsClearButton() const
 {
     if (state() != State::Items)
@@ -166,9 +184,15 @@ void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
     setHoveredRow(rowAt(point));
     const bool clear = showsClearButton() && clearButtonRect().contains(point);
     const bool card = state() == State::Items && cardRect().contains(point);
-    if (clear != m_clearHovered || card != m_cardHovered) {
+    std::optional<qsizetype> chip;
+    const QList<QRectF> chips = card ? chipRects() : QList<QRectF>{};
+    for (qsizetype i = 0; i < chips.size(); ++i)
+        if (chips.at(i).contains(point))
+            chip = i;
+    if (clear != m_clearHovered || card != m_cardHovered || chip != m_hoveredChip) {
         m_clearHovered = clear;
         m_cardHovered = card;
+        m_hoveredChip = chip;
         update();
     }
 }
@@ -177,6 +201,7 @@ void ClipboardNotchView::leaveEvent(QEvent* event)
 {
     setHoveredRow(std::nullopt);
     m_clearHovered = m_cardHovered = false;
+    m_hoveredChip.reset();
     update();
     QWidget::leaveEvent(event);
 }
@@ -199,6 +224,13 @@ void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
             m_history.copy(item);
         return;
     }
+    const QList<QRectF> chips = chipRects();
+    for (qsizetype i = 0; i < chips.size(); ++i)
+        if (chips.at(i).contains(point)) {
+            if (const auto item = selectedItem())
+                m_suggestions.perform(*item, chipActions().at(i));
+            return;
+        }
     if (cardRect().contains(point))
         if (const auto item = selectedItem())
             m_history.copy(*item);
@@ -330,10 +362,14 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
         return;
     }
     const QList<ClipboardItem> items = visibleItems();
-    if (const auto item = selectedItem())
-        ClipboardItemPainter::paintCard(painter, cardRect(), *item,
-                                        ClipboardItem::ageText(item->date, m_clock.now()),
-                                        m_history.confirmedItemID() == item->id, m_cardHovered);
+    if (const auto item = selectedItem()) {
+        const QList<ClipboardAction> actions = chipActions();
+        const QList<QRectF> chips = chipRects();
+        ClipboardItemPainter::paintCard(
+            painter, cardRect(), *item, ClipboardItem::ageText(item->date, m_clock.now()),
+            m_history.confirmedItemID() == item->id, m_cardHovered, !chips.isEmpty());
+        ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip);
+    }
     paintHeader(painter, static_cast<int>(items.size()));
     paintRows(painter, items);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
 #include "platform/Observation.h"
 
@@ -21,7 +22,8 @@ class Clock;
 // (glyph, title, pin, age), a header with the count and "Clear" for everything not pinned. A click on a
 // row or on the card copies the item back; the pin keeps it at the top. An empty history shows the empty
 // state; while the screen is shared the hidden state, whatever the history holds. The pointer moves the
-// preview; nothing here takes the keyboard. Ages move on every 30 s while the page shows.
+// preview; nothing here takes the keyboard. The card shows the item's suggestion chips; a click on one runs
+// its action. Ages move on every 30 s while the page shows.
 class ClipboardNotchView : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +53,9 @@ public:
     QRectF rowRect(int index) const;
     QRectF pinRect(int index) const;
     QRectF clearButtonRect() const;
+    // The suggestion chips of the card's item, with their places.
+    QList<ClipboardAction> chipActions() const;
+    QList<QRectF> chipRects() const;
     bool showsClearButton() const;
     std::optional<int> rowAt(const QPointF& point) const;
 
@@ -81,6 +86,7 @@ private:
     QTimer m_ageTimer;
     std::optional<QUuid> m_focusedID;
     std::optional<int> m_hoveredRow;
+    std::optional<qsizetype> m_hoveredChip;
     bool m_clearHovered = false;
     bool m_cardHovered = false;
     bool m_shown = false;

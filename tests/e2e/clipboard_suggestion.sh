@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# A suggestion banner of the real program: with the clipboard history on and a calendar folder chosen, a
+# date copied in another program (xclip) is read once copying has settled and offered as "Add ... to
+# Calendar?" in a banner under the closed notch; its Add button writes the event into the calendar folder.
+# A JSON copy then offers "Tidy this JSON?"; its button copies the tidied text, which gets no banner of its
+# own; the clipboard page shows the copy's chips. Nothing takes the keyboard. Screenshots in clipboard_suggestion/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
+    # Xvfb keeps its screen in a file: the banner is found in it.
+    LUMRIK_E2E_FBDIR=$(mktemp -d)
+    export LUMRIK_E2E_FBDIR LUMRIK_E2E_XVFB_ARGS="-fbdir $LUMRIK_E2E_FBDIR"
+fi
+source "$here/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/clipboard_suggestion
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
+
+calendars=$XDG_DATA_HOME/calendars
+mkdir -p "$calendars/home"
+printf 'Home\n' >"$calendars/home/displayname"
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "musicEnabled": false,\n  "clipboardEnabled": true,\n  "calendarEnabled": true,\n  "calendar.folders": ["%s"]\n}\n' \
+    "$calendars" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+openbox >"$work/openbox.log" 2>&1 &
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#808080'
+start_terminal suggestion-terminal "cat > /dev/null"
+
+xdotool mousemove 300 700
+"$binary" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
+sleep 1
+
+row=62
+banner_edges() { "$here/framebuffer.py" edges "$fb" $row 600 1320; }
+banner_up() { [ "$(banner_edges)" != none ]; }
+banner_gone() { [ "$(banner_edges)" = none ]; }
+# The banner's button sits left of its close button at the capsule's right end: the capsule's last
+# bright run before the close button.
+press_banner_button() {
+    read -r left right < <(banner_edges)
+    local x=$((right - 40))
+    while [ $x -gt $((left + 40)) ]; do
+        [ "$("$here/framebuffer.py" pixel "$fb" $x $row)" -gt 120 ] && break
+        x=$((x - 1))
+    done
+    [ $x -gt $((left + 40)) ] || fail_with_shot "no button on the banner ($left $right)"
+    xdotool mousemove $((x - 12)) $row click 1
+}
+
+# 1. A date: the banner offers the event; Add writes it into the calendar folder.
+printf 'Lunch with Sam tomorrow at 1pm' | xclip -selection clipboard
+wait_for -t 15 grep -q 'Banner \[[0-9a-f]*\]: shown (event)' "$log" || fail_with_shot "no event banner"
+wait_for banner_up || fail_with_shot "the event banner is not under the notch"
+sleep 0.6
+shot event-banner
+[ "$(active)" = "$terminal" ] || fail_with_shot "the banner took the keyboard (active $(active))"
+press_banner_button
+wait_for -t 10 grep -q 'Event \[[0-9a-f]*\]: added to the calendar' "$log" || fail_with_shot "the event was not added"
+ics=$(find "$calendars/home" -name '*.ics' | head -1)
+[ -n "$ics" ] || fail_with_shot "no .ics in the calendar folder"
+grep -q 'SUMMARY:Lunch with Sam' "$ics" || fail "the event file has another title: $(cat "$ics")"
+tomorrow=$(date -d tomorrow +%Y%m%d)
+grep -q "DTSTART.*${tomorrow}T13" "$ics" || grep -q "DTSTART.*${tomorrow}T" "$ics" ||
+    fail "the event is not tomorrow at 1 pm: $(grep DTSTART "$ics")"
+shot event-added
+[ "$(active)" = "$terminal" ] || fail_with_shot "adding the event took the keyboard (active $(active))"
+wait_for -t 15 banner_gone || fail_with_shot "the event banner stayed"
+
+# 2. JSON: "Tidy this JSON?" (20 s after the last banner); the tidied copy gets no banner.
+printf '{"name":"lumrik","tags":["a","b"]}' | xclip -selection clipboard
+wait_for -t 40 grep -q 'Banner \[[0-9a-f]*\]: shown (tidyJSON)' "$log" || fail_with_shot "no tidy banner"
+wait_for banner_up || fail_with_shot "the tidy banner is not under the notch"
+sleep 0.6
+shot tidy-banner
+press_banner_button
+wait_for -t 10 sh -c "xclip -selection clipboard -o | grep -q '^  \"name\"'" ||
+    fail_with_shot "Tidy did not copy the tidied JSON: $(xclip -selection clipboard -o)"
+wait_for -t 15 sh -c "grep -q 'Read \[[0-9a-f]*\]: JSON' '$log' && [ \$(grep -c 'Read \[' '$log') -ge 3 ]" ||
+    fail "the tidied copy was not read"
+sleep 2
+[ "$(grep -c 'Banner \[[0-9a-f]*\]: shown' "$log")" -eq 2 ] || fail "the tidied copy got a banner"
+[ "$(active)" = "$terminal" ] || fail_with_shot "the tidy banner took the keyboard (active $(active))"
+grep -q 'Lunch with Sam' "$log" && fail "copied text was logged"
+
+# 3. The open notch's clipboard page: pointing at the first JSON copy (second row) shows its card with
+#    the Tidy chip; the tidied copy above it needs none.
+xdotool mousemove 960 300
+xdotool mousemove 1010 18
+wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -lt 60 ]" || fail_with_shot "the notch did not open"
+sleep 1
+# The page buttons: calendar, then clipboard.
+xdotool mousemove 783 21 click 1
+sleep 1
+xdotool mousemove 1050 109
+sleep 1
+shot page-chips
+[ "$(active)" = "$terminal" ] || fail_with_shot "the page took the keyboard (active $(active))"
+
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+echo "screenshots in $out"

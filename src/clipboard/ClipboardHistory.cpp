@@ -4,6 +4,7 @@
 #include "app/SystemActivity.h"
 #include "clipboard/ClipboardScreenShare.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/linux/X11ClipboardMonitor.h"
 #include "settings/SettingsManager.h"
 
@@ -333,6 +334,9 @@ void ClipboardHistory::inspect(const QByteArray& bytes, const QString& type)
 
 void ClipboardHistory::insert(const ClipboardItem& item)
 {
+    // The tag only: nothing copied ever reaches the log.
+    qCDebug(log::app).noquote()
+        << QStringLiteral("Clipboard kept [%1]").arg(ClipboardItem::logID(item.fingerprint));
     setItems(merged(item, m_items.peek(), m_limit));
     if (onCapture)
         onCapture(item);

@@ -34,11 +34,14 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 sleep 1
 
-# Copies in other programs, each given time to be seen (one look 0.75 s after a change).
-copy() { printf '%s' "$1" | xclip -selection clipboard; wait_for -t 10 sh -c "[ \"\$(xclip -selection clipboard -o)\" = '$1' ]"; sleep 1.2; }
+# Copies in other programs, each waited for until Lumrik has kept it (one look 0.75 s after a change).
+kept() { grep -c 'Clipboard kept' "$log" || true; }
+copied() { wait_for -t 10 sh -c "[ \$(grep -c 'Clipboard kept' '$log') -ge $1 ]" || fail_with_shot "copy $1 was not kept"; }
+copy() { printf '%s' "$1" | xclip -selection clipboard; copied $(($(kept) + 1)); }
 copy 'alpha from xclip'
+before=$(kept)
 printf '%s' 'beta from xsel' | xsel --clipboard --input
-sleep 1.2
+copied $((before + 1))
 copy 'https://example.com/gamma'
 
 # A copy made in a password manager's window is not kept, even though the terminal is activated at once.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/AudioOutputPicker.h"
+#include "audio/ui/AudioOutputButton.h"
 #include "notch/ui/NotchPlaceholderView.h"
 
 #include <QCoreApplication>
@@ -12,7 +14,9 @@ public:
     explicit ExpandedMusicContent(QWidget* parent = nullptr)
         : NotchPlaceholderView(QCoreApplication::translate("ExpandedMusicContent", "Music"), {}, Style::Page,
                                parent)
-    {}
+    {
+        new AudioOutputButton(AudioOutputPicker::shared(), this);
+    }
 };
 
 } // namespace lumrik

@@ -5,7 +5,8 @@
 
 namespace lumrik {
 
-AirPlayReceiverBrowser::AirPlayReceiverBrowser(AirPlayDiscovery* discovery, Scheduler& scheduler, QObject* parent)
+AirPlayReceiverBrowser::AirPlayReceiverBrowser(AirPlayDiscovery* discovery, Scheduler& scheduler,
+                                               QObject* parent)
     : QObject(parent), m_discovery(discovery), m_scheduler(scheduler)
 {
     if (!m_discovery)
@@ -34,7 +35,8 @@ void AirPlayReceiverBrowser::start()
         finishSearching();
         return;
     }
-    m_timeout = ScheduledTask(m_scheduler, m_scheduler.schedule(searchTimeoutSeconds, [this] { finishSearching(); }));
+    m_timeout =
+        ScheduledTask(m_scheduler, m_scheduler.schedule(searchTimeoutSeconds, [this] { finishSearching(); }));
     m_discovery->start();
 }
 

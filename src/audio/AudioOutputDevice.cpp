@@ -1,6 +1,6 @@
 #include "audio/AudioOutputDevice.h"
 
-#include <QCollator>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -39,9 +39,7 @@ std::vector<AudioOutputDevice> AudioOutputDevice::list(const std::vector<AudioSi
         if (auto device = fromSink(sink))
             devices.push_back(std::move(*device));
     }
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = nameCollator();
     std::stable_sort(devices.begin(), devices.end(), [&](const auto& a, const auto& b) {
         const bool aBuiltIn = a.transport == Transport::BuiltIn;
         const bool bBuiltIn = b.transport == Transport::BuiltIn;
@@ -50,6 +48,18 @@ std::vector<AudioOutputDevice> AudioOutputDevice::list(const std::vector<AudioSi
         return collator.compare(a.name, b.name) < 0;
     });
     return devices;
+}
+
+QCollator AudioOutputDevice::nameCollator()
+{
+    // The C locale has no numeric collation; English stands in for it.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
 }
 
 QString AudioOutputDevice::symbolName() const

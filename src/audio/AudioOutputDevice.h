@@ -2,6 +2,7 @@
 
 #include "platform/AudioSinks.h"
 
+#include <QCollator>
 #include <QString>
 
 #include <optional>
@@ -13,11 +14,11 @@ namespace lumrik {
 struct AudioOutputDevice {
     enum class Transport { BuiltIn, Bluetooth, AirPlay, Usb, Display, Other };
 
-    quint32 id = 0;     // the sink's index
-    QString name;       // its description
+    quint32 id = 0; // the sink's index
+    QString name;   // its description
     Transport transport = Transport::Other;
-    QString sinkName;   // the server's name of the sink
-    QString raopName;   // for a network speaker's sink: its service name, else empty
+    QString sinkName; // the server's name of the sink
+    QString raopName; // for a network speaker's sink: its service name, else empty
     bool operator==(const AudioOutputDevice&) const = default;
 
     // The kind of connection of a sink; the first rule that applies wins.
@@ -29,6 +30,8 @@ struct AudioOutputDevice {
     static std::vector<AudioOutputDevice> list(const std::vector<AudioSinkInfo>& sinks);
 
     QString symbolName() const;
+    // The order of names people expect: the user's language, case ignored, numbers by value.
+    static QCollator nameCollator();
 };
 
 } // namespace lumrik

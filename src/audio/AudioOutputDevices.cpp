@@ -53,7 +53,10 @@ void AudioOutputDevices::setDefaultDevice(quint32 id)
     }
 }
 
-void AudioOutputDevices::loadModule(const QString& name) { m_sinks.loadModule(name, {}); }
+void AudioOutputDevices::loadModule(const QString& name)
+{
+    m_sinks.loadModule(name, {});
+}
 
 void AudioOutputDevices::apply(const std::vector<AudioSinkInfo>& sinks, const QString& defaultSink)
 {

@@ -127,8 +127,10 @@ void AudioOutputPicker::select(const AudioRoute& route)
             m_outputs.loadModule(QLatin1String(discoveryModule));
         }
     }
-    const double timeout = route.kind == AudioRoute::Kind::Device ? deviceTimeoutSeconds : receiverTimeoutSeconds;
-    m_pendingTimeout = ScheduledTask(m_scheduler, m_scheduler.schedule(timeout, [this] { finishPending(false); }));
+    const double timeout =
+        route.kind == AudioRoute::Kind::Device ? deviceTimeoutSeconds : receiverTimeoutSeconds;
+    m_pendingTimeout =
+        ScheduledTask(m_scheduler, m_scheduler.schedule(timeout, [this] { finishPending(false); }));
     watchOutput();
     if (next.isAirPlay)
         schedulePoll();
@@ -144,18 +146,19 @@ void AudioOutputPicker::watchOutput()
         // Read what the check depends on, and check after this turn (never inside the tracking).
         (void)m_outputs.devices();
         (void)m_outputs.defaultDeviceID();
-        QMetaObject::invokeMethod(this, [this] { settleIfOutputMatches(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { settleIfOutputMatches(); }, Qt::QueuedConnection);
     });
 }
 
 void AudioOutputPicker::schedulePoll()
 {
     m_poll = ScheduledTask(m_scheduler, m_scheduler.schedule(pollSeconds, [this] {
-                               if (!pending() || !pending()->isAirPlay)
-                                   return;
-                               if (!settleIfOutputMatches())
-                                   schedulePoll();
-                           }));
+        if (!pending() || !pending()->isAirPlay)
+            return;
+        if (!settleIfOutputMatches())
+            schedulePoll();
+    }));
 }
 
 bool AudioOutputPicker::settleIfOutputMatches()
@@ -219,9 +222,9 @@ void AudioOutputPicker::finishPending(bool succeeded)
     if (m_postBanner)
         m_postBanner(std::move(banner));
     m_closeAfterSuccess = ScheduledTask(m_scheduler, m_scheduler.schedule(closeAfterSuccessSeconds, [this] {
-                                            if (!pending())
-                                                close();
-                                        }));
+        if (!pending())
+            close();
+    }));
     releaseOutputListening();
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/UserDefaults.h"
 
-#include <QCollator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -79,12 +78,9 @@ std::vector<AudioRoute> AudioRoute::list(const std::vector<AudioOutputDevice>& d
     QSet<QString> taken;
     for (const auto& device : devices) {
         const bool airPlay = device.transport == AudioOutputDevice::Transport::AirPlay;
-        AudioRoute route{QStringLiteral("device:%1").arg(device.id),
-                         device.name,
-                         Kind::Device,
-                         device.id,
-                         airPlay ? Section::AirPlay : Section::Devices,
-                         device.symbolName()};
+        AudioRoute route{
+            QStringLiteral("device:%1").arg(device.id),    device.name,        Kind::Device, device.id,
+            airPlay ? Section::AirPlay : Section::Devices, device.symbolName()};
         if (airPlay && matchKey(device.name) == generic && remembered && !remembered->name.isEmpty()) {
             route.name = remembered->name;
             route.symbolName = remembered->symbolName;
@@ -99,9 +95,7 @@ std::vector<AudioRoute> AudioRoute::list(const std::vector<AudioOutputDevice>& d
         taken.insert(matchKey(*computerName));
 
     std::vector<AirPlayReceiver> sorted = receivers;
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = AudioOutputDevice::nameCollator();
     std::stable_sort(sorted.begin(), sorted.end(),
                      [&](const auto& a, const auto& b) { return collator.compare(a.name, b.name) < 0; });
     for (const auto& receiver : sorted) {

@@ -109,7 +109,8 @@ void AudioOutputPickerView::rebuild()
     m_rows.clear();
     const int width = panelWidth - 12;
     int y = 6;
-    const auto add = [&](Row::Type type, int height, std::optional<AudioRoute> route = {}, QString text = {}) {
+    const auto add = [&](Row::Type type, int height, std::optional<AudioRoute> route = {},
+                         QString text = {}) {
         m_rows.push_back(Row{type, QRect(6, y, width, height), std::move(route), std::move(text)});
         y += height + 1;
     };
@@ -220,8 +221,8 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
             } else if (row.route && row.route->id == m_picker.unsupportedRouteID()) {
                 painter.setFont(pickerFont(10, QFont::Medium));
                 painter.setPen(white(0.45));
-                painter.drawText(QRect(r.right() - 130, r.top(), 124, r.height()), Qt::AlignVCenter | Qt::AlignRight,
-                                 tr("Not supported here"));
+                painter.drawText(QRect(r.right() - 130, r.top(), 124, r.height()),
+                                 Qt::AlignVCenter | Qt::AlignRight, tr("Not supported here"));
             }
             break;
         }

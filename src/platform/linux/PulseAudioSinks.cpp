@@ -10,7 +10,6 @@
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
 
-
 namespace lumrik {
 
 namespace {
@@ -47,7 +46,8 @@ void onSinkInfo(pa_context*, const pa_sink_info* info, int eol, void* userdata)
 void onServerInfo(pa_context* context, const pa_server_info* info, void* userdata)
 {
     auto* owner = static_cast<PulseAudioSinks*>(userdata);
-    owner->setReadDefault(info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name) : QString());
+    owner->setReadDefault(info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name)
+                                                          : QString());
     if (pa_operation* op = pa_context_get_sink_info_list(context, onSinkInfo, userdata))
         pa_operation_unref(op);
     else
@@ -104,9 +104,13 @@ void onModuleLoaded(pa_context* context, uint32_t index, void*)
 
 } // namespace
 
-PulseAudioSinks::PulseAudioSinks(QObject* parent) : AudioSinks(parent) {}
+PulseAudioSinks::PulseAudioSinks(QObject* parent) : AudioSinks(parent)
+{}
 
-PulseAudioSinks::~PulseAudioSinks() { disconnectFromServer(); }
+PulseAudioSinks::~PulseAudioSinks()
+{
+    disconnectFromServer();
+}
 
 void PulseAudioSinks::setListening(bool listening)
 {
@@ -172,8 +176,9 @@ void PulseAudioSinks::loadModule(const QString& name, const QString& arguments)
         return;
     pa_threaded_mainloop_lock(m_loop);
     if (pa_context_get_state(m_context) == PA_CONTEXT_READY) {
-        if (pa_operation* op = pa_context_load_module(m_context, name.toUtf8().constData(),
-                                                      arguments.toUtf8().constData(), onModuleLoaded, nullptr))
+        if (pa_operation* op =
+                pa_context_load_module(m_context, name.toUtf8().constData(), arguments.toUtf8().constData(),
+                                       onModuleLoaded, nullptr))
             pa_operation_unref(op);
     }
     pa_threaded_mainloop_unlock(m_loop);

@@ -4,6 +4,8 @@
 # of idle, then over a further window of LUMRIK_BENCH_LONG_IDLE seconds (default 300; 0 skips it).
 # Switches are counted per thread, sampled through the window: threads that start or end within it count
 # too (see proc_sampler.py). Several programs are measured one after another.
+# With LUMRIK_BENCH_PAUSED_PLAYER=1 a paused media player with a local cover (tests/e2e/fake_mpris.py) is on
+# the bus the whole time.
 # Usage: bench/idle_cost.sh path/to/lumrik [path/to/other/lumrik ...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,4 +48,18 @@ measure() { # binary
     wait "$pid" || true
 }
 
+player=
+if [ "${LUMRIK_BENCH_PAUSED_PLAYER:-0}" = 1 ]; then
+    fixtures=$(cd "$here/../tests/fixtures/music" && pwd)
+    /usr/bin/python3 "$here/../tests/e2e/fake_mpris.py" "$work/calls" "Bench Song" "Bench Artist" \
+        "file://$fixtures/cover.png" Paused &
+    player=$!
+    player_owned() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.fakeplayer >/dev/null 2>&1
+    }
+    wait_for 10 player_owned || { echo "the media player did not start"; exit 1; }
+    echo "(a paused media player is on the bus)"
+fi
 for binary in "$@"; do measure "$binary"; done
+[ -z "$player" ] || kill "$player"

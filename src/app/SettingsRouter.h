@@ -16,7 +16,9 @@ public:
     std::optional<SettingsSection> pendingSection() const { return m_pendingSection.get(); }
     // Observers are told only when the value differs.
     void setPendingSection(std::optional<SettingsSection> section) { m_pendingSection.set(section); }
+    // The section shown last in this run (General at launch); the window writes it on every change.
     SettingsSection lastSection() const { return m_lastSection; }
+    void setLastSection(SettingsSection section) { m_lastSection = section; }
 
     // The page to open: a pending request (used once, and remembered as the last page), else the last page.
     SettingsSection takeSection();

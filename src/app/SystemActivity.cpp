@@ -1,11 +1,12 @@
 #include "app/SystemActivity.h"
 
 #include "app/AppNotifications.h"
+#include "platform/AudioSystemActivityMonitor.h"
 #include "platform/Log.h"
 #include "platform/SessionEvents.h"
 #include "platform/SharedInstance.h"
 #include "platform/linux/LinuxSessionEvents.h"
-#include "platform/linux/PulseAudioActivityMonitor.h"
+#include "platform/linux/PulseAudioSystem.h"
 
 namespace lumrik {
 
@@ -64,7 +65,7 @@ SystemActivity& SystemActivity::shared()
 {
     static SystemActivity* activity = [] {
         auto* session = new LinuxSessionEvents;
-        auto* audio = new PulseAudioActivityMonitor;
+        auto* audio = new AudioSystemActivityMonitor(PulseAudioSystem::shared());
         return new SystemActivity(*session, *audio, TimerScheduler::shared());
     }();
     return *activity;

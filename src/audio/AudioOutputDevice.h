@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AudioSinks.h"
+#include "platform/AudioSystem.h"
 
 #include <QCollator>
 #include <QString>

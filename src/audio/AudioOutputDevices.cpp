@@ -1,12 +1,13 @@
 #include "audio/AudioOutputDevices.h"
 
-#include "platform/linux/PulseAudioSinks.h"
+#include "platform/linux/PulseAudioSystem.h"
 
 namespace lumrik {
 
-AudioOutputDevices::AudioOutputDevices(AudioSinks& sinks, QObject* parent) : QObject(parent), m_sinks(sinks)
+AudioOutputDevices::AudioOutputDevices(AudioSystem& system, QObject* parent)
+    : QObject(parent), m_system(system)
 {
-    connect(&m_sinks, &AudioSinks::snapshot, this,
+    connect(&m_system, &AudioSystem::sinksChanged, this,
             [this](const std::vector<AudioSinkInfo>& list, const QString& defaultSink) {
                 if (isListening())
                     apply(list, defaultSink);
@@ -15,8 +16,7 @@ AudioOutputDevices::AudioOutputDevices(AudioSinks& sinks, QObject* parent) : QOb
 
 AudioOutputDevices& AudioOutputDevices::shared()
 {
-    static PulseAudioSinks sinks;
-    static AudioOutputDevices devices(sinks);
+    static AudioOutputDevices devices(PulseAudioSystem::shared());
     return devices;
 }
 
@@ -37,8 +37,12 @@ void AudioOutputDevices::setListening(const QString& client, bool listening)
         m_clients.insert(client);
     else
         m_clients.remove(client);
-    if (wasListening != isListening())
-        m_sinks.setListening(isListening());
+    if (wasListening == isListening())
+        return;
+    if (isListening())
+        m_system.listSinks();
+    else
+        m_system.unlistSinks();
 }
 
 void AudioOutputDevices::setDefaultDevice(quint32 id)
@@ -47,7 +51,7 @@ void AudioOutputDevices::setDefaultDevice(quint32 id)
         return;
     for (const auto& device : m_devices.peek()) {
         if (device.id == id) {
-            m_sinks.setDefaultSink(device.sinkName);
+            m_system.setDefaultSink(device.sinkName);
             return;
         }
     }
@@ -55,7 +59,7 @@ void AudioOutputDevices::setDefaultDevice(quint32 id)
 
 void AudioOutputDevices::loadModule(const QString& name)
 {
-    m_sinks.loadModule(name, {});
+    m_system.loadModule(name, {});
 }
 
 void AudioOutputDevices::apply(const std::vector<AudioSinkInfo>& sinks, const QString& defaultSink)

@@ -13,9 +13,9 @@ namespace lumrik {
 class AudioOutputDevices : public QObject {
     Q_OBJECT
 public:
-    explicit AudioOutputDevices(AudioSinks& sinks, QObject* parent = nullptr);
+    explicit AudioOutputDevices(AudioSystem& system, QObject* parent = nullptr);
 
-    // The program's list, over the sound server.
+    // The program's list, over the shared sound server connection.
     static AudioOutputDevices& shared();
 
     // Observed.
@@ -37,7 +37,7 @@ public:
 private:
     void apply(const std::vector<AudioSinkInfo>& sinks, const QString& defaultSink);
 
-    AudioSinks& m_sinks;
+    AudioSystem& m_system;
     ObservationRegistrar m_registrar;
     Observed<std::vector<AudioOutputDevice>> m_devices{m_registrar};
     Observed<quint32> m_defaultDeviceID{m_registrar, 0};

@@ -43,25 +43,6 @@ struct CryptoViewModel::Load {
     std::function<void()> done;
 };
 
-void ChartTask::cancel()
-{
-    if (m_cancelled)
-        return;
-    m_cancelled = true;
-    m_pricing.cancel();
-    auto pending = std::move(m_onCancel);
-    m_onCancel.clear();
-    for (auto& [token, onCancel] : pending)
-        onCancel();
-}
-
-int ChartTask::addOnCancel(std::function<void()> onCancel)
-{
-    const int token = m_nextToken++;
-    m_onCancel.emplace(token, std::move(onCancel));
-    return token;
-}
-
 template <class F> auto CryptoViewModel::guarded(F f)
 {
     return [weak = std::weak_ptr<int>(m_lifetime), f = std::make_shared<F>(std::move(f))](auto&&... args) {

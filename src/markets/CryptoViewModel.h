@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/NotchMode.h"
+#include "markets/ChartLineMemory.h"
 #include "markets/ChartRecords.h"
+#include "markets/ChartTask.h"
 #include "markets/CryptoChartDiskCache.h"
 #include "markets/CryptoPrice.h"
 #include "markets/CryptoPricingService.h"
@@ -34,28 +36,6 @@ class SettingsManager;
 class StockQuoteStore;
 class MarketsSelection;
 class WatchlistFocusRequest;
-
-// A unit of asynchronous work that its owner (a page, the share card) can cancel. Cancelling ends a wait
-// or a request at once; the work then finishes without further requests.
-class ChartTask {
-public:
-    static std::shared_ptr<ChartTask> make() { return std::make_shared<ChartTask>(); }
-
-    void cancel();
-    bool isCancelled() const { return m_cancelled; }
-    const PricingCancellation& pricing() const { return m_pricing; }
-
-    // What to run if the task is cancelled during a wait; removed when the wait ends by itself.
-    int addOnCancel(std::function<void()> onCancel);
-    void removeOnCancel(int token) { m_onCancel.erase(token); }
-
-private:
-    bool m_cancelled = false;
-    PricingCancellation m_pricing;
-    std::map<int, std::function<void()>> m_onCancel;
-    int m_nextToken = 1;
-};
-using ChartTaskHandle = std::shared_ptr<ChartTask>;
 
 // Collaborators; empty members take the program's shared ones.
 struct CryptoViewModelEnvironment {
@@ -112,6 +92,8 @@ public:
     ChartRetryPolicy& chartRetry() { return m_chartRetry; }
     const std::optional<CryptoChartDiskCache>& chartDisk() const { return m_chartDisk; }
     std::optional<QString>& playedChartKey() { return m_playedChartKey; }
+    // The last line the display's hero charts drew (never cleared).
+    ChartLineMemory& chartLineMemory() { return m_chartLineMemory; }
     double openedAt() const { return m_openedAt; }
     bool announcesStateChanges() const { return m_announcesStateChanges; }
     void setAnnouncesStateChanges(bool announces) { m_announcesStateChanges = announces; }
@@ -221,6 +203,7 @@ private:
     QSet<QString> m_diskCheckedChartKeys;
     int m_shownFocusSerial = 0;
     std::optional<QString> m_playedChartKey;
+    ChartLineMemory m_chartLineMemory;
     double m_openedAt = 0;
     bool m_announcesStateChanges = true;
     std::map<QString, std::shared_ptr<Prefetch>> m_prefetches;

@@ -2,13 +2,13 @@
 
 #include "app/SystemActivity.h"
 #include "markets/ExchangeSchedule.h"
-#include "markets/MarketDataPolicy.h"
 #include "markets/PriceAlertStore.h"
 #include "markets/StockCatalog.h"
 #include "markets/StockDataRouter.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/SharedInstance.h"
+#include "remote/RemoteConfigController.h"
 #include "settings/SettingsManager.h"
 #include "support/ClampedInterval.h"
 
@@ -45,7 +45,9 @@ StockQuoteStore::Environment sharedEnvironment()
     env.alerts = &PriceAlertStore::stocks();
     env.center = &NotificationCenter::defaultCenter();
     env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
-    env.minimumRefreshInterval = [] { return MarketDataPolicy::defaults().minimumRefreshInterval; };
+    env.minimumRefreshInterval = [] {
+        return RemoteConfigController::shared().marketDataPolicy().minimumRefreshInterval;
+    };
     env.runWrite = [](std::function<void()> work) { writerPool().start(std::move(work)); };
     return env;
 }
@@ -61,6 +63,20 @@ double seconds(const QDateTime& from, const QDateTime& to)
 }
 
 const QString kOneDay = QStringLiteral("1D");
+
+QString keyOf(const QString& symbol, const QString& code)
+{
+    return symbol + QLatin1Char('|') + code;
+}
+
+// Runs f only while the store behind weak still exists.
+template <class F> auto guardedBy(std::weak_ptr<StockQuoteStore*> weak, F f)
+{
+    return [weak = std::move(weak), f = std::make_shared<F>(std::move(f))](auto&&... args) {
+        if (weak.lock())
+            (*f)(std::forward<decltype(args)>(args)...);
+    };
+}
 } // namespace
 
 StockQuoteStore::StockQuoteStore() : StockQuoteStore(Environment{})
@@ -68,7 +84,10 @@ StockQuoteStore::StockQuoteStore() : StockQuoteStore(Environment{})
 
 StockQuoteStore::StockQuoteStore(Environment env)
     : m_env(std::move(env)), m_self(std::make_shared<StockQuoteStore*>(this))
-{}
+{
+    if (m_env.unitRandom)
+        m_chartRetry.unitRandom = m_env.unitRandom;
+}
 
 StockQuoteStore::~StockQuoteStore()
 {
@@ -107,7 +126,12 @@ bool StockQuoteStore::suspended() const
     return m_env.isSuspended && m_env.isSuspended();
 }
 
-std::optional<StockChart> StockQuoteStore::chart(const QString& symbol, const QString& range) const
+QString StockQuoteStore::chartKey(const QString& symbol, TimeRange range)
+{
+    return keyOf(symbol, TimeRanges::rawValue(range));
+}
+
+std::optional<StockChart> StockQuoteStore::chart(const QString& symbol, TimeRange range) const
 {
     const auto it = charts().constFind(chartKey(symbol, range));
     if (it == charts().constEnd())
@@ -504,7 +528,7 @@ void StockQuoteStore::applyRefresh(const QHash<QString, StockQuoteUpdate>& updat
     const auto putDayChart = [&](const QString& symbol, const std::vector<StockChartPoint>& points) {
         if (points.size() < 2)
             return;
-        c.insert(chartKey(symbol, kOneDay), StockChart{symbol, kOneDay, points, time});
+        c.insert(keyOf(symbol, kOneDay), StockChart{symbol, kOneDay, points, time});
         if (!touched.contains(symbol))
             touched.append(symbol);
     };
@@ -562,7 +586,7 @@ void StockQuoteStore::loadFromDisk()
     const QStringList followed = m_env.settings ? m_env.settings->trackedStockSymbols.get() : QStringList();
     for (const QString& symbol : followed)
         for (const StockChart& chart : m_env.cache->loadCharts(symbol)) {
-            const QString key = chartKey(chart.symbol, chart.range);
+            const QString key = keyOf(chart.symbol, chart.range);
             if (!c.contains(key))
                 c.insert(key, chart);
         }
@@ -607,6 +631,307 @@ void StockQuoteStore::saveCharts(const QString& symbol)
         m_env.runWrite(std::move(work));
     else
         work();
+}
+
+// Charts ------------------------------------------------------------------------------------------------
+
+void StockQuoteStore::chooseRange(TimeRange range)
+{
+    m_chosenRange.set(range);
+}
+
+double StockQuoteStore::chartFreshness(TimeRange range) const
+{
+    switch (range) {
+    case TimeRange::OneHour:
+    case TimeRange::OneDay: {
+        const double interval = m_env.settings ? m_env.settings->stocksRefreshInterval.get() : 60;
+        if (!(interval > 60))
+            return 60;
+        return interval > 120 ? 120 : interval;
+    }
+    case TimeRange::OneWeek:
+        return 900;
+    case TimeRange::OneMonth:
+        return 3600;
+    case TimeRange::ThreeMonths:
+    case TimeRange::SixMonths:
+    case TimeRange::OneYear:
+    case TimeRange::All:
+        return 21600;
+    }
+    return 21600;
+}
+
+bool StockQuoteStore::isChartFresh(const std::optional<StockChart>& chart,
+                                   const std::optional<StockQuote>& quote, TimeRange range) const
+{
+    if (!chart)
+        return false;
+    const QDateTime t = now();
+    if (seconds(chart->fetchedAt, t) < chartFreshness(range))
+        return true;
+    if (!quote)
+        return false;
+    const std::optional<ExchangeSchedule> exchange = ExchangeSchedule::forExchange(quote->exchangeCode);
+    if (ExchangeSchedule::phase(t, quote->session, exchange).kind == MarketPhase::Kind::Open)
+        return false;
+    // Closed or at lunch: a chart loaded since trading stopped stays fresh until it resumes.
+    std::optional<QDateTime> stopped;
+    if (exchange && (!quote->session || quote->session->regular.contains(t)))
+        stopped = exchange->lunchStart(t);
+    if (!stopped && quote->session && t >= quote->session->regular.end)
+        stopped = quote->session->regular.end;
+    return !stopped || chart->fetchedAt >= *stopped;
+}
+
+bool StockQuoteStore::needsChartLoad(const QString& symbol, TimeRange range) const
+{
+    const auto chartIt = m_charts.peek().constFind(chartKey(symbol, range));
+    const auto quoteIt = m_quotes.peek().constFind(symbol);
+    const std::optional<StockChart> held =
+        chartIt == m_charts.peek().constEnd() ? std::nullopt : std::optional(*chartIt);
+    const std::optional<StockQuote> quote =
+        quoteIt == m_quotes.peek().constEnd() ? std::nullopt : std::optional(*quoteIt);
+    if (isChartFresh(held, quote, range))
+        return false;
+    // The refresh renews the one-day chart of every quote it keeps.
+    return range != TimeRange::OneDay || !held || !quote;
+}
+
+void StockQuoteStore::whenFinished(const std::shared_ptr<LoadTask>& load, std::function<void()> then)
+{
+    if (load->finished)
+        then();
+    else
+        load->waiters.push_back(std::move(then));
+}
+
+// The waits end once: by themselves or, for a caller's task, by its cancellation. The task refers to a
+// wait only weakly, so a wait never keeps itself and the task alive in a cycle.
+void StockQuoteStore::sleep(const ChartTaskHandle& task, double seconds,
+                            std::function<void(bool completed)> then)
+{
+    auto finish = std::make_shared<std::function<void(bool)>>(
+        [fired = false, then = std::move(then)](bool completed) mutable {
+            if (fired)
+                return;
+            fired = true;
+            then(completed);
+        });
+    if (!m_env.scheduler || (task && task->isCancelled())) {
+        (*finish)(false);
+        return;
+    }
+    auto token = std::make_shared<int>(0);
+    Scheduler& scheduler = *m_env.scheduler;
+    const Scheduler::TaskId id =
+        scheduler.schedule(seconds, [weakTask = std::weak_ptr<ChartTask>(task), token, finish] {
+            if (const auto alive = weakTask.lock())
+                alive->removeOnCancel(*token);
+            (*finish)(true);
+        });
+    if (task)
+        *token = task->addOnCancel([&scheduler, id, weak = std::weak_ptr(finish)] {
+            const auto alive = weak.lock(); // before the cancelled timer drops its hold
+            scheduler.cancel(id);
+            if (alive)
+                (*alive)(false);
+        });
+}
+
+void StockQuoteStore::performChartLoad(const QString& symbol, TimeRange range, bool isPrefetch, int failures,
+                                       std::function<void()> done)
+{
+    const QString key = chartKey(symbol, range);
+    const int limit = isPrefetch ? 1 : std::max(1, m_chartRetry.attempts);
+    if (!isPrefetch && failures == 0)
+        m_loadingChartKeys.set(m_loadingChartKeys.peek() + QSet<QString>{key});
+    auto finish = [this, key, isPrefetch, done] {
+        if (!isPrefetch && m_loadingChartKeys.peek().contains(key)) {
+            QSet<QString> loading = m_loadingChartKeys.peek();
+            loading.remove(key);
+            m_loadingChartKeys.set(std::move(loading));
+        }
+        done();
+    };
+    // A held chart, however old, stays drawable and keeps its key out of the offline set.
+    auto giveUp = [this, key, isPrefetch, finish] {
+        if (!isPrefetch && !m_charts.peek().contains(key))
+            m_offlineChartKeys.set(m_offlineChartKeys.peek() + QSet<QString>{key});
+        finish();
+    };
+    if (!m_env.source) {
+        giveUp();
+        return;
+    }
+    using Answer = MarketResult<std::vector<StockChartPoint>>;
+    startTask<Answer>(
+        m_env.source->chart(symbol, range),
+        guardedBy(m_self, [this, symbol, range, isPrefetch, failures, limit, key, finish, giveUp,
+                           done](Answer answer) mutable {
+            if (answer && answer->size() >= 2) {
+                QHash<QString, StockChart> held = m_charts.peek();
+                held.insert(key, StockChart{symbol, TimeRanges::rawValue(range), std::move(*answer), now()});
+                m_charts.set(std::move(held));
+                if (!m_offlineChartKeys.peek().isEmpty())
+                    m_offlineChartKeys.set({});
+                saveCharts(symbol);
+                finish();
+                return;
+            }
+            // Fewer than two points draw no chart.
+            const FetchError error =
+                answer ? FetchError::from(MarketDataError::chartUnavailable()) : answer.error();
+            if (isCancellationError(error)) {
+                finish();
+                return;
+            }
+            if (error.is(MarketDataError::Kind::ChartUnavailable)) {
+                giveUp();
+                return;
+            }
+            ++failures;
+            qCCritical(log::stocks).noquote() << QStringLiteral("Stock chart failed (%1 of %2): %3")
+                                                     .arg(failures)
+                                                     .arg(limit)
+                                                     .arg(errorSummary(error));
+            if (failures >= limit) {
+                giveUp();
+                return;
+            }
+            sleep(
+                nullptr, m_chartRetry.delay(failures, m_chartRetry.base, m_chartRetry.cap),
+                guardedBy(m_self, [this, symbol, range, isPrefetch, failures, done, finish](bool completed) {
+                    if (completed)
+                        performChartLoad(symbol, range, isPrefetch, failures, done);
+                    else
+                        finish();
+                }));
+        }));
+}
+
+std::shared_ptr<StockQuoteStore::LoadTask> StockQuoteStore::startChartLoad(const QString& symbol,
+                                                                           TimeRange range, bool isPrefetch)
+{
+    const QString key = chartKey(symbol, range);
+    auto load = std::make_shared<LoadTask>();
+    // In place before the load starts, so a second caller finds it.
+    m_chartLoads.insert(key, ChartLoad{load, isPrefetch});
+    performChartLoad(symbol, range, isPrefetch, 0, guardedBy(m_self, [this, key, load] {
+                         if (const auto it = m_chartLoads.constFind(key);
+                             it != m_chartLoads.constEnd() && it->task == load)
+                             m_chartLoads.erase(it);
+                         load->finished = true;
+                         const auto waiters = std::move(load->waiters);
+                         for (const auto& waiter : waiters)
+                             waiter();
+                     }));
+    return load;
+}
+
+void StockQuoteStore::ensureChart(const QString& symbol, TimeRange range, const ChartTaskHandle& task,
+                                  std::function<void()> done)
+{
+    const QString key = chartKey(symbol, range);
+    if (!needsChartLoad(symbol, range)) {
+        done();
+        return;
+    }
+    auto joinOrStart = [this, symbol, range, key, done] {
+        const auto it = m_chartLoads.constFind(key);
+        whenFinished(it != m_chartLoads.constEnd() ? it->task : startChartLoad(symbol, range, false), done);
+    };
+    const auto running = m_chartLoads.constFind(key);
+    if (running == m_chartLoads.constEnd()) {
+        joinOrStart();
+        return;
+    }
+    // A prefetch makes one request: when it did not bring a fresh chart, a full load follows.
+    const bool wasPrefetch = running->isPrefetch;
+    whenFinished(running->task,
+                 guardedBy(m_self, [this, symbol, range, task, wasPrefetch, joinOrStart, done] {
+                     if (wasPrefetch && needsChartLoad(symbol, range) && !task->isCancelled())
+                         joinOrStart();
+                     else
+                         done();
+                 }));
+}
+
+void StockQuoteStore::fetchChart(const QString& symbol, TimeRange range, const QStringList& neighbours,
+                                 const ChartTaskHandle& task, std::function<void()> done)
+{
+    if (!done)
+        done = [] {};
+    if (task->isCancelled()) {
+        done();
+        return;
+    }
+    fetchChartPass(symbol, range, neighbours, task, false, 0, std::move(done));
+}
+
+void StockQuoteStore::fetchChartPass(const QString& symbol, TimeRange range, const QStringList& neighbours,
+                                     const ChartTaskHandle& task, bool prefetched, int waits,
+                                     std::function<void()> done)
+{
+    ensureChart(
+        symbol, range, task, guardedBy(m_self, [=, this] {
+            const QString key = chartKey(symbol, range);
+            auto pollOrEnd = [=, this](bool didPrefetch) {
+                const auto held = m_charts.peek().constFind(key);
+                const auto quote = m_quotes.peek().constFind(symbol);
+                const bool fresh = isChartFresh(
+                    held == m_charts.peek().constEnd() ? std::nullopt : std::optional(*held),
+                    quote == m_quotes.peek().constEnd() ? std::nullopt : std::optional(*quote), range);
+                if (fresh || task->isCancelled()) {
+                    done();
+                    return;
+                }
+                // The slow back-off: polls a chart that cannot become fresh yet ever more rarely.
+                sleep(task, m_chartRetry.delay(waits + 1, m_chartRetry.slowBase, m_chartRetry.slowCap),
+                      guardedBy(m_self, [=, this](bool completed) {
+                          if (!completed || task->isCancelled())
+                              done();
+                          else
+                              fetchChartPass(symbol, range, neighbours, task, didPrefetch, waits + 1, done);
+                      }));
+            };
+            // The neighbours once per call, after the main chart first became available.
+            if (!prefetched && m_charts.peek().contains(key))
+                loadChart(neighbours, range, false, task, [pollOrEnd] { pollOrEnd(true); });
+            else
+                pollOrEnd(prefetched);
+        }));
+}
+
+void StockQuoteStore::loadChart(const QStringList& symbols, TimeRange range, bool missingOnly,
+                                const ChartTaskHandle& task, std::function<void()> done)
+{
+    loadChartFrom(
+        symbols, 0, range, missingOnly, task, done ? std::move(done) : [] {});
+}
+
+void StockQuoteStore::loadChartFrom(const QStringList& symbols, qsizetype index, TimeRange range,
+                                    bool missingOnly, const ChartTaskHandle& task, std::function<void()> done)
+{
+    for (; index < symbols.size(); ++index) {
+        if (task->isCancelled())
+            break;
+        const QString& symbol = symbols[index];
+        const QString key = chartKey(symbol, range);
+        const bool held = m_charts.peek().contains(key);
+        // One-day charts come with the refresh: only a quote without one is worth a request.
+        if (range == TimeRange::OneDay && (!m_quotes.peek().contains(symbol) || held))
+            continue;
+        if ((missingOnly && held) || !needsChartLoad(symbol, range) || m_chartLoads.contains(key))
+            continue;
+        whenFinished(startChartLoad(symbol, range, true),
+                     guardedBy(m_self, [this, symbols, index, range, missingOnly, task, done] {
+                         loadChartFrom(symbols, index + 1, range, missingOnly, task, done);
+                     }));
+        return;
+    }
+    done();
 }
 
 } // namespace lumrik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "markets/ChartRecords.h"
+#include "markets/ChartTask.h"
 #include "markets/CryptoPrice.h"
 #include "markets/StockDiskCache.h"
 #include "markets/StockRecords.h"
@@ -27,9 +29,9 @@ class StockCatalog;
 class StockDataSource;
 
 // The one shared model of the stock data: the latest quote of every followed (or alerted) symbol, the
-// one-day charts its refreshes bring, the selection, and the refresh cycle that keeps them current while
-// a view shows stocks or a stock alert is armed, never while the session is suspended. Restores both from
-// the disk cache and writes them back off the GUI thread. GUI thread only.
+// charts of every range (the refreshes bring the one-day ones), the selection, and the refresh cycle that
+// keeps them current while a view shows stocks or a stock alert is armed, never while the session is
+// suspended. Restores both from the disk cache and writes them back off the GUI thread. GUI thread only.
 class StockQuoteStore {
 public:
     struct Environment {
@@ -60,10 +62,8 @@ public:
     static StockQuoteStore& shared();
     // Posted after the held quotes or the followed list changed.
     static QString quotesDidUpdateName() { return QStringLiteral("StockQuotesDidUpdate"); }
-    static QString chartKey(const QString& symbol, const QString& range)
-    {
-        return symbol + QLatin1Char('|') + range;
-    }
+    // The symbol unchanged, "|" and the range code ("AAPL|1D").
+    static QString chartKey(const QString& symbol, TimeRange range);
     static constexpr int kMaxFollowed = 30;
     static constexpr int kMaxAlerts = 20;
 
@@ -76,7 +76,16 @@ public:
     bool hasQuotes() const { return m_hasQuotes.get(); }
     const std::optional<QString>& selectedSymbol() const { return m_selectedSymbol.get(); }
     void setSelectedSymbol(std::optional<QString> symbol) { m_selectedSymbol.set(std::move(symbol)); }
-    std::optional<StockChart> chart(const QString& symbol, const QString& range) const;
+    std::optional<StockChart> chart(const QString& symbol, TimeRange range) const;
+    // Keys of the charts whose full load is under way; of those whose full load gave up while no chart
+    // of theirs was held (emptied by the next successful chart load of any key).
+    const QSet<QString>& loadingChartKeys() const { return m_loadingChartKeys.get(); }
+    const QSet<QString>& offlineChartKeys() const { return m_offlineChartKeys.get(); }
+    // The range of every stock chart on the pages; one day at start.
+    TimeRange chosenRange() const { return m_chosenRange.get(); }
+    void chooseRange(TimeRange range);
+    // Where quotes, charts and searches come from (none for a store with nothing behind it).
+    StockDataSource* source() const { return m_env.source; }
 
     // The first 30 followed symbols; their held quotes in that order; the symbols of the first 20 active
     // stock alerts (while alerts and stocks are on).
@@ -116,6 +125,24 @@ public:
     void applyRefresh(const QHash<QString, StockQuoteUpdate>& updates,
                       const QHash<QString, StockSparkUpdate>& sparks, const QDateTime& time);
 
+    // Charts. Loads run on their own: cancelling the task of a caller ends its waits at once but never a
+    // load in flight, which at most one runs per chart key (3 tries; a prefetch 1). done runs at the end.
+    // Keeps the symbol's chart loaded and fresh until the task is cancelled, polling with the slow back-off,
+    // and prefetches the neighbours' charts once the symbol's chart is held.
+    void fetchChart(const QString& symbol, TimeRange range, const QStringList& neighbours,
+                    const ChartTaskHandle& task, std::function<void()> done = {});
+    // Prefetches the charts of the symbols one after another, one request each; with missingOnly, only
+    // the charts not held at all.
+    void loadChart(const QStringList& symbols, TimeRange range, bool missingOnly, const ChartTaskHandle& task,
+                   std::function<void()> done = {});
+    // The freshness window of a range in seconds; whether a held chart is still fresh now.
+    double chartFreshness(TimeRange range) const;
+    bool isChartFresh(const std::optional<StockChart>& chart, const std::optional<StockQuote>& quote,
+                      TimeRange range) const;
+    bool needsChartLoad(const QString& symbol, TimeRange range) const;
+    bool hasChartLoad(const QString& key) const { return m_chartLoads.contains(key); }
+    ChartRetryPolicy& chartRetry() { return m_chartRetry; }
+
     // The disk.
     void loadFromDisk();
     void saveQuotes();
@@ -141,6 +168,26 @@ private:
     QDateTime now() const;
     double unitRandom() const;
     double minimumRefreshInterval() const;
+    struct LoadTask {
+        bool finished = false;
+        std::vector<std::function<void()>> waiters;
+    };
+    struct ChartLoad {
+        std::shared_ptr<LoadTask> task;
+        bool isPrefetch = false;
+    };
+    void ensureChart(const QString& symbol, TimeRange range, const ChartTaskHandle& task,
+                     std::function<void()> done);
+    std::shared_ptr<LoadTask> startChartLoad(const QString& symbol, TimeRange range, bool isPrefetch);
+    void performChartLoad(const QString& symbol, TimeRange range, bool isPrefetch, int failures,
+                          std::function<void()> done);
+    void fetchChartPass(const QString& symbol, TimeRange range, const QStringList& neighbours,
+                        const ChartTaskHandle& task, bool prefetched, int waits, std::function<void()> done);
+    void loadChartFrom(const QStringList& symbols, qsizetype index, TimeRange range, bool missingOnly,
+                       const ChartTaskHandle& task, std::function<void()> done);
+    // Calls then(true) after the wait, or then(false) at once when the task (if any) is cancelled first.
+    void sleep(const ChartTaskHandle& task, double seconds, std::function<void(bool completed)> then);
+    static void whenFinished(const std::shared_ptr<LoadTask>& load, std::function<void()> then);
     void startPass(double delay);
     void runPass();
     // Drops quotes and charts of symbols that are neither followed, alerted nor selected.
@@ -155,6 +202,11 @@ private:
     Observed<bool> m_lastRefreshFailed{m_registrar, false};
     Observed<bool> m_hasQuotes{m_registrar, false};
     Observed<std::optional<QString>> m_selectedSymbol{m_registrar};
+    Observed<QSet<QString>> m_loadingChartKeys{m_registrar};
+    Observed<QSet<QString>> m_offlineChartKeys{m_registrar};
+    Observed<TimeRange> m_chosenRange{m_registrar, TimeRange::OneDay};
+    ChartRetryPolicy m_chartRetry;
+    QHash<QString, ChartLoad> m_chartLoads;
 
     QSet<const void*> m_onScreenClients;
     bool m_isAttached = false;

@@ -1,7 +1,6 @@
 #include "music/ArtworkImage.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "platform/ImageDownload.h"
 
 #include <algorithm>
 
@@ -9,24 +8,7 @@ namespace lumrik::ArtworkImage {
 
 QImage thumbnail(const QByteArray& data)
 {
-    if (data.isEmpty() || data.size() > kLargestData)
-        return {};
-    QByteArray bytes = data;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kLargestSource || size.height() > kLargestSource)
-        return {};
-    QSize target = size;
-    if (std::max(size.width(), size.height()) > kThumbnailSide)
-        target = size.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio);
-    reader.setScaledSize(target.expandedTo(QSize(1, 1)));
-    QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return ImageDownload::thumbnail(data, kThumbnailSide, kLargestSource, kLargestData);
 }
 
 std::optional<QColor> averageColor(const QImage& image)

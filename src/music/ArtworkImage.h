@@ -15,7 +15,8 @@ inline constexpr int kThumbnailSide = 256;
 inline constexpr int kLargestSource = 4096;             // larger pictures are refused before decoding
 inline constexpr qint64 kLargestData = 2 * 1024 * 1024; // bytes
 
-// The thumbnail of encoded image data; a null image for empty, broken or oversized data. Any thread.
+// The thumbnail of encoded image data (png, jpeg, gif, webp, bmp or ico); a null image for empty, broken,
+// oversized or other data. Any thread.
 QImage thumbnail(const QByteArray& data);
 // The weighted average colour of the picture, vivid opaque areas counting most; nothing when every
 // sample is transparent.

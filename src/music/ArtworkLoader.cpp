@@ -1,22 +1,17 @@
 #include "music/ArtworkLoader.h"
 
 #include "music/ArtworkImage.h"
+#include "platform/ImageDownload.h"
 #include "platform/Log.h"
 
 #include <QFutureWatcher>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QTimer>
 #include <QtConcurrent>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <memory>
 
 namespace lumrik {
 
@@ -34,7 +29,10 @@ bool isLoopback(const QString& host)
 
 ArtworkLoader::ArtworkLoader(QNetworkAccessManager& network, QObject* parent)
     : QObject(parent), m_network(network)
-{}
+{
+    m_workers.setExpiryTimeout(kWorkerExpiryMs);
+    m_workers.setMaxThreadCount(2);
+}
 
 bool ArtworkLoader::isAllowed(const QUrl& url)
 {
@@ -80,7 +78,7 @@ void ArtworkLoader::decode(QByteArray data, Completion done)
         watcher->deleteLater();
         done(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run([data = std::move(data)]() -> std::optional<Artwork> {
+    watcher->setFuture(QtConcurrent::run(&m_workers, [data = std::move(data)]() -> std::optional<Artwork> {
         QImage image = ArtworkImage::thumbnail(data);
         if (image.isNull())
             return std::nullopt;
@@ -106,7 +104,7 @@ void ArtworkLoader::load(const QUrl& url, Completion done)
             }
             decode(*data, done);
         });
-        watcher->setFuture(QtConcurrent::run(&ArtworkLoader::readLocalFile, url.toLocalFile()));
+        watcher->setFuture(QtConcurrent::run(&m_workers, &ArtworkLoader::readLocalFile, url.toLocalFile()));
         return;
     }
     fetch(url, std::move(done));
@@ -114,70 +112,16 @@ void ArtworkLoader::load(const QUrl& url, Completion done)
 
 void ArtworkLoader::fetch(const QUrl& url, Completion done)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(0); // our own timers below tell a time-out from a cancellation
-    QNetworkReply* reply = m_network.get(request);
-    // A small buffer keeps the transfer from running far ahead of the size check.
-    reply->setReadBufferSize(64 * 1024);
-    struct Transfer {
-        QByteArray body;
-        bool finished = false;
-        bool failed = false;
-    };
-    auto transfer = std::make_shared<Transfer>();
-    auto* idle = new QTimer(reply);
-    idle->setSingleShot(true);
-    idle->setInterval(kIdleTimeoutMs);
-    auto* total = new QTimer(reply);
-    total->setSingleShot(true);
-    total->setInterval(kTotalTimeoutMs);
-    const auto fail = [reply, transfer](const char* why) {
-        if (transfer->failed)
-            return;
-        transfer->failed = true;
-        qCDebug(log::music) << "Artwork not loaded:" << why;
-        reply->abort();
-    };
-    connect(idle, &QTimer::timeout, reply, [fail] { fail("timed out"); });
-    connect(total, &QTimer::timeout, reply, [fail] { fail("timed out"); });
-    connect(reply, &QNetworkReply::redirected, reply, [reply, fail](const QUrl& target) {
-        if (isAllowed(target) && !target.isLocalFile())
-            Q_EMIT reply->redirectAllowed();
-        else
-            fail("redirect refused");
-    });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer, idle, fail] {
-        idle->start();
-        transfer->body += reply->readAll();
-        if (transfer->body.size() > ArtworkImage::kLargestData)
-            fail("too large");
-    });
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, fail] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > ArtworkImage::kLargestData)
-            fail("too large");
-    });
-    QPointer<ArtworkLoader> self(this);
-    connect(reply, &QNetworkReply::finished, this, [self, reply, transfer, done] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (transfer->failed || reply->error() != QNetworkReply::NoError || status < 200 || status > 299 ||
-            !self) {
-            done(std::nullopt);
-            return;
-        }
-        transfer->body += reply->readAll();
-        if (transfer->body.size() > ArtworkImage::kLargestData) {
-            done(std::nullopt);
-            return;
-        }
-        self->decode(std::move(transfer->body), done);
-    });
-    idle->start();
-    total->start();
+    ImageDownload::fetch(
+        m_network, url, [](const QUrl& target) { return isAllowed(target) && !target.isLocalFile(); }, this,
+        [this, done](std::optional<QByteArray> body) {
+            if (!body) {
+                done(std::nullopt);
+                return;
+            }
+            decode(std::move(*body), done);
+        },
+        log::music(), "Artwork", {ArtworkImage::kLargestData, kIdleTimeoutMs, kTotalTimeoutMs});
 }
 
 } // namespace lumrik

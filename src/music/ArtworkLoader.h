@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <functional>
@@ -30,6 +31,8 @@ public:
 
     static constexpr int kIdleTimeoutMs = 15000;
     static constexpr int kTotalTimeoutMs = 30000;
+    // A worker ends this long after its last job, so an idle program keeps none.
+    static constexpr int kWorkerExpiryMs = 1000;
 
     // done runs later on the GUI thread: the artwork, or nothing for any failure.
     void load(const QUrl& url, Completion done);
@@ -44,6 +47,7 @@ private:
     void fetch(const QUrl& url, Completion done);
 
     QNetworkAccessManager& m_network;
+    QThreadPool m_workers; // reads and decodes; waits for its jobs when the loader goes
 };
 
 } // namespace lumrik

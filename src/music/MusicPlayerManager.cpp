@@ -4,6 +4,7 @@
 #include "app/SystemActivity.h"
 #include "app/WebIdentity.h"
 #include "music/BrowserKind.h"
+#include "music/MusicSiteFilter.h"
 #include "music/NowPlayingPriority.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lumrik {
 
@@ -77,6 +79,7 @@ MusicPlayerManager& MusicPlayerManager::shared()
         environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
         environment.isAudioRunning = [] { return SystemActivity::shared().isAudioRunning(); };
         environment.musicSitesOnly = [] { return SettingsManager::shared().musicSitesOnly(); };
+        environment.filter = &MusicSiteFilter::shared();
         auto* created = new MusicPlayerManager(std::move(environment));
         followMusicEnabled(created);
         return created;
@@ -195,6 +198,7 @@ void MusicPlayerManager::runRefresh()
 {
     const int generation = m_generation;
     const std::weak_ptr<bool> alive = m_alive;
+    m_readModesGeneration = m_modesGeneration;
     m_env.bus->readPlayers([this, alive, generation](const NowPlayingBus::Players& players) {
         if (alive.expired() || generation != m_generation || m_switchedOff)
             return;
@@ -220,6 +224,10 @@ void MusicPlayerManager::finishRefresh(int generation)
 void MusicPlayerManager::apply(const NowPlayingBus::Players& players)
 {
     NowPlayingBus::Players sorted;
+    QSet<QString> present;
+    for (const MediaPlayerState& player : players)
+        present.insert(player.busName);
+    m_modesDenied.intersect(present);
     for (const MediaPlayerState& player : players) {
         m_appIdByBus.insert(player.busName, appIdFor(player));
         if (isCandidate(player))
@@ -234,7 +242,18 @@ void MusicPlayerManager::apply(const NowPlayingBus::Players& players)
     const bool sitesOnly = m_env.musicSitesOnly && m_env.musicSitesOnly();
     QList<NowPlayingPriority::Candidate> candidates;
     QHash<QString, Change> changes;
+    NowPlayingBus::Players allowed;
     for (const MediaPlayerState& player : sorted) {
+        auto kind = !browserKind(appIdFor(player)) ? NowPlayingPriority::Kind::musicApp
+                    : sitesOnly                    ? NowPlayingPriority::Kind::musicSite
+                                                   : NowPlayingPriority::Kind::otherMedia;
+        if (m_env.filter) {
+            const auto verdict = m_env.filter->judge(player, appIdFor(player), sitesOnly);
+            if (!verdict.allowed)
+                continue;
+            kind = verdict.kind;
+        }
+        allowed.push_back(player);
         const bool playing = player.playbackStatus == QLatin1String("Playing");
         const QString key =
             appIdFor(player) + QLatin1Char('\x1f') + player.title + QLatin1Char('\x1f') + player.artist;
@@ -244,9 +263,7 @@ void MusicPlayerManager::apply(const NowPlayingBus::Players& players)
         changes.insert(player.busName, change);
         NowPlayingPriority::Candidate candidate;
         candidate.id = player.busName;
-        candidate.kind = !browserKind(appIdFor(player)) ? NowPlayingPriority::Kind::musicApp
-                         : sitesOnly                    ? NowPlayingPriority::Kind::musicSite
-                                                        : NowPlayingPriority::Kind::otherMedia;
+        candidate.kind = kind;
         candidate.state = NowPlayingPriority::state(playing, player.position, player.length);
         candidate.changedAt = change.at;
         candidates.push_back(candidate);
@@ -257,7 +274,7 @@ void MusicPlayerManager::apply(const NowPlayingBus::Players& players)
         clearNowPlaying();
         return;
     }
-    for (const MediaPlayerState& player : sorted) {
+    for (const MediaPlayerState& player : allowed) {
         if (player.busName == winner->id) {
             publish(player);
             return;
@@ -307,7 +324,8 @@ void MusicPlayerManager::publish(const MediaPlayerState& player)
                   player.canControl && (player.canPlay || player.canPause),
                   player.canControl && player.canGoNext,
                   player.canControl && player.canGoPrevious,
-                  player.canControl && player.canSeek};
+                  player.canControl && player.canSeek,
+                  player.canControl && player.shuffle && !player.loopStatus.isEmpty()};
     QSet<int> commands;
     if (source.canPlayPause)
         commands.insert(kPlayPauseCommand);
@@ -319,6 +337,7 @@ void MusicPlayerManager::publish(const MediaPlayerState& player)
         commands.insert(kSeekCommand);
     m_remoteCommands.set(commands);
     m_source = source;
+    publishPlaybackModes(player, source.hasModes && !m_modesDenied.contains(player.busName));
     setPlaying(playing);
     if (playing)
         renewRetention(wasPlaying);
@@ -332,7 +351,38 @@ void MusicPlayerManager::publishNowPlaying(const NowPlayingInfo& info)
                           m_nowPlaying.peek()->artist != info.artist;
     if (newTrack)
         qCDebug(log::music) << "Now playing:" << log::priv(info.title);
-    m_nowPlaying.set(info);
+    writeNowPlaying(info);
+}
+
+void MusicPlayerManager::writeNowPlaying(std::optional<NowPlayingInfo> info)
+{
+    std::optional<NowPlayingInfo> old = m_nowPlaying.peek();
+    m_nowPlaying.set(std::move(info));
+    nowPlayingDidChange(old);
+}
+
+void MusicPlayerManager::nowPlayingDidChange(const std::optional<NowPlayingInfo>& old)
+{
+    const auto& current = m_nowPlaying.peek();
+    const std::optional<QString> newID = current ? std::optional(trackID(*current)) : std::nullopt;
+    const std::optional<QString> oldID = old ? std::optional(trackID(*old)) : std::nullopt;
+    if (newID == oldID)
+        return;
+    // The first track after monitoring starts, and changes the user watches in an open notch, are no news.
+    if (!newID || !m_hasTrackBaseline || (m_env.notchIsOpen && m_env.notchIsOpen())) {
+        m_trackNews.reset();
+        return;
+    }
+    m_trackNews = TrackNews{*newID, now()};
+}
+
+bool MusicPlayerManager::isFreshTrackChange(const QString& trackID, const QDateTime& now)
+{
+    if (!m_trackNews)
+        return false;
+    const TrackNews news = *std::exchange(m_trackNews, std::nullopt);
+    const qint64 age = news.at.msecsTo(now);
+    return news.trackID == trackID && age >= 0 && age <= 1500;
 }
 
 double MusicPlayerManager::resolvedElapsed(bool sameTrack, bool isPlaying, double reported, double duration)
@@ -386,10 +436,12 @@ void MusicPlayerManager::clearPublished()
 {
     clearPendingSeek();
     m_source.reset();
-    m_nowPlaying.set(std::nullopt);
+    writeNowPlaying(std::nullopt);
     setPlaying(false);
     m_currentApp.set(std::nullopt);
     m_remoteCommands.set(std::nullopt);
+    m_playbackModes.set(std::nullopt);
+    m_supportsPlaybackModes.set(false);
     m_playbackTime.set(0);
     m_duration.set(0);
 }
@@ -543,6 +595,73 @@ bool MusicPlayerManager::seek(double seconds)
     return true;
 }
 
+// MARK: Shuffle and repeat
+
+void MusicPlayerManager::publishPlaybackModes(const MediaPlayerState& player, bool supported)
+{
+    m_supportsPlaybackModes.set(supported);
+    if (!supported) {
+        m_playbackModes.set(std::nullopt);
+        return;
+    }
+    // A read that began before a command, or while one was under way, would undo what it shows.
+    if (m_readModesGeneration != m_modesGeneration || m_modesCommandsInFlight > 0)
+        return;
+    const auto repeat = PlaybackModes::fromLoopStatus(player.loopStatus);
+    if (player.shuffle && repeat)
+        m_playbackModes.set(PlaybackModes{*player.shuffle, *repeat});
+}
+
+bool MusicPlayerManager::toggleShuffle()
+{
+    if (!gate() || !m_supportsPlaybackModes.peek())
+        return false;
+    const auto current = m_playbackModes.peek();
+    PlaybackModes modes{current ? !current->shuffle : true, current ? current->repeatMode : RepeatMode::off};
+    return sendPlaybackModes(modes, QStringLiteral("Shuffle"), modes.shuffle);
+}
+
+bool MusicPlayerManager::cycleRepeat()
+{
+    if (!gate() || !m_supportsPlaybackModes.peek())
+        return false;
+    const auto current = m_playbackModes.peek();
+    PlaybackModes modes{current && current->shuffle,
+                        current ? PlaybackModes::nextRepeatMode(current->repeatMode) : RepeatMode::all};
+    return sendPlaybackModes(modes, QStringLiteral("LoopStatus"),
+                             PlaybackModes::loopStatus(modes.repeatMode));
+}
+
+bool MusicPlayerManager::sendPlaybackModes(const PlaybackModes& modes, const QString& property,
+                                           const QVariant& value)
+{
+    m_modeRetentionUntil.set(now().addMSecs(static_cast<qint64>(kRetention * 1000)));
+    m_playbackModes.set(modes);
+    ++m_modesGeneration;
+    ++m_modesCommandsInFlight;
+    const QString busName = m_source->busName;
+    const std::weak_ptr<bool> alive = m_alive;
+    m_env.bus->setProperty(busName, property, value, [this, alive, busName](bool accepted) {
+        if (alive.expired())
+            return;
+        ++m_modesGeneration;
+        m_modesCommandsInFlight = std::max(0, m_modesCommandsInFlight - 1);
+        if (!accepted) {
+            m_modesDenied.insert(busName);
+            if (m_source && m_source->busName == busName) {
+                m_supportsPlaybackModes.set(false);
+                m_playbackModes.set(std::nullopt);
+            }
+        }
+        if (m_switchedOff || !m_env.scheduler)
+            return;
+        std::erase_if(m_commandRefreshes, [](const ScheduledTask& task) { return !task.isPending(); });
+        m_commandRefreshes.emplace_back(*m_env.scheduler,
+                                        m_env.scheduler->schedule(0.4, [this] { requestRefresh(); }));
+    });
+    return true;
+}
+
 // MARK: Timers
 
 void MusicPlayerManager::openSettleWindow()
@@ -556,7 +675,7 @@ std::optional<double> MusicPlayerManager::updateInterval() const
 {
     if (!m_monitoring || !m_env.scheduler || !m_isPlaying.peek())
         return std::nullopt;
-    if (m_env.isSuspended && m_env.isSuspended())
+    if (m_env.isSuspended && m_env.isSuspended() && !m_pollsWhileLocked)
         return std::nullopt;
     const bool open = m_env.notchIsOpen && m_env.notchIsOpen();
     const auto& app = m_currentApp.peek();
@@ -641,7 +760,26 @@ void MusicPlayerManager::systemActivityDidChange()
             ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(0.45, [this] { requestRefresh(); }));
 }
 
+void MusicPlayerManager::setPollsWhileLocked(bool polls)
+{
+    if (std::exchange(m_pollsWhileLocked, polls) != polls && m_monitoring)
+        restartUpdateTimer();
+}
+
 // MARK: Artwork
+
+void MusicPlayerManager::retryMissingArtwork()
+{
+    const auto& current = m_nowPlaying.peek();
+    if (m_switchedOff || !m_monitoring || !current || !current->artwork.isNull())
+        return;
+    if (!current->artUrl.isEmpty()) {
+        m_artworkAttempts.remove(current->artUrl);
+        requestArtwork(current->artUrl);
+    }
+    openSettleWindow();
+    requestRefresh();
+}
 
 std::optional<ArtworkLoader::Artwork> MusicPlayerManager::cachedArtwork(const QString& artUrl) const
 {
@@ -676,7 +814,7 @@ void MusicPlayerManager::requestArtwork(const QString& artUrl)
         NowPlayingInfo info = *current;
         info.artwork = artwork->image;
         info.tint = artwork->tint;
-        m_nowPlaying.set(info);
+        writeNowPlaying(std::move(info));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "music/ArtworkLoader.h"
 #include "music/MusicApp.h"
+#include "music/PlaybackModes.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NowPlayingBus.h"
 #include "platform/Observation.h"
@@ -21,6 +22,7 @@
 namespace lumrik {
 
 class Clock;
+class MusicSiteFilter;
 
 // The published track.
 struct NowPlayingInfo {
@@ -51,6 +53,8 @@ public:
         std::function<bool()> isSuspended;
         std::function<bool()> isAudioRunning;
         std::function<bool()> musicSitesOnly;
+        // Judges which players count as music; without one every player counts.
+        MusicSiteFilter* filter = nullptr;
     };
 
     // Media-remote command numbers offered in remoteCommands.
@@ -71,8 +75,15 @@ public:
     // The program's model on the session bus; it follows the musicEnabled setting.
     static MusicPlayerManager& shared();
 
+    // The last track change seen while every notch was closed.
+    struct TrackNews {
+        QString trackID;
+        QDateTime at;
+        bool operator==(const TrackNews&) const = default;
+    };
+
     const std::optional<NowPlayingInfo>& nowPlaying() const { return m_nowPlaying.get(); }
-    void setNowPlaying(std::optional<NowPlayingInfo> info) { m_nowPlaying.set(std::move(info)); }
+    void setNowPlaying(std::optional<NowPlayingInfo> info) { writeNowPlaying(std::move(info)); }
     bool isPlaying() const { return m_isPlaying.get(); }
     void setIsPlaying(bool playing) { setPlaying(playing); }
     double playbackTime() const { return m_playbackTime.get(); }
@@ -82,6 +93,22 @@ public:
     const std::optional<QDateTime>& modeRetentionUntil() const { return m_modeRetentionUntil.get(); }
     bool showNowPlayingExpansion() const { return m_showNowPlayingExpansion.get(); }
     void setShowNowPlayingExpansion(bool shows) { m_showNowPlayingExpansion.set(shows); }
+
+    // A track's identity for change news: its title, a hyphen and its artist.
+    static QString trackID(const NowPlayingInfo& info) { return info.title + QLatin1Char('-') + info.artist; }
+    const std::optional<TrackNews>& trackNews() const { return m_trackNews; }
+    // A look at the players has completed since monitoring started: only later changes are news.
+    bool hasTrackBaseline() const { return m_hasTrackBaseline; }
+    // Whether the closed notch should greet trackID as a new track: the pending news names it and was seen
+    // at most 1.5 s before now. The news is used up whatever the answer.
+    bool isFreshTrackChange(const QString& trackID, const QDateTime& now);
+
+    // Asks the published track's cover again when it has none (the tries left are renewed), and looks at
+    // the players again soon.
+    void retryMissingArtwork();
+    // Whether the players are still followed on a timer while the session is suspended (the lock-screen
+    // card wants them).
+    void setPollsWhileLocked(bool polls);
 
     void setMonitoringEnabled(bool enabled);
     bool isMonitoring() const { return m_monitoring; }
@@ -93,6 +120,15 @@ public:
     bool nextTrack();
     bool previousTrack();
     bool seek(double seconds);
+
+    // Shuffle and repeat of the published player, for players that offer both and take commands.
+    const std::optional<PlaybackModes>& playbackModes() const { return m_playbackModes.get(); }
+    bool supportsPlaybackModes() const { return m_supportsPlaybackModes.get(); }
+    // The shuffle and repeat buttons: the new value shows at once and holds until a read that started
+    // after every command had its answer; a player that refuses one loses the buttons. True when sent.
+    bool toggleShuffle();
+    bool cycleRepeat();
+    int playbackModesCommandsInFlight() const { return m_modesCommandsInFlight; }
     // The ±15 s step that previous/next make instead of a track change, or nothing.
     static std::optional<double> skipStep(bool forward, const std::optional<QSet<int>>& commands,
                                           double duration);
@@ -115,6 +151,7 @@ private:
         bool canNext = false;
         bool canPrevious = false;
         bool canSeek = false;
+        bool hasModes = false;
     };
     struct Change {
         QString key;
@@ -128,6 +165,8 @@ private:
     void apply(const NowPlayingBus::Players& players);
     void publish(const MediaPlayerState& player);
     void publishNowPlaying(const NowPlayingInfo& info);
+    void writeNowPlaying(std::optional<NowPlayingInfo> info);
+    void nowPlayingDidChange(const std::optional<NowPlayingInfo>& old);
     double resolvedElapsed(bool sameTrack, bool isPlaying, double reported, double duration);
     void clearNowPlaying();
     void clearPublished();
@@ -138,6 +177,8 @@ private:
     bool gate();
     void refreshAfterCommand(double delay);
     void clearPendingSeek();
+    void publishPlaybackModes(const MediaPlayerState& player, bool supported);
+    bool sendPlaybackModes(const PlaybackModes& modes, const QString& property, const QVariant& value);
     void openSettleWindow();
     void restartUpdateTimer();
     void updateProgressTimer();
@@ -159,6 +200,8 @@ private:
     Observed<std::optional<QSet<int>>> m_remoteCommands{m_registrar};
     Observed<bool> m_showNowPlayingExpansion{m_registrar, false};
     Observed<std::optional<QDateTime>> m_modeRetentionUntil{m_registrar};
+    Observed<std::optional<PlaybackModes>> m_playbackModes{m_registrar};
+    Observed<bool> m_supportsPlaybackModes{m_registrar, false};
 
     bool m_monitoring = false;
     bool m_switchedOff = false;
@@ -166,6 +209,8 @@ private:
     bool m_refreshInFlight = false;
     bool m_refreshQueued = false;
     bool m_hasTrackBaseline = false;
+    bool m_pollsWhileLocked = false;
+    std::optional<TrackNews> m_trackNews;
     std::optional<Source> m_source;
     QHash<QString, Change> m_changes;
     std::optional<double> m_lastUpstream;
@@ -182,6 +227,12 @@ private:
     ScheduledTask m_retentionEnd;
     ScheduledTask m_openRefresh;
     std::vector<ScheduledTask> m_commandRefreshes;
+    // Shuffle and repeat: raised at the start and end of every command; a read's modes count only
+    // under the generation it started with and while no command is under way.
+    int m_modesGeneration = 0;
+    int m_readModesGeneration = 0;
+    int m_modesCommandsInFlight = 0;
+    QSet<QString> m_modesDenied; // bus names of players that refused a setting
     ScopedObservation m_activityObservation;
     QMetaObject::Connection m_changedConnection;
     QMetaObject::Connection m_playersConnection;

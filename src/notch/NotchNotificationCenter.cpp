@@ -38,17 +38,16 @@ void NotchNotificationCenter::setQueue(NotchNotificationQueue queue)
     m_registrar.didChange(&m_queue);
 }
 
-void NotchNotificationCenter::post(NotchNotification notification)
+void NotchNotificationCenter::post(const NotchNotification& notification)
 {
     const std::optional<QUuid> previousId =
         m_queue.current ? std::optional<QUuid>(m_queue.current->id()) : std::nullopt;
-    const NotchNotification offered = notification;
-    const bool presents = m_queue.enqueue(std::move(notification));
+    const bool presents = m_queue.enqueue(notification);
     m_registrar.didChange(&m_queue);
     if (m_queue.current && m_queue.current->id() != previousId)
         scheduleDismiss(m_queue.current->duration);
     if (presents)
-        present(offered);
+        present(notification);
 }
 
 void NotchNotificationCenter::dismiss()

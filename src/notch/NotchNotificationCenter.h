@@ -39,7 +39,7 @@ public:
     // Offers a notice; see NotchNotificationQueue::enqueue for who shows. A notice that comes on screen
     // starts its countdown, plays its sound and is announced; one that replaces the current notice of its
     // key only restarts the countdown.
-    void post(NotchNotification notification);
+    void post(const NotchNotification& notification);
     // Takes the current notice down at the user's (or its owner's) request, recording its key, and shows
     // the next waiting one.
     void dismiss();

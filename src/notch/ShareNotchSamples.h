@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarEventItem.h"
 #include "music/MusicPlayerManager.h"
 
 #include <QDateTime>
@@ -10,17 +11,9 @@
 
 namespace lumrik {
 
-// A calendar entry shown as sample content.
-struct SampleCalendarEvent {
-    QString title;
-    QDateTime start;
-    QDateTime end;
-    bool operator==(const SampleCalendarEvent&) const = default;
-};
-
 // Sample content that the notch shows while it is rendered into a share card.
 struct ShareNotchSamples {
-    QList<SampleCalendarEvent> calendarEvents;
+    std::vector<CalendarEventItem> calendarEvents;
     std::optional<NowPlayingInfo> nowPlaying;
     bool operator==(const ShareNotchSamples&) const = default;
 };

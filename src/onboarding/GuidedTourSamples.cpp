@@ -1,11 +1,79 @@
 #include "onboarding/GuidedTourSamples.h"
+
+#include "music/ArtworkImage.h"
 #include "platform/SharedInstance.h"
 
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace lumrik {
+
+namespace {
+
+constexpr int kArtworkSide = 140;
+
+// A gradient across the whole picture at -60° (falling to the right), with a pale sun near its top-right
+// corner.
+QImage drawArtwork()
+{
+    QImage image(kArtworkSide, kArtworkSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF rect = image.rect();
+    const double angle = -60.0 * std::numbers::pi / 180.0;
+    // Upward in the drawing's terms is downward on the image.
+    const QPointF direction(std::cos(angle), -std::sin(angle));
+    const double extent = std::abs(rect.width() * direction.x()) + std::abs(rect.height() * direction.y());
+    QLinearGradient gradient(rect.center() - direction * extent / 2, rect.center() + direction * extent / 2);
+    gradient.setColorAt(0, QColor::fromRgbF(1.0F, 0.62F, 0.38F));
+    gradient.setColorAt(0.5, QColor::fromRgbF(0.92F, 0.30F, 0.48F));
+    gradient.setColorAt(1, QColor::fromRgbF(0.36F, 0.24F, 0.70F));
+    painter.fillRect(rect, gradient);
+    const double sun = 0.34 * std::min(rect.width(), rect.height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.55F));
+    painter.drawEllipse(QRectF(rect.right() - 1.5 * sun, rect.top() + 0.45 * sun, sun, sun));
+    return image;
+}
+
+} // namespace
 
 GuidedTourSamples& GuidedTourSamples::shared()
 {
     return sharedInstance<GuidedTourSamples>();
+}
+
+void GuidedTourSamples::setActive(bool active)
+{
+    if (active) {
+        if (m_isActive.peek())
+            return;
+        m_content.set(Content{makeNowPlaying(), {}});
+        m_isActive.set(true);
+        return;
+    }
+    m_isActive.set(false);
+    m_content.set(std::nullopt);
+}
+
+NowPlayingInfo GuidedTourSamples::makeNowPlaying()
+{
+    NowPlayingInfo info;
+    info.title = QCoreApplication::translate("GuidedTourSamples", "Sunlit Morning");
+    info.artist = QCoreApplication::translate("GuidedTourSamples", "Sample Artist");
+    info.album = QCoreApplication::translate("GuidedTourSamples", "Sample Album");
+    info.duration = 214;
+    // No player of this computer: a player without id, named by its title.
+    info.app = MusicApp::make(QString(), QCoreApplication::translate("GuidedTourSamples", "Music"));
+    info.artwork = drawArtwork();
+    info.tint = ArtworkImage::tint(info.artwork);
+    return info;
 }
 
 } // namespace lumrik

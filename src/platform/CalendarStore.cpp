@@ -63,7 +63,10 @@ public:
         for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); c;
              c = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
             icaltimezone* zone = icaltimezone_new();
-            if (!icaltimezone_set_component(zone, icalcomponent_new_clone(c))) {
+            // The zone owns the copy only once it accepted it; a VTIMEZONE without a TZID is refused.
+            icalcomponent* copy = icalcomponent_new_clone(c);
+            if (!icaltimezone_set_component(zone, copy)) {
+                icalcomponent_free(copy);
                 icaltimezone_free(zone, 1);
                 continue;
             }
@@ -259,8 +262,9 @@ QDateTime endOf(const EventTimes& times, const QDateTime& start)
 
 // Every start of a repeating event before `to`: the RRULE's occurrences (bounded) and the RDATEs, less the
 // EXDATEs.
-std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& times, const QDateTime& to,
-                                        const EmbeddedZones& embedded, const QString& fileName)
+std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& times, const QDateTime& from,
+                                        const QDateTime& to, const EmbeddedZones& embedded,
+                                        const QString& fileName)
 {
     std::vector<QDateTime> starts;
     icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
@@ -284,6 +288,18 @@ std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& 
                 << "has a repeat rule that cannot be read; its first occurrence stands alone";
             starts.push_back(times.start);
         } else {
+            // A rule that began long ago starts near the window instead of walking every occurrence since:
+            // a daily event from 1970 would otherwise spend the step budget before reaching this year.
+            // Counted rules must be walked from their start, since the count runs from there.
+            const qint64 longest = times.isAllDay ? (times.days + 1) * 86400 : times.seconds;
+            const QDateTime earliest = from.addSecs(-longest).addDays(-2);
+            if (recurrence.count == 0 && earliest > times.start) {
+                icaltimetype jump = wallTimeOf(earliest, times.zone);
+                jump.is_date = first.is_date;
+                if (jump.is_date)
+                    jump.hour = jump.minute = jump.second = 0;
+                icalrecur_iterator_set_start(it, jump);
+            }
             int steps = 0;
             for (icaltimetype next = icalrecur_iterator_next(it); !icaltime_is_null_time(next);
                  next = icalrecur_iterator_next(it)) {
@@ -407,7 +423,7 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
         }
         const CalendarStoreEvent base = baseEvent(event);
         const auto& skip = replaced[base.uid];
-        for (const QDateTime& start : occurrenceStarts(event, *times, to, embedded, fileName)) {
+        for (const QDateTime& start : occurrenceStarts(event, *times, from, to, embedded, fileName)) {
             const QDateTime end = endOf(*times, start);
             if (!overlaps(start, end, from, to) || std::find(skip.begin(), skip.end(), start) != skip.end())
                 continue;

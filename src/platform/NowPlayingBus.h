@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 namespace lumrik {
 
@@ -32,6 +33,8 @@ struct MediaPlayerState {
     bool canGoNext = false;
     bool canGoPrevious = false;
     bool canSeek = false;
+    std::optional<bool> shuffle; // nothing when the player does not offer shuffling
+    QString loopStatus;          // "None", "Track", "Playlist", or empty when it does not offer repeating
     bool operator==(const MediaPlayerState&) const = default;
 };
 
@@ -53,6 +56,10 @@ public:
     // Sends method of the player interface with args; false when it could not be sent. An error reply
     // is logged.
     virtual bool call(const QString& busName, const QString& method, const QVariantList& args) = 0;
+    // Sets a property of the player interface (Shuffle, LoopStatus); done runs later on the GUI thread
+    // with whether the player accepted it (false also when it could not be sent).
+    virtual void setProperty(const QString& busName, const QString& name, const QVariant& value,
+                             std::function<void(bool)> done) = 0;
 
 Q_SIGNALS:
     // A player's track, state or position base changed (it announced so).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "markets/MarketDataPolicy.h"
+
 namespace lumrik {
 
 // Fetches the signed remote configuration and notices.
@@ -9,6 +11,9 @@ public:
     // Starts its fetch loop once; with no vendor address it stays idle.
     void start();
     bool isStarted() const { return m_started; }
+    // The market-data policy in force: the built-in one, overlaid with an applied remote configuration
+    // (none is applied yet, so the built-in policy holds).
+    MarketDataPolicy marketDataPolicy() const { return MarketDataPolicy::defaults(); }
 
 private:
     bool m_started = false;

@@ -268,16 +268,16 @@ TEST(AppShell, AlertsAndFeedbackOpenTheSettingsWindowOnTheirPages)
     Shell f;
     f.shell.install();
     SettingsWindow window(SettingsRouter::shared(),
-                          {[](SettingsPage, QWidget* parent) { return new QWidget(parent); }, {}});
+                          {[](SettingsSection, QWidget* parent) { return new QWidget(parent); }, {}});
     f.center.addObserver(AppNotifications::openSettings(), &window,
                          [&window](const Notification&) { window.present(QRect(0, 0, 1920, 1080)); });
 
     f.item(QStringLiteral("Price Alerts…"))->trigger();
     ASSERT_TRUE(window.isVisible());
-    EXPECT_EQ(window.view()->currentPage(), SettingsPage::Alerts);
+    EXPECT_EQ(window.view()->currentSection(), SettingsSection::Alerts);
 
     f.item(QStringLiteral("Send Feedback…"))->trigger();
-    EXPECT_EQ(window.view()->currentPage(), SettingsPage::About) << "the open window switches at once";
+    EXPECT_EQ(window.view()->currentSection(), SettingsSection::About) << "the open window switches at once";
     EXPECT_EQ(f.calls, QStringList{QStringLiteral("feedback form")});
     EXPECT_EQ(SettingsRouter::shared().pendingSection(), std::nullopt);
 }

@@ -3,9 +3,11 @@
 #include "app/ui/AppDelegate.h"
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
+#include "clipboard/FakeClipboardMonitor.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
 #include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "platform/linux/DBusSingleInstance.h"
 #include "settings/SettingsManager.h"
 #include "support/CrashReporter.h"
@@ -193,7 +195,10 @@ TEST(LaunchSequence, PreviewPanelFollowsTheTrayItems)
 TEST(LaunchFollowing, ClipboardHistoryAppliesSizeThenFlagAndKeepsFollowing)
 {
     Launch l;
-    ClipboardHistory history;
+    test::FakeClipboardMonitor monitor;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}});
     l.settings->clipboardHistorySize.set(55);
     l.settings->clipboardEnabled.set(true);
     history.followSettings(*l.settings);

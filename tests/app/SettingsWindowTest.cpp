@@ -3,9 +3,13 @@
 #include "app/DockPresence.h"
 #include "app/SettingsRouter.h"
 #include "app/ui/MainMenu.h"
+#include "markets/ui/WatchlistSettingsGroup.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
+#include "settings/ui/GeneralSettingsContent.h"
+#include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsTransferGroup.h"
+#include "settings/ui/SidebarItem.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +17,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QWindow>
 
@@ -26,21 +29,16 @@ const QRect kVisible(0, 32, 1920, 1048);
 struct Window {
     SettingsRouter router;
     int shows = 0;
-    QList<SettingsPage> built;
+    QList<SettingsSection> built;
     SettingsWindow window{router,
-                          {[this](SettingsPage page, QWidget* parent) {
-                               built << page;
-                               return new QLabel(SettingsWindowView::title(page), parent);
+                          {[this](SettingsSection section, QWidget* parent) {
+                               built << section;
+                               return new QLabel(SettingsSections::rawValue(section), parent);
                            },
                            [this] { ++shows; }}};
 
-    QString heading() const
-    {
-        auto* heading = window.view()
-                            ->pageWidget(window.view()->currentPage())
-                            ->findChild<QLabel*>(QStringLiteral("pageHeading"));
-        return heading ? heading->text() : QString();
-    }
+    QString heading() const { return window.view()->detail()->heading(); }
+    SettingsSection section() const { return window.view()->currentSection(); }
 };
 
 QAction* menuItem(QMenuBar* bar, const QString& title)
@@ -69,30 +67,40 @@ TEST(SettingsWindow, OpensCentredOnTheRequestedPage)
     ASSERT_TRUE(f.window.isVisible());
     EXPECT_EQ(f.shows, 1);
     EXPECT_EQ(f.window.geometry(), QRect(500, 226, 920, 660));
-    EXPECT_EQ(f.window.view()->currentPage(), SettingsPage::Alerts);
-    EXPECT_EQ(f.window.view()->sidebar()->currentItem()->text(), QStringLiteral("Price Alerts"));
+    EXPECT_EQ(f.section(), SettingsSection::Alerts);
+    EXPECT_TRUE(f.window.view()->sidebar()->item(SettingsSection::Alerts)->isSelected());
     EXPECT_EQ(f.heading(), QStringLiteral("Price Alerts"));
     EXPECT_EQ(f.router.pendingSection(), std::nullopt);
     EXPECT_EQ(f.router.lastSection(), SettingsSection::Alerts);
-    EXPECT_EQ(f.built.size(), SettingsWindowView::pages().size());
+    EXPECT_EQ(f.built, QList<SettingsSection>{SettingsSection::Alerts}) << "only the page shown is built";
 }
 
-TEST(SettingsWindow, SecondOpeningKeepsContentAndRecentres)
+TEST(SettingsWindow, SecondOpeningKeepsContentAndPlace)
 {
     Window f;
     f.window.present(kVisible);
     SettingsWindowView* first = f.window.view();
-    EXPECT_EQ(first->currentPage(), SettingsPage::General);
-    f.window.move(2400, 300);
+    EXPECT_EQ(first->currentSection(), SettingsSection::General) << "the first opening of a run";
+    f.window.move(300, 100);
     f.window.present(kVisible);
     EXPECT_EQ(f.window.view(), first);
-    EXPECT_EQ(f.window.geometry().topLeft(), QPoint(500, 226));
+    EXPECT_EQ(f.window.pos(), QPoint(300, 100)) << "where it was last";
 
-    // A page asked for while the window is open shows at once; the last page stays.
-    f.router.setPendingSection(SettingsSection::About);
-    EXPECT_EQ(first->currentPage(), SettingsPage::About);
+    // A section asked for while the window shows Music comes at once, and is remembered as the last.
+    first->select(SettingsSection::Music);
+    EXPECT_EQ(f.router.lastSection(), SettingsSection::Music);
+    f.router.setPendingSection(SettingsSection::LockScreen);
+    EXPECT_EQ(first->currentSection(), SettingsSection::LockScreen);
+    EXPECT_EQ(f.heading(), QStringLiteral("Lock Screen"));
     EXPECT_EQ(f.router.pendingSection(), std::nullopt);
-    EXPECT_EQ(f.router.lastSection(), SettingsSection::General);
+    EXPECT_EQ(f.router.lastSection(), SettingsSection::LockScreen);
+
+    // Closed on Music, a bare request reopens Music.
+    first->select(SettingsSection::Music);
+    f.window.close();
+    QCoreApplication::processEvents();
+    f.window.present(kVisible);
+    EXPECT_EQ(f.section(), SettingsSection::Music);
 }
 
 TEST(SettingsWindow, ClosingReleasesContentButNotTheWindow)
@@ -115,7 +123,7 @@ TEST(SettingsWindow, ClosingReleasesContentButNotTheWindow)
     SettingsWindowView* third = f.window.view();
     QCoreApplication::processEvents();
     EXPECT_EQ(f.window.view(), third);
-    EXPECT_EQ(third->currentPage(), SettingsPage::Crypto) << "the router's last page";
+    EXPECT_EQ(third->currentSection(), SettingsSection::Crypto) << "the router's last section";
 }
 
 TEST(SettingsWindow, FitsASmallDisplayAndStaysHiddenWithoutOne)
@@ -133,6 +141,11 @@ TEST(SettingsWindow, FitsASmallDisplayAndStaysHiddenWithoutOne)
     f.window.present(QRect(0, 0, 800, 600));
     EXPECT_TRUE(f.window.isVisible());
     EXPECT_EQ(f.window.size(), QSize(800, 600)) << "below the minimum size, to fit";
+
+    Window roomy;
+    roomy.window.present(kVisible);
+    roomy.window.resize(600, 400);
+    EXPECT_EQ(roomy.window.size(), QSize(820, 640)) << "never smaller than the minimum";
 }
 
 TEST(SettingsWindow, MainMenuCommands)
@@ -184,16 +197,45 @@ TEST(SettingsWindow, EditCommandsGoToTheFieldThatHasThem)
     EXPECT_FALSE(sendEditCommand(nullptr, "copy"));
 }
 
-TEST(SettingsWindow, ProgramPagesHoldTheExistingGroups)
+TEST(SettingsWindow, ProgramPagesAndSidebar)
 {
     SettingsRouter router;
     SettingsWindowView view(SettingsSection::General, router);
     view.resize(920, 660);
-    EXPECT_NE(view.pageWidget(SettingsPage::General)->findChild<SettingsTransferGroup*>(), nullptr);
-    EXPECT_NE(view.pageWidget(SettingsPage::Notifications)->findChild<NotificationBannerSettingsGroup*>(),
-              nullptr);
-    EXPECT_NE(view.pageWidget(SettingsPage::Notifications)->findChild<NotificationSettingsGroup*>(), nullptr);
-    const QImage image = view.grab().toImage();
-    // The sidebar stands apart from the page.
-    EXPECT_NE(image.pixel(10, 600), image.pixel(600, 600));
+    EXPECT_NE(view.detail()->page()->findChild<SettingsTransferGroup*>(), nullptr);
+    EXPECT_NE(qobject_cast<GeneralSettingsContent*>(view.detail()->page()), nullptr);
+    // Every section has its sidebar entry, its header and a page.
+    for (SettingsSection section : SettingsSections::all()) {
+        ASSERT_NE(view.sidebar()->item(section), nullptr);
+        view.sidebar()->item(section)->click();
+        EXPECT_EQ(view.currentSection(), section);
+        EXPECT_EQ(view.detail()->heading(), SettingsSections::title(section));
+        EXPECT_NE(view.detail()->page(), nullptr);
+        EXPECT_EQ(router.lastSection(), section);
+    }
+    view.select(SettingsSection::Notifications);
+    EXPECT_NE(view.detail()->page()->findChild<NotificationBannerSettingsGroup*>(), nullptr);
+    EXPECT_NE(view.detail()->page()->findChild<NotificationSettingsGroup*>(), nullptr);
+    view.select(SettingsSection::Crypto);
+    EXPECT_NE(view.detail()->page()->findChild<WatchlistSettingsGroup*>(), nullptr);
+    EXPECT_EQ(view.sidebar()->highlight(), QRectF(view.sidebar()->item(SettingsSection::Crypto)->geometry()));
+    view.select(SettingsSection::Alerts);
+    EXPECT_EQ(view.detail()->page()->objectName(), QStringLiteral("pendingPage"))
+        << "a page still to come names itself";
+}
+
+TEST(SettingsWindow, ReducedMotionFadesThePageBriefly)
+{
+    SettingsRouter router;
+    SettingsWindowView view(SettingsSection::General, router,
+                            [](SettingsSection, QWidget* parent) { return new QWidget(parent); });
+    view.resize(920, 660);
+    view.show();
+    view.setAccessibility({false, true, false});
+    view.sidebar()->item(SettingsSection::About)->click();
+    EXPECT_TRUE(view.detail()->isTransitioning());
+    EXPECT_EQ(view.detail()->transitionDuration(), 120);
+    view.setAccessibility({});
+    view.sidebar()->item(SettingsSection::Music)->click();
+    EXPECT_EQ(view.detail()->transitionDuration(), 300);
 }

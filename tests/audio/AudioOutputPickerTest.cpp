@@ -1,4 +1,5 @@
 #include "audio/AudioOutputPicker.h"
+#include "music/FakeAudioSystem.h"
 #include "notch/NotchNotification.h"
 #include "platform/AirPlayDiscovery.h"
 #include "platform/Clock.h"
@@ -11,21 +12,6 @@
 using namespace lumrik;
 
 namespace {
-
-// A sound server in memory: records requests and answers with the snapshots the test sends.
-class FakeSinks final : public AudioSinks {
-public:
-    void setListening(bool on) override { listening = on; }
-    void setDefaultSink(const QString& name) override { defaultRequests << name; }
-    void loadModule(const QString& name, const QString&) override { modules << name; }
-    void publish() { Q_EMIT snapshot(sinks, defaultSink); }
-
-    bool listening = false;
-    std::vector<AudioSinkInfo> sinks;
-    QString defaultSink;
-    QStringList defaultRequests;
-    QStringList modules;
-};
 
 class FakeDiscovery final : public AirPlayDiscovery {
 public:
@@ -54,12 +40,12 @@ void settle()
 }
 
 struct PickerFixture : ::testing::Test {
-    FakeSinks sinks;
+    test::FakeAudioSystem server;
     FakeDiscovery discovery;
     ManualClock clock;
     ManualScheduler scheduler{clock};
     test::TempDefaults defaults;
-    AudioOutputDevices outputs{sinks};
+    AudioOutputDevices outputs{server};
     AirPlayReceiverBrowser browser{&discovery, scheduler};
     std::vector<QString> banners;
     AudioOutputPicker picker{outputs,
@@ -71,17 +57,17 @@ struct PickerFixture : ::testing::Test {
 
     void SetUp() override
     {
-        sinks.sinks = {sink(1, "alsa_output.pci.analog-stereo", "Speakers", "pci"),
-                       sink(2, "alsa_output.pci.hdmi-stereo", "HDMI Screen", "pci"),
-                       sink(3, "raop_output.kitchen", "Kitchen", "", "AABBCCDDEEFF@Kitchen")};
-        sinks.defaultSink = QStringLiteral("alsa_output.pci.analog-stereo");
+        server.sinks = {sink(1, "alsa_output.pci.analog-stereo", "Speakers", "pci"),
+                        sink(2, "alsa_output.pci.hdmi-stereo", "HDMI Screen", "pci"),
+                        sink(3, "raop_output.kitchen", "Kitchen", "", "AABBCCDDEEFF@Kitchen")};
+        server.defaultSink = QStringLiteral("alsa_output.pci.analog-stereo");
     }
     // The server applies a default request and reports it.
     void serverApplies()
     {
-        ASSERT_FALSE(sinks.defaultRequests.isEmpty());
-        sinks.defaultSink = sinks.defaultRequests.takeLast();
-        sinks.publish();
+        ASSERT_FALSE(server.defaultRequests.isEmpty());
+        server.defaultSink = server.defaultRequests.takeLast();
+        server.publish();
         settle();
     }
     AudioRoute route(const QString& id)
@@ -167,37 +153,37 @@ TEST_F(PickerFixture, ListensOnlyWhileOpenAndFollowsOutsideChanges)
     EXPECT_TRUE(outputs.devices().empty());
     picker.open();
     picker.open();
-    EXPECT_TRUE(sinks.listening);
+    EXPECT_TRUE(server.listing);
     EXPECT_EQ(discovery.starts, 1);
-    sinks.publish();
+    server.publish();
     settle();
     EXPECT_EQ(outputs.devices().size(), 3U);
     EXPECT_EQ(outputs.defaultDeviceID(), 1U);
     // A switch made elsewhere (pactl) reaches the model.
-    sinks.defaultSink = QStringLiteral("alsa_output.pci.hdmi-stereo");
-    sinks.publish();
+    server.defaultSink = QStringLiteral("alsa_output.pci.hdmi-stereo");
+    server.publish();
     settle();
     EXPECT_EQ(outputs.defaultDeviceID(), 2U);
     picker.close();
     picker.close();
-    EXPECT_FALSE(sinks.listening);
+    EXPECT_FALSE(server.listing);
     EXPECT_EQ(discovery.stops, 1);
 }
 
 TEST_F(PickerFixture, ChoosingADeviceSwitchesPostsAndClosesLater)
 {
     picker.open();
-    sinks.publish();
+    server.publish();
     settle();
     // The current output only closes the picker.
     picker.select(route(QStringLiteral("device:1")));
     EXPECT_FALSE(picker.isOpen());
-    EXPECT_TRUE(sinks.defaultRequests.isEmpty());
+    EXPECT_TRUE(server.defaultRequests.isEmpty());
 
     picker.open();
     picker.select(route(QStringLiteral("device:2")));
     ASSERT_TRUE(picker.pending());
-    EXPECT_EQ(sinks.defaultRequests, QStringList{QStringLiteral("alsa_output.pci.hdmi-stereo")});
+    EXPECT_EQ(server.defaultRequests, QStringList{QStringLiteral("alsa_output.pci.hdmi-stereo")});
     serverApplies();
     EXPECT_FALSE(picker.pending());
     EXPECT_EQ(banners, std::vector<QString>{QStringLiteral("Playing on HDMI Screen")});
@@ -205,15 +191,15 @@ TEST_F(PickerFixture, ChoosingADeviceSwitchesPostsAndClosesLater)
     EXPECT_TRUE(picker.isOpen());
     scheduler.advance(0.1);
     EXPECT_FALSE(picker.isOpen());
-    EXPECT_FALSE(sinks.listening);
+    EXPECT_FALSE(server.listing);
 }
 
 TEST_F(PickerFixture, ReceiverSettlesOnlyOnItsOwnSink)
 {
     browser.start();
     picker.open();
-    sinks.sinks.pop_back(); // Kitchen has no sink yet
-    sinks.publish();
+    server.sinks.pop_back(); // Kitchen has no sink yet
+    server.publish();
     Q_EMIT discovery.results({{QStringLiteral("Kitchen"), QStringLiteral("AudioAccessory6,1"), true},
                               {QStringLiteral("Old Speaker"), {}, false}});
     settle();
@@ -223,24 +209,24 @@ TEST_F(PickerFixture, ReceiverSettlesOnlyOnItsOwnSink)
     picker.select(route(QStringLiteral("airplay:old speaker")));
     EXPECT_FALSE(picker.pending());
     EXPECT_EQ(picker.unsupportedRouteID(), QStringLiteral("airplay:old speaker"));
-    EXPECT_TRUE(sinks.modules.isEmpty());
+    EXPECT_TRUE(server.modules.isEmpty());
 
     picker.select(route(QStringLiteral("airplay:kitchen")));
     ASSERT_TRUE(picker.pending());
-    EXPECT_EQ(sinks.modules, QStringList{QStringLiteral("module-raop-discover")});
+    EXPECT_EQ(server.modules, QStringList{QStringLiteral("module-raop-discover")});
     // A headset connecting and becoming the default meanwhile does not settle it.
-    sinks.sinks.push_back(sink(4, "bluez_sink.headset", "Headset", "bluetooth"));
-    sinks.defaultSink = QStringLiteral("bluez_sink.headset");
-    sinks.publish();
+    server.sinks.push_back(sink(4, "bluez_sink.headset", "Headset", "bluetooth"));
+    server.defaultSink = QStringLiteral("bluez_sink.headset");
+    server.publish();
     settle();
     scheduler.advance(2);
     EXPECT_TRUE(picker.pending());
     // Kitchen's sink appears: the picker switches to it and the switch ends there.
-    sinks.sinks.push_back(sink(5, "raop_output.kitchen", "Kitchen", "", "AABBCCDDEEFF@Kitchen"));
-    sinks.publish();
+    server.sinks.push_back(sink(5, "raop_output.kitchen", "Kitchen", "", "AABBCCDDEEFF@Kitchen"));
+    server.publish();
     settle();
     settle();
-    EXPECT_EQ(sinks.defaultRequests, QStringList{QStringLiteral("raop_output.kitchen")});
+    EXPECT_EQ(server.defaultRequests, QStringList{QStringLiteral("raop_output.kitchen")});
     serverApplies();
     settle();
     EXPECT_FALSE(picker.pending());
@@ -253,8 +239,8 @@ TEST_F(PickerFixture, ReceiverSettlesOnlyOnItsOwnSink)
 TEST_F(PickerFixture, ReceiverWithoutSinkTimesOutAndLoadsModuleOnce)
 {
     picker.open();
-    sinks.sinks.pop_back();
-    sinks.publish();
+    server.sinks.pop_back();
+    server.publish();
     Q_EMIT discovery.results({{QStringLiteral("Kitchen"), {}, true}});
     settle();
     picker.select(route(QStringLiteral("airplay:kitchen")));
@@ -268,7 +254,7 @@ TEST_F(PickerFixture, ReceiverWithoutSinkTimesOutAndLoadsModuleOnce)
     EXPECT_FALSE(picker.isOpen()); // the outside click asked for it
     picker.open();
     picker.select(route(QStringLiteral("airplay:kitchen")));
-    EXPECT_EQ(sinks.modules.size(), 1);
+    EXPECT_EQ(server.modules.size(), 1);
 }
 
 TEST_F(PickerFixture, BrowserSearchEndsAfterFourSecondsWithNone)

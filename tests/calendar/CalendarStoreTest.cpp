@@ -107,6 +107,9 @@ TEST_F(CalendarStoreTest, MalformedTextGivesNothingAndNeverCrashes)
         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;TZID=Nowhere/Land:20260101T100000\r\n"
         "RRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
         QByteArray("\x00\xff\xfe", 3),
+        // A time zone without its identifier is refused and must not leak what was handed to it.
+        "BEGIN:VCALENDAR\r\nBEGIN:VTIMEZONE\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+        "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\nEND:VCALENDAR\r\n",
     };
     for (const QByteArray& text : cases) {
         SCOPED_TRACE(text.toStdString());
@@ -126,6 +129,39 @@ TEST_F(CalendarStoreTest, ARuleWithoutEndIsExpandedOnlyUpToTheWindow)
     // Summer time: 08:00 in Berlin is 06:00 UTC.
     EXPECT_EQ(events[0].start, utc("2026-07-01T06:00:00Z"));
     EXPECT_EQ(events[1].end, utc("2026-07-02T07:00:00Z"));
+}
+
+TEST_F(CalendarStoreTest, RulesThatBeganLongAgoStillReachTheWindow)
+{
+    struct Case {
+        const char* event;
+        const char* firstStart;
+        size_t count;
+    };
+    const Case cases[] = {
+        // Daily since 1970: far more occurrences before the window than the step budget allows.
+        {"DTSTART:19700101T090000Z\r\nDURATION:PT1H\r\nRRULE:FREQ=DAILY", "2026-03-01T09:00:00Z", 7},
+        // Weekdays in Berlin's wall time since 2000, past every daylight-saving change in between.
+        {"DTSTART;TZID=Europe/Berlin:20000103T100000\r\nDURATION:PT15M\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR",
+         "2026-03-02T09:00:00Z", 3},
+        // A yearly all-day birthday.
+        {"DTSTART;VALUE=DATE:19500303\r\nRRULE:FREQ=YEARLY", "2026-03-02T23:00:00Z", 1},
+        // A counted rule runs from its own start.
+        {"DTSTART:20260220T090000Z\r\nDURATION:PT1H\r\nRRULE:FREQ=DAILY;COUNT=10", "2026-03-01T09:00:00Z", 1},
+        // An open-ended rule whose end already passed gives nothing.
+        {"DTSTART:19700101T090000Z\r\nDURATION:PT1H\r\nRRULE:FREQ=DAILY;UNTIL=20000101T000000Z", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        const QByteArray text = QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:r\r\nSUMMARY:R\r\n") +
+                                c.event + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        const auto events = CalendarStore::parse(text, utc("2026-03-01T00:00:00Z"),
+                                                 utc("2026-03-08T00:00:00Z"), {}, QStringLiteral("old.ics"));
+        ASSERT_EQ(events.size(), c.count);
+        if (c.firstStart) {
+            EXPECT_EQ(events.front().start, utc(c.firstStart));
+        }
+    }
 }
 
 TEST_F(CalendarStoreTest, OversizedFilesAreSkipped)

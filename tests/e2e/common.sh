@@ -41,6 +41,37 @@ wait_for()
     done
 }
 
+# The window that has the keyboard, as the window manager tells (0x…).
+active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
+terminal_active() { [ "$(active)" = "$terminal" ]; }
+
+# Starts an xterm titled $1 at the bottom left, running the shell command $2, and clicks into it as a user
+# would until the window manager gives it the keyboard (a click before the window is mapped goes nowhere).
+# Its window is $terminal (0x…), its process $terminal_pid.
+start_terminal()
+{
+    xterm -geometry 80x12+80+640 -title "$1" -e sh -c "$2" &
+    terminal_pid=$!
+    wait_for xdotool search --name "$1" || fail "no terminal"
+    terminal=$(printf '0x%x' "$(xdotool search --name "$1" | head -1)")
+    wait_for sh -c "xdotool mousemove 300 720 click 1; sleep 0.3; [ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
+        fail "the terminal never got the keyboard"
+}
+
+# The status icon: the program's small window that the tray host embeds (x y width height).
+icon_geometry()
+{
+    xwininfo -root -tree | awk '/"Lumrik": \("lumrik" "Lumrik"\)/ {
+        split($5, size, /[x+]/); split($6, at, /\+/)
+        if (size[1] < 64) { print at[2], at[3], size[1], size[2]; exit }
+    }'
+}
+icon_shows() { [ -n "$(icon_geometry)" ]; }
+# The windows of the program ($pid) that show, one id a line.
+shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+# Whether a window of the program shows that did not before (the list is in $before).
+new_window_shows() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
+
 # Whether trayer, the tray host of the scripts, has its panel up.
 tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
 
@@ -50,4 +81,21 @@ start_desktop()
     xlogo "$@" >/dev/null 2>&1 &
     desktop=$!
     wait_for xdotool search --onlyvisible --class xlogo || fail "the desktop window did not show"
+}
+
+# A music player on the session bus (tests/e2e/fake_mpris.py) playing TITLE by ARTIST with the fixture
+# cover; it counts as music by its desktop entry (Audio) and appends every call it gets to CALLS. Its
+# process is $player. start_music_player CALLS TITLE ARTIST
+start_music_player()
+{
+    mkdir -p "$XDG_DATA_HOME/applications"
+    printf '[Desktop Entry]\nType=Application\nName=Fake Player\nExec=true\nCategories=AudioVideo;Audio;Player;\n' \
+        >"$XDG_DATA_HOME/applications/fakeplayer.desktop"
+    : >"$1"
+    local here
+    here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    /usr/bin/python3 "$here/fake_mpris.py" "$1" "$2" "$3" "file://$(cd "$here/../fixtures/music" && pwd)/cover.png" &
+    player=$!
+    wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.fakeplayer || fail "the player did not start"
 }

@@ -1,8 +1,12 @@
 #!/usr/bin/python3
 """A media player on the session bus for the end-to-end checks: plays one track (title, artist, cover
-address from the arguments) and appends every player method it receives to a file, one line each.
+address from the arguments) and appends every player method it receives to a file, one line each. It
+offers shuffle and repeat; a Set of Shuffle or LoopStatus is recorded ("Set Shuffle true", "Set LoopStatus
+Playlist") and applied.
 
-  fake_mpris.py CALLS_FILE TITLE ARTIST ART_URL [STATUS]   (STATUS: Playing, the default, or Paused)
+  fake_mpris.py CALLS_FILE TITLE ARTIST ART_URL [STATUS [NAME]]
+  (STATUS: Playing, the default, or Paused; NAME: its bus name's last part and desktop entry, fakeplayer
+  by default; an empty ARTIST or ART_URL is left out)
 """
 import sys
 
@@ -18,10 +22,10 @@ PROPS = "org.freedesktop.DBus.Properties"
 
 
 class Player(dbus.service.Object):
-    def __init__(self, bus, calls, title, artist, art, status):
+    def __init__(self, bus, calls, title, artist, art, status, name):
         super().__init__(bus, PATH)
         self.calls = calls
-        self.root = {"Identity": "Fake Player", "DesktopEntry": "fakeplayer",
+        self.root = {"Identity": "Fake Player", "DesktopEntry": name,
                      "CanQuit": False, "CanRaise": False, "HasTrackList": False,
                      "SupportedUriSchemes": dbus.Array([], signature="s"),
                      "SupportedMimeTypes": dbus.Array([], signature="s")}
@@ -30,16 +34,17 @@ class Player(dbus.service.Object):
             "Metadata": dbus.Dictionary({
                 "mpris:trackid": dbus.ObjectPath("/org/lumrik/track/1"),
                 "xesam:title": title,
-                "xesam:artist": dbus.Array([artist], signature="s"),
+                "xesam:artist": dbus.Array([artist] if artist else [], signature="s"),
                 "xesam:album": "Journey",
                 "mpris:length": dbus.Int64(180_000_000),
-                "mpris:artUrl": art,
             }, signature="sv"),
             "Position": dbus.Int64(5_000_000), "Rate": 1.0, "Volume": 1.0,
             "MinimumRate": 1.0, "MaximumRate": 1.0, "LoopStatus": "None", "Shuffle": False,
             "CanControl": True, "CanPlay": True, "CanPause": True, "CanGoNext": True,
             "CanGoPrevious": True, "CanSeek": True,
         }
+        if art:
+            self.player["Metadata"]["mpris:artUrl"] = art
 
     def record(self, line):
         with open(self.calls, "a") as f:
@@ -52,6 +57,21 @@ class Player(dbus.service.Object):
     @dbus.service.method(PROPS, in_signature="ss", out_signature="v")
     def Get(self, interface, name):
         return (self.root if interface == ROOT else self.player)[name]
+
+    @dbus.service.method(PROPS, in_signature="ssv")
+    def Set(self, interface, name, value):
+        if interface != PLAYER or name not in ("Shuffle", "LoopStatus"):
+            raise dbus.exceptions.DBusException("read only", name="org.freedesktop.DBus.Error.PropertyReadOnly")
+        if name == "Shuffle":
+            value = dbus.Boolean(bool(value))
+            self.record("Set Shuffle %s" % ("true" if value else "false"))
+        else:
+            if value not in ("None", "Track", "Playlist"):
+                raise dbus.exceptions.DBusException("bad value", name="org.freedesktop.DBus.Error.InvalidArgs")
+            value = dbus.String(value)
+            self.record("Set LoopStatus %s" % value)
+        self.player[name] = value
+        self.PropertiesChanged(PLAYER, {name: value}, dbus.Array([], signature="s"))
 
     @dbus.service.signal(PROPS, signature="sa{sv}as")
     def PropertiesChanged(self, interface, changed, invalidated):
@@ -87,8 +107,9 @@ def main():
     dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
     status = sys.argv[5] if len(sys.argv) > 5 else "Playing"
-    player = Player(bus, sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], status)
-    name = dbus.service.BusName("org.mpris.MediaPlayer2.fakeplayer", bus)
+    token = sys.argv[6] if len(sys.argv) > 6 else "fakeplayer"
+    player = Player(bus, sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], status, token)
+    name = dbus.service.BusName("org.mpris.MediaPlayer2." + token, bus)
     GLib.MainLoop().run()
     del name, player
 

@@ -2,7 +2,9 @@
 # A media player on the session bus plays a track with a cover: the real program shows the cover in the
 # closed notch's leading wing (checked in a screenshot: the cover's orange where the wing is), and a click
 # on the play/pause control in the trailing wing reaches the player, which records the call; the control
-# then shows the paused state. Screenshots in music_journey/ beside where ctest runs it.
+# then shows the paused state. The player counts as music because its desktop entry says Audio; a video
+# player that plays a film beside it never shows.
+# Screenshots in music_journey/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,13 +16,14 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoShowInClosedNotch": false\n}
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 
+# Only music counts as now playing: the player is known as a music player by its desktop entry.
 calls=$work/calls.txt
-: >"$calls"
-cover="file://$(cd "$here/../fixtures/music" && pwd)/cover.png"
-/usr/bin/python3 "$here/fake_mpris.py" "$calls" "Journey Song" "Journey Artist" "$cover" &
-player=$!
+start_music_player "$calls" "Journey Song" "Journey Artist"
+# A video player playing a film (no artist) stays out: were it taken, it would win once the song pauses.
+/usr/bin/python3 "$here/fake_mpris.py" "$work/film-calls.txt" "Some Film" "" "" Playing vlc &
+film=$!
 wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.fakeplayer || fail "the player did not start"
+    org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.vlc || fail "the film player did not start"
 
 magick=/usr/bin/convert
 [ -x "$magick" ] || magick=convert
@@ -38,13 +41,16 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 grep -q 'Now playing' "$log" 2>/dev/null || wait_for grep -q 'Now playing' "$log" || fail "the track was not published"
 
 # The cover in the leading wing (left of the centre), in the closed notch's rows.
+# The wings grow in: the cover counts once it stands still between two screenshots.
 x=
+previous=
 until=$((SECONDS + 30))
-while [ -z "$x" ]; do
+while [ -z "$x" ] || [ "$x" != "$previous" ]; do
+    previous=$x
     shot closed_cover
     x=$(cover_x closed_cover 12 640 960)
-    [ -n "$x" ] || [ "$SECONDS" -lt "$until" ] || fail "no cover in the closed notch (see $out/closed_cover.png)"
-    [ -n "$x" ] || sleep 0.3
+    [ "$SECONDS" -lt "$until" ] || fail "no cover standing in the closed notch (see $out/closed_cover.png)"
+    sleep 0.3
 done
 echo "cover at x=$x"
 # The picture itself, not a patch of its colour: red at its top, orange towards its bottom (the fixture is
@@ -75,5 +81,5 @@ xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null || fail "the panel
 
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
-kill "$player" "$desktop" 2>/dev/null || true
+kill "$player" "$film" "$desktop" 2>/dev/null || true
 echo "screenshots in $out"

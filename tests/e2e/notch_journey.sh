@@ -32,9 +32,6 @@ rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
 
-active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
-terminal_active() { [ "$(active)" = "$terminal" ]; }
-hex() { printf '0x%x' "$1"; }
 level() { frame pixel "$fb" "$1" "$2"; }
 is_dark() { [ "$(level "$1" "$2")" -lt 40 ]; }
 is_grey() { local l; l=$(level "$1" "$2"); [ "$l" -gt 100 ] && [ "$l" -lt 160 ]; }
@@ -47,12 +44,7 @@ wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "
 xsetroot -solid '#808080'
 trayer --edge bottom --align right --widthtype pixel --width 120 --height 28 >/dev/null 2>&1 &
 typed=$work/typed.txt
-xterm -geometry 80x12+80+640 -title journey-terminal -e sh -c "cat > '$typed'" &
-wait_for xdotool search --name journey-terminal >/dev/null || fail "no terminal"
-terminal=$(hex "$(xdotool search --name journey-terminal | head -1)")
-xdotool mousemove 300 720 click 1
-wait_for terminal_active ||
-    fail "the terminal never got the keyboard"
+start_terminal journey-terminal "cat > '$typed'"
 
 "$binary" >"$log" 2>&1 &
 pid=$!

@@ -30,22 +30,8 @@ pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 grep -q "No system tray" "$log" && fail "the tray host was not found"
 
-# The status icon: the program's small window that the tray host embeds (x y width height).
-icon_geometry()
-{
-    xwininfo -root -tree | awk '/"Lumrik": \("lumrik" "Lumrik"\)/ {
-        split($5, size, /[x+]/); split($6, at, /\+/)
-        if (size[1] < 64) { print at[2], at[3], size[1], size[2]; exit }
-    }'
-}
-icon_shows() { [ -n "$(icon_geometry)" ]; }
 wait_for icon_shows || fail "no status icon in the tray"
 read -r ix iy iw ih < <(icon_geometry)
-
-# The program's windows that show, one id a line.
-shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
-# Whether a window of the program shows that did not before (the list is in $before).
-new_window_shows() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
 
 # Opens the status menu, waits until it shows, and picks an entry counted from the bottom (1 is Quit
 # Lumrik). The open menu holds the keyboard, so the keys reach it in order.

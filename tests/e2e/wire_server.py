@@ -2,8 +2,11 @@
 """Serves the wire samples of tests/fixtures/wire on 127.0.0.1 as the Coinbase, Kraken, DEX Screener and
 Yahoo Finance APIs and the currency-api rates file would (the Yahoo chart of AAPL; spark answers are empty,
 as for symbols Yahoo does not know). Writes the chosen port to the file named by the first argument; every
-request path is appended to the file named by the second."""
+request path is appended to the file named by the second. With a third argument "--synthetic-coins",
+Kraken also lists and prices ETH and SOL in US dollars: these two pairs are SYNTHETIC (made up here from the
+shape of the real BTC entries, not recorded), so that a journey has several coins to show and to add."""
 import http.server
+import json
 import pathlib
 import sys
 import urllib.parse
@@ -19,6 +22,31 @@ ROUTES = {
     "/v1/currencies/usd.json": "currency-api-usd.json",
 }
 PREFIXES = {"/tokens/v1/": "dexscreener-tokens-v1.json"}
+# Another stock answered with a sample of one, its symbol changed: path -> (sample, symbol, new symbol).
+RENAMED = {"/v8/finance/chart/AAPU": ("yahoo-chart-aapl-split-events.json", b'"AAPL"', b'"AAPU"')}
+SUFFIXES = {"/candles": "coinbase-candles.json"}
+
+
+SYNTHETIC = len(sys.argv) > 3 and sys.argv[3] == "--synthetic-coins"
+# Synthetic pairs: (pair key, base, altname, last price, opening price).
+SYNTHETIC_PAIRS = [("XETHZUSD", "XETH", "ETHUSD", "1850.25", "1800.00"),
+                   ("SOLUSD", "SOL", "SOLUSD", "24.510", "25.000")]
+
+
+def synthetic(name, body):
+    """The wire sample with the synthetic ETH and SOL pairs added."""
+    data = json.loads(body)
+    result = data["result"]
+    if name == "kraken-assetpairs.json":
+        model = result["XXBTZUSD"]
+        for key, base, alt, _, _ in SYNTHETIC_PAIRS:
+            result[key] = dict(model, altname=alt, wsname=base.lstrip("X") + "/USD", base=base)
+    else:
+        model = result["XXBTZUSD"]
+        for key, _, _, last, opening in SYNTHETIC_PAIRS:
+            result[key] = dict(model, a=[last, "1", "1.000"], b=[last, "1", "1.000"], c=[last, "0.1"],
+                               l=[last, last], h=[last, last], o=opening)
+    return json.dumps(data).encode("utf-8")
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -29,8 +57,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == "/v8/finance/spark":
             self.answer(200, b"{}")
             return
-        name = ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
+        if path in RENAMED:
+            sample, old, new = RENAMED[path]
+            self.answer(200, (WIRE / sample).read_bytes().replace(old, new))
+            return
+        name = (ROUTES.get(path) or next((f for p, f in PREFIXES.items() if path.startswith(p)), None)
+                or next((f for s, f in SUFFIXES.items() if path.endswith(s)), None))
         status, body = (200, (WIRE / name).read_bytes()) if name else (404, b'{"error":"NOT_FOUND"}')
+        if SYNTHETIC and name in ("kraken-assetpairs.json", "kraken-ticker.json"):
+            body = synthetic(name, body)
         self.answer(status, body)
 
     def answer(self, status, body):

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <limits>
 
 namespace lumrik {
@@ -583,16 +584,30 @@ public:
         MarketResult<StockQuotesResult> answer = next;
         co_return answer;
     }
-    Task<MarketResult<std::vector<StockChartPoint>>> chart(QString, TimeRange) override
+    // Answers the queued chart answers in turn, then "no chart".
+    Task<MarketResult<std::vector<StockChartPoint>>> chart(QString symbol, TimeRange range) override
     {
-        co_return marketFailure(MarketDataError::chartUnavailable());
+        chartCalls.push_back(chartKey(symbol, range));
+        MarketResult<std::vector<StockChartPoint>> answer =
+            marketFailure(MarketDataError::chartUnavailable());
+        if (!chartAnswers.empty()) {
+            answer = chartAnswers.front();
+            chartAnswers.pop_front();
+        }
+        co_return answer;
     }
     Task<MarketResult<std::vector<StockSearchResult>>> search(QString) override
     {
         co_return std::vector<StockSearchResult>();
     }
+    static QString chartKey(const QString& symbol, TimeRange range)
+    {
+        return StockQuoteStore::chartKey(symbol, range);
+    }
     MarketResult<StockQuotesResult> next = StockQuotesResult{};
     std::vector<std::pair<QStringList, QStringList>> calls;
+    std::deque<MarketResult<std::vector<StockChartPoint>>> chartAnswers;
+    QStringList chartCalls;
 };
 
 class StockStoreTest : public ::testing::Test, public test::PriceStoreHarness {
@@ -739,6 +754,245 @@ TEST_F(StockStoreTest, UnfollowedQuotesLeaveMemoryAndDisk)
     for (const StockChart& chart : quotesStore.charts())
         EXPECT_EQ(chart.symbol, QStringLiteral("AAPL"));
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("charts/c-MSFT.json"))));
+}
+
+// ---- Charts in the quote store ----
+
+class StockChartTest : public StockStoreTest {
+protected:
+    StockChartTest()
+    {
+        settings.stocksRefreshInterval.set(60);
+        random = 0;
+    }
+    std::vector<StockChartPoint> points(int count = 2)
+    {
+        std::vector<StockChartPoint> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back({clock.now().addSecs(-60 * (count - i)), 240.0 + i});
+        return list;
+    }
+    // Runs the event loop and the due timers until nothing moves.
+    void settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            scheduler.runDue();
+            QCoreApplication::processEvents();
+        }
+    }
+    static StockQuote quote(const QString& exchange, std::optional<DateInterval> regular)
+    {
+        StockQuote q;
+        q.symbol = QStringLiteral("AAPL");
+        q.price = 244.87;
+        q.exchangeCode = exchange;
+        if (regular)
+            q.session = StockSession{std::nullopt, *regular, std::nullopt};
+        return q;
+    }
+    StockChart chartAt(const QDateTime& fetched, TimeRange range)
+    {
+        return StockChart{QStringLiteral("AAPL"), TimeRanges::rawValue(range), points(), fetched};
+    }
+};
+
+TEST_F(StockChartTest, KeysAndFreshness)
+{
+    EXPECT_EQ(StockQuoteStore::chartKey(QStringLiteral("AAPL"), TimeRange::OneDay),
+              QStringLiteral("AAPL|1D"));
+    EXPECT_EQ(StockQuoteStore::chartKey(QStringLiteral("^GSPC"), TimeRange::All),
+              QStringLiteral("^GSPC|ALL"));
+    StockQuoteStore& quotesStore = makeStockStore();
+
+    // Monday 2025-03-10 13:45Z: NYSE open, the quote's session covering the day.
+    const QDateTime open = utc(2025, 3, 10, 13, 45);
+    const DateInterval nyDay{utc(2025, 3, 10, 13, 30), utc(2025, 3, 10, 20, 0)};
+    // Hong Kong 2025-03-10 12:30 local (04:30Z) is its lunch break, which began at 04:00Z.
+    const QDateTime lunch = utc(2025, 3, 10, 4, 30);
+    const DateInterval hkDay{utc(2025, 3, 10, 1, 30), utc(2025, 3, 10, 8, 0)};
+    const QDateTime closed = utc(2025, 3, 11, 3, 0); // New York, after the day's close
+    struct Case {
+        const char* what;
+        QDateTime now;
+        QDateTime fetched;
+        TimeRange range;
+        std::optional<StockQuote> quote;
+        bool fresh;
+    };
+    const std::vector<Case> cases = {
+        {"1W 899 s old, open", open, open.addSecs(-899), TimeRange::OneWeek,
+         quote(QStringLiteral("NYQ"), nyDay), true},
+        {"1W 900 s old, open", open, open.addSecs(-900), TimeRange::OneWeek,
+         quote(QStringLiteral("NYQ"), nyDay), false},
+        {"3M 7 h old, fetched after the close", closed, nyDay.end.addSecs(60), TimeRange::ThreeMonths,
+         quote(QStringLiteral("NYQ"), nyDay), true},
+        {"3M 7 h old, fetched before the close", closed, closed.addSecs(-7 * 3600 - 60),
+         TimeRange::ThreeMonths, quote(QStringLiteral("NYQ"), nyDay), false},
+        {"1D at lunch, fetched 12:05", lunch, utc(2025, 3, 10, 4, 5), TimeRange::OneDay,
+         quote(QStringLiteral("HKG"), hkDay), true},
+        {"1D at lunch, fetched 11:55", lunch, utc(2025, 3, 10, 3, 55), TimeRange::OneDay,
+         quote(QStringLiteral("HKG"), hkDay), false},
+        {"old, no quote", closed, closed.addDays(-3), TimeRange::OneYear, std::nullopt, false},
+        {"old, unknown exchange, no session", closed, closed.addDays(-3), TimeRange::OneYear,
+         quote(QStringLiteral("XYZ"), std::nullopt), true},
+    };
+    for (const Case& c : cases) {
+        clock.setNow(c.now);
+        EXPECT_EQ(quotesStore.isChartFresh(chartAt(c.fetched, c.range), c.quote, c.range), c.fresh) << c.what;
+    }
+    EXPECT_FALSE(
+        quotesStore.isChartFresh(std::nullopt, quote(QStringLiteral("XYZ"), std::nullopt), TimeRange::All));
+
+    for (const auto& [setting, window] : {std::pair{30.0, 60.0}, {90.0, 90.0}, {300.0, 120.0}}) {
+        settings.stocksRefreshInterval.set(setting);
+        EXPECT_EQ(quotesStore.chartFreshness(TimeRange::OneHour), window);
+        EXPECT_EQ(quotesStore.chartFreshness(TimeRange::OneDay), window);
+    }
+    EXPECT_EQ(quotesStore.chartFreshness(TimeRange::OneMonth), 3600);
+
+    EXPECT_EQ(quotesStore.chosenRange(), TimeRange::OneDay);
+    quotesStore.chooseRange(TimeRange::OneYear);
+    EXPECT_EQ(quotesStore.chosenRange(), TimeRange::OneYear);
+}
+
+TEST_F(StockChartTest, FullLoadRetriesTwiceThenGoesOffline)
+{
+    StockQuoteStore& quotesStore = makeStockStore();
+    const QString key = QStringLiteral("AAPL|1Y");
+    for (int i = 0; i < 3; ++i)
+        source.chartAnswers.push_back(marketFailure(MarketDataError::unavailable(503)));
+    auto task = ChartTask::make();
+    bool done = false;
+    quotesStore.fetchChart(QStringLiteral("AAPL"), TimeRange::OneYear, {}, task, [&] { done = true; });
+    EXPECT_TRUE(quotesStore.loadingChartKeys().contains(key));
+    settle();
+    ASSERT_EQ(source.chartCalls.size(), 1);
+    EXPECT_NEAR(scheduler.nextDelay(), 1, 0.01) << "random 0: half of the 2 s base";
+    scheduler.advance(1);
+    settle();
+    ASSERT_EQ(source.chartCalls.size(), 2);
+    EXPECT_NEAR(scheduler.nextDelay(), 2, 0.01);
+    scheduler.advance(2);
+    settle();
+    EXPECT_EQ(source.chartCalls.size(), 3) << "three tries, no fourth";
+    EXPECT_FALSE(quotesStore.loadingChartKeys().contains(key));
+    EXPECT_TRUE(quotesStore.offlineChartKeys().contains(key));
+    EXPECT_FALSE(done) << "the page keeps polling with the slow back-off";
+    EXPECT_NEAR(scheduler.nextDelay(), 5, 0.01);
+
+    // The next pass loads the chart: fresh, stored, offline marks cleared, the poll ends.
+    source.chartAnswers.push_back(points(3));
+    scheduler.advance(5);
+    settle();
+    EXPECT_EQ(source.chartCalls.size(), 4);
+    ASSERT_TRUE(quotesStore.chart(QStringLiteral("AAPL"), TimeRange::OneYear));
+    EXPECT_EQ(quotesStore.chart(QStringLiteral("AAPL"), TimeRange::OneYear)->points.size(), 3u);
+    EXPECT_TRUE(quotesStore.offlineChartKeys().isEmpty());
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(quotesStore.hasChartLoad(key));
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("charts/c-AAPL.json"))));
+
+    // A restart brings the chart back from disk with the quote.
+    quotesStore.applyRefresh(aaplAnswer().quotes, {}, clock.now());
+    const auto loaded = quotesStore.chart(QStringLiteral("AAPL"), TimeRange::OneYear);
+    StockQuoteStore& again = makeStockStore();
+    again.loadFromDisk();
+    EXPECT_EQ(again.chart(QStringLiteral("AAPL"), TimeRange::OneYear), loaded);
+}
+
+TEST_F(StockChartTest, OnePointAndCancellationEndALoadAtOnce)
+{
+    StockQuoteStore& quotesStore = makeStockStore();
+    source.chartAnswers.push_back(points(1));
+    auto task = ChartTask::make();
+    bool done = false;
+    quotesStore.fetchChart(QStringLiteral("AAPL"), TimeRange::OneMonth, {}, task, [&] { done = true; });
+    settle();
+    EXPECT_EQ(source.chartCalls.size(), 1) << "one point is no chart: no retry";
+    EXPECT_TRUE(quotesStore.offlineChartKeys().contains(QStringLiteral("AAPL|1M")));
+    EXPECT_FALSE(done);
+    task->cancel();
+    EXPECT_TRUE(done) << "cancelling the page's task ends its slow wait at once";
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    source.chartAnswers.push_back(unexpected(FetchError::cancelled()));
+    quotesStore.fetchChart(QStringLiteral("MSFT"), TimeRange::OneMonth, {}, ChartTask::make());
+    settle();
+    EXPECT_EQ(source.chartCalls.size(), 2);
+    EXPECT_FALSE(quotesStore.offlineChartKeys().contains(QStringLiteral("MSFT|1M")));
+}
+
+TEST_F(StockChartTest, ConcurrentCallersShareOneLoadAndNeighboursArePrefetched)
+{
+    StockQuoteStore& quotesStore = makeStockStore();
+    source.chartAnswers.push_back(points());
+    int done = 0;
+    quotesStore.fetchChart(QStringLiteral("AAPL"), TimeRange::OneWeek,
+                           {QStringLiteral("MSFT"), QStringLiteral("NVDA")}, ChartTask::make(),
+                           [&] { ++done; });
+    quotesStore.fetchChart(QStringLiteral("AAPL"), TimeRange::OneWeek, {}, ChartTask::make(),
+                           [&] { ++done; });
+    // MSFT's prefetch fails once (no retry, no marks); NVDA's succeeds.
+    source.chartAnswers.push_back(marketFailure(MarketDataError::unavailable(502)));
+    source.chartAnswers.push_back(points());
+    settle();
+    EXPECT_EQ(source.chartCalls,
+              (QStringList{QStringLiteral("AAPL|1W"), QStringLiteral("MSFT|1W"), QStringLiteral("NVDA|1W")}));
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(quotesStore.chart(QStringLiteral("NVDA"), TimeRange::OneWeek));
+    EXPECT_FALSE(quotesStore.chart(QStringLiteral("MSFT"), TimeRange::OneWeek));
+    EXPECT_TRUE(quotesStore.offlineChartKeys().isEmpty());
+    EXPECT_TRUE(quotesStore.loadingChartKeys().isEmpty());
+
+    // A page that finds a prefetch running waits for it, then loads with all three tries.
+    source.chartAnswers = {marketFailure(MarketDataError::unavailable(502)),
+                           marketFailure(MarketDataError::unavailable(502)), points()};
+    quotesStore.loadChart({QStringLiteral("TSLA")}, TimeRange::OneWeek, true, ChartTask::make());
+    EXPECT_TRUE(quotesStore.hasChartLoad(QStringLiteral("TSLA|1W")));
+    bool shown = false;
+    quotesStore.fetchChart(QStringLiteral("TSLA"), TimeRange::OneWeek, {}, ChartTask::make(),
+                           [&] { shown = true; });
+    settle();
+    EXPECT_EQ(source.chartCalls.size(), 5) << "the prefetch's one try, then the full load's first";
+    EXPECT_TRUE(quotesStore.loadingChartKeys().contains(QStringLiteral("TSLA|1W")));
+    scheduler.advance(1);
+    settle();
+    EXPECT_EQ(source.chartCalls.size(), 6);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(quotesStore.chart(QStringLiteral("TSLA"), TimeRange::OneWeek));
+}
+
+TEST_F(StockChartTest, PrefetchListSkipsWhatTheRefreshKeepsAndStopsWhenCancelled)
+{
+    StockQuoteStore& quotesStore = makeStockStore();
+    settings.trackedStockSymbols.set({QStringLiteral("AAPL"), QStringLiteral("MSFT")});
+    StockQuotesResult answer = aaplAnswer();
+    StockQuoteUpdate msft = answer.quotes.value(QStringLiteral("AAPL"));
+    msft.quote.symbol = QStringLiteral("MSFT");
+    msft.dayPoints.clear();
+    answer.quotes.insert(QStringLiteral("MSFT"), msft);
+    quotesStore.applyRefresh(answer.quotes, {}, clock.now());
+    ASSERT_TRUE(quotesStore.chart(QStringLiteral("AAPL"), TimeRange::OneDay));
+
+    // 1D: AAPL holds its chart, NVDA has no quote; only MSFT is asked for.
+    source.chartAnswers.push_back(points());
+    quotesStore.loadChart({QStringLiteral("AAPL"), QStringLiteral("NVDA"), QStringLiteral("MSFT")},
+                          TimeRange::OneDay, false, ChartTask::make());
+    settle();
+    EXPECT_EQ(source.chartCalls, QStringList{QStringLiteral("MSFT|1D")});
+
+    // Cancelled during the first prefetch: that one finishes, no further one starts.
+    source.chartCalls.clear();
+    source.chartAnswers = {points(), points()};
+    auto task = ChartTask::make();
+    bool done = false;
+    quotesStore.loadChart({QStringLiteral("AAPL"), QStringLiteral("MSFT")}, TimeRange::SixMonths, false, task,
+                          [&] { done = true; });
+    task->cancel();
+    settle();
+    EXPECT_EQ(source.chartCalls, QStringList{QStringLiteral("AAPL|6M")});
+    EXPECT_TRUE(quotesStore.chart(QStringLiteral("AAPL"), TimeRange::SixMonths));
+    EXPECT_TRUE(done);
 }
 
 TEST(StockStoreWrites, RacingSavesKeepTheNewest)

@@ -70,6 +70,14 @@ public:
         m_connection.send(signal);
     }
 
+    // Answers the held Set calls without applying them (as a player that ignored them).
+    void answerHeldSets()
+    {
+        for (const QDBusMessage& message : held)
+            m_connection.send(message.createReply());
+        held.clear();
+    }
+
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
@@ -77,6 +85,20 @@ public:
         if (interface == QLatin1String("org.freedesktop.DBus.Properties")) {
             const QString target = message.arguments().value(0).toString();
             const QVariantMap& values = target == QLatin1String("org.mpris.MediaPlayer2") ? root : player;
+            if (message.member() == QLatin1String("Set")) {
+                const QString key = message.arguments().value(1).toString();
+                const QVariant value = message.arguments().value(2).value<QDBusVariant>().variant();
+                calls.push_back({QStringLiteral("Set"), {key, value}});
+                if (refuseSets)
+                    return connection.send(message.createErrorReply(
+                        QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"), QStringLiteral("no")));
+                if (holdSets) {
+                    held.push_back(message);
+                    return true;
+                }
+                set(key, value);
+                return connection.send(message.createReply());
+            }
             if (message.member() == QLatin1String("GetAll"))
                 return connection.send(message.createReply(QVariant(values)));
             return connection.send(message.createReply(
@@ -92,6 +114,9 @@ public:
     QVariantMap root;
     QVariantMap player;
     QList<Call> calls;
+    bool refuseSets = false; // Set answers an error
+    bool holdSets = false;   // Set waits for answerHeldSets
+    QList<QDBusMessage> held;
 
 private:
     QString m_connectionName;

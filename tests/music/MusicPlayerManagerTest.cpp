@@ -1,5 +1,5 @@
 #include "music/MusicPlayerManager.h"
-#include "FakeMprisPlayer.h"
+#include "MusicPlayerTestBed.h"
 #include "music/ArtworkLoader.h"
 #include "music/NowPlayingPriority.h"
 #include "platform/Clock.h"
@@ -24,61 +24,8 @@ using test::FakeMprisPlayer;
 
 namespace {
 
-const QString kPlayerName = QStringLiteral("org.mpris.MediaPlayer2.fakeplayer");
-
-class MusicPlayerManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(bus.isReady());
-        players = std::make_unique<MprisNowPlayingBus>(bus.connection());
-        MusicPlayerManager::Environment environment;
-        environment.bus = players.get();
-        environment.artwork = &loader;
-        environment.clock = &clock;
-        environment.scheduler = &scheduler;
-        environment.center = &center;
-        environment.notchIsOpen = [this] { return notchOpen; };
-        environment.isSuspended = [] { return false; };
-        environment.isAudioRunning = [] { return true; };
-        environment.musicSitesOnly = [] { return false; };
-        manager = std::make_unique<MusicPlayerManager>(environment);
-    }
-
-    FakeMprisPlayer& addPlayer(const QString& name = kPlayerName)
-    {
-        fakes.push_back(std::make_unique<FakeMprisPlayer>(bus.address(), name));
-        return *fakes.back();
-    }
-
-    // A player with a 200 s track, playing at 12 s, published.
-    FakeMprisPlayer& startPlaying(const QString& artUrl = {})
-    {
-        FakeMprisPlayer& player = addPlayer();
-        player.setTrack(QStringLiteral("Song"), QStringLiteral("Artist"), 200,
-                        QStringLiteral("/org/lumrik/track/1"), artUrl);
-        player.set(QStringLiteral("Position"), qlonglong(12'000'000));
-        player.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing"));
-        EXPECT_TRUE(player.claim());
-        manager->setMonitoringEnabled(true);
-        EXPECT_TRUE(test::waitUntil([this] { return manager->nowPlaying() && manager->isPlaying(); }));
-        return player;
-    }
-
-    // Lets a change the player announced reach the model.
-    void settle(const std::function<bool()>& condition) { EXPECT_TRUE(test::waitUntil(condition)); }
-
-    test::PrivateBus bus;
-    std::unique_ptr<MprisNowPlayingBus> players;
-    QNetworkAccessManager network;
-    ArtworkLoader loader{network};
-    ManualClock clock;
-    ManualScheduler scheduler{clock};
-    NotificationCenter center;
-    bool notchOpen = false;
-    std::vector<std::unique_ptr<FakeMprisPlayer>> fakes;
-    std::unique_ptr<MusicPlayerManager> manager;
-};
+using MusicPlayerManagerTest = test::MusicPlayerTestBed;
+const QString& kPlayerName = test::MusicPlayerTestBed::kPlayerName;
 
 } // namespace
 
@@ -257,9 +204,12 @@ TEST_F(MusicPlayerManagerTest, CommandsReachThePlayerOnlyWhenItAllowsThem)
     player.set(QStringLiteral("CanGoPrevious"), false);
     settle([this] { return manager->remoteCommands() == QSet<int>({2, 24}); });
     ASSERT_TRUE(manager->seek(100));
-    const qsizetype before = player.calls.size();
+    settle([&] {
+        return lastCall() == QLatin1String("SetPosition") &&
+               player.calls.back().args.value(1).toLongLong() == 100'000'000;
+    });
     ASSERT_TRUE(manager->nextTrack());
-    settle([&] { return player.calls.size() > before; });
+    settle([&] { return player.calls.back().args.value(1).toLongLong() != 100'000'000; });
     EXPECT_EQ(player.calls.back().method, QStringLiteral("SetPosition"));
     EXPECT_EQ(player.calls.back().args.value(1).toLongLong(), 115'000'000);
 
@@ -408,6 +358,52 @@ TEST_F(MusicPlayerManagerTest, ACoverIsLoadedByItsAddressAndKeptForTheSameAddres
     EXPECT_TRUE(manager->nowPlaying()->artwork.isNull());
 }
 
+TEST_F(MusicPlayerManagerTest, OnlyAChangeSeenWithEveryNotchClosedIsNewsOnceAndBriefly)
+{
+    FakeMprisPlayer& player = startPlaying();
+    EXPECT_FALSE(manager->trackNews()) << "the first track after the start is no news";
+    settle([this] { return manager->hasTrackBaseline(); });
+    int serial = 0;
+    const auto change = [&] {
+        const QString title = QStringLiteral("Track %1").arg(++serial);
+        player.setTrack(title, QStringLiteral("Artist"), 200,
+                        QStringLiteral("/org/lumrik/track/%1").arg(serial + 1));
+        settle([this, title] { return manager->nowPlaying() && manager->nowPlaying()->title == title; });
+        return title + QStringLiteral("-Artist");
+    };
+
+    notchOpen = true;
+    change();
+    EXPECT_FALSE(manager->trackNews()) << "the user watched it change";
+    notchOpen = false;
+
+    struct Case {
+        const char* name;
+        bool sameTrack;
+        qint64 afterMs;
+        bool fresh;
+    };
+    const Case cases[] = {
+        {"at once", true, 0, true},           {"at the limit", true, 1500, true},
+        {"too late", true, 1501, false},      {"before it was seen", true, -1, false},
+        {"another track", false, 100, false},
+    };
+    for (const Case& c : cases) {
+        const QString id = change();
+        ASSERT_TRUE(manager->trackNews()) << c.name;
+        EXPECT_EQ(manager->trackNews()->trackID, id) << c.name;
+        const QDateTime at = clock.now().addMSecs(c.afterMs);
+        EXPECT_EQ(manager->isFreshTrackChange(c.sameTrack ? id : QStringLiteral("x-y"), at), c.fresh)
+            << c.name;
+        EXPECT_FALSE(manager->isFreshTrackChange(id, clock.now())) << c.name << ": used up";
+    }
+
+    // Switching off clears the track, and the news with it.
+    change();
+    manager->setMonitoringEnabled(false);
+    EXPECT_FALSE(manager->trackNews());
+}
+
 TEST_F(MusicPlayerManagerTest, MpvIsPublishedPausedAndGoneWhenStopped)
 {
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
@@ -458,4 +454,73 @@ TEST_F(MusicPlayerManagerTest, MpvIsPublishedPausedAndGoneWhenStopped)
     process.terminate();
     if (!process.waitForFinished(5000))
         process.kill();
+}
+
+TEST_F(MusicPlayerManagerTest, ShuffleAndRepeatFollowThePlayerAndHoldWhatWasClickedUntilATrueRead)
+{
+    FakeMprisPlayer& player = startPlaying();
+    player.set(QStringLiteral("Shuffle"), false);
+    player.set(QStringLiteral("LoopStatus"), QStringLiteral("None"));
+    settle([this] { return manager->supportsPlaybackModes(); });
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{false, RepeatMode::off}));
+
+    // Clicks: the value shows at once; the player gets the property.
+    ASSERT_TRUE(manager->toggleShuffle());
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{true, RepeatMode::off}));
+    settle([&] { return player.player.value(QStringLiteral("Shuffle")).toBool(); });
+    for (const auto& [repeat, status] :
+         {std::pair{RepeatMode::all, "Playlist"}, {RepeatMode::one, "Track"}, {RepeatMode::off, "None"}}) {
+        ASSERT_TRUE(manager->cycleRepeat());
+        EXPECT_EQ(manager->playbackModes()->repeatMode, repeat);
+        settle([&] {
+            return player.player.value(QStringLiteral("LoopStatus")).toString() == QLatin1String(status);
+        });
+    }
+    settle([this] { return manager->playbackModesCommandsInFlight() == 0; });
+
+    // A read that started while a command was under way is dropped; the read after its answer counts,
+    // and reports what the player did (here: ignored it).
+    player.holdSets = true;
+    ASSERT_TRUE(manager->toggleShuffle());
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{false, RepeatMode::off}));
+    settle([&] { return !player.held.isEmpty(); });
+    player.set(QStringLiteral("Position"), qlonglong(30'000'000));
+    settle([this] { return manager->playbackTime() == 30; });
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{false, RepeatMode::off})) << "stale read dropped";
+    EXPECT_EQ(manager->playbackModesCommandsInFlight(), 1);
+    player.answerHeldSets();
+    settle([this] { return manager->playbackModesCommandsInFlight() == 0; });
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{false, RepeatMode::off}));
+    scheduler.advance(0.4);
+    settle([this] { return manager->playbackModes() == PlaybackModes{true, RepeatMode::off}; });
+
+    // A refused setting takes the buttons away.
+    player.holdSets = false;
+    player.refuseSets = true;
+    ASSERT_TRUE(manager->cycleRepeat());
+    settle([this] { return !manager->supportsPlaybackModes(); });
+    EXPECT_FALSE(manager->playbackModes().has_value());
+    EXPECT_FALSE(manager->cycleRepeat());
+    scheduler.advance(0.4);
+    player.set(QStringLiteral("Position"), qlonglong(40'000'000));
+    settle([this] { return manager->playbackTime() == 40; });
+    EXPECT_FALSE(manager->supportsPlaybackModes());
+}
+
+TEST_F(MusicPlayerManagerTest, ShuffleAndRepeatNeedBothPropertiesAndControl)
+{
+    FakeMprisPlayer& player = startPlaying();
+    EXPECT_FALSE(manager->supportsPlaybackModes()) << "offers neither";
+    EXPECT_FALSE(manager->toggleShuffle());
+    player.set(QStringLiteral("Shuffle"), true);
+    player.set(QStringLiteral("Position"), qlonglong(20'000'000));
+    settle([this] { return manager->playbackTime() == 20; });
+    EXPECT_FALSE(manager->supportsPlaybackModes()) << "shuffle alone";
+    player.set(QStringLiteral("LoopStatus"), QStringLiteral("Playlist"));
+    settle([this] { return manager->supportsPlaybackModes(); });
+    EXPECT_EQ(manager->playbackModes(), (PlaybackModes{true, RepeatMode::all}));
+    player.set(QStringLiteral("CanControl"), false);
+    settle([this] { return !manager->supportsPlaybackModes(); });
+    EXPECT_FALSE(manager->playbackModes().has_value());
+    EXPECT_TRUE(player.calls.isEmpty());
 }

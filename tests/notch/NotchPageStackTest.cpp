@@ -229,7 +229,8 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     makeStack();
     auto* ticker = qobject_cast<CompactCryptoView*>(stack->closedLabel());
     ASSERT_TRUE(ticker);
-    EXPECT_EQ(ticker->leadingText(), QStringLiteral("BTC"));
+    ASSERT_TRUE(ticker->shownItem());
+    EXPECT_EQ(ticker->shownItem()->symbol, QStringLiteral("BTC"));
     ClosedNotchSignals flags;
     flags.hasClockTimer = true;
     stack->setClosedSignals([&flags] { return flags; });

@@ -354,7 +354,9 @@ TEST(NotchView, MeasuresTheClosedCoinPillOncePricesArrive)
     f.showPrices({"BTC"});
     const auto sides = f.view.state().coinShortSides.peek();
     ASSERT_TRUE(sides);
-    const auto [leading, trailing] = CompactCryptoView::width(f.viewModel.closedNotchItems(), false, false);
+    // Measured as shown: the change or the price, as the setting says.
+    const auto [leading, trailing] =
+        CompactCryptoView::width(f.viewModel.closedNotchItems(), f.settings.cryptoShowChange(), false);
     EXPECT_EQ(sides->leading, std::ceil(leading));
     EXPECT_EQ(sides->trailing, std::ceil(trailing));
 }

@@ -14,7 +14,9 @@
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
+#include "settings/ui/SettingsSwitch.h"
 #include <QAbstractButton>
+
 #include <QCheckBox>
 #include <QTest>
 

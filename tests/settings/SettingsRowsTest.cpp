@@ -2,14 +2,22 @@
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsLinkRows.h"
 #include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsSliderRow.h"
+#include "settings/ui/SettingsSwitch.h"
+#include "settings/ui/SettingsTextField.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QPushButton>
+#include <QSlider>
+#include <QTest>
 
 using namespace lumrik;
 
@@ -19,6 +27,15 @@ struct Store {
     test::TempDefaults defaults;
     NotificationCenter center;
     SettingsManager settings{*defaults, center};
+};
+
+// Records the addresses the program asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
 };
 
 } // namespace
@@ -92,3 +109,134 @@ TEST(SettingsRows, DisabledButtonsAreDrawnFainter)
     EXPECT_EQ(a.alpha(), 255);
     EXPECT_LT(b.alpha(), 200) << "the primary fill is fainter while disabled";
 }
+
+TEST(SettingsRows, AClickAnywhereOnAToggleRowFlipsIt)
+{
+    Store s;
+    SettingsToggleRow row(
+        QString(), Qt::red, QStringLiteral("Hide in full screen"), QStringLiteral("A subtitle"),
+        [&] { return s.settings.hideInFullScreen(); }, [&](bool on) { s.settings.hideInFullScreen.set(on); });
+    row.resize(500, 60);
+    row.show();
+    // The empty space between the title and the switch.
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(300, 30));
+    EXPECT_FALSE(s.settings.hideInFullScreen());
+    QTest::mouseClick(row.toggle(), Qt::LeftButton);
+    EXPECT_TRUE(s.settings.hideInFullScreen());
+    row.setEnabled(false);
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(300, 30));
+    EXPECT_TRUE(s.settings.hideInFullScreen()) << "a disabled row is inert";
+    ASSERT_NE(row.graphicsEffect(), nullptr) << "and dimmed";
+    EXPECT_DOUBLE_EQ(static_cast<QGraphicsOpacityEffect*>(row.graphicsEffect())->opacity(), 0.45);
+}
+
+TEST(SettingsRows, SliderRowShowsItsValueAndResetsToTheDefault)
+{
+    Store s;
+    SettingsSliderRow row(
+        QStringLiteral("Hover open delay"), std::nullopt,
+        {[&] { return s.settings.hoverOpenDelay(); }, [&](double v) { s.settings.hoverOpenDelay.set(v); },
+         [] {
+             return SettingsSliderRow::Range{0, 1};
+         }},
+        [](double v) { return QString::number(v, 'f', 1); }, 0.3);
+    EXPECT_EQ(row.readout(), QStringLiteral("0.3"));
+    EXPECT_FALSE(row.resetButton()->isEnabled()) << "at the default";
+    row.slider()->setValue(row.slider()->maximum());
+    EXPECT_DOUBLE_EQ(s.settings.hoverOpenDelay(), 1.0);
+    EXPECT_EQ(row.readout(), QStringLiteral("1.0"));
+    ASSERT_TRUE(row.resetButton()->isEnabled());
+    row.resetButton()->click();
+    EXPECT_DOUBLE_EQ(s.settings.hoverOpenDelay(), 0.3);
+    EXPECT_EQ(row.readout(), QStringLiteral("0.3"));
+    row.moveTo(7);
+    EXPECT_DOUBLE_EQ(s.settings.hoverOpenDelay(), 1.0) << "held to the range";
+
+    SettingsSliderRow plain(QStringLiteral("Animation speed"), std::nullopt,
+                            {[] { return 1.0; }, [](double) {},
+                             [] {
+                                 return SettingsSliderRow::Range{0.5, 2};
+                             }},
+                            [](double v) { return QString::number(v); });
+    EXPECT_EQ(plain.resetButton(), nullptr) << "no default, no Reset";
+}
+
+TEST(SettingsRows, LongTextsWrapAndMakeTheRowTaller)
+{
+    SettingsGroup group(QStringLiteral("Mixed Case"), QStringLiteral("A footer"));
+    EXPECT_EQ(group.findChild<QLabel*>()->text(), QStringLiteral("MIXED CASE"));
+    auto* shortRow =
+        new SettingsRow(QString(), Qt::blue, QStringLiteral("Title"), QStringLiteral("Short"), nullptr);
+    auto* longRow = new SettingsRow(QStringLiteral("globe"), Qt::blue, QStringLiteral("Title"),
+                                    QString(QStringLiteral("a long subtitle ")).repeated(30), nullptr);
+    group.addRow(shortRow);
+    group.addRow(longRow);
+    group.resize(400, group.heightForWidth(400) > 0 ? group.heightForWidth(400) : 600);
+    group.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(longRow->height(), shortRow->height() * 2);
+    EXPECT_EQ(shortRow->titleOffset(), 16);
+    EXPECT_EQ(longRow->titleOffset(), 16 + 30 + 14);
+}
+
+TEST(SettingsRows, SecureFieldNeverShowsItsText)
+{
+    QString stored;
+    SettingsTextField field(QStringLiteral("Password"), QStringLiteral("Password"), false, true,
+                            [&](const QString& text) { stored = text; });
+    field.resize(300, 34);
+    QTest::keyClicks(&field, QStringLiteral("WWWWWWWW"));
+    EXPECT_EQ(stored, QStringLiteral("WWWWWWWW"));
+    EXPECT_TRUE(field.toolTip().isEmpty());
+    EXPECT_NE(field.displayText(), stored);
+    // The same field in clear text draws differently from the secure one.
+    const QImage secure = field.grab().toImage();
+    field.setSecure(false);
+    const QImage clear = field.grab().toImage();
+    EXPECT_NE(secure, clear);
+    field.setSecure(true);
+    EXPECT_EQ(field.grab().toImage(), secure);
+}
+
+TEST(SettingsRows, LinkRowsOpenTheirAddress)
+{
+    UrlRecorder opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opener, "open");
+    const QUrl url(QStringLiteral("https://example.invalid/a/very/long/address"));
+    SettingsLinkRow row(QStringLiteral("globe"), Qt::blue, QStringLiteral("Website"), std::nullopt, url);
+    row.resize(400, 50);
+    EXPECT_EQ(row.toolTip(), url.toString());
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(200, 25));
+    SettingsFooterLink link(QStringLiteral("Terms"), url);
+    link.click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(opener.opened, (QList<QUrl>{url, url}));
+
+    int runs = 0;
+    SettingsNavigationRow navigation(QString(), Qt::blue, QStringLiteral("Go"), std::nullopt,
+                                     [&] { ++runs; });
+    navigation.resize(400, 50);
+    QTest::mouseClick(&navigation, Qt::LeftButton, {}, QPoint(100, 25));
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(SettingsRows, ButtonKindsAndDisabledLook)
+{
+    for (auto kind : {SettingsButtonStyle::Kind::Primary, SettingsButtonStyle::Kind::Secondary,
+                      SettingsButtonStyle::Kind::Destructive}) {
+        QPushButton* button = SettingsButtonStyle::make(QStringLiteral("Reset"), kind);
+        EXPECT_EQ(button->property("settingsButtonKind").toInt(), static_cast<int>(kind));
+        EXPECT_EQ(button->height(), 32);
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        button->resize(100, 32);
+        const QImage enabled = button->grab().toImage();
+        button->setEnabled(false);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_NE(button->grab().toImage(), enabled);
+        delete button;
+    }
+}
+
+#include "SettingsRowsTest.moc"

@@ -5,8 +5,10 @@
 #include "app/NotchModules.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLaunchServices.h"
+#include "audio/AudioOutputPicker.h"
 #include "colorpicker/ColorPickerController.h"
 #include "markets/CryptoViewModel.h"
+#include "music/SystemVolume.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
@@ -220,9 +222,10 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     environment.closedNotchSize = [model](const std::optional<QString>&) { return model->closedNotchSize(); };
     auto viewModel = std::make_unique<CryptoViewModel>(screen.screenID, nullptr, nullptr,
                                                        CryptoChartDiskCache::standard(), environment);
-    auto* content =
-        new NotchView(*geometry, *viewModel,
-                      {m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()}, panel);
+    NotchView::Services services{m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()};
+    services.volume = &SystemVolume::shared();
+    services.outputs = &AudioOutputPicker::shared();
+    auto* content = new NotchView(*geometry, *viewModel, services, panel);
     content->setHitTesting([panel] { return panel->hitTesting(); });
     content->setFileDragInProgress([panel] { return panel->isFileDragging(); });
     content->setTrayExportFolder(AppPaths::temporary() + QStringLiteral("/LumrikTrayDragExports"));

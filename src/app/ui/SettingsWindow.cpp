@@ -5,6 +5,7 @@
 #include "app/ui/MainMenu.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -50,7 +51,10 @@ bool SettingsWindow::hasShared()
 
 std::optional<QRect> SettingsWindow::mainVisibleFrame()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
         return screen->availableGeometry();
     return std::nullopt;
 }
@@ -78,10 +82,13 @@ void SettingsWindow::present(std::optional<QRect> visibleFrame)
     if (!visibleFrame)
         return;
 
-    const QRect frame = centredFrame(size(), *visibleFrame);
-    if (frame.width() < minimumWidth() || frame.height() < minimumHeight())
-        setMinimumSize(minimumSize().boundedTo(frame.size()));
-    setGeometry(frame);
+    if (!m_placed) {
+        const QRect frame = centredFrame(size(), *visibleFrame);
+        if (frame.width() < minimumWidth() || frame.height() < minimumHeight())
+            setMinimumSize(minimumSize().boundedTo(frame.size()));
+        setGeometry(frame);
+        m_placed = true;
+    }
     if (m_options.willShow)
         m_options.willShow();
     if (isMinimized())

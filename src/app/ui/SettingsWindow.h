@@ -15,9 +15,11 @@ namespace lumrik {
 
 class SettingsRouter;
 
-// The one settings window ("lumrik.window.settings"). Each opening after a close builds fresh content on
-// the page the router gives; every opening centres the window on the main display's usable area. Closing
-// only hides it: the content goes shortly after, the window stays for the next opening.
+// The one settings window ("lumrik.window.settings"), an ordinary decorated window that takes the
+// keyboard when the user opens it. Each opening after a close builds fresh content on the section the
+// router gives. The first opening centres it on the usable area of the display under the pointer; later
+// openings leave it where it was last. Closing only hides it: the content goes shortly after, the window
+// stays for the next opening.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,10 +38,11 @@ public:
     static SettingsWindow& shared();
     static bool hasShared();
 
-    // Opens the window: keeps the content while it is visible or minimised, else builds it anew. With a
-    // usable area of the main display, sizes the window to fit it, centres it there and brings it forward;
-    // without one, nothing is shown.
-    void present(std::optional<QRect> mainVisibleFrame);
+    // Opens the window: keeps the content while it is visible or minimised, else builds it anew. The first
+    // time, with a usable area, sizes the window to fit it and centres it there; then shows it and brings it
+    // forward. Without a usable area, nothing is shown.
+    void present(std::optional<QRect> visibleFrame);
+    // The usable area of the display under the pointer (else the primary display).
     static std::optional<QRect> mainVisibleFrame();
     // The frame of the given size, made no larger than the area and centred on it.
     static QRect centredFrame(QSize size, const QRect& visibleFrame);
@@ -57,6 +60,7 @@ private:
     Options m_options;
     QMenuBar* m_menuBar = nullptr;
     QPointer<SettingsWindowView> m_view;
+    bool m_placed = false;
 };
 
 } // namespace lumrik

@@ -1,49 +1,27 @@
 #include "app/ui/SettingsWindowView.h"
 
+#include "app/Palette.h"
 #include "app/SettingsRouter.h"
-#include "notch/ui/NotificationBannerSettingsGroup.h"
-#include "notch/ui/NotificationSettingsGroup.h"
-#include "platform/UserDefaults.h"
-#include "settings/ui/SettingsTransferGroup.h"
+#include "app/ui/GlassStyle.h"
+#include "settings/ui/SettingsSidebar.h"
+#include "settings/ui/SettingsStyle.h"
+#include "settings/ui/pages/SettingsPages.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QScrollArea>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace lumrik {
 
 namespace {
 
-constexpr int kSidebarWidth = 200;
-constexpr int kGroupSpacing = 22;
-
-// A page: its heading, then its groups stacked from the top, scrolling when taller than the window.
-QWidget* makePageFrame(SettingsPage page, const SettingsWindowView::PageFactory& pages, QWidget* parent)
-{
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    // Built inside the window, so that every group takes the window's colours.
-    auto* inner = new QWidget(scroll);
-    auto* layout = new QVBoxLayout(inner);
-    layout->setContentsMargins(28, 24, 28, 24);
-    layout->setSpacing(kGroupSpacing);
-    auto* heading = new QLabel(SettingsWindowView::title(page), inner);
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setBold(true);
-    heading->setFont(font);
-    heading->setObjectName(QStringLiteral("pageHeading"));
-    layout->addWidget(heading);
-    if (QWidget* body = pages(page, inner))
-        layout->addWidget(body);
-    layout->addStretch(1);
-    scroll->setWidget(inner);
-    return scroll;
-}
+class Hairline : public QWidget {
+public:
+    explicit Hairline(QWidget* parent) : QWidget(parent)
+    {
+        setFixedWidth(1);
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.08);"));
+    }
+};
 
 } // namespace
 
@@ -52,123 +30,65 @@ SettingsWindowView::SettingsWindowView(SettingsSection section, SettingsRouter& 
     : QWidget(parent), m_router(router)
 {
     if (!pages)
-        pages = &SettingsWindowView::makePage;
-    // The groups of the pages draw with the desktop's colours; the sidebar stands apart on the alternate
-    // base colour.
+        pages = &SettingsPages::make;
+    // Drawn for a dark backdrop whatever the desktop's colours.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, Palette::glassBase);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(40, 40, 44));
+    dark.setColor(QPalette::Button, QColor(50, 50, 54));
+    dark.setColor(QPalette::Highlight, Palette::accentCrimson);
+    setPalette(dark);
+    setAutoFillBackground(true);
+
+    m_backdrop = new GlassBackdrop(0.7, 12, this);
+    m_backdrop->setAccessibility(DesktopAccessibility::current());
+    m_backdrop->lower();
+
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_sidebar = new QListWidget(this);
-    m_sidebar->setFixedWidth(kSidebarWidth);
-    m_sidebar->setFrameShape(QFrame::NoFrame);
-    m_sidebar->setSpacing(4);
-    QPalette sidebarColours = m_sidebar->palette();
-    sidebarColours.setColor(QPalette::Base, sidebarColours.color(QPalette::AlternateBase));
-    m_sidebar->setPalette(sidebarColours);
-    m_stack = new QStackedWidget(this);
-    for (SettingsPage page : SettingsWindowView::pages()) {
-        m_sidebar->addItem(title(page));
-        m_stack->addWidget(makePageFrame(page, pages, m_stack));
-    }
+    m_sidebar = new SettingsSidebar([this](SettingsSection chosen) { select(chosen); }, this);
     layout->addWidget(m_sidebar);
-    layout->addWidget(m_stack, 1);
-    connect(m_sidebar, &QListWidget::currentRowChanged, m_stack, &QStackedWidget::setCurrentIndex);
-    select(pageOf(section));
+    layout->addWidget(new Hairline(this));
+    m_detail = new SettingsDetail(std::move(pages), this);
+    layout->addWidget(m_detail, 1);
+    showSection(section, false);
 
     m_routerObserver.follow([this] {
         if (const auto pending = m_router.pendingSection()) {
-            select(pageOf(*pending));
+            showSection(*pending, isVisible());
             m_router.setPendingSection(std::nullopt);
         }
     });
 }
 
-QList<SettingsPage> SettingsWindowView::pages()
+void SettingsWindowView::select(SettingsSection section)
 {
-    return {SettingsPage::General,    SettingsPage::Notifications, SettingsPage::Crypto, SettingsPage::Alerts,
-            SettingsPage::LockScreen, SettingsPage::Intelligence,  SettingsPage::Extras, SettingsPage::About};
+    if (section != currentSection())
+        showSection(section, true);
 }
 
-QString SettingsWindowView::title(SettingsPage page)
+void SettingsWindowView::showSection(SettingsSection section, bool animated)
 {
-    switch (page) {
-    case SettingsPage::General:
-        return tr("General");
-    case SettingsPage::Notifications:
-        return tr("Notifications");
-    case SettingsPage::Crypto:
-        return tr("Crypto");
-    case SettingsPage::Alerts:
-        return tr("Price Alerts");
-    case SettingsPage::LockScreen:
-        return tr("Lock Screen");
-    case SettingsPage::Intelligence:
-        return tr("Intelligence");
-    case SettingsPage::Extras:
-        return tr("Extras");
-    case SettingsPage::About:
-        return tr("About");
-    }
-    return {};
+    m_sidebar->setSelection(section, animated);
+    m_detail->showSection(section, animated);
+    m_router.setLastSection(section);
 }
 
-SettingsPage SettingsWindowView::pageOf(SettingsSection section)
+void SettingsWindowView::setAccessibility(const DesktopAccessibility& accessibility)
 {
-    switch (section) {
-    case SettingsSection::General:
-        return SettingsPage::General;
-    case SettingsSection::Crypto:
-        return SettingsPage::Crypto;
-    case SettingsSection::Alerts:
-        return SettingsPage::Alerts;
-    case SettingsSection::LockScreen:
-        return SettingsPage::LockScreen;
-    case SettingsSection::Intelligence:
-        return SettingsPage::Intelligence;
-    case SettingsSection::Extras:
-        return SettingsPage::Extras;
-    case SettingsSection::About:
-        return SettingsPage::About;
-    }
-    return SettingsPage::General;
+    m_backdrop->setAccessibility(accessibility);
+    m_sidebar->setAccessibility([accessibility] { return accessibility; });
+    m_detail->setAccessibility([accessibility] { return accessibility; });
 }
 
-QWidget* SettingsWindowView::makePage(SettingsPage page, QWidget* parent)
+void SettingsWindowView::resizeEvent(QResizeEvent* event)
 {
-    auto* body = new QWidget(parent);
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kGroupSpacing);
-    switch (page) {
-    case SettingsPage::General:
-        layout->addWidget(new SettingsTransferGroup(body));
-        break;
-    case SettingsPage::Notifications:
-        layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), nullptr, body));
-        layout->addWidget(NotificationSettingsGroup::create(body));
-        break;
-    default:
-        // The other pages' groups come with their features.
-        break;
-    }
-    return body;
-}
-
-SettingsPage SettingsWindowView::currentPage() const
-{
-    return pages().value(std::max(0, m_stack->currentIndex()));
-}
-
-void SettingsWindowView::select(SettingsPage page)
-{
-    const int index = static_cast<int>(pages().indexOf(page));
-    m_sidebar->setCurrentRow(index);
-    m_stack->setCurrentIndex(index);
-}
-
-QWidget* SettingsWindowView::pageWidget(SettingsPage page) const
-{
-    return m_stack->widget(static_cast<int>(pages().indexOf(page)));
+    QWidget::resizeEvent(event);
+    m_backdrop->setGeometry(rect());
 }
 
 } // namespace lumrik

@@ -1,50 +1,48 @@
 #pragma once
 
+#include "platform/DesktopAccessibility.h"
 #include "platform/Observation.h"
 #include "settings/SettingsSection.h"
+#include "settings/ui/SettingsDetail.h"
 
-#include <QList>
 #include <QWidget>
-
-#include <functional>
-
-class QListWidget;
-class QStackedWidget;
 
 namespace lumrik {
 
+class GlassBackdrop;
 class SettingsRouter;
+class SettingsSidebar;
 
-// The pages of the settings window's sidebar, in their order: the pages the router opens, and the
-// Notifications page, which is only reached from the sidebar.
-enum class SettingsPage { General, Notifications, Crypto, Alerts, LockScreen, Intelligence, Extras, About };
-
-// The settings window's content: a sidebar of pages and the selected page. Follows the router's pending
-// page: whenever one is set, it is shown and the request cleared (the router's last page stays).
+// The settings window's content: the glass backdrop, the sidebar of sections, a hairline and the detail
+// pane of the selected section. Follows the router: a pending section is selected at once and the request
+// cleared; every selection is remembered as the router's last section.
 class SettingsWindowView : public QWidget {
     Q_OBJECT
 public:
-    // Builds the body of a page (the groups under its heading).
-    using PageFactory = std::function<QWidget*(SettingsPage, QWidget* parent)>;
+    using PageFactory = SettingsDetail::PageFactory;
 
     SettingsWindowView(SettingsSection section, SettingsRouter& router, PageFactory pages = {},
                        QWidget* parent = nullptr);
 
-    static QList<SettingsPage> pages();
-    static QString title(SettingsPage page);
-    static SettingsPage pageOf(SettingsSection section);
-    // The program's pages with the settings groups there are so far.
-    static QWidget* makePage(SettingsPage page, QWidget* parent);
+    SettingsSection currentSection() const { return m_detail->section(); }
+    // Selects section as a click on its sidebar entry does.
+    void select(SettingsSection section);
+    SettingsSidebar* sidebar() const { return m_sidebar; }
+    SettingsDetail* detail() const { return m_detail; }
+    GlassBackdrop* backdrop() const { return m_backdrop; }
+    // The desktop settings the window follows (the desktop's own unless set).
+    void setAccessibility(const DesktopAccessibility& accessibility);
 
-    SettingsPage currentPage() const;
-    void select(SettingsPage page);
-    QListWidget* sidebar() const { return m_sidebar; }
-    QWidget* pageWidget(SettingsPage page) const;
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showSection(SettingsSection section, bool animated);
+
     SettingsRouter& m_router;
-    QListWidget* m_sidebar = nullptr;
-    QStackedWidget* m_stack = nullptr;
+    GlassBackdrop* m_backdrop = nullptr;
+    SettingsSidebar* m_sidebar = nullptr;
+    SettingsDetail* m_detail = nullptr;
     Observer m_routerObserver;
 };
 

@@ -2,6 +2,7 @@
 
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/DockPresence.h"
+#include "app/SettingsRouter.h"
 #include "app/SystemActivity.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/SettingsWindow.h"
@@ -77,6 +78,11 @@ void SharedLaunchServices::followCalendarSetting()
 {
     CalendarService::shared().follow(SettingsManager::shared());
     CalendarService::shared().refreshOnWake(SystemActivity::shared().session());
+    // Calendar folders are chosen in the Calendar section of the settings window.
+    QObject::connect(&CalendarService::shared(), &CalendarService::accessRequested, [this] {
+        SettingsRouter::shared().setPendingSection(SettingsSection::Calendar);
+        showSettingsWindow();
+    });
 }
 
 void SharedLaunchServices::installStatusBarShell()

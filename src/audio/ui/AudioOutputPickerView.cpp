@@ -137,9 +137,10 @@ void AudioOutputPickerView::rebuild()
         add(Row::Type::Line, rowHeight, {}, tr("Looking for AirPlay…"));
     else if (!anyAirPlay)
         add(Row::Type::Line, rowHeight, {}, tr("No AirPlay speakers found"));
-    add(Row::Type::Divider, 9);
-    if (!AudioOutputPicker::soundSettingsCommand().isEmpty())
+    if (!AudioOutputPicker::soundSettingsCommand().isEmpty()) {
+        add(Row::Type::Divider, 9);
         add(Row::Type::Settings, rowHeight, {}, tr("Sound Settings…"));
+    }
     if (m_hovered >= static_cast<int>(m_rows.size()))
         m_hovered = -1;
     updateGeometry();

@@ -1,21 +1,59 @@
 #pragma once
 
-#include "notch/ui/NotchPlaceholderView.h"
+#include "calendar/CalendarService.h"
+#include "platform/Observation.h"
 
-#include <QCoreApplication>
+#include <QWidget>
 
 namespace lumrik {
 
-// The calendar page, as the notch shows it until the calendar views are built: it names itself and
-// takes the size the page offers it.
-class CalendarNotchView final : public NotchPlaceholderView {
+class AccessibilityAnnouncer;
+class CalendarAgendaPage;
+class Clock;
+class Scheduler;
+class UserDefaults;
+struct ShareNotchSamples;
+
+// The calendar page of the open notch: the agenda while calendar folders can be read (or while the tour's
+// or the share card's samples show), else the prompt that explains calendar folders and offers to choose
+// them. It takes the size of the page area.
+class CalendarNotchView : public QWidget {
+    Q_OBJECT
 public:
-    CalendarNotchView(double width, double height, QWidget* parent = nullptr)
-        : NotchPlaceholderView(QCoreApplication::translate("CalendarNotchView", "Calendar"), {}, Style::Page,
-                               parent)
-    {
-        resize(static_cast<int>(width), static_cast<int>(height));
-    }
+    struct Services {
+        CalendarService& calendar;
+        UserDefaults& defaults;
+        Clock& clock;
+        Scheduler& frames;
+        AccessibilityAnnouncer& announcer;
+        const ShareNotchSamples* samples = nullptr;
+        std::function<CalendarSystem()> calendarSystem = &CalendarSystem::current;
+    };
+    CalendarNotchView(double width, double height, Services services, QWidget* parent = nullptr);
+    // Over the shared calendar service and settings, with the notch's clock and frame scheduler.
+    CalendarNotchView(double width, double height, Clock& clock, Scheduler& frames,
+                      QWidget* parent = nullptr);
+    ~CalendarNotchView() override;
+
+    bool showsAgenda() const;
+    CalendarAgendaPage* agenda() const { return m_agenda; }
+    // The prompt's texts for an access state, and whether it offers to choose folders.
+    static QString headline(CalendarAccess access);
+    static QString detail(CalendarAccess access);
+    static std::optional<QString> buttonTitle(CalendarAccess access);
+    QRectF promptButtonRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutAgenda();
+
+    Services m_services;
+    CalendarAgendaPage* m_agenda;
+    Observer m_observer;
 };
 
 } // namespace lumrik

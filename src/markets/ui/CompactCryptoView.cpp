@@ -1,66 +1,168 @@
 #include "markets/ui/CompactCryptoView.h"
 
+#include "app/AppNotifications.h"
 #include "app/MarketDirection.h"
+#include "app/SystemActivity.h"
+#include "markets/CoinCatalog.h"
+#include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"
-#include "notch/ui/NotchSymbol.h"
+#include "markets/StalePrices.h"
+#include "markets/ui/CoinTickerView.h"
+#include "settings/SettingsManager.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace lumrik {
 
-namespace {
-QString priceText(double price)
+CompactCryptoView::CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, Environment environment,
+                                     QWidget* parent)
+    : QWidget(parent), m_viewModel(viewModel), m_environment(std::move(environment)),
+      m_showsChange(showsChange),
+      m_ticker(new CoinTickerView(m_environment.clock, m_environment.scheduler, this))
 {
-    const int digits = price >= 1000 ? 0 : (price >= 1 ? 2 : 4);
-    return QLocale().toString(price, 'f', digits);
-}
-} // namespace
-
-CompactCryptoView::CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, QWidget* parent)
-    : QWidget(parent), m_viewModel(viewModel), m_showsChange(showsChange)
-{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+    m_isSuspended = sessionSuspended();
+    NotificationCenter& center =
+        m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
+    m_activity = ScopedObservation(center, center.addObserver(AppNotifications::systemActivityChanged(), this,
+                                                              [this](const Notification&) {
+                                                                  const bool suspended = sessionSuspended();
+                                                                  if (suspended == m_isSuspended)
+                                                                      return;
+                                                                  m_isSuspended = suspended;
+                                                                  restartRotation();
+                                                              }));
     m_observer.follow([this] { refresh(); });
 }
 
-QFont CompactCryptoView::labelFont()
-{
-    return notchBannerFont(12, QFont::DemiBold);
-}
+CompactCryptoView::~CompactCryptoView() = default;
 
-QString CompactCryptoView::leadingLabel(const CryptoPrice& item)
+bool CompactCryptoView::sessionSuspended() const
 {
-    return item.symbol.isEmpty() ? item.coinId : item.symbol;
+    return m_environment.sessionSuspended ? m_environment.sessionSuspended()
+                                          : SystemActivity::shared().isSuspended();
 }
 
 std::pair<double, double> CompactCryptoView::width(const std::vector<CryptoPrice>& items, bool showsChange,
                                                    bool isIsland)
 {
-    // The change figure only colours the price; it takes no room of its own.
-    Q_UNUSED(showsChange)
-    const QFontMetricsF metrics(labelFont());
+    const QFontMetricsF symbolMetrics(CompactCoinRow::symbolFont());
+    const QFontMetricsF valueMetrics(CompactCoinRow::valueFont());
     double leading = 0;
     double trailing = 0;
     for (const CryptoPrice& item : items) {
-        leading = std::max(leading, metrics.horizontalAdvance(leadingLabel(item)));
-        trailing = std::max(trailing, metrics.horizontalAdvance(priceText(item.price)));
+        const QString symbol = item.symbol.isEmpty() ? item.coinId : item.symbol;
+        leading = std::max(leading, std::ceil(symbolMetrics.horizontalAdvance(symbol)) + 1);
+        trailing = std::max(
+            trailing,
+            std::ceil(valueMetrics.horizontalAdvance(CompactCoinRow::valueText(item, showsChange))) + 1);
     }
     if (isIsland)
         return {leading + 12, trailing + 12};
     return {leading + 6, trailing + 8};
 }
 
+QString CompactCryptoView::accessibilitySummary(const CryptoPrice& crypto, const QDateTime& now)
+{
+    const auto info = coinInfo(crypto.coinId);
+    QString text = info ? info->name : crypto.symbol;
+    text += QStringLiteral(", ") + formatPrice(crypto.quoteCurrency, crypto.price);
+    text += QStringLiteral(", ") + accessibilityPercentChange(crypto.change, 1);
+    if (crypto.isStale && crypto.asOf)
+        text += QStringLiteral(", ") + relativeAgeText(*crypto.asOf, now);
+    return text;
+}
+
+CoinRotation CompactCryptoView::rotation() const
+{
+    CoinRotation rotation;
+    rotation.autoCycle = m_environment.settings.cryptoAutoCycle();
+    rotation.interval = m_environment.settings.cryptoCycleInterval();
+    rotation.coinCount = static_cast<int>(m_viewModel.closedNotchItems().size());
+    rotation.isSuspended = m_isSuspended || m_isTucked;
+    return rotation;
+}
+
+std::optional<CryptoPrice> CompactCryptoView::shownItem() const
+{
+    if (m_viewModel.presentation() == NotchPresentation::Expanded)
+        return std::nullopt;
+    const auto items = m_viewModel.closedNotchItems();
+    if (items.empty())
+        return std::nullopt;
+    int index = m_index.value_or(m_viewModel.clampedShownIndex());
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        index = 0;
+    return items[static_cast<size_t>(index)];
+}
+
+void CompactCryptoView::refresh()
+{
+    // Read under observation: the items, the presentation, both rotation settings.
+    const std::optional<CryptoPrice> shown = shownItem();
+    const CoinRotation schedule = rotation();
+    std::optional<CompactCoinRow> row;
+    if (shown)
+        row = CompactCoinRow{*shown, m_showsChange, m_isIsland, m_fit, m_layout};
+    std::optional<TickerMotion> motion;
+    if (!m_reduceMotion && m_ticker->shownID().has_value() != row.has_value())
+        motion = TickerMotion{0.25, true, 4};
+    m_ticker->show(row, motion);
+    setAccessibleName(shown ? accessibilitySummary(*shown, QDateTime::currentDateTimeUtc()) : QString());
+    if (!m_hasRotation || !(schedule == m_rotation)) {
+        m_rotation = schedule;
+        m_hasRotation = true;
+        restartRotation();
+    }
+}
+
+void CompactCryptoView::restartRotation()
+{
+    m_rotation = rotation();
+    m_step.cancel();
+    scheduleStep();
+}
+
+void CompactCryptoView::scheduleStep()
+{
+    if (!m_rotation.runs())
+        return;
+    m_step = ScheduledTask(m_environment.scheduler,
+                           m_environment.scheduler.schedule(m_rotation.stepMilliseconds() / 1000.0, [this] {
+                               step();
+                               scheduleStep();
+                           }));
+}
+
+void CompactCryptoView::step()
+{
+    if (m_viewModel.presentation() != NotchPresentation::Collapsed || sessionSuspended())
+        return;
+    const auto items = m_viewModel.closedNotchItems();
+    const int shown = m_viewModel.shownCryptoIndex();
+    const int fallback =
+        shown >= 0 && shown < static_cast<int>(m_viewModel.store().cryptos().size()) ? shown : 0;
+    const std::optional<int> next =
+        CoinRotation::nextIndex(m_index, fallback, static_cast<int>(items.size()));
+    if (!next)
+        return;
+    m_index = next;
+    const CryptoPrice& item = items[static_cast<size_t>(*next)];
+    std::optional<TickerMotion> motion;
+    if (!m_reduceMotion)
+        motion = TickerMotion{0.3, false, 4};
+    m_ticker->show(CompactCoinRow{item, m_showsChange, m_isIsland, m_fit, m_layout}, motion);
+    setAccessibleName(accessibilitySummary(item, QDateTime::currentDateTimeUtc()));
+    m_viewModel.openClosedNotchItem(*next);
+}
+
 void CompactCryptoView::setHousingWidth(double width)
 {
-    if (m_housingWidth == width)
-        return;
-    m_housingWidth = width;
-    update();
+    m_ticker->setHousingWidth(width);
 }
 
 void CompactCryptoView::setShowsChange(bool showsChange)
@@ -71,44 +173,41 @@ void CompactCryptoView::setShowsChange(bool showsChange)
     refresh();
 }
 
-void CompactCryptoView::refresh()
+void CompactCryptoView::setWingFit(ClosedWingFit fit)
 {
-    const auto items = m_viewModel.closedNotchItems();
-    if (items.empty()) {
-        m_leading.clear();
-        m_trailing.clear();
-    } else {
-        const CryptoPrice& shown = items.front();
-        m_leading = leadingLabel(shown);
-        m_trailing = priceText(shown.price);
-        m_change = shown.change;
-    }
-    setAccessibleName(m_leading.isEmpty() ? QString() : m_leading + QLatin1Char(' ') + m_trailing);
-    update();
+    if (m_fit == fit)
+        return;
+    m_fit = fit;
+    refresh();
 }
 
-void CompactCryptoView::paintEvent(QPaintEvent*)
+void CompactCryptoView::setClosedLayout(const ClosedNotchLayout& layout)
 {
-    if (m_leading.isEmpty())
+    if (m_layout == layout)
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double wing = std::max((QWidget::width() - m_housingWidth) / 2, 0.0);
-    if (wing < 12)
+    m_layout = layout;
+    refresh();
+}
+
+void CompactCryptoView::setIsland(bool isIsland)
+{
+    if (m_isIsland == isIsland)
         return;
-    const QFont font = labelFont();
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
-    const QRectF leading(8, 0, wing - 12, height());
-    const QRectF trailing(QWidget::width() - wing + 4, 0, wing - 12, height());
-    painter.setPen(Qt::white);
-    painter.drawText(leading, Qt::AlignVCenter | Qt::AlignLeft,
-                     metrics.elidedText(m_leading, Qt::ElideRight, leading.width()));
-    QString right = m_trailing;
-    if (m_showsChange)
-        painter.setPen(MarketDirections::colorOfValue(m_change));
-    painter.drawText(trailing, Qt::AlignVCenter | Qt::AlignRight,
-                     metrics.elidedText(right, Qt::ElideRight, trailing.width()));
+    m_isIsland = isIsland;
+    refresh();
+}
+
+void CompactCryptoView::setTucked(bool tucked)
+{
+    if (m_isTucked == tucked)
+        return;
+    m_isTucked = tucked;
+    restartRotation();
+}
+
+void CompactCryptoView::resizeEvent(QResizeEvent*)
+{
+    m_ticker->setGeometry(rect());
 }
 
 } // namespace lumrik

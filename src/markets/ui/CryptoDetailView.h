@@ -1,25 +1,56 @@
 #pragma once
 
+#include "markets/ChartScrub.h"
 #include "markets/CryptoPrice.h"
-#include "notch/ui/NotchPlaceholderView.h"
+#include "markets/ui/CryptoHeroBand.h"
+#include "markets/ui/CryptoWatchlistHost.h"
 
-#include <QCoreApplication>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace lumrik {
 
-// The page of one coin, as the notch shows it until the coin detail views are built: it names the
-// page and the coin.
-class CryptoDetailView final : public NotchPlaceholderView {
+class CryptoViewModel;
+
+// The open crypto page for one coin: the hero band across the top (inset 16 left and right, 10 above),
+// with the page's scrub state shared by its chart and price readout. The previous and next buttons step
+// through the store's coins, wrapping at both ends. The pointer anywhere over the page counts as hovering
+// the list. Given a watchlist environment, the coin strip runs along the bottom and its add-coin sheet is
+// laid over the page, which dims and ignores the pointer while the sheet is open.
+class CryptoDetailView : public QWidget {
+    Q_OBJECT
 public:
-    explicit CryptoDetailView(const CryptoPrice& crypto, QWidget* parent = nullptr)
-        : NotchPlaceholderView(QCoreApplication::translate("CryptoDetailView", "Crypto"), crypto.symbol,
-                               Style::Page, parent),
-          m_coinId(crypto.coinId)
-    {}
-    const QString& coinId() const { return m_coinId; }
+    CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& viewModel, CryptoHeroBand::Services services,
+                     std::function<void(bool)> isHoveringList = {},
+                     std::optional<CryptoWatchlistHost::Environment> watchlist = std::nullopt,
+                     QWidget* parent = nullptr);
+    ~CryptoDetailView() override;
+
+    const QString& coinId() const { return m_crypto.coinId; }
+    void setCrypto(const CryptoPrice& crypto);
+    // The shown coin's position in the store's list (0 when absent).
+    int currentIndex() const;
+    // Shows the coin d places on, wrapping; nothing with an empty list.
+    void step(int by);
+
+    CryptoHeroBand* band() const { return m_band; }
+    CryptoWatchlistHost* watchlist() const { return m_watchlist; }
+    ChartScrubState& scrub() { return m_scrub; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
-    QString m_coinId;
+    CryptoPrice m_crypto;
+    CryptoViewModel& m_viewModel;
+    std::function<void(bool)> m_isHoveringList;
+    ChartScrubState m_scrub;
+    CryptoHeroBand* m_band;
+    CryptoWatchlistHost* m_watchlist = nullptr;
 };
 
 } // namespace lumrik

@@ -1,20 +1,55 @@
 #pragma once
 
-#include "notch/ui/NotchPlaceholderView.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
 
-#include <QCoreApplication>
+#include <QWidget>
+
+class QPushButton;
 
 namespace lumrik {
 
-// The coin page while no coin can be shown, as the notch shows it until its own views are built: it names
-// itself.
-class CryptoEmptyListView final : public NotchPlaceholderView {
+class CryptoViewModel;
+class NotificationCenter;
+class SettingsManager;
+class ChartLoadingIndicator;
+
+// The crypto page while no coin can be shown. It says why (no coins on the watchlist, prices
+// unavailable, prices loading) and, with an empty watchlist, offers "Add coins", which closes the notch
+// and opens the settings at the crypto section 0.3 s later.
+class CryptoEmptyListView : public QWidget {
+    Q_OBJECT
 public:
-    explicit CryptoEmptyListView(QWidget* parent = nullptr)
-        : NotchPlaceholderView(QCoreApplication::translate("CryptoEmptyListView", "Crypto"),
-                               QCoreApplication::translate("CryptoEmptyListView", "No coins to show"),
-                               Style::Page, parent)
-    {}
+    enum class State { NoCoins, Unavailable, Loading };
+    static constexpr double kOpenSettingsDelay = 0.3;
+
+    CryptoEmptyListView(CryptoViewModel& viewModel, SettingsManager& settings, Scheduler& scheduler,
+                        NotificationCenter* center = nullptr, QWidget* parent = nullptr);
+    ~CryptoEmptyListView() override;
+
+    static State state(bool watchlistEmpty, bool pricesUnavailable);
+    State state() const { return m_state; }
+    QString title() const;
+    QString detail() const;
+    void openCryptoSettings();
+    QPushButton* addButton() const { return m_add; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutChildren();
+
+    CryptoViewModel& m_viewModel;
+    SettingsManager& m_settings;
+    Scheduler& m_scheduler;
+    NotificationCenter* m_center;
+    State m_state = State::Loading;
+    QPushButton* m_add;
+    ChartLoadingIndicator* m_spinner;
+    ScheduledTask m_openSettings;
+    Observer m_observer;
 };
 
 } // namespace lumrik

@@ -1,18 +1,73 @@
 #pragma once
 
-#include "notch/ui/NotchPlaceholderView.h"
+#include "markets/ChartScrub.h"
+#include "markets/MarketShelf.h"
+#include "markets/ui/AddStockSheet.h"
+#include "markets/ui/CryptoHeroBand.h"
+#include "notch/StockStoreLink.h"
+#include "platform/Observation.h"
 
-#include <QCoreApplication>
+#include <QPoint>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+#include <vector>
 
 namespace lumrik {
 
-// The stocks page, as the notch shows it until its own views are built: it names itself.
-class StocksPageView final : public NotchPlaceholderView {
+class CryptoViewModel;
+class SettingsManager;
+class StockHeroBand;
+class StockQuoteStore;
+
+// The open notch's stocks page: the selected stock's band (logo, price and change, the chart column with
+// its header and status line, the step buttons) above the strip of followed stocks; the empty state when
+// no quote can be shown; and the add-stock sheet over the page. Everything it shows is read from the stock
+// quote store by observation.
+class StocksPageView final : public QWidget {
 public:
-    explicit StocksPageView(QWidget* parent = nullptr)
-        : NotchPlaceholderView(QCoreApplication::translate("StocksPageView", "Stocks"), {}, Style::Page,
-                               parent)
-    {}
+    StocksPageView(StockQuoteStore& store, SettingsManager& settings, CryptoViewModel& viewModel,
+                   CryptoHeroBand::Services services, QWidget* parent = nullptr);
+    ~StocksPageView() override;
+
+    bool isAddPresented() const { return m_sheet != nullptr; }
+    AddStockSheet* addSheet() const { return m_sheet; }
+    void setAddPresented(bool presented);
+    // The selected stock's band (hidden while the empty state shows).
+    StockHeroBand* band() const { return m_band; }
+
+    // Geometry of the parts, for tests and clicks.
+    QRectF contentRect() const;
+    QRectF bandRect() const;
+    QRectF addButtonRect() const; // the empty state's "Add", or the strip's "+"
+    std::vector<QRectF> stripRects() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void modelChanged();
+    void paintEmptyState(QPainter& painter);
+    void paintStrip(QPainter& painter);
+    QRectF stripRect() const;
+    QRectF sheetRect() const;
+
+    StockQuoteStore& m_store;
+    SettingsManager& m_settings;
+    Scheduler& m_scheduler;
+    MarketStripActions m_actions;
+    StockStoreLink m_link;
+    ChartScrubState m_scrub;
+    StockHeroBand* m_band;
+    Observer m_observer;
+    QPointer<AddStockSheet> m_sheet;
+    bool m_hasQuote = false;
+    QPoint m_loggedAddButton;
 };
 
 } // namespace lumrik

@@ -10,6 +10,7 @@
 #include "colorpicker/ui/CompactColorPeekView.h"
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"
+#include "markets/StockQuoteStore.h"
 #include "markets/ui/CompactConverterView.h"
 #include "markets/ui/CompactCryptoView.h"
 #include "markets/ui/CryptoDetailView.h"
@@ -175,6 +176,8 @@ void NotchPageStack::setClosedLayout(const ClosedNotchLayout& layout)
     m_closedLayout = layout;
     if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
         music->setClosedLayout(layout);
+    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
+        crypto->setClosedLayout(layout);
 }
 
 void NotchPageStack::setIsland(bool isIsland)
@@ -182,6 +185,8 @@ void NotchPageStack::setIsland(bool isIsland)
     if (m_isIsland == isIsland)
         return;
     m_isIsland = isIsland;
+    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
+        crypto->setIsland(isIsland);
     if (m_navigationBar)
         rebuildNavigationBar();
     layoutChildren();
@@ -192,6 +197,8 @@ void NotchPageStack::setTucked(bool tucked)
     m_tucked = tucked;
     if (m_closed)
         m_closed->setProperty("isNotchTucked", tucked);
+    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
+        crypto->setTucked(tucked);
 }
 
 void NotchPageStack::setReduceMotion(bool reduceMotion)
@@ -347,8 +354,15 @@ QWidget* NotchPageStack::makeLabel(ClosedLabelContent label)
         return music;
     }
     case ClosedLabelContent::Crypto: {
-        auto* crypto = new CompactCryptoView(m_viewModel, m_services.settings.cryptoShowChange());
+        auto* crypto =
+            new CompactCryptoView(m_viewModel, m_services.settings.cryptoShowChange(),
+                                  {m_services.settings, m_services.clock, m_services.scheduler, nullptr, {}});
         crypto->setHousingWidth(m_housingWidth);
+        crypto->setWingFit(m_wingFit);
+        crypto->setClosedLayout(m_closedLayout);
+        crypto->setIsland(m_isIsland);
+        crypto->setTucked(m_tucked);
+        crypto->setReduceMotion(m_reduceMotion);
         return crypto;
     }
     case ClosedLabelContent::Converter: {
@@ -426,6 +440,8 @@ void NotchPageStack::refreshClosed()
         }
     } else if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data())) {
         crypto->setShowsChange(m_services.settings.cryptoShowChange());
+        crypto->setWingFit(m_wingFit);
+        crypto->setIsland(m_isIsland);
     }
     std::optional<AccessoryActivity> accessory;
     if (plan.activity == ClosedActivity::Accessory) {
@@ -611,16 +627,30 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
     case OpenPageKind::ModulesOff:
         return new NotchPlaceholderView(tr("All modules are off"), tr("Turn on a module in Settings."));
     case OpenPageKind::CryptoDetail: {
-        if (const auto price = shownPrice(m_viewModel))
-            return new CryptoDetailView(*price);
-        return new CryptoEmptyListView;
+        if (const auto price = shownPrice(m_viewModel)) {
+            const CryptoHeroBand::Services band{m_services.clock, m_services.scheduler, m_reduceMotion,
+                                                m_services.settings.cryptoShowChange()};
+            return new CryptoDetailView(
+                *price, m_viewModel, band, [this](bool hovering) { m_interaction.isHoveringList = hovering; },
+                CryptoWatchlistHost::Environment{m_services.settings, m_services.clock, m_services.scheduler,
+                                                 m_stripSink});
+        }
+        return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
     }
     case OpenPageKind::CryptoEmptyList:
-        return new CryptoEmptyListView;
+        return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
     case OpenPageKind::Markets:
         return new MarketsPageView;
-    case OpenPageKind::Music:
-        return new ExpandedMusicContent;
+    case OpenPageKind::Music: {
+        ExpandedMusicContent::Hooks hooks;
+        hooks.glow = [this](std::optional<MusicGlowSource> source) { setMusicGlow(std::move(source)); };
+        hooks.hoveringList = [this](bool hovering) { m_interaction.isHoveringList = hovering; };
+        hooks.volume = m_services.volume;
+        hooks.outputs = m_services.outputs;
+        hooks.choosingOutput = [this](bool choosing) { m_interaction.isChoosingAudioOutput.set(choosing); };
+        return new ExpandedMusicContent(m_services.musicPlayer, m_services.settings, m_services.scheduler,
+                                        std::move(hooks));
+    }
     case OpenPageKind::Converter:
         return new ExpandedConverterContent;
     case OpenPageKind::Tray: {
@@ -637,9 +667,12 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
     case OpenPageKind::Clipboard:
         return new ClipboardNotchView;
     case OpenPageKind::Calendar:
-        return new CalendarNotchView(area.width(), area.height());
+        return new CalendarNotchView(area.width(), area.height(), m_services.clock, m_services.scheduler);
     case OpenPageKind::Stocks:
-        return new StocksPageView;
+        return new StocksPageView(
+            m_services.stocks ? *m_services.stocks : StockQuoteStore::shared(), m_services.settings,
+            m_viewModel,
+            {m_services.clock, m_services.scheduler, m_reduceMotion, m_services.settings.cryptoShowChange()});
     }
     return nullptr;
 }

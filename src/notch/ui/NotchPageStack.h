@@ -32,7 +32,10 @@ class NotchInteractionController;
 class NotchTrayList;
 class PageMotionLayer;
 class SettingsManager;
+class StockQuoteStore;
 class StripInteractionSink;
+class AudioOutputPicker;
+class SystemVolume;
 class TopNavigationBar;
 
 // Everything inside one display's notch outline. Collapsed, it shows the closed content in the wings
@@ -54,6 +57,12 @@ public:
         Scheduler& scheduler;
         // The accessory activities (nothing: the shared centre).
         AccessoryActivityCenter* accessoryActivity = nullptr;
+        // The music page's volume control (nothing: none shown).
+        SystemVolume* volume = nullptr;
+        // The stock quote store of the stocks page (nothing: the shared store).
+        StockQuoteStore* stocks = nullptr;
+        // The music page's output picker (nothing: no output button).
+        AudioOutputPicker* outputs = nullptr;
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {

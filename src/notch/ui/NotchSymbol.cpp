@@ -1,5 +1,7 @@
 #include "notch/ui/NotchSymbol.h"
 
+#include "notch/ui/NavigationSymbol.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -68,6 +70,14 @@ QString themeIconName(const QString& name)
         {QStringLiteral("arrow.down.circle.fill"), QStringLiteral("folder-download")},
         {QStringLiteral("doc.on.clipboard"), QStringLiteral("edit-paste")},
         {QStringLiteral("bell.fill"), QStringLiteral("preferences-desktop-notification")},
+        {QStringLiteral("globe"), QStringLiteral("applications-internet")},
+        {QStringLiteral("lock.fill"), QStringLiteral("system-lock-screen")},
+        {QStringLiteral("info.circle.fill"), QStringLiteral("help-about")},
+        {QStringLiteral("display"), QStringLiteral("video-display")},
+        {QStringLiteral("app.badge.fill"), QStringLiteral("preferences-desktop-notification")},
+        {QStringLiteral("hand.raised.fill"), QStringLiteral("security-high")},
+        {QStringLiteral("square.and.arrow.up"), QStringLiteral("document-send")},
+        {QStringLiteral("doc.on.clipboard.fill"), QStringLiteral("edit-paste")},
     };
     return names.value(name);
 }
@@ -97,6 +107,9 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name, const QCo
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         painter.drawPath(birdPath(box));
+    } else if (NavigationSymbol::exists(name)) {
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        painter.drawPixmap(box.topLeft(), NavigationSymbol::pixmap(name, size, color, ratio));
     } else if (const QIcon icon = QIcon::fromTheme(themeIconName(name)); !icon.isNull()) {
         // Theme icons are tinted to the symbol colour through their alpha.
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;

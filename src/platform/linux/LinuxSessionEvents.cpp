@@ -90,12 +90,21 @@ void LinuxSessionEvents::readSessionProperties()
         QDBusMessage::createMethodCall(kLogin1, m_sessionPath, kProperties, QStringLiteral("GetAll"));
     call << kSession;
     auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
-        QDBusPendingReply<QVariantMap> reply = *finished;
-        finished->deleteLater();
-        if (reply.isValid())
-            applySessionProperties(reply.value(), false);
-    });
+    const quint64 lockedHintChanges = m_lockedHintChanges;
+    const quint64 activeChanges = m_activeChanges;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, lockedHintChanges, activeChanges](QDBusPendingCallWatcher* finished) {
+                QDBusPendingReply<QVariantMap> reply = *finished;
+                finished->deleteLater();
+                if (!reply.isValid())
+                    return;
+                QVariantMap properties = reply.value();
+                if (m_lockedHintChanges != lockedHintChanges)
+                    properties.remove(QStringLiteral("LockedHint"));
+                if (m_activeChanges != activeChanges)
+                    properties.remove(QStringLiteral("Active"));
+                applySessionProperties(properties, false);
+            });
 }
 
 void LinuxSessionEvents::applySessionProperties(const QVariantMap& properties, bool announce)
@@ -159,6 +168,10 @@ void LinuxSessionEvents::onSessionPropertiesChanged(const QString& interface, co
 {
     if (interface != kSession)
         return;
+    if (changed.contains(QStringLiteral("LockedHint")))
+        ++m_lockedHintChanges;
+    if (changed.contains(QStringLiteral("Active")))
+        ++m_activeChanges;
     applySessionProperties(changed, true);
     if (invalidated.contains(QStringLiteral("LockedHint")) || invalidated.contains(QStringLiteral("Active")))
         readSessionProperties();

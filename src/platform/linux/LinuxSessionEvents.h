@@ -48,6 +48,10 @@ private:
     QString m_sessionPath;
     bool m_sessionKnown = false;
     bool m_lockedHint = false;
+    // Counts of the changes signalled for the hint and Active, so a slower GetAll reply (answered before
+    // the change, delivered after it) never overwrites what the signal said.
+    quint64 m_lockedHintChanges = 0;
+    quint64 m_activeChanges = 0;
     bool m_reportedLocked = false;
     bool m_active = true;
     bool m_screensaverActive = false;

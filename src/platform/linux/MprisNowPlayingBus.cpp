@@ -267,6 +267,12 @@ MediaPlayerState MprisNowPlayingBus::parse(const QString& busName, const QVarian
     state.canGoNext = flag(player.value(QStringLiteral("CanGoNext")));
     state.canGoPrevious = flag(player.value(QStringLiteral("CanGoPrevious")));
     state.canSeek = flag(player.value(QStringLiteral("CanSeek")));
+    const QVariant shuffle = plain(player.value(QStringLiteral("Shuffle")));
+    if (shuffle.userType() == QMetaType::Bool)
+        state.shuffle = shuffle.toBool();
+    const QString loop = text(player.value(QStringLiteral("LoopStatus")));
+    if (loop == QLatin1String("None") || loop == QLatin1String("Track") || loop == QLatin1String("Playlist"))
+        state.loopStatus = loop;
     return state;
 }
 
@@ -287,6 +293,27 @@ bool MprisNowPlayingBus::call(const QString& busName, const QString& method, con
                                   << log::escaped(finished->error().name());
     });
     return true;
+}
+
+void MprisNowPlayingBus::setProperty(const QString& busName, const QString& name, const QVariant& value,
+                                     std::function<void(bool)> done)
+{
+    if (!m_connection.isConnected() || !isPlayerName(busName)) {
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
+        return;
+    }
+    QDBusMessage message = QDBusMessage::createMethodCall(busName, kPath, kProperties, QStringLiteral("Set"));
+    message << kPlayerInterface << name << QVariant::fromValue(QDBusVariant(value));
+    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(message, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [name, done = std::move(done)](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                if (finished->isError())
+                    qCWarning(log::music) << "The player refused to set" << name << ":"
+                                          << log::escaped(finished->error().name());
+                done(!finished->isError());
+            });
 }
 
 void MprisNowPlayingBus::onPropertiesChanged(const QDBusMessage& message)

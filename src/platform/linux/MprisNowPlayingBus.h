@@ -24,6 +24,8 @@ public:
     void readPlayers(Completion done) override;
     QStringList ownedPlayers() const override;
     bool call(const QString& busName, const QString& method, const QVariantList& args) override;
+    void setProperty(const QString& busName, const QString& name, const QVariant& value,
+                     std::function<void(bool)> done) override;
 
     // The state in a GetAll answer of the root and of the player interface; wrong types are ignored.
     static MediaPlayerState parse(const QString& busName, const QVariantMap& root, const QVariantMap& player);

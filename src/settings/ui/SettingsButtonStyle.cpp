@@ -1,7 +1,11 @@
 #include "settings/ui/SettingsButtonStyle.h"
 
+#include "app/Palette.h"
+#include "settings/ui/SettingsStyle.h"
+
 #include <QAbstractButton>
 #include <QColor>
+#include <QPushButton>
 #include <QString>
 
 namespace lumrik {
@@ -13,17 +17,22 @@ struct Colours {
     QColor text;
 };
 
+constexpr QColor kSystemRed{255, 69, 58};
+
 Colours coloursFor(SettingsButtonStyle::Kind kind)
 {
     switch (kind) {
     case SettingsButtonStyle::Kind::Primary:
-        return {QColor(0x0a, 0x84, 0xff), Qt::white};
-    case SettingsButtonStyle::Kind::Destructive:
-        return {QColor(0xff, 0x45, 0x3a, 0x2e), QColor(0xff, 0x45, 0x3a)};
+        return {Palette::accentCrimson, Qt::white};
+    case SettingsButtonStyle::Kind::Destructive: {
+        QColor fill = kSystemRed;
+        fill.setAlphaF(0.14f);
+        return {fill, kSystemRed};
+    }
     case SettingsButtonStyle::Kind::Secondary:
         break;
     }
-    return {QColor(0x80, 0x80, 0x80, 0x33), QColor(0x20, 0x20, 0x20)};
+    return {SettingsStyle::white(0.10), SettingsStyle::white(0.85)};
 }
 
 QString rgba(const QColor& colour, double opacity)
@@ -41,11 +50,24 @@ void SettingsButtonStyle::apply(QAbstractButton* button, Kind kind)
 {
     const Colours colours = coloursFor(kind);
     button->setProperty("settingsButtonKind", static_cast<int>(kind));
-    button->setStyleSheet(QStringLiteral("QAbstractButton { background: %1; color: %2; border: none;"
-                                         " border-radius: 6px; padding: 4px 12px; }"
-                                         "QAbstractButton:disabled { background: %3; color: %4; }")
-                              .arg(rgba(colours.fill, 1.0), rgba(colours.text, 1.0), rgba(colours.fill, 0.45),
-                                   rgba(colours.text, 0.45)));
+    button->setFont(SettingsStyle::font(13, QFont::DemiBold));
+    button->setFixedHeight(32);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QAbstractButton { background: %1; color: %2; border: none; border-radius: 16px;"
+                       " padding: 0px 16px; min-height: 32px; max-height: 32px; }"
+                       "QAbstractButton:pressed { background: %5; }"
+                       "QAbstractButton:disabled { background: %3; color: %4; }")
+            .arg(rgba(colours.fill, 1.0), rgba(colours.text, 1.0),
+                 rgba(colours.fill, SettingsStyle::kDisabledOpacity),
+                 rgba(colours.text, SettingsStyle::kDisabledOpacity), rgba(colours.fill.lighter(130), 1.0)));
+}
+
+QPushButton* SettingsButtonStyle::make(const QString& text, Kind kind)
+{
+    auto* button = new QPushButton(text);
+    apply(button, kind);
+    return button;
 }
 
 } // namespace lumrik

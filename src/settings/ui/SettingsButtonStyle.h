@@ -1,15 +1,21 @@
 #pragma once
 
 class QAbstractButton;
+class QPushButton;
+class QString;
 
 namespace lumrik {
 
-// The look of the settings window's buttons, by kind. A disabled button is drawn at 45 % opacity.
+// The one button look of the settings pages, by kind: a 32-point capsule with the label in 13-point
+// semibold; primary on the deep accent, secondary on white at 10 %, destructive in red. A disabled button
+// is drawn at 45 % and takes no clicks.
 struct SettingsButtonStyle {
     enum class Kind { Primary, Secondary, Destructive };
 
     // Styles button after kind; the kind stays readable as the button's "settingsButtonKind" property.
     static void apply(QAbstractButton* button, Kind kind);
+    // A new push button with text in the given kind.
+    static QPushButton* make(const QString& text, Kind kind);
 };
 
 } // namespace lumrik

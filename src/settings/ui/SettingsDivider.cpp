@@ -1,5 +1,7 @@
 #include "settings/ui/SettingsDivider.h"
 
+#include "settings/ui/SettingsStyle.h"
+
 #include <QPainter>
 
 namespace lumrik {
@@ -14,7 +16,7 @@ SettingsDivider::SettingsDivider(int leadingInset, QWidget* parent)
 void SettingsDivider::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor line = palette().color(QPalette::Mid);
+    const QColor line = SettingsStyle::white(0.08);
     if (layoutDirection() == Qt::RightToLeft)
         painter.fillRect(QRect(0, 0, width() - m_leadingInset, 1), line);
     else

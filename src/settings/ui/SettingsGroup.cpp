@@ -1,54 +1,60 @@
 #include "settings/ui/SettingsGroup.h"
 
-#include <QFrame>
+#include "app/ui/GlassStyle.h"
+#include "settings/ui/SettingsStyle.h"
+
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace lumrik {
 
 namespace {
 
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
+constexpr double kCardRadius = 20;
+
+class GroupCard : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        GlassStyle::paintGlassCard(painter, QRectF(rect()), kCardRadius, std::nullopt,
+                                   DesktopAccessibility::current());
+    }
+};
 
 } // namespace
 
 SettingsGroup::SettingsGroup(const std::optional<QString>& title, const std::optional<QString>& footer,
                              QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), m_titleText(title.value_or(QString()))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(8);
     if (title) {
-        m_title = plainLabel(*title, this);
+        m_title = new QLabel(title->toUpper(), this);
+        SettingsStyle::styleText(m_title, 11, QFont::Bold, 0.55);
         QFont font = m_title->font();
-        font.setBold(true);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
         m_title->setFont(font);
+        m_title->setContentsMargins(6, 0, 0, 0);
         layout->addWidget(m_title);
     }
-    auto* card = new QFrame(this);
-    card->setObjectName(QStringLiteral("settingsGroupCard"));
-    card->setFrameShape(QFrame::StyledPanel);
-    card->setStyleSheet(QStringLiteral("#settingsGroupCard { background: rgba(128,128,128,0.08);"
-                                       " border: 1px solid rgba(128,128,128,0.18); border-radius: 10px; }"));
-    m_card = card;
-    m_rows = new QVBoxLayout(card);
-    m_rows->setContentsMargins(0, 2, 0, 2);
+    m_card = new GroupCard(this);
+    m_rows = new QVBoxLayout(m_card);
+    m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(0);
-    layout->addWidget(card);
-    if (footer) {
-        m_footer = plainLabel(*footer, this);
-        QPalette palette = m_footer->palette();
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-        m_footer->setPalette(palette);
-        layout->addWidget(m_footer);
-    }
+    layout->addWidget(m_card);
+    m_footer = new QLabel(this);
+    SettingsStyle::styleText(m_footer, 12, QFont::Normal, 0.6, true);
+    m_footer->setContentsMargins(6, 0, 6, 0);
+    layout->addWidget(m_footer);
+    setFooter(footer);
 }
 
 void SettingsGroup::addRow(QWidget* row)
@@ -70,12 +76,18 @@ QWidget* SettingsGroup::row(int index) const
 
 QString SettingsGroup::title() const
 {
-    return m_title ? m_title->text() : QString();
+    return m_titleText;
 }
 
 QString SettingsGroup::footer() const
 {
-    return m_footer ? m_footer->text() : QString();
+    return m_footer->isHidden() ? QString() : m_footer->text();
+}
+
+void SettingsGroup::setFooter(const std::optional<QString>& footer)
+{
+    m_footer->setText(footer.value_or(QString()));
+    m_footer->setHidden(!footer);
 }
 
 } // namespace lumrik

@@ -1,5 +1,7 @@
 #include "settings/ui/SettingsMenuPicker.h"
 
+#include "settings/ui/SettingsStyle.h"
+
 #include <QSignalBlocker>
 
 namespace lumrik {
@@ -10,6 +12,12 @@ SettingsMenuPicker::SettingsMenuPicker(const QString& title, std::function<QVari
 {
     setAccessibleName(title);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setFont(SettingsStyle::font(13, QFont::Medium));
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(QStringLiteral("QComboBox { color: white; background: transparent; border: none;"
+                                 " padding: 2px 4px; }"
+                                 "QComboBox:disabled { color: rgba(255,255,255,0.45); }"
+                                 "QComboBox::drop-down { border: none; width: 14px; }"));
     m_observer.follow([this] {
         m_current = m_selection ? m_selection() : QVariant();
         showSelection();

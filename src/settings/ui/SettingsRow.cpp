@@ -1,7 +1,10 @@
 #include "settings/ui/SettingsRow.h"
 
+#include "settings/ui/SettingsStyle.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -10,51 +13,58 @@ namespace lumrik {
 
 namespace {
 
-constexpr int kIconSize = 28;
+class SymbolTile : public QWidget {
+public:
+    SymbolTile(const QString& name, const QColor& color, QWidget* parent)
+        : QWidget(parent), m_name(name), m_color(color)
+    {
+        setFixedSize(SettingsRow::kIconSide, SettingsRow::kIconSide);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
-// The theme icon on a rounded square of the row's colour (the square alone when the theme lacks it).
-QPixmap iconPixmap(const QString& name, const QColor& color, qreal devicePixelRatio)
-{
-    QPixmap pixmap(QSize(kIconSize, kIconSize) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawRoundedRect(QRectF(0, 0, kIconSize, kIconSize), 7, 7);
-    const QIcon icon = QIcon::fromTheme(name);
-    if (!icon.isNull())
-        icon.paint(&painter, QRect(5, 5, kIconSize - 10, kIconSize - 10));
-    return pixmap;
-}
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        SettingsStyle::paintSymbolTile(painter, QRectF(rect()), 9, m_name, m_color, 14, 0.18);
+    }
+
+private:
+    QString m_name;
+    QColor m_color;
+};
 
 } // namespace
 
+void dimWhileDisabled(QWidget* widget)
+{
+    if (widget->isEnabled()) {
+        widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(SettingsStyle::kDisabledOpacity);
+    widget->setGraphicsEffect(effect);
+}
+
 SettingsRow::SettingsRow(const QString& icon, const QColor& color, const QString& title,
                          const std::optional<QString>& subtitle, QWidget* control, QWidget* parent)
-    : QWidget(parent), m_color(color), m_control(control)
+    : QWidget(parent), m_color(color), m_iconName(icon), m_control(control)
 {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(14, 8, 14, 8);
-    layout->setSpacing(12);
+    layout->setContentsMargins(kHorizontalPadding, 12, kHorizontalPadding, 12);
+    layout->setSpacing(kSpacing);
     if (!icon.isEmpty()) {
-        m_icon = new QLabel(this);
-        m_icon->setFixedSize(kIconSize, kIconSize);
-        m_icon->setPixmap(iconPixmap(icon, color, devicePixelRatioF()));
-        layout->addWidget(m_icon);
+        m_icon = new SymbolTile(icon, color, this);
+        layout->addWidget(m_icon, 0, Qt::AlignVCenter);
     }
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(3);
     m_title = new QLabel(title, this);
-    m_title->setTextFormat(Qt::PlainText);
+    SettingsStyle::styleText(m_title, 13.5, QFont::Medium, 1.0, true);
     texts->addWidget(m_title);
     m_subtitle = new QLabel(this);
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setWordWrap(true);
-    QPalette palette = m_subtitle->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    m_subtitle->setPalette(palette);
+    SettingsStyle::styleText(m_subtitle, 12, QFont::Normal, 0.6, true);
     texts->addWidget(m_subtitle);
     layout->addLayout(texts, 1);
     if (m_control) {
@@ -78,6 +88,18 @@ void SettingsRow::setSubtitle(const std::optional<QString>& subtitle)
 {
     m_subtitle->setText(subtitle.value_or(QString()));
     m_subtitle->setHidden(!subtitle);
+}
+
+int SettingsRow::titleOffset() const
+{
+    return kHorizontalPadding + (m_icon ? kIconSide + kSpacing : 0);
+}
+
+void SettingsRow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        dimWhileDisabled(this);
+    QWidget::changeEvent(event);
 }
 
 } // namespace lumrik

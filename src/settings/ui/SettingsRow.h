@@ -9,12 +9,17 @@ class QLabel;
 
 namespace lumrik {
 
-// One row of a settings group: an optional icon in the row's colour, a title, an optional subtitle under
-// it, and a control at the trailing end.
+// One row of a settings group: an optional 30-point symbol tile in the row's colour, a title, an optional
+// subtitle that wraps rather than being cut, and a control at the trailing end. A disabled row is drawn at
+// 45 % and takes no input.
 class SettingsRow : public QWidget {
     Q_OBJECT
 public:
-    // icon is a theme icon name (empty: no icon); the row takes over control (which may be null).
+    static constexpr int kHorizontalPadding = 16;
+    static constexpr int kIconSide = 30;
+    static constexpr int kSpacing = 14;
+
+    // icon is a symbol name (empty: no tile); the row takes over control (which may be null).
     SettingsRow(const QString& icon, const QColor& color, const QString& title,
                 const std::optional<QString>& subtitle, QWidget* control, QWidget* parent = nullptr);
 
@@ -25,13 +30,23 @@ public:
     QWidget* control() const { return m_control; }
     QColor color() const { return m_color; }
     bool hasIcon() const { return m_icon != nullptr; }
+    QString iconName() const { return m_iconName; }
+    // Where the title starts, from the row's leading edge.
+    int titleOffset() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     QColor m_color;
-    QLabel* m_icon = nullptr;
+    QString m_iconName;
+    QWidget* m_icon = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_subtitle = nullptr;
     QWidget* m_control = nullptr;
 };
+
+// Draws a widget at 45 % while it is disabled (Qt already keeps a disabled widget from input).
+void dimWhileDisabled(QWidget* widget);
 
 } // namespace lumrik

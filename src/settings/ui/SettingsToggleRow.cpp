@@ -1,6 +1,9 @@
 #include "settings/ui/SettingsToggleRow.h"
 
-#include <QCheckBox>
+#include "settings/ui/SettingsSwitch.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace lumrik {
@@ -8,16 +11,20 @@ namespace lumrik {
 SettingsToggleRow::SettingsToggleRow(const QString& icon, const QColor& color, const QString& title,
                                      const std::optional<QString>& subtitle, std::function<bool()> isOn,
                                      std::function<void(bool)> setOn, QWidget* parent)
-    : SettingsRow(icon, color, title, subtitle, new QCheckBox, parent),
-      m_toggle(static_cast<QCheckBox*>(control())), m_setOn(std::move(setOn))
+    : SettingsRow(icon, color, title, subtitle, new SettingsSwitch, parent),
+      m_toggle(static_cast<SettingsSwitch*>(control())), m_setOn(std::move(setOn))
 {
     m_toggle->setAccessibleName(title);
+    setCursor(Qt::PointingHandCursor);
     m_observer.follow([this, isOn = std::move(isOn)] {
         const bool on = isOn();
         const QSignalBlocker block(m_toggle);
         m_toggle->setChecked(on);
+        m_toggle->setAccessibleDescription(on ? QCoreApplication::translate("SettingsToggleRow", "On")
+                                              : QCoreApplication::translate("SettingsToggleRow", "Off"));
+        m_toggle->update();
     });
-    connect(m_toggle, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_toggle, &SettingsSwitch::toggled, this, [this](bool on) {
         if (m_setOn)
             m_setOn(on);
     });
@@ -26,6 +33,13 @@ SettingsToggleRow::SettingsToggleRow(const QString& icon, const QColor& color, c
 bool SettingsToggleRow::isOn() const
 {
     return m_toggle->isChecked();
+}
+
+void SettingsToggleRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && isEnabled())
+        m_toggle->click();
+    SettingsRow::mouseReleaseEvent(event);
 }
 
 } // namespace lumrik

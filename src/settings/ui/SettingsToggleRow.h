@@ -5,12 +5,12 @@
 
 #include <functional>
 
-class QCheckBox;
-
 namespace lumrik {
 
+class SettingsSwitch;
+
 // A settings row with a switch bound to a Boolean: the switch follows isOn (observed, so it shows every
-// later change of what it reads) and a click hands the new state to setOn.
+// later change of what it reads) and a click anywhere on the row hands the negation to setOn.
 class SettingsToggleRow : public SettingsRow {
     Q_OBJECT
 public:
@@ -18,11 +18,14 @@ public:
                       const std::optional<QString>& subtitle, std::function<bool()> isOn,
                       std::function<void(bool)> setOn, QWidget* parent = nullptr);
 
-    QCheckBox* toggle() const { return m_toggle; }
+    SettingsSwitch* toggle() const { return m_toggle; }
     bool isOn() const;
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
-    QCheckBox* m_toggle;
+    SettingsSwitch* m_toggle;
     std::function<void(bool)> m_setOn;
     Observer m_observer;
 };

@@ -1,0 +1,1083 @@
+#include "calendar/ui/CalendarAgendaPage.h"
+
+#include "calendar/CalendarPageGeometry.h"
+#include "calendar/CalendarService.h"
+#include "calendar/ui/CalendarNewEventComposer.h"
+#include "calendar/ui/CalendarPageCatcher.h"
+#include "calendar/ui/CalendarPainting.h"
+#include "markets/ui/DetailMotion.h"
+#include "notch/ShareNotchSamples.h"
+#include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchSymbol.h"
+#include "onboarding/GuidedTourSamples.h"
+#include "platform/AccessibilityAnnouncer.h"
+#include "platform/Clock.h"
+#include "platform/DesktopAccessibility.h"
+#include "platform/Log.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumrik {
+
+namespace {
+
+using namespace CalendarPainting;
+namespace Geometry = CalendarPageGeometry;
+
+QString trText(const char* text)
+{
+    return QCoreApplication::translate("CalendarAgendaPage", text);
+}
+
+constexpr double kSlideSeconds = 0.35;
+constexpr double kRevealSeconds = 0.3;
+constexpr double kCardRadius = 12;
+
+QStringList idsOf(const std::vector<CalendarEventItem>& events)
+{
+    QStringList ids;
+    for (const auto& event : events)
+        ids.append(event.id);
+    return ids;
+}
+
+QString shortTime(const QDateTime& time)
+{
+    const QLocale locale;
+    return locale.toString(time.toLocalTime().time(), locale.timeFormat(QLocale::ShortFormat));
+}
+
+} // namespace
+
+CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
+    : QWidget(parent), m_services(services),
+      m_slide(std::make_unique<Fader>(services.clock, services.frames, 1.0, [this] { update(); })),
+      m_offset(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); }))
+{
+    setObjectName(QStringLiteral("CalendarAgendaPage"));
+    // A click into the page hands the notch the keyboard, so the arrows can walk the list; nothing else
+    // takes it.
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    m_composer = new CalendarNewEventComposer({[this](const CalendarNewEvent& draft) {
+                                                   if (m_composing && *m_composing != draft)
+                                                       m_composing = draft;
+                                                   update();
+                                               },
+                                               [this] { addComposedEvent(); }, [this] { cancelComposing(); }},
+                                              this);
+    m_composer->hide();
+    m_catcher = new CalendarPageCatcher(
+        this, [this](CalendarKey key) { return handleKey(key); }, [this](int days) { stepDays(days); }, this);
+    connect(&m_services.defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key == QLatin1String("calendar.range"))
+            modelChanged();
+    });
+    m_observer.follow([this] {
+        m_services.calendar.access();
+        m_services.calendar.events();
+        m_services.calendar.referenceDate();
+        m_services.calendar.hasLoaded();
+        m_services.calendar.weeks();
+        GuidedTourSamples::shared().isActive();
+        GuidedTourSamples::shared().content();
+        modelChanged();
+    });
+}
+
+CalendarAgendaPage::~CalendarAgendaPage() = default;
+
+bool CalendarAgendaPage::reduceMotion() const
+{
+    return DesktopAccessibility::current().reduceMotion;
+}
+
+std::optional<std::vector<CalendarEventItem>> CalendarAgendaPage::sampleEvents(const QDateTime& now) const
+{
+    if (m_services.samples)
+        return m_services.samples->calendarEvents;
+    const GuidedTourSamples& tour = GuidedTourSamples::shared();
+    if (!tour.isActive())
+        return std::nullopt;
+    const CalendarSystem calendar = m_services.calendarSystem();
+    if (m_services.calendar.access() == CalendarAccess::Granted &&
+        !CalendarAgenda::upcoming(m_services.calendar.events(), now, calendar).upcomingToday.empty())
+        return std::nullopt;
+    return tour.content() ? tour.content()->calendarEvents : std::vector<CalendarEventItem>{};
+}
+
+QDateTime CalendarAgendaPage::currentDayStart() const
+{
+    return CalendarDays::startOfDay(m_services.clock.now(), m_services.calendarSystem());
+}
+
+CalendarAgendaPage::Day CalendarAgendaPage::day() const
+{
+    const CalendarSystem calendar = m_services.calendarSystem();
+    Day day;
+    day.now = std::max(m_services.clock.now(), m_services.calendar.referenceDate());
+    day.today = CalendarDays::startOfDay(day.now, calendar);
+    day.shownDay = m_selection ? CalendarDays::startOfDay(*m_selection, calendar) : day.today;
+    day.isToday = day.shownDay == day.today;
+    day.weekStart = CalendarDays::startOfWeek(day.shownDay, calendar);
+    day.weekDays = CalendarDays::weekDays(day.weekStart, calendar);
+    const auto samples = sampleEvents(day.now);
+    std::vector<CalendarEventItem> known;
+    if (day.isToday) {
+        known = samples ? *samples : m_services.calendar.events();
+        day.agenda = CalendarAgenda::upcoming(known, day.now, calendar);
+        day.loaded = samples || m_services.calendar.hasLoaded();
+    } else {
+        std::optional<std::vector<CalendarEventItem>> dayEvents =
+            samples ? std::optional(CalendarDays::eventsOnDay(day.shownDay, *samples, calendar))
+                    : m_services.calendar.cachedEvents(day.shownDay);
+        if (dayEvents) {
+            known = *dayEvents;
+            day.agenda = CalendarAgenda::forDay(day.shownDay, *dayEvents, calendar);
+        }
+        day.loaded = dayEvents.has_value();
+    }
+    if (!samples)
+        day.newEventStart = CalendarNewEvent::suggestedStart(day.shownDay, day.now, known, calendar);
+    const bool showsTomorrow =
+        CalendarRanges::fromRawValue(
+            m_services.defaults.string(QStringLiteral("calendar.range")).value_or(QString())) ==
+        CalendarRange::TodayAndTomorrow;
+    if (day.isToday && showsTomorrow)
+        day.tomorrowList = day.agenda.tomorrow;
+    if (!day.agenda.upcomingToday.empty())
+        day.listEvents.assign(day.agenda.upcomingToday.begin() + 1, day.agenda.upcomingToday.end());
+    day.listEvents.insert(day.listEvents.end(), day.tomorrowList.begin(), day.tomorrowList.end());
+    if (m_focus.selectedID)
+        for (const auto& event : day.listEvents)
+            if (event.id == *m_focus.selectedID) {
+                day.focused = event;
+                break;
+            }
+    day.busyDays = samples ? CalendarDays::daysWithEvents(day.weekDays, *samples, calendar)
+                           : m_services.calendar.cachedEventDays(day.weekStart);
+    day.showsYear = day.shownDay.toTimeZone(calendar.zone).date().year() !=
+                    day.today.toTimeZone(calendar.zone).date().year();
+    return day;
+}
+
+CalendarAgendaPage::Content CalendarAgendaPage::content(const Day& day) const
+{
+    if (m_composing)
+        return Content::Composer;
+    if (day.focused || !day.agenda.upcomingToday.empty())
+        return Content::Card;
+    if (!day.loaded)
+        return Content::Blank;
+    if (!day.tomorrowList.empty())
+        return Content::TomorrowOnly;
+    return Content::Empty;
+}
+
+QString CalendarAgendaPage::emptyTitle(const Day& day) const
+{
+    if (day.isToday)
+        return trText("No more events today");
+    return day.agenda.allDayToday.empty() ? trText("No events") : trText("No timed events");
+}
+
+std::vector<CalendarListLayout::Entry> CalendarAgendaPage::entries(const Day& day) const
+{
+    if (day.agenda.upcomingToday.empty())
+        return CalendarListLayout::entries({}, day.tomorrowList);
+    return CalendarListLayout::entries({day.agenda.upcomingToday.begin() + 1, day.agenda.upcomingToday.end()},
+                                       day.tomorrowList);
+}
+
+// Geometry.
+
+QRectF CalendarAgendaPage::dateColumnRect() const
+{
+    return Geometry::areas(width(), height()).dateColumn;
+}
+
+QRectF CalendarAgendaPage::headerRect() const
+{
+    return Geometry::areas(width(), height()).header;
+}
+
+QRectF CalendarAgendaPage::dayRect() const
+{
+    return Geometry::areas(width(), height()).day;
+}
+
+namespace {
+
+Geometry::WeekHeader headerLayout(const QRectF& header, int days, bool showsToday)
+{
+    Geometry::WeekHeader layout = Geometry::weekHeader(
+        header.width(), days, showsToday,
+        textWidth(QCoreApplication::translate("CalendarAgendaPage", "Today"), typeface(11, QFont::DemiBold)));
+    const QPointF origin = header.topLeft();
+    for (QRectF& cell : layout.cells)
+        cell.translate(origin);
+    if (!layout.todayButton.isNull())
+        layout.todayButton.translate(origin);
+    layout.previousWeek.translate(origin);
+    layout.nextWeek.translate(origin);
+    return layout;
+}
+
+} // namespace
+
+QRectF CalendarAgendaPage::dayCellRect(int index) const
+{
+    const auto layout = headerLayout(headerRect(), 7, false);
+    return index >= 0 && index < static_cast<int>(layout.cells.size())
+               ? layout.cells[static_cast<std::size_t>(index)]
+               : QRectF();
+}
+
+QRectF CalendarAgendaPage::todayButtonRect() const
+{
+    return headerLayout(headerRect(), 7, m_selection.has_value()).todayButton;
+}
+
+QRectF CalendarAgendaPage::previousWeekRect() const
+{
+    return headerLayout(headerRect(), 7, false).previousWeek;
+}
+
+QRectF CalendarAgendaPage::nextWeekRect() const
+{
+    return headerLayout(headerRect(), 7, false).nextWeek;
+}
+
+QRectF CalendarAgendaPage::cardRect(const Day& day) const
+{
+    if (content(day) != Content::Card)
+        return {};
+    const CalendarEventItem& event = day.focused ? *day.focused : day.agenda.upcomingToday.front();
+    const double height = day.focused ? CalendarListLayout::focusedCardHeight(event)
+                                      : CalendarListLayout::nextUpCardHeight(event);
+    const QRectF area = dayRect();
+    return {area.left(), area.top(), area.width(), height};
+}
+
+QRectF CalendarAgendaPage::listRect(const Day& day) const
+{
+    const QRectF area = dayRect();
+    const double contentHeight = static_cast<double>(entries(day).size()) * CalendarListLayout::kRowHeight;
+    switch (content(day)) {
+    case Content::Card: {
+        const QRectF card = cardRect(day);
+        const double box = std::max(area.height() - card.height() - Geometry::kCardSpacing, 0.0);
+        const double top = card.bottom() + Geometry::kCardSpacing;
+        return {area.left(), top, area.width(),
+                CalendarListLayout::scrolls(contentHeight, box) ? box : contentHeight};
+    }
+    case Content::TomorrowOnly: {
+        const double box = std::max(area.height() - 24, 0.0);
+        return {area.left(), area.top() + 24, area.width(),
+                CalendarListLayout::scrolls(contentHeight, box) ? box : contentHeight};
+    }
+    default:
+        return {};
+    }
+}
+
+QRectF CalendarAgendaPage::rowRect(const Day& day, int row) const
+{
+    const QRectF list = listRect(day);
+    return {list.left(), list.top() + row * CalendarListLayout::kRowHeight - listOffset(), list.width(),
+            CalendarListLayout::kRowHeight};
+}
+
+QRectF CalendarAgendaPage::slotRect(const Day& day) const
+{
+    if (!day.newEventStart || !day.tomorrowList.empty())
+        return {};
+    const QRectF area = dayRect();
+    if (content(day) == Content::Empty)
+        return area;
+    if (content(day) != Content::Card)
+        return {};
+    const QRectF list = listRect(day);
+    const double top = (list.height() > 0 ? list.bottom() : cardRect(day).bottom()) + Geometry::kCardSpacing;
+    if (area.bottom() - top < CalendarListLayout::kRowHeight)
+        return {};
+    return {area.left(), top, area.width(), area.bottom() - top};
+}
+
+QRectF CalendarAgendaPage::joinRect(const Day& day) const
+{
+    const QRectF card = cardRect(day);
+    if (card.isNull())
+        return {};
+    const CalendarEventItem& event = day.focused ? *day.focused : day.agenda.upcomingToday.front();
+    if (!event.meetingLink)
+        return {};
+    const double width = pillWidth(trText("Join"), true);
+    if (day.focused)
+        return {card.right() - 11 - width, card.bottom() - 8 - 24, width, 24};
+    return {card.right() - 11 - width, card.bottom() - 8 - 24, width, 24};
+}
+
+QRectF CalendarAgendaPage::cardCloseRect(const Day& day) const
+{
+    if (!day.focused)
+        return {};
+    const QRectF card = cardRect(day);
+    return {card.right() - 11 - 18, card.top() + 8, 18, 18};
+}
+
+double CalendarAgendaPage::listOffset() const
+{
+    return m_offset->value();
+}
+
+bool CalendarAgendaPage::isSliding() const
+{
+    return m_slide->isRunning();
+}
+
+// State changes.
+
+void CalendarAgendaPage::modelChanged()
+{
+    const Day current = day();
+    const QStringList ids = idsOf(current.listEvents);
+    if (ids != m_listIDs) {
+        m_listIDs = ids;
+        if (m_focus.selectedID && !ids.contains(*m_focus.selectedID))
+            m_focus.selectedID.reset();
+    }
+    const double maxOffset = CalendarListLayout::maxOffset(static_cast<double>(entries(current).size()) *
+                                                               CalendarListLayout::kRowHeight,
+                                                           listRect(current).height());
+    if (m_offset->value() > maxOffset)
+        m_offset->jumpTo(maxOffset);
+    if (isVisible())
+        loadWeekOf(current.weekStart);
+    syncComposer();
+    update();
+}
+
+void CalendarAgendaPage::loadWeekOf(const QDateTime& weekStart)
+{
+    if (m_services.samples || m_loadedWeek == weekStart)
+        return;
+    m_loadedWeek = weekStart;
+    m_services.calendar.setVisibleWeek(weekStart);
+    m_services.calendar.loadWeeks(weekStart, false);
+}
+
+void CalendarAgendaPage::beginSlide()
+{
+    m_oldLayer = renderLayer(day());
+    m_slide->jumpTo(0);
+    m_slide->animateTo(1, kSlideSeconds, easeOutTiming(kSlideSeconds), [this] {
+        m_oldLayer = QImage();
+        update();
+    });
+}
+
+void CalendarAgendaPage::select(const QDateTime& target)
+{
+    const CalendarSystem calendar = m_services.calendarSystem();
+    const QDateTime today = currentDayStart();
+    const QDateTime current = m_selection ? CalendarDays::startOfDay(*m_selection, calendar) : today;
+    const QDateTime wanted = CalendarDays::startOfDay(target, calendar);
+    if (!wanted.isValid() || wanted == current)
+        return;
+    if (isVisible())
+        beginSlide();
+    m_isBackward = wanted < current;
+    m_selection = wanted == today ? std::nullopt : std::optional(wanted);
+    m_focus = {};
+    m_composing.reset();
+    m_composeMessage.reset();
+    m_offset->jumpTo(0);
+    qCDebug(log::calendar) << "Calendar page shows"
+                           << wanted.toTimeZone(calendar.zone).date().toString(Qt::ISODate);
+    modelChanged();
+}
+
+void CalendarAgendaPage::stepDays(int days)
+{
+    const CalendarSystem calendar = m_services.calendarSystem();
+    const QDateTime base = CalendarDays::startOfDay(m_selection.value_or(m_services.clock.now()), calendar);
+    const QDateTime target = CalendarDays::addDays(base, days, calendar);
+    if (target.isValid())
+        select(target);
+}
+
+void CalendarAgendaPage::stepWeeks(int weeks)
+{
+    stepDays(7 * weeks);
+}
+
+bool CalendarAgendaPage::handleKey(CalendarKey key)
+{
+    const Day current = day();
+    switch (CalendarPageKeys::action(key, m_composing.has_value(), m_focus.selectedID.has_value(),
+                                     current.listEvents.empty())) {
+    case CalendarKeyAction::PassOn:
+        return false;
+    case CalendarKeyAction::CloseComposer:
+        cancelComposing();
+        return true;
+    case CalendarKeyAction::ClearFocus:
+        clearFocus();
+        return true;
+    case CalendarKeyAction::FocusPrevious:
+    case CalendarKeyAction::FocusNext: {
+        CalendarEventFocus next = m_focus;
+        next.move(key == CalendarKey::Down ? 1 : -1, idsOf(current.listEvents));
+        changeFocus(next, true);
+        return true;
+    }
+    }
+    return false;
+}
+
+void CalendarAgendaPage::changeFocus(const CalendarEventFocus& next, bool announce)
+{
+    if (next == m_focus)
+        return;
+    m_focus = next;
+    qCDebug(log::calendar) << "Calendar page focus"
+                           << (next.selectedID ? m_listIDs.indexOf(*next.selectedID) + 1 : 0);
+    update();
+    if (announce) {
+        const Day current = day();
+        announceFocus(current.focused);
+    }
+    revealFocus();
+}
+
+void CalendarAgendaPage::announceFocus(const std::optional<CalendarEventItem>& event)
+{
+    if (!event) {
+        m_services.announcer.announce(trText("Showing next up"));
+        return;
+    }
+    m_services.announcer.announce(trText("Showing %1, %2").arg(event->title, event->timeText(QLocale())));
+}
+
+void CalendarAgendaPage::revealFocus()
+{
+    const Day current = day();
+    if (!current.focused)
+        return;
+    const auto rows = entries(current);
+    const auto target = CalendarListLayout::target(QStringLiteral("event-") + current.focused->id, rows);
+    if (!target)
+        return;
+    const double contentHeight = static_cast<double>(rows.size()) * CalendarListLayout::kRowHeight;
+    const double box = listRect(current).height();
+    if (!CalendarListLayout::scrolls(contentHeight, box))
+        return;
+    if (const auto offset =
+            CalendarListLayout::revealOffset(contentHeight, box, m_offset->target(), target->row)) {
+        if (reduceMotion())
+            m_offset->jumpTo(*offset);
+        else
+            m_offset->animateTo(*offset, kRevealSeconds, easeOutTiming(kRevealSeconds));
+    }
+}
+
+void CalendarAgendaPage::toggleFocus(const QString& id)
+{
+    CalendarEventFocus next = m_focus;
+    next.toggle(id);
+    changeFocus(next, true);
+}
+
+void CalendarAgendaPage::clearFocus()
+{
+    changeFocus({}, true);
+}
+
+void CalendarAgendaPage::startComposing(const QDateTime& start)
+{
+    m_composeMessage.reset();
+    m_focus = {};
+    m_composing = CalendarNewEvent{QString(), start};
+    qCDebug(log::calendar) << "Calendar composer opened";
+    syncComposer();
+    update();
+    // The composer opens from a click: typing goes straight into its title.
+    KeyboardRequestEvent::send(m_composer->titleField(), true);
+}
+
+void CalendarAgendaPage::cancelComposing()
+{
+    const bool hadFocus = m_composer->titleField()->hasFocus();
+    if (m_composing)
+        qCDebug(log::calendar) << "Calendar composer closed";
+    m_composing.reset();
+    m_composeMessage.reset();
+    syncComposer();
+    if (hadFocus && window()->isActiveWindow())
+        setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void CalendarAgendaPage::addComposedEvent()
+{
+    if (!m_composing)
+        return;
+    switch (m_services.calendar.addEvent(m_composing->eventDraft())) {
+    case CalendarAddOutcome::Added:
+        cancelComposing();
+        m_services.announcer.announce(trText("Event added"));
+        return;
+    case CalendarAddOutcome::AccessRequested:
+        m_composeMessage.reset();
+        break;
+    case CalendarAddOutcome::Denied:
+        m_composeMessage =
+            trText("Choose a calendar folder Lumrik can write to in Settings, then try again.");
+        break;
+    case CalendarAddOutcome::Unavailable:
+        m_composeMessage = trText("Calendar files can’t be read in this build.");
+        break;
+    case CalendarAddOutcome::Failed:
+        m_composeMessage = trText("Couldn’t add the event.");
+        break;
+    }
+    syncComposer();
+}
+
+void CalendarAgendaPage::syncComposer()
+{
+    if (!m_composing) {
+        m_composer->hide();
+        return;
+    }
+    m_composer->setGeometry(dayRect().toAlignedRect());
+    m_composer->show(*m_composing, m_composeMessage);
+    m_composer->setVisible(true);
+    m_composer->raise();
+}
+
+void CalendarAgendaPage::armMinuteTick()
+{
+    const QDateTime now = m_services.clock.now();
+    const QTime time = now.toTimeZone(m_services.calendarSystem().zone).time();
+    const double intoMinute = time.second() + time.msec() / 1000.0;
+    m_minuteTick = ScheduledTask(m_services.frames, m_services.frames.schedule(60.0 - intoMinute, [this] {
+        modelChanged();
+        armMinuteTick();
+    }));
+}
+
+// Events.
+
+void CalendarAgendaPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    qCDebug(log::calendar) << "Calendar page shown at" << origin.x() << origin.y() << width() << height();
+    m_loadedWeek.reset();
+    modelChanged();
+    armMinuteTick();
+}
+
+void CalendarAgendaPage::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_minuteTick.cancel();
+    m_slide->jumpTo(1);
+    m_oldLayer = QImage();
+    m_selection.reset();
+    m_focus = {};
+    m_composing.reset();
+    m_composeMessage.reset();
+    m_offset->jumpTo(0);
+    syncComposer();
+    if (!m_services.samples) {
+        const QDateTime week = CalendarDays::startOfWeek(m_services.clock.now(), m_services.calendarSystem());
+        m_loadedWeek.reset();
+        m_services.calendar.setVisibleWeek(week);
+        m_services.calendar.loadWeeks(week, false);
+    }
+}
+
+void CalendarAgendaPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible()) {
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
+        qCDebug(log::calendar) << "Calendar page shown at" << origin.x() << origin.y() << width() << height();
+    }
+    syncComposer();
+}
+
+void CalendarAgendaPage::leaveEvent(QEvent*)
+{
+    m_pointer = {-1, -1};
+    update();
+}
+
+void CalendarAgendaPage::mouseMoveEvent(QMouseEvent* event)
+{
+    m_pointer = event->position();
+    update();
+}
+
+void CalendarAgendaPage::wheelEvent(QWheelEvent* event)
+{
+    const Day current = day();
+    const QRectF list = listRect(current);
+    const double contentHeight =
+        static_cast<double>(entries(current).size()) * CalendarListLayout::kRowHeight;
+    if (!list.contains(event->position()) || !CalendarListLayout::scrolls(contentHeight, list.height())) {
+        event->ignore();
+        return;
+    }
+    const double delta =
+        !event->pixelDelta().isNull() ? event->pixelDelta().y() : event->angleDelta().y() / 4.0;
+    m_offset->jumpTo(std::clamp(m_offset->value() - delta, 0.0,
+                                CalendarListLayout::maxOffset(contentHeight, list.height())));
+    event->accept();
+}
+
+void CalendarAgendaPage::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF point = event->position();
+    const Day current = day();
+    const auto header =
+        headerLayout(headerRect(), static_cast<int>(current.weekDays.size()), !current.isToday);
+    for (std::size_t i = 0; i < header.cells.size(); ++i)
+        if (header.cells[i].contains(point)) {
+            select(current.weekDays[i]);
+            return;
+        }
+    if (header.todayButton.contains(point)) {
+        select(current.today);
+        return;
+    }
+    if (header.previousWeek.contains(point) || header.nextWeek.contains(point)) {
+        stepWeeks(header.previousWeek.contains(point) ? -1 : 1);
+        return;
+    }
+    if (m_composing)
+        return;
+    if (joinRect(current).contains(point)) {
+        const CalendarEventItem& shown =
+            current.focused ? *current.focused : current.agenda.upcomingToday.front();
+        m_services.calendar.openMeeting(*shown.meetingLink);
+        return;
+    }
+    if (cardCloseRect(current).contains(point)) {
+        clearFocus();
+        return;
+    }
+    const QRectF list = listRect(current);
+    if (list.contains(point)) {
+        const auto rows = entries(current);
+        const int row =
+            static_cast<int>((point.y() - list.top() + listOffset()) / CalendarListLayout::kRowHeight);
+        if (row >= 0 && row < static_cast<int>(rows.size()) &&
+            rows[static_cast<std::size_t>(row)].kind == CalendarListLayout::Entry::Kind::Event)
+            toggleFocus(rows[static_cast<std::size_t>(row)].event.id);
+        return;
+    }
+    if (slotRect(current).contains(point) && current.newEventStart)
+        startComposing(*current.newEventStart);
+}
+
+// Painting.
+
+void CalendarAgendaPage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Day current = day();
+    paintHeaderButtons(painter, current);
+    const double progress = m_slide->value();
+    if (progress >= 1 || m_oldLayer.isNull()) {
+        paintDateColumn(painter, current);
+        paintDayStrip(painter, current);
+        paintDayArea(painter, current);
+        return;
+    }
+    const bool reduce = reduceMotion();
+    const auto oldSlide = CalendarPageGeometry::pageSlide(progress, m_isBackward, reduce);
+    const auto newSlide = CalendarPageGeometry::pageSlide(progress - 1, m_isBackward, reduce);
+    const QRectF strip(headerRect().left(), headerRect().top(), Geometry::kDayStripWidth,
+                       Geometry::kHeaderHeight);
+    for (const QRectF& area : {dateColumnRect(), strip, dayRect()}) {
+        painter.save();
+        painter.setClipRect(area);
+        painter.setOpacity(oldSlide.opacity);
+        const qreal ratio = m_oldLayer.devicePixelRatio();
+        painter.drawImage(QPointF(oldSlide.offset * area.width(), 0), m_oldLayer,
+                          QRectF(0, 0, width() * ratio, height() * ratio));
+        painter.setOpacity(newSlide.opacity);
+        painter.translate(newSlide.offset * area.width(), 0);
+        if (area == dateColumnRect())
+            paintDateColumn(painter, current);
+        else if (area == strip)
+            paintDayStrip(painter, current);
+        else
+            paintDayArea(painter, current);
+        painter.restore();
+    }
+}
+
+QImage CalendarAgendaPage::renderLayer(const Day& day)
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintDateColumn(painter, day);
+    paintDayStrip(painter, day);
+    if (!m_composing)
+        paintDayArea(painter, day);
+    return image;
+}
+
+void CalendarAgendaPage::paintDateColumn(QPainter& painter, const Day& day)
+{
+    const QRectF column = dateColumnRect();
+    const QLocale locale;
+    const QDate date = day.shownDay.toTimeZone(m_services.calendarSystem().zone).date();
+    QFont weekdayFont = typeface(11, QFont::Bold);
+    weekdayFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    drawText(painter, QRectF(column.left(), column.top(), column.width(), 15),
+             locale.dayName(date.dayOfWeek(), QLocale::LongFormat).toUpper(), weekdayFont, white(0.55));
+    drawText(painter, QRectF(column.left(), column.top() + 15, column.width(), 41),
+             locale.toString(date.day()), typeface(34, QFont::DemiBold), Qt::white);
+    QString month = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
+    if (day.showsYear)
+        month += QLatin1Char(' ') + locale.toString(date.year()).remove(locale.groupSeparator());
+    drawText(painter, QRectF(column.left(), column.top() + 56, column.width(), 17), month,
+             typeface(12, QFont::Medium), white(0.6));
+
+    const auto& allDay = day.agenda.allDayToday;
+    if (allDay.empty())
+        return;
+    const auto chips = Geometry::allDayChips(column.height(), static_cast<int>(allDay.size()));
+    painter.save();
+    painter.setClipRect(QRectF(column.left(), column.top() + Geometry::kDateBlockHeight, column.width(),
+                               column.height() - Geometry::kDateBlockHeight));
+    double y = column.top() + Geometry::kDateBlockHeight + Geometry::kChipsTopInset;
+    const QFont chipFont = typeface(10.5, QFont::Medium);
+    auto chip = [&](const std::optional<QColor>& dot, const QString& text) {
+        const double textRoom = column.width() - 16 - (dot ? 11 : 0);
+        const double width = std::min(textWidth(text, chipFont), textRoom) + 16 + (dot ? 11 : 0);
+        const QRectF rect(column.left(), y, width, Geometry::kChipHeight);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white(0.08));
+        painter.drawRoundedRect(rect, 10, 10);
+        double x = rect.left() + 8;
+        if (dot) {
+            drawDot(painter, QPointF(x + 3, rect.center().y()), 6, *dot);
+            x += 11;
+        }
+        drawText(painter, QRectF(x, rect.top(), rect.right() - 8 - x, rect.height()), text, chipFont,
+                 white(0.8));
+        y += Geometry::kChipHeight + Geometry::kChipSpacing;
+    };
+    for (int i = 0; i < chips.chips; ++i)
+        chip(eventColor(allDay[static_cast<std::size_t>(i)].color),
+             allDay[static_cast<std::size_t>(i)].title);
+    if (chips.summarised > 0)
+        chip(std::nullopt, chips.plusForm ? trText("+%1 more").arg(chips.summarised)
+                                          : trText("%1 all-day").arg(chips.summarised));
+    painter.restore();
+}
+
+void CalendarAgendaPage::paintDayStrip(QPainter& painter, const Day& day)
+{
+    const QLocale locale;
+    const auto header = headerLayout(headerRect(), static_cast<int>(day.weekDays.size()), !day.isToday);
+    for (std::size_t i = 0; i < header.cells.size(); ++i) {
+        const QRectF cell = header.cells[i];
+        const QDateTime& date = day.weekDays[i];
+        const bool selected = date == day.shownDay;
+        const bool isToday = date == day.today;
+        const QDate local = date.toTimeZone(m_services.calendarSystem().zone).date();
+        // Some locales (C among them) name weekdays narrowly by number: their short name's initial reads
+        // better.
+        QString initial = locale.dayName(local.dayOfWeek(), QLocale::NarrowFormat);
+        if (initial.isEmpty() || initial.front().isDigit())
+            initial = locale.dayName(local.dayOfWeek(), QLocale::ShortFormat).left(1);
+        drawText(painter, QRectF(cell.left(), cell.top(), cell.width(), 10), initial,
+                 typeface(9, QFont::DemiBold), white(0.45), Qt::AlignHCenter);
+        const QRectF disc(cell.center().x() - 10, cell.top() + 11, 20, 20);
+        painter.setPen(Qt::NoPen);
+        if (selected) {
+            painter.setBrush(isToday ? QColor(255, 69, 58) : QColor(Qt::white));
+            painter.drawEllipse(disc);
+        } else if (cell.contains(m_pointer)) {
+            painter.setBrush(white(0.1));
+            painter.drawEllipse(disc);
+        }
+        const QColor number = selected ? (isToday ? QColor(Qt::white) : QColor(Qt::black))
+                                       : (isToday ? QColor(255, 69, 58) : white(0.85));
+        drawText(painter, disc, locale.toString(local.day()),
+                 typeface(11.5, selected || isToday ? QFont::Bold : QFont::Medium), number, Qt::AlignHCenter);
+        if (day.busyDays.contains(date))
+            drawDot(painter, QPointF(cell.center().x(), disc.bottom() + 2.5), 3, white(0.5));
+    }
+}
+
+void CalendarAgendaPage::paintHeaderButtons(QPainter& painter, const Day& day)
+{
+    const auto header = headerLayout(headerRect(), static_cast<int>(day.weekDays.size()), !day.isToday);
+    if (!header.todayButton.isNull()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white(header.todayButton.contains(m_pointer) ? 0.18 : 0.12));
+        painter.drawRoundedRect(header.todayButton, 11, 11);
+        drawText(painter, header.todayButton, trText("Today"), typeface(11, QFont::DemiBold), white(0.9),
+                 Qt::AlignHCenter);
+    }
+    for (const auto& [rect, glyph] : {std::pair{header.previousWeek, Glyph::ChevronBack},
+                                      std::pair{header.nextWeek, Glyph::ChevronForward}}) {
+        const bool hovered = rect.contains(m_pointer);
+        drawGlyph(painter, rect, glyph, white(hovered ? 0.9 : 0.55),
+                  hovered ? white(0.1) : QColor(Qt::transparent));
+    }
+}
+
+void CalendarAgendaPage::paintDayArea(QPainter& painter, const Day& day)
+{
+    const QRectF area = dayRect();
+    painter.save();
+    painter.setClipRect(area);
+    switch (content(day)) {
+    case Content::Composer:
+    case Content::Blank:
+        break;
+    case Content::Card: {
+        const CalendarEventItem& event = day.focused ? *day.focused : day.agenda.upcomingToday.front();
+        paintCard(painter, day, event, cardRect(day));
+        paintList(painter, day, entries(day), listRect(day), listOffset());
+        if (const QRectF slot = slotRect(day); !slot.isNull() && slot.contains(m_pointer))
+            paintSlot(painter, slot, *day.newEventStart);
+        break;
+    }
+    case Content::TomorrowOnly:
+        drawText(painter, QRectF(area.left() + 13, area.top(), area.width() - 13, 18),
+                 trText("No more events today"), typeface(13, QFont::Medium), white(0.8));
+        paintList(painter, day, entries(day), listRect(day), listOffset());
+        break;
+    case Content::Empty:
+        paintEmptyState(painter, day, area);
+        break;
+    }
+    painter.restore();
+}
+
+void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const CalendarEventItem& event,
+                                   const QRectF& rect)
+{
+    const bool focused = day.focused.has_value();
+    const bool hovered = rect.contains(m_pointer);
+    const QColor color = eventColor(event.color);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white(hovered && !focused ? 0.10 : 0.07));
+    painter.drawRoundedRect(rect, kCardRadius, kCardRadius);
+    if (focused) {
+        QColor tint = color;
+        tint.setAlphaF(0.13f);
+        painter.setBrush(tint);
+        painter.drawRoundedRect(rect, kCardRadius, kCardRadius);
+    }
+    const bool showsCountdown =
+        day.isToday && CalendarDays::startOfDay(event.start, m_services.calendarSystem()) == day.today;
+    const QString countdown = event.startsInText(day.now);
+    const auto detail = CalendarListLayout::detailLine(event);
+    const QFont small = typeface(11, QFont::Medium);
+    const QRectF join = joinRect(day);
+    if (!focused) {
+        const double lines = 18 + 2 + 14 + (detail ? 16 : 0);
+        double y = rect.center().y() - lines / 2;
+        const double left = rect.left() + 11;
+        const double rightColumn =
+            std::max(join.isNull() ? 0.0 : join.width(),
+                     showsCountdown ? textWidth(countdown, typeface(12, QFont::DemiBold)) : 0.0);
+        const double textRight = rect.right() - 11 - (rightColumn > 0 ? rightColumn + 8 : 0);
+        drawDot(painter, QPointF(left + 3.5, y + 9), 7, color);
+        drawText(painter, QRectF(left + 14, y, textRight - left - 14, 18), event.title,
+                 typeface(13.5, QFont::DemiBold), Qt::white);
+        y += 20;
+        drawText(painter, QRectF(left + 14, y, textRight - left - 14, 14), event.timeText(QLocale()), small,
+                 white(0.6));
+        y += 16;
+        if (detail) {
+            NotchSymbol::paint(painter, QRectF(left + 14, y, 10, 14), detail->symbol, white(0.45), 9.5);
+            drawText(painter, QRectF(left + 28, y, textRight - left - 28, 14), detail->text, small,
+                     white(0.45));
+        }
+        if (showsCountdown) {
+            const bool live = event.start <= day.now && day.now < event.end;
+            const QRectF countdownRect(rect.right() - 11 - rightColumn,
+                                       join.isNull() ? rect.center().y() - 8 : join.top() - 21, rightColumn,
+                                       16);
+            drawText(painter, countdownRect, countdown, typeface(12, QFont::DemiBold),
+                     white(live ? 1.0 : 0.7), Qt::AlignRight);
+        }
+    } else {
+        const double left = rect.left() + 11;
+        double y = rect.top() + 8;
+        const QRectF close = cardCloseRect(day);
+        double titleRight = close.left() - 6;
+        if (!event.calendarTitle.isEmpty()) {
+            const QFont calendarFont = typeface(10.5, QFont::Medium);
+            const double width = std::min(textWidth(event.calendarTitle, calendarFont), rect.width() / 3);
+            drawText(painter, QRectF(titleRight - width, y, width, 18), event.calendarTitle, calendarFont,
+                     white(0.4));
+            titleRight -= width + 6;
+        }
+        drawDot(painter, QPointF(left + 3.5, y + 9), 7, color);
+        drawText(painter, QRectF(left + 14, y, titleRight - left - 14, 18), event.title,
+                 typeface(13.5, QFont::DemiBold), Qt::white);
+        drawCloseButton(painter, close, close.contains(m_pointer));
+        y += 22;
+        QString timeLine = event.timeText(QLocale());
+        if (showsCountdown && !event.isAllDay)
+            timeLine += QStringLiteral(" · ") + countdown;
+        const double textRight = rect.right() - 11 - (join.isNull() ? 0 : join.width() + 10);
+        drawText(painter, QRectF(left + 14, y, textRight - left - 14, 13), timeLine, small, white(0.6));
+        y += 15;
+        if (detail) {
+            NotchSymbol::paint(painter, QRectF(left + 14, y, 10, 13), detail->symbol, white(0.5), 9);
+            drawText(painter, QRectF(left + 28, y, textRight - left - 28, 13), detail->text, small,
+                     Qt::white);
+            y += 15;
+        }
+        if (event.notes)
+            drawText(painter, QRectF(left + 14, y, textRight - left - 14, 13), *event.notes, small,
+                     white(0.4));
+    }
+    if (!join.isNull())
+        drawPill(painter, join, trText("Join"), Glyph::Video);
+}
+
+void CalendarAgendaPage::paintList(QPainter& painter, const Day& day,
+                                   const std::vector<CalendarListLayout::Entry>& rows, const QRectF& rect,
+                                   double offset)
+{
+    if (rows.empty() || rect.height() <= 0)
+        return;
+    const double contentHeight = static_cast<double>(rows.size()) * CalendarListLayout::kRowHeight;
+    const bool scrolling = CalendarListLayout::scrolls(contentHeight, rect.height());
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    QImage layer((rect.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter list(&layer);
+        list.setRenderHint(QPainter::Antialiasing);
+        const QPointF pointer = m_pointer - rect.topLeft();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QRectF row(
+                0, static_cast<double>(i) * CalendarListLayout::kRowHeight - (scrolling ? offset : 0),
+                rect.width(), CalendarListLayout::kRowHeight);
+            if (row.bottom() < 0 || row.top() > rect.height())
+                continue;
+            const auto& entry = rows[i];
+            if (entry.kind == CalendarListLayout::Entry::Kind::Header) {
+                QFont headerFont = typeface(10, QFont::Bold);
+                headerFont.setCapitalization(QFont::AllUppercase);
+                headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+                drawText(list, row.adjusted(13, 0, 0, 0), entry.title, headerFont, white(0.4));
+                continue;
+            }
+            const CalendarEventItem& event = entry.event;
+            const bool selected = m_focus.selectedID == event.id;
+            const bool hovered = row.contains(pointer);
+            const QColor color = eventColor(event.color);
+            if (selected || hovered) {
+                QColor fill = selected ? color : QColor(Qt::white);
+                fill.setAlphaF(selected ? 0.2f : 0.06f);
+                list.setPen(Qt::NoPen);
+                list.setBrush(fill);
+                list.drawRoundedRect(row, 7, 7);
+            }
+            const double nudge = hovered && !selected && !reduceMotion() ? 2 : 0;
+            const double left = row.left() + 7 + nudge;
+            list.setPen(Qt::NoPen);
+            list.setBrush(color);
+            if (selected)
+                list.drawRoundedRect(QRectF(left + 1.5, row.center().y() - 6.5, 3, 13), 1.5, 1.5);
+            else
+                list.drawEllipse(QPointF(left + 3, row.center().y()), 3, 3);
+            const QString time = event.isAllDay ? event.timeText(QLocale()) : shortTime(event.start);
+            const QFont timeFont = typeface(11, QFont::Medium);
+            const double timeWidth = textWidth(time, timeFont);
+            const double right = row.right() - 8 - (event.meetingLink ? 22 : 0);
+            drawText(list, QRectF(right - timeWidth, row.top(), timeWidth, row.height()), time, timeFont,
+                     white(0.5));
+            const bool live = event.start <= day.now && day.now < event.end;
+            drawText(list, QRectF(left + 14, row.top(), right - timeWidth - 8 - left - 14, row.height()),
+                     event.title, typeface(12.5, QFont::Medium), white(live || selected ? 1.0 : 0.85));
+            if (event.meetingLink)
+                drawGlyph(list, QRectF(row.right() - 24, row.top() + 2, 18, 18), Glyph::Video, white(0.7));
+        }
+        if (scrolling) {
+            const auto fades = CalendarListLayout::fades(contentHeight, rect.height(), offset);
+            QLinearGradient mask(0, 0, 0, rect.height());
+            mask.setColorAt(0, QColor(0, 0, 0, fades.top ? 0 : 255));
+            mask.setColorAt(fades.inner, Qt::black);
+            mask.setColorAt(1 - fades.inner, Qt::black);
+            mask.setColorAt(1, QColor(0, 0, 0, fades.bottom ? 0 : 255));
+            list.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            list.fillRect(QRectF(QPointF(0, 0), rect.size()), mask);
+        }
+    }
+    painter.drawImage(rect.topLeft(), layer);
+}
+
+void CalendarAgendaPage::paintEmptyState(QPainter& painter, const Day& day, const QRectF& rect)
+{
+    const bool creates = day.newEventStart && day.tomorrowList.empty();
+    const bool hovered = creates && rect.contains(m_pointer);
+    const double block = 26 + 8 + 18 + (creates ? 8 + 15 : 0);
+    double y = rect.center().y() - block / 2;
+    NotchSymbol::paint(painter, QRectF(rect.left(), y, rect.width(), 26),
+                       hovered ? QStringLiteral("calendar.badge.plus") : QStringLiteral("calendar"),
+                       white(hovered ? 0.7 : 0.4), 22);
+    y += 34;
+    drawText(painter, QRectF(rect.left(), y, rect.width(), 18), emptyTitle(day), typeface(13, QFont::Medium),
+             white(0.8), Qt::AlignHCenter);
+    y += 26;
+    if (creates)
+        drawText(painter, QRectF(rect.left(), y, rect.width(), 15), trText("Click to add an event"),
+                 typeface(11, QFont::Medium), white(hovered ? 0.6 : 0.35), Qt::AlignHCenter);
+}
+
+void CalendarAgendaPage::paintSlot(QPainter& painter, const QRectF& rect, const QDateTime& start)
+{
+    const QRectF pill(rect.left(), rect.top(), rect.width(), CalendarListLayout::kRowHeight);
+    QPen dash(white(0.16), 1);
+    dash.setDashPattern({3, 3});
+    painter.setPen(dash);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    drawGlyph(painter, QRectF(pill.left() + 8, pill.top(), 12, pill.height()), Glyph::Plus, white(0.55));
+    const QString time = shortTime(start);
+    const QFont timeFont = typeface(11, QFont::Medium);
+    const double timeWidth = textWidth(time, timeFont);
+    drawText(painter, QRectF(pill.right() - 11 - timeWidth, pill.top(), timeWidth, pill.height()), time,
+             timeFont, white(0.55));
+    drawText(painter, QRectF(pill.left() + 25, pill.top(), pill.width() - 25 - timeWidth - 19, pill.height()),
+             trText("New Event"), typeface(12.5, QFont::Medium), white(0.55));
+}
+
+} // namespace lumrik

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "calendar/CalendarAgenda.h"
+#include "calendar/CalendarListLayout.h"
+#include "calendar/CalendarNewEvent.h"
+#include "calendar/CalendarPageInput.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lumrik {
+
+class AccessibilityAnnouncer;
+class CalendarNewEventComposer;
+class CalendarPageCatcher;
+class CalendarService;
+class Clock;
+class Fader;
+class UserDefaults;
+struct ShareNotchSamples;
+
+// The calendar page's agenda: one day at a time, the date column with its all-day chips on the left; on
+// the right the week header over the day: the next event (or the focused one) as a card over a scrolling
+// list of the others and a slot to add one, tomorrow's events, an empty state, or the composer. Follows
+// today until the user picks a day; the week header, sideways scrolls and the keys (once the user has
+// clicked into the notch) change the day and the focus. Its only timer, the minute tick, runs while it
+// is shown; its slides tick on the notch's frame scheduler while they move.
+class CalendarAgendaPage : public QWidget {
+    Q_OBJECT
+public:
+    struct Services {
+        CalendarService& calendar;
+        UserDefaults& defaults;
+        Clock& clock;
+        Scheduler& frames;
+        AccessibilityAnnouncer& announcer;
+        const ShareNotchSamples* samples = nullptr;
+        // The user's calendar (time zone and first weekday).
+        std::function<CalendarSystem()> calendarSystem = &CalendarSystem::current;
+    };
+    CalendarAgendaPage(Services services, QWidget* parent = nullptr);
+    ~CalendarAgendaPage() override;
+
+    // What the page shows for its day, derived afresh from the service and the page's state.
+    struct Day {
+        QDateTime now;
+        QDateTime today;
+        QDateTime shownDay;
+        QDateTime weekStart;
+        std::vector<QDateTime> weekDays;
+        bool isToday = true;
+        bool loaded = false;
+        bool showsYear = false;
+        CalendarAgenda agenda;
+        std::vector<CalendarEventItem> tomorrowList;
+        std::vector<CalendarEventItem> listEvents;
+        std::optional<CalendarEventItem> focused;
+        std::optional<QDateTime> newEventStart;
+        QSet<QDateTime> busyDays;
+    };
+    Day day() const;
+
+    // What the day area shows.
+    enum class Content { Composer, Card, Blank, TomorrowOnly, Empty };
+    Content content(const Day& day) const;
+    // The empty state's title ("No more events today", "No timed events", "No events").
+    QString emptyTitle(const Day& day) const;
+
+    void select(const QDateTime& day);
+    void stepDays(int days);
+    void stepWeeks(int weeks);
+    bool handleKey(CalendarKey key);
+    void toggleFocus(const QString& id);
+    void clearFocus();
+    void startComposing(const QDateTime& start);
+    void cancelComposing();
+    void addComposedEvent();
+
+    std::optional<QDateTime> selection() const { return m_selection; }
+    const CalendarEventFocus& focus() const { return m_focus; }
+    const std::optional<CalendarNewEvent>& composing() const { return m_composing; }
+    const std::optional<QString>& composeMessage() const { return m_composeMessage; }
+    bool isBackward() const { return m_isBackward; }
+    bool isMinuteTickArmed() const { return m_minuteTick.isPending(); }
+    bool isSliding() const;
+    double listOffset() const;
+    CalendarNewEventComposer* composer() const { return m_composer; }
+
+    // Geometry, in this widget's coordinates.
+    QRectF dateColumnRect() const;
+    QRectF headerRect() const;
+    QRectF dayRect() const;
+    QRectF dayCellRect(int index) const;
+    QRectF todayButtonRect() const;
+    QRectF previousWeekRect() const;
+    QRectF nextWeekRect() const;
+    QRectF cardRect(const Day& day) const;
+    QRectF listRect(const Day& day) const;
+    QRectF rowRect(const Day& day, int row) const;
+    QRectF slotRect(const Day& day) const;
+    QRectF joinRect(const Day& day) const;
+    QRectF cardCloseRect(const Day& day) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::optional<std::vector<CalendarEventItem>> sampleEvents(const QDateTime& now) const;
+    QDateTime currentDayStart() const;
+    void modelChanged();
+    void loadWeekOf(const QDateTime& weekStart);
+    void armMinuteTick();
+    void changeFocus(const CalendarEventFocus& next, bool announce);
+    void announceFocus(const std::optional<CalendarEventItem>& event);
+    void revealFocus();
+    void syncComposer();
+    void beginSlide();
+    bool reduceMotion() const;
+    std::vector<CalendarListLayout::Entry> entries(const Day& day) const;
+    void paintDateColumn(QPainter& painter, const Day& day);
+    void paintDayStrip(QPainter& painter, const Day& day);
+    void paintHeaderButtons(QPainter& painter, const Day& day);
+    void paintDayArea(QPainter& painter, const Day& day);
+    void paintCard(QPainter& painter, const Day& day, const CalendarEventItem& event, const QRectF& rect);
+    void paintList(QPainter& painter, const Day& day, const std::vector<CalendarListLayout::Entry>& rows,
+                   const QRectF& rect, double offset);
+    void paintEmptyState(QPainter& painter, const Day& day, const QRectF& rect);
+    void paintSlot(QPainter& painter, const QRectF& rect, const QDateTime& start);
+    QImage renderLayer(const Day& day);
+
+    Services m_services;
+    ObservationRegistrar m_registrar;
+    Observer m_observer;
+    std::optional<QDateTime> m_selection;
+    CalendarEventFocus m_focus;
+    std::optional<CalendarNewEvent> m_composing;
+    std::optional<QString> m_composeMessage;
+    bool m_isBackward = false;
+    QStringList m_listIDs;
+    std::optional<QDateTime> m_loadedWeek;
+    ScheduledTask m_minuteTick;
+    std::unique_ptr<Fader> m_slide;
+    std::unique_ptr<Fader> m_offset;
+    QImage m_oldLayer;
+    QPointF m_pointer{-1, -1};
+    CalendarNewEventComposer* m_composer = nullptr;
+    CalendarPageCatcher* m_catcher = nullptr;
+};
+
+} // namespace lumrik

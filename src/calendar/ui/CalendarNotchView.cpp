@@ -1,0 +1,161 @@
+#include "calendar/ui/CalendarNotchView.h"
+
+#include "calendar/CalendarPageGeometry.h"
+#include "calendar/ui/CalendarAgendaPage.h"
+#include "calendar/ui/CalendarPainting.h"
+#include "notch/ui/NotchSymbol.h"
+#include "onboarding/GuidedTourSamples.h"
+#include "platform/AccessibilityAnnouncer.h"
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lumrik {
+
+namespace {
+
+QString trText(const char* text)
+{
+    return QCoreApplication::translate("CalendarNotchView", text);
+}
+
+constexpr double kBadge = 52, kPromptSpacing = 16, kPromptTextWidth = 320;
+
+} // namespace
+
+CalendarNotchView::CalendarNotchView(double width, double height, Services services, QWidget* parent)
+    : QWidget(parent), m_services(services),
+      m_agenda(new CalendarAgendaPage({services.calendar, services.defaults, services.clock, services.frames,
+                                       services.announcer, services.samples, services.calendarSystem},
+                                      this))
+{
+    setObjectName(QStringLiteral("CalendarNotchView"));
+    setFocusPolicy(Qt::NoFocus);
+    resize(static_cast<int>(width), static_cast<int>(height));
+    m_observer.follow([this] {
+        m_services.calendar.access();
+        GuidedTourSamples::shared().isActive();
+        m_agenda->setVisible(showsAgenda());
+        update();
+    });
+}
+
+CalendarNotchView::CalendarNotchView(double width, double height, Clock& clock, Scheduler& frames,
+                                     QWidget* parent)
+    : CalendarNotchView(width, height,
+                        {CalendarService::shared(), UserDefaults::standard(), clock, frames,
+                         AccessibilityAnnouncer::shared(), nullptr, &CalendarSystem::current},
+                        parent)
+{}
+
+CalendarNotchView::~CalendarNotchView() = default;
+
+bool CalendarNotchView::showsAgenda() const
+{
+    return m_services.calendar.access() == CalendarAccess::Granted ||
+           GuidedTourSamples::shared().isActive() || m_services.samples;
+}
+
+void CalendarNotchView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_agenda->setGeometry(rect());
+}
+
+QString CalendarNotchView::headline(CalendarAccess access)
+{
+    switch (access) {
+    case CalendarAccess::Denied:
+        return trText("Calendar folders can’t be read");
+    case CalendarAccess::Unavailable:
+        return trText("Calendar isn’t available");
+    case CalendarAccess::NotDetermined:
+    case CalendarAccess::Granted:
+        break;
+    }
+    return trText("See your day in the notch");
+}
+
+QString CalendarNotchView::detail(CalendarAccess access)
+{
+    switch (access) {
+    case CalendarAccess::Denied:
+        return trText("None of the chosen folders can be read. Choose them again in Settings › Calendar.");
+    case CalendarAccess::Unavailable:
+        return {};
+    case CalendarAccess::NotDetermined:
+    case CalendarAccess::Granted:
+        break;
+    }
+    return trText(
+        "Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; "
+        "events stay on this computer.");
+}
+
+std::optional<QString> CalendarNotchView::buttonTitle(CalendarAccess access)
+{
+    if (access == CalendarAccess::NotDetermined)
+        return trText("Choose Calendar Folders");
+    if (access == CalendarAccess::Denied)
+        return trText("Open Settings");
+    return std::nullopt;
+}
+
+QRectF CalendarNotchView::promptButtonRect() const
+{
+    const auto title = buttonTitle(m_services.calendar.access());
+    if (showsAgenda() || !title)
+        return {};
+    const double textWidth =
+        std::min(kPromptTextWidth, width() - 2 * CalendarPageGeometry::kInsetX - kBadge - kPromptSpacing);
+    const double blockWidth = kBadge + kPromptSpacing + textWidth;
+    const double left = (width() - blockWidth) / 2 + kBadge + kPromptSpacing;
+    const double height = this->height() - CalendarPageGeometry::kInsetTop - 6;
+    const double top = CalendarPageGeometry::kInsetTop + height / 2 + 14;
+    return {left, top, CalendarPainting::pillWidth(*title, false), 24};
+}
+
+void CalendarNotchView::paintEvent(QPaintEvent*)
+{
+    if (showsAgenda())
+        return;
+    using namespace CalendarPainting;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const CalendarAccess access = m_services.calendar.access();
+    const double textWidth =
+        std::min(kPromptTextWidth, width() - 2 * CalendarPageGeometry::kInsetX - kBadge - kPromptSpacing);
+    const double blockWidth = kBadge + kPromptSpacing + textWidth;
+    const double left = (width() - blockWidth) / 2;
+    const double centreY =
+        CalendarPageGeometry::kInsetTop + (height() - CalendarPageGeometry::kInsetTop - 6) / 2;
+    const QRectF badge(left, centreY - kBadge / 2, kBadge, kBadge);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white(0.08));
+    painter.drawEllipse(badge);
+    NotchSymbol::paint(painter, badge,
+                       access == CalendarAccess::Denied ? QStringLiteral("calendar.badge.exclamationmark")
+                                                        : QStringLiteral("calendar"),
+                       white(0.5), 22);
+    const double textLeft = badge.right() + kPromptSpacing;
+    const bool hasButton = buttonTitle(access).has_value();
+    const double top = centreY - (hasButton ? 44 : 26);
+    drawText(painter, QRectF(textLeft, top, textWidth, 20), headline(access), typeface(14, QFont::DemiBold),
+             white(0.9));
+    painter.setFont(typeface(11.5, QFont::Normal));
+    painter.setPen(white(0.5));
+    painter.drawText(QRectF(textLeft, top + 22, textWidth, 32),
+                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, detail(access));
+    if (const auto title = buttonTitle(access))
+        drawPill(painter, promptButtonRect(), *title, std::nullopt);
+}
+
+void CalendarNotchView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && promptButtonRect().contains(event->position()))
+        m_services.calendar.requestAccess();
+}
+
+} // namespace lumrik

@@ -1,0 +1,301 @@
+#include "calendar/ui/CalendarSettingsContent.h"
+
+#include "calendar/CalendarMeetingLink.h"
+#include "calendar/CalendarMeetingReminder.h"
+#include "calendar/CalendarNewEvent.h"
+#include "calendar/CalendarService.h"
+#include "platform/CalendarStore.h"
+#include "platform/UserDefaults.h"
+#include "settings/ui/SettingsButtonStyle.h"
+#include "settings/ui/SettingsDivider.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsTextField.h"
+#include "settings/ui/SettingsToggleRow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+namespace {
+
+QString trText(const char* text)
+{
+    return QCoreApplication::translate("CalendarSettings", text);
+}
+
+const auto kFoldersKey = QStringLiteral("calendar.folders");
+const auto kAddressesKey = QStringLiteral("calendar.ownAddresses");
+const auto kCollectionKey = QStringLiteral("calendar.defaultCollection");
+const auto kRangeKey = QStringLiteral("calendar.range");
+const auto kRemindersKey = QStringLiteral("calendar.meetingReminders");
+const auto kAppsKey = QStringLiteral("calendar.openMeetingsInApps");
+
+constexpr QColor kOrange{255, 159, 10};
+constexpr QColor kTeal{64, 200, 224};
+constexpr QColor kRed{255, 69, 58};
+constexpr QColor kGreen{48, 209, 88};
+constexpr QColor kBlue{10, 132, 255};
+constexpr QColor kIndigo{94, 92, 230};
+constexpr int kInset = 56;
+
+QString accessSubtitle(CalendarAccess access, int folders)
+{
+    switch (access) {
+    case CalendarAccess::NotDetermined:
+        return trText("Choose the folders your calendars sync to, to show your events in the notch");
+    case CalendarAccess::Denied:
+        return trText("None of the chosen folders can be read");
+    case CalendarAccess::Granted:
+        return folders == 1 ? trText("Reading 1 folder") : trText("Reading %1 folders").arg(folders);
+    case CalendarAccess::Unavailable:
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+CalendarSettingsContent::CalendarSettingsContent(CalendarService& calendar, UserDefaults& defaults,
+                                                 std::function<std::optional<QString>()> chooseFolder,
+                                                 QWidget* parent)
+    : QWidget(parent), m_calendar(calendar), m_defaults(defaults), m_chooseFolder(std::move(chooseFolder))
+{
+    setObjectName(QStringLiteral("CalendarSettingsContent"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(22);
+
+    auto* events =
+        new SettingsGroup(trText("New Events and Invitations"),
+                          trText("Invitations that one of your addresses declined are hidden."), this);
+    m_collection = new SettingsMenuPicker(
+        trText("Add new events to"),
+        [this] {
+            (void)m_revision.get();
+            return QVariant(m_defaults.string(kCollectionKey).value_or(QString()));
+        },
+        [this](const QVariant& value) { m_defaults.set(kCollectionKey, value.toString()); });
+    m_collection->setObjectName(QStringLiteral("calendarCollection"));
+    events->addRow(new SettingsRow(QStringLiteral("calendar.badge.plus"), kIndigo,
+                                   trText("Add new events to"),
+                                   trText("The calendar the notch's composer writes into"), m_collection));
+    events->addRow(new SettingsDivider(kInset));
+    m_addresses = new SettingsTextField(
+        trText("Your addresses"), trText("you@example.com, …"), false, false, [this](const QString& text) {
+            QStringList addresses;
+            for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
+                    addresses.append(trimmed);
+            m_defaults.set(kAddressesKey, addresses);
+        });
+    m_addresses->setObjectName(QStringLiteral("calendarAddresses"));
+    m_addresses->showValue(
+        m_defaults.stringArray(kAddressesKey).value_or(QStringList{}).join(QStringLiteral(", ")));
+    events->addRow(new SettingsRow(QStringLiteral("person.crop.circle"), kBlue, trText("Your addresses"),
+                                   trText("Mail addresses that invitations are sent to, separated by commas"),
+                                   m_addresses));
+    layout->addWidget(events);
+
+    auto* notch = new SettingsGroup(
+        trText("Notch"), trText("Events come from every chosen folder. Declined invitations are hidden."),
+        this);
+    auto* range = new SettingsMenuPicker(
+        trText("Show events for"),
+        [this] {
+            (void)m_revision.get();
+            return QVariant(CalendarRanges::rawValue(
+                CalendarRanges::fromRawValue(m_defaults.string(kRangeKey).value_or(QString()))
+                    .value_or(CalendarRange::Today)));
+        },
+        [this](const QVariant& value) { m_defaults.set(kRangeKey, value.toString()); });
+    range->setObjectName(QStringLiteral("calendarRange"));
+    for (CalendarRange option : {CalendarRange::Today, CalendarRange::TodayAndTomorrow})
+        range->addOption(CalendarRanges::title(option), CalendarRanges::rawValue(option));
+    notch->addRow(new SettingsRow(QStringLiteral("calendar.day.timeline.left"), kTeal,
+                                  trText("Show events for"), trText("Tomorrow’s events appear under today’s"),
+                                  range));
+    layout->addWidget(notch);
+
+    auto* meetings = new SettingsGroup(
+        trText("Meetings"),
+        trText(
+            "Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. "
+            "Google Meet always opens in the browser."),
+        this);
+    const auto boolSetting = [this](const QString& key) {
+        return std::pair<std::function<bool()>, std::function<void(bool)>>{
+            [this, key] {
+                (void)m_revision.get();
+                return m_defaults.boolValue(key).value_or(true);
+            },
+            [this, key](bool on) { m_defaults.set(key, on); }};
+    };
+    auto [remindOn, setRemind] = boolSetting(kRemindersKey);
+    meetings->addRow(new SettingsToggleRow(
+        QStringLiteral("bell.badge.fill"), kRed, trText("Meeting reminders"),
+        trText(
+            "A banner under the notch 5 minutes before a video call, and as it starts, with a Join button"),
+        remindOn, setRemind));
+    meetings->addRow(new SettingsDivider(kInset));
+    auto [appsOn, setApps] = boolSetting(kAppsKey);
+    meetings->addRow(
+        new SettingsToggleRow(QStringLiteral("video.fill"), kGreen, trText("Open meetings in their apps"),
+                              trText("Join opens the meeting app instead of the browser"), appsOn, setApps));
+    layout->addWidget(meetings);
+
+    auto* accounts = new SettingsGroup(trText("Getting the most out of it"),
+                                       trText("Lumrik reads calendar folders on this computer, so any "
+                                              "account synced into one shows up: Google, "
+                                              "Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud "
+                                              "and other CalDAV servers, and subscribed "
+                                              "calendars. Set up vdirsyncer (or another CalDAV sync tool) to "
+                                              "sync an account into a folder, then add "
+                                              "that folder above."),
+                                       this);
+    accounts->addRow(new SettingsRow(
+        QStringLiteral("person.crop.circle.badge.plus"), kBlue, trText("Connect your accounts"),
+        trText("Sync Google, Outlook or other accounts into a calendar folder"), nullptr));
+    accounts->addRow(new SettingsDivider(kInset));
+    accounts->addRow(
+        new SettingsRow(QStringLiteral("video.badge.checkmark"), kGreen, trText("Supported meeting links"),
+                        trText("Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an "
+                               "event’s link, location or notes"),
+                        nullptr));
+    layout->addWidget(accounts);
+    layout->addStretch(1);
+
+    connect(&m_defaults, &UserDefaults::changed, this, [this](const QString& key) {
+        if (key.startsWith(QLatin1String("calendar.")))
+            m_revision.set(m_revision.peek() + 1);
+    });
+    m_observer.follow([this] {
+        (void)m_revision.get();
+        (void)m_calendar.access();
+        rebuildFolders();
+    });
+}
+
+CalendarSettingsContent::CalendarSettingsContent(QWidget* parent)
+    : CalendarSettingsContent(
+          CalendarService::shared(), UserDefaults::standard(),
+          [this]() -> std::optional<QString> {
+              const QString folder = QFileDialog::getExistingDirectory(
+                  this, trText("Choose a Calendar Folder"), QDir::homePath());
+              return folder.isEmpty() ? std::nullopt : std::optional(folder);
+          },
+          parent)
+{}
+
+QStringList CalendarSettingsContent::offeredFolders()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QStringList offered;
+    for (const QString& path :
+         {data + QStringLiteral("/calendars"), data + QStringLiteral("/khal/calendars"),
+          data + QStringLiteral("/vdirsyncer/calendars"), QDir::homePath() + QStringLiteral("/.calendars")})
+        if (QFileInfo(path).isDir() && !offered.contains(QDir::cleanPath(path)))
+            offered.append(QDir::cleanPath(path));
+    return offered;
+}
+
+QStringList CalendarSettingsContent::chosenFolders() const
+{
+    return m_defaults.stringArray(kFoldersKey).value_or(QStringList{});
+}
+
+void CalendarSettingsContent::addFolder(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    QStringList folders = chosenFolders();
+    if (folders.contains(clean))
+        return;
+    folders.append(clean);
+    m_defaults.set(kFoldersKey, folders);
+    m_calendar.updateAccess();
+}
+
+void CalendarSettingsContent::removeFolder(const QString& path)
+{
+    QStringList folders = chosenFolders();
+    folders.removeAll(path);
+    m_defaults.set(kFoldersKey, folders);
+    m_calendar.updateAccess();
+}
+
+void CalendarSettingsContent::rebuildFolders()
+{
+    // The folder group is made anew: the access row, each chosen folder, each offered one not chosen yet.
+    // The old one goes later, since a click on one of its buttons may be what changed the folders.
+    const CalendarAccess access = m_calendar.access();
+    const QStringList chosen = chosenFolders();
+    auto* choose =
+        SettingsButtonStyle::make(trText("Add Folder…"), access == CalendarAccess::NotDetermined
+                                                             ? SettingsButtonStyle::Kind::Primary
+                                                             : SettingsButtonStyle::Kind::Secondary);
+    choose->setObjectName(QStringLiteral("calendarAddFolder"));
+    choose->setVisible(access != CalendarAccess::Unavailable);
+    connect(choose, &QPushButton::clicked, this, [this] {
+        if (!m_chooseFolder)
+            return;
+        if (const auto folder = m_chooseFolder())
+            addFolder(*folder);
+    });
+    auto* group = new SettingsGroup(
+        trText("Access"), trText("Lumrik reads the .ics files in these folders (the vdir layout that "
+                                 "vdirsyncer and khal use) to show your events in the notch. They are "
+                                 "never sent anywhere."));
+    m_accessRow = new SettingsRow(QStringLiteral("calendar"), kOrange, trText("Calendar folders"),
+                                  accessSubtitle(access, static_cast<int>(chosen.size())), choose);
+    group->addRow(m_accessRow);
+    auto folderRow = [this, group](const QString& path, bool isChosen) {
+        auto* button = SettingsButtonStyle::make(isChosen ? trText("Remove") : trText("Add"),
+                                                 SettingsButtonStyle::Kind::Secondary);
+        connect(button, &QPushButton::clicked, this, [this, path, isChosen] {
+            if (isChosen)
+                removeFolder(path);
+            else
+                addFolder(path);
+        });
+        group->addRow(new SettingsDivider(kInset));
+        group->addRow(new SettingsRow(
+            QStringLiteral("folder"), isChosen ? kOrange : QColor(142, 142, 147), QFileInfo(path).fileName(),
+            isChosen ? path : trText("Found on this computer: %1").arg(path), button));
+    };
+    for (const QString& path : chosen)
+        folderRow(path, true);
+    for (const QString& path : offeredFolders())
+        if (!chosen.contains(path))
+            folderRow(path, false);
+    if (m_folders) {
+        m_folders->hide();
+        m_folders->deleteLater();
+    }
+    m_folders = group;
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, group);
+
+    const QVariant selected = m_collection->selectedValue();
+    m_collection->blockSignals(true);
+    m_collection->clear();
+    m_collection->addOption(trText("First writable calendar"), QString());
+    for (const QString& collection : CalendarStore::collections(chosen))
+        m_collection->addOption(QFileInfo(collection).fileName(), collection);
+    m_collection->blockSignals(false);
+    const int index = m_collection->findData(m_defaults.string(kCollectionKey).value_or(selected.toString()));
+    m_collection->setCurrentIndex(std::max(index, 0));
+}
+
+void CalendarSettingsContent::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_calendar.updateAccess();
+}
+
+} // namespace lumrik

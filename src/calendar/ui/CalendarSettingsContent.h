@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QVBoxLayout;
+
+namespace lumrik {
+
+class CalendarService;
+class SettingsGroup;
+class SettingsMenuPicker;
+class SettingsRow;
+class SettingsTextField;
+class UserDefaults;
+
+// The Calendar section of the settings window: the calendar folders Lumrik reads (khal and vdirsyncer
+// folders found on this computer are offered), the user's own addresses, the collection new events go
+// to, how much the notch shows, the meeting reminders, and how to get accounts into a folder.
+class CalendarSettingsContent : public QWidget {
+    Q_OBJECT
+public:
+    // chooseFolder asks the user for a folder (nothing when cancelled).
+    CalendarSettingsContent(CalendarService& calendar, UserDefaults& defaults,
+                            std::function<std::optional<QString>()> chooseFolder, QWidget* parent = nullptr);
+    // Over the shared service and settings, choosing folders with the desktop's folder dialog.
+    explicit CalendarSettingsContent(QWidget* parent = nullptr);
+
+    // Folders that calendar tools write by default and that exist here: khal's and vdirsyncer's.
+    static QStringList offeredFolders();
+    QStringList chosenFolders() const;
+    void addFolder(const QString& path);
+    void removeFolder(const QString& path);
+
+    SettingsRow* accessRow() const { return m_accessRow; }
+    SettingsMenuPicker* collectionPicker() const { return m_collection; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuildFolders();
+
+    CalendarService& m_calendar;
+    UserDefaults& m_defaults;
+    std::function<std::optional<QString>()> m_chooseFolder;
+    ObservationRegistrar m_registrar;
+    Observed<int> m_revision{m_registrar, 0};
+    SettingsRow* m_accessRow = nullptr;
+    SettingsGroup* m_folders = nullptr;
+    SettingsMenuPicker* m_collection = nullptr;
+    SettingsTextField* m_addresses = nullptr;
+    Observer m_observer;
+};
+
+} // namespace lumrik

@@ -1,0 +1,303 @@
+#include "clipboard/ui/ClipboardItemPainter.h"
+
+#include "notch/ui/NotchSymbol.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+namespace lumrik::ClipboardItemPainter {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ClipboardNotchView", text);
+}
+
+QColor white(qreal opacity)
+{
+    return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
+}
+
+QColor colorOf(const HexColor& c)
+{
+    return QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
+                            static_cast<float>(c.blue), static_cast<float>(c.alpha));
+}
+
+void drawElided(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                const QColor& color, Qt::TextElideMode mode = Qt::ElideRight,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    painter.setFont(font);
+    painter.setPen(color);
+    const QFontMetricsF metrics(font);
+    QString line = text;
+    line.replace(u'\n', u' ');
+    painter.drawText(rect, static_cast<int>(align), metrics.elidedText(line, mode, rect.width()));
+}
+
+// Text wrapped into at most maxLines lines, the last one elided.
+void drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                 const QColor& color, int maxLines, qreal lineSpacing = 0)
+{
+    painter.setFont(font);
+    painter.setPen(color);
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = rect.top();
+    int lines = 0;
+    QList<std::pair<int, int>> ranges;
+    while (lines < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(rect.width());
+        if (y + metrics.height() > rect.bottom() + 0.5)
+            break;
+        ranges.append({line.textStart(), line.textLength()});
+        y += metrics.height() + lineSpacing;
+        ++lines;
+    }
+    layout.endLayout();
+    y = rect.top();
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        QString part = text.mid(ranges[i].first, ranges[i].second);
+        part.replace(u'\n', u' ');
+        if (i == ranges.size() - 1 && ranges[i].first + ranges[i].second < text.size())
+            part = metrics.elidedText(part + QStringLiteral("…"), Qt::ElideRight, rect.width());
+        painter.drawText(QPointF(rect.left(), y + metrics.ascent()), part.trimmed());
+        y += metrics.height() + lineSpacing;
+    }
+}
+
+QString symbolFor(const ClipboardItem& item)
+{
+    switch (item.kind) {
+    case ClipboardItem::Kind::Text:
+        return QStringLiteral("text.alignleft");
+    case ClipboardItem::Kind::Url:
+        return QStringLiteral("link");
+    case ClipboardItem::Kind::Image:
+        return QStringLiteral("photo");
+    case ClipboardItem::Kind::Files:
+        return item.files.size() == 1 ? QStringLiteral("doc") : QStringLiteral("doc.on.doc");
+    }
+    return {};
+}
+
+} // namespace
+
+void paintHairline(QPainter& painter, const QRectF& rect, qreal radius, qreal opacity, qreal width)
+{
+    painter.save();
+    painter.setPen(QPen(white(opacity), width));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = width / 2;
+    painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter.restore();
+}
+
+void paintGlyph(QPainter& painter, const QRectF& box, const ClipboardItem& item)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (item.kind == ClipboardItem::Kind::Text) {
+        if (const auto color = parseHexColor(item.text)) {
+            const QRectF swatch(box.center() - QPointF(6, 6), QSizeF(12, 12));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colorOf(*color));
+            painter.drawRoundedRect(swatch, 3.5, 3.5);
+            paintHairline(painter, swatch, 3.5, 0.22, 0.5);
+            painter.restore();
+            return;
+        }
+    }
+    if (item.kind == ClipboardItem::Kind::Image && !item.thumbnail.isNull()) {
+        QPainterPath clip;
+        clip.addRoundedRect(box, 3.5, 3.5);
+        painter.setClipPath(clip);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF size = QSizeF(item.thumbnail.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+        painter.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size),
+                          item.thumbnail);
+        painter.setClipping(false);
+        paintHairline(painter, box, 3.5, 0.18, 0.5);
+        painter.restore();
+        return;
+    }
+    NotchSymbol::paint(painter, box, symbolFor(item), white(0.5), 10.5);
+    painter.restore();
+}
+
+QRectF pinRect(const QRectF& row)
+{
+    // Left of the age column.
+    return QRectF(row.right() - 8 - 34 - 8 - 16, row.center().y() - 11, 16, 22);
+}
+
+void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const RowLook& look)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (look.isHovered) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white(0.08));
+        painter.drawRoundedRect(rect, 6, 6);
+    }
+    const QRectF inner = rect.adjusted(8, 0, -8, 0);
+    const QRectF glyph(inner.left(), rect.center().y() - 8, 16, 16);
+    if (look.isConfirmed)
+        NotchSymbol::paint(painter, glyph, QStringLiteral("checkmark"), white(1.0), 10);
+    else
+        paintGlyph(painter, glyph, item);
+    const QFont ageFont = notchBannerFont(11, QFont::Medium);
+    const QString ageText = look.isConfirmed ? tr("Copied") : look.age;
+    const qreal ageWidth = std::max<qreal>(34, QFontMetricsF(ageFont).horizontalAdvance(ageText));
+    const QRectF ageRect(inner.right() - ageWidth, rect.top(), ageWidth, rect.height());
+    drawElided(painter, ageRect, ageText, ageFont, white(look.isConfirmed ? 0.8 : 0.5), Qt::ElideNone,
+               Qt::AlignRight | Qt::AlignVCenter);
+    const bool showsPin = look.isHovered || item.isPinned;
+    const QRectF pin = pinRect(rect);
+    if (showsPin)
+        NotchSymbol::paint(painter, pin, item.isPinned ? QStringLiteral("pin.fill") : QStringLiteral("pin"),
+                           white(item.isPinned ? 0.7 : 0.5), 9);
+    const qreal titleLeft = glyph.right() + 8;
+    const qreal titleRight = showsPin ? pin.left() : ageRect.left();
+    const QRectF title(titleLeft, rect.top(), std::max<qreal>(0, titleRight - 8 - titleLeft), rect.height());
+    drawElided(painter, title, item.rowTitle(), notchBannerFont(12, QFont::Medium),
+               white(look.isHovered || look.isFocused ? 0.95 : 0.82));
+    painter.restore();
+}
+
+void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
+               bool isConfirmed, bool isHovered)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white(isHovered ? 0.1 : 0.07));
+    painter.drawRoundedRect(rect, 12, 12);
+    const QRectF inner = rect.adjusted(10, 10, -10, -10);
+
+    // Footer: kind (or "Copied") with the age, then the description.
+    const QFont headerFont = notchBannerFont(12, QFont::DemiBold);
+    const QFont detailFont = notchBannerFont(11, QFont::Medium);
+    const qreal headerHeight = QFontMetricsF(headerFont).height();
+    const qreal detailHeight = QFontMetricsF(detailFont).height();
+    const std::optional<QString> detail = item.detailLine();
+    const qreal footerHeight = headerHeight + (detail ? 1 + detailHeight : 0);
+    const QRectF footer(inner.left(), inner.bottom() - footerHeight, inner.width(), footerHeight);
+    const QRectF headerLine(footer.left(), footer.top(), footer.width(), headerHeight);
+    const QString kind = isConfirmed ? tr("Copied") : item.kindLabel();
+    const qreal ageWidth = QFontMetricsF(detailFont).horizontalAdvance(age);
+    drawElided(painter, headerLine.adjusted(0, 0, -(ageWidth + 6), 0), kind, headerFont, white(0.92));
+    if (isConfirmed) {
+        const qreal kindWidth = QFontMetricsF(headerFont).horizontalAdvance(kind);
+        NotchSymbol::paint(painter,
+                           QRectF(headerLine.left() + kindWidth + 5, headerLine.top(), 12, headerHeight),
+                           QStringLiteral("checkmark"), white(0.92), 10);
+    }
+    drawElided(painter, headerLine, age, detailFont, white(0.5), Qt::ElideNone,
+               Qt::AlignRight | Qt::AlignVCenter);
+    if (detail)
+        drawElided(painter, QRectF(footer.left(), headerLine.bottom() + 1, footer.width(), detailHeight),
+                   *detail, detailFont, white(0.45), Qt::ElideMiddle);
+
+    // The preview above the footer.
+    const QRectF preview(inner.left(), inner.top(), inner.width(),
+                         std::max<qreal>(0, footer.top() - 8 - inner.top()));
+    switch (item.kind) {
+    case ClipboardItem::Kind::Text:
+        if (const auto color = parseHexColor(item.text)) {
+            painter.setBrush(colorOf(*color));
+            painter.drawRoundedRect(preview, 8, 8);
+            paintHairline(painter, preview, 8, 0.14, 1);
+        } else {
+            drawWrapped(painter, preview, item.text.left(400), notchBannerFont(11, QFont::Normal),
+                        white(0.78), 6, 1.5);
+        }
+        break;
+    case ClipboardItem::Kind::Url: {
+        const QRectF circle(preview.left(), preview.top(), 28, 28);
+        painter.setBrush(white(0.08));
+        painter.drawEllipse(circle);
+        NotchSymbol::paint(painter, circle, QStringLiteral("link"), white(0.7), 13);
+        const QFont hostFont = notchBannerFont(13, QFont::DemiBold);
+        QString host = item.url.host(QUrl::FullyDecoded);
+        if (host.isEmpty())
+            host = item.url.toString(QUrl::FullyEncoded);
+        const qreal hostTop = circle.bottom() + 4 + 3;
+        const qreal hostHeight = QFontMetricsF(hostFont).height();
+        drawElided(painter, QRectF(preview.left(), hostTop, preview.width(), hostHeight), host, hostFont,
+                   white(0.92));
+        const QString path = item.url.path(QUrl::FullyDecoded);
+        if (path.size() >= 2)
+            drawWrapped(painter,
+                        QRectF(preview.left(), hostTop + hostHeight + 3, preview.width(),
+                               std::max<qreal>(0, preview.bottom() - hostTop - hostHeight - 3)),
+                        path, notchBannerFont(11, QFont::Medium), white(0.5), 2);
+        break;
+    }
+    case ClipboardItem::Kind::Image:
+        if (!item.thumbnail.isNull()) {
+            const QSizeF size = QSizeF(item.thumbnail.size()).scaled(preview.size(), Qt::KeepAspectRatio);
+            const QRectF target(preview.center() - QPointF(size.width() / 2, size.height() / 2), size);
+            QPainterPath clip;
+            clip.addRoundedRect(target, 6, 6);
+            painter.setClipPath(clip);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, item.thumbnail);
+            painter.setClipping(false);
+        } else {
+            NotchSymbol::paint(painter, preview, QStringLiteral("photo"), white(0.45), 22);
+        }
+        break;
+    case ClipboardItem::Kind::Files: {
+        const QRectF icon(preview.left(), preview.top(), 44, 44);
+        NotchSymbol::paint(painter, icon, symbolFor(item), white(0.55), 26);
+        const QString name =
+            item.files.isEmpty() ? tr("Files") : item.files.first().fileName(QUrl::FullyDecoded);
+        drawWrapped(painter,
+                    QRectF(preview.left(), icon.bottom() + 6, preview.width(),
+                           std::max<qreal>(0, preview.bottom() - icon.bottom() - 6)),
+                    name, notchBannerFont(12, QFont::Medium), white(0.88), 2);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+void paintState(QPainter& painter, const QRectF& rect, const QString& symbol, const QString& title,
+                const QString& body)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFont titleFont = notchBannerFont(13, QFont::Medium);
+    const QFont bodyFont = notchBannerFont(11, QFont::Medium);
+    const QStringList bodyLines = body.split(u'\n');
+    const qreal titleHeight = QFontMetricsF(titleFont).height();
+    const qreal bodyLine = QFontMetricsF(bodyFont).height() + 2;
+    const qreal total = 22 + 8 + titleHeight + 8 + bodyLine * static_cast<qreal>(bodyLines.size());
+    qreal y = rect.center().y() - total / 2;
+    NotchSymbol::paint(painter, QRectF(rect.left(), y, rect.width(), 22), symbol, white(0.4), 22);
+    y += 22 + 8;
+    drawElided(painter, QRectF(rect.left(), y, rect.width(), titleHeight), title, titleFont, white(0.8),
+               Qt::ElideRight, Qt::AlignCenter);
+    y += titleHeight + 8;
+    for (const QString& line : bodyLines) {
+        drawElided(painter, QRectF(rect.left(), y, rect.width(), bodyLine), line, bodyFont, white(0.42),
+                   Qt::ElideRight, Qt::AlignCenter);
+        y += bodyLine;
+    }
+    painter.restore();
+}
+
+} // namespace lumrik::ClipboardItemPainter

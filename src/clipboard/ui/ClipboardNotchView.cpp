@@ -1,0 +1,341 @@
+#include "clipboard/ui/ClipboardNotchView.h"
+
+#include "clipboard/ClipboardHistory.h"
+#include "clipboard/ClipboardScreenShare.h"
+#include "clipboard/ClipboardSuggestions.h"
+#include "clipboard/ui/ClipboardItemPainter.h"
+#include "notch/ui/NotchSymbol.h"
+#include "platform/Clock.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace lumrik {
+
+ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScreenShare& screenShare,
+                                       ClipboardSuggestions& suggestions, Clock& clock, QWidget* parent)
+    : QWidget(parent), m_history(history), m_screenShare(screenShare), m_suggestions(suggestions),
+      m_clock(clock)
+{
+    setObjectName(QStringLiteral("ClipboardNotchView"));
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    m_ageTimer.setInterval(kAgeRefreshMs);
+    connect(&m_ageTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_observer.follow([this] {
+        m_history.items();
+        m_history.confirmedItemID();
+        m_screenShare.hidesClipboard();
+        m_suggestions.focusRequest();
+        modelChanged();
+    });
+}
+
+ClipboardNotchView::ClipboardNotchView(QWidget* parent)
+    : ClipboardNotchView(ClipboardHistory::shared(), ClipboardScreenShare::shared(),
+                         ClipboardSuggestions::shared(), SystemClock::shared(), parent)
+{}
+
+ClipboardNotchView::~ClipboardNotchView()
+{
+    if (m_shown)
+        m_suggestions.pageDisappeared();
+}
+
+ClipboardNotchView::State ClipboardNotchView::state() const
+{
+    if (m_screenShare.hidesClipboard())
+        return State::Hidden;
+    return m_history.items().isEmpty() ? State::Empty : State::Items;
+}
+
+QList<ClipboardItem> ClipboardNotchView::visibleItems() const
+{
+    return m_history.items().mid(0, 30);
+}
+
+std::optional<ClipboardItem> ClipboardNotchView::selectedItem() const
+{
+    const QList<ClipboardItem>& items = m_history.items();
+    if (items.isEmpty())
+        return std::nullopt;
+    if (m_focusedID)
+        for (const ClipboardItem& item : items)
+            if (item.id == *m_focusedID)
+                return item;
+    return items.first();
+}
+
+QRectF ClipboardNotchView::cardRect() const
+{
+    return QRectF(kPaddingX, kPaddingY, kCardWidth, std::max(0.0, height() - 2 * kPaddingY));
+}
+
+QRectF ClipboardNotchView::listRect() const
+{
+    const qreal left = kPaddingX + kCardWidth + kColumnSpacing;
+    const qreal top = kPaddingY + kHeaderHeight + kHeaderSpacing;
+    return QRectF(left, top, std::max(0.0, width() - kPaddingX - left),
+                  std::max(0.0, height() - kPaddingY - top));
+}
+
+QRectF ClipboardNotchView::rowRect(int index) const
+{
+    const QRectF list = listRect();
+    return QRectF(list.left(), list.top() + index * kRowHeight - m_offset, list.width(), kRowHeight);
+}
+
+QRectF ClipboardNotchView::pinRect(int index) const
+{
+    return ClipboardItemPainter::pinRect(rowRect(index));
+}
+
+QRectF ClipboardNotchView::clearButtonRect() const
+{
+    const QFontMetricsF metrics(notchBannerFont(11, QFont::Medium));
+    const qreal w = metrics.horizontalAdvance(tr("Clear")) + 16;
+    return QRectF(width() - kPaddingX - w, kPaddingY, w, kHeaderHeight);
+}
+
+bool ClipboardNotchView::showsClearButton() const
+{
+    if (state() != State::Items)
+        return false;
+    const QList<ClipboardItem>& items = m_history.items();
+    return std::any_of(items.begin(), items.end(), [](const ClipboardItem& item) { return !item.isPinned; });
+}
+
+std::optional<int> ClipboardNotchView::rowAt(const QPointF& point) const
+{
+    if (state() != State::Items || !listRect().contains(point))
+        return std::nullopt;
+    const int index = static_cast<int>((point.y() - listRect().top() + m_offset) / kRowHeight);
+    if (index < 0 || index >= visibleItems().size())
+        return std::nullopt;
+    return index;
+}
+
+qreal ClipboardNotchView::contentHeight() const
+{
+    return static_cast<qreal>(visibleItems().size()) * kRowHeight;
+}
+
+void ClipboardNotchView::clampOffset()
+{
+    m_offset = std::clamp(m_offset, 0.0, std::max(0.0, contentHeight() - listRect().height()));
+}
+
+void ClipboardNotchView::modelChanged()
+{
+    clampOffset();
+    handleFocusRequest();
+    update();
+}
+
+void ClipboardNotchView::handleFocusRequest()
+{
+    const std::optional<size_t> request = m_suggestions.focusRequest();
+    if (!request)
+        return;
+    for (const ClipboardItem& item : visibleItems()) {
+        if (item.fingerprint == *request) {
+            m_focusedID = item.id;
+            m_suggestions.setFocusRequest(std::nullopt);
+            return;
+        }
+    }
+}
+
+void ClipboardNotchView::setHoveredRow(std::optional<int> row)
+{
+    if (row == m_hoveredRow)
+        return;
+    m_hoveredRow = row;
+    // Entering a row focuses its item; leaving the list keeps the focus.
+    if (row)
+        m_focusedID = visibleItems().at(*row).id;
+    update();
+}
+
+void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF point = event->position();
+    setHoveredRow(rowAt(point));
+    const bool clear = showsClearButton() && clearButtonRect().contains(point);
+    const bool card = state() == State::Items && cardRect().contains(point);
+    if (clear != m_clearHovered || card != m_cardHovered) {
+        m_clearHovered = clear;
+        m_cardHovered = card;
+        update();
+    }
+}
+
+void ClipboardNotchView::leaveEvent(QEvent* event)
+{
+    setHoveredRow(std::nullopt);
+    m_clearHovered = m_cardHovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || state() != State::Items)
+        return;
+    const QPointF point = event->position();
+    if (showsClearButton() && clearButtonRect().contains(point)) {
+        m_history.clearUnpinned();
+        return;
+    }
+    if (const auto row = rowAt(point)) {
+        const ClipboardItem item = visibleItems().at(*row);
+        const bool pinShown = item.isPinned || m_hoveredRow == row;
+        if (pinShown && pinRect(*row).contains(point))
+            m_history.togglePin(item.id);
+        else
+            m_history.copy(item);
+        return;
+    }
+    if (cardRect().contains(point))
+        if (const auto item = selectedItem())
+            m_history.copy(*item);
+}
+
+void ClipboardNotchView::wheelEvent(QWheelEvent* event)
+{
+    if (state() != State::Items)
+        return;
+    const qreal before = m_offset;
+    const QPoint pixels = event->pixelDelta();
+    m_offset -= pixels.isNull() ? event->angleDelta().y() / 120.0 * kRowHeight : pixels.y();
+    clampOffset();
+    if (m_offset != before) {
+        setHoveredRow(rowAt(event->position()));
+        update();
+    }
+    event->accept();
+}
+
+void ClipboardNotchView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        // The hidden state is right from the first frame, not from the next look at the clipboard.
+        m_screenShare.poll(m_clock.now());
+        m_suggestions.pageAppeared();
+        handleFocusRequest();
+    }
+    m_ageTimer.start();
+}
+
+void ClipboardNotchView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_ageTimer.stop();
+    if (m_shown) {
+        m_shown = false;
+        m_suggestions.pageDisappeared();
+    }
+}
+
+void ClipboardNotchView::paintHeader(QPainter& painter, int count)
+{
+    QFont font = notchBannerFont(10, QFont::Bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    font.setCapitalization(QFont::AllUppercase);
+    const QRectF header(kPaddingX + kCardWidth + kColumnSpacing + 8, kPaddingY, 200, kHeaderHeight);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.4f));
+    const QString recent = tr("Recent");
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, recent);
+    if (count > 0) {
+        const qreal recentWidth = QFontMetricsF(font).horizontalAdvance(recent);
+        painter.setPen(QColor::fromRgbF(1, 1, 1, 0.26f));
+        painter.drawText(header.adjusted(recentWidth + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         QLocale().toString(count));
+    }
+    if (showsClearButton()) {
+        const QRectF clear = clearButtonRect();
+        painter.setFont(notchBannerFont(11, QFont::Medium));
+        painter.setPen(QColor::fromRgbF(1, 1, 1, m_clearHovered ? 0.85f : 0.5f));
+        painter.drawText(clear, Qt::AlignCenter, tr("Clear"));
+    }
+}
+
+void ClipboardNotchView::paintRows(QPainter& painter, const QList<ClipboardItem>& items)
+{
+    const QRectF list = listRect();
+    // Rows fade out in a 12-point band at an edge beyond which more rows lie.
+    QImage layer(list.size().toSize() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(devicePixelRatioF());
+    layer.fill(Qt::transparent);
+    {
+        QPainter rows(&layer);
+        rows.translate(-list.topLeft());
+        const QDateTime now = m_clock.now();
+        const std::optional<ClipboardItem> selected = selectedItem();
+        const std::optional<QUuid> confirmed = m_history.confirmedItemID();
+        for (int i = 0; i < items.size(); ++i) {
+            const QRectF rect = rowRect(i);
+            if (rect.bottom() < list.top() || rect.top() > list.bottom())
+                continue;
+            ClipboardItemPainter::RowLook look;
+            look.age = ClipboardItem::ageText(items[i].date, now);
+            look.isConfirmed = confirmed == items[i].id;
+            look.isFocused = selected && selected->id == items[i].id;
+            look.isHovered = m_hoveredRow == i;
+            ClipboardItemPainter::paintRow(rows, rect, items[i], look);
+        }
+        const bool scrollable = contentHeight() > list.height() + 0.5;
+        const bool topFade = scrollable && m_offset > 1;
+        const bool bottomFade = scrollable && contentHeight() - list.height() - 1 > m_offset;
+        if (topFade || bottomFade) {
+            const qreal band = list.height() > 1 ? std::min(kFade / list.height(), 0.5) : 0.5;
+            QLinearGradient mask(list.topLeft(), list.bottomLeft());
+            mask.setColorAt(0, QColor(0, 0, 0, topFade ? 0 : 255));
+            mask.setColorAt(band, Qt::black);
+            mask.setColorAt(1 - band, Qt::black);
+            mask.setColorAt(1, QColor(0, 0, 0, bottomFade ? 0 : 255));
+            rows.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            rows.fillRect(list, mask);
+        }
+    }
+    painter.drawImage(list.topLeft(), layer);
+}
+
+void ClipboardNotchView::paintState(QPainter& painter, State state)
+{
+    const QRectF area = rect().adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
+    if (state == State::Hidden)
+        ClipboardItemPainter::paintState(painter, area, QStringLiteral("eye.slash"),
+                                         tr("Hidden while your screen is shared"),
+                                         tr("Your clipboard comes back when sharing or recording stops."));
+    else
+        ClipboardItemPainter::paintState(
+            painter, area, QStringLiteral("doc.on.clipboard"), tr("Nothing copied yet"),
+            tr("Text, links, images and files you copy show up here.\nPasswords are never kept."));
+}
+
+void ClipboardNotchView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const State shown = state();
+    if (shown != State::Items) {
+        paintState(painter, shown);
+        return;
+    }
+    const QList<ClipboardItem> items = visibleItems();
+    if (const auto item = selectedItem())
+        ClipboardItemPainter::paintCard(painter, cardRect(), *item,
+                                        ClipboardItem::ageText(item->date, m_clock.now()),
+                                        m_history.confirmedItemID() == item->id, m_cardHovered);
+    paintHeader(painter, static_cast<int>(items.size()));
+    paintRows(painter, items);
+}
+
+} // namespace lumrik

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+
+namespace lumrik {
+
+// Draws a coin's picture in a circle: the logo that ships with the program, else its remote image when the
+// cache holds it (asking for it once otherwise; the cache's loaded signal tells views to repaint), else
+// its letter monogram.
+struct CoinAvatar {
+    static void paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
+                      const std::optional<QString>& imageAddress, bool isSelected);
+    // The tinted letter disc alone.
+    static void paintMonogram(QPainter& painter, const QRectF& rect, const QString& symbol, bool isProminent);
+};
+
+} // namespace lumrik

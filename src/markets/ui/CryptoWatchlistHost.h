@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace lumrik {
+
+class AddCoinSheet;
+class Clock;
+class CoinStripView;
+class CryptoViewModel;
+class Scheduler;
+class SettingsManager;
+class StripInteractionSink;
+class WatchlistFocusRequest;
+
+// The watchlist part of the crypto page: the coin strip along its bottom, filled from the price store in
+// watchlist order with the view model's coin selected, and the add-coin sheet the strip's plus button
+// lays over the page (taking the keyboard, as the user asked for it). Choices go to the view model and
+// the settings store; focus requests of coins just added are handed to the view model.
+class CryptoWatchlistHost : public QWidget {
+    Q_OBJECT
+public:
+    struct Environment {
+        SettingsManager& settings;
+        Clock& clock;
+        Scheduler& scheduler;
+        StripInteractionSink* sink = nullptr;
+        WatchlistFocusRequest* focus = nullptr; // nothing: the shared request
+    };
+
+    CryptoWatchlistHost(CryptoViewModel& viewModel, Environment environment, QWidget* parent = nullptr);
+    ~CryptoWatchlistHost() override;
+
+    CoinStripView* strip() const { return m_strip; }
+    AddCoinSheet* sheet() const;
+    void openSheet();
+    void closeSheet();
+
+Q_SIGNALS:
+    // The add-coin sheet opened (true) or closed (false).
+    void sheetShown(bool shown);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void layoutChildren();
+
+    CryptoViewModel& m_viewModel;
+    Environment m_environment;
+    CoinStripView* m_strip;
+    QPointer<AddCoinSheet> m_sheet;
+    Observer m_observer;
+    Observer m_focusObserver;
+};
+
+} // namespace lumrik

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace lumrik {
+
+// The search surface a notch page lays over itself to pick one item from a long list: a near-black
+// rounded panel with a title, a search capsule and a close button above a scrolling list that the page
+// fills with rows, section headers and messages. The page owns the query, the results and the choice.
+// Escape (anywhere in the panel) and the close button call onClose; Return in the field calls onSubmit.
+// The panel takes the keyboard only when asked to (takeKeyboard, for a panel the user just opened) or
+// when its field is clicked, and hands it back when it closes. GUI thread only.
+class NotchSearchPanel : public QWidget {
+    Q_OBJECT
+public:
+    // One row of the list: a coin or currency with its picture, name, symbol and an optional detail line.
+    struct Row {
+        QString id;
+        QString symbol;
+        QString name;
+        std::optional<QString> detail;
+        std::optional<QString> imageAddress;
+        bool isEnabled = true;
+        bool isHighlighted = false;
+        bool isSelected = false;
+        QString accessory; // trailing text ("Added", "+")
+        std::function<void()> action;
+    };
+
+    NotchSearchPanel(QString title, QString placeholder, QWidget* parent = nullptr);
+    ~NotchSearchPanel() override;
+
+    QString query() const;
+    void setQuery(const QString& query);
+    void setSearching(bool searching);
+    bool isSearching() const { return m_isSearching; }
+    void setSearchDisabled(bool disabled);
+    std::function<void(const QString&)> onQueryChanged;
+    std::function<void()> onSubmit;
+    std::function<void()> onClose;
+
+    // The list, rebuilt from these parts in order.
+    void clearList();
+    void addSectionHeader(const QString& title);
+    void addRow(const Row& row);
+    void addMessage(const QString& text);
+    void finishList();
+    // The texts of what the list shows, in order (headers, row names, messages), for tests.
+    QStringList listTexts() const;
+
+    // Focuses the field and asks the notch for the keyboard (for a panel the user just opened).
+    void takeKeyboard();
+    // Gives the keyboard back, if the panel took it.
+    void releaseKeyboard();
+    QLineEdit* field() const { return m_field; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* m_title;
+    QLineEdit* m_field;
+    QLabel* m_busy;
+    QScrollArea* m_list;
+    QWidget* m_listContent;
+    QVBoxLayout* m_listLayout;
+    bool m_isSearching = false;
+    bool m_hasKeyboard = false;
+};
+
+} // namespace lumrik

@@ -1,0 +1,430 @@
+#include "music/ui/ExpandedMusicContent.h"
+
+#include "audio/AudioOutputPicker.h"
+#include "audio/ui/AudioOutputButton.h"
+#include "music/MusicPageState.h"
+#include "music/MusicPlayerManager.h"
+#include "music/ui/MusicTransportButton.h"
+#include "music/ui/MusicVolumeButton.h"
+#include "music/ui/MusicVolumeSlider.h"
+#include "music/ui/ProgressBarView.h"
+#include "notch/ui/NavigationSymbol.h"
+#include "platform/AccessibilityAnnouncer.h"
+#include "settings/SettingsManager.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace lumrik {
+
+namespace {
+constexpr double kSideInset = 16;
+constexpr double kTopInset = 12;
+constexpr double kArtwork = 72;
+constexpr double kMaxWidth = 480;
+constexpr double kEdgeButton = 33;
+constexpr double kModeButton = 30;
+constexpr double kVolumeButton = 33;
+constexpr double kSliderHeight = 24;
+} // namespace
+
+ExpandedMusicContent::Layout ExpandedMusicContent::layoutFor(double width, bool outputButton)
+{
+    const double content = std::min(std::max(width - 2 * kSideInset, 0.0), kMaxWidth);
+    const double left = (width - content) / 2;
+    Layout layout;
+    layout.artwork = {left, kTopInset, kArtwork, kArtwork};
+    const double infoLeft = left + kArtwork + 14;
+    const double infoWidth = std::max(content - kArtwork - 14, 0.0);
+    layout.titleBlock = {infoLeft, kTopInset, infoWidth, MusicLyricsView::kHeight};
+    const double progressHeight = 28;
+    layout.progress = {infoLeft, kTopInset + kArtwork + 3 - progressHeight, infoWidth, progressHeight};
+    const double bandTop = kTopInset + kArtwork + 12;
+    const double bandCentre = bandTop + 23;
+    const double centre = width / 2;
+    layout.playPause = {centre - 23, bandTop, 46, 46};
+    layout.previous = {centre - 23 - 10 - 40, bandCentre - 20, 40, 40};
+    layout.next = {centre + 23 + 10, bandCentre - 20, 40, 40};
+    layout.shuffle = {layout.previous.left() - 10 - 4 - kModeButton, bandCentre - kModeButton / 2,
+                      kModeButton, kModeButton};
+    layout.repeat = {layout.next.right() + 10 + 4, bandCentre - kModeButton / 2, kModeButton, kModeButton};
+    layout.lyricsToggle = {left - 9, bandCentre - kEdgeButton / 2, kEdgeButton, kEdgeButton};
+    layout.output = {left + content + 9 - kEdgeButton, bandCentre - kEdgeButton / 2, kEdgeButton,
+                     kEdgeButton};
+    const double slotRight = outputButton ? layout.output.left() - 2 : layout.output.right();
+    const double slotLeft = std::min(layout.repeat.right() + 8, slotRight - kVolumeButton);
+    layout.volumeSlot = {slotLeft, bandCentre - kVolumeButton / 2, slotRight - slotLeft, kVolumeButton};
+    return layout;
+}
+
+QString ExpandedMusicContent::shuffleCaption(bool on)
+{
+    return on ? tr("Shuffle On") : tr("Shuffle Off");
+}
+
+QString ExpandedMusicContent::repeatCaption(RepeatMode mode, const std::optional<MusicApp>& app)
+{
+    switch (mode) {
+    case RepeatMode::one:
+        return tr("Repeat One");
+    case RepeatMode::all:
+        return app && app->kind == MusicApp::Kind::spotify ? tr("Repeat On") : tr("Repeat All");
+    case RepeatMode::off:
+        break;
+    }
+    return tr("Repeat Off");
+}
+
+QColor ExpandedMusicContent::buttonTint(const std::optional<QColor>& artworkTint)
+{
+    if (!artworkTint || !artworkTint->isValid())
+        return Qt::white;
+    const QColor rgb = artworkTint->toRgb();
+    return QColor::fromRgbF((rgb.redF() + 1) / 2, (rgb.greenF() + 1) / 2, (rgb.blueF() + 1) / 2,
+                            (rgb.alphaF() + 1) / 2);
+}
+
+ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsManager& settings,
+                                           Scheduler& scheduler, Hooks hooks, QWidget* parent)
+    : QWidget(parent), m_player(player), m_settings(settings), m_hooks(std::move(hooks)),
+      m_scheduler(scheduler), m_volumeReveal(scheduler)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    m_progress = new ProgressBarView(
+        scheduler, [this](double seconds) { m_player.seek(seconds); }, this);
+    m_lyrics = new MusicLyricsView(m_hooks.lyricsLookup, this);
+    m_previous = new MusicTransportButton(
+        19, 0.9, [this] { skip(false); }, this);
+    m_playPause = new MusicTransportButton(
+        27, 1.0, [this] { m_player.togglePlayPause(); }, this);
+    m_next = new MusicTransportButton(
+        19, 0.9, [this] { skip(true); }, this);
+    m_lyricsToggle = new MusicTransportButton(
+        15, 1.0,
+        [] {
+            MusicPageState& page = MusicPageState::shared();
+            page.setShowsLyrics(!page.showsLyrics());
+        },
+        this);
+    m_shuffle = new MusicTransportButton(
+        13, 1.0,
+        [this] {
+            if (!m_player.toggleShuffle())
+                return;
+            const auto modes = m_player.playbackModes();
+            showCaption(shuffleCaption(modes && modes->shuffle), m_shuffle->geometry());
+        },
+        this);
+    m_repeat = new MusicTransportButton(
+        13, 1.0,
+        [this] {
+            if (!m_player.cycleRepeat())
+                return;
+            const auto modes = m_player.playbackModes();
+            showCaption(repeatCaption(modes ? modes->repeatMode : RepeatMode::off, m_player.currentApp()),
+                        m_repeat->geometry());
+        },
+        this);
+    m_volumeSlot = new QWidget(this);
+    m_volumeSlot->setAttribute(Qt::WA_TranslucentBackground);
+    if (m_hooks.volume) {
+        m_volumeButton = new MusicVolumeButton(*m_hooks.volume, m_volumeSlot);
+        m_volumeSlider = new MusicVolumeSlider(*m_hooks.volume, m_volumeSlot);
+        m_volumeSlider->hide();
+        connect(m_volumeButton, &MusicVolumeButton::pointerOverChanged, this,
+                [this](bool over) { m_volumeReveal.setOverButton(over); });
+        connect(m_volumeButton, &MusicVolumeButton::tapped, this, [this] { m_volumeReveal.showNow(); });
+        connect(m_volumeButton, &MusicVolumeButton::becameUnsettable, this,
+                [this] { m_volumeReveal.hide(); });
+        connect(m_volumeSlider, &MusicVolumeSlider::pointerOverChanged, this,
+                [this](bool over) { m_volumeReveal.setOverSlider(over); });
+        connect(m_volumeSlider, &MusicVolumeSlider::draggingChanged, this,
+                [this](bool dragging) { m_volumeReveal.setDragging(dragging); });
+        m_revealObserver.follow([this] {
+            const bool shown = m_volumeReveal.isShown();
+            m_volumeSlider->setVisible(shown);
+            m_volumeButton->setRevealShown(shown);
+        });
+    }
+    if (m_hooks.outputs) {
+        m_outputButton = new AudioOutputButton(*m_hooks.outputs, this);
+        // The notch stays open while the picker (a window of its own) is open.
+        m_outputObserver.follow([this] {
+            const bool open = m_hooks.outputs->isOpen();
+            if (m_hooks.choosingOutput)
+                m_hooks.choosingOutput(open);
+        });
+    }
+    placeChildren();
+
+    m_pageObserver.follow([this] { refresh(); });
+    m_timeObserver.follow([this] {
+        const double time = m_player.playbackTime();
+        const double duration = m_player.duration();
+        m_progress->setTimes(time, duration);
+        m_lyrics->setPlaybackTime(time);
+    });
+}
+
+ExpandedMusicContent::~ExpandedMusicContent()
+{
+    // The button closes the picker as it goes; the notch hears it here, while the hooks still live.
+    if (m_outputButton && m_hooks.outputs->isOpen() && m_hooks.choosingOutput)
+        m_hooks.choosingOutput(false);
+}
+
+bool ExpandedMusicContent::showsLyrics() const
+{
+    return m_lyrics->isVisible();
+}
+
+void ExpandedMusicContent::refresh()
+{
+    const auto& track = m_player.nowPlaying();
+    const bool hasTrack = track.has_value();
+    const bool lyricsButton = m_settings.musicShowLyricsButton();
+    const bool lyricsOn = MusicPageState::shared().showsLyrics();
+    const bool lyricsVisible = hasTrack && lyricsButton && lyricsOn;
+    const bool playing = m_player.isPlaying();
+    const bool steps =
+        MusicPlayerManager::skipStep(true, m_player.remoteCommands(), m_player.duration()).has_value();
+    const bool modesShown = hasTrack && m_player.supportsPlaybackModes();
+    const PlaybackModes modes = m_player.playbackModes().value_or(PlaybackModes{});
+    const QColor tint = buttonTint(hasTrack ? track->tint : std::nullopt);
+
+    m_progress->setVisible(hasTrack);
+    m_previous->setVisible(hasTrack);
+    m_playPause->setVisible(hasTrack);
+    m_next->setVisible(hasTrack);
+    m_lyricsToggle->setVisible(hasTrack && lyricsButton);
+    m_volumeSlot->setVisible(hasTrack);
+    if (m_outputButton)
+        m_outputButton->setVisible(hasTrack);
+    m_lyrics->setVisible(lyricsVisible);
+    if (lyricsVisible)
+        m_lyrics->setTrack(
+            LyricsService::Track{track->title, track->artist, track->album, m_player.duration()});
+    else
+        m_lyrics->setTrack(std::nullopt);
+
+    m_previous->setSymbol(steps ? QStringLiteral("gobackward.15") : QStringLiteral("backward.fill"),
+                          steps ? tr("Back 15 seconds") : tr("Previous track"));
+    m_playPause->setSymbol(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"),
+                           playing ? tr("Pause") : tr("Play"));
+    m_next->setSymbol(steps ? QStringLiteral("goforward.15") : QStringLiteral("forward.fill"),
+                      steps ? tr("Forward 15 seconds") : tr("Next track"));
+    m_lyricsToggle->setSymbol(lyricsOn ? QStringLiteral("quote.bubble.fill") : QStringLiteral("quote.bubble"),
+                              lyricsOn ? tr("Hide lyrics") : tr("Show lyrics"));
+    m_lyricsToggle->setOn(lyricsOn);
+
+    m_shuffle->setVisible(modesShown);
+    m_repeat->setVisible(modesShown);
+    m_shuffle->setSymbol(QStringLiteral("shuffle"), shuffleCaption(modes.shuffle));
+    m_shuffle->setOn(modes.shuffle);
+    m_shuffle->setTint(tint);
+    m_repeat->setSymbol(modes.repeatMode == RepeatMode::one ? QStringLiteral("repeat.1")
+                                                            : QStringLiteral("repeat"),
+                        repeatCaption(modes.repeatMode, m_player.currentApp()));
+    m_repeat->setOn(modes.repeatMode != RepeatMode::off);
+    m_repeat->setTint(tint);
+    if (!modesShown && !m_caption.isEmpty()) {
+        m_captionEnd.cancel();
+        m_caption.clear();
+    }
+    publishGlow();
+    update();
+}
+
+void ExpandedMusicContent::skip(bool forward)
+{
+    const auto step = MusicPlayerManager::skipStep(forward, m_player.remoteCommands(), m_player.duration());
+    if (step) {
+        m_player.seek(std::clamp(m_player.playbackTime() + *step, 0.0, m_player.duration()));
+        return;
+    }
+    if (forward)
+        m_player.nextTrack();
+    else
+        m_player.previousTrack();
+}
+
+void ExpandedMusicContent::showCaption(const QString& text, const QRectF& under)
+{
+    m_caption = text;
+    m_captionUnder = under;
+    if (m_hooks.announce)
+        m_hooks.announce(text);
+    else
+        AccessibilityAnnouncer::shared().announce(text);
+    m_captionEnd = ScheduledTask(m_scheduler, m_scheduler.schedule(kCaptionSeconds, [this] {
+        m_caption.clear();
+        update();
+    }));
+    update();
+}
+
+void ExpandedMusicContent::placeVolume()
+{
+    if (!m_volumeButton)
+        return;
+    const QSize slot = m_volumeSlot->size();
+    m_volumeButton->setGeometry(slot.width() - static_cast<int>(kVolumeButton), 0,
+                                static_cast<int>(kVolumeButton), slot.height());
+    const int sliderWidth = std::max(slot.width() - static_cast<int>(kVolumeButton) - 4, 0);
+    m_volumeSlider->setGeometry(0, (slot.height() - static_cast<int>(kSliderHeight)) / 2, sliderWidth,
+                                static_cast<int>(kSliderHeight));
+}
+
+void ExpandedMusicContent::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_volumeReveal.hide();
+}
+
+void ExpandedMusicContent::placeChildren()
+{
+    const Layout layout = layoutFor(width(), m_outputButton != nullptr);
+    m_progress->setGeometry(layout.progress.toRect());
+    m_lyrics->setGeometry(layout.titleBlock.toRect());
+    m_previous->setGeometry(layout.previous.toRect());
+    m_playPause->setGeometry(layout.playPause.toRect());
+    m_next->setGeometry(layout.next.toRect());
+    m_lyricsToggle->setGeometry(layout.lyricsToggle.toRect());
+    m_shuffle->setGeometry(layout.shuffle.toRect());
+    m_repeat->setGeometry(layout.repeat.toRect());
+    m_volumeSlot->setGeometry(layout.volumeSlot.toRect());
+    if (m_outputButton)
+        m_outputButton->setGeometry(layout.output.toRect());
+    placeVolume();
+}
+
+void ExpandedMusicContent::publishGlow()
+{
+    if (!m_hooks.glow)
+        return;
+    std::optional<MusicGlowSource> source;
+    if (const auto& track = m_player.nowPlaying())
+        source = MusicGlowSource{layoutFor(width()).artwork.translated(pos()), track->tint};
+    if (source == m_lastGlow)
+        return;
+    m_lastGlow = source;
+    m_hooks.glow(source);
+}
+
+void ExpandedMusicContent::resizeEvent(QResizeEvent*)
+{
+    placeChildren();
+    publishGlow();
+}
+
+void ExpandedMusicContent::moveEvent(QMoveEvent*)
+{
+    publishGlow();
+}
+
+void ExpandedMusicContent::enterEvent(QEnterEvent*)
+{
+    if (m_hooks.hoveringList)
+        m_hooks.hoveringList(true);
+}
+
+void ExpandedMusicContent::leaveEvent(QEvent*)
+{
+    if (m_hooks.hoveringList)
+        m_hooks.hoveringList(false);
+}
+
+void ExpandedMusicContent::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = this->font();
+    font.setStyleHint(QFont::SansSerif);
+    const auto& track = m_player.nowPlaying();
+    if (!track) {
+        const QPixmap note = NavigationSymbol::pixmap(QStringLiteral("music.note"), 22,
+                                                      QColor(255, 255, 255, 102), devicePixelRatioF());
+        const double centre = height() / 2.0;
+        if (!note.isNull())
+            painter.drawPixmap(QPointF(width() / 2.0 - 11, centre - 44), note);
+        font.setPixelSize(13);
+        font.setWeight(QFont::Medium);
+        painter.setFont(font);
+        painter.setPen(QColor(255, 255, 255, 204));
+        painter.drawText(QRectF(0, centre - 16, width(), 18), Qt::AlignCenter, tr("Nothing playing"));
+        font.setPixelSize(11);
+        painter.setFont(font);
+        painter.setPen(QColor(255, 255, 255, 107));
+        painter.drawText(QRectF(0, centre + 6, width(), 32), Qt::AlignHCenter | Qt::AlignTop,
+                         tr("Play something in a music player\nand it shows up here."));
+        return;
+    }
+
+    const Layout layout = layoutFor(width());
+    const double radius = 10;
+    QPainterPath tile;
+    tile.addRoundedRect(layout.artwork, radius, radius);
+    if (!track->artwork.isNull()) {
+        painter.save();
+        painter.setClipPath(tile);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF size =
+            QSizeF(track->artwork.size()).scaled(layout.artwork.size(), Qt::KeepAspectRatioByExpanding);
+        painter.drawImage(QRectF(layout.artwork.center().x() - size.width() / 2,
+                                 layout.artwork.center().y() - size.height() / 2, size.width(),
+                                 size.height()),
+                          track->artwork);
+        painter.restore();
+    } else {
+        QLinearGradient grey(layout.artwork.topLeft(), layout.artwork.bottomLeft());
+        grey.setColorAt(0, QColor::fromRgbF(0.24f, 0.24f, 0.24f));
+        grey.setColorAt(1, QColor::fromRgbF(0.14f, 0.14f, 0.14f));
+        painter.fillPath(tile, grey);
+        const QPixmap note = NavigationSymbol::pixmap(QStringLiteral("music.note"), 26,
+                                                      QColor(255, 255, 255, 115), devicePixelRatioF());
+        if (!note.isNull())
+            painter.drawPixmap(layout.artwork.center() - QPointF(13, 13), note);
+    }
+    painter.setPen(QPen(QColor(255, 255, 255, 26), 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tile);
+
+    if (!m_caption.isEmpty()) {
+        // The mode caption hangs just below its button, as wide as it needs.
+        QFont captionFont = font;
+        captionFont.setPixelSize(9);
+        captionFont.setWeight(QFont::DemiBold);
+        painter.setFont(captionFont);
+        painter.setPen(QColor(255, 255, 255, 191));
+        const double captionWidth = QFontMetricsF(captionFont).horizontalAdvance(m_caption) + 4;
+        painter.drawText(QRectF(m_captionUnder.center().x() - captionWidth / 2, m_captionUnder.bottom() + 1,
+                                captionWidth, 12),
+                         Qt::AlignCenter, m_caption);
+    }
+
+    if (m_lyrics->isVisible())
+        return;
+    // Title and artist, one line each, as plain text.
+    const QRectF block = layout.titleBlock;
+    font.setPixelSize(15);
+    font.setWeight(QFont::DemiBold);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QFontMetricsF titleMetrics(font);
+    painter.drawText(QRectF(block.left(), block.top(), block.width(), 19), Qt::AlignLeft | Qt::AlignVCenter,
+                     titleMetrics.elidedText(track->title, Qt::ElideRight, block.width()));
+    font.setPixelSize(12);
+    font.setWeight(QFont::Medium);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255, 140));
+    const QFontMetricsF artistMetrics(font);
+    painter.drawText(QRectF(block.left(), block.top() + 20, block.width(), 16),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     artistMetrics.elidedText(track->artist, Qt::ElideRight, block.width()));
+}
+
+} // namespace lumrik

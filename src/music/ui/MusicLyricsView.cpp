@@ -1,0 +1,166 @@
+#include "music/ui/MusicLyricsView.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace lumrik {
+
+namespace {
+const QString kNote = QStringLiteral("\u266A");
+} // namespace
+
+std::vector<MusicLyricsView::Row> MusicLyricsView::syncedWindow(const std::vector<LyricLine>& lines,
+                                                                double time)
+{
+    const int current = currentLineIndex(lines, time + 0.2).value_or(-1);
+    const int count = static_cast<int>(lines.size());
+    const int first = std::max(current - 1, -1);
+    const int last = std::min(current + 2, count - 1);
+    std::vector<Row> rows;
+    for (int id = first; id <= last; ++id) {
+        Row row;
+        row.id = id;
+        const QString text = id >= 0 ? lines[static_cast<size_t>(id)].text : QString();
+        row.text = text.isEmpty() ? kNote : text;
+        row.distance = id - current;
+        row.scale = row.distance == 0 ? 1.0 : 0.8;
+        if (row.distance == 0)
+            row.opacity = row.text == kNote && text.isEmpty() ? 0.45 : 1.0;
+        else
+            row.opacity = row.distance == 1 ? 0.42 : 0.0;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+MusicLyricsView::MusicLyricsView(Lookup lookup, QWidget* parent)
+    : QWidget(parent), m_lookup(std::move(lookup))
+{
+    if (!m_lookup)
+        m_lookup = [](const LyricsService::Track& track, LyricsService::Completion done) {
+            LyricsService::shared().lyrics(track, std::move(done));
+        };
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(tr("Lyrics"));
+}
+
+MusicLyricsView::~MusicLyricsView() = default;
+
+void MusicLyricsView::setTrack(std::optional<LyricsService::Track> track, std::optional<Lyrics> sample)
+{
+    if (track == m_track && sample == m_sample)
+        return;
+    m_track = std::move(track);
+    m_sample = std::move(sample);
+    load();
+    update();
+}
+
+void MusicLyricsView::load()
+{
+    const int generation = ++*m_generation;
+    m_lyrics.reset();
+    m_loading = false;
+    if (m_sample || !m_track)
+        return;
+    m_loading = true;
+    std::weak_ptr<int> weak = m_generation;
+    m_lookup(*m_track, [this, weak, generation](std::optional<Lyrics> answer) {
+        const auto current = weak.lock();
+        if (!current || *current != generation)
+            return; // the track changed (or the view went away) meanwhile
+        m_lyrics = answer ? std::move(answer) : Lyrics::notFound();
+        m_loading = false;
+        update();
+    });
+}
+
+void MusicLyricsView::setPlaybackTime(double seconds)
+{
+    m_time = seconds;
+    const auto& lyrics = shown();
+    if (!lyrics || lyrics->kind != Lyrics::Kind::synced)
+        return;
+    const auto current = currentLineIndex(lyrics->lines, seconds + 0.2);
+    if (current == m_current)
+        return;
+    m_current = current;
+    update();
+}
+
+QString MusicLyricsView::currentText() const
+{
+    const auto& lyrics = shown();
+    if (!lyrics)
+        return m_loading ? tr("Loading lyrics") : tr("No lyrics");
+    switch (lyrics->kind) {
+    case Lyrics::Kind::notFound:
+        return tr("No lyrics");
+    case Lyrics::Kind::instrumental:
+        return tr("Instrumental");
+    case Lyrics::Kind::plain:
+        return lyrics->text;
+    case Lyrics::Kind::synced:
+        for (const Row& row : syncedWindow(lyrics->lines, m_time))
+            if (row.distance == 0)
+                return row.text == kNote ? QString() : row.text;
+        return {};
+    }
+    return {};
+}
+
+void MusicLyricsView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setClipRect(rect());
+    QFont font = this->font();
+    font.setStyleHint(QFont::SansSerif);
+    const auto& lyrics = shown();
+    const auto status = [&](const QString& text, double opacity) {
+        font.setPixelSize(12);
+        font.setWeight(QFont::Medium);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity)));
+        painter.drawText(QRectF(rect()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    };
+    if (!lyrics || lyrics->kind == Lyrics::Kind::notFound || lyrics->kind == Lyrics::Kind::instrumental) {
+        status(currentText(), m_loading && !lyrics ? 0.6 : 0.4);
+        return;
+    }
+    if (lyrics->kind == Lyrics::Kind::plain) {
+        status(lyrics->text, 0.75);
+        return;
+    }
+    font.setPixelSize(16);
+    font.setWeight(QFont::DemiBold);
+    for (const Row& row : syncedWindow(lyrics->lines, m_time)) {
+        if (row.opacity <= 0)
+            continue;
+        painter.save();
+        const double top = row.distance * kRowHeight;
+        painter.translate(0, top + kRowHeight / 2);
+        painter.scale(row.scale, row.scale);
+        // Shrinks a long line to three quarters of its size before cutting it at its end.
+        QFont rowFont = font;
+        const double available = width() / row.scale;
+        const double natural = QFontMetricsF(rowFont).horizontalAdvance(row.text);
+        if (natural > available)
+            rowFont.setPixelSize(std::max(12, static_cast<int>(16 * std::max(0.75, available / natural))));
+        const QFontMetricsF metrics(rowFont);
+        painter.setFont(rowFont);
+        painter.setOpacity(row.opacity);
+        painter.setPen(Qt::white);
+        const QString text = metrics.elidedText(row.text, Qt::ElideRight, available);
+        painter.drawText(QRectF(0, -kRowHeight / 2, available, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         text);
+        painter.restore();
+    }
+}
+
+} // namespace lumrik

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "music/Lyrics.h"
+#include "music/LyricsService.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lumrik {
+
+// The lyrics strip of the music page (38 px): for synced lyrics the line being sung with the next one
+// dimmed under it, plain lyrics as small text, otherwise a one-line status. It looks the lyrics of its
+// track up itself whenever the track changes (an answer for an earlier track is dropped) and follows the
+// playback time it is given. Titles and lyrics are drawn as plain text. Never takes the keyboard focus.
+class MusicLyricsView : public QWidget {
+    Q_OBJECT
+public:
+    using Lookup = std::function<void(const LyricsService::Track&, LyricsService::Completion)>;
+    static constexpr double kHeight = 38;
+    static constexpr double kRowHeight = 19;
+
+    // One row of the synced window: the line's index (-1: the lead-in before the first line), its text
+    // ("♪" for an empty one), how many rows below the current one it sits, and how it is drawn.
+    struct Row {
+        int id = -1;
+        QString text;
+        int distance = 0;
+        double opacity = 0;
+        double scale = 1;
+        bool operator==(const Row&) const = default;
+    };
+    // The rows around the line current at `time` (a line counts 0.2 s early).
+    static std::vector<Row> syncedWindow(const std::vector<LyricLine>& lines, double time);
+
+    // lookup defaults to the shared lyrics service.
+    explicit MusicLyricsView(Lookup lookup = {}, QWidget* parent = nullptr);
+    ~MusicLyricsView() override;
+
+    // A sample is shown instead of anything looked up, and nothing is looked up while it is set.
+    void setTrack(std::optional<LyricsService::Track> track, std::optional<Lyrics> sample = std::nullopt);
+    void setPlaybackTime(double seconds);
+
+    bool isLoading() const { return m_loading; }
+    const std::optional<Lyrics>& shown() const { return m_sample ? m_sample : m_lyrics; }
+    // The status or the current line as it reads now (for tests and accessibility).
+    QString currentText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void load();
+
+    Lookup m_lookup;
+    std::optional<LyricsService::Track> m_track;
+    std::optional<Lyrics> m_sample;
+    std::optional<Lyrics> m_lyrics;
+    bool m_loading = false;
+    double m_time = 0;
+    std::optional<int> m_current;
+    std::shared_ptr<int> m_generation = std::make_shared<int>(0);
+};
+
+} // namespace lumrik

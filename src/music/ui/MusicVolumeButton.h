@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+class QPainter;
+
+namespace lumrik {
+
+class SystemVolume;
+
+// The speaker button of the music page: a click mutes or unmutes the system output, scrolling over it
+// steps the level; it shows the output's level in its waves. An output whose volume cannot be set shows
+// a dimmed speaker that does nothing. It follows the output only while it is on screen. The page owns
+// the reveal of the level slider and feeds it from pointerOverChanged and tapped.
+class MusicVolumeButton final : public QWidget {
+    Q_OBJECT
+public:
+    enum class Symbol { speaker, wave1, wave2, wave3, slash };
+
+    MusicVolumeButton(SystemVolume& volume, QWidget* parent = nullptr);
+    ~MusicVolumeButton() override;
+
+    static Symbol symbol(double level, bool muted);
+    static void paintSpeaker(QPainter& painter, const QRectF& rect, Symbol symbol, const QColor& color);
+    // What a screen reader says for the level ("40 %", "40 %, muted").
+    static QString accessibilityValue(double level, bool muted);
+    // A scroll or adjust step: the level moved by change, clamped, unmuting when it goes up.
+    static void stepVolume(SystemVolume& volume, double change);
+
+    // Whether the page shows the slider: the button is brighter then.
+    void setRevealShown(bool shown);
+    QSize sizeHint() const override { return {33, 33}; }
+
+Q_SIGNALS:
+    void pointerOverChanged(bool over);
+    void tapped();
+    // The output stopped being settable: the page hides the slider at once.
+    void becameUnsettable();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void follow();
+
+    SystemVolume& m_volume;
+    Observer m_observer;
+    bool m_listening = false;
+    bool m_revealShown = false;
+    std::optional<bool> m_settable;
+};
+
+} // namespace lumrik

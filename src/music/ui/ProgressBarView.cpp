@@ -1,0 +1,159 @@
+#include "music/ui/ProgressBarView.h"
+
+#include "platform/Scheduler.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumrik {
+
+struct ProgressBarView::Tasks {
+    ScheduledTask release;
+};
+
+ProgressBarView::ProgressBarView(Scheduler& scheduler, std::function<void(double)> onSeek, QWidget* parent)
+    : QWidget(parent), m_scheduler(scheduler), m_onSeek(std::move(onSeek)), m_tasks(std::make_unique<Tasks>())
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+    setAccessibleName(tr("Playback position"));
+}
+
+ProgressBarView::~ProgressBarView() = default;
+
+void ProgressBarView::setTimes(double playbackTime, double duration)
+{
+    if (playbackTime == m_playbackTime && duration == m_duration)
+        return;
+    m_playbackTime = playbackTime;
+    m_duration = duration;
+    if (!m_dragPosition)
+        update();
+}
+
+QString ProgressBarView::clockText(double seconds)
+{
+    const double value = std::isfinite(seconds) && seconds >= 0 ? std::min(seconds, 86'400.0) : 0.0;
+    const auto whole = static_cast<long long>(value);
+    const auto pad = [](long long number) {
+        return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    };
+    if (whole < 3600)
+        return QString::number(whole / 60) + QLatin1Char(':') + pad(whole % 60);
+    return QString::number(whole / 3600) + QLatin1Char(':') + pad((whole / 60) % 60) + QLatin1Char(':') +
+           pad(whole % 60);
+}
+
+double ProgressBarView::fillFraction(double position, double duration)
+{
+    if (!(duration > 0) || std::isnan(position))
+        return 0;
+    return std::clamp(position / duration, 0.0, 1.0);
+}
+
+double ProgressBarView::positionAt(double x, double width, double duration)
+{
+    if (!(width > 0))
+        return 0;
+    return duration * std::clamp(x / width, 0.0, 1.0);
+}
+
+void ProgressBarView::scheduleSeek(double position)
+{
+    if (!(m_duration > 0))
+        return;
+    // Not tied to the view: a seek asked for just before the page goes away still reaches the player.
+    if (m_seekTask)
+        m_scheduler.cancel(m_seekTask);
+    m_seekTask = m_scheduler.schedule(kSeekDelay, [onSeek = m_onSeek, position] {
+        if (onSeek)
+            onSeek(position);
+    });
+}
+
+void ProgressBarView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool active = isActive();
+    const double trackHeight = active ? 7 : 4;
+    const QRectF track(0, (kStripHeight - trackHeight) / 2, width(), trackHeight);
+    QPainterPath capsule;
+    capsule.addRoundedRect(track, trackHeight / 2, trackHeight / 2);
+    painter.fillPath(capsule, QColor(255, 255, 255, active ? 61 : 43));
+    painter.setClipPath(capsule);
+    const double fill = fillFraction(shownPosition(), m_duration);
+    painter.fillRect(QRectF(track.left(), track.top(), track.width() * fill, track.height()),
+                     QColor(255, 255, 255, active ? 255 : 217));
+    painter.setClipping(false);
+
+    QFont font = this->font();
+    font.setPixelSize(10);
+    font.setWeight(QFont::Medium);
+    font.setStyleHint(QFont::SansSerif);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255, active ? 184 : 107));
+    const QRectF labels(0, kStripHeight + 1, width(), height() - kStripHeight - 1);
+    const double position = shownPosition();
+    painter.drawText(labels, Qt::AlignLeft | Qt::AlignTop, clockText(position));
+    if (m_duration > 0)
+        painter.drawText(labels, Qt::AlignRight | Qt::AlignTop,
+                         QLatin1Char('-') + clockText(std::max(m_duration - position, 0.0)));
+}
+
+void ProgressBarView::enterEvent(QEnterEvent*)
+{
+    m_hovering = true;
+    update();
+}
+
+void ProgressBarView::leaveEvent(QEvent*)
+{
+    m_hovering = false;
+    update();
+}
+
+void ProgressBarView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || event->position().y() > kStripHeight + 4) {
+        event->ignore();
+        return;
+    }
+    mouseMoveEvent(event);
+}
+
+void ProgressBarView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(m_duration > 0))
+        return;
+    m_dragging = true;
+    m_dragPosition = positionAt(event->position().x(), width(), m_duration);
+    update();
+}
+
+void ProgressBarView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    if (!(m_duration > 0)) {
+        update();
+        return;
+    }
+    const double target = m_dragPosition.value_or(positionAt(event->position().x(), width(), m_duration));
+    scheduleSeek(target);
+    m_tasks->release = ScheduledTask(m_scheduler, m_scheduler.schedule(kHoldAfterRelease, [this] {
+        if (m_dragging)
+            return;
+        m_dragPosition.reset();
+        update();
+    }));
+    update();
+}
+
+} // namespace lumrik

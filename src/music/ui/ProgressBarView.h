@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace lumrik {
+
+class Scheduler;
+
+// The music page's scrubbable playback bar: a thin capsule filled as far as the track has played, the
+// elapsed time under its left end and the remaining time under its right. A press or drag anywhere on
+// the 14 px strip picks a position; its release asks for one seek 100 ms later (a later release in that
+// time replaces it), and the chosen position stays shown for 0.5 s. Hovering thickens and brightens it.
+// Never takes the keyboard focus.
+class ProgressBarView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kStripHeight = 14;
+    static constexpr double kSeekDelay = 0.1;
+    static constexpr double kHoldAfterRelease = 0.5;
+
+    ProgressBarView(Scheduler& scheduler, std::function<void(double)> onSeek, QWidget* parent = nullptr);
+    ~ProgressBarView() override;
+
+    void setTimes(double playbackTime, double duration);
+    double shownPosition() const { return m_dragPosition.value_or(m_playbackTime); }
+    bool isActive() const { return m_hovering || m_dragging; }
+
+    // "m:ss" below an hour, "h:mm:ss" from there; negative, infinite and NaN read 0:00, at most 24:00:00.
+    static QString clockText(double seconds);
+    // How much of the bar is filled (0...1; 0 without a duration).
+    static double fillFraction(double position, double duration);
+    // The position under x on a strip of the given width (clamped to the track).
+    static double positionAt(double x, double width, double duration);
+
+    QSize sizeHint() const override { return {200, 28}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void scheduleSeek(double position);
+
+    Scheduler& m_scheduler;
+    std::function<void(double)> m_onSeek;
+    double m_playbackTime = 0;
+    double m_duration = 0;
+    bool m_hovering = false;
+    bool m_dragging = false;
+    std::optional<double> m_dragPosition;
+    quint64 m_seekTask = 0; // Scheduler::TaskId
+    struct Tasks;
+    std::unique_ptr<Tasks> m_tasks;
+};
+
+} // namespace lumrik

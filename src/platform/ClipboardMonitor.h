@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QMimeData;
+
+namespace lumrik {
+
+// The largest content a read takes; a transfer stops as soon as it passes one.
+struct ClipboardLimits {
+    qsizetype textUnits = 500000; // UTF-16 code units
+    qsizetype imageBytes = 12 * 1024 * 1024;
+};
+
+// How a read decides as it goes: whether the offered targets, the hint and the copying program keep the
+// content out (then nothing more is asked for), and whether a text stands for a link (an image
+// offered beside a link is taken as the copy).
+struct ClipboardContent;
+struct ClipboardReadRules {
+    std::function<bool(const ClipboardContent& offer)> isExcluded;
+    std::function<bool(const QString& text)> isLink;
+    ClipboardLimits limits;
+};
+
+// What one read of the clipboard found. Parts over a limit, or not delivered in time, are left out.
+struct ClipboardContent {
+    quint64 changeCount = 0;
+    QStringList targets;
+    QString source; // the copying program as named by the content or its window class; may be empty
+    QString passwordManagerHint; // the x-kde-passwordManagerHint target's value, if offered
+    bool excluded = false;
+    QList<QUrl> fileUrls;
+    std::optional<QString> text;
+    bool textTooLong = false;
+    QByteArray image;
+    QString imageType; // the MIME type of image
+};
+
+// The desktop's clipboard, followed without polling: says "changed" when another program (or Lumrik)
+// takes the clipboard, reads content off the GUI thread and writes Lumrik's own copies.
+class ClipboardMonitor : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Counts every change of the clipboard's owner since the monitor started.
+    virtual quint64 changeCount() const = 0;
+    // Whether the latest change was Lumrik's own write.
+    virtual bool latestChangeIsOwn() const = 0;
+    // Reads what the clipboard holds now; answers with contentRead(request, …), never blocking the caller.
+    virtual void read(quint64 request, ClipboardReadRules rules) = 0;
+    // Puts data on the clipboard as Lumrik's own copy (takes ownership of data).
+    virtual void write(QMimeData* data) = 0;
+
+Q_SIGNALS:
+    void changed();
+    void contentRead(quint64 request, const lumrik::ClipboardContent& content);
+};
+
+} // namespace lumrik

@@ -1,0 +1,142 @@
+#include "platform/ImageDownload.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace lumrik::ImageDownload {
+
+namespace {
+
+class NoCookies final : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+} // namespace
+
+QNetworkAccessManager* cookielessNetwork(QObject* parent)
+{
+    auto* network = new QNetworkAccessManager(parent);
+    network->setCookieJar(new NoCookies(network));
+    return network;
+}
+
+void fetch(QNetworkAccessManager& network, const QUrl& url, std::function<bool(const QUrl&)> mayRedirect,
+           QObject* context, Done done, const QLoggingCategory& category, const char* what, Limits limits)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(0); // the timers below tell a time-out from a cancellation
+    request.setRawHeader("Accept", "image/png,image/jpeg,image/gif,image/webp,image/*;q=0.8");
+    QNetworkReply* reply = network.get(request);
+    // A small buffer keeps the transfer from running far ahead of the size check.
+    reply->setReadBufferSize(64 * 1024);
+    struct Transfer {
+        QByteArray body;
+        bool failed = false;
+    };
+    auto transfer = std::make_shared<Transfer>();
+    auto* idle = new QTimer(reply);
+    idle->setSingleShot(true);
+    idle->setInterval(limits.idleTimeoutMs);
+    auto* total = new QTimer(reply);
+    total->setSingleShot(true);
+    total->setInterval(limits.totalTimeoutMs);
+    const QLoggingCategory* log = &category;
+    const auto fail = [reply, transfer, log, what](const char* why) {
+        if (transfer->failed)
+            return;
+        transfer->failed = true;
+        qCDebug((*log)) << what << "not loaded:" << why;
+        reply->abort();
+    };
+    const qint64 largest = limits.largestData;
+    QObject::connect(idle, &QTimer::timeout, reply, [fail] { fail("timed out"); });
+    QObject::connect(total, &QTimer::timeout, reply, [fail] { fail("timed out"); });
+    QObject::connect(reply, &QNetworkReply::redirected, reply,
+                     [reply, fail, mayRedirect = std::move(mayRedirect)](const QUrl& target) {
+                         if (mayRedirect && mayRedirect(target))
+                             Q_EMIT reply->redirectAllowed();
+                         else
+                             fail("redirect refused");
+                     });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, fail, largest] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > largest)
+            fail("too large");
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer, idle, fail, largest] {
+        idle->start();
+        transfer->body += reply->readAll();
+        if (transfer->body.size() > largest)
+            fail("too large");
+    });
+    QPointer<QObject> alive(context);
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [alive, reply, transfer, largest, done = std::move(done)] {
+            reply->deleteLater();
+            if (!alive)
+                return;
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (!transfer->failed && reply->error() == QNetworkReply::NoError)
+                transfer->body += reply->readAll();
+            if (transfer->failed || reply->error() != QNetworkReply::NoError || status < 200 ||
+                status > 299 || transfer->body.size() > largest) {
+                done(std::nullopt);
+                return;
+            }
+            done(std::move(transfer->body));
+        });
+    idle->start();
+    total->start();
+}
+
+bool isDecodedFormat(const QByteArray& format)
+{
+    static const QList<QByteArray> allowed{"png", "jpeg", "jpg", "gif", "webp", "bmp", "ico"};
+    return allowed.contains(format.toLower());
+}
+
+QImage thumbnail(const QByteArray& data, int thumbnailSide, int largestSide, qint64 largestData)
+{
+    if (data.isEmpty() || data.size() > largestData)
+        return {};
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The format is told from the content alone, and only the listed ones are decoded.
+    const QByteArray format = QImageReader::imageFormat(&buffer).toLower();
+    if (!isDecodedFormat(format))
+        return {};
+    buffer.seek(0);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > largestSide || size.height() > largestSide)
+        return {};
+    QSize target = size;
+    if (std::max(size.width(), size.height()) > thumbnailSide)
+        target = size.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio);
+    reader.setScaledSize(target.expandedTo(QSize(1, 1)));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace lumrik::ImageDownload

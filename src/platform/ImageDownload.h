@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QLoggingCategory;
+class QNetworkAccessManager;
+class QObject;
+
+namespace lumrik {
+
+// Pictures named by others (covers, coin logos): bounded downloads and a careful decoder, shared by every
+// loader of remote images.
+namespace ImageDownload {
+
+inline constexpr qint64 kLargestData = 2 * 1024 * 1024; // bytes
+inline constexpr int kLargestSide = 4096;               // larger pictures are refused before decoding
+inline constexpr int kIdleTimeoutMs = 15000;
+inline constexpr int kTotalTimeoutMs = 30000;
+
+struct Limits {
+    qint64 largestData = kLargestData;
+    int idleTimeoutMs = kIdleTimeoutMs;
+    int totalTimeoutMs = kTotalTimeoutMs;
+};
+
+using Done = std::function<void(std::optional<QByteArray>)>;
+
+// Fetches an address. The answer must be 2xx and at most largestData bytes: a larger announced length, or a
+// body streaming past it, aborts the transfer at once; so do idleTimeoutMs of silence and totalTimeoutMs in
+// all. A redirect is followed only to an address mayRedirect allows. done runs later on the GUI thread with
+// the body, or nothing for any failure; not at all once context is gone. Failures are logged (without the
+// address) in category, as what.
+void fetch(QNetworkAccessManager& network, const QUrl& url, std::function<bool(const QUrl&)> mayRedirect,
+           QObject* context, Done done, const QLoggingCategory& category, const char* what,
+           Limits limits = {});
+
+// A network access that neither keeps nor sends cookies.
+QNetworkAccessManager* cookielessNetwork(QObject* parent);
+
+// Whether an image format (as QImageReader names it) is decoded: png, jpeg, gif, webp, bmp and ico. Never
+// svg, nor any other format that a plugin would interpret.
+bool isDecodedFormat(const QByteArray& format);
+
+// The picture in data scaled down to fit thumbnailSide pixels: a null image for empty or oversized data,
+// content of any other format (whatever the address said), a picture larger than largestSide a side
+// (checked before decoding) or a broken one. Any thread: run it off the GUI thread.
+QImage thumbnail(const QByteArray& data, int thumbnailSide, int largestSide = kLargestSide,
+                 qint64 largestData = kLargestData);
+
+} // namespace ImageDownload
+
+} // namespace lumrik

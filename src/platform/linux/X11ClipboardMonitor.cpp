@@ -1,0 +1,460 @@
+#include "platform/linux/X11ClipboardMonitor.h"
+
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace lumrik {
+
+namespace {
+
+using EventPtr = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+
+template <class T> std::unique_ptr<T, decltype(&std::free)> owned(T* reply)
+{
+    return {reply, &std::free};
+}
+
+// The window class names of a window (instance and class, as WM_CLASS holds them), joined by a blank.
+QString windowClass(xcb_connection_t* c, xcb_window_t window)
+{
+    auto reply = owned(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr));
+    if (!reply || reply->format != 8)
+        return {};
+    const int length = xcb_get_property_value_length(reply.get());
+    QByteArray value(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+    value.replace('\0', ' ');
+    return QString::fromLatin1(value.trimmed());
+}
+
+} // namespace
+
+struct X11ClipboardMonitor::Worker {
+    X11ClipboardMonitor* q = nullptr;
+    xcb_connection_t* c = nullptr;
+    xcb_window_t window = 0;
+    xcb_window_t root = 0;
+    uint8_t xfixesEvent = 0;
+    int wake[2] = {-1, -1};
+    std::thread thread;
+    std::mutex mutex;
+    std::deque<std::pair<quint64, ClipboardReadRules>> requests;
+    bool stopping = false;
+    std::atomic<quint64> count{0};
+    // The window class of the latest change's owner, else of the window active then (worker thread).
+    QString latestSource;
+
+    struct Atoms {
+        xcb_atom_t clipboard, targets, incr, utf8, textUtf8, textPlain, uriList, png, tiff, source, hint,
+            activeWindow, transfer;
+    } atoms{};
+
+    xcb_atom_t intern(const char* name)
+    {
+        auto reply = owned(xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    bool open()
+    {
+        int screenNumber = 0;
+        c = xcb_connect(nullptr, &screenNumber);
+        if (!c || xcb_connection_has_error(c))
+            return false;
+        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_xfixes_id);
+        if (!extension || !extension->present)
+            return false;
+        xfixesEvent = extension->first_event;
+        auto version = owned(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+        if (!version)
+            return false;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        if (!it.rem)
+            return false;
+        root = it.data->root;
+        window = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        atoms = {intern("CLIPBOARD"),
+                 intern("TARGETS"),
+                 intern("INCR"),
+                 intern("UTF8_STRING"),
+                 intern("text/plain;charset=utf-8"),
+                 intern("text/plain"),
+                 intern("text/uri-list"),
+                 intern("image/png"),
+                 intern("image/tiff"),
+                 intern("org.nspasteboard.source"),
+                 intern("x-kde-passwordManagerHint"),
+                 intern("_NET_ACTIVE_WINDOW"),
+                 intern("LUMRIK_CLIPBOARD_TRANSFER")};
+        xcb_xfixes_select_selection_input(c, window, atoms.clipboard,
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                              XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                              XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+        xcb_flush(c);
+        return pipe(wake) == 0;
+    }
+
+    // The class of window or of the nearest ancestor that carries one.
+    QString classUpwards(xcb_window_t w)
+    {
+        for (int depth = 0; w && w != root && depth < 8; ++depth) {
+            const QString name = windowClass(c, w);
+            if (!name.isEmpty())
+                return name;
+            auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+            if (!tree)
+                return {};
+            w = tree->parent;
+        }
+        return {};
+    }
+
+    xcb_window_t activeWindow()
+    {
+        auto reply = owned(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atoms.activeWindow, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+            return 0;
+        return *static_cast<xcb_window_t*>(xcb_get_property_value(reply.get()));
+    }
+
+    // A new owner: counted and its source noted now, before anything else can take the front.
+    void handle(xcb_generic_event_t* event)
+    {
+        if ((event->response_type & 0x7f) != xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
+            return;
+        const auto* notify = reinterpret_cast<xcb_xfixes_selection_notify_event_t*>(event);
+        if (notify->selection != atoms.clipboard)
+            return;
+        const xcb_window_t owner = notify->owner;
+        QString source = classUpwards(owner);
+        if (source.isEmpty())
+            source = classUpwards(activeWindow());
+        latestSource = source;
+        const quint64 n = ++count;
+        QMetaObject::invokeMethod(
+            q, [q = q, n, owner] { q->changeArrived(n, owner); }, Qt::QueuedConnection);
+    }
+
+    // The next event, waiting until the deadline; events for the loop that arrive meanwhile are handled.
+    EventPtr nextEvent(const QDeadlineTimer& deadline)
+    {
+        for (;;) {
+            if (auto* event = xcb_poll_for_event(c))
+                return {event, &std::free};
+            if (xcb_connection_has_error(c))
+                return {nullptr, &std::free};
+            const qint64 left = deadline.remainingTime();
+            if (left == 0)
+                return {nullptr, &std::free};
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            if (poll(&fd, 1, static_cast<int>(std::min<qint64>(left, 1000))) < 0 && errno != EINTR)
+                return {nullptr, &std::free};
+        }
+    }
+
+    enum class Transfer { Done, Missing, TooLarge };
+
+    // Asks the owner for target and collects the answer, INCR included, within limit bytes.
+    Transfer convert(xcb_atom_t target, qsizetype limit, const QDeadlineTimer& deadline, QByteArray& out,
+                     xcb_atom_t* type = nullptr)
+    {
+        out.clear();
+        xcb_delete_property(c, window, atoms.transfer);
+        xcb_convert_selection(c, window, atoms.clipboard, target, atoms.transfer, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        for (;;) {
+            EventPtr event = nextEvent(deadline);
+            if (!event)
+                return Transfer::Missing;
+            if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY) {
+                handle(event.get());
+                continue;
+            }
+            const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event.get());
+            if (notify->requestor != window || notify->target != target)
+                continue;
+            if (notify->property == XCB_ATOM_NONE)
+                return Transfer::Missing;
+            break;
+        }
+        const uint32_t longs = static_cast<uint32_t>(limit / 4 + 1);
+        auto reply = owned(xcb_get_property_reply(
+            c, xcb_get_property(c, 1, window, atoms.transfer, XCB_GET_PROPERTY_TYPE_ANY, 0, longs), nullptr));
+        if (!reply)
+            return Transfer::Missing;
+        if (type)
+            *type = reply->type;
+        if (reply->type != atoms.incr) {
+            if (reply->bytes_after > 0)
+                return Transfer::TooLarge;
+            out = QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+            return out.size() > limit ? Transfer::TooLarge : Transfer::Done;
+        }
+        // INCR: the property was deleted above, which starts the chunks; an empty chunk ends them.
+        xcb_flush(c);
+        for (;;) {
+            EventPtr event = nextEvent(deadline);
+            if (!event)
+                return Transfer::Missing;
+            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+                handle(event.get());
+                continue;
+            }
+            const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event.get());
+            if (notify->window != window || notify->atom != atoms.transfer ||
+                notify->state != XCB_PROPERTY_NEW_VALUE)
+                continue;
+            auto chunk = owned(xcb_get_property_reply(
+                c, xcb_get_property(c, 1, window, atoms.transfer, XCB_GET_PROPERTY_TYPE_ANY, 0, longs),
+                nullptr));
+            xcb_flush(c);
+            if (!chunk)
+                return Transfer::Missing;
+            const int length = xcb_get_property_value_length(chunk.get());
+            if (length == 0)
+                return Transfer::Done;
+            if (chunk->bytes_after > 0 || out.size() + length > limit) {
+                out.clear();
+                return Transfer::TooLarge;
+            }
+            out.append(static_cast<const char*>(xcb_get_property_value(chunk.get())), length);
+        }
+    }
+
+    ClipboardContent readNow(const ClipboardReadRules& rules)
+    {
+        ClipboardContent content;
+        content.changeCount = count.load();
+        const QDeadlineTimer deadline(static_cast<qint64>(kReadDeadline * 1000));
+        QByteArray bytes;
+        xcb_atom_t type = XCB_ATOM_NONE;
+        if (convert(atoms.targets, 64 * 1024, deadline, bytes, &type) != Transfer::Done ||
+            type != XCB_ATOM_ATOM)
+            return content;
+        QList<xcb_atom_t> offered;
+        for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4)
+            offered.append(*reinterpret_cast<const xcb_atom_t*>(bytes.constData() + i));
+        QList<xcb_get_atom_name_cookie_t> cookies;
+        for (xcb_atom_t atom : offered)
+            cookies.append(xcb_get_atom_name(c, atom));
+        for (const auto& cookie : cookies) {
+            auto reply = owned(xcb_get_atom_name_reply(c, cookie, nullptr));
+            if (reply)
+                content.targets.append(QString::fromUtf8(xcb_get_atom_name_name(reply.get()),
+                                                         xcb_get_atom_name_name_length(reply.get())));
+        }
+        const auto offers = [&](xcb_atom_t atom) { return atom != XCB_ATOM_NONE && offered.contains(atom); };
+        content.source = latestSource;
+        if (offers(atoms.source) && convert(atoms.source, 1024, deadline, bytes) == Transfer::Done)
+            content.source = QString::fromUtf8(bytes).trimmed();
+        if (offers(atoms.hint) && convert(atoms.hint, 1024, deadline, bytes) == Transfer::Done)
+            content.passwordManagerHint = QString::fromUtf8(bytes).trimmed();
+        if (rules.isExcluded && rules.isExcluded(content)) {
+            content.excluded = true;
+            return content;
+        }
+        if (offers(atoms.uriList) && convert(atoms.uriList, 1024 * 1024, deadline, bytes) == Transfer::Done) {
+            for (const QByteArray& line : bytes.split('\n')) {
+                const QByteArray entry = line.trimmed();
+                if (entry.isEmpty() || entry.startsWith('#'))
+                    continue;
+                const QUrl url = QUrl::fromEncoded(entry);
+                if (url.isValid() && url.isLocalFile())
+                    content.fileUrls.append(url);
+            }
+            if (!content.fileUrls.isEmpty())
+                return content;
+        }
+        // UTF-8 takes at most three bytes per UTF-16 unit.
+        const qsizetype textBytes = rules.limits.textUnits * 3;
+        for (xcb_atom_t target : {atoms.utf8, atoms.textUtf8, atoms.textPlain, xcb_atom_t(XCB_ATOM_STRING)}) {
+            if (!offers(target))
+                continue;
+            const Transfer result = convert(target, textBytes, deadline, bytes);
+            if (result == Transfer::TooLarge) {
+                content.textTooLong = true;
+                break;
+            }
+            if (result == Transfer::Done) {
+                QString text =
+                    target == XCB_ATOM_STRING ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+                if (text.size() > rules.limits.textUnits)
+                    content.textTooLong = true;
+                else
+                    content.text = std::move(text);
+                break;
+            }
+        }
+        const bool textServes = content.text && !content.text->trimmed().isEmpty() &&
+                                !(rules.isLink && rules.isLink(*content.text));
+        if (textServes)
+            return content;
+        for (const auto& [atom, mime] :
+             {std::pair{atoms.png, "image/png"}, std::pair{atoms.tiff, "image/tiff"}}) {
+            if (!offers(atom))
+                continue;
+            if (convert(atom, rules.limits.imageBytes, deadline, bytes) == Transfer::Done) {
+                content.image = bytes;
+                content.imageType = QString::fromLatin1(mime);
+            }
+            break;
+        }
+        return content;
+    }
+
+    void run()
+    {
+        for (;;) {
+            while (auto* event = xcb_poll_for_event(c)) {
+                handle(event);
+                std::free(event);
+            }
+            if (xcb_connection_has_error(c))
+                return;
+            std::optional<std::pair<quint64, ClipboardReadRules>> request;
+            {
+                std::lock_guard lock(mutex);
+                if (stopping)
+                    return;
+                if (!requests.empty()) {
+                    request = std::move(requests.front());
+                    requests.pop_front();
+                }
+            }
+            if (request) {
+                ClipboardContent content = readNow(request->second);
+                const quint64 id = request->first;
+                QMetaObject::invokeMethod(
+                    q, [q = q, id, content = std::move(content)] { Q_EMIT q->contentRead(id, content); },
+                    Qt::QueuedConnection);
+                continue;
+            }
+            pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {wake[0], POLLIN, 0}};
+            if (poll(fds, 2, -1) < 0 && errno != EINTR)
+                return;
+            if (fds[1].revents & POLLIN) {
+                char drain[64];
+                [[maybe_unused]] const auto n = ::read(wake[0], drain, sizeof drain);
+            }
+        }
+    }
+
+    void poke()
+    {
+        const char byte = 1;
+        [[maybe_unused]] const auto n = ::write(wake[1], &byte, 1);
+    }
+
+    ~Worker()
+    {
+        if (thread.joinable()) {
+            {
+                std::lock_guard lock(mutex);
+                stopping = true;
+            }
+            poke();
+            thread.join();
+        }
+        for (int fd : wake)
+            if (fd >= 0)
+                ::close(fd);
+        if (c)
+            xcb_disconnect(c);
+    }
+};
+
+X11ClipboardMonitor::X11ClipboardMonitor(QObject* parent)
+    : ClipboardMonitor(parent), m_worker(std::make_unique<Worker>())
+{
+    m_worker->q = this;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || !m_worker->open()) {
+        m_worker.reset();
+        return;
+    }
+    m_worker->thread = std::thread([worker = m_worker.get()] { worker->run(); });
+}
+
+X11ClipboardMonitor::~X11ClipboardMonitor() = default;
+
+bool X11ClipboardMonitor::isAvailable() const
+{
+    return m_worker != nullptr;
+}
+
+quint64 X11ClipboardMonitor::changeCount() const
+{
+    return m_count;
+}
+
+bool X11ClipboardMonitor::latestChangeIsOwn() const
+{
+    return m_latestOwner != 0 && m_latestOwner == m_ownWindow;
+}
+
+void X11ClipboardMonitor::changeArrived(quint64 count, quint32 owner)
+{
+    m_count = count;
+    m_latestOwner = owner;
+    Q_EMIT changed();
+}
+
+void X11ClipboardMonitor::read(quint64 request, ClipboardReadRules rules)
+{
+    if (!m_worker) {
+        ClipboardContent nothing;
+        nothing.changeCount = m_count;
+        QMetaObject::invokeMethod(
+            this, [this, request, nothing] { Q_EMIT contentRead(request, nothing); }, Qt::QueuedConnection);
+        return;
+    }
+    {
+        std::lock_guard lock(m_worker->mutex);
+        m_worker->requests.emplace_back(request, std::move(rules));
+    }
+    m_worker->poke();
+}
+
+void X11ClipboardMonitor::write(QMimeData* data)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        delete data;
+        return;
+    }
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+    // Qt's clipboard window now owns the selection; its announcement arrives after this returns.
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !m_worker)
+        return;
+    xcb_connection_t* c = x11->connection();
+    auto reply = owned(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_worker->atoms.clipboard), nullptr));
+    if (reply)
+        m_ownWindow = reply->owner;
+}
+
+} // namespace lumrik

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace lumrik {
+
+class AppLanguageSettings;
+class LaunchAtLogin;
+class LumrikUpdater;
+class NotchBackgroundChoice;
+class RemoteConfigController;
+class SettingsManager;
+class SettingsRow;
+class SettingsSegmentedPicker;
+class SettingsToggleRow;
+
+// The General page: start at login and language, the notch (what the closed notch shows, its width, the
+// open notch's background, full screen, icon arrangement), size and position, opening and feedback, the
+// displays, the menu-bar icon and shortcut, notices, updates and the settings file. Every control reads
+// and writes the settings store; the page keeps no copy of a setting.
+class GeneralSettingsContent : public QWidget {
+    Q_OBJECT
+public:
+    // What the page places besides its own groups; a missing service leaves its group out.
+    struct Services {
+        LaunchAtLogin* launchAtLogin = nullptr;
+        AppLanguageSettings* language = nullptr;
+        RemoteConfigController* remoteConfig = nullptr;
+        LumrikUpdater* updater = nullptr;
+        bool displaysAndTransfer = false;
+        // Whether the desktop refused the open-notch shortcut.
+        std::function<bool()> shortcutFailed;
+        static Services shared();
+    };
+
+    GeneralSettingsContent(SettingsManager& settings, Services services, QWidget* parent = nullptr);
+
+    SettingsSegmentedPicker* closedNotchShows() const { return m_shows; }
+    QString closedNotchShowsFooter() const;
+    SettingsRow* widthRow() const { return m_widthRow; }
+    NotchBackgroundChoice* backgroundChoice(int index) const { return m_backgrounds[index]; }
+    QPushButton* resetArrangementButton() const { return m_resetArrangement; }
+    QPushButton* resetInteractionButton() const { return m_resetInteraction; }
+    SettingsRow* shortcutRow() const { return m_shortcutRow; }
+    QPushButton* resetShortcutButton() const { return m_resetShortcut; }
+    bool shortcutConflict() const { return m_conflict; }
+    // Reads the shell's shortcut state again (after the shortcut settings changed).
+    void refreshShortcutConflict();
+
+private:
+    QWidget* makeNotchGroup();
+    QWidget* makeOpeningGroup();
+    QWidget* makeMenuBarGroup();
+
+    SettingsManager& m_settings;
+    Services m_services;
+    SettingsSegmentedPicker* m_shows = nullptr;
+    QLabel* m_showsFooter = nullptr;
+    SettingsRow* m_widthRow = nullptr;
+    SettingsRow* m_backgroundRow = nullptr;
+    NotchBackgroundChoice* m_backgrounds[2] = {nullptr, nullptr};
+    QPushButton* m_resetArrangement = nullptr;
+    QPushButton* m_resetInteraction = nullptr;
+    QWidget* m_shortcutDivider = nullptr;
+    SettingsRow* m_shortcutRow = nullptr;
+    QPushButton* m_resetShortcut = nullptr;
+    bool m_conflict = false;
+    Observer m_observer;
+    Observer m_shortcutObserver;
+};
+
+} // namespace lumrik

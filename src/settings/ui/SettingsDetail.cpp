@@ -1,0 +1,117 @@
+#include "settings/ui/SettingsDetail.h"
+
+#include "platform/DesktopAccessibility.h"
+#include "settings/ui/SettingsStyle.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+namespace {
+
+constexpr int kRise = 10;
+
+} // namespace
+
+SettingsDetail::SettingsDetail(PageFactory pages, QWidget* parent)
+    : QWidget(parent), m_pages(std::move(pages))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&m_transition, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (!m_scroll)
+            return;
+        const double progress = value.toDouble();
+        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_scroll->widget()->graphicsEffect()))
+            effect->setOpacity(progress);
+        const bool rises = m_transition.property("rises").toBool();
+        m_scroll->widget()->move(m_scroll->widget()->x(),
+                                 rises ? static_cast<int>((1 - progress) * kRise) : 0);
+    });
+    connect(&m_transition, &QVariantAnimation::finished, this, [this] {
+        if (m_scroll) {
+            m_scroll->widget()->setGraphicsEffect(nullptr);
+            m_scroll->widget()->move(m_scroll->widget()->x(), 0);
+        }
+    });
+}
+
+QString SettingsDetail::heading() const
+{
+    return m_title ? m_title->text() : QString();
+}
+
+void SettingsDetail::showSection(SettingsSection section, bool animated)
+{
+    m_transition.stop();
+    m_section = section;
+    delete m_scroll;
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Styled on the bar alone: a style sheet on the scroll area would stop the window's palette from
+    // reaching the page.
+    m_scroll->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { width: 6px; background: transparent; }"
+                       "QScrollBar::handle:vertical { background: rgba(255,255,255,0.18);"
+                       " border-radius: 3px; min-height: 30px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
+
+    auto* canvas = new QWidget;
+    canvas->setAutoFillBackground(false);
+    auto* centring = new QHBoxLayout(canvas);
+    centring->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QWidget(canvas);
+    column->setMaximumWidth(kMaximumColumnWidth);
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(32, 44, 32, 32);
+    stack->setSpacing(22);
+    auto* header = new QVBoxLayout;
+    header->setSpacing(4);
+    m_title = new QLabel(SettingsSections::title(section), column);
+    m_title->setObjectName(QStringLiteral("pageHeading"));
+    m_title->setAccessibleName(m_title->text());
+    SettingsStyle::styleText(m_title, 30, QFont::Bold, 1.0);
+    header->addWidget(m_title);
+    auto* subtitle = new QLabel(SettingsSections::subtitle(section), column);
+    subtitle->setObjectName(QStringLiteral("pageSubtitle"));
+    SettingsStyle::styleText(subtitle, 14, QFont::Normal, 0.6, true);
+    header->addWidget(subtitle);
+    stack->addLayout(header);
+    m_page = m_pages ? m_pages(section, column) : nullptr;
+    if (m_page)
+        stack->addWidget(m_page);
+    stack->addStretch(1);
+    centring->addStretch(0);
+    centring->addWidget(column, 1);
+    centring->addStretch(0);
+    m_scroll->setWidget(canvas);
+    // The window's backdrop shows through the page.
+    canvas->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    layout()->addWidget(m_scroll);
+    m_scroll->show();
+
+    if (!animated || !isVisible())
+        return;
+    const bool reduceMotion = m_accessibility().reduceMotion;
+    auto* effect = new QGraphicsOpacityEffect(canvas);
+    effect->setOpacity(0);
+    canvas->setGraphicsEffect(effect);
+    m_transition.setProperty("rises", !reduceMotion);
+    m_transition.setDuration(reduceMotion ? 120 : 300);
+    m_transition.setEasingCurve(reduceMotion ? QEasingCurve::OutQuad : QEasingCurve::OutCubic);
+    m_transition.setStartValue(0.0);
+    m_transition.setEndValue(1.0);
+    m_transition.start();
+}
+
+} // namespace lumrik

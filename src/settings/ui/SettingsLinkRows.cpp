@@ -1,0 +1,176 @@
+#include "settings/ui/SettingsLinkRows.h"
+
+#include "settings/ui/SettingsStyle.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lumrik {
+
+namespace {
+
+// The trailing glyph of a link or navigation row.
+class RowGlyph : public QWidget {
+public:
+    RowGlyph(const QString& symbol, qreal size, double rest, double hover, QPointF hoverShift)
+        : m_symbol(symbol), m_size(size), m_rest(rest), m_hover(hover), m_shift(hoverShift)
+    {
+        setFixedSize(16, 16);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setHovered(bool hovered)
+    {
+        m_hovered = hovered;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRectF box = QRectF(rect()).translated(m_hovered ? m_shift : QPointF());
+        if (m_symbol == QLatin1String("chevron.right")) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(SettingsStyle::white(m_hovered ? m_hover : m_rest), 2, Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
+            const QPointF c = box.center();
+            const qreal h = m_size * 0.35;
+            painter.drawPolyline(
+                QPolygonF({c + QPointF(-h / 2, -h), c + QPointF(h / 2, 0), c + QPointF(-h / 2, h)}));
+        } else {
+            SettingsStyle::paintSymbol(painter, box, m_symbol,
+                                       SettingsStyle::white(m_hovered ? m_hover : m_rest), m_size);
+        }
+    }
+
+private:
+    QString m_symbol;
+    qreal m_size;
+    double m_rest;
+    double m_hover;
+    QPointF m_shift;
+    bool m_hovered = false;
+};
+
+bool isClick(QWidget* row, QMouseEvent* event)
+{
+    return event->button() == Qt::LeftButton && row->rect().contains(event->position().toPoint()) &&
+           row->isEnabled();
+}
+
+} // namespace
+
+SettingsLinkRow::SettingsLinkRow(const QString& icon, const QColor& color, const QString& title,
+                                 const std::optional<QString>& subtitle, const QUrl& url, QWidget* parent)
+    : SettingsRow(icon, color, title, subtitle,
+                  new RowGlyph(QStringLiteral("arrow.up.right"), 11, 0.4, 0.85, {1, -1}), parent),
+      m_url(url)
+{
+    setToolTip(url.toString());
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(title);
+}
+
+void SettingsLinkRow::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    static_cast<RowGlyph*>(control())->setHovered(true);
+    SettingsRow::enterEvent(event);
+}
+
+void SettingsLinkRow::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    static_cast<RowGlyph*>(control())->setHovered(false);
+    SettingsRow::leaveEvent(event);
+}
+
+void SettingsLinkRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isClick(this, event))
+        QDesktopServices::openUrl(m_url);
+    SettingsRow::mouseReleaseEvent(event);
+}
+
+SettingsNavigationRow::SettingsNavigationRow(const QString& icon, const QColor& color, const QString& title,
+                                             const std::optional<QString>& subtitle,
+                                             std::function<void()> action, QWidget* parent)
+    : SettingsRow(icon, color, title, subtitle,
+                  new RowGlyph(QStringLiteral("chevron.right"), 12, 0.35, 0.7, {1, 0}), parent),
+      m_action(std::move(action))
+{
+    setAccessibleName(title);
+}
+
+void SettingsNavigationRow::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    static_cast<RowGlyph*>(control())->setHovered(true);
+    update();
+    SettingsRow::enterEvent(event);
+}
+
+void SettingsNavigationRow::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    static_cast<RowGlyph*>(control())->setHovered(false);
+    update();
+    SettingsRow::leaveEvent(event);
+}
+
+void SettingsNavigationRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isClick(this, event) && m_action)
+        m_action();
+    SettingsRow::mouseReleaseEvent(event);
+}
+
+void SettingsNavigationRow::paintEvent(QPaintEvent* event)
+{
+    if (m_hovered) {
+        QPainter painter(this);
+        painter.fillRect(rect(), SettingsStyle::white(0.04));
+    }
+    SettingsRow::paintEvent(event);
+}
+
+SettingsFooterLink::SettingsFooterLink(const QString& title, const QUrl& url, QWidget* parent)
+    : SettingsFooterLink(title, std::function<void()>([url] { QDesktopServices::openUrl(url); }), parent)
+{
+    m_url = url;
+    setToolTip(url.toString());
+}
+
+SettingsFooterLink::SettingsFooterLink(const QString& title, std::function<void()> action, QWidget* parent)
+    : QPushButton(title, parent)
+{
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+    showHover(false);
+    connect(this, &QPushButton::clicked, this, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+}
+
+void SettingsFooterLink::showHover(bool hovered)
+{
+    setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 0px;"
+                                 " color: rgba(255,255,255,%1); }")
+                      .arg(hovered ? QStringLiteral("0.85") : QStringLiteral("0.6")));
+}
+
+void SettingsFooterLink::enterEvent(QEnterEvent* event)
+{
+    showHover(true);
+    QPushButton::enterEvent(event);
+}
+
+void SettingsFooterLink::leaveEvent(QEvent* event)
+{
+    showHover(false);
+    QPushButton::leaveEvent(event);
+}
+
+} // namespace lumrik

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "settings/ui/SettingsRow.h"
+
+#include <QPushButton>
+#include <QUrl>
+
+#include <functional>
+
+namespace lumrik {
+
+// A row that opens a web address in the user's browser (its tooltip is the whole address); a trailing
+// arrow brightens and shifts while the pointer is over it.
+class SettingsLinkRow : public SettingsRow {
+    Q_OBJECT
+public:
+    SettingsLinkRow(const QString& icon, const QColor& color, const QString& title,
+                    const std::optional<QString>& subtitle, const QUrl& url, QWidget* parent = nullptr);
+    QUrl url() const { return m_url; }
+    bool isHovered() const { return m_hovered; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QUrl m_url;
+    bool m_hovered = false;
+};
+
+// A row that runs an action of the page; a faint fill and a brighter chevron while the pointer is over it.
+class SettingsNavigationRow : public SettingsRow {
+    Q_OBJECT
+public:
+    SettingsNavigationRow(const QString& icon, const QColor& color, const QString& title,
+                          const std::optional<QString>& subtitle, std::function<void()> action,
+                          QWidget* parent = nullptr);
+    bool isHovered() const { return m_hovered; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<void()> m_action;
+    bool m_hovered = false;
+};
+
+// A small text link for footers and credits: it opens an address (tooltip: the address) or runs an
+// action, in the surrounding font, white at 60 % (85 % while hovered).
+class SettingsFooterLink : public QPushButton {
+    Q_OBJECT
+public:
+    SettingsFooterLink(const QString& title, const QUrl& url, QWidget* parent = nullptr);
+    SettingsFooterLink(const QString& title, std::function<void()> action, QWidget* parent = nullptr);
+    QUrl url() const { return m_url; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void showHover(bool hovered);
+
+    QUrl m_url;
+};
+
+} // namespace lumrik

@@ -1,0 +1,102 @@
+#include "settings/ui/SettingsSidebar.h"
+
+#include "platform/DesktopAccessibility.h"
+#include "settings/ui/SettingsStyle.h"
+#include "settings/ui/SidebarItem.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+SettingsSidebar::SettingsSidebar(std::function<void(SettingsSection)> select, QWidget* parent)
+    : QWidget(parent), m_select(std::move(select))
+{
+    setFixedWidth(kWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 40, 12, 0);
+    layout->setSpacing(12);
+    for (const QList<SettingsSection>& group : SettingsSections::sidebarGroups()) {
+        auto* rows = new QVBoxLayout;
+        rows->setSpacing(1);
+        for (SettingsSection section : group) {
+            auto* item = new SidebarItem(section, this);
+            connect(item, &SidebarItem::clicked, this, [this, section] {
+                if (m_select)
+                    m_select(section);
+            });
+            rows->addWidget(item);
+            m_items << item;
+        }
+        layout->addLayout(rows);
+    }
+    layout->addStretch(1);
+    connect(&m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_highlight = value.toRectF();
+        update();
+    });
+    setSelection(SettingsSection::General, false);
+}
+
+SidebarItem* SettingsSidebar::item(SettingsSection section) const
+{
+    for (SidebarItem* item : m_items) {
+        if (item->section() == section)
+            return item;
+    }
+    return nullptr;
+}
+
+QRectF SettingsSidebar::targetRect() const
+{
+    const SidebarItem* selected = item(m_selection);
+    return selected ? QRectF(selected->geometry()) : QRectF();
+}
+
+void SettingsSidebar::setSelection(SettingsSection section, bool animated)
+{
+    m_selection = section;
+    for (SidebarItem* item : m_items)
+        item->setSelected(item->section() == section);
+    const QRectF target = targetRect();
+    m_glide.stop();
+    if (!animated || !isVisible() || m_highlight.isEmpty()) {
+        m_highlight = target;
+        update();
+        return;
+    }
+    const bool reduceMotion = m_accessibility().reduceMotion;
+    m_glide.setDuration(reduceMotion ? 100 : 380);
+    // Without reduced motion, a lightly damped glide that settles with a small overshoot.
+    QEasingCurve curve(reduceMotion ? QEasingCurve::OutQuad : QEasingCurve::OutBack);
+    if (!reduceMotion)
+        curve.setOvershoot(0.6);
+    m_glide.setEasingCurve(curve);
+    m_glide.setStartValue(m_highlight);
+    m_glide.setEndValue(target);
+    m_glide.start();
+}
+
+void SettingsSidebar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!isGliding())
+        m_highlight = targetRect();
+}
+
+void SettingsSidebar::paintEvent(QPaintEvent*)
+{
+    if (m_highlight.isEmpty())
+        m_highlight = targetRect();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = m_highlight.height() / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SettingsStyle::white(0.14));
+    painter.drawRoundedRect(m_highlight, radius, radius);
+    painter.setPen(QPen(SettingsStyle::white(0.12), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(m_highlight.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+}
+
+} // namespace lumrik

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/DesktopAccessibility.h"
+#include "settings/SettingsSection.h"
+
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <functional>
+
+namespace lumrik {
+
+class SidebarItem;
+
+// The settings window's sidebar: one entry per section in the four section groups, 12 points apart,
+// and one selection highlight that glides from the old entry to the new one (a short ease-out while the
+// desktop reduces motion). A click asks select for the entry's section.
+class SettingsSidebar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 236;
+
+    SettingsSidebar(std::function<void(SettingsSection)> select, QWidget* parent = nullptr);
+
+    // Shows section as the selected one; animated moves the highlight there.
+    void setSelection(SettingsSection section, bool animated);
+    SettingsSection selection() const { return m_selection; }
+    SidebarItem* item(SettingsSection section) const;
+    QRectF highlight() const { return m_highlight; }
+    bool isGliding() const { return m_glide.state() == QAbstractAnimation::Running; }
+
+    // The desktop settings it follows (the desktop's own unless set).
+    void setAccessibility(std::function<DesktopAccessibility()> accessibility)
+    {
+        m_accessibility = std::move(accessibility);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRectF targetRect() const;
+
+    std::function<void(SettingsSection)> m_select;
+    QList<SidebarItem*> m_items;
+    SettingsSection m_selection = SettingsSection::General;
+    QRectF m_highlight;
+    std::function<DesktopAccessibility()> m_accessibility = &DesktopAccessibility::current;
+    QVariantAnimation m_glide;
+};
+
+} // namespace lumrik

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace lumrik {
+
+// A settings row with a value read-out, an optional "Reset" and a continuous slider under them. The
+// slider follows value (and range, both observed) and hands every move to setValue; "Reset" is offered
+// only with a default value and is disabled while the value equals it exactly.
+class SettingsSliderRow : public QWidget {
+    Q_OBJECT
+public:
+    struct Range {
+        double lower = 0;
+        double upper = 1;
+    };
+    struct Binding {
+        std::function<double()> value;
+        std::function<void(double)> setValue;
+        std::function<Range()> range;
+    };
+
+    SettingsSliderRow(const QString& title, const std::optional<QString>& subtitle, Binding binding,
+                      std::function<QString(double)> formatter,
+                      std::optional<double> defaultValue = std::nullopt, QWidget* parent = nullptr);
+
+    QString title() const;
+    QString readout() const;
+    QSlider* slider() const { return m_slider; }
+    QPushButton* resetButton() const { return m_reset; }
+    Range range() const { return m_range; }
+    // Moves the slider to value as a drag would (held to the range).
+    void moveTo(double value);
+    void setSubtitle(const std::optional<QString>& subtitle);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void show(double value);
+    double valueAt(int position) const;
+
+    Binding m_binding;
+    std::function<QString(double)> m_formatter;
+    std::optional<double> m_default;
+    Range m_range;
+    QLabel* m_title = nullptr;
+    QLabel* m_subtitle = nullptr;
+    QLabel* m_readout = nullptr;
+    QPushButton* m_reset = nullptr;
+    QSlider* m_slider = nullptr;
+    bool m_showing = false;
+    Observer m_observer;
+};
+
+} // namespace lumrik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QRectF;
+class QWidget;
+
+namespace lumrik {
+
+// What every settings control shares: fonts, the white text steps of the dark backdrop, the symbol tile
+// and the dimming of disabled controls.
+namespace SettingsStyle {
+
+// The desktop's font at size points (1/96 inch at the logical DPI) and weight.
+QFont font(qreal size, QFont::Weight weight = QFont::Normal);
+QColor white(double opacity);
+// Opacity of a disabled control.
+constexpr double kDisabledOpacity = 0.45;
+
+// A symbol by name (the program's one symbol lookup) centred in rect, size points high.
+void paintSymbol(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color, qreal size);
+// The symbol on a rounded square of its colour at fillOpacity.
+void paintSymbolTile(QPainter& painter, const QRectF& tile, qreal cornerRadius, const QString& name,
+                     const QColor& color, qreal symbolSize, double fillOpacity);
+
+// Gives a label the font, colour and wrapping of a settings text.
+void styleText(QWidget* label, qreal size, QFont::Weight weight, double opacity, bool wraps = false);
+
+} // namespace SettingsStyle
+
+} // namespace lumrik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "settings/SettingsSection.h"
+
+#include <QAbstractButton>
+
+namespace lumrik {
+
+// One entry of the settings sidebar: the section's symbol on a tile of its colour and its title, in a
+// 32-point capsule row. A hovered entry that is not selected gets a faint fill; the selected entry's
+// highlight is drawn by the sidebar, which moves it between entries.
+class SidebarItem : public QAbstractButton {
+    Q_OBJECT
+public:
+    SidebarItem(SettingsSection section, QWidget* parent = nullptr);
+
+    SettingsSection section() const { return m_section; }
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
+    bool isHovered() const { return m_hovered; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    SettingsSection m_section;
+    bool m_selected = false;
+    bool m_hovered = false;
+};
+
+} // namespace lumrik

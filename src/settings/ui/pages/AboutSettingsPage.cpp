@@ -1,0 +1,12 @@
+#include "settings/ui/pages/SettingsPages.h"
+
+#include "settings/ui/AboutSettingsContent.h"
+
+namespace lumrik {
+
+QWidget* SettingsPages::about(QWidget* parent)
+{
+    return new AboutSettingsContent(parent);
+}
+
+} // namespace lumrik

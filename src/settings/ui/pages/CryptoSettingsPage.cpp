@@ -1,0 +1,20 @@
+#include "settings/ui/pages/SettingsPages.h"
+
+#include "markets/ui/WatchlistSettingsGroup.h"
+#include "settings/SettingsManager.h"
+
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+QWidget* SettingsPages::crypto(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new WatchlistSettingsGroup(SettingsManager::shared(), nullptr, {}, page));
+    layout->addStretch();
+    return page;
+}
+
+} // namespace lumrik

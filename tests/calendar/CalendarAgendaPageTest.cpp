@@ -1,0 +1,313 @@
+#include "calendar/ui/CalendarAgendaPage.h"
+#include "calendar/CalendarService.h"
+#include "calendar/ui/CalendarNewEventComposer.h"
+#include "calendar/ui/CalendarNotchView.h"
+#include "notch/NotchNotificationCenter.h"
+#include "notch/NotchTestModels.h"
+#include "platform/Clock.h"
+#include "support/QtPrinters.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumrik {
+namespace {
+
+class RecordingAnnouncer final : public AccessibilityAnnouncer {
+public:
+    void announce(const QString& text) override { said.append(text); }
+    QStringList said;
+};
+
+// A page over a real calendar service reading a vdir folder, on a manual clock at Monday 2 March 2026, 09:50
+// UTC, with the week starting on Monday.
+class CalendarAgendaPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("work")));
+        defaults->set(QStringLiteral("calendar.folders"), QStringList{root.path()});
+        service.setCalendarSystem([] { return calendar(); });
+    }
+
+    static CalendarSystem calendar() { return {QTimeZone::utc(), Qt::Monday}; }
+    static QDateTime at(int day, int hour, int minute)
+    {
+        return QDateTime(QDate(2026, 3, day), QTime(hour, minute), QTimeZone::utc());
+    }
+    QString collection() const { return root.filePath(QStringLiteral("work")); }
+
+    void writeEvent(const QString& uid, const QDateTime& start, const QDateTime& end,
+                    const QString& extra = {})
+    {
+        const auto stamp = [](const QDateTime& time) {
+            return time.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        };
+        QFile file(collection() + QLatin1Char('/') + uid + QStringLiteral(".ics"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:%1\r\nSUMMARY:%1\r\n"
+                                  "DTSTART:%2\r\nDTEND:%3\r\n%4END:VEVENT\r\nEND:VCALENDAR\r\n")
+                       .arg(uid, stamp(start), stamp(end), extra)
+                       .toUtf8());
+    }
+    void writeAllDay(const QString& uid, const QDate& day)
+    {
+        QFile file(collection() + QLatin1Char('/') + uid + QStringLiteral(".ics"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:%1\r\nSUMMARY:%1\r\n"
+                                  "DTSTART;VALUE=DATE:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                       .arg(uid, day.toString(QStringLiteral("yyyyMMdd")))
+                       .toUtf8());
+    }
+
+    // Starts the service, shows the page and waits for today's read and the weeks around this one.
+    void showPage()
+    {
+        QSignalSpy applied(&service, &CalendarService::readApplied);
+        service.start();
+        ASSERT_TRUE(applied.count() > 0 || applied.wait(10000));
+        page = std::make_unique<CalendarNotchView>(
+            600, 190,
+            CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, nullptr, &calendar});
+        paintBlack();
+        page->show();
+        ASSERT_TRUE(test::waitUntil([&] { return service.weeks().size() >= 3; }, 10000));
+    }
+    CalendarAgendaPage& agenda() { return *page->agenda(); }
+    // The notch is black behind its pages.
+    void paintBlack()
+    {
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        page->setPalette(palette);
+        page->setAutoFillBackground(true);
+    }
+
+    // The mean brightness of a rectangle of the page's picture.
+    double brightness(const QRectF& rect)
+    {
+        const QImage image = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        int count = 0;
+        for (int y = static_cast<int>(rect.top()); y < static_cast<int>(rect.bottom()); ++y)
+            for (int x = static_cast<int>(rect.left()); x < static_cast<int>(rect.right()); ++x, ++count)
+                sum += qGray(image.pixel(x, y));
+        return count ? sum / count : 0;
+    }
+
+    QTemporaryDir root;
+    test::TempDefaults defaults;
+    ManualClock clock{at(2, 9, 50)};
+    ManualScheduler scheduler{clock};
+    test::SilentSoundPlayer sounds;
+    RecordingAnnouncer announcer;
+    NotchNotificationCenter center{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
+                                   announcer};
+    CalendarService service{clock, scheduler, *defaults, center};
+    std::unique_ptr<CalendarNotchView> page;
+    const QString zoom = QStringLiteral("URL:https://acme.zoom.us/j/42\r\n");
+};
+
+TEST_F(CalendarAgendaPageTest, TodayShowsTheMeetingCardOverTheListAndTheSlot)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30), zoom);
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0));
+    writeEvent(QStringLiteral("Lunch"), at(2, 12, 30), at(2, 13, 0));
+    writeAllDay(QStringLiteral("Holiday"), QDate(2026, 3, 2));
+    showPage();
+    ASSERT_TRUE(page->showsAgenda());
+    const auto day = agenda().day();
+    EXPECT_EQ(agenda().content(day), CalendarAgendaPage::Content::Card);
+    ASSERT_EQ(day.listEvents.size(), 2u);
+    EXPECT_EQ(agenda().cardRect(day).height(), 60);
+    EXPECT_EQ(day.agenda.allDayToday.size(), 1u);
+    EXPECT_EQ(day.newEventStart, at(2, 13, 0));
+    EXPECT_EQ(day.busyDays.size(), 1);
+
+    // The card is a lighter panel with the white Join pill; the list rows and the slot lie below it.
+    const QRectF card = agenda().cardRect(day);
+    const QRectF join = agenda().joinRect(day);
+    EXPECT_GT(brightness(card.adjusted(2, 2, -card.width() / 2, -card.height() + 6)), 8);
+    EXPECT_GT(brightness(QRectF(join.left() + 2, join.top() + 8, 3, 8)), 240);
+    EXPECT_GT(agenda().slotRect(day).top(), agenda().rowRect(day, 1).bottom());
+    EXPECT_GT(brightness(agenda().rowRect(day, 0)), 3);
+
+    // The minute tick runs while the page shows, and not once it is hidden.
+    EXPECT_TRUE(agenda().isMinuteTickArmed());
+    page->hide();
+    EXPECT_FALSE(agenda().isMinuteTickArmed());
+    EXPECT_FALSE(agenda().isSliding());
+}
+
+TEST_F(CalendarAgendaPageTest, KeysWalkTheFocusAndAnnounceIt)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0), QStringLiteral("LOCATION:Room 4\r\n"));
+    writeEvent(QStringLiteral("Lunch"), at(2, 12, 30), at(2, 13, 0));
+    showPage();
+    const QString review = agenda().day().listEvents.front().id;
+
+    EXPECT_FALSE(agenda().handleKey(CalendarKey::Escape));
+    EXPECT_TRUE(agenda().handleKey(CalendarKey::Down));
+    EXPECT_EQ(agenda().focus().selectedID, review);
+    auto day = agenda().day();
+    EXPECT_EQ(agenda().cardRect(day).height(), 66);
+    EXPECT_EQ(announcer.said.back().left(14), QStringLiteral("Showing Review"));
+    EXPECT_TRUE(agenda().handleKey(CalendarKey::Down));
+    const int said = static_cast<int>(announcer.said.size());
+    EXPECT_TRUE(agenda().handleKey(CalendarKey::Down));
+    EXPECT_EQ(announcer.said.size(), said) << "down on the last row says nothing";
+    EXPECT_TRUE(agenda().handleKey(CalendarKey::Up));
+    EXPECT_TRUE(agenda().handleKey(CalendarKey::Up));
+    EXPECT_EQ(agenda().focus().selectedID, std::nullopt);
+    EXPECT_EQ(announcer.said.back(), QStringLiteral("Showing next up"));
+
+    // The focused event ends and drops out of the list: the focus clears without a word.
+    agenda().toggleFocus(review);
+    const int before = static_cast<int>(announcer.said.size());
+    clock.setNow(at(2, 12, 1));
+    scheduler.advance(0);
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    service.refresh();
+    ASSERT_TRUE(applied.wait(10000));
+    EXPECT_EQ(agenda().focus().selectedID, std::nullopt);
+    EXPECT_EQ(announcer.said.size(), before);
+}
+
+TEST_F(CalendarAgendaPageTest, EmptyAndTomorrowStatesByDay)
+{
+    writeEvent(QStringLiteral("Early"), at(2, 8, 0), at(2, 9, 0));
+    writeEvent(QStringLiteral("Tomorrow call"), at(3, 10, 0), at(3, 11, 0));
+    writeAllDay(QStringLiteral("Trip"), QDate(2026, 3, 4));
+    showPage();
+    auto day = agenda().day();
+    EXPECT_EQ(agenda().content(day), CalendarAgendaPage::Content::Empty);
+    EXPECT_EQ(agenda().emptyTitle(day), QStringLiteral("No more events today"));
+
+    defaults->set(QStringLiteral("calendar.range"), QStringLiteral("todayAndTomorrow"));
+    day = agenda().day();
+    EXPECT_EQ(agenda().content(day), CalendarAgendaPage::Content::TomorrowOnly);
+    EXPECT_TRUE(agenda().slotRect(day).isNull());
+    EXPECT_EQ(day.listEvents.size(), 1u);
+    agenda().toggleFocus(day.listEvents.front().id);
+    EXPECT_EQ(agenda().content(agenda().day()), CalendarAgendaPage::Content::Card);
+
+    struct Case {
+        int day;
+        QString title;
+    };
+    for (const Case& c : {Case{4, QStringLiteral("No timed events")}, Case{5, QStringLiteral("No events")}}) {
+        agenda().select(at(c.day, 0, 0));
+        day = agenda().day();
+        EXPECT_EQ(agenda().content(day), CalendarAgendaPage::Content::Empty);
+        EXPECT_EQ(agenda().emptyTitle(day), c.title);
+    }
+    // Three weeks on, nothing is read yet: the day stays blank.
+    agenda().stepWeeks(3);
+    day = agenda().day();
+    EXPECT_FALSE(day.loaded);
+    EXPECT_EQ(agenda().content(day), CalendarAgendaPage::Content::Blank);
+    scheduler.advance(1);
+    EXPECT_LT(brightness(agenda().dayRect()), 0.5);
+}
+
+TEST_F(CalendarAgendaPageTest, DaySelectionAndSteps)
+{
+    showPage();
+    agenda().select(at(4, 15, 0));
+    EXPECT_EQ(agenda().selection(), at(4, 0, 0));
+    EXPECT_FALSE(agenda().isBackward());
+    EXPECT_TRUE(agenda().isSliding());
+    // A week step from a picked Wednesday lands on Wednesdays; the same day again changes nothing.
+    agenda().stepWeeks(-1);
+    EXPECT_EQ(agenda().selection(), at(4, 0, 0).addDays(-7));
+    EXPECT_TRUE(agenda().isBackward());
+    agenda().select(at(4, 0, 0).addDays(-7));
+    EXPECT_TRUE(agenda().isBackward());
+    // Today stores no selection; the page follows today across midnight.
+    agenda().select(at(2, 23, 0));
+    EXPECT_EQ(agenda().selection(), std::nullopt);
+    clock.setNow(at(3, 0, 1));
+    EXPECT_EQ(agenda().day().shownDay, at(3, 0, 0));
+    scheduler.advance(1);
+    EXPECT_FALSE(agenda().isSliding());
+}
+
+TEST_F(CalendarAgendaPageTest, ComposerHidesTheCardAndAddsIntoTheCollection)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
+    showPage();
+    auto day = agenda().day();
+    const QRectF card = agenda().cardRect(day);
+    const double cardLight = brightness(card.adjusted(4, 4, -4, -4));
+    agenda().startComposing(*day.newEventStart);
+    EXPECT_EQ(agenda().content(agenda().day()), CalendarAgendaPage::Content::Composer);
+    ASSERT_TRUE(agenda().composer()->isVisible());
+    EXPECT_LT(brightness(QRectF(card.right() - 60, card.top() + 36, 50, 6)), cardLight);
+    // The arrows belong to the composer's field; Escape closes it.
+    EXPECT_FALSE(agenda().handleKey(CalendarKey::Down));
+
+    agenda().composer()->titleField()->setText(QStringLiteral("<b>Design</b> review"));
+    Q_EMIT agenda().composer()->titleField()->textEdited(agenda().composer()->titleField()->text());
+    QSignalSpy applied(&service, &CalendarService::readApplied);
+    agenda().addComposedEvent();
+    EXPECT_EQ(agenda().composing(), std::nullopt);
+    EXPECT_EQ(announcer.said.back(), QStringLiteral("Event added"));
+    const QStringList files = QDir(collection()).entryList({QStringLiteral("*.ics")});
+    EXPECT_EQ(files.size(), 2);
+    ASSERT_TRUE(applied.count() > 0 || applied.wait(10000));
+    day = agenda().day();
+    ASSERT_EQ(day.listEvents.size(), 1u);
+    EXPECT_EQ(day.listEvents.front().title, QStringLiteral("<b>Design</b> review"));
+    EXPECT_EQ(day.listEvents.front().start, at(2, 10, 30));
+}
+
+TEST_F(CalendarAgendaPageTest, FailedAddKeepsTheTitleAndStart)
+{
+    // A chosen root without any collection can be read but not written into.
+    QTemporaryDir bare;
+    defaults->set(QStringLiteral("calendar.folders"), QStringList{bare.path()});
+    showPage();
+    ASSERT_EQ(service.access(), CalendarAccess::Granted);
+    agenda().startComposing(at(2, 14, 0));
+    agenda().composer()->titleField()->setText(QStringLiteral("Retro"));
+    Q_EMIT agenda().composer()->titleField()->textEdited(QStringLiteral("Retro"));
+    agenda().addComposedEvent();
+    ASSERT_TRUE(agenda().composing());
+    EXPECT_EQ(agenda().composing()->title, QStringLiteral("Retro"));
+    EXPECT_EQ(agenda().composing()->start, at(2, 14, 0));
+    EXPECT_EQ(agenda().composeMessage(), QStringLiteral("Couldn’t add the event."));
+    EXPECT_EQ(agenda().composer()->titleField()->text(), QStringLiteral("Retro"));
+    EXPECT_TRUE(agenda().handleKey(CalendarKey::Escape));
+    EXPECT_EQ(agenda().composing(), std::nullopt);
+}
+
+TEST_F(CalendarAgendaPageTest, WithoutFoldersThePromptOffersToChooseThem)
+{
+    defaults->remove(QStringLiteral("calendar.folders"));
+    page = std::make_unique<CalendarNotchView>(
+        600, 190,
+        CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, nullptr, &calendar});
+    paintBlack();
+    page->show();
+    service.updateAccess();
+    EXPECT_FALSE(page->showsAgenda());
+    EXPECT_FALSE(agenda().isVisible());
+    EXPECT_FALSE(agenda().isMinuteTickArmed());
+    const QRectF button = page->promptButtonRect();
+    ASSERT_FALSE(button.isNull());
+    EXPECT_GT(brightness(QRectF(button.left() + 3, button.top() + 8, 3, 8)), 240);
+    QSignalSpy asked(&service, &CalendarService::accessRequested);
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, button.center().toPoint());
+    EXPECT_EQ(asked.count(), 1);
+}
+
+} // namespace
+} // namespace lumrik

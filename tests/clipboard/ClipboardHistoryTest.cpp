@@ -1,0 +1,395 @@
+#include "FakeClipboardMonitor.h"
+
+#include "app/AppNotifications.h"
+#include "clipboard/ClipboardHistory.h"
+#include "clipboard/ClipboardScreenShare.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Scheduler.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+using lumrik::test::FakeClipboardMonitor;
+
+namespace {
+
+const QDateTime kStart = QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+
+ClipboardItem dated(const char* text, int minutesAgo, bool pinned = false)
+{
+    ClipboardItem item = ClipboardItem::forText(QString::fromUtf8(text), kStart.addSecs(-60 * minutesAgo));
+    item.isPinned = pinned;
+    return item;
+}
+
+QStringList strings(std::initializer_list<const char*> list)
+{
+    QStringList result;
+    for (const char* text : list)
+        result.append(QString::fromUtf8(text));
+    return result;
+}
+
+QStringList texts(const QList<ClipboardItem>& items)
+{
+    QStringList result;
+    for (const ClipboardItem& item : items)
+        result.append(item.kind == ClipboardItem::Kind::Url ? item.url.toString() : item.text);
+    return result;
+}
+
+// A history over a fake clipboard, a manual clock and scheduler; image inspections wait for the test.
+struct HistoryFixture : ::testing::Test {
+    FakeClipboardMonitor monitor;
+    ManualClock clock{kStart};
+    ManualScheduler scheduler{clock};
+    NotificationCenter center;
+    bool suspended = false;
+    bool watcher = false;
+    bool guardOn = true;
+    ClipboardScreenShare guard{[this] { return watcher; }, [this] { return guardOn; }};
+    std::vector<std::function<void()>> pendingInspections;
+    ClipboardHistory history{
+        {monitor, scheduler, clock, &guard, [this] { return suspended; }, &center,
+         [this](QObject*, const QByteArray& bytes, std::function<void(ClipboardItem::ImageInspection)> done) {
+             pendingInspections.push_back([bytes, done] { done(ClipboardItem::inspectImage(bytes)); });
+         }}};
+    QList<ClipboardItem> captured;
+
+    void SetUp() override
+    {
+        history.onCapture = [this](const ClipboardItem& item) { captured.append(item); };
+        history.setEnabled(true);
+    }
+    void tick() { scheduler.advance(ClipboardHistory::kTickDelay); }
+};
+
+} // namespace
+
+TEST(ClipboardHistoryRules, ClampedLimit)
+{
+    const std::pair<int, int> cases[] = {{5, 10},  {10, 10}, {15, 15}, {20, 20},
+                                         {30, 30}, {31, 30}, {0, 10},  {-4, 10}};
+    for (const auto& [size, limit] : cases)
+        EXPECT_EQ(ClipboardHistory::clampedLimit(size), limit) << size;
+}
+
+TEST(ClipboardHistoryRules, MergeOrderAndTrim)
+{
+    // The same text again: one entry, on top of its group, with the new date and id, keeping its pin.
+    const QList<ClipboardItem> list{dated("b", 1, true), dated("a", 2), dated("c", 3)};
+    ClipboardItem again = dated("c", 0);
+    const QList<ClipboardItem> merged = ClipboardHistory::merged(again, list, 30);
+    EXPECT_EQ(texts(merged), (strings({"b", "c", "a"})));
+    EXPECT_EQ(merged[1].id, again.id);
+    const QList<ClipboardItem> repinned = ClipboardHistory::merged(dated("b", 0), list, 30);
+    EXPECT_EQ(texts(repinned), (strings({"b", "a", "c"})));
+    EXPECT_TRUE(repinned[0].isPinned);
+
+    // Pinned first, each group newest first, stable for equal dates.
+    const QList<ClipboardItem> order{dated("u1", 5), dated("p1", 9, true), dated("u2", 1), dated("u3", 5),
+                                     dated("p2", 2, true)};
+    EXPECT_EQ(texts(ClipboardHistory::ordered(order)), (strings({"p2", "p1", "u2", "u1", "u3"})));
+
+    // Size 10 with 10 pins: a new copy is dropped at once.
+    QList<ClipboardItem> pins;
+    for (int i = 0; i < 10; ++i)
+        pins.append(dated(QStringLiteral("p%1").arg(i).toUtf8().constData(), i + 1, true));
+    EXPECT_EQ(texts(ClipboardHistory::merged(dated("new", 0), pins, 10)), texts(pins));
+    // Lowering the size keeps the pins and the newest unpinned, order unchanged.
+    QList<ClipboardItem> mixed =
+        ClipboardHistory::ordered({dated("p", 30, true), dated("n1", 1), dated("n2", 2), dated("n3", 3)});
+    EXPECT_EQ(texts(ClipboardHistory::trimmed(mixed, 3)), (strings({"p", "n1", "n2"})));
+}
+
+TEST(ClipboardHistoryRules, Exclusion)
+{
+    const auto offer = [](QStringList targets, QString source = {}, QString hint = {}) {
+        ClipboardContent content;
+        content.targets = std::move(targets);
+        content.source = std::move(source);
+        content.passwordManagerHint = std::move(hint);
+        return content;
+    };
+    const QStringList text{QStringLiteral("UTF8_STRING")};
+    const struct {
+        ClipboardContent offer;
+        bool excluded;
+    } cases[] = {
+        {offer({}), true},
+        {offer(text), false},
+        {offer(text + QStringList{QStringLiteral("org.nspasteboard.ConcealedType")}), true},
+        {offer(text + QStringList{QStringLiteral("org.nspasteboard.TransientType")}), true},
+        {offer(text + QStringList{QStringLiteral("org.nspasteboard.AutoGeneratedType")}), true},
+        {offer(text + QStringList{QStringLiteral("com.agilebits.onepassword")}), true},
+        {offer(text + QStringList{QStringLiteral("de.petermaurer.TransientPasteboardType")}), true},
+        {offer(text + QStringList{QStringLiteral("Pasteboard generator type")}), true},
+        {offer(text, {}, QStringLiteral("secret")), true},
+        {offer(text, {}, QStringLiteral("accepted")), false},
+        {offer(text, QStringLiteral("org.keepassxc.keepassxc")), true},
+        {offer(text, QStringLiteral("xterm KeePassXC")), true},
+        {offer(text, QStringLiteral("bitwarden Bitwarden")), true},
+        {offer(text, QStringLiteral("xterm XTerm")), false},
+        {offer(text, QStringLiteral("com.apple.passwords")), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClipboardHistory::isExcluded(c.offer), c.excluded)
+            << c.offer.targets.join(u',').toStdString() << " " << c.offer.source.toStdString();
+}
+
+TEST_F(HistoryFixture, AChangeArmsOneLookThatTakesTheLatestCopy)
+{
+    EXPECT_FALSE(history.isTickPending());
+    monitor.copyText(QStringLiteral("one"));
+    monitor.copyText(QStringLiteral("two"));
+    monitor.copyText(QStringLiteral("three"));
+    EXPECT_TRUE(history.isTickPending());
+    EXPECT_EQ(monitor.reads, 0);
+    tick();
+    EXPECT_EQ(monitor.reads, 1);
+    EXPECT_EQ(texts(history.items()), (strings({"three"})));
+    EXPECT_EQ(captured.size(), 1);
+    EXPECT_FALSE(history.isTickPending());
+    // Nothing changes: nothing runs.
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST_F(HistoryFixture, ExcludedCopiesLeaveNoTrace)
+{
+    monitor.copyText(QStringLiteral("hunter2"),
+                     {QStringLiteral("UTF8_STRING"), QStringLiteral("x-kde-passwordManagerHint")});
+    ClipboardContent hinted;
+    hinted.targets = {QStringLiteral("UTF8_STRING"), QStringLiteral("x-kde-passwordManagerHint")};
+    hinted.passwordManagerHint = QStringLiteral("secret");
+    hinted.text = QStringLiteral("hunter2");
+    monitor.copy(hinted);
+    tick();
+    monitor.copyText(QStringLiteral("hunter2"), {QStringLiteral("UTF8_STRING")},
+                     QStringLiteral("xterm KeePassXC"));
+    tick();
+    EXPECT_TRUE(history.items().isEmpty());
+    EXPECT_TRUE(captured.isEmpty());
+    // The same text from elsewhere is kept.
+    monitor.copyText(QStringLiteral("hunter2"), {QStringLiteral("UTF8_STRING")},
+                     QStringLiteral("xterm XTerm"));
+    tick();
+    EXPECT_EQ(texts(history.items()), (strings({"hunter2"})));
+}
+
+TEST_F(HistoryFixture, ReadPicksFilesThenImageOrTextByTheRules)
+{
+    const QByteArray png = [] {
+        QImage image(QSize(4, 3), QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }();
+    ClipboardContent all;
+    all.targets = {QStringLiteral("text/uri-list"), QStringLiteral("UTF8_STRING"),
+                   QStringLiteral("image/png")};
+    all.fileUrls = {QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))};
+    all.text = QStringLiteral("words");
+    all.image = png;
+    all.imageType = QStringLiteral("image/png");
+    monitor.copy(all);
+    tick();
+    ASSERT_EQ(history.items().size(), 1);
+    EXPECT_EQ(history.items()[0].kind, ClipboardItem::Kind::Files);
+
+    // An image beside a link is the copy; beside ordinary text the text is.
+    ClipboardContent linked = all;
+    linked.fileUrls.clear();
+    linked.text = QStringLiteral("https://example.com/pic");
+    monitor.copy(linked);
+    tick();
+    ASSERT_EQ(pendingInspections.size(), 1u);
+    pendingInspections[0]();
+    EXPECT_EQ(history.items()[0].kind, ClipboardItem::Kind::Image);
+    EXPECT_EQ(history.items()[0].pixelSize, QSizeF(4, 3));
+    ClipboardContent worded = linked;
+    worded.text = QStringLiteral("a caption");
+    monitor.copy(worded);
+    tick();
+    EXPECT_EQ(history.items()[0].kind, ClipboardItem::Kind::Text);
+    // Too long or blank text gives way to the image.
+    ClipboardContent tooLong = worded;
+    tooLong.text.reset();
+    tooLong.textTooLong = true;
+    monitor.copy(tooLong);
+    tick();
+    EXPECT_EQ(pendingInspections.size(), 2u);
+}
+
+TEST_F(HistoryFixture, ClearingDuringAnImageInspectionDropsTheImage)
+{
+    ClipboardContent image;
+    image.targets = {QStringLiteral("image/png")};
+    image.image = QByteArray("not really a picture");
+    image.imageType = QStringLiteral("image/png");
+    monitor.copy(image);
+    tick();
+    ASSERT_EQ(pendingInspections.size(), 1u);
+    history.clear();
+    pendingInspections[0]();
+    EXPECT_TRUE(history.items().isEmpty());
+    EXPECT_TRUE(captured.isEmpty());
+}
+
+TEST_F(HistoryFixture, CopyBackWritesWithoutRecordingAndConfirmsFor1200ms)
+{
+    monitor.copyText(QStringLiteral("first"));
+    tick();
+    clock.advance(60);
+    monitor.copyText(QStringLiteral("https://example.com/"));
+    tick();
+    ASSERT_EQ(texts(history.items()), (strings({"https://example.com/", "first"})));
+    const ClipboardItem first = history.items()[1];
+    clock.advance(60);
+    history.copy(first);
+    ASSERT_TRUE(monitor.written);
+    EXPECT_EQ(monitor.written->text(), QStringLiteral("first"));
+    EXPECT_EQ(texts(history.items()), (strings({"first", "https://example.com/"})));
+    EXPECT_EQ(history.items()[0].id, first.id);
+    EXPECT_EQ(history.confirmedItemID(), first.id);
+    tick(); // the own write is seen and passed over
+    EXPECT_EQ(monitor.reads, 2);
+    EXPECT_EQ(history.items().size(), 2);
+    EXPECT_EQ(captured.size(), 2);
+
+    // A second copy-back moves the flag; it lasts 1.2 s from then.
+    const ClipboardItem link = history.items()[1];
+    history.copy(link);
+    EXPECT_TRUE(monitor.written->hasUrls());
+    EXPECT_EQ(monitor.written->urls(), QList<QUrl>{link.url});
+    EXPECT_EQ(monitor.written->text(), QStringLiteral("https://example.com/"));
+    scheduler.advance(1.1);
+    EXPECT_EQ(history.confirmedItemID(), link.id);
+    scheduler.advance(0.2);
+    EXPECT_FALSE(history.confirmedItemID());
+}
+
+TEST_F(HistoryFixture, FilesGoBackAsUriListAndGnomeCopiedFiles)
+{
+    history.copy(ClipboardItem::forFiles({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.txt"))}, kStart));
+    EXPECT_EQ(monitor.written->data(QStringLiteral("text/uri-list")),
+              QByteArray("file:///tmp/a%20b.txt\r\n"));
+    EXPECT_EQ(monitor.written->data(QStringLiteral("x-special/gnome-copied-files")),
+              QByteArray("copy\nfile:///tmp/a%20b.txt"));
+}
+
+TEST_F(HistoryFixture, CopyTextRecordsAndConfirms)
+{
+    history.copyText(QStringLiteral("result"));
+    ASSERT_EQ(history.items().size(), 1);
+    EXPECT_EQ(history.confirmedItemID(), history.items()[0].id);
+    EXPECT_EQ(captured.size(), 1);
+    tick();
+    EXPECT_EQ(monitor.reads, 0);
+}
+
+TEST_F(HistoryFixture, SwitchingOffEmptiesEverythingAndOnIgnoresWhatIsThere)
+{
+    monitor.copyText(QStringLiteral("kept"));
+    tick();
+    history.togglePin(history.items()[0].id);
+    ASSERT_TRUE(history.items()[0].isPinned);
+    monitor.copyText(QStringLiteral("pending"));
+    history.setEnabled(false);
+    EXPECT_TRUE(history.items().isEmpty());
+    EXPECT_FALSE(history.isTickPending());
+    history.setEnabled(true);
+    tick();
+    EXPECT_TRUE(history.items().isEmpty());
+    EXPECT_EQ(monitor.reads, 1);
+}
+
+TEST_F(HistoryFixture, PausedWhileSuspendedAndOneLookAfter)
+{
+    suspended = true;
+    center.post(AppNotifications::systemActivityChanged());
+    monitor.copyText(QStringLiteral("a"));
+    monitor.copyText(QStringLiteral("b"));
+    EXPECT_FALSE(history.isTickPending());
+    suspended = false;
+    center.post(AppNotifications::systemActivityChanged());
+    EXPECT_EQ(texts(history.items()), (strings({"b"})));
+    EXPECT_EQ(monitor.reads, 1);
+}
+
+TEST_F(HistoryFixture, PinsClearUnpinnedAndLimit)
+{
+    for (const char* text : {"a", "b", "c"}) {
+        monitor.copyText(QString::fromLatin1(text));
+        tick();
+        clock.advance(1);
+    }
+    history.togglePin(history.items()[2].id); // "a"
+    EXPECT_EQ(texts(history.items()), (strings({"a", "c", "b"})));
+    history.copyText(QStringLiteral("d"));
+    history.clearUnpinned();
+    EXPECT_EQ(texts(history.items()), (strings({"a"})));
+    // A running confirmation stays in place.
+    EXPECT_TRUE(history.confirmedItemID());
+    history.setLimit(5);
+    EXPECT_EQ(history.limit(), 10);
+}
+
+TEST(ScreenCaptureHold, HoldsTwoSecondsAfterTheWatcherGoes)
+{
+    ScreenCaptureHold hold;
+    const auto at = [](double s) { return kStart.addMSecs(static_cast<qint64>(s * 1000)); };
+    const struct {
+        double time;
+        bool watcher;
+        bool captured;
+    } steps[] = {{0, false, false}, {1, true, true},    {2, false, true},    {3.5, true, true},
+                 {4, false, true},  {5.9, false, true}, {6.0, false, false}, {7, false, false}};
+    for (const auto& s : steps)
+        EXPECT_EQ(hold.update(s.watcher, at(s.time)), s.captured) << s.time;
+}
+
+TEST(ClipboardScreenShare, HidesOncePerHidingAndFollowsItsSwitch)
+{
+    bool watcher = true;
+    bool on = true;
+    ClipboardScreenShare guard([&] { return watcher; }, [&] { return on; });
+    int hides = 0;
+    guard.onHide = [&] { ++hides; };
+    guard.poll(kStart);
+    guard.poll(kStart.addSecs(1));
+    EXPECT_TRUE(guard.hidesClipboard());
+    EXPECT_EQ(hides, 1);
+    watcher = false;
+    guard.poll(kStart.addSecs(2));
+    watcher = true;
+    guard.poll(kStart.addSecs(3));
+    EXPECT_EQ(hides, 1);
+    on = false;
+    EXPECT_FALSE(guard.hidesClipboard());
+    guard.poll(kStart.addSecs(4));
+    EXPECT_FALSE(guard.isCaptured());
+    on = true;
+    guard.poll(kStart.addSecs(5));
+    EXPECT_EQ(hides, 2);
+
+    ClipboardScreenShare blind(std::nullopt, [] { return true; });
+    blind.poll(kStart);
+    EXPECT_FALSE(blind.hidesClipboard());
+}
+
+TEST_F(HistoryFixture, CopiesWhileHiddenAreKept)
+{
+    watcher = true;
+    monitor.copyText(QStringLiteral("shared"));
+    tick();
+    EXPECT_TRUE(guard.hidesClipboard());
+    EXPECT_EQ(texts(history.items()), (strings({"shared"})));
+}

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The calendar page of the open notch, driven as a user would: a calendar folder (vdir layout) holds today's
+# meeting and two more events. Hovering opens the notch on the calendar page without taking the keyboard
+# from the terminal; keys only reach the page after a click into it: Down walks the focus, Shift+Down passes
+# on, keypad Down counts, Escape clears. Sideways wheel clicks (buttons 6 and 7) step one day at most per
+# quarter second. A click on an empty day opens the composer; the typed event lands as an .ics file in the
+# collection (and khal lists it when installed). Screenshots in calendar_page/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/calendar_page
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+lines() { grep -c "$1" "$log" || true; }
+
+calendars=$XDG_DATA_HOME/calendars
+mkdir -p "$calendars/work"
+printf 'Work\n' >"$calendars/work/displayname"
+printf '#3478F6\n' >"$calendars/work/color"
+event() { # uid title start end [extra]
+    printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\nSUMMARY:%s\r\nDTSTART:%s\r\nDTEND:%s\r\n%sEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+        "$1" "$2" "$3" "$4" "${5:-}" >"$calendars/work/$1.ics"
+}
+# Today's events stay today: the fixture is laid from the start of the current hour, at most until 22:30.
+base=$(date -u +%Y-%m-%dT%H:00:00)
+[ "$(date -u +%H)" -gt 19 ] && base=$(date -u +%Y-%m-%dT19:00:00)
+at() { date -u -d "$base UTC + $1 minutes" +%Y%m%dT%H%M%SZ; }
+event sync 'Design sync' "$(at 60)" "$(at 90)" $'LOCATION:https://acme.zoom.us/j/123456789\r\n'
+event review '<b>Review</b> & plan' "$(at 120)" "$(at 150)"
+event retro 'Retro' "$(at 170)" "$(at 200)"
+printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "onboardingCompleted": true\n}\n' \
+    "$calendars" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+openbox >"$work/openbox.log" 2>&1 &
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#808080'
+start_terminal calendar-terminal "cat > /dev/null"
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
+sleep 1
+
+xdotool mousemove 960 300
+xdotool mousemove 1010 18
+wait_for grep -q 'Calendar page shown at' "$log" || fail_with_shot "hovering did not open the calendar page"
+# The page grows with the notch: its place is the last one logged once the notch stands still.
+sleep 1.5
+read -r px py pw ph < <(grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //')
+echo "page at $px,$py ${pw}x$ph"
+shot today
+[ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
+# The card (a lighter panel) and the Join pill (white) stand right of the date column.
+brightness() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
+day_x=$((px + 16 + 112 + 18))
+day_y=$((py + 6 + 35 + 6))
+[ "$(brightness 200 20 "$day_x" "$((day_y + 5))")" -gt 8 ] || fail_with_shot "no event card on today"
+
+# Keys before any click go to the terminal, not to the page.
+xdotool key Down
+sleep 0.5
+[ "$(lines 'Calendar page focus')" -eq 0 ] || fail_with_shot "a key reached the page before the user clicked into it"
+
+# A click into the date column hands the notch the keyboard.
+xdotool mousemove "$((px + 40))" "$((py + 30))" click 1
+wait_for sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $notch ]" ||
+    fail_with_shot "a click into the page did not give the notch the keyboard"
+xdotool key Down
+wait_for grep -q 'Calendar page focus 1' "$log" || fail_with_shot "Down did not focus the first row"
+sleep 0.6
+shot focused
+xdotool key shift+Down
+sleep 0.4
+[ "$(lines 'Calendar page focus')" -eq 1 ] || fail_with_shot "Shift+Down reached the page"
+xdotool key KP_Down
+wait_for grep -q 'Calendar page focus 2' "$log" || fail_with_shot "keypad Down did not count"
+xdotool key Escape
+wait_for grep -q 'Calendar page focus 0' "$log" || fail_with_shot "Escape did not clear the focus"
+
+# Sideways wheel: a burst of button 7 steps one day; after a pause button 6 steps back.
+mid_x=$((day_x + 80))
+mid_y=$((day_y + 40))
+xdotool mousemove "$mid_x" "$mid_y"
+xdotool click --repeat 3 --delay 40 7
+wait_for grep -q 'Calendar page shows' "$log" || fail_with_shot "wheel button 7 did not step a day"
+sleep 0.5
+[ "$(lines 'Calendar page shows')" -eq 1 ] || fail_with_shot "a burst of wheel clicks stepped more than one day"
+tomorrow=$(date -u -d "$base UTC + 1 day" +%Y-%m-%d)
+grep -q "Calendar page shows \"$tomorrow\"" "$log" || fail_with_shot "button 7 did not go to the next day"
+xdotool click 6
+wait_for sh -c "[ \$(grep -c 'Calendar page shows' '$log') -eq 2 ]" || fail_with_shot "wheel button 6 did not step back"
+
+# Two weeks on, an empty day (the next-week chevron, twice): a click opens the composer; typing goes into
+# its title.
+next_week_x=$((px + pw - 16 - 11))
+next_week_y=$((py + 6 + 17))
+xdotool mousemove "$next_week_x" "$next_week_y" click 1
+sleep 0.5
+xdotool mousemove "$next_week_x" "$next_week_y" click 1
+two_weeks=$(date -u -d "$base UTC + 14 days" +%Y-%m-%d)
+wait_for grep -q "Calendar page shows \"$two_weeks\"" "$log" || fail_with_shot "the next-week chevron did not step two weeks"
+sleep 1
+xdotool mousemove "$mid_x" "$((day_y + 50))" click 1
+wait_for grep -q 'Calendar composer opened' "$log" || fail_with_shot "a click on the empty day did not open the composer"
+sleep 0.5
+xdotool type --delay 30 'Journey review'
+sleep 0.3
+shot composer
+xdotool key Return
+wait_for sh -c "grep -lq 'SUMMARY:Journey review' '$calendars'/work/*.ics" || fail_with_shot "the event was not written"
+added=$(grep -l 'SUMMARY:Journey review' "$calendars"/work/*.ics)
+grep -q 'BEGIN:VEVENT' "$added" || fail "the written file is no event"
+ls -a "$calendars/work" | grep -v -e '\.ics$' -e '^\.\.\?$' -e displayname -e color && fail "a temporary file was left behind"
+wait_for grep -q 'Calendar composer closed' "$log" || fail_with_shot "the composer stayed open after adding"
+sleep 1
+shot added
+
+if command -v khal >/dev/null; then
+    mkdir -p "$XDG_CONFIG_HOME/khal" "$XDG_DATA_HOME/khal"
+    printf '[calendars]\n[[work]]\npath = %s\n[locale]\ntimeformat = %%H:%%M\ndateformat = %%Y-%%m-%%d\nlongdateformat = %%Y-%%m-%%d\ndatetimeformat = %%Y-%%m-%%d %%H:%%M\nlongdatetimeformat = %%Y-%%m-%%d %%H:%%M\n[sqlite]\npath = %s\n' \
+        "$calendars/work" "$XDG_DATA_HOME/khal/khal.db" >"$XDG_CONFIG_HOME/khal/config"
+    khal list today 30d >"$out/khal.txt" 2>&1 || fail "khal list failed: $(cat "$out/khal.txt")"
+    grep -q 'Journey review' "$out/khal.txt" || fail "khal does not list the added event: $(cat "$out/khal.txt")"
+fi
+
+# Leaving closes the notch, and it hands the keyboard back.
+xdotool mousemove 960 700
+wait_for -t 10 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" != $notch ]" ||
+    fail_with_shot "the notch kept the keyboard after closing"
+grep -q 'Review</b>' "$log" && fail "an event title was logged"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+echo "calendar page journey passed; screenshots in $out"

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The clipboard page on a real desktop (openbox, a terminal that has the keyboard): texts copied in other
+# programs (xclip, xsel) are listed on the page of the open notch; a click on a row puts that text back
+# on the clipboard; pinning one and Clear leave only the pinned one; a copy in a password manager's window
+# is never kept. Nothing takes the keyboard, and nothing copied is written to disk.
+# Screenshots in clipboard_journey/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/clipboard_journey
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+# Mean brightness (0...1) of a region of the screen: brightness W H X Y
+brightness() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -colorspace Gray -format '%[fx:mean]' info:; }
+# The list column holds text (white on black) in a band of rows: has_rows Y HEIGHT
+has_rows() { awk -v m="$(brightness 250 "$2" 930 "$1")" 'BEGIN { exit !(m > 0.03) }'; }
+clip() { xclip -selection clipboard -o 2>/dev/null; }
+
+# Only the clipboard page: opening the notch shows it.
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": true\n}\n' \
+    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+openbox >"$work/openbox.log" 2>&1 &
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#808080'
+start_terminal clipboard-terminal "cat > /dev/null"
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
+sleep 1
+
+# Copies in other programs, each given time to be seen (one look 0.75 s after a change).
+copy() { printf '%s' "$1" | xclip -selection clipboard; wait_for -t 10 sh -c "[ \"\$(xclip -selection clipboard -o)\" = '$1' ]"; sleep 1.2; }
+copy 'alpha from xclip'
+printf '%s' 'beta from xsel' | xsel --clipboard --input
+sleep 1.2
+copy 'https://example.com/gamma'
+
+# A copy made in a password manager's window is not kept, even though the terminal is activated at once.
+xterm -class KeePassXC -geometry 40x5+900+640 -title vault -e sh -c "printf 'hunter2-secret' | xclip -selection clipboard -i -l 1; sleep 30" &
+vault=$!
+sleep 2
+xdotool mousemove 300 720 click 1
+sleep 1.2
+kill "$vault" 2>/dev/null || true
+
+# Open the notch by hovering; the clipboard page lists the three copies.
+xdotool mousemove 960 300
+xdotool mousemove 1010 18
+wait_for -t 10 has_rows 60 66 || fail_with_shot "the clipboard page shows no rows"
+sleep 1.5
+shot listed
+[ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
+grep -q 'hunter2' "$log" && fail "the password was logged"
+
+# The rows, in the list column right of the card: newest first, 22 points each, below the header.
+row_y() { echo $((42 + 12 + 16 + 6 + 22 * $1 + 11)); }
+row_x=1000
+# A click on the third row (the first copy) puts it back on the clipboard, and no row is added.
+xdotool mousemove "$row_x" "$(row_y 2)"
+sleep 0.3
+xdotool click 1
+wait_for -t 10 sh -c "[ \"\$(xclip -selection clipboard -o)\" = 'alpha from xclip' ]" ||
+    fail_with_shot "a click on the row did not copy it back (clipboard: $(clip))"
+sleep 1.5
+shot copied-back
+has_rows "$(($(row_y 3) - 11))" 20 && fail_with_shot "copying back added a row"
+[ "$(active)" = "$terminal" ] || fail_with_shot "a click on the page took the keyboard (active $(active))"
+
+# Pin the top row (now the copied-back one), then Clear: only the pinned row stays.
+xdotool mousemove "$row_x" "$(row_y 0)"
+sleep 0.3
+# On the 1920-point screen the rows end at x 1183: the pin is at 1125 (58 points before their end),
+# Clear at 1160, at the right end of the header.
+pin_x=1125
+clear_x=1160
+xdotool mousemove "$pin_x" "$(row_y 0)" click 1
+sleep 0.5
+xdotool mousemove "$clear_x" $((42 + 12 + 8)) click 1
+wait_for -t 10 sh -c "! has_rows $(($(row_y 1) - 11)) 44" 2>/dev/null || true
+sleep 1
+shot cleared
+has_rows "$(($(row_y 0) - 11))" 20 || fail_with_shot "Clear removed the pinned row"
+has_rows "$(($(row_y 1) - 11))" 44 && fail_with_shot "Clear left unpinned rows"
+
+# Every copy is read off the GUI thread: the log names what was found (a date with its time, tidy JSON),
+# never the text itself.
+copy 'Dentist tomorrow at 3pm'
+wait_for -t 10 grep -q 'Read \[[0-9a-f]*\]: date with time' "$log" || fail "a copied date was not read"
+copy '{"dentist":[1,2]}'
+wait_for -t 10 grep -q 'Read \[[0-9a-f]*\]: JSON, tidy' "$log" || fail "copied JSON was not read"
+grep -qi 'dentist' "$log" && fail "copied text was logged"
+
+# Nothing copied was written to disk; nothing of it reached the log.
+if grep -rqs -e 'alpha from xclip' -e 'beta from xsel' -e 'hunter2' "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"; then
+    fail "copied text was written to disk"
+fi
+grep -q -e 'alpha from xclip' -e 'hunter2' "$log" && fail "copied text was logged"
+[ "$(active)" = "$terminal" ] || fail_with_shot "the terminal lost the keyboard (active $(active))"
+echo "clipboard journey passed"

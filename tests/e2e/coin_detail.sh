@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# A person opens the notch on the coin page (coins and stocks on separate pages) with the market providers
+# served from the wire samples on 127.0.0.1, on a desktop with openbox and a terminal that has the keyboard:
+#  1. the coin's chart draws itself in the hero band (the line in the market colours);
+#  2. moving the pointer over the chart changes the price readout (scrubbing), leaving restores it;
+#  3. the range buttons under the pointer switch the range: the chart is loaded again and drawn;
+#  4. "Next coin" and "Previous coin" step round the watchlist (the samples price one coin);
+#  5. with the providers gone, a range never loaded says "Chart is offline";
+#  6. leaving closes the notch; the terminal kept the keyboard all along.
+# Screenshots of each step are saved in coin_detail/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/coin_detail
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+
+printf '{\n  "onboardingCompleted": true,\n  "separateCryptoAndStocks": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
+server=$!
+wait_for test -s "$work/port" || fail "the wire sample server did not start"
+for provider in COINBASE KRAKEN DEXSCREENER; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+done
+
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#808080'
+start_terminal coin-terminal "cat > /dev/null"
+term=$terminal_pid
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" "$server" "$term" "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+
+level() { "$magick" "$out/now.png" -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*u)]' info:; }
+# Pixels of the market colours (green or red line and fill) in a region of a fresh screenshot.
+coloured() { # w h x y [file]
+    local file=${5:-$out/now.png}
+    "$magick" "$file" -crop "$1x$2+$3+$4" +repage -fx '(abs(r-g)>0.12||abs(g-b)>0.12)?1:0' -format '%[fx:int(mean*w*h)]' info:
+}
+now() { import -window root "$out/now.png"; }
+is_open() { now; [ "$(level 960 150)" -lt 40 ]; }
+
+xdotool mousemove 960 400
+sleep 0.3
+xdotool mousemove 1010 18
+wait_for is_open || fail_with_shot "hovering did not open the notch"
+xdotool mousemove 1200 200 # inside the notch, beside the chart
+
+# 1. The chart draws in once its data is loaded (0.45 s after opening, then 1 s of drawing).
+chart_drawn() { now; [ "$(coloured 200 70 860 40)" -gt 400 ]; }
+wait_for -t 40 chart_drawn || fail_with_shot "no chart line in the hero band (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+sleep 1.5 # the draw-in and its ping settle
+shot band
+[ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard"
+
+# The readout (left column of the band) and the chart column, from the layout of a 540-point page.
+readout() { # file
+    "$magick" "$1" -crop 150x40+700+95 +repage -format '%#' info:
+}
+# 2. Scrubbing: the readout follows the pointer over the chart.
+rest=$(readout "$out/band.png")
+xdotool mousemove 880 70
+sleep 0.4
+shot scrub-left
+xdotool mousemove 1040 70
+sleep 0.4
+shot scrub-right
+left=$(readout "$out/scrub-left.png")
+right=$(readout "$out/scrub-right.png")
+[ "$left" != "$rest" ] || fail "scrubbing at the left did not change the readout"
+[ "$left" != "$right" ] || fail "moving the pointer across the chart did not change the readout"
+[ "$(coloured 200 70 860 40 "$out/scrub-left.png")" -gt 400 ] || fail "the chart went away while scrubbing"
+xdotool mousemove 1200 200
+sleep 0.4
+shot after-scrub
+[ "$(readout "$out/after-scrub.png")" = "$rest" ] || fail "leaving the chart did not restore the readout"
+
+# 3. The range bar shows under the pointer in the chart column; 1W (third of eight buttons) is picked.
+xdotool mousemove 960 130
+sleep 0.5
+shot range-bar
+requests_before=$(grep -cE 'OHLC|candles' "$work/requests" || true)
+xdotool mousemove 919 128 click 1
+sleep 0.3
+xdotool mousemove 1200 200
+wait_for -t 30 sh -c "[ \$(grep -cE 'OHLC|candles' '$work/requests') -gt $requests_before ]" || fail_with_shot "picking a range loaded no chart"
+wait_for -t 30 chart_drawn || fail_with_shot "no chart after switching the range"
+sleep 1.5
+shot range-1w
+[ "$(readout "$out/range-1w.png")" != "$rest" ] || fail "the readout did not show the week's change"
+
+# 4. The samples price one coin: "Next coin" and "Previous coin" wrap round to it.
+xdotool mousemove 1141 76 click 1
+sleep 0.8
+xdotool mousemove 1104 76 click 1
+sleep 0.8
+xdotool mousemove 1200 200
+sleep 1
+shot stepped
+[ "$(readout "$out/stepped.png")" = "$(readout "$out/range-1w.png")" ] || fail_with_shot "stepping round the one coin changed the readout"
+[ "$(coloured 200 70 860 40 "$out/stepped.png")" -gt 400 ] || fail_with_shot "the chart went away after stepping"
+[ "$(active)" = "$terminal" ] || fail_with_shot "a click in the notch took the keyboard"
+
+# 5. With the providers gone, a range never loaded says "Chart is offline" in place of the chart.
+kill "$server"
+wait "$server" 2>/dev/null || true
+xdotool mousemove 960 130
+sleep 0.5
+xdotool mousemove 947 128 click 1
+sleep 0.3
+xdotool mousemove 1200 200
+notice_shows() { now; [ "$(coloured 200 70 860 40)" -lt 50 ] && "$magick" "$out/now.png" -crop 180x30+870+80 +repage -threshold 20% -format "%[fx:mean>0.01]" info: | grep -q 1; }
+wait_for -t 60 notice_shows || fail_with_shot "no offline notice for a chart that cannot load"
+shot offline
+
+# 6. Leaving closes the notch.
+xdotool mousemove 960 700
+closed() { now; [ "$(level 960 150)" -gt 100 ]; }
+wait_for closed || fail_with_shot "leaving did not close the notch"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+echo "screenshots in $out"

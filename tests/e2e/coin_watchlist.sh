@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The coin watchlist as a user meets it, with prices served from the wire samples (and synthetic ETH and SOL
+# tickers) on 127.0.0.1:
+#  1. The closed notch shows a coin and rolls on to the next one (BTC, then ETH) on its own.
+#  2. Opening the notch shows the crypto page with the coin strip; the keyboard stays where it was.
+#  3. The strip's plus button opens the search panel, which then (and only then) takes the keyboard; typing
+#     "sol" and Return adds Solana; the stored settings list SOL and the strip shows it; the closed panel
+#     hands the keyboard back.
+#  4. A long press on BTC and a drag one place to the right store the new order.
+# Screenshots of each step are kept in coin_watchlist/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/coin_watchlist
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
+hex() { printf '0x%x' "$1"; }
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+# The watchlist is stored as JSON data (base64 of ["BTC","ETH"]).
+printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
+    '  "cryptoCycleInterval": 2,' '  "trackedCryptoIds": {"@data": "WyJCVEMiLCJFVEgiXQ=="}' '}' >"$defaults"
+watchlist() {
+    /usr/bin/python3 -c 'import base64, json, sys
+print(base64.b64decode(json.load(open(sys.argv[1]))["trackedCryptoIds"]["@data"]).decode())' "$defaults" 2>/dev/null
+}
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" --synthetic-coins &
+server=$!
+trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+wait_for test -s "$work/port" || fail "the wire sample server did not start"
+for provider in COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+done
+
+openbox >"$work/openbox.log" 2>&1 &
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#808080'
+typed=$work/typed.txt
+xterm -geometry 80x12+80+640 -title watchlist-terminal -e sh -c "cat > '$typed'" &
+wait_for xdotool search --name watchlist-terminal || fail "no terminal"
+terminal=$(hex "$(xdotool search --name watchlist-terminal | head -1)")
+focus_terminal() { xdotool mousemove 300 720 click 1; sleep 0.2; [ "$(active)" = "$terminal" ]; }
+wait_for focus_terminal || fail "the terminal never got the keyboard"
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+
+# The left half of the closed notch (where the symbol stands), as a checksum of a fresh screenshot; the
+# grey desktop is dark at this threshold, the white symbol light.
+wing() { # name
+    shot "$1"
+    "$magick" "$out/$1.png" -crop 255x24+700+0 +repage -colorspace gray -threshold 75% txt:- | md5sum | cut -d' ' -f1
+}
+# A coin shows when the left wing has light pixels (the symbol) on the black notch.
+coin_shows() {
+    shot closed
+    local pixels
+    pixels=$("$magick" "$out/closed.png" -crop 255x24+700+0 +repage -colorspace gray -threshold 75% txt:-)
+    grep -q '#FFFFFF' <<<"$pixels"
+}
+wait_for -t 60 coin_shows || fail_with_shot "no coin in the closed notch (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+grep -q '/0/public/Ticker' "$work/requests" || fail "Kraken was never asked for prices"
+
+# 1. The ticker rolls: within a few intervals the left wing shows another symbol.
+first=$(wing roll-0)
+rolled=
+for i in 1 2 3 4 5 6 7 8 9 10; do
+    sleep 0.5
+    [ "$(wing roll-$i)" != "$first" ] && rolled=$i && break
+done
+[ -n "$rolled" ] || fail_with_shot "the closed notch never rolled on to another coin"
+echo "the ticker rolled (shots roll-0.png, roll-$rolled.png)"
+[ "$(active)" = "$terminal" ] || fail_with_shot "the closed notch took the keyboard"
+
+# 2. Open the notch: the crypto page with the strip.
+xdotool mousemove 960 300
+xdotool mousemove --sync 1010 18
+strip_line() { grep 'Coin strip:' "$log" | tail -1; }
+wait_for -t 20 sh -c "grep -q 'Coin strip:.*BTC@' '$log'" || fail_with_shot "the crypto page showed no coin strip"
+sleep 0.6
+shot open-strip
+[ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
+add=$(strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+[ -n "$add" ] || fail "no plus button in: $(strip_line)"
+read -r addx addy <<<"$add"
+
+# 3. The plus button opens the search panel, which takes the keyboard.
+xdotool mousemove --sync "$addx" "$addy" click 1
+panel_has_keyboard() { [ "$(active)" != "$terminal" ]; }
+wait_for panel_has_keyboard || fail_with_shot "the search panel did not take the keyboard"
+sleep 0.3
+shot sheet-open
+xdotool type --delay 80 'sol'
+sleep 1
+shot sheet-typed
+xdotool key Return
+wait_for sh -c "$(declare -f watchlist); defaults='$defaults'; watchlist | grep -q SOL" ||
+    fail_with_shot "SOL was not stored: $(watchlist)"
+[ "$(watchlist)" = '["BTC","ETH","SOL"]' ] || fail "the watchlist is not BTC, ETH, SOL: $(watchlist)"
+wait_for -t 30 sh -c "grep 'Coin strip:' '$log' | tail -1 | grep -q 'SOL@'" || fail_with_shot "the strip never showed SOL"
+sleep 0.8
+shot added
+[ -s "$typed" ] && fail "keys reached the terminal while the panel had the keyboard: $(cat "$typed")"
+terminal_has_keyboard() { [ "$(active)" = "$terminal" ]; }
+wait_for terminal_has_keyboard || fail_with_shot "the closed search panel kept the keyboard (active $(active))"
+
+# 4. Rearranging: a long press lifts BTC, a drag of one place to the right and the release store the order.
+place_of() { strip_line | tr ' ' '\n' | sed -n "s/^$1@\([0-9-]*\),\([0-9-]*\)$/\1 \2/p"; }
+read -r bx by <<<"$(place_of BTC)"
+[ -n "${bx:-}" ] || fail "BTC has no place in: $(strip_line)"
+xdotool mousemove --sync "$bx" "$by" mousedown 1
+sleep 0.9 # hold past the long press
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --sync $((bx + step * 8)) "$by"
+    sleep 0.05
+done
+shot dragging
+xdotool mouseup 1
+reordered() { [ "$(watchlist)" = '["ETH","BTC","SOL"]' ]; }
+wait_for reordered || fail_with_shot "the drag did not store ETH, BTC, SOL: $(watchlist)"
+sleep 0.5
+shot reordered
+
+# The keyboard goes back once the panel is gone: typing reaches the terminal again.
+xdotool mousemove 960 700
+sleep 1
+xdotool mousemove 300 720 click 1
+xdotool type --delay 20 'after the panel'
+xdotool key Return
+wait_for grep -q 'after the panel' "$typed" || fail "the terminal did not get the keyboard back"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+echo "screenshots in $out"

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The open notch's music page with a media player on the session bus, driven by clicks as a person would:
+# play/pause, next, shuffle and repeat reach the player (it records every call), a click on the progress
+# bar seeks it, and none of it takes the keyboard from the terminal being typed into.
+# Screenshots in music_page/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/music_page
+mkdir -p "$out"
+# Without the market pages the open notch shows the music page.
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
+    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+export LUMRIK_LRCLIB_BASE_URL=http://127.0.0.1:9
+start_desktop -fg white -bg white -geometry 1920x1070+0+0
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+typed=$work/typed.txt
+start_terminal "Typing here" "cat > $typed"
+
+calls=$work/calls.txt
+start_music_player "$calls" "Page Song" "Page Artist"
+
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure; fail "$* (see $out/failure.png)"; }
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+# The colour at x y of a screenshot as "r g b".
+pixel() { "$magick" "$out/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | awk -F'[(),: ]+' 'NR > 1 { print $3, $4, $5 }'; }
+
+xdotool mousemove --sync 300 900
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+wait_for grep -q 'Now playing' "$log" || fail "the track was not published"
+
+# Hovering opens the notch on the music page: the cover's orange at the artwork's place.
+xdotool mousemove --sync 960 300
+xdotool mousemove --sync 1010 18
+orange() { local rgb; rgb=$(pixel "$1" 772 90); set -- $rgb; [ "$1" -gt 170 ] && [ "$2" -gt 60 ] && [ "$3" -lt 90 ]; }
+page_open() { shot open && orange open; }
+wait_for page_open ||
+    fail_with_shot "the music page did not open with the cover"
+[ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
+
+# The page's band (screen coordinates): the play/pause button at the screen's centre, 161 px down, its
+# neighbours as the page lays them out; the progress bar's strip 107 px down, from x 823 to 1183.
+band=161
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+called() { grep -qx "$1" "$calls"; }
+click 960 $band
+wait_for called PlayPause || fail_with_shot "play/pause did not reach the player (calls: $(cat "$calls"))"
+click 1013 $band
+wait_for called Next || fail_with_shot "next did not reach the player"
+click 858 $band
+wait_for called 'Set Shuffle true' || fail_with_shot "shuffle did not reach the player"
+shot shuffle_on
+click 1062 $band
+wait_for called 'Set LoopStatus Playlist' || fail_with_shot "repeat did not reach the player"
+click 1062 $band
+wait_for called 'Set LoopStatus Track' || fail_with_shot "the second repeat click did not ask for one track"
+shot repeat_one
+# A click at the bar's middle seeks half-way into the 180 s track, once.
+click 1003 107
+wait_for grep -q '^SetPosition ' "$calls" || fail_with_shot "the bar did not seek"
+position=$(sed -n 's/^SetPosition [^ ]* \([0-9]*\)$/\1/p' "$calls" | head -1)
+[ "$position" -gt 80000000 ] && [ "$position" -lt 100000000 ] || fail "sought to $position µs, not about 90 s"
+sleep 0.5
+[ "$(grep -c '^SetPosition ' "$calls")" = 1 ] || fail "one click on the bar, $(grep -c '^SetPosition ' "$calls") seeks"
+for wrong in Previous 'Set Shuffle false'; do
+    ! called "$wrong" || fail "the player got $wrong"
+done
+shot after_clicks
+
+# The keyboard stayed with the terminal: what is typed now lands in it.
+[ "$(active)" = "$terminal" ] || fail_with_shot "the clicks took the keyboard (active $(active))"
+xdotool type --delay 20 'still mine'
+xdotool key Return
+wait_for grep -q 'still mine' "$typed" || fail_with_shot "typing did not reach the terminal"
+xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null || fail "the panel went away"
+
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+kill "$player" "$terminal_pid" "$wm" "$desktop" 2>/dev/null || true
+echo "calls: $(tr '\n' ',' <"$calls")"
+echo "screenshots in $out"

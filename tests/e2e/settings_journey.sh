@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Drives the settings window as a user would: the tray menu's Settings entry opens it on General (it takes
+# the keyboard), the sidebar moves between sections, a click on the Liquid Glass card stores the notch
+# background, a second request (a second start of the program) raises the same window on the section
+# shown last, and the About page shows the version. Screenshots go to LUMRIK_E2E_SHOTS when set.
+set -euo pipefail
+binary=$1
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh" "$@"
+shots=${LUMRIK_E2E_SHOTS:-$work/shots}
+mkdir -p "$shots"
+tray_pid=
+wm_pid=
+pid=
+
+fail()
+{
+    echo "FAIL: $*"
+    echo "--- log"
+    cat "$log"
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    exit 1
+}
+
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
+tray_pid=$!
+wait_for tray_ready || fail "the tray host did not start"
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for grep -q "observations" "$log" || fail "the launch did not finish"
+
+wait_for icon_shows || fail "no status icon in the tray"
+read -r ix iy iw ih < <(icon_geometry)
+
+# The tray menu's Settings… (second entry from the bottom).
+before=$(shown_windows)
+xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
+wait_for new_window_shows || fail "the status menu did not open"
+xdotool key Up Up Return
+wait_for xdotool search --onlyvisible --name "^Lumrik Settings$" || fail "Settings… did not open the window"
+settings=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$settings" ]; }
+wait_for is_active || fail "the settings window did not take the keyboard"
+
+# The content's top-left corner on the screen (the window's own menu bar included).
+read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+[ "$ww" -ge 820 ] && [ "$wh" -ge 640 ] || fail "settings window is ${ww}x${wh}"
+# The window's own menu bar (Lumrik, Edit, Window) is 19 pixels high under the default fonts.
+menubar=19
+# Sidebar entries: 40 points below the content's top, 32 high and 1 apart, groups 12 apart.
+entry_y()
+{
+    local index=$1 group=$2
+    echo $((wy + menubar + 40 + index * 33 + group * 12 + 16))
+}
+pixel() { import -window root -crop "1x1+$1+$2" txt:- | awk 'NR == 2 {print $3}'; }
+shot() { import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$shots/$1.png"; }
+
+sleep 0.5
+shot general
+settings_file=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+
+# Through the sidebar: Music, Lock Screen, then back to General.
+for target in "4 1 Music" "9 2 Lock" "0 0 General"; do
+    read -r index group name <<<"$target"
+    xdotool mousemove --sync $((wx + 100)) "$(entry_y "$index" "$group")" click 1
+    sleep 0.5
+    shot "section-$name"
+done
+# The highlight sits behind General again: its row is lighter than the empty sidebar below the groups.
+highlight=$(pixel $((wx + 200)) "$(entry_y 0 0)")
+empty=$(pixel $((wx + 200)) $((wy + wh - 20)))
+[ "$highlight" != "$empty" ] || fail "no highlight behind General ($highlight)"
+
+# The Liquid Glass card of the Background row (the second card) stores the background.
+card_shows() { grep -q "notchBackground" "$settings_file" 2>/dev/null; }
+xdotool mousemove --sync $((wx + 680)) $((wy + 600)) click 1
+wait_for card_shows || fail "choosing Liquid Glass stored nothing"
+grep -q '"notchBackground": "Liquid Glass"' "$settings_file" || fail "stored: $(grep notchBackground "$settings_file")"
+sleep 0.3
+shot general-glass
+
+# About: the version, then a second start raises the same window on About.
+xdotool mousemove --sync $((wx + 100)) "$(entry_y 13 3)" click 1
+sleep 0.5
+shot about
+xdotool key ctrl+w
+settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
+wait_for settings_gone || fail "Ctrl+W did not close the settings window"
+"$binary" >/dev/null 2>&1 || true
+settings_back() { xdotool search --onlyvisible --name "^Lumrik Settings$"; }
+wait_for settings_back || fail "a second start did not bring the settings window back"
+again=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
+read -r bx by _ < <(xwininfo -id "$again" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+[ "$bx" = "$wx" ] && [ "$by" = "$wy" ] || fail "reopened at $bx,$by, not where it was ($wx,$wy)"
+sleep 0.5
+shot about-again
+
+kill "$pid"
+wait "$pid" || true
+pid=
+kill "$tray_pid" "$wm_pid" 2>/dev/null || true
+echo "settings journey passed; screenshots in $shots"

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The stocks page of the open notch, with Yahoo Finance served from the wire samples on 127.0.0.1: Apple
+# is followed; hovering opens the notch on the stocks page, which shows Apple's band (price, change, chart
+# and status line) above the strip. The strip's "+" opens the add-stock sheet, which takes the keyboard
+# only then; typing AAPU searches, Return adds the first hit not followed yet, the sheet closes, the
+# keyboard goes back to the user's window and the stored list holds AAPU; the band's "next" steps between
+# the two stocks. The screenshots are kept in stocks_page/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/stocks_page
+mkdir -p "$out"
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
+    '  "cryptoEnabled": false,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
+    '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+wait_for test -s "$work/port" || fail "the wire sample server did not start"
+for provider in YAHOO_CHART YAHOO_SEARCH; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+done
+
+openbox >"$work/openbox.log" 2>&1 &
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_desktop -fg white -bg white -geometry 1920x1070+0+0
+# The user's window has the keyboard before the notch opens: the sheet must hand it back there.
+start_terminal 'stocks user' 'sleep 600'
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+shot() { import -window root "$out/$1.png"; }
+# The box of the black notch at the top of a screenshot: WIDTHxHEIGHT+X+Y.
+notch_box() { "$magick" "$out/$1.png" -crop 1920x420+0+0 +repage -threshold 15% -negate -trim -format '%@' info:; }
+# How many light pixels (text, chart, symbols) lie inside a rectangle of a screenshot.
+light_pixels() { # shot WxH+X+Y
+    "$magick" "$out/$1.png" -crop "$2" +repage -colorspace gray -threshold 35% -format '%[fx:int(mean*w*h)]' info:
+}
+
+# Hovering opens the notch; its only page is the stocks page.
+xdotool mousemove 960 300
+xdotool mousemove 1010 18
+band_shows()
+{
+    shot page
+    local box
+    box=$(notch_box page)
+    [ "${box%%x*}" -gt 400 ] || return 1
+    [ "$(light_pixels page "${box}")" -gt 1500 ]
+}
+wait_for -t 60 band_shows || fail "no stock band in the open notch (box $(notch_box page); requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+grep -qx '/v8/finance/chart/AAPL' "$work/requests" || fail "the Yahoo chart of AAPL was not asked"
+# The notch has finished opening when its box stays the same between two screenshots.
+box_settled() { local before; before=$(notch_box page); shot page; [ "$(notch_box page)" = "$before" ]; }
+wait_for box_settled || fail "the notch kept moving"
+sleep 1 # the chart draws itself in: for the screenshot only
+shot page
+terminal_active || fail "opening the stocks page took the keyboard"
+box=$(notch_box page)
+echo "open notch: $box"
+IFS='x+' read -r width height left top <<<"$box"
+# The strip's "+": the page logs where it drew it.
+wait_for grep -q 'its add button at' "$log" || fail "the stocks page did not show"
+read -r plus_x plus_y < <(grep 'its add button at' "$log" | tail -1 | sed 's/.*add button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
+xdotool mousemove --sync "$plus_x" "$plus_y" click 1
+notch_has_keyboard() { ! terminal_active; }
+wait_for notch_has_keyboard ||
+    { shot no-keyboard; fail "the add-stock sheet did not take the keyboard"; }
+shot sheet-open
+xdotool type --delay 60 'AAPU'
+wait_for grep -q '/v1/finance/search' "$work/requests" || { shot no-search; fail "the sheet did not search"; }
+wait_for grep -q 'Stock search done: [1-9]' "$log" || { shot no-hits; fail "the search gave no hits"; }
+shot sheet-results
+xdotool key Return
+added() { grep -q '"trackedStockSymbols".*AAPU' "$defaults" || tr -d ' \n' <"$defaults" | grep -q '"trackedStockSymbols":\["AAPL","AAPU"\]'; }
+wait_for added || { shot not-added; fail "AAPU was not added: $(cat "$defaults")"; }
+wait_for terminal_active || { shot kept-keyboard; fail "the keyboard did not go back to the user's window after the sheet closed"; }
+# AAPU's quote arrives and the band shows it; the band's "next" steps back to AAPL (wrapping).
+wait_for grep -qx '/v8/finance/chart/AAPU' "$work/requests" || fail "AAPU's quote was not asked"
+read -r next_x next_y < <(grep 'its next button at' "$log" | tail -1 | sed 's/.*next button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
+band="480x90+$((next_x - 560))+$((next_y - 45))" # the logo, price and chart column left of the button
+sleep 1.5 # the new stock's chart draws itself in
+shot added
+"$magick" "$out/added.png" -crop "$band" +repage "$work/band-before.png"
+xdotool mousemove --sync "$next_x" "$next_y" click 1
+stepped() {
+    shot stepped
+    "$magick" "$out/stepped.png" -crop "$band" +repage "$work/band-after.png"
+    [ "$(compare -metric AE "$work/band-before.png" "$work/band-after.png" null: 2>&1 || true)" -gt 500 ]
+}
+wait_for stepped || fail "the band did not step to the other stock"
+terminal_active || fail "stepping took the keyboard"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+kill "$desktop" 2>/dev/null || true
+echo "screenshots in $out"

@@ -1,0 +1,241 @@
+#include "FakeAudioSystem.h"
+#include "MusicPlayerTestBed.h"
+#include "music/MusicPageState.h"
+#include "music/MusicVolumeReveal.h"
+#include "music/SystemVolume.h"
+#include "music/ui/ExpandedMusicContent.h"
+#include "music/ui/MusicTransportButton.h"
+#include "music/ui/MusicVolumeButton.h"
+#include "music/ui/MusicVolumeSlider.h"
+#include "music/ui/ProgressBarView.h"
+#include "settings/SettingsManager.h"
+
+#include <QEnterEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+using test::FakeMprisPlayer;
+
+TEST(MusicVolumeReveal, ShowsAfterARestAndHidesAfterEverythingStopped)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    MusicVolumeReveal reveal(scheduler);
+
+    // A pass over the button shorter than the show delay never shows the slider.
+    reveal.setOverButton(true);
+    scheduler.advance(0.1);
+    reveal.setOverButton(false);
+    scheduler.advance(1);
+    EXPECT_FALSE(reveal.isShown());
+
+    // From the button to the slider within the hide delay: it stays; leaving the slider hides it later.
+    reveal.setOverButton(true);
+    scheduler.advance(0.149);
+    EXPECT_FALSE(reveal.isShown());
+    scheduler.advance(0.002);
+    EXPECT_TRUE(reveal.isShown());
+    reveal.setOverButton(false);
+    scheduler.advance(0.5);
+    reveal.setOverSlider(true);
+    scheduler.advance(1);
+    EXPECT_TRUE(reveal.isShown());
+    reveal.setDragging(true);
+    reveal.setOverSlider(false);
+    scheduler.advance(2);
+    EXPECT_TRUE(reveal.isShown()) << "a drag keeps it";
+    reveal.setDragging(false);
+    scheduler.advance(0.69);
+    EXPECT_TRUE(reveal.isShown());
+    scheduler.advance(0.02);
+    EXPECT_FALSE(reveal.isShown());
+
+    // hide() during a pending show cancels it; a tap shows at once.
+    reveal.setOverButton(true);
+    reveal.hide();
+    scheduler.advance(1);
+    EXPECT_FALSE(reveal.isShown());
+    EXPECT_FALSE(reveal.hasPendingChange());
+    reveal.setOverButton(true);
+    reveal.showNow();
+    EXPECT_TRUE(reveal.isShown());
+    EXPECT_FALSE(reveal.hasPendingChange());
+}
+
+TEST(ExpandedMusicContent, BandLayoutKeepsButtonsApartAndTheOutputCornerFree)
+{
+    for (const double width : {540.0, 680.0}) {
+        for (const bool output : {false, true}) {
+            const auto l = ExpandedMusicContent::layoutFor(width, output);
+            const std::string what =
+                QStringLiteral("width %1, output %2").arg(width).arg(output).toStdString();
+            EXPECT_DOUBLE_EQ(l.playPause.center().x(), width / 2) << what;
+            // Left to right on the band, never touching.
+            const QRectF row[] = {l.lyricsToggle, l.shuffle, l.previous, l.playPause, l.next, l.repeat};
+            for (std::size_t i = 1; i < std::size(row); ++i)
+                EXPECT_LT(row[i - 1].right(), row[i].left()) << what << " item " << i;
+            EXPECT_LT(l.repeat.right(), l.volumeSlot.left()) << what;
+            EXPECT_DOUBLE_EQ(l.shuffle.center().y(), l.playPause.center().y()) << what;
+            EXPECT_DOUBLE_EQ(l.volumeSlot.center().y(), l.playPause.center().y()) << what;
+            // The band reaches 9 px into the side insets on both ends, like the lyrics toggle.
+            EXPECT_DOUBLE_EQ(l.output.right(), width - l.lyricsToggle.left()) << what;
+            if (output)
+                EXPECT_LT(l.volumeSlot.right(), l.output.left()) << what;
+            else
+                EXPECT_DOUBLE_EQ(l.volumeSlot.right(), l.output.right()) << what;
+            EXPECT_GE(l.volumeSlot.width(), 33 + 40) << what << ": room for the button and a slider";
+            // The progress bar ends 3 px below the artwork's bottom; the band fits the page's 146 px.
+            EXPECT_DOUBLE_EQ(l.progress.bottom(), l.artwork.bottom() + 3) << what;
+            EXPECT_LE(l.playPause.bottom(), 146 - 4) << what;
+        }
+    }
+}
+
+TEST(ExpandedMusicContent, ModeCaptionsAndTint)
+{
+    const MusicApp spotify = MusicApp::make(QStringLiteral("spotify"), QStringLiteral("Spotify"));
+    const MusicApp other = MusicApp::make(QStringLiteral("rhythmbox"), QStringLiteral("Rhythmbox"));
+    struct Row {
+        RepeatMode mode;
+        std::optional<MusicApp> app;
+        const char* caption;
+    };
+    for (const Row& row :
+         {Row{RepeatMode::off, std::nullopt, "Repeat Off"}, Row{RepeatMode::one, spotify, "Repeat One"},
+          Row{RepeatMode::all, spotify, "Repeat On"}, Row{RepeatMode::all, other, "Repeat All"},
+          Row{RepeatMode::all, std::nullopt, "Repeat All"}})
+        EXPECT_EQ(ExpandedMusicContent::repeatCaption(row.mode, row.app), QLatin1String(row.caption));
+    EXPECT_EQ(ExpandedMusicContent::shuffleCaption(true), QStringLiteral("Shuffle On"));
+    EXPECT_EQ(ExpandedMusicContent::shuffleCaption(false), QStringLiteral("Shuffle Off"));
+    EXPECT_EQ(ExpandedMusicContent::buttonTint(std::nullopt), QColor(Qt::white));
+    EXPECT_EQ(ExpandedMusicContent::buttonTint(QColor()), QColor(Qt::white));
+    const QColor tint = ExpandedMusicContent::buttonTint(QColor::fromRgbF(0, 0.5f, 1, 1));
+    EXPECT_NEAR(tint.redF(), 0.5, 0.01);
+    EXPECT_NEAR(tint.greenF(), 0.75, 0.01);
+    EXPECT_NEAR(tint.blueF(), 1.0, 0.01);
+}
+
+namespace {
+
+class MusicPageTest : public test::MusicPlayerTestBed {
+protected:
+    std::unique_ptr<ExpandedMusicContent> makePage(SystemVolume* volume = nullptr)
+    {
+        ExpandedMusicContent::Hooks hooks;
+        hooks.volume = volume;
+        hooks.announce = [this](const QString& text) { announced.push_back(text); };
+        auto page = std::make_unique<ExpandedMusicContent>(*manager, settings, scheduler, std::move(hooks));
+        page->resize(540, 146);
+        page->show();
+        return page;
+    }
+    QStringList callNames(const FakeMprisPlayer& player) const
+    {
+        QStringList names;
+        for (const auto& call : player.calls)
+            names.push_back(call.method);
+        return names;
+    }
+
+    test::TempDefaults defaults;
+    SettingsManager settings{*defaults, center};
+    QStringList announced;
+};
+
+} // namespace
+
+TEST_F(MusicPageTest, TransportShuffleRepeatAndSeekReachThePlayer)
+{
+    FakeMprisPlayer& player = startPlaying();
+    auto page = makePage();
+    EXPECT_TRUE(page->playPauseButton()->isVisible());
+    EXPECT_FALSE(page->shuffleButton()->isVisible()) << "no modes offered yet";
+    EXPECT_EQ(page->playPauseButton()->symbol(), QStringLiteral("pause.fill"));
+    EXPECT_EQ(page->nextButton()->symbol(), QStringLiteral("forward.fill"));
+
+    player.set(QStringLiteral("Shuffle"), false);
+    player.set(QStringLiteral("LoopStatus"), QStringLiteral("None"));
+    settle([this] { return manager->supportsPlaybackModes(); });
+    EXPECT_TRUE(page->shuffleButton()->isVisible());
+    EXPECT_TRUE(page->repeatButton()->isVisible());
+    EXPECT_EQ(page->shuffleButton()->geometry(), ExpandedMusicContent::layoutFor(540).shuffle.toRect());
+
+    // Shuffle: the player gets it, the button turns on, the caption names the new state for 1.4 s.
+    page->shuffleButton()->click();
+    settle([&] { return player.player.value(QStringLiteral("Shuffle")).toBool(); });
+    EXPECT_TRUE(page->shuffleButton()->isOn());
+    EXPECT_EQ(page->caption(), QStringLiteral("Shuffle On"));
+    scheduler.advance(1.0);
+    // Repeat: off → all → one; a second click within the caption's time replaces it and restarts it.
+    page->repeatButton()->click();
+    EXPECT_EQ(page->caption(), QStringLiteral("Repeat All"));
+    EXPECT_EQ(page->repeatButton()->symbol(), QStringLiteral("repeat"));
+    page->repeatButton()->click();
+    EXPECT_EQ(page->caption(), QStringLiteral("Repeat One"));
+    EXPECT_EQ(page->repeatButton()->symbol(), QStringLiteral("repeat.1"));
+    EXPECT_EQ(announced, (QStringList{QStringLiteral("Shuffle On"), QStringLiteral("Repeat All"),
+                                      QStringLiteral("Repeat One")}));
+    scheduler.advance(1.39);
+    EXPECT_EQ(page->caption(), QStringLiteral("Repeat One"));
+    scheduler.advance(0.02);
+    EXPECT_TRUE(page->caption().isEmpty());
+    settle([&] {
+        return player.player.value(QStringLiteral("LoopStatus")).toString() == QLatin1String("Track");
+    });
+
+    // Transport and a click on the progress bar.
+    page->playPauseButton()->click();
+    page->nextButton()->click();
+    page->previousButton()->click();
+    ProgressBarView* bar = page->progressBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 7));
+    scheduler.advance(ProgressBarView::kSeekDelay + 0.01);
+    settle([&] { return callNames(player).contains(QStringLiteral("SetPosition")); });
+    const QStringList names = callNames(player);
+    for (const char* method : {"PlayPause", "Next", "Previous"})
+        EXPECT_TRUE(names.contains(QLatin1String(method)))
+            << method << " in " << names.join(u',').toStdString();
+    EXPECT_EQ(names.count(QStringLiteral("SetPosition")), 1);
+}
+
+TEST_F(MusicPageTest, TheVolumeControlSitsInItsSlotAndRevealsItsSlider)
+{
+    startPlaying();
+    test::FakeAudioSystem audio;
+    SystemVolume volume(&audio);
+    auto page = makePage(&volume);
+    MusicVolumeButton* button = page->volumeButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(audio.following) << "the button follows the output while on screen";
+    const QRect slot = ExpandedMusicContent::layoutFor(540).volumeSlot.toRect();
+    EXPECT_EQ(button->mapTo(page.get(), QPoint(button->width(), 0)).x(), slot.right() + 1);
+    EXPECT_FALSE(page->volumeSlider()->isVisible());
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(button, &enter);
+    scheduler.advance(MusicVolumeReveal::kShowDelay + 0.01);
+    EXPECT_TRUE(page->volumeSlider()->isVisible());
+    EXPECT_LT(page->volumeSlider()->geometry().right(), button->geometry().left());
+
+    // Leaving the screen hides the slider at once and stops following the output.
+    page->hide();
+    EXPECT_FALSE(page->volumeReveal().isShown());
+    EXPECT_FALSE(audio.following);
+}
+
+TEST_F(MusicPageTest, NothingPlayingShowsTheEmptyStateWithoutControls)
+{
+    auto page = makePage();
+    for (QWidget* control : std::initializer_list<QWidget*>{page->playPauseButton(), page->shuffleButton(),
+                                                            page->progressBar(), page->volumeSlot()})
+        EXPECT_FALSE(control->isVisible());
+    const QImage image = page->grab().toImage();
+    int drawn = 0;
+    for (int y = 50; y < 110; ++y)
+        for (int x = 150; x < 390; ++x)
+            drawn += image.pixelColor(x, y).alpha() > 0;
+    EXPECT_GT(drawn, 100) << "the empty state's note and text are drawn";
+}

@@ -1,0 +1,148 @@
+#include "music/SystemVolume.h"
+#include "platform/linux/PulseAudioSystem.h"
+#include "support/TestSupport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+// A PulseAudio server of the test's own with a null sink, on a socket in a temporary folder.
+class PulseServer {
+public:
+    PulseServer()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+            return;
+        m_socket = m_dir.path() + QStringLiteral("/native");
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(
+            program,
+            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+             QStringLiteral("--disable-shm=yes"), QStringLiteral("-L"),
+             QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(m_socket),
+             QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=first")});
+        m_ready =
+            m_server.waitForStarted() && test::waitUntil([this] { return pactl({QStringLiteral("info")}); });
+        if (m_ready)
+            qputenv("PULSE_SERVER", "unix:" + m_socket.toUtf8());
+    }
+    ~PulseServer()
+    {
+        qunsetenv("PULSE_SERVER");
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+    bool isReady() const { return m_ready; }
+
+    bool pactl(const QStringList& args, QString* output = nullptr)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_socket);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("pactl"), args);
+        if (!process.waitForFinished(10000))
+            return false;
+        if (output)
+            *output = QString::fromUtf8(process.readAllStandardOutput());
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+    QString volumeOf(const QString& sink)
+    {
+        QString output;
+        pactl({QStringLiteral("get-sink-volume"), sink}, &output);
+        return output;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_socket;
+    QProcess m_server;
+    bool m_ready = false;
+};
+
+} // namespace
+
+TEST(SystemVolume, FollowsAndSetsThePulseAudioDefaultOutputOnlyWhileAControlListens)
+{
+    PulseServer server;
+    if (!server.isReady())
+        GTEST_SKIP() << "no PulseAudio server could be started";
+    const QString first = QStringLiteral("first");
+    PulseAudioSystem audio;
+    SystemVolume volume(&audio);
+
+    ASSERT_TRUE(server.pactl({QStringLiteral("set-sink-volume"), first, QStringLiteral("40%")}));
+    volume.addClient();
+    volume.addClient();
+    ASSERT_TRUE(
+        test::waitUntil([&] { return volume.isSettable() && std::abs(volume.level() - 0.4) < 0.01; }));
+    EXPECT_TRUE(volume.canMute());
+    EXPECT_FALSE(volume.isMuted());
+
+    // Changes made elsewhere are followed; above full shows full.
+    ASSERT_TRUE(server.pactl({QStringLiteral("set-sink-mute"), first, QStringLiteral("1")}));
+    ASSERT_TRUE(test::waitUntil([&] { return volume.isMuted(); }));
+    ASSERT_TRUE(server.pactl({QStringLiteral("set-sink-volume"), first, QStringLiteral("150%")}));
+    ASSERT_TRUE(test::waitUntil([&] { return volume.level() == 1.0; }));
+    EXPECT_TRUE(server.volumeOf(first).contains(QStringLiteral("150%"))) << "reading never writes";
+
+    // Setting: clamped; a muted output is unmuted by the rules.
+    ASSERT_TRUE(server.pactl({QStringLiteral("set-sink-volume"), first, QStringLiteral("30%")}));
+    ASSERT_TRUE(test::waitUntil([&] { return std::abs(volume.level() - 0.3) < 0.01; }));
+    volume.setLevel(0.2, false);
+    ASSERT_TRUE(test::waitUntil([&] { return server.volumeOf(first).contains(QStringLiteral("20%")); }));
+    ASSERT_TRUE(test::waitUntil([&] { return std::abs(volume.level() - 0.2) < 0.01; }));
+    EXPECT_TRUE(volume.isMuted()) << "lower and not unmuting stays muted";
+    volume.setLevel(1.7, false);
+    ASSERT_TRUE(test::waitUntil([&] { return !volume.isMuted() && volume.level() == 1.0; }));
+    EXPECT_TRUE(server.volumeOf(first).contains(QStringLiteral("100%")));
+    volume.setMuted(true);
+    ASSERT_TRUE(test::waitUntil([&] { return volume.isMuted(); }));
+    volume.setLevel(0, true);
+    ASSERT_TRUE(test::waitUntil([&] { return volume.level() == 0; }));
+    EXPECT_TRUE(volume.isMuted()) << "zero never unmutes";
+    volume.setLevel(-0.2, true);
+    volume.setLevel(0.25, true);
+    ASSERT_TRUE(test::waitUntil([&] { return !volume.isMuted() && std::abs(volume.level() - 0.25) < 0.01; }));
+
+    // Another default output: the control follows it.
+    ASSERT_TRUE(server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                              QStringLiteral("sink_name=second")}));
+    ASSERT_TRUE(
+        server.pactl({QStringLiteral("set-sink-volume"), QStringLiteral("second"), QStringLiteral("70%")}));
+    ASSERT_TRUE(server.pactl({QStringLiteral("set-default-sink"), QStringLiteral("second")}));
+    ASSERT_TRUE(test::waitUntil([&] { return std::abs(volume.level() - 0.7) < 0.01; }));
+
+    // The last control gone: nothing is followed any more.
+    volume.removeClient();
+    ASSERT_TRUE(
+        server.pactl({QStringLiteral("set-sink-volume"), QStringLiteral("second"), QStringLiteral("60%")}));
+    ASSERT_TRUE(test::waitUntil([&] { return std::abs(volume.level() - 0.6) < 0.01; }));
+    volume.removeClient();
+    volume.removeClient();
+    EXPECT_EQ(volume.clients(), 0);
+    ASSERT_TRUE(
+        server.pactl({QStringLiteral("set-sink-volume"), QStringLiteral("second"), QStringLiteral("10%")}));
+    test::waitUntil([] { return false; }, 500);
+    EXPECT_NEAR(volume.level(), 0.6, 0.01);
+}
+
+TEST(SystemVolume, PercentText)
+{
+    QLocale::setDefault(QLocale::c());
+    for (const auto& [level, text] : {std::pair{0.004, "0%"},
+                                      {0.996, "100%"},
+                                      {1.4, "100%"},
+                                      {-1.0, "0%"},
+                                      {0.5, "50%"},
+                                      {std::nan(""), "0%"}})
+        EXPECT_EQ(SystemVolume::volumePercentText(level), QString::fromLatin1(text)) << level;
+}

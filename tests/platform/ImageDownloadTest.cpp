@@ -1,0 +1,90 @@
+#include "platform/ImageDownload.h"
+#include "platform/Log.h"
+#include "support/ImageSamples.h"
+#include "support/RawHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <QNetworkAccessManager>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+std::optional<QByteArray> fetchNow(QNetworkAccessManager& network, const QUrl& url,
+                                   ImageDownload::Limits limits = {})
+{
+    QObject context;
+    bool done = false;
+    std::optional<QByteArray> result;
+    ImageDownload::fetch(
+        network, url, [](const QUrl& target) { return target.scheme() == QLatin1String("https"); }, &context,
+        [&](std::optional<QByteArray> body) {
+            result = std::move(body);
+            done = true;
+        },
+        log::app(), "Test image", limits);
+    EXPECT_TRUE(test::waitUntil([&done] { return done; }, 20000)) << url.toString().toStdString();
+    return result;
+}
+
+QByteArray okHead(qint64 length)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(length) +
+           "\r\n\r\n";
+}
+
+} // namespace
+
+TEST(ImageDownload, BodiesWithinTheLimitsArriveAndEverythingElseGivesNothing)
+{
+    QNetworkAccessManager network;
+    const QByteArray png = test::encodedImage(8, 8);
+    test::RawHttpServer good(okHead(png.size()), png, false);
+    EXPECT_EQ(fetchNow(network, good.url()), png);
+
+    // Announced too large: refused before the body.
+    test::RawHttpServer announced(okHead(3'000'000), QByteArray(1000, 'x'), false);
+    EXPECT_FALSE(fetchNow(network, announced.url()));
+    // Streamed past the limit: aborted as soon as it passes.
+    test::RawHttpServer streamed("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", {}, true);
+    EXPECT_FALSE(fetchNow(network, streamed.url(), {256 * 1024, 15000, 30000}));
+    EXPECT_LT(streamed.sent(), 8 * 1024 * 1024);
+    // A transfer that never ends within the total time, and a server that never answers.
+    test::RawHttpServer endless("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", {}, true);
+    EXPECT_FALSE(fetchNow(network, endless.url(), {qint64(1) << 40, 15000, 300}));
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    EXPECT_FALSE(fetchNow(network, QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(silent.serverPort())),
+                          {ImageDownload::kLargestData, 300, 30000}));
+    // Not 2xx, and a redirect the caller does not allow.
+    test::RawHttpServer missing("HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\n", "no!", false);
+    EXPECT_FALSE(fetchNow(network, missing.url()));
+    test::RawHttpServer redirect(
+        "HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/x.png\r\nContent-Length: 0\r\n\r\n", {}, false);
+    EXPECT_FALSE(fetchNow(network, redirect.url()));
+}
+
+TEST(ImageDownload, OnlyTheListedFormatsAreDecoded)
+{
+    EXPECT_EQ(ImageDownload::thumbnail(test::encodedImage(300, 150), 100).size(), QSize(100, 50));
+    EXPECT_EQ(ImageDownload::thumbnail(test::encodedImage(20, 10), 100).size(), QSize(20, 10))
+        << "never scaled up";
+    const QByteArray refused[] = {
+        QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>"),
+        QByteArrayLiteral("<html><body>Not found</body></html>"),
+        QByteArrayLiteral("\x89PNG not really"),
+        test::encodedImage(5000, 10),
+        QByteArray(),
+    };
+    for (const QByteArray& data : refused)
+        EXPECT_TRUE(ImageDownload::thumbnail(data, 100).isNull()) << data.left(40).toStdString();
+    EXPECT_TRUE(ImageDownload::thumbnail(test::encodedImage(8, 8), 100, 4096, 16).isNull())
+        << "more data than allowed";
+    for (const char* format : {"png", "jpeg", "gif", "webp", "bmp", "ico"})
+        EXPECT_TRUE(ImageDownload::isDecodedFormat(format)) << format;
+    for (const char* format : {"svg", "svgz", "tiff", "pdf", ""})
+        EXPECT_FALSE(ImageDownload::isDecodedFormat(format)) << format;
+}

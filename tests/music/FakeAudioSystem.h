@@ -3,10 +3,12 @@
 #include "platform/AudioSystem.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace lumrik::test {
 
-// A sound server in memory: follows the given output, records every write and accepts or refuses them.
+// A sound server in memory: follows the given output, records every write and accepts or refuses them;
+// lists the given sinks when published and records the default-sink and module requests.
 class FakeAudioSystem final : public AudioSystem {
 public:
     struct Write {
@@ -15,6 +17,7 @@ public:
     };
 
     bool following = false;
+    bool listing = false;
 
 protected:
     void setFollowing(bool on) override
@@ -23,6 +26,7 @@ protected:
         if (on)
             AudioSystem::announce(output);
     }
+    void setListingSinks(bool on) override { listing = on; }
 
 public:
     void setVolume(const QString&, double level, Done done) override
@@ -39,6 +43,10 @@ public:
             output->muted = muted;
         done(accepts);
     }
+    void setDefaultSink(const QString& name) override { defaultRequests << name; }
+    void loadModule(const QString& name, const QString&) override { modules << name; }
+    void publish() { announceSinks(sinks, defaultSink); }
+
     void change(const std::optional<AudioOutput>& now)
     {
         output = now;
@@ -48,6 +56,10 @@ public:
     std::optional<AudioOutput> output = AudioOutput{QStringLiteral("sink"), 0.5, false, true, true};
     bool accepts = true;
     QList<Write> writes;
+    std::vector<AudioSinkInfo> sinks;
+    QString defaultSink;
+    QStringList defaultRequests;
+    QStringList modules;
 };
 
 } // namespace lumrik::test

@@ -1,4 +1,5 @@
 #include "music/SystemVolume.h"
+#include "audio/AudioOutputDevices.h"
 #include "platform/linux/PulseAudioSystem.h"
 #include "support/TestSupport.h"
 
@@ -69,6 +70,64 @@ private:
 };
 
 } // namespace
+
+// The output list and the volume share the one connection: the sinks' kinds, a default set from outside
+// and a switch asked for here, while the volume keeps following the default output.
+TEST(SystemVolume, OutputListSharesTheConnectionAndSwitchesTheDefault)
+{
+    PulseServer server;
+    if (!server.isReady())
+        GTEST_SKIP() << "no PulseAudio server could be started";
+    for (const char* sink :
+         {"sink_name=speakers sink_properties='device.description=Speakers device.bus=pci'",
+          "sink_name=alsa_output.hdmi-stereo sink_properties=device.description=Screen",
+          "sink_name=headset sink_properties='device.description=Headset device.bus=bluetooth'",
+          "sink_name=kitchen sink_properties='device.description=Kitchen raop.name=AABBCCDDEEFF@Kitchen'"})
+        ASSERT_TRUE(server.pactl(
+            {QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QString::fromLatin1(sink)}));
+    ASSERT_TRUE(server.pactl({QStringLiteral("set-default-sink"), QStringLiteral("speakers")}));
+    PulseAudioSystem audio;
+    SystemVolume volume(&audio);
+    AudioOutputDevices outputs(audio);
+    volume.addClient();
+    outputs.setListening(QStringLiteral("test"), true);
+    const auto device = [&](const char* sink) -> std::optional<AudioOutputDevice> {
+        for (const auto& d : outputs.devices())
+            if (d.sinkName == QLatin1String(sink))
+                return d;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return outputs.devices().size() == 5 && volume.isSettable(); }));
+    using T = AudioOutputDevice::Transport;
+    EXPECT_EQ(device("speakers")->transport, T::BuiltIn);
+    EXPECT_EQ(device("alsa_output.hdmi-stereo")->transport, T::Display);
+    EXPECT_EQ(device("headset")->transport, T::Bluetooth);
+    EXPECT_EQ(device("kitchen")->transport, T::AirPlay);
+    EXPECT_EQ(device("kitchen")->raopName, QStringLiteral("AABBCCDDEEFF@Kitchen"));
+    EXPECT_EQ(outputs.devices().front().sinkName, QStringLiteral("speakers")) << "built-in outputs first";
+    EXPECT_EQ(outputs.defaultDeviceID(), device("speakers")->id);
+
+    ASSERT_TRUE(server.pactl({QStringLiteral("set-default-sink"), QStringLiteral("headset")}));
+    ASSERT_TRUE(test::waitUntil([&] { return outputs.defaultDeviceID() == device("headset")->id; }));
+    outputs.setDefaultDevice(device("alsa_output.hdmi-stereo")->id);
+    ASSERT_TRUE(test::waitUntil([&] {
+        QString info;
+        return server.pactl({QStringLiteral("get-default-sink")}, &info) &&
+               info.trimmed() == QLatin1String("alsa_output.hdmi-stereo");
+    }));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return outputs.defaultDeviceID() == device("alsa_output.hdmi-stereo")->id && volume.isSettable();
+    }));
+
+    // Once nobody lists, a new sink no longer reaches the list; the volume still follows.
+    outputs.setListening(QStringLiteral("test"), false);
+    ASSERT_TRUE(server.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                              QStringLiteral("sink_name=late")}));
+    ASSERT_TRUE(server.pactl(
+        {QStringLiteral("set-sink-mute"), QStringLiteral("alsa_output.hdmi-stereo"), QStringLiteral("1")}));
+    ASSERT_TRUE(test::waitUntil([&] { return volume.isMuted(); }));
+    EXPECT_FALSE(device("late"));
+}
 
 TEST(SystemVolume, FollowsAndSetsThePulseAudioDefaultOutputOnlyWhileAControlListens)
 {

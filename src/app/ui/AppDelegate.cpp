@@ -5,6 +5,7 @@
 #include "app/NotchModules.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "app/ui/SharedLaunchServices.h"
+#include "audio/AudioOutputPicker.h"
 #include "colorpicker/ColorPickerController.h"
 #include "markets/CryptoViewModel.h"
 #include "music/SystemVolume.h"
@@ -223,6 +224,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
                                                        CryptoChartDiskCache::standard(), environment);
     NotchView::Services services{m_settings, m_center, SystemClock::shared(), TimerScheduler::shared()};
     services.volume = &SystemVolume::shared();
+    services.outputs = &AudioOutputPicker::shared();
     auto* content = new NotchView(*geometry, *viewModel, services, panel);
     content->setHitTesting([panel] { return panel->hitTesting(); });
     content->setFileDragInProgress([panel] { return panel->isFileDragging(); });

@@ -1,5 +1,7 @@
 #include "music/ui/ExpandedMusicContent.h"
 
+#include "audio/AudioOutputPicker.h"
+#include "audio/ui/AudioOutputButton.h"
 #include "music/MusicPageState.h"
 #include "music/MusicPlayerManager.h"
 #include "music/ui/MusicTransportButton.h"
@@ -147,6 +149,15 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
             m_volumeButton->setRevealShown(shown);
         });
     }
+    if (m_hooks.outputs) {
+        m_outputButton = new AudioOutputButton(*m_hooks.outputs, this);
+        // The notch stays open while the picker (a window of its own) is open.
+        m_outputObserver.follow([this] {
+            const bool open = m_hooks.outputs->isOpen();
+            if (m_hooks.choosingOutput)
+                m_hooks.choosingOutput(open);
+        });
+    }
     placeChildren();
 
     m_pageObserver.follow([this] { refresh(); });
@@ -158,7 +169,12 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
     });
 }
 
-ExpandedMusicContent::~ExpandedMusicContent() = default;
+ExpandedMusicContent::~ExpandedMusicContent()
+{
+    // The button closes the picker as it goes; the notch hears it here, while the hooks still live.
+    if (m_outputButton && m_hooks.outputs->isOpen() && m_hooks.choosingOutput)
+        m_hooks.choosingOutput(false);
+}
 
 bool ExpandedMusicContent::showsLyrics() const
 {
@@ -185,6 +201,8 @@ void ExpandedMusicContent::refresh()
     m_next->setVisible(hasTrack);
     m_lyricsToggle->setVisible(hasTrack && lyricsButton);
     m_volumeSlot->setVisible(hasTrack);
+    if (m_outputButton)
+        m_outputButton->setVisible(hasTrack);
     m_lyrics->setVisible(lyricsVisible);
     if (lyricsVisible)
         m_lyrics->setTrack(
@@ -268,7 +286,7 @@ void ExpandedMusicContent::hideEvent(QHideEvent* event)
 
 void ExpandedMusicContent::placeChildren()
 {
-    const Layout layout = layoutFor(width());
+    const Layout layout = layoutFor(width(), m_outputButton != nullptr);
     m_progress->setGeometry(layout.progress.toRect());
     m_lyrics->setGeometry(layout.titleBlock.toRect());
     m_previous->setGeometry(layout.previous.toRect());
@@ -278,6 +296,8 @@ void ExpandedMusicContent::placeChildren()
     m_shuffle->setGeometry(layout.shuffle.toRect());
     m_repeat->setGeometry(layout.repeat.toRect());
     m_volumeSlot->setGeometry(layout.volumeSlot.toRect());
+    if (m_outputButton)
+        m_outputButton->setGeometry(layout.output.toRect());
     placeVolume();
 }
 

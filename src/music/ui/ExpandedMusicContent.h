@@ -14,6 +14,8 @@
 
 namespace lumrik {
 
+class AudioOutputButton;
+class AudioOutputPicker;
 class MusicPlayerManager;
 class MusicTransportButton;
 class MusicVolumeButton;
@@ -27,8 +29,8 @@ class SystemVolume;
 // scrubbable progress bar, the previous / play-pause / next buttons with shuffle and repeat (for players
 // that offer both) and, on the band's ends, the lyrics toggle and the volume control (the speaker button
 // and its slider, revealed while the pointer rests on them); an empty state while nothing plays. The
-// band's trailing corner is kept for an output-device button (Layout::output). The page reads the
-// player's time only in the progress bar and the lyrics, so a time update repaints just those. It
+// band's trailing corner holds the output-device button (Layout::output) when the page has a picker. The page
+// reads the player's time only in the progress bar and the lyrics, so a time update repaints just those. It
 // publishes its artwork's rectangle and tint for the glow behind it. Never takes the keyboard.
 class ExpandedMusicContent : public QWidget {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
         std::function<void(bool)> hoveringList;
         MusicLyricsView::Lookup lyricsLookup;         // empty: the shared lyrics service
         SystemVolume* volume = nullptr;               // none: no volume control
+        AudioOutputPicker* outputs = nullptr;         // none: no output-device button
+        std::function<void(bool)> choosingOutput;     // the output picker opened or closed
         std::function<void(const QString&)> announce; // empty: the shared announcer
     };
 
@@ -79,6 +83,7 @@ public:
     MusicTransportButton* repeatButton() const { return m_repeat; }
     MusicVolumeButton* volumeButton() const { return m_volumeButton; }
     MusicVolumeSlider* volumeSlider() const { return m_volumeSlider; }
+    AudioOutputButton* outputButton() const { return m_outputButton; }
     MusicVolumeReveal& volumeReveal() { return m_volumeReveal; }
     // The caption on screen under a mode button, empty when none shows.
     const QString& caption() const { return m_caption; }
@@ -117,7 +122,9 @@ private:
     MusicVolumeReveal m_volumeReveal;
     MusicVolumeButton* m_volumeButton = nullptr;
     MusicVolumeSlider* m_volumeSlider = nullptr;
+    AudioOutputButton* m_outputButton = nullptr;
     Observer m_revealObserver;
+    Observer m_outputObserver;
     QString m_caption;
     QRectF m_captionUnder;
     ScheduledTask m_captionEnd;

@@ -646,6 +646,8 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
         hooks.glow = [this](std::optional<MusicGlowSource> source) { setMusicGlow(std::move(source)); };
         hooks.hoveringList = [this](bool hovering) { m_interaction.isHoveringList = hovering; };
         hooks.volume = m_services.volume;
+        hooks.outputs = m_services.outputs;
+        hooks.choosingOutput = [this](bool choosing) { m_interaction.isChoosingAudioOutput.set(choosing); };
         return new ExpandedMusicContent(m_services.musicPlayer, m_services.settings, m_services.scheduler,
                                         std::move(hooks));
     }

@@ -34,6 +34,7 @@ class PageMotionLayer;
 class SettingsManager;
 class StockQuoteStore;
 class StripInteractionSink;
+class AudioOutputPicker;
 class SystemVolume;
 class TopNavigationBar;
 
@@ -60,6 +61,8 @@ public:
         SystemVolume* volume = nullptr;
         // The stock quote store of the stocks page (nothing: the shared store).
         StockQuoteStore* stocks = nullptr;
+        // The music page's output picker (nothing: no output button).
+        AudioOutputPicker* outputs = nullptr;
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {

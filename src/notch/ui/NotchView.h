@@ -48,6 +48,7 @@ class NotchNotificationBannerView;
 class NotchNotificationCenter;
 class SettingsManager;
 class StockQuoteStore;
+class AudioOutputPicker;
 class SystemVolume;
 
 // The root view of one display's notch, filling its panel: the notch column (the drawn notch with the
@@ -70,6 +71,8 @@ public:
         MusicPlayerManager* music = nullptr;
         // The music page's volume control (none: the page shows no volume control).
         SystemVolume* volume = nullptr;
+        // The music page's output picker (none: the page shows no output button).
+        AudioOutputPicker* outputs = nullptr;
     };
     // Runs a model change inside an animation: the drawn geometry moves to the result along it.
     using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 
 #include <pulse/context.h>
+#include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
@@ -53,6 +54,59 @@ void onServerInfo(pa_context* context, const pa_server_info* info, void* userdat
     if (pa_operation* op =
             pa_context_get_sink_info_by_name(context, info->default_sink_name, onSinkInfo, userdata))
         pa_operation_unref(op);
+}
+
+QString property(const pa_proplist* list, const char* key)
+{
+    const char* value = list ? pa_proplist_gets(list, key) : nullptr;
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+void onListedSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+{
+    auto* system = static_cast<PulseAudioSystem*>(userdata);
+    if (eol != 0 || !info) {
+        system->finishReading(eol > 0);
+        return;
+    }
+    AudioSinkInfo sink;
+    sink.index = info->index;
+    sink.name = QString::fromUtf8(info->name ? info->name : "");
+    sink.description = QString::fromUtf8(info->description ? info->description : "");
+    sink.driver = QString::fromUtf8(info->driver ? info->driver : "");
+    sink.bus = property(info->proplist, "device.bus");
+    if (info->active_port && info->active_port->name)
+        sink.activePort = QString::fromUtf8(info->active_port->name);
+    sink.raopName = property(info->proplist, "raop.name");
+    const bool raopProperties = !sink.raopName.isEmpty() || !property(info->proplist, "raop.ip").isEmpty() ||
+                                !property(info->proplist, "raop.hostname").isEmpty();
+    sink.isRaop = sink.driver.contains(QLatin1String("module-raop-sink")) || raopProperties;
+    system->addReadSink(std::move(sink));
+}
+
+// A reading of the sinks asks for the default sink, then for every sink. Readings may overlap; the server
+// answers in order and each sink list comes in one reply, so the list gathered up to its end is whole.
+void onServerInfoForList(pa_context* context, const pa_server_info* info, void* userdata)
+{
+    auto* system = static_cast<PulseAudioSystem*>(userdata);
+    system->setReadDefault(info && info->default_sink_name ? QString::fromUtf8(info->default_sink_name)
+                                                           : QString());
+    if (pa_operation* op = pa_context_get_sink_info_list(context, onListedSink, userdata))
+        pa_operation_unref(op);
+    else
+        system->finishReading(false);
+}
+
+void onDefaultSet(pa_context* context, int success, void*)
+{
+    if (!success)
+        qCWarning(log::music) << "Could not switch the output device:" << pa_context_errno(context);
+}
+
+void onModuleLoaded(pa_context* context, uint32_t index, void*)
+{
+    if (index == PA_INVALID_INDEX)
+        qCWarning(log::music) << "Could not load a sound server module:" << pa_context_errno(context);
 }
 
 void onEvent(pa_context*, pa_subscription_event_type_t, uint32_t, void* userdata)
@@ -159,16 +213,29 @@ void PulseAudioSystem::setFollowing(bool following)
     pa_threaded_mainloop_unlock(m_loop);
 }
 
+void PulseAudioSystem::setListingSinks(bool listing)
+{
+    if (!connectContext()) {
+        if (listing)
+            reportSinks({}, {});
+        return;
+    }
+    pa_threaded_mainloop_lock(m_loop);
+    m_listing = listing;
+    if (m_ready)
+        subscribe();
+    pa_threaded_mainloop_unlock(m_loop);
+}
+
 void PulseAudioSystem::subscribe()
 {
     const auto mask =
-        m_following
+        m_following || m_listing
             ? static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER)
             : PA_SUBSCRIPTION_MASK_NULL;
     if (pa_operation* op = pa_context_subscribe(m_context, mask, nullptr, nullptr))
         pa_operation_unref(op);
-    if (m_following)
-        query();
+    query();
 }
 
 void PulseAudioSystem::contextStateChanged()
@@ -182,6 +249,7 @@ void PulseAudioSystem::contextStateChanged()
     case PA_CONTEXT_TERMINATED:
         m_ready = false;
         report(std::nullopt);
+        reportSinks({}, {});
         break;
     default:
         break;
@@ -190,10 +258,32 @@ void PulseAudioSystem::contextStateChanged()
 
 void PulseAudioSystem::query()
 {
-    if (!m_following)
-        return;
-    if (pa_operation* op = pa_context_get_server_info(m_context, onServerInfo, this))
-        pa_operation_unref(op);
+    if (m_following) {
+        if (pa_operation* op = pa_context_get_server_info(m_context, onServerInfo, this))
+            pa_operation_unref(op);
+    }
+    if (m_listing) {
+        if (pa_operation* op = pa_context_get_server_info(m_context, onServerInfoForList, this))
+            pa_operation_unref(op);
+    }
+}
+
+void PulseAudioSystem::finishReading(bool complete)
+{
+    std::vector<AudioSinkInfo> sinks;
+    sinks.swap(m_readSinks);
+    reportSinks(complete ? std::move(sinks) : std::vector<AudioSinkInfo>{},
+                complete ? m_readDefault : QString());
+}
+
+void PulseAudioSystem::reportSinks(std::vector<AudioSinkInfo> sinks, QString defaultSink)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, sinks = std::move(sinks), defaultSink = std::move(defaultSink)] {
+            announceSinks(sinks, defaultSink);
+        },
+        Qt::QueuedConnection);
 }
 
 void PulseAudioSystem::report(const std::optional<AudioOutput>& output)
@@ -214,46 +304,60 @@ void PulseAudioSystem::finish(Done* done, bool success)
         Qt::QueuedConnection);
 }
 
+template <typename Start> bool PulseAudioSystem::whenReady(Start start)
+{
+    if (!connectContext())
+        return false;
+    pa_threaded_mainloop_lock(m_loop);
+    pa_operation* op = m_ready ? start(m_context) : nullptr;
+    if (op)
+        pa_operation_unref(op);
+    pa_threaded_mainloop_unlock(m_loop);
+    return op != nullptr;
+}
+
 void PulseAudioSystem::setVolume(const QString& sink, double level, Done done)
 {
     auto* callback = new Done(std::move(done));
-    if (!connectContext() || sink.isEmpty()) {
-        finish(callback, false);
-        return;
-    }
-    pa_threaded_mainloop_lock(m_loop);
     auto* request = new VolumeRequest{this, std::clamp(level, 0.0, 1.0), callback};
-    pa_operation* op = m_ready ? pa_context_get_sink_info_by_name(m_context, sink.toUtf8().constData(),
-                                                                  onSinkForVolume, request)
-                               : nullptr;
-    if (op) {
-        pa_operation_unref(op);
-    } else {
+    const QByteArray name = sink.toUtf8();
+    if (sink.isEmpty() || !whenReady([&](pa_context* context) {
+            return pa_context_get_sink_info_by_name(context, name.constData(), onSinkForVolume, request);
+        })) {
         delete request;
         finish(callback, false);
     }
-    pa_threaded_mainloop_unlock(m_loop);
 }
 
 void PulseAudioSystem::setMute(const QString& sink, bool muted, Done done)
 {
     auto* callback = new Done(std::move(done));
-    if (!connectContext() || sink.isEmpty()) {
-        finish(callback, false);
-        return;
-    }
-    pa_threaded_mainloop_lock(m_loop);
     auto* request = new VolumeRequest{this, 0, callback};
-    pa_operation* op = m_ready ? pa_context_set_sink_mute_by_name(m_context, sink.toUtf8().constData(),
-                                                                  muted ? 1 : 0, onSuccess, request)
-                               : nullptr;
-    if (op) {
-        pa_operation_unref(op);
-    } else {
+    const QByteArray name = sink.toUtf8();
+    if (sink.isEmpty() || !whenReady([&](pa_context* context) {
+            return pa_context_set_sink_mute_by_name(context, name.constData(), muted ? 1 : 0, onSuccess,
+                                                    request);
+        })) {
         delete request;
         finish(callback, false);
     }
-    pa_threaded_mainloop_unlock(m_loop);
+}
+
+void PulseAudioSystem::setDefaultSink(const QString& name)
+{
+    const QByteArray sink = name.toUtf8();
+    whenReady([&](pa_context* context) {
+        return pa_context_set_default_sink(context, sink.constData(), onDefaultSet, nullptr);
+    });
+}
+
+void PulseAudioSystem::loadModule(const QString& name, const QString& arguments)
+{
+    const QByteArray module = name.toUtf8();
+    const QByteArray args = arguments.toUtf8();
+    whenReady([&](pa_context* context) {
+        return pa_context_load_module(context, module.constData(), args.constData(), onModuleLoaded, nullptr);
+    });
 }
 
 } // namespace lumrik

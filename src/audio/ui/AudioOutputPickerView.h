@@ -1,0 +1,51 @@
+#pragma once
+
+#include "audio/AudioRoute.h"
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+namespace lumrik {
+
+class AudioOutputPicker;
+
+// The output picker as a panel: a header with a close button, the outputs, the "AirPlay" section with
+// the network speakers (or a searching line), and a row that opens the sound settings when the desktop
+// has them. It draws what the picker model holds and hands clicks to it; it never takes the keyboard.
+class AudioOutputPickerView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int rowHeight = 28;
+    static constexpr int panelWidth = 260;
+
+    explicit AudioOutputPickerView(AudioOutputPicker& picker, QWidget* parent = nullptr);
+    ~AudioOutputPickerView() override;
+
+    QSize sizeHint() const override;
+    // The rectangle of a route's row (by id), in the view; empty when not shown. For tests.
+    QRect rowRect(const QString& routeID) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct Row {
+        enum class Type { Header, Route, Line, Title, Divider, Settings };
+        Type type;
+        QRect rect;
+        std::optional<AudioRoute> route;
+        QString text;
+    };
+    void rebuild();
+
+    AudioOutputPicker& m_picker;
+    std::vector<Row> m_rows;
+    QRect m_closeButton;
+    int m_hovered = -1;
+    Observer m_follow;
+};
+
+} // namespace lumrik

@@ -1,0 +1,269 @@
+#include "audio/AudioOutputPicker.h"
+#include "music/FakeAudioSystem.h"
+#include "notch/NotchNotification.h"
+#include "platform/AirPlayDiscovery.h"
+#include "platform/Clock.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+class FakeDiscovery final : public AirPlayDiscovery {
+public:
+    void start() override { ++starts; }
+    void stop() override { ++stops; }
+    int starts = 0;
+    int stops = 0;
+};
+
+AudioSinkInfo sink(quint32 index, const char* name, const char* description, const char* bus = "",
+                   const char* raopName = "")
+{
+    AudioSinkInfo info;
+    info.index = index;
+    info.name = QString::fromUtf8(name);
+    info.description = QString::fromUtf8(description);
+    info.bus = QString::fromUtf8(bus);
+    info.raopName = QString::fromUtf8(raopName);
+    info.isRaop = !info.raopName.isEmpty();
+    return info;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+struct PickerFixture : ::testing::Test {
+    test::FakeAudioSystem server;
+    FakeDiscovery discovery;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    test::TempDefaults defaults;
+    AudioOutputDevices outputs{server};
+    AirPlayReceiverBrowser browser{&discovery, scheduler};
+    std::vector<QString> banners;
+    AudioOutputPicker picker{outputs,
+                             browser,
+                             scheduler,
+                             *defaults,
+                             [this](NotchNotification banner) { banners.push_back(banner.title); },
+                             QStringLiteral("my-laptop")};
+
+    void SetUp() override
+    {
+        server.sinks = {sink(1, "alsa_output.pci.analog-stereo", "Speakers", "pci"),
+                        sink(2, "alsa_output.pci.hdmi-stereo", "HDMI Screen", "pci"),
+                        sink(3, "raop_output.kitchen", "Kitchen", "", "AABBCCDDEEFF@Kitchen")};
+        server.defaultSink = QStringLiteral("alsa_output.pci.analog-stereo");
+    }
+    // The server applies a default request and reports it.
+    void serverApplies()
+    {
+        ASSERT_FALSE(server.defaultRequests.isEmpty());
+        server.defaultSink = server.defaultRequests.takeLast();
+        server.publish();
+        settle();
+    }
+    AudioRoute route(const QString& id)
+    {
+        for (const auto& r : picker.routes())
+            if (r.id == id)
+                return r;
+        ADD_FAILURE() << "no route " << id.toStdString();
+        return {};
+    }
+};
+
+} // namespace
+
+TEST(AudioOutputDeviceTest, TransportsFilterAndOrder)
+{
+    AudioSinkInfo hdmiPort = sink(5, "alsa_output.pci.stereo", "Screen", "pci");
+    hdmiPort.activePort = QStringLiteral("analog-output;hdmi-output-0");
+    const std::vector<AudioSinkInfo> sinks{sink(1, "a", "Speakers 10", "pci"),
+                                           sink(2, "bt", "Headset", "bluetooth"),
+                                           sink(3, "r", "Kitchen", "pci", "AABBCCDDEEFF@Kitchen"),
+                                           sink(4, "usb", "DAC", "usb"),
+                                           hdmiPort,
+                                           sink(6, "alsa_output.x.hdmi-stereo", "TV", ""),
+                                           sink(7, "null", "Null Output"),
+                                           sink(8, "b", "Speakers 2", "pci"),
+                                           sink(9, "empty", "  ")};
+    const auto devices = AudioOutputDevice::list(sinks);
+    QStringList names;
+    for (const auto& d : devices)
+        names << d.name + QLatin1Char('=') + d.symbolName();
+    EXPECT_EQ(names.join(QLatin1Char(',')).toStdString(),
+              "Speakers 2=speaker.wave.2,Speakers 10=speaker.wave.2,DAC=hifispeaker,Headset=headphones,"
+              "Kitchen=airplayaudio,Null Output=speaker.wave.2,Screen=tv,TV=tv");
+}
+
+TEST(AudioRouteTest, MatchKeysAndRouteList)
+{
+    EXPECT_EQ(AudioRoute::matchKey(QStringLiteral("  Café ")), QStringLiteral("cafe"));
+    EXPECT_EQ(AudioRoute::matchKey(QStringLiteral("AABBCCDDEEFF@Kitchen")), QStringLiteral("kitchen"));
+    EXPECT_EQ(AudioRoute::matchKey(QStringLiteral("Kıtchen")),
+              AudioRoute::matchKey(QStringLiteral("KITCHEN")));
+
+    const std::vector<AudioOutputDevice> devices{
+        {1, QStringLiteral("Speakers"), AudioOutputDevice::Transport::BuiltIn, {}, {}},
+        {2, QStringLiteral("AirPlay"), AudioOutputDevice::Transport::AirPlay, {}, {}},
+        {3, QStringLiteral("Headset"), AudioOutputDevice::Transport::Bluetooth, {}, {}}};
+    const std::vector<AirPlayReceiver> receivers{
+        {QStringLiteral("Speaker 10"), {}, true},
+        {QStringLiteral("Kitchen"), {}, true},
+        {QStringLiteral("kitchen "), {}, true},
+        {QStringLiteral("Speaker 2"), QStringLiteral("AudioAccessory5,1"), true},
+        {QStringLiteral("   "), {}, true},
+        {QStringLiteral("My-Laptop"), {}, true},
+        {QStringLiteral("Living Room"), QStringLiteral("AppleTV11,1"), true}};
+    const auto routes =
+        AudioRoute::list(devices, receivers, QStringLiteral("my-laptop"),
+                         LastAirPlayReceiver{QStringLiteral("Den"), QStringLiteral("homepod")});
+    QStringList rows;
+    for (const auto& r : routes)
+        rows << r.id + QLatin1Char('|') + r.name + QLatin1Char('|') + r.symbolName;
+    EXPECT_EQ(rows.join(QLatin1Char(',')).toStdString(),
+              "device:1|Speakers|speaker.wave.2,device:3|Headset|headphones,device:2|Den|homepod,"
+              "airplay:kitchen|Kitchen|hifispeaker,airplay:living room|Living Room|appletv,"
+              "airplay:speaker 2|Speaker 2|homepodmini,airplay:speaker 10|Speaker 10|hifispeaker");
+}
+
+TEST(AudioRouteTest, RememberedReceiverRoundTripAndBadData)
+{
+    test::TempDefaults defaults;
+    EXPECT_FALSE(LastAirPlayReceiver::load(*defaults));
+    LastAirPlayReceiver{QStringLiteral("Kitchen"), QStringLiteral("homepod")}.save(*defaults);
+    EXPECT_EQ(LastAirPlayReceiver::load(*defaults),
+              (LastAirPlayReceiver{QStringLiteral("Kitchen"), QStringLiteral("homepod")}));
+    for (const char* bad : {"not json", "{\"name\":\"Kitchen\"}"}) {
+        defaults->set(QLatin1String(LastAirPlayReceiver::key), QByteArray(bad));
+        EXPECT_FALSE(LastAirPlayReceiver::load(*defaults)) << bad;
+    }
+}
+
+TEST_F(PickerFixture, ListensOnlyWhileOpenAndFollowsOutsideChanges)
+{
+    EXPECT_TRUE(outputs.devices().empty());
+    picker.open();
+    picker.open();
+    EXPECT_TRUE(server.listing);
+    EXPECT_EQ(discovery.starts, 1);
+    server.publish();
+    settle();
+    EXPECT_EQ(outputs.devices().size(), 3U);
+    EXPECT_EQ(outputs.defaultDeviceID(), 1U);
+    // A switch made elsewhere (pactl) reaches the model.
+    server.defaultSink = QStringLiteral("alsa_output.pci.hdmi-stereo");
+    server.publish();
+    settle();
+    EXPECT_EQ(outputs.defaultDeviceID(), 2U);
+    picker.close();
+    picker.close();
+    EXPECT_FALSE(server.listing);
+    EXPECT_EQ(discovery.stops, 1);
+}
+
+TEST_F(PickerFixture, ChoosingADeviceSwitchesPostsAndClosesLater)
+{
+    picker.open();
+    server.publish();
+    settle();
+    // The current output only closes the picker.
+    picker.select(route(QStringLiteral("device:1")));
+    EXPECT_FALSE(picker.isOpen());
+    EXPECT_TRUE(server.defaultRequests.isEmpty());
+
+    picker.open();
+    picker.select(route(QStringLiteral("device:2")));
+    ASSERT_TRUE(picker.pending());
+    EXPECT_EQ(server.defaultRequests, QStringList{QStringLiteral("alsa_output.pci.hdmi-stereo")});
+    serverApplies();
+    EXPECT_FALSE(picker.pending());
+    EXPECT_EQ(banners, std::vector<QString>{QStringLiteral("Playing on HDMI Screen")});
+    scheduler.advance(0.4);
+    EXPECT_TRUE(picker.isOpen());
+    scheduler.advance(0.1);
+    EXPECT_FALSE(picker.isOpen());
+    EXPECT_FALSE(server.listing);
+}
+
+TEST_F(PickerFixture, ReceiverSettlesOnlyOnItsOwnSink)
+{
+    browser.start();
+    picker.open();
+    server.sinks.pop_back(); // Kitchen has no sink yet
+    server.publish();
+    Q_EMIT discovery.results({{QStringLiteral("Kitchen"), QStringLiteral("AudioAccessory6,1"), true},
+                              {QStringLiteral("Old Speaker"), {}, false}});
+    settle();
+    EXPECT_FALSE(browser.isSearching());
+
+    // A speaker the server cannot play to says so and starts nothing.
+    picker.select(route(QStringLiteral("airplay:old speaker")));
+    EXPECT_FALSE(picker.pending());
+    EXPECT_EQ(picker.unsupportedRouteID(), QStringLiteral("airplay:old speaker"));
+    EXPECT_TRUE(server.modules.isEmpty());
+
+    picker.select(route(QStringLiteral("airplay:kitchen")));
+    ASSERT_TRUE(picker.pending());
+    EXPECT_EQ(server.modules, QStringList{QStringLiteral("module-raop-discover")});
+    // A headset connecting and becoming the default meanwhile does not settle it.
+    server.sinks.push_back(sink(4, "bluez_sink.headset", "Headset", "bluetooth"));
+    server.defaultSink = QStringLiteral("bluez_sink.headset");
+    server.publish();
+    settle();
+    scheduler.advance(2);
+    EXPECT_TRUE(picker.pending());
+    // Kitchen's sink appears: the picker switches to it and the switch ends there.
+    server.sinks.push_back(sink(5, "raop_output.kitchen", "Kitchen", "", "AABBCCDDEEFF@Kitchen"));
+    server.publish();
+    settle();
+    settle();
+    EXPECT_EQ(server.defaultRequests, QStringList{QStringLiteral("raop_output.kitchen")});
+    serverApplies();
+    settle();
+    EXPECT_FALSE(picker.pending());
+    EXPECT_EQ(banners, std::vector<QString>{QStringLiteral("Playing on Kitchen")});
+    EXPECT_EQ(picker.lastAirPlay(),
+              (LastAirPlayReceiver{QStringLiteral("Kitchen"), QStringLiteral("homepod")}));
+    EXPECT_EQ(LastAirPlayReceiver::load(*defaults), picker.lastAirPlay());
+}
+
+TEST_F(PickerFixture, ReceiverWithoutSinkTimesOutAndLoadsModuleOnce)
+{
+    picker.open();
+    server.sinks.pop_back();
+    server.publish();
+    Q_EMIT discovery.results({{QStringLiteral("Kitchen"), {}, true}});
+    settle();
+    picker.select(route(QStringLiteral("airplay:kitchen")));
+    picker.handleOutsideClick();
+    EXPECT_TRUE(picker.isOpen());
+    scheduler.advance(59);
+    EXPECT_TRUE(picker.pending());
+    scheduler.advance(1);
+    EXPECT_FALSE(picker.pending());
+    EXPECT_TRUE(banners.empty());
+    EXPECT_FALSE(picker.isOpen()); // the outside click asked for it
+    picker.open();
+    picker.select(route(QStringLiteral("airplay:kitchen")));
+    EXPECT_EQ(server.modules.size(), 1);
+}
+
+TEST_F(PickerFixture, BrowserSearchEndsAfterFourSecondsWithNone)
+{
+    picker.open();
+    EXPECT_TRUE(browser.isSearching());
+    scheduler.advance(3.9);
+    EXPECT_TRUE(browser.isSearching());
+    scheduler.advance(0.1);
+    EXPECT_FALSE(browser.isSearching());
+    EXPECT_TRUE(browser.receivers().empty());
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A sound server of the script's own with two outputs (null sinks, Speakers the default, Headphones) and a
+# music player: on the open notch's music page the person clicks the output button at the band's trailing
+# end; the picker drops down below it as a window of its own, whole on the screen and below the notch,
+# with both outputs; the person picks Headphones, the server's default output becomes the headphones and
+# the picker closes. The keyboard stays with the terminal all along.
+# Screenshots in audio_output_picker/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/audio_output_picker
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
+# Without the market pages the open notch shows the music page.
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
+    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+export LUMRIK_LRCLIB_BASE_URL=http://127.0.0.1:9
+
+pulseaudio --daemonize=no -n --exit-idle-time=-1 -F /dev/null --load=module-native-protocol-unix \
+    --load="module-null-sink sink_name=speakers sink_properties=device.description=Speakers" \
+    --load="module-null-sink sink_name=headphones sink_properties=device.description=Headphones" \
+    >"$work/pulseaudio.log" 2>&1 &
+server=$!
+wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulseaudio.log")"
+pactl set-default-sink speakers
+
+start_desktop -fg white -bg white -geometry 1920x1070+0+0
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_terminal "picker-terminal" "cat > /dev/null"
+calls=$work/calls.txt
+start_music_player "$calls" "Picker Song" "Picker Artist"
+
+xdotool mousemove --sync 300 900
+"$binary" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" "$server" "$player" "$terminal_pid" "$wm" "$desktop" 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch window"
+wait_for grep -q 'Now playing' "$log" || fail "the track was not published"
+
+# Hovering opens the notch on the music page.
+xdotool mousemove --sync 960 300
+xdotool mousemove --sync 1010 18
+sleep 1
+xdotool mousemove --sync 960 100
+shot music_page
+# The output button sits at the band's trailing end (161 px down, 1175 px across).
+xdotool mousemove --sync 1175 161 click 1
+picker_shown() { xdotool search --onlyvisible --name 'Lumrik Output Picker' >/dev/null; }
+wait_for picker_shown || fail_with_shot "the output button did not open the picker"
+sleep 0.5
+shot picker
+[ "$(active)" = "$terminal" ] || fail_with_shot "opening the picker took the keyboard (active $(active))"
+
+# The picker is whole on the screen and hangs below the button, not inside the notch's outline.
+picker=$(xdotool search --onlyvisible --name 'Lumrik Output Picker' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$picker")"
+echo "picker at $X,$Y ${WIDTH}x$HEIGHT"
+[ "$Y" -gt 161 ] && [ $((Y + HEIGHT)) -le 1080 ] && [ "$X" -ge 0 ] && [ $((X + WIDTH)) -le 1920 ] ||
+    fail_with_shot "the picker is not whole on the screen below the button ($X,$Y ${WIDTH}x$HEIGHT)"
+[ "$HEIGHT" -gt 120 ] || fail_with_shot "the picker is too short for its rows (${HEIGHT} px)"
+
+# Resting on the picker, away from the notch, keeps the notch and the picker open.
+xdotool mousemove --sync $((X + 100)) $((Y + HEIGHT - 10))
+sleep 1.5
+picker_shown || fail_with_shot "the picker closed while the pointer rested on it"
+# Headphones is the first output row (the header is 22 px, rows 28 px from 6 px down).
+xdotool mousemove --sync $((X + 100)) $((Y + 43)) click 1
+wait_for sh -c '[ "$(pactl get-default-sink)" = headphones ]' ||
+    fail_with_shot "picking Headphones did not switch the output (default $(pactl get-default-sink))"
+picker_gone() { ! picker_shown; }
+wait_for picker_gone || fail_with_shot "the picker stayed open after the switch"
+shot picked
+[ "$(active)" = "$terminal" ] || fail_with_shot "picking an output took the keyboard (active $(active))"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+echo "screenshots in $out"

@@ -26,6 +26,7 @@ namespace lumrik {
 
 class ChartTask;
 class Clock;
+class ConverterViewModel;
 class CryptoViewModel;
 class MusicPlayerManager;
 class NotchInteractionController;
@@ -60,6 +61,8 @@ public:
         SystemVolume* volume = nullptr;
         // The stock quote store of the stocks page (nothing: the shared store).
         StockQuoteStore* stocks = nullptr;
+        // The notch's converter model, built on first use (nothing: the stack builds its own).
+        std::function<ConverterViewModel&()> converter;
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {
@@ -220,6 +223,7 @@ private:
 
     struct HookMemory;
     std::unique_ptr<HookMemory> m_hooks;
+    std::unique_ptr<ConverterViewModel> m_ownConverter; // only when the services name none
     bool m_closedBuilt = false;
 
     std::shared_ptr<ChartTask> m_chartTask;

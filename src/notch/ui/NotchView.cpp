@@ -4,6 +4,7 @@
 #include "app/NotchModules.h"
 #include "colorpicker/ColorPickerController.h"
 #include "lockscreen/LockScreenController.h"
+#include "markets/ConverterViewModel.h"
 #include "markets/CryptoPriceStore.h"
 #include "markets/StockQuoteStore.h"
 #include "markets/ui/CompactCryptoView.h"
@@ -86,10 +87,11 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     callbacks.collapse = [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); };
     callbacks.openSettingsWindow = [this] { m_services.center.post(AppNotifications::openSettings()); };
     callbacks.pickColor = [] { ColorPickerController::shared().pick(); };
-    m_pageStack = new NotchPageStack(m_viewModel, m_interaction,
-                                     {m_services.settings, m_tray, m_state.music(), m_services.clock,
-                                      m_frames, nullptr, m_services.volume, m_services.stocks},
-                                     std::move(callbacks));
+    m_pageStack = new NotchPageStack(
+        m_viewModel, m_interaction,
+        {m_services.settings, m_tray, m_state.music(), m_services.clock, m_frames, nullptr, m_services.volume,
+         m_services.stocks, [this]() -> ConverterViewModel& { return m_state.converterViewModel(); }},
+        std::move(callbacks));
     m_pageStack->setStripInteractionSink(&m_stripSink);
     m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });
     m_shell->setContent(m_pageStack);

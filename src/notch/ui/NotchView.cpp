@@ -54,7 +54,13 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
                      [this](const NotchAnimation& animation, const std::function<void()>& change) {
                          animate(animation, change);
                      }),
-      m_priceLink(viewModel, services.settings, services.center, {}),
+      m_priceLink(viewModel, services.settings, services.center,
+                  {[this] {
+                       // The converter model is built only once its module is on.
+                       if (m_services.settings.converterEnabled())
+                           m_state.converterViewModel().sync(m_viewModel.store());
+                   },
+                   [this] { m_state.converterViewModel().refreshRatesIfNeeded(); }}),
       m_stockLink(&viewModel, services.stocks ? *services.stocks : StockQuoteStore::shared()),
       m_coinWidthSync(
           viewModel, services.settings, services.center, &CompactCryptoView::width,

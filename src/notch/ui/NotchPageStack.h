@@ -62,7 +62,7 @@ public:
         // The stock quote store of the stocks page (nothing: the shared store).
         StockQuoteStore* stocks = nullptr;
         // The notch's converter model, built on first use (nothing: the stack builds its own).
-        std::function<ConverterViewModel&()> converter;
+        std::function<ConverterViewModel&()> converter = {};
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {

@@ -292,6 +292,7 @@ std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& 
             // a daily event from 1970 would otherwise spend the step budget before reaching this year.
             // Counted rules must be walked from their start, since the count runs from there.
             const qint64 longest = times.isAllDay ? (times.days + 1) * 86400 : times.seconds;
+            const qint64 longestDays = longest / 86400 + 1;
             const QDateTime earliest = from.addSecs(-longest).addDays(-2);
             if (recurrence.count == 0 && earliest > times.start) {
                 icaltimetype jump = wallTimeOf(earliest, times.zone);
@@ -303,11 +304,16 @@ std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& 
             int steps = 0;
             for (icaltimetype next = icalrecur_iterator_next(it); !icaltime_is_null_time(next);
                  next = icalrecur_iterator_next(it)) {
-                if (++steps > CalendarStore::kMaxOccurrenceSteps) {
+                if (++steps > CalendarStore::kMaxOccurrenceSteps ||
+                    starts.size() >= 2 * static_cast<size_t>(CalendarStore::kMaxOccurrencesPerEvent)) {
                     qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
                                              << "repeats too often; later occurrences are left out";
                     break;
                 }
+                // Wall dates well before the window cannot reach it: skip them without a zone conversion.
+                const QDate wallDate(next.year, next.month, next.day);
+                if (wallDate.isValid() && wallDate.addDays(longestDays + 2) < from.date())
+                    continue;
                 const QDateTime start = instantOf(next, times.zone);
                 if (!start.isValid())
                     continue;
@@ -423,10 +429,17 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
         }
         const CalendarStoreEvent base = baseEvent(event);
         const auto& skip = replaced[base.uid];
+        int kept = 0;
         for (const QDateTime& start : occurrenceStarts(event, *times, from, to, embedded, fileName)) {
             const QDateTime end = endOf(*times, start);
             if (!overlaps(start, end, from, to) || std::find(skip.begin(), skip.end(), start) != skip.end())
                 continue;
+            if (++kept > CalendarStore::kMaxOccurrencesPerEvent) {
+                qCWarning(log::calendar)
+                    << "calendar file" << log::escaped(fileName)
+                    << "has an event with too many occurrences at once; the rest are left out";
+                break;
+            }
             CalendarStoreEvent occurrence = base;
             occurrence.start = start;
             occurrence.end = end;

@@ -48,6 +48,8 @@ class CalendarStore {
 public:
     static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
     static constexpr int kMaxOccurrenceSteps = 20000;
+    // Occurrences of one event kept in one window: more than an every-half-hour event has in three weeks.
+    static constexpr int kMaxOccurrencesPerEvent = 1024;
 
     // False when the program was built without libical: no calendar can be read.
     static bool isAvailable();

@@ -164,6 +164,17 @@ TEST_F(CalendarStoreTest, RulesThatBeganLongAgoStillReachTheWindow)
     }
 }
 
+TEST_F(CalendarStoreTest, AnEventOverlappingItselfThousandsOfTimesIsCut)
+{
+    // Weekly since 1013, each occurrence lasting until 2026: every one of them overlaps the window.
+    const QByteArray text = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:long\r\nSUMMARY:Long\r\n"
+                            "DTSTART:10130111T093000Z\r\nDTEND:20260401T000000Z\r\n"
+                            "RRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const auto events = CalendarStore::parse(text, utc("2026-03-01T00:00:00Z"), utc("2026-03-08T00:00:00Z"),
+                                             {}, QStringLiteral("long.ics"));
+    EXPECT_EQ(events.size(), static_cast<size_t>(CalendarStore::kMaxOccurrencesPerEvent));
+}
+
 TEST_F(CalendarStoreTest, OversizedFilesAreSkipped)
 {
     QTemporaryDir dir;

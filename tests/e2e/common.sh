@@ -21,7 +21,7 @@ done
 export LUMRIK_FRANKFURTER_BASE_URL=http://127.0.0.1:9 LUMRIK_CURRENCY_API_URL=http://127.0.0.1:9 \
     LUMRIK_CURRENCY_API_FALLBACK_URL=http://127.0.0.1:9
 log=$work/lumrik.log
-fail() { echo "FAIL: $*"; echo "--- log"; cat "$log"; exit 1; }
+fail() { echo "FAIL: $*"; echo "--- log"; cat "$log" 2>/dev/null; exit 1; }
 # Lumrik logs its launch steps and the like at debug level, hidden by default: the scripts read them.
 export QT_LOGGING_RULES='com.quorvanta.app.*.debug=true'
 
@@ -76,11 +76,19 @@ new_window_shows() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
 tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
 
 # Starts xlogo with the given arguments and waits until its window shows; its process id is in $desktop.
+# A desktop that ended before showing (the display turned it away) is started again until the limit.
 start_desktop()
 {
-    xlogo "$@" >/dev/null 2>&1 &
-    desktop=$!
-    wait_for xdotool search --onlyvisible --class xlogo || fail "the desktop window did not show"
+    local until=$((SECONDS + ${LUMRIK_E2E_WAIT:-30}))
+    desktop=
+    until xdotool search --onlyvisible --class xlogo >/dev/null 2>&1; do
+        if [ -z "$desktop" ] || ! kill -0 "$desktop" 2>/dev/null; then
+            xlogo "$@" >>"$work/desktop.log" 2>&1 &
+            desktop=$!
+        fi
+        [ "$SECONDS" -lt "$until" ] || fail "the desktop window did not show: $(cat "$work/desktop.log")"
+        sleep 0.1
+    done
 }
 
 # A music player on the session bus (tests/e2e/fake_mpris.py) playing TITLE by ARTIST with the fixture

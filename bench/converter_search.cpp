@@ -22,7 +22,8 @@ QList<ConvertibleCurrency> onlineHits(int count)
     return hits;
 }
 
-void BM_SearchKeystroke(benchmark::State& state)
+// The query as typed: plain letters, or with an accent (which takes the collator's search).
+void BM_SearchKeystroke(benchmark::State& state, const QString& query)
 {
     const QList<ConvertibleCurrency> catalogue = ConvertibleCurrency::fiatCatalogue();
     QSet<QString> codes;
@@ -35,14 +36,14 @@ void BM_SearchKeystroke(benchmark::State& state)
         known.push_back({QString::fromLatin1(symbol), QString::fromLatin1(symbol),
                          QString::fromLatin1(symbol), false, std::nullopt, std::nullopt});
     const QList<ConvertibleCurrency> online = onlineHits(500);
-    const QString query = QStringLiteral("pepe");
     for (auto _ : state) {
         const CurrencySearchResults results =
             ConverterViewModel::searchCurrencies(query, catalogue, known, extraFiat, online);
         benchmark::DoNotOptimize(results.crypto.size());
     }
 }
-BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchKeystroke, plain, QStringLiteral("pepe"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchKeystroke, accented, QStringLiteral("pép"))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -23,6 +23,9 @@
 #include <QLocale>
 #include <QTextBoundaryFinder>
 
+#include <unicode/ucol.h>
+#include <unicode/usearch.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -62,20 +65,89 @@ ConvertibleCurrency fiat(const QString& code, const QString& name, std::optional
     return {code, code, name, true, std::move(flag), std::nullopt};
 }
 
-// Text folded for matching: decomposed, marks dropped, case folded.
-QString folded(const QString& text)
+bool isAscii(const QString& text)
 {
-    // Most names and symbols are plain ASCII: lower-casing is all they need.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text.toLower();
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString result;
-    result.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            result += c;
-    return result.toCaseFolded();
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
+
+// Containment in the user's language, as a person reads it: case and accents are ignored and the
+// locale's own letters count (in Danish "aa" finds "å"), by an ICU string search at primary strength.
+// Plain ASCII on both sides, nearly every symbol and name, only needs a case-insensitive look.
+class LocalizedMatcher {
+public:
+    explicit LocalizedMatcher(const QString& query) : m_query(query), m_asciiQuery(isAscii(query)) {}
+    ~LocalizedMatcher()
+    {
+        if (m_search)
+            usearch_close(m_search);
+    }
+    LocalizedMatcher(const LocalizedMatcher&) = delete;
+    LocalizedMatcher& operator=(const LocalizedMatcher&) = delete;
+
+    bool matches(const QString& text)
+    {
+        if (m_query.isEmpty())
+            return true;
+        if (text.isEmpty())
+            return false;
+        if (m_asciiQuery && isAscii(text))
+            return text.contains(m_query, Qt::CaseInsensitive);
+        UErrorCode status = U_ZERO_ERROR;
+        const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
+        if (!m_search) {
+            UCollator* collator = primaryCollator();
+            if (!collator)
+                return text.contains(m_query, Qt::CaseInsensitive);
+            m_search = usearch_openFromCollator(
+                reinterpret_cast<const UChar*>(m_query.utf16()), static_cast<int32_t>(m_query.size()), chars,
+                static_cast<int32_t>(text.size()), collator, nullptr, &status);
+            if (U_FAILURE(status)) {
+                m_search = nullptr;
+                return text.contains(m_query, Qt::CaseInsensitive);
+            }
+        } else {
+            usearch_setText(m_search, chars, static_cast<int32_t>(text.size()), &status);
+        }
+        const int32_t at = usearch_first(m_search, &status);
+        return U_SUCCESS(status) && at != USEARCH_DONE;
+    }
+
+private:
+    // One collator per thread for the current locale, opened again when the locale changes.
+    static UCollator* primaryCollator()
+    {
+        struct Cached {
+            QByteArray locale;
+            UCollator* collator = nullptr;
+            ~Cached()
+            {
+                if (collator)
+                    ucol_close(collator);
+            }
+        };
+        thread_local Cached cached;
+        const QByteArray locale = QLocale().name().toLatin1();
+        if (cached.collator && cached.locale == locale)
+            return cached.collator;
+        if (cached.collator)
+            ucol_close(cached.collator);
+        UErrorCode status = U_ZERO_ERROR;
+        cached.collator = ucol_open(locale.constData(), &status);
+        cached.locale = locale;
+        if (U_FAILURE(status)) {
+            if (cached.collator)
+                ucol_close(cached.collator);
+            cached.collator = nullptr;
+            return nullptr;
+        }
+        ucol_setStrength(cached.collator, UCOL_PRIMARY);
+        return cached.collator;
+    }
+
+    QString m_query;
+    bool m_asciiQuery;
+    UStringSearch* m_search = nullptr;
+};
 
 std::optional<ConversionPair> decodePair(const QJsonValue& value)
 {
@@ -343,7 +415,8 @@ QList<ConvertibleCurrency> ConverterViewModel::knownCoinCurrencies() const
 
 bool ConverterViewModel::localizedContains(const QString& text, const QString& query)
 {
-    return folded(text).contains(folded(query));
+    LocalizedMatcher matcher(query);
+    return matcher.matches(text);
 }
 
 bool ConverterViewModel::shouldWidenSearch(const QString& query, const QList<ConvertibleCurrency>& catalogue)
@@ -351,10 +424,10 @@ bool ConverterViewModel::shouldWidenSearch(const QString& query, const QList<Con
     const QString q = query.trimmed();
     if (q.isEmpty())
         return false;
-    const QString foldedQuery = folded(q);
+    LocalizedMatcher matcher(q);
     int matches = 0;
     for (const ConvertibleCurrency& currency : catalogue) {
-        if (!folded(currency.symbol).contains(foldedQuery) && !folded(currency.name).contains(foldedQuery))
+        if (!matcher.matches(currency.symbol) && !matcher.matches(currency.name))
             continue;
         if (currency.symbol.compare(q, Qt::CaseInsensitive) == 0 ||
             currency.name.compare(q, Qt::CaseInsensitive) == 0)
@@ -371,10 +444,9 @@ CurrencySearchResults ConverterViewModel::searchCurrencies(const QString& query,
                                                            const QList<ConvertibleCurrency>& online)
 {
     const QString q = query.trimmed();
-    const QString foldedQuery = folded(q);
-    const auto matches = [&foldedQuery](const ConvertibleCurrency& currency) {
-        return foldedQuery.isEmpty() || folded(currency.symbol).contains(foldedQuery) ||
-               folded(currency.name).contains(foldedQuery);
+    LocalizedMatcher matcher(q);
+    const auto matches = [&matcher](const ConvertibleCurrency& currency) {
+        return matcher.matches(currency.symbol) || matcher.matches(currency.name);
     };
     CurrencySearchResults results;
     for (const ConvertibleCurrency& currency : catalogue)

@@ -383,9 +383,35 @@ TEST_F(ConverterViewModelTest, CataloguesAndSearch)
         EXPECT_EQ(ids(results.crypto), c.crypto) << c.query;
         EXPECT_EQ(ids(results.fiat).contains(QStringLiteral("AED")), c.hasAED) << c.query;
     }
-    EXPECT_TRUE(ConverterViewModel::localizedContains(QStringLiteral("Złoty"), QStringLiteral("zl")) ||
-                ConverterViewModel::localizedContains(QStringLiteral("Zloty"), QStringLiteral("zl")));
-    EXPECT_TRUE(ConverterViewModel::localizedContains(QStringLiteral("Króna"), QStringLiteral("KRON")));
+}
+
+TEST(ConverterSearchText, ContainmentIgnoresCaseAndAccentsInTheUsersLanguage)
+{
+    const QLocale before;
+    struct Case {
+        const char* locale;
+        QString text;
+        QString query;
+        bool contains;
+    };
+    const Case cases[] = {
+        {"en_US", QStringLiteral("Króna"), QStringLiteral("KRON"), true},
+        {"en_US", QStringLiteral("Kron"), QStringLiteral("króna"), false},
+        {"en_US", QStringLiteral("Ägyptisches Pfund"), QStringLiteral("agypt"), true},
+        {"en_US", QStringLiteral("Straße"), QStringLiteral("STRASSE"), true},
+        {"en_US", QStringLiteral("Euro"), QString(), true},
+        {"en_US", QString(), QStringLiteral("e"), false},
+        {"en_US", QStringLiteral("Århus"), QStringLiteral("aarh"), false},
+        // Danish counts "aa" as the letter "å".
+        {"da_DK", QStringLiteral("Århus"), QStringLiteral("aarh"), true},
+        {"de_DE", QStringLiteral("Türkische Lira"), QStringLiteral("turk"), true},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(ConverterViewModel::localizedContains(c.text, c.query), c.contains)
+            << c.locale << " " << c.text.toStdString() << " / " << c.query.toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ConverterViewModelTest, QuotesCoinsTheStoreDoesNotTrack)

@@ -1,18 +1,67 @@
 #pragma once
 
-#include "notch/ui/NotchPlaceholderView.h"
+#include "markets/ConverterPageRules.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
 
-#include <QCoreApplication>
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
 
 namespace lumrik {
 
-// The converter page, as the notch shows it until its own views are built: it names itself.
-class ExpandedConverterContent final : public NotchPlaceholderView {
+class Clock;
+class ConverterViewModel;
+class PaintedButton;
+
+// The open notch's converter page: the from side with its amount field, the swap button and the to side
+// with the converted amount in one row, and the rate line below. Everything it shows is read from the
+// notch's converter model by observation, and every control calls the model. The amount field takes the
+// keyboard only when clicked; Escape hands it back. While the page is shown it keeps the pair's coin
+// quotes fresh, on the scheduler, restarting whenever the pair changes.
+class ExpandedConverterContent final : public QWidget {
+    Q_OBJECT
 public:
-    explicit ExpandedConverterContent(QWidget* parent = nullptr)
-        : NotchPlaceholderView(QCoreApplication::translate("ExpandedConverterContent", "Converter"), {},
-                               Style::Page, parent)
-    {}
+    ExpandedConverterContent(ConverterViewModel& model, const Clock& clock, Scheduler& scheduler,
+                             std::function<void(bool)> hoveringList = {}, QWidget* parent = nullptr);
+    ~ExpandedConverterContent() override;
+
+    QLineEdit* amountField() const { return m_amount; }
+    ConverterPageRules::Layout layout() const { return ConverterPageRules::layoutFor(size()); }
+    // What the to side shows (the converted amount or an em dash).
+    const QString& resultText() const { return m_result; }
+    bool isQuoteLoopRunning() const { return m_quoteTick.isPending(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void modelChanged();
+    void placeField();
+    void requestQuotes();
+    void paintSide(QPainter& painter, ConverterViewModel::Side side, const QRectF& rect) const;
+    void paintSwap(QPainter& painter, const QRectF& rect, bool hovered) const;
+
+    ConverterViewModel& m_model;
+    const Clock& m_clock;
+    Scheduler& m_scheduler;
+    std::function<void(bool)> m_hoveringList;
+    QLineEdit* m_amount;
+    PaintedButton* m_swap;
+    Observer m_observer;
+    ScheduledTask m_quoteTick;
+    QString m_pairKey;
+    QString m_result;
+    QString m_shownLine;
 };
 
 } // namespace lumrik

@@ -8,6 +8,7 @@
 #include "calendar/ui/CalendarNotchView.h"
 #include "clipboard/ui/ClipboardNotchView.h"
 #include "colorpicker/ui/CompactColorPeekView.h"
+#include "markets/ConverterViewModel.h"
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"
 #include "markets/StockQuoteStore.h"
@@ -651,8 +652,17 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
         return new ExpandedMusicContent(m_services.musicPlayer, m_services.settings, m_services.scheduler,
                                         std::move(hooks));
     }
-    case OpenPageKind::Converter:
-        return new ExpandedConverterContent;
+    case OpenPageKind::Converter: {
+        ConverterViewModel* converter = m_services.converter ? &m_services.converter() : nullptr;
+        if (!converter) {
+            if (!m_ownConverter)
+                m_ownConverter = ConverterViewModel::makeShared();
+            converter = m_ownConverter.get();
+        }
+        return new ExpandedConverterContent(
+            *converter, m_services.clock, m_services.scheduler,
+            [this](bool hovering) { m_interaction.isHoveringList = hovering; });
+    }
     case OpenPageKind::Tray: {
         ExpandedFileTrayContent::Actions actions;
         actions.isHoveringList = [this](bool hovering) { m_interaction.isHoveringList = hovering; };

@@ -26,6 +26,7 @@ namespace lumrik {
 
 class ChartTask;
 class Clock;
+class ConverterViewModel;
 class CryptoViewModel;
 class MusicPlayerManager;
 class NotchInteractionController;
@@ -63,6 +64,8 @@ public:
         StockQuoteStore* stocks = nullptr;
         // The music page's output picker (nothing: no output button).
         AudioOutputPicker* outputs = nullptr;
+        // The notch's converter model, built on first use (nothing: the stack builds its own).
+        std::function<ConverterViewModel&()> converter = {};
     };
     // What the notch view does for the stack; an empty member does nothing.
     struct Callbacks {
@@ -223,6 +226,7 @@ private:
 
     struct HookMemory;
     std::unique_ptr<HookMemory> m_hooks;
+    std::unique_ptr<ConverterViewModel> m_ownConverter; // only when the services name none
     bool m_closedBuilt = false;
 
     std::shared_ptr<ChartTask> m_chartTask;

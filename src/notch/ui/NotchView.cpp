@@ -4,6 +4,7 @@
 #include "app/NotchModules.h"
 #include "colorpicker/ColorPickerController.h"
 #include "lockscreen/LockScreenController.h"
+#include "markets/ConverterViewModel.h"
 #include "markets/CryptoPriceStore.h"
 #include "markets/StockQuoteStore.h"
 #include "markets/ui/CompactCryptoView.h"
@@ -53,7 +54,13 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
                      [this](const NotchAnimation& animation, const std::function<void()>& change) {
                          animate(animation, change);
                      }),
-      m_priceLink(viewModel, services.settings, services.center, {}),
+      m_priceLink(viewModel, services.settings, services.center,
+                  {[this] {
+                       // The converter model is built only once its module is on.
+                       if (m_services.settings.converterEnabled())
+                           m_state.converterViewModel().sync(m_viewModel.store());
+                   },
+                   [this] { m_state.converterViewModel().refreshRatesIfNeeded(); }}),
       m_stockLink(&viewModel, services.stocks ? *services.stocks : StockQuoteStore::shared()),
       m_coinWidthSync(
           viewModel, services.settings, services.center, &CompactCryptoView::width,
@@ -89,7 +96,8 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     m_pageStack =
         new NotchPageStack(m_viewModel, m_interaction,
                            {m_services.settings, m_tray, m_state.music(), m_services.clock, m_frames, nullptr,
-                            m_services.volume, m_services.stocks, m_services.outputs},
+                            m_services.volume, m_services.stocks, m_services.outputs,
+                            [this]() -> ConverterViewModel& { return m_state.converterViewModel(); }},
                            std::move(callbacks));
     m_pageStack->setStripInteractionSink(&m_stripSink);
     m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "markets/ConverterViewModel.h"
+
+#include <QDateTime>
+#include <QRectF>
+#include <QString>
+
+namespace lumrik {
+
+// The converter page's figures and reactions that need no window: where each part lies, how large an
+// amount is drawn, what each side shows, and what focusing the amount field does to the model.
+struct ConverterPageRules {
+    static constexpr double kHorizontalPadding = 16;
+    static constexpr double kVerticalPadding = 10;
+    static constexpr double kHeroHeight = 80;
+    static constexpr double kSwapWidth = 64;
+    static constexpr double kSwapButtonSize = 36;
+    static constexpr double kRateRowHeight = 22;
+    // How long after the amount field takes the focus a request to open the picker is ignored.
+    static constexpr double kPickerSuppression = 0.2;
+
+    struct Layout {
+        QRectF content;
+        QRectF fromSide;
+        QRectF swapButton; // the 36-point circle, centred in its column
+        QRectF toSide;
+        QRectF rateRow;
+        bool operator==(const Layout&) const = default;
+    };
+    // The parts in a page of the given size; a page too small for them gets empty rectangles, never
+    // negative ones.
+    static Layout layoutFor(QSizeF page);
+
+    // The point size of an amount drawn with text, chosen by the characters a reader counts (grapheme
+    // clusters): 32 up to 6, 27 up to 8, 23 up to 10, 19 up to 13, 16 beyond.
+    static double amountFontSize(const QString& text);
+    // What a side shows: the typed amount on the from side; on the to side the converted amount in the
+    // user's locale, or an em dash when there is none.
+    static QString displayText(const ConverterViewModel& model, ConverterViewModel::Side side);
+    static QString resultText(std::optional<double> converted);
+
+    // The amount field took the focus at now: picker requests are ignored for a moment, an open picker
+    // closes and the from side becomes the active one.
+    static void amountFocused(ConverterViewModel& model, const QDateTime& now);
+};
+
+} // namespace lumrik

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The converter page of the open notch, driven as a user would, with coin prices and exchange rates served
+# from the wire samples on 127.0.0.1 and euros to bitcoin as the default pair. Hovering opens the page
+# without taking the keyboard from the terminal; a click into the amount field gives the notch the
+# keyboard; "12,5" typed there is read as 12.5 and the bitcoin amount follows the typed one; leaving closes
+# the notch and hands the keyboard back. Screenshots in converter_page/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/converter_page
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
+server=$!
+origin_wait() { test -s "$work/port"; }
+wait_for origin_wait || fail "the wire sample server did not start"
+origin=http://127.0.0.1:$(cat "$work/port")
+for provider in COINBASE KRAKEN DEXSCREENER; do
+    export "LUMRIK_${provider}_BASE_URL=$origin"
+done
+export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin
+
+printf '{\n  "converterEnabled": true,\n  "converterDefaultFromId": "EUR",\n  "converterDefaultToId": "BTC",\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "calendarEnabled": false,\n  "clipboardEnabled": false,\n  "onboardingCompleted": true\n}\n' \
+    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+openbox >"$work/openbox.log" 2>&1 &
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#808080'
+start_terminal converter-terminal "cat > /dev/null"
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
+notch_active() { [ "$(active)" = "$notch" ]; }
+sleep 1
+
+xdotool mousemove 960 300
+xdotool mousemove 1010 18
+wait_for grep -q 'Converter page shown at' "$log" || fail_with_shot "hovering did not open the converter page"
+sleep 1.5
+read -r px py pw ph < <(grep 'Converter page shown at' "$log" | tail -1 | sed 's/.*shown at //')
+echo "page at $px,$py ${pw}x$ph"
+[ "$(active)" = "$terminal" ] || fail_with_shot "opening the converter took the keyboard (active $(active))"
+
+# The result of the amount typed ($1, as the field keeps it), once the bitcoin price has come in.
+result_for() { grep -o "Converter shows \"EUR $1 -> BTC [^\"]*\"" "$log" | tail -1 | sed 's/.*-> BTC //; s/"$//'; }
+priced() { r=$(result_for "$1"); [ -n "$r" ] && [ "$r" != $'\u2014' ]; }
+wait_for -t 60 priced 1 ||
+    fail_with_shot "no bitcoin amount for 1 euro (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
+one=$(result_for 1)
+shot one-euro
+
+# Keys before any click go to the terminal.
+xdotool type --delay 30 '9'
+sleep 0.5
+grep -q 'Converter shows "EUR 19 ' "$log" && fail_with_shot "a key reached the converter before the user clicked into it"
+
+# A click into the amount field hands the notch the keyboard; the typed comma becomes a point.
+field_x=$((px + 16 + 10 + 36 + 10 + 30))
+field_y=$((py + 10 + 40 - 29 + 20 + 19))
+xdotool mousemove "$field_x" "$field_y" click 1
+wait_for notch_active || fail_with_shot "a click into the amount field did not give the notch the keyboard"
+xdotool key ctrl+a
+xdotool type --delay 40 '12,5'
+wait_for priced 12.5 || fail_with_shot "typing 12,5 did not convert 12.5 euros"
+sleep 0.5
+shot typed
+twelve=$(result_for 12.5)
+/usr/bin/python3 - "$one" "$twelve" "$(cat "$(dirname "$0")/../fixtures/wire/currency-api-usd.json")" <<'PY' ||
+import json, sys
+one, twelve = (float(s.replace(",", "")) for s in sys.argv[1:3])
+assert one > 0 and abs(twelve / one - 12.5) < 0.01 * 12.5, (one, twelve)
+eur = json.loads(sys.argv[3])["usd"]["eur"]
+# One euro in bitcoin at the served rate: a bitcoin price in dollars of a plausible size.
+btc_usd = 1 / (one * eur)
+assert 1000 < btc_usd < 1_000_000, btc_usd
+print(f"1 EUR = {one} BTC, 12.5 EUR = {twelve} BTC (bitcoin at {btc_usd:.0f} USD)")
+PY
+    fail_with_shot "the bitcoin amounts do not follow the typed euros ($one, $twelve)"
+
+# The result's pixels: light digits on the to side of the page.
+light=$(convert "$out/typed.png" -crop "$((pw / 2 - 90))x38+$((px + pw / 2 + 32 + 56))+$((py + 10 + 31))" +repage \
+    -colorspace gray -threshold 60% -format '%[fx:int(mean*w*h)]' info:)
+[ "$light" -gt 30 ] || fail_with_shot "no result drawn on the to side ($light light pixels)"
+
+# Leaving closes the notch, and it hands the keyboard back to the terminal.
+xdotool mousemove 960 700
+wait_for -t 10 terminal_active || fail_with_shot "the notch kept the keyboard after closing (active $(active))"
+shot closed
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+echo "converter page journey passed; screenshots in $out"

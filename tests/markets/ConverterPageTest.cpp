@@ -1,0 +1,228 @@
+#include "markets/ConverterPageRules.h"
+#include "markets/ConverterViewModel.h"
+#include "markets/CustomCoinStore.h"
+#include "markets/ui/ExpandedConverterContent.h"
+#include "notch/ui/NotchSymbol.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "platform/UserDefaults.h"
+#include "settings/SettingsManager.h"
+#include "support/QtPrinters.h"
+
+#include "MarketsTestSupport.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+using Side = ConverterViewModel::Side;
+using Slot = ConverterViewModel::PickingSlot;
+
+class NoRates final : public FXRateSource {
+public:
+    Task<FXRateSet> currentRates() override { co_return FXRateSet{}; }
+};
+
+ConvertibleCurrency fiat(const char* code)
+{
+    const QString text = QString::fromLatin1(code);
+    return {text, text, text, true, {}, {}};
+}
+
+// Sets the default locale for one test and puts the old one back.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale& locale) : m_old(QLocale()) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(m_old); }
+
+private:
+    QLocale m_old;
+};
+
+// A converter over test settings, clock and scheduler, converting euros to dollars at 2 dollars a euro.
+class ConverterPageTest : public ::testing::Test {
+protected:
+    ConverterPageTest()
+    {
+        FXRateSet rates;
+        rates.unitsPerUSD.insert(QStringLiteral("EUR"), 0.5);
+        rates.asOf = QDateTime(QDate(2026, 10, 1), QTime(0, 0), Qt::UTC);
+        rates.fetchedAt = rates.asOf;
+        rates.source = QStringLiteral("Frankfurter");
+        ConverterEnvironment environment;
+        environment.settings = &settings;
+        environment.customCoins = &coins;
+        environment.clock = &clock;
+        environment.scheduler = &scheduler;
+        model = std::make_unique<ConverterViewModel>(fx, pricing, ConverterViewModel::CoinSearch{}, *defaults,
+                                                     rates, environment);
+        model->setFromCurrency(fiat("EUR"));
+        model->setToCurrency(fiat("USD"));
+    }
+
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    CustomCoinStore coins{*defaults};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    NoRates fx;
+    test::FakePricingService pricing;
+    std::unique_ptr<ConverterViewModel> model;
+};
+
+} // namespace
+
+TEST(ConverterPageRulesTest, AmountSizeFollowsPerceivedCharacters)
+{
+    const struct {
+        QString text;
+        double size;
+    } cases[] = {
+        {QString(), 32},
+        {QStringLiteral("123456"), 32},
+        {QStringLiteral("1234.5"), 32},
+        {QStringLiteral("1234567"), 27},
+        {QStringLiteral("12345678"), 27},
+        {QStringLiteral("123456789"), 23},
+        {QStringLiteral("1234567890"), 23},
+        {QStringLiteral("12345678901"), 19},
+        {QStringLiteral("1234567890123"), 19},
+        {QStringLiteral("12345678901234"), 16},
+        // A flag is two code points and four UTF-16 units, but one character to a reader.
+        {QStringLiteral("\U0001F1E9\U0001F1EA12345"), 32},
+        {QStringLiteral("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"), 32},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConverterPageRules::amountFontSize(c.text), c.size) << c.text.toStdString();
+}
+
+TEST(ConverterPageRulesTest, LayoutKeepsTheSwapColumnBetweenEqualSides)
+{
+    const auto parts = ConverterPageRules::layoutFor(QSizeF(560, 190));
+    EXPECT_EQ(parts.content, QRectF(16, 10, 528, 170));
+    EXPECT_EQ(parts.fromSide, QRectF(16, 10, 232, 80));
+    EXPECT_EQ(parts.toSide, QRectF(312, 10, 232, 80));
+    EXPECT_EQ(parts.swapButton, QRectF(262, 32, 36, 36));
+    EXPECT_EQ(parts.rateRow.top(), 98);
+    EXPECT_FALSE(parts.fromSide.intersects(parts.toSide));
+
+    // A page smaller than its padding gets empty parts, never negative ones.
+    for (const QSizeF size : {QSizeF(0, 0), QSizeF(40, 15), QSizeF(100, 60)}) {
+        const auto small = ConverterPageRules::layoutFor(size);
+        for (const QRectF& r :
+             {small.content, small.fromSide, small.swapButton, small.toSide, small.rateRow}) {
+            EXPECT_GE(r.width(), 0) << size.width();
+            EXPECT_GE(r.height(), 0) << size.width();
+            EXPECT_LE(r.bottom(), std::max(small.content.bottom(), 10.0));
+        }
+    }
+}
+
+TEST_F(ConverterPageTest, FocusingTheAmountSuppressesThePickerBriefly)
+{
+    model->openPicker(Slot::To);
+    ASSERT_EQ(model->pickingSlot(), Slot::To);
+    ConverterPageRules::amountFocused(*model, clock.now());
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    EXPECT_EQ(model->activeSide(), Side::From);
+
+    clock.advance(0.1);
+    model->openPicker(Slot::From);
+    EXPECT_EQ(model->pickingSlot(), Slot::None) << "a pick right after focusing is ignored";
+    clock.advance(0.15);
+    model->openPicker(Slot::From);
+    EXPECT_EQ(model->pickingSlot(), Slot::From);
+}
+
+TEST_F(ConverterPageTest, TypedAmountsAreReadInTheCLocaleAndShownInTheUsers)
+{
+    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 190);
+    QLineEdit* field = page.amountField();
+    EXPECT_EQ(field->focusPolicy(), Qt::ClickFocus) << "the field takes the keyboard only when clicked";
+
+    field->clear();
+    model->updateAmountText({});
+    EXPECT_EQ(page.resultText(), QStringLiteral("\u2014"));
+    QTest::keyClicks(field, QStringLiteral("12,5"));
+    EXPECT_EQ(field->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(model->amountText(), QStringLiteral("12.5"));
+    EXPECT_EQ(page.resultText(), QStringLiteral("25,0000"));
+    QTest::keyClicks(field, QStringLiteral("x"));
+    EXPECT_EQ(field->text(), QStringLiteral("12.5")) << "a letter leaves the field as it was";
+
+    // The field's size follows its text.
+    model->updateAmountText(QStringLiteral("1234567"));
+    EXPECT_EQ(field->text(), QStringLiteral("1234567"));
+    EXPECT_EQ(field->font(), notchBannerFont(27, QFont::Medium));
+}
+
+TEST_F(ConverterPageTest, SwapTurnsTheArrowsAndTheQuoteLoopRunsOnlyWhileShown)
+{
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 190);
+    EXPECT_FALSE(page.isQuoteLoopRunning());
+    page.show();
+    EXPECT_TRUE(page.isQuoteLoopRunning());
+
+    const QPoint swap = page.layout().swapButton.center().toPoint();
+    QWidget* button = page.childAt(swap);
+    ASSERT_NE(button, nullptr);
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_EQ(model->swapRotation(), 360);
+    EXPECT_EQ(model->fromCurrency().id, QStringLiteral("EUR"));
+    EXPECT_EQ(model->toCurrency().id, QStringLiteral("USD"));
+
+    // A click on the to side makes it active.
+    QTest::mouseClick(&page, Qt::LeftButton, {}, page.layout().toSide.bottomRight().toPoint() - QPoint(4, 4));
+    EXPECT_EQ(model->activeSide(), Side::To);
+
+    page.hide();
+    EXPECT_FALSE(page.isQuoteLoopRunning());
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "no timer runs while the page is hidden";
+}
+
+TEST_F(ConverterPageTest, RendersBothSidesAndTheRateLine)
+{
+    model->updateAmountText(QStringLiteral("100"));
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 190);
+    QImage image(page.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    page.render(&image);
+    const auto parts = page.layout();
+    const auto lightPixels = [&image](const QRectF& area) {
+        int count = 0;
+        const QRect r = area.toAlignedRect().intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                count += qGray(image.pixel(x, y)) > 128;
+        return count;
+    };
+    EXPECT_GT(lightPixels(parts.fromSide), 20) << "the typed amount";
+    EXPECT_GT(lightPixels(parts.toSide), 20) << "the result";
+    EXPECT_GT(lightPixels(parts.swapButton), 5) << "the arrows";
+    EXPECT_GT(lightPixels(parts.rateRow), 5) << "the rate line";
+
+    // Without a result the to side shows only a dimmed dash: far fewer light pixels.
+    model->updateAmountText({});
+    QImage empty(page.size(), QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::black);
+    page.render(&empty);
+    int light = 0;
+    const QRect r = parts.toSide.toAlignedRect().adjusted(56, 32, 0, 0); // the amount line
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            light += qGray(empty.pixel(x, y)) > 128;
+    EXPECT_EQ(light, 0);
+}

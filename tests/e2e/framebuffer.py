@@ -66,17 +66,26 @@ def shape(frame):
     right = cx
     while right < frame.width - 1 and frame.level(right + 1, top) <= DARK:
         right += 1
-    bottom = top
     limit = min(frame.rows, TOP_ROWS)
-    while bottom + 1 < limit and frame.level(cx, bottom + 1) <= DARK:
-        bottom += 1
+
+    def dark_run(x):
+        """The last row of the black run down column x from the top."""
+        y = top
+        while y + 1 < limit and frame.level(x, y + 1) <= DARK:
+            y += 1
+        return y
+
     # Rows below the top flare: the body's own width, measured a few rows down.
-    body_row = min(top + 4, bottom)
+    body_row = min(top + 4, dark_run(cx))
     body_left, body_right = cx, cx
     while body_left > 0 and frame.level(body_left - 1, body_row) <= DARK:
         body_left -= 1
     while body_right < frame.width - 1 and frame.level(body_right + 1, body_row) <= DARK:
         body_right += 1
+    # The bottom is the deepest black run over columns across the body: a page may draw a light mark on
+    # any one column (the centre's included), never on all of them.
+    step = max(1, (body_right - body_left) // 16)
+    bottom = max(dark_run(x) for x in range(body_left + step, body_right, step))
     cut = frame.level(body_left, bottom) > DARK and frame.level(body_right, bottom) > DARK
     bright_outside = 0
     for y in range(0, limit, 2):

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -137,6 +138,12 @@ inline TaskIsCancelled taskIsCancelled()
 }
 
 namespace detail {
+inline std::atomic<int>& detachedTaskCount()
+{
+    static std::atomic<int> count{0};
+    return count;
+}
+
 struct DetachedTask {
     struct promise_type {
         DetachedTask get_return_object() { return {}; }
@@ -149,11 +156,23 @@ struct DetachedTask {
 
 template <class T> DetachedTask runDetached(Task<T> task, std::function<void(T)> done)
 {
+    struct Counted {
+        Counted() { ++detachedTaskCount(); }
+        ~Counted() { --detachedTaskCount(); }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+    } counted;
     T result = co_await task;
     if (done)
         done(std::move(result));
 }
 } // namespace detail
+
+// How many tasks started with startTask have not finished yet (a program that ends waits for none).
+inline int runningDetachedTasks()
+{
+    return detail::detachedTaskCount().load();
+}
 
 // Starts a task from ordinary code; done receives its result (possibly before this returns).
 template <class T> void startTask(Task<T> task, std::function<void(T)> done = {})

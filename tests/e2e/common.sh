@@ -86,7 +86,8 @@ start_desktop()
             xlogo "$@" >>"$work/desktop.log" 2>&1 &
             desktop=$!
         fi
-        [ "$SECONDS" -lt "$until" ] || fail "the desktop window did not show: $(cat "$work/desktop.log")"
+        [ "$SECONDS" -lt "$until" ] ||
+            fail "the desktop window did not show: $(cat "$work/desktop.log"); $(pgrep -a xlogo); $(xwininfo -root -children 2>&1 | tail -n +6)"
         sleep 0.1
     done
 }

@@ -48,7 +48,9 @@ xdotool mousemove --sync 20 900
 run_in()
 {
     local currency=$1
-    printf '{\n  "onboardingCompleted": true,\n  "cryptoCurrency": "%s"\n}\n' "$currency" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    # The converter page is off: it refreshes the rates whenever the notch shows, whatever the display currency.
+    printf '{\n  "onboardingCompleted": true,\n  "converterEnabled": false,\n  "cryptoCurrency": "%s"\n}\n' "$currency" \
+        >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
     "$binary" >"$log" 2>&1 &
     pid=$!
     wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel ($currency)"

@@ -222,10 +222,13 @@ TEST_F(QtClientTest, FetchMarketDataClassifiesAndLogsOnce)
 
 TEST(MarketEndpointsTest, EnvironmentOverridesAndTheRelayStaysOffWithoutAnAddress)
 {
+    // The test programs point every address at a closed port; Coinbase's is unset here to read its default.
+    const QByteArray coinbase = qgetenv("LUMRIK_COINBASE_BASE_URL");
+    qunsetenv("LUMRIK_COINBASE_BASE_URL");
     qputenv("LUMRIK_KRAKEN_BASE_URL", "http://127.0.0.1:9/");
     qunsetenv("LUMRIK_RELAY_BASE_URL");
     const MarketEndpoints endpoints = MarketEndpoints::fromEnvironment();
-    qunsetenv("LUMRIK_KRAKEN_BASE_URL");
+    qputenv("LUMRIK_COINBASE_BASE_URL", coinbase);
     EXPECT_EQ(endpoints.kraken, QUrl(QStringLiteral("http://127.0.0.1:9/")));
     EXPECT_EQ(endpoints.coinbase, QUrl(QStringLiteral("https://api.coinbase.com")));
     EXPECT_EQ(appendingPath(endpoints.kraken, QStringLiteral("0/public")).toString(),

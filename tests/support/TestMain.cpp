@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "markets/Task.h"
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 
 #include <cstdlib>
@@ -42,6 +45,18 @@ std::string makePrivateHome()
     return home;
 }
 
+// No test reaches the internet: every address the program would fetch from points at a closed local port
+// unless a test sets its own (the relay stays unset: without an address it is never asked). A fetch a test
+// starts by the way then fails at once instead of going out.
+void closeNetworkAddresses()
+{
+    for (const char* name :
+         {"LUMRIK_COINBASE_BASE_URL", "LUMRIK_KRAKEN_BASE_URL", "LUMRIK_DEXSCREENER_BASE_URL",
+          "LUMRIK_FRANKFURTER_BASE_URL", "LUMRIK_CURRENCY_API_URL", "LUMRIK_CURRENCY_API_FALLBACK_URL",
+          "LUMRIK_LRCLIB_BASE_URL", "LUMRIK_YAHOO_CHART_BASE_URL", "LUMRIK_YAHOO_SEARCH_BASE_URL"})
+        ::setenv(name, "http://127.0.0.1:9/", 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,6 +66,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     const std::string home = makePrivateHome();
+    closeNetworkAddresses();
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
@@ -59,6 +75,11 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Lumrik"));
         result = RUN_ALL_TESTS();
+        // A task a test started by the way (a fetch from a closed port) ends on the event loop: let it,
+        // so that its frames are freed before the leak check.
+        QDeadlineTimer deadline(5000);
+        while (lumrik::runningDetachedTasks() > 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     if (!home.empty())
         QDir(QString::fromStdString(home)).removeRecursively();

@@ -1,6 +1,7 @@
 #include "markets/ConverterPageRules.h"
 #include "markets/ConverterViewModel.h"
 #include "markets/CustomCoinStore.h"
+#include "markets/ui/CompactConverterView.h"
 #include "markets/ui/CurrencyPickerOverlay.h"
 #include "markets/ui/ExpandedConverterContent.h"
 #include "markets/ui/NotchSearchPanel.h"
@@ -387,4 +388,48 @@ TEST_F(ConverterPageTest, PickerPicksForTheActiveSideAndSwapsOnTheOtherSidesCurr
     QTest::keyClick(picker->panel()->field(), Qt::Key_Escape);
     EXPECT_EQ(model->pickingSlot(), Slot::None);
     EXPECT_TRUE(model->searchQuery().isEmpty());
+}
+
+TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
+{
+    model->updateAmountText(QStringLiteral("100"));
+    CompactConverterView wings(*model);
+    wings.resize(300, 32);
+    wings.setHousingWidth(180);
+    const struct {
+        ClosedWingFit fit;
+        QString leading;
+        QString trailing;
+    } cases[] = {
+        {ClosedWingFit::Full, QStringLiteral("EUR \u2192 USD"), formatConverterValue(200)},
+        {ClosedWingFit::Short, QStringLiteral("USD"), formatConverterValue(200)},
+        {ClosedWingFit::Compact, QString(), QStringLiteral("USD")},
+        {ClosedWingFit::Housing, QString(), QStringLiteral("USD")},
+    };
+    for (const auto& c : cases) {
+        wings.setWingFit(c.fit);
+        EXPECT_EQ(wings.leadingText(), c.leading) << static_cast<int>(c.fit);
+        EXPECT_EQ(wings.trailingText(), c.trailing) << static_cast<int>(c.fit);
+    }
+    EXPECT_EQ(wings.accessibleName(), QStringLiteral("EUR \u2192 USD"));
+
+    // Without an amount the right half shows a dimmed dash, never nothing.
+    wings.setWingFit(ClosedWingFit::Full);
+    model->updateAmountText({});
+    EXPECT_EQ(wings.trailingText(), QStringLiteral("\u2014"));
+    model->setToCurrency(fiat("GBP"));
+    EXPECT_EQ(wings.accessibleName(), QStringLiteral("EUR \u2192 GBP")) << "the model is followed";
+
+    // A long target symbol in a narrow wing still draws something.
+    model->setToCurrency(
+        {QStringLiteral("long"), QStringLiteral("VERYLONGSYMBOL"), QStringLiteral("Long"), false, {}, {}});
+    wings.setWingFit(ClosedWingFit::Housing);
+    QImage image(wings.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    wings.render(&image);
+    int light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 240; x < image.width(); ++x)
+            light += qGray(image.pixel(x, y)) > 128;
+    EXPECT_GT(light, 10);
 }

@@ -1,10 +1,20 @@
 #include "markets/ConverterPageRules.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 
 namespace lumrik {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ConverterPage", text);
+}
+
+} // namespace
 
 ConverterPageRules::Layout ConverterPageRules::layoutFor(QSizeF page)
 {
@@ -26,6 +36,19 @@ ConverterPageRules::Layout ConverterPageRules::layoutFor(QSizeF page)
     const double rateTop = std::min(top + heroHeight + 8, layout.content.bottom());
     const double rateHeight = std::min(kRateRowHeight, layout.content.bottom() - rateTop);
     layout.rateRow = QRectF(layout.content.left(), rateTop, width, std::max(0.0, rateHeight));
+    layout.rateLine =
+        QRectF(layout.rateRow.topLeft(), QSizeF(width, std::min(kRateLineHeight, layout.rateRow.height())));
+    const double detailTop = std::min(rateTop + kRateLineHeight + 10, layout.content.bottom());
+    layout.detailLine =
+        QRectF(layout.content.left(), detailTop, width,
+               std::max(0.0, std::min(kDetailLineHeight, layout.content.bottom() - detailTop)));
+    // The carousel keeps to the bottom of the content, below the rate row.
+    const double carouselHeight = std::max(0.0, std::min(kCarouselHeight, layout.content.bottom() - rateTop));
+    layout.carousel =
+        QRectF(layout.content.left(), layout.content.bottom() - carouselHeight, width, carouselHeight);
+    const double search = std::min({kSwapButtonSize, carouselHeight, width});
+    layout.searchButton =
+        QRectF(layout.carousel.right() - search, layout.carousel.center().y() - search / 2, search, search);
     return layout;
 }
 
@@ -64,6 +87,50 @@ void ConverterPageRules::amountFocused(ConverterViewModel& model, const QDateTim
     if (model.pickingSlot() != ConverterViewModel::PickingSlot::None)
         model.closePicker();
     model.setActiveSide(ConverterViewModel::Side::From);
+}
+
+ConverterPageRules::RateLine ConverterPageRules::rateLine(const ConverterViewModel& model)
+{
+    if (const auto rate = model.rateText())
+        return {*rate, model.staleSince() ? 0.25 : 0.5, false};
+    const auto state = model.pairQuoteState();
+    if (state && state->state == ConverterCoinQuote::State::Loading)
+        return {tr("Loading prices\u2026"), 0.32, true};
+    if (state && state->state == ConverterCoinQuote::State::Unavailable)
+        return {tr("Price unavailable"), 0.32, false};
+    return {tr("Rates unavailable"), 0.32, false};
+}
+
+ConverterPageRules::RateDetail ConverterPageRules::rateDetail(const ConverterViewModel& model)
+{
+    RateDetail detail;
+    if (model.rateText())
+        detail.staleSince = model.staleSince();
+    if (!detail.staleSince)
+        detail.caption = model.ratesCaption();
+    detail.pairs = model.visibleRecentPairs();
+    return detail;
+}
+
+void ConverterPageRules::applyRecentPair(ConverterViewModel& model, const ConversionPair& pair)
+{
+    if (pair.fromId == pair.toId)
+        return;
+    const auto from = model.resolveCurrency(pair.fromId, pair.fromSymbol);
+    const auto to = model.resolveCurrency(pair.toId, pair.toSymbol);
+    if (!from || !to)
+        return;
+    model.setFromCurrency(*from);
+    model.setToCurrency(*to);
+    model.requestQuote(*from, true);
+    model.requestQuote(*to, true);
+    model.recordCurrentPair();
+}
+
+ConverterViewModel::PickingSlot ConverterPageRules::searchSlot(const ConverterViewModel& model)
+{
+    return model.activeSide() == ConverterViewModel::Side::To ? ConverterViewModel::PickingSlot::To
+                                                              : ConverterViewModel::PickingSlot::From;
 }
 
 } // namespace lumrik

@@ -16,7 +16,11 @@ struct ConverterPageRules {
     static constexpr double kHeroHeight = 80;
     static constexpr double kSwapWidth = 64;
     static constexpr double kSwapButtonSize = 36;
-    static constexpr double kRateRowHeight = 22;
+    // The rate row: the rate line, 10 points, then the detail line (stale age or caption, recent pairs).
+    static constexpr double kRateLineHeight = 16;
+    static constexpr double kDetailLineHeight = 15;
+    static constexpr double kRateRowHeight = kRateLineHeight + 10 + kDetailLineHeight;
+    static constexpr double kCarouselHeight = 48;
     // How long after the amount field takes the focus a request to open the picker is ignored.
     static constexpr double kPickerSuppression = 0.2;
 
@@ -26,6 +30,10 @@ struct ConverterPageRules {
         QRectF swapButton; // the 36-point circle, centred in its column
         QRectF toSide;
         QRectF rateRow;
+        QRectF rateLine;
+        QRectF detailLine;
+        QRectF carousel; // the currency row along the bottom, its search button at the right end
+        QRectF searchButton;
         bool operator==(const Layout&) const = default;
     };
     // The parts in a page of the given size; a page too small for them gets empty rectangles, never
@@ -39,6 +47,28 @@ struct ConverterPageRules {
     // user's locale, or an em dash when there is none.
     static QString displayText(const ConverterViewModel& model, ConverterViewModel::Side side);
     static QString resultText(std::optional<double> converted);
+
+    // The rate row's first line: the pair's rate, or why there is none.
+    struct RateLine {
+        QString text;
+        double opacity = 0.32;
+        bool isLoading = false; // drawn with a small spinner before the text
+        bool operator==(const RateLine&) const = default;
+    };
+    static RateLine rateLine(const ConverterViewModel& model);
+    // The second line: the age of a stale coin price or else the rates' caption, then the recent pairs.
+    struct RateDetail {
+        std::optional<QDateTime> staleSince;
+        std::optional<QString> caption;
+        QList<ConversionPair> pairs;
+        bool isEmpty() const { return !staleSince && !caption && pairs.isEmpty(); }
+    };
+    static RateDetail rateDetail(const ConverterViewModel& model);
+    // A recent pair's chip was clicked: both sides take the pair (when both still resolve), their quotes
+    // are fetched anew and the pair moves to the front of the recent ones. The active side stays.
+    static void applyRecentPair(ConverterViewModel& model, const ConversionPair& pair);
+    // The slot the search button opens the picker for: the active side's.
+    static ConverterViewModel::PickingSlot searchSlot(const ConverterViewModel& model);
 
     // The amount field took the focus at now: picker requests are ignored for a moment, an open picker
     // closes and the from side becomes the active one.

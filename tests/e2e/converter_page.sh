@@ -3,7 +3,9 @@
 # from the wire samples on 127.0.0.1 and euros to bitcoin as the default pair. Hovering opens the page
 # without taking the keyboard from the terminal; a click into the amount field gives the notch the
 # keyboard; "12,5" typed there is read as 12.5 and the bitcoin amount follows the typed one; leaving closes
-# the notch and hands the keyboard back. Screenshots in converter_page/ beside where ctest runs it.
+# the notch and hands the keyboard back. The search button opens the currency picker, which filters as
+# the user types and closes with Escape; choosing the pound there converts pounds, and once the euro
+# is chosen back, the pound pair shows as a recent-pair chip. Screenshots in converter_page/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -87,6 +89,39 @@ PY
 light=$(convert "$out/typed.png" -crop "$((pw / 2 - 90))x38+$((px + pw / 2 + 32 + 56))+$((py + 10 + 31))" +repage \
     -colorspace gray -threshold 60% -format '%[fx:int(mean*w*h)]' info:)
 [ "$light" -gt 30 ] || fail_with_shot "no result drawn on the to side ($light light pixels)"
+
+# The search button at the right end of the currency row opens the picker for the active (from) side;
+# typing filters it, Escape closes it and the converter shows again.
+xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1
+wait_for grep -q 'Converter picker opened' "$log" || fail_with_shot "the search button did not open the picker"
+wait_for notch_active || fail_with_shot "the opened picker's field did not get the keyboard"
+xdotool type --delay 40 'pound'
+sleep 0.8
+shot picker
+xdotool key Escape
+wait_for grep -q 'Converter picker closed' "$log" || fail_with_shot "Escape did not close the picker"
+sleep 0.5
+shot picker-closed
+
+# Choosing a currency in the picker puts it on the side; the former pair becomes a recent-pair chip.
+xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1
+wait_for sh -c "[ \$(grep -c 'Converter picker opened' '$log') -ge 2 ]" || fail_with_shot "the picker did not open again"
+xdotool type --delay 40 'pound'
+sleep 0.8
+# The first row, British Pound, lies below the panel's search capsule and the section header.
+xdotool mousemove "$((px + 120))" "$((py + 84))" click 1
+wait_for grep -q 'Converter shows "GBP 12.5 -> BTC' "$log" || fail_with_shot "choosing the pound did not put it on the from side"
+sleep 0.5
+shot picked
+# Back to euros: the pound pair is now a chip under the rate line.
+xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1
+wait_for sh -c "[ \$(grep -c 'Converter picker opened' '$log') -ge 3 ]" || fail_with_shot "the picker did not open a third time"
+xdotool type --delay 40 'EUR'
+sleep 0.8
+xdotool mousemove "$((px + 120))" "$((py + 84))" click 1
+wait_for grep -q 'Converter recent pairs: "GBP->BTC' "$log" || fail_with_shot "no chip for the pound pair"
+sleep 0.5
+shot recent-pair
 
 # Leaving closes the notch, and it hands the keyboard back to the terminal.
 xdotool mousemove 960 700

@@ -1,7 +1,12 @@
 #include "markets/ConverterPageRules.h"
 #include "markets/ConverterViewModel.h"
 #include "markets/CustomCoinStore.h"
+#include "markets/ui/CompactConverterView.h"
+#include "markets/ui/CurrencyPickerOverlay.h"
 #include "markets/ui/ExpandedConverterContent.h"
+#include "markets/ui/NotchSearchPanel.h"
+#include "markets/ui/PaintedButton.h"
+#include "markets/ui/RecentPairChip.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -34,6 +39,41 @@ ConvertibleCurrency fiat(const char* code)
 {
     const QString text = QString::fromLatin1(code);
     return {text, text, text, true, {}, {}};
+}
+
+ConvertibleCurrency coin(const char* id)
+{
+    const QString text = QString::fromLatin1(id);
+    return {text, text, text, false, {}, {}};
+}
+
+CryptoPrice stalePrice(const char* id, double usd, const QDateTime& asOf)
+{
+    CryptoPrice p;
+    p.coinId = QString::fromLatin1(id);
+    p.symbol = p.coinId;
+    p.price = usd;
+    p.usdPrice = usd;
+    p.quoteCurrency = QStringLiteral("USD");
+    p.isStale = true;
+    p.asOf = asOf;
+    return p;
+}
+
+QStringList chipIds(const ExpandedConverterContent& page)
+{
+    QStringList ids;
+    for (const RecentPairChip* chip : page.recentPairChips())
+        ids.append(chip->pair().id());
+    return ids;
+}
+
+// The row of a picker for the symbol, once the rows of earlier lists are gone.
+QWidget* pickerRow(const CurrencyPickerOverlay& picker, const QString& symbol)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return picker.findChild<QWidget*>(QStringLiteral("search.row.") + symbol);
 }
 
 // Sets the default locale for one test and puts the old one back.
@@ -201,18 +241,19 @@ TEST_F(ConverterPageTest, RendersBothSidesAndTheRateLine)
     image.fill(Qt::black);
     page.render(&image);
     const auto parts = page.layout();
-    const auto lightPixels = [&image](const QRectF& area) {
+    const auto lightPixels = [&image](const QRectF& area, int above = 128) {
         int count = 0;
         const QRect r = area.toAlignedRect().intersected(image.rect());
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                count += qGray(image.pixel(x, y)) > 128;
+                count += qGray(image.pixel(x, y)) > above;
         return count;
     };
     EXPECT_GT(lightPixels(parts.fromSide), 20) << "the typed amount";
     EXPECT_GT(lightPixels(parts.toSide), 20) << "the result";
     EXPECT_GT(lightPixels(parts.swapButton), 5) << "the arrows";
-    EXPECT_GT(lightPixels(parts.rateRow), 5) << "the rate line";
+    EXPECT_GT(lightPixels(parts.rateLine, 90), 5) << "the rate line, at half opacity";
+    EXPECT_GT(lightPixels(parts.searchButton), 5) << "the search button";
 
     // Without a result the to side shows only a dimmed dash: far fewer light pixels.
     model->updateAmountText({});
@@ -225,4 +266,170 @@ TEST_F(ConverterPageTest, RendersBothSidesAndTheRateLine)
         for (int x = r.left(); x <= r.right(); ++x)
             light += qGray(empty.pixel(x, y)) > 128;
     EXPECT_EQ(light, 0);
+}
+
+TEST_F(ConverterPageTest, RateLineTellsWhyThereIsNoRate)
+{
+    using Line = ConverterPageRules::RateLine;
+    // A fetched fiat rate: the rate at half opacity, the rates' date below it.
+    EXPECT_EQ(ConverterPageRules::rateLine(*model), (Line{*model->rateText(), 0.5, false}));
+    auto detail = ConverterPageRules::rateDetail(*model);
+    EXPECT_TRUE(detail.caption);
+    EXPECT_FALSE(detail.staleSince);
+
+    // A fiat currency without any rate and no coin to wait for.
+    model->setToCurrency(fiat("XQQ"));
+    EXPECT_EQ(ConverterPageRules::rateLine(*model), (Line{QStringLiteral("Rates unavailable"), 0.32, false}));
+
+    // The from side's coin is being fetched: it decides, whatever the to side's coin says.
+    model->setToCurrency(coin("DOGE"));
+    model->requestQuote(coin("DOGE"), true);
+    pricing.answerPrices(unexpected(PricingError::other(QStringLiteral("unavailable"))));
+    model->setFromCurrency(coin("BTC"));
+    model->requestQuote(coin("BTC"), true);
+    EXPECT_EQ(ConverterPageRules::rateLine(*model),
+              (Line{QStringLiteral("Loading prices\u2026"), 0.32, true}));
+    pricing.answerPrices(unexpected(PricingError::other(QStringLiteral("unavailable"))));
+    EXPECT_EQ(ConverterPageRules::rateLine(*model), (Line{QStringLiteral("Price unavailable"), 0.32, false}));
+
+    // A stale coin price dims the rate; its age replaces the caption.
+    const QDateTime asOf(QDate(2026, 10, 1), QTime(10, 0), Qt::UTC);
+    model->setCryptoPrices({stalePrice("BTC", 50000, asOf)});
+    model->setToCurrency(fiat("USD"));
+    EXPECT_EQ(ConverterPageRules::rateLine(*model).opacity, 0.25);
+    detail = ConverterPageRules::rateDetail(*model);
+    EXPECT_EQ(detail.staleSince, asOf);
+    EXPECT_FALSE(detail.caption);
+}
+
+TEST_F(ConverterPageTest, RecentPairChipsPutTheirPairBackOnTheConverter)
+{
+    // Recorded oldest first: the current pair and its reverse are no chips.
+    for (const auto& [from, to] : {std::pair("GBP", "EUR"), std::pair("JPY", "GBP"), std::pair("USD", "EUR"),
+                                   std::pair("EUR", "USD")}) {
+        model->setFromCurrency(fiat(from));
+        model->setToCurrency(fiat(to));
+        model->recordCurrentPair();
+    }
+    model->setActiveSide(Side::To);
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 214);
+    page.show();
+    ASSERT_EQ(chipIds(page), (QStringList{QStringLiteral("JPY->GBP"), QStringLiteral("GBP->EUR")}));
+    const auto parts = page.layout();
+    for (const RecentPairChip* chip : page.recentPairChips())
+        EXPECT_TRUE(parts.detailLine.contains(QRectF(chip->geometry()).center()));
+    EXPECT_EQ(page.recentPairChips().first()->accessibleName(), QStringLiteral("Recent pair: JPY to GBP"));
+
+    RecentPairChip* chip = page.recentPairChips().last();
+    QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+    EXPECT_EQ(model->fromCurrency().id, QStringLiteral("GBP"));
+    EXPECT_EQ(model->toCurrency().id, QStringLiteral("EUR"));
+    EXPECT_EQ(model->activeSide(), Side::To) << "the active side stays";
+    EXPECT_EQ(model->recentPairs().first().id(), QStringLiteral("GBP->EUR"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(chipIds(page), (QStringList{QStringLiteral("EUR->USD"), QStringLiteral("JPY->GBP")}));
+
+    // A pair that no longer resolves, or names one currency twice, changes nothing.
+    for (const ConversionPair& broken : {ConversionPair{QStringLiteral("JPY"), QStringLiteral("not a coin!"),
+                                                        QStringLiteral("JPY"), QStringLiteral("?")},
+                                         ConversionPair{QStringLiteral("JPY"), QStringLiteral("JPY"),
+                                                        QStringLiteral("JPY"), QStringLiteral("JPY")}}) {
+        ConverterPageRules::applyRecentPair(*model, broken);
+        EXPECT_EQ(model->fromCurrency().id, QStringLiteral("GBP"));
+        EXPECT_EQ(model->recentPairs().first().id(), QStringLiteral("GBP->EUR"));
+    }
+}
+
+TEST_F(ConverterPageTest, PickerPicksForTheActiveSideAndSwapsOnTheOtherSidesCurrency)
+{
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 214);
+    page.show();
+    EXPECT_EQ(page.picker(), nullptr);
+    model->setActiveSide(Side::To);
+    QTest::mouseClick(page.searchButton(), Qt::LeftButton, {}, page.searchButton()->rect().center());
+    ASSERT_EQ(model->pickingSlot(), Slot::To);
+    CurrencyPickerOverlay* picker = page.picker();
+    ASSERT_NE(picker, nullptr);
+    const QStringList texts = picker->panel()->listTexts();
+    ASSERT_TRUE(texts.contains(QStringLiteral("FIAT")));
+    if (texts.contains(QStringLiteral("CRYPTO"))) {
+        EXPECT_LT(texts.indexOf(QStringLiteral("CRYPTO")), texts.indexOf(QStringLiteral("FIAT")));
+    }
+    EXPECT_EQ(picker->accessoryFor(fiat("USD")), QStringLiteral("\u2713"));
+    EXPECT_EQ(picker->accessoryFor(fiat("EUR")), QStringLiteral("swaps"));
+    EXPECT_EQ(picker->accessoryFor(fiat("GBP")), QString());
+
+    // A click right after opening is taken for a stray one.
+    clock.advance(0.1);
+    QTest::mouseClick(pickerRow(*picker, QStringLiteral("GBP")), Qt::LeftButton);
+    EXPECT_EQ(model->pickingSlot(), Slot::To);
+    EXPECT_EQ(model->toCurrency().id, QStringLiteral("USD"));
+
+    // Choosing the other side's currency swaps the sides and closes the picker.
+    clock.advance(1);
+    QTest::mouseClick(pickerRow(*picker, QStringLiteral("EUR")), Qt::LeftButton);
+    EXPECT_EQ(model->fromCurrency().id, QStringLiteral("USD"));
+    EXPECT_EQ(model->toCurrency().id, QStringLiteral("EUR"));
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    EXPECT_EQ(page.picker(), nullptr);
+
+    // Return chooses nothing, Escape closes and empties the search.
+    QTest::mouseClick(page.searchButton(), Qt::LeftButton, {}, page.searchButton()->rect().center());
+    picker = page.picker();
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClicks(picker->panel()->field(), QStringLiteral("zzqqzz"));
+    EXPECT_EQ(model->searchQuery(), QStringLiteral("zzqqzz"));
+    // No local match: the online coin search is under way.
+    EXPECT_EQ(picker->panel()->listTexts(), QStringList{QStringLiteral("Searching\u2026")});
+    QTest::keyClick(picker->panel()->field(), Qt::Key_Return);
+    EXPECT_EQ(model->pickingSlot(), Slot::To);
+    QTest::keyClick(picker->panel()->field(), Qt::Key_Escape);
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    EXPECT_TRUE(model->searchQuery().isEmpty());
+}
+
+TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
+{
+    model->updateAmountText(QStringLiteral("100"));
+    CompactConverterView wings(*model);
+    wings.resize(300, 32);
+    wings.setHousingWidth(180);
+    const struct {
+        ClosedWingFit fit;
+        QString leading;
+        QString trailing;
+    } cases[] = {
+        {ClosedWingFit::Full, QStringLiteral("EUR \u2192 USD"), formatConverterValue(200)},
+        {ClosedWingFit::Short, QStringLiteral("USD"), formatConverterValue(200)},
+        {ClosedWingFit::Compact, QString(), QStringLiteral("USD")},
+        {ClosedWingFit::Housing, QString(), QStringLiteral("USD")},
+    };
+    for (const auto& c : cases) {
+        wings.setWingFit(c.fit);
+        EXPECT_EQ(wings.leadingText(), c.leading) << static_cast<int>(c.fit);
+        EXPECT_EQ(wings.trailingText(), c.trailing) << static_cast<int>(c.fit);
+    }
+    EXPECT_EQ(wings.accessibleName(), QStringLiteral("EUR \u2192 USD"));
+
+    // Without an amount the right half shows a dimmed dash, never nothing.
+    wings.setWingFit(ClosedWingFit::Full);
+    model->updateAmountText({});
+    EXPECT_EQ(wings.trailingText(), QStringLiteral("\u2014"));
+    model->setToCurrency(fiat("GBP"));
+    EXPECT_EQ(wings.accessibleName(), QStringLiteral("EUR \u2192 GBP")) << "the model is followed";
+
+    // A long target symbol in a narrow wing still draws something.
+    model->setToCurrency(
+        {QStringLiteral("long"), QStringLiteral("VERYLONGSYMBOL"), QStringLiteral("Long"), false, {}, {}});
+    wings.setWingFit(ClosedWingFit::Housing);
+    QImage image(wings.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    wings.render(&image);
+    int light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 240; x < image.width(); ++x)
+            light += qGray(image.pixel(x, y)) > 128;
+    EXPECT_GT(light, 10);
 }

@@ -1,7 +1,11 @@
 #include "markets/ui/ExpandedConverterContent.h"
 
 #include "markets/ConverterViewModel.h"
+#include "markets/ui/CurrencyPickerOverlay.h"
+#include "markets/ui/NotchSearchPanel.h"
 #include "markets/ui/PaintedButton.h"
+#include "markets/ui/RecentPairChip.h"
+#include "markets/ui/StalePriceAgeView.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
@@ -47,9 +51,28 @@ QRectF amountLine(const QRectF& side)
     return QRectF(column.left(), column.top() + 16 + 4, column.width(), 38);
 }
 
+constexpr double kDetailSpacing = 8;
+
+QFont captionFont()
+{
+    return notchBannerFont(9.5, QFont::Medium);
+}
+
+void paintSearchGlyph(QPainter& painter, const QRectF& bounds, bool hovered)
+{
+    painter.setBrush(white(hovered ? 0.13 : 0.08));
+    painter.setPen(QPen(white(hovered ? 0.24 : 0.14), 1));
+    painter.drawEllipse(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+    const QPointF centre = bounds.center() + QPointF(-1.5, -1.5);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(white(0.85), 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawEllipse(centre, 5, 5);
+    painter.drawLine(centre + QPointF(3.6, 3.6), centre + QPointF(7, 7));
+}
+
 } // namespace
 
-ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, const Clock& clock,
+ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Clock& clock,
                                                    Scheduler& scheduler,
                                                    std::function<void(bool)> hoveringList, QWidget* parent)
     : QWidget(parent), m_model(model), m_clock(clock), m_scheduler(scheduler),
@@ -59,8 +82,16 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, co
           [this](QPainter& painter, const QRectF& bounds, bool hovered) {
               paintSwap(painter, bounds, hovered);
           },
-          [this] { m_model.swapSides(); }, this))
+          [this] { m_model.swapSides(); }, this)),
+      m_search(new PaintedButton(
+          QSize(36, 36), tr("Search currencies"),
+          [](QPainter& painter, const QRectF& bounds, bool hovered) {
+              paintSearchGlyph(painter, bounds, hovered);
+          },
+          [this] { m_model.openPicker(ConverterPageRules::searchSlot(m_model)); }, this)),
+      m_picker(new CurrencyPickerOverlay(model, this))
 {
+    m_picker->hide();
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -93,9 +124,9 @@ void ExpandedConverterContent::modelChanged()
     m_result = ConverterPageRules::resultText(m_model.convertedAmount());
     m_model.activeSide();
     m_model.swapRotation();
-    m_model.staleSince();
-    m_model.rateText();
-    m_model.ratesCaption();
+    m_model.pairQuoteState();
+    updateDetailLine(ConverterPageRules::rateDetail(m_model));
+    updatePicker();
     if (m_amount->text() != amount)
         m_amount->setText(amount);
     const QFont font = amountFont(ConverterPageRules::amountFontSize(amount));
@@ -117,6 +148,99 @@ void ExpandedConverterContent::modelChanged()
     update();
 }
 
+CurrencyPickerOverlay* ExpandedConverterContent::picker() const
+{
+    return m_picker->isVisibleTo(this) ? m_picker : nullptr;
+}
+
+void ExpandedConverterContent::updatePicker()
+{
+    const bool open = m_model.pickingSlot() != ConverterViewModel::PickingSlot::None;
+    if (open == m_picker->isVisibleTo(this))
+        return;
+    if (open) {
+        m_picker->setGeometry(rect());
+        m_picker->raise();
+        m_picker->show();
+        // The picker was opened by the user: its field takes the keyboard.
+        m_picker->panel()->takeKeyboard();
+        qCDebug(log::crypto) << "Converter picker opened";
+    } else {
+        qCDebug(log::crypto) << "Converter picker closed";
+        m_picker->panel()->releaseKeyboard();
+        m_picker->hide();
+    }
+}
+
+void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDetail& detail)
+{
+    QStringList shown;
+    for (const RecentPairChip* chip : std::as_const(m_chips))
+        shown.append(chip->pair().id());
+    QStringList wanted;
+    for (const ConversionPair& pair : detail.pairs)
+        wanted.append(pair.id());
+    if (shown != wanted) {
+        // Later, as a chip's own click may have led here.
+        for (RecentPairChip* chip : std::as_const(m_chips)) {
+            chip->hide();
+            chip->deleteLater();
+        }
+        m_chips.clear();
+        for (const ConversionPair& pair : detail.pairs) {
+            auto* chip = new RecentPairChip(
+                pair, [this, pair] { ConverterPageRules::applyRecentPair(m_model, pair); }, this);
+            chip->show();
+            m_chips.append(chip);
+        }
+        qCDebug(log::crypto) << "Converter recent pairs:" << wanted.join(QLatin1Char(' '));
+    }
+    const QDateTime staleSince = detail.staleSince.value_or(QDateTime());
+    if (!m_staleAge || m_staleAge->asOf() != staleSince) {
+        delete m_staleAge;
+        m_staleAge = nullptr;
+        if (detail.staleSince) {
+            m_staleAge = new StalePriceAgeView(staleSince, 9.5, 0.3, m_clock, this);
+            m_staleAge->show();
+        }
+    }
+    m_caption = detail.caption;
+    placeDetailLine();
+}
+
+void ExpandedConverterContent::placeDetailLine()
+{
+    // One centred row: the stale age or the caption, then the chips, 8 points apart.
+    const QRectF line = layout().detailLine;
+    const double padding = m_chips.isEmpty() ? 0 : 4;
+    double total = 0;
+    int items = 0;
+    if (m_staleAge) {
+        total += m_staleAge->sizeHint().width() + padding;
+        ++items;
+    } else if (m_caption) {
+        total += QFontMetricsF(captionFont()).horizontalAdvance(*m_caption) + padding;
+        ++items;
+    }
+    for (const RecentPairChip* chip : std::as_const(m_chips))
+        total += chip->width();
+    items += static_cast<int>(m_chips.size());
+    total += kDetailSpacing * std::max(0, items - 1);
+    double x = line.center().x() - total / 2;
+    if (m_staleAge) {
+        const QSize size = m_staleAge->sizeHint();
+        m_staleAge->setGeometry(qRound(x), qRound(line.center().y() - size.height() / 2.0), size.width(),
+                                size.height());
+        x += size.width() + padding + kDetailSpacing;
+    } else if (m_caption) {
+        x += QFontMetricsF(captionFont()).horizontalAdvance(*m_caption) + padding + kDetailSpacing;
+    }
+    for (RecentPairChip* chip : std::as_const(m_chips)) {
+        chip->move(qRound(x), qRound(line.center().y() - chip->height() / 2.0));
+        x += chip->width() + kDetailSpacing;
+    }
+}
+
 void ExpandedConverterContent::requestQuotes()
 {
     m_model.requestPairQuotes();
@@ -129,6 +253,10 @@ void ExpandedConverterContent::placeField()
     const ConverterPageRules::Layout parts = layout();
     m_amount->setGeometry(amountLine(parts.fromSide).toAlignedRect());
     m_swap->move(parts.swapButton.topLeft().toPoint());
+    m_search->move(parts.searchButton.topLeft().toPoint());
+    m_search->setVisible(!parts.searchButton.isEmpty());
+    m_picker->setGeometry(rect());
+    placeDetailLine();
 }
 
 void ExpandedConverterContent::resizeEvent(QResizeEvent* event)
@@ -198,14 +326,39 @@ void ExpandedConverterContent::paintEvent(QPaintEvent*)
     paintSide(painter, Side::From, parts.fromSide);
     paintSide(painter, Side::To, parts.toSide);
 
-    // The rate line: "1 USD = 0.0000 BTC", then the rates' date or their approximation.
-    QString rate = m_model.rateText().value_or(QString());
-    if (const auto caption = m_model.ratesCaption())
-        rate += (rate.isEmpty() ? QString() : QStringLiteral("  \u00b7  ")) + *caption;
-    painter.setFont(notchBannerFont(11, QFont::Medium));
-    painter.setPen(white(0.55));
-    painter.drawText(parts.rateRow, Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(rate, Qt::ElideRight, qRound(parts.rateRow.width())));
+    // The rate line: the rate, or why there is none.
+    const ConverterPageRules::RateLine rate = ConverterPageRules::rateLine(m_model);
+    painter.setFont(notchBannerFont(12, QFont::Medium));
+    painter.setPen(white(rate.opacity));
+    const QFontMetricsF metrics(painter.font());
+    QString text = metrics.elidedText(rate.text, Qt::ElideRight, parts.rateLine.width());
+    QRectF textRect = parts.rateLine;
+    if (rate.isLoading) {
+        // A small still spinner ahead of the text.
+        const double width = metrics.horizontalAdvance(text);
+        const QRectF ring(parts.rateLine.center().x() - (width + 16) / 2, parts.rateLine.center().y() - 5, 10,
+                          10);
+        painter.save();
+        painter.setPen(QPen(white(rate.opacity), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(ring, 90 * 16, 270 * 16);
+        painter.restore();
+        textRect.setLeft(ring.right() + 6);
+        textRect.setWidth(width + 2);
+    }
+    painter.drawText(textRect, Qt::AlignCenter, text);
+
+    // The rates' caption heads the detail line (the chips and a stale age are widgets of their own).
+    if (m_caption && !m_staleAge) {
+        const QRectF line = parts.detailLine;
+        painter.setFont(captionFont());
+        painter.setPen(white(0.3));
+        const QFontMetricsF captionMetrics(painter.font());
+        double total = captionMetrics.horizontalAdvance(*m_caption) + (m_chips.isEmpty() ? 0 : 4);
+        for (const RecentPairChip* chip : std::as_const(m_chips))
+            total += chip->width() + kDetailSpacing;
+        painter.drawText(QRectF(line.center().x() - total / 2, line.top(), total + 1, line.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, *m_caption);
+    }
 }
 
 void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRectF& rect) const

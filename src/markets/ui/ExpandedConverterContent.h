@@ -14,17 +14,22 @@ namespace lumrik {
 
 class Clock;
 class ConverterViewModel;
+class CurrencyPickerOverlay;
 class PaintedButton;
+class RecentPairChip;
+class StalePriceAgeView;
 
 // The open notch's converter page: the from side with its amount field, the swap button and the to side
-// with the converted amount in one row, and the rate line below. Everything it shows is read from the
-// notch's converter model by observation, and every control calls the model. The amount field takes the
-// keyboard only when clicked; Escape hands it back. While the page is shown it keeps the pair's coin
-// quotes fresh, on the scheduler, restarting whenever the pair changes.
+// with the converted amount in one row, the rate line below with the age of a stale price or the rates'
+// caption and chips of the recently used pairs, and a search button that opens the currency picker over
+// the page for the active side. Everything it shows is read from the notch's converter model by
+// observation, and every control calls the model. The amount field takes the keyboard only when clicked,
+// the picker's field when the picker is opened; Escape hands it back. While the page is shown it keeps the
+// pair's coin quotes fresh, on the scheduler, restarting whenever the pair changes.
 class ExpandedConverterContent final : public QWidget {
     Q_OBJECT
 public:
-    ExpandedConverterContent(ConverterViewModel& model, const Clock& clock, Scheduler& scheduler,
+    ExpandedConverterContent(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
                              std::function<void(bool)> hoveringList = {}, QWidget* parent = nullptr);
     ~ExpandedConverterContent() override;
 
@@ -33,6 +38,10 @@ public:
     // What the to side shows (the converted amount or an em dash).
     const QString& resultText() const { return m_result; }
     bool isQuoteLoopRunning() const { return m_quoteTick.isPending(); }
+    const QList<RecentPairChip*>& recentPairChips() const { return m_chips; }
+    PaintedButton* searchButton() const { return m_search; }
+    // Present while the picker is open.
+    CurrencyPickerOverlay* picker() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,16 +56,24 @@ protected:
 private:
     void modelChanged();
     void placeField();
+    void placeDetailLine();
+    void updateDetailLine(const ConverterPageRules::RateDetail& detail);
+    void updatePicker();
     void requestQuotes();
     void paintSide(QPainter& painter, ConverterViewModel::Side side, const QRectF& rect) const;
     void paintSwap(QPainter& painter, const QRectF& rect, bool hovered) const;
 
     ConverterViewModel& m_model;
-    const Clock& m_clock;
+    Clock& m_clock;
     Scheduler& m_scheduler;
     std::function<void(bool)> m_hoveringList;
     QLineEdit* m_amount;
     PaintedButton* m_swap;
+    PaintedButton* m_search;
+    CurrencyPickerOverlay* m_picker;
+    QList<RecentPairChip*> m_chips;
+    StalePriceAgeView* m_staleAge = nullptr;
+    std::optional<QString> m_caption;
     Observer m_observer;
     ScheduledTask m_quoteTick;
     QString m_pairKey;

@@ -200,6 +200,11 @@ NotchSearchPanel::~NotchSearchPanel()
     releaseKeyboard();
 }
 
+void NotchSearchPanel::setTitle(const QString& title)
+{
+    m_title->setText(title);
+}
+
 QString NotchSearchPanel::query() const
 {
     return m_field->text();

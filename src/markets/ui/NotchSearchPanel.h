@@ -39,6 +39,7 @@ public:
     NotchSearchPanel(QString title, QString placeholder, QWidget* parent = nullptr);
     ~NotchSearchPanel() override;
 
+    void setTitle(const QString& title);
     QString query() const;
     void setQuery(const QString& query);
     void setSearching(bool searching);

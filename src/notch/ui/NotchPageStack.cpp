@@ -137,6 +137,8 @@ void NotchPageStack::setHousingWidth(double width)
     m_housingWidth = width;
     if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
         crypto->setHousingWidth(width);
+    if (auto* converter = qobject_cast<CompactConverterView*>(m_label.data()))
+        converter->setHousingWidth(width);
     if (auto* placeholder = qobject_cast<NotchPlaceholderView*>(m_label.data()))
         placeholder->setHousingWidth(width);
     if (auto* placeholder = qobject_cast<NotchPlaceholderView*>(m_activity.data()))
@@ -367,8 +369,15 @@ QWidget* NotchPageStack::makeLabel(ClosedLabelContent label)
         return crypto;
     }
     case ClosedLabelContent::Converter: {
-        auto* converter = new CompactConverterView;
+        ConverterViewModel* model = m_services.converter ? &m_services.converter() : nullptr;
+        if (!model) {
+            if (!m_ownConverter)
+                m_ownConverter = ConverterViewModel::makeShared();
+            model = m_ownConverter.get();
+        }
+        auto* converter = new CompactConverterView(*model);
         converter->setHousingWidth(m_housingWidth);
+        converter->setWingFit(m_wingFit);
         return converter;
     }
     }
@@ -443,6 +452,8 @@ void NotchPageStack::refreshClosed()
         crypto->setShowsChange(m_services.settings.cryptoShowChange());
         crypto->setWingFit(m_wingFit);
         crypto->setIsland(m_isIsland);
+    } else if (auto* converter = qobject_cast<CompactConverterView*>(m_label.data())) {
+        converter->setWingFit(m_wingFit);
     }
     std::optional<AccessoryActivity> accessory;
     if (plan.activity == ClosedActivity::Accessory) {

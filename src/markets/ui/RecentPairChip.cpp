@@ -1,0 +1,121 @@
+#include "markets/ui/RecentPairChip.h"
+
+#include "notch/ui/NotchSymbol.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace lumrik {
+
+namespace {
+
+constexpr double kPadding = 9;
+constexpr double kSpacing = 3;
+constexpr double kArrowWidth = 7;
+constexpr int kHeight = 15;
+
+QFont chipFont()
+{
+    return notchBannerFont(9.5, QFont::DemiBold);
+}
+
+} // namespace
+
+RecentPairChip::RecentPairChip(ConversionPair pair, std::function<void()> action, QWidget* parent)
+    : QWidget(parent), m_pair(std::move(pair)), m_action(std::move(action))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(tr("Recent pair: %1 to %2").arg(m_pair.fromSymbol, m_pair.toSymbol));
+    resize(sizeHint());
+}
+
+QSize RecentPairChip::sizeHint() const
+{
+    const QFontMetricsF metrics(chipFont());
+    const double width = kPadding * 2 + metrics.horizontalAdvance(m_pair.fromSymbol) + kSpacing +
+                         kArrowWidth + kSpacing + metrics.horizontalAdvance(m_pair.toSymbol);
+    return QSize(qCeil(width), kHeight);
+}
+
+void RecentPairChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_pressed) {
+        // Pressed, the chip shrinks a little about its centre.
+        painter.translate(rect().center());
+        painter.scale(0.92, 0.92);
+        painter.translate(-rect().center());
+    }
+    const QRectF bounds = rect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, qRound(255 * (m_hovered ? 0.11 : 0.06))));
+    painter.drawRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
+
+    const QFont font = chipFont();
+    const QFontMetricsF metrics(font);
+    const QColor text(255, 255, 255, qRound(255 * (m_hovered ? 0.8 : 0.55)));
+    painter.setFont(font);
+    painter.setPen(text);
+    double x = kPadding;
+    const double fromWidth = metrics.horizontalAdvance(m_pair.fromSymbol);
+    painter.drawText(QRectF(x, 0, fromWidth + 1, bounds.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_pair.fromSymbol);
+    x += fromWidth + kSpacing;
+
+    // The arrow between the symbols.
+    const double middle = bounds.height() / 2;
+    QPainterPath arrow;
+    arrow.moveTo(x + 0.5, middle);
+    arrow.lineTo(x + kArrowWidth - 0.5, middle);
+    arrow.moveTo(x + kArrowWidth - 3, middle - 2.5);
+    arrow.lineTo(x + kArrowWidth - 0.5, middle);
+    arrow.lineTo(x + kArrowWidth - 3, middle + 2.5);
+    painter.setPen(
+        QPen(QColor(255, 255, 255, qRound(255 * 0.35)), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(arrow);
+    x += kArrowWidth + kSpacing;
+
+    painter.setPen(text);
+    painter.drawText(QRectF(x, 0, bounds.width() - x, bounds.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_pair.toSymbol);
+}
+
+void RecentPairChip::enterEvent(QEnterEvent*)
+{
+    m_hovered = true;
+    update();
+}
+
+void RecentPairChip::leaveEvent(QEvent*)
+{
+    m_hovered = false;
+    m_pressed = false;
+    update();
+}
+
+void RecentPairChip::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        update();
+    }
+    event->accept();
+}
+
+void RecentPairChip::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    update();
+    event->accept();
+    if (click && m_action)
+        m_action(); // may delete this chip
+}
+
+} // namespace lumrik

@@ -7,6 +7,7 @@
 #include "markets/PriceAlertStore.h"
 #include "markets/ui/AlertRepeatMenu.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
@@ -270,13 +271,16 @@ void AlertsSettingsContent::refreshList()
         return;
     }
     for (size_t i = 0; i < alerts.size(); ++i) {
-        m_listLayout->addWidget(alertRow(alerts[i], m_list));
+        SettingsRow* shown = alertRow(alerts[i], m_list);
+        qCDebug(log::settings).noquote()
+            << "Alerts page lists:" << log::escaped(shown->title()) << "·" << log::escaped(shown->subtitle());
+        m_listLayout->addWidget(shown);
         if (i + 1 < alerts.size())
             m_listLayout->addWidget(new SettingsDivider(kDividerInset, m_list));
     }
 }
 
-QWidget* AlertsSettingsContent::alertRow(const PriceAlert& alert, QWidget* parent)
+SettingsRow* AlertsSettingsContent::alertRow(const PriceAlert& alert, QWidget* parent)
 {
     AlertListStatus::Inputs inputs;
     inputs.displayCurrency = m_services.settings.cryptoCurrency().toUpper();

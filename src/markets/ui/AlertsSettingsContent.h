@@ -65,7 +65,7 @@ public:
 private:
     void refreshForm();
     void refreshList();
-    QWidget* alertRow(const PriceAlert& alert, QWidget* parent);
+    SettingsRow* alertRow(const PriceAlert& alert, QWidget* parent);
 
     Services m_services;
     QString m_coin;

@@ -1,6 +1,7 @@
 #include "markets/ui/PriceAlertBellButton.h"
 
 #include "markets/PriceAlertStore.h"
+#include "platform/Log.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,6 +63,18 @@ void PriceAlertBellButton::paintEvent(QPaintEvent*)
     if (!badged)
         color.setAlphaF(m_hovered ? 0.8f : 0.55f);
     paintAlertBell(painter, QRectF(rect()).adjusted(6, 6, -6, -6), color, badged);
+    if (log::crypto().isDebugEnabled()) {
+        // Where the bell is drawn on the screen (journeys click it).
+        const QPoint centre = mapToGlobal(rect().center());
+        if (centre != m_loggedCentre) {
+            m_loggedCentre = centre;
+            qCDebug(log::crypto).noquote() << QStringLiteral("Alert bell of %1 at %2,%3 (%4 active)")
+                                                  .arg(log::escaped(m_coinId))
+                                                  .arg(centre.x())
+                                                  .arg(centre.y())
+                                                  .arg(m_activeCount);
+        }
+    }
 }
 
 void PriceAlertBellButton::enterEvent(QEnterEvent* event)

@@ -48,6 +48,7 @@ private:
     int m_activeCount = 0;
     bool m_hovered = false;
     bool m_shareSample = false;
+    QPoint m_loggedCentre;
     Observer m_observer;
 };
 

@@ -146,7 +146,7 @@ TEST_F(AlertsPageTest, AddsAlertsAndListsThemInOrder)
     EXPECT_EQ(content->alertRows()[0]->title(), QStringLiteral("No alerts yet"));
     EXPECT_FALSE(content->addButton()->isEnabled());
 
-    QTest::keyClicks(content->priceField(), "70.000");
+    QTest::keyClicks(content->priceField(), QStringLiteral("70.000"));
     ASSERT_TRUE(content->addButton()->isEnabled());
     content->addButton()->click();
     content->setDirection(Direction::below);

@@ -66,8 +66,9 @@ void PriceAlertBellButton::paintEvent(QPaintEvent*)
     if (log::crypto().isDebugEnabled()) {
         // Where the bell is drawn on the screen (journeys click it).
         const QPoint centre = mapToGlobal(rect().center());
-        if (centre != m_loggedCentre) {
+        if (centre != m_loggedCentre || m_activeCount != m_loggedCount) {
             m_loggedCentre = centre;
+            m_loggedCount = m_activeCount;
             qCDebug(log::crypto).noquote() << QStringLiteral("Alert bell of %1 at %2,%3 (%4 active)")
                                                   .arg(log::escaped(m_coinId))
                                                   .arg(centre.x())

@@ -49,6 +49,7 @@ private:
     bool m_hovered = false;
     bool m_shareSample = false;
     QPoint m_loggedCentre;
+    int m_loggedCount = -1;
     Observer m_observer;
 };
 

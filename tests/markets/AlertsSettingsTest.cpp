@@ -146,7 +146,7 @@ TEST_F(AlertsPageTest, AddsAlertsAndListsThemInOrder)
     EXPECT_EQ(content->alertRows()[0]->title(), QStringLiteral("No alerts yet"));
     EXPECT_FALSE(content->addButton()->isEnabled());
 
-    QTest::keyClicks(content->priceField(), QStringLiteral("70.000"));
+    QTest::keyClicks(content->priceField(), QStringLiteral("70.000,5"));
     ASSERT_TRUE(content->addButton()->isEnabled());
     content->addButton()->click();
     content->setDirection(Direction::below);
@@ -157,7 +157,7 @@ TEST_F(AlertsPageTest, AddsAlertsAndListsThemInOrder)
     EXPECT_TRUE(settings.priceAlertsEnabled());
     EXPECT_EQ(content->priceText(), QString());
     EXPECT_EQ(content->formMessage(), std::nullopt);
-    EXPECT_DOUBLE_EQ(store.alerts()[0].targetPrice, 70000);
+    EXPECT_DOUBLE_EQ(store.alerts()[0].targetPrice, 70000.5);
     EXPECT_EQ(store.alerts()[1].repeatMode, PriceAlert::RepeatMode::everyTime);
     EXPECT_DOUBLE_EQ(store.alerts()[1].cooldown, 900);
     QCoreApplication::processEvents();

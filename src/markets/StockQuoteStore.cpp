@@ -1,7 +1,9 @@
 #include "markets/StockQuoteStore.h"
 
 #include "app/SystemActivity.h"
+#include "markets/AlertBanner.h"
 #include "markets/ExchangeSchedule.h"
+#include "markets/FXRateSet.h"
 #include "markets/PriceAlertStore.h"
 #include "markets/StockCatalog.h"
 #include "markets/StockDataRouter.h"
@@ -43,6 +45,7 @@ StockQuoteStore::Environment sharedEnvironment()
     env.cache = StockDiskCache::standard();
     env.catalog = &StockCatalog::shared();
     env.alerts = &PriceAlertStore::stocks();
+    env.announce = [](const FiredAlert& fired) { announceFiredAlert(fired); };
     env.center = &NotificationCenter::defaultCenter();
     env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
     env.minimumRefreshInterval = [] {
@@ -565,7 +568,25 @@ void StockQuoteStore::applyRefresh(const QHash<QString, StockQuoteUpdate>& updat
     saveQuotes();
     for (const QString& symbol : touched)
         saveCharts(symbol);
-    // Evaluating the changed prices against the stock alerts comes with the price alerts.
+    evaluateAlerts(changed);
+}
+
+void StockQuoteStore::evaluateAlerts(const std::vector<StockQuote>& changed)
+{
+    if (changed.empty() || !m_env.alerts || !m_env.settings || !m_env.settings->priceAlertsEnabled.get())
+        return;
+    // Each list is read in one currency: the quotes go by theirs. An alert in another currency waits.
+    QHash<QString, std::vector<CryptoPrice>> byCurrency;
+    for (const StockQuote& quote : changed)
+        byCurrency[quote.currency.toUpper()].push_back(alertPrice(quote));
+    const double at = referenceSeconds(now());
+    for (auto it = byCurrency.constBegin(); it != byCurrency.constEnd(); ++it) {
+        const PriceAlertStore::Evaluation result =
+            m_env.alerts->evaluate(it.value(), it.key(), std::nullopt, at);
+        if (m_env.announce)
+            for (const FiredAlert& fired : result.fired)
+                m_env.announce(fired);
+    }
 }
 
 void StockQuoteStore::loadFromDisk()

@@ -24,6 +24,7 @@ namespace lumrik {
 
 class Clock;
 class PriceAlertStore;
+struct FiredAlert;
 class SettingsManager;
 class StockCatalog;
 class StockDataSource;
@@ -42,6 +43,8 @@ public:
         std::optional<StockDiskCache> cache;
         StockCatalog* catalog = nullptr;
         PriceAlertStore* alerts = nullptr; // the stock alerts
+        // Hands a fired stock alert to the banner and the desktop notification.
+        std::function<void(const FiredAlert&)> announce;
         NotificationCenter* center = nullptr;
         std::function<bool()> isSuspended;
         // The floor of every wait between refreshes (the market-data policy's minimum refresh interval).
@@ -192,6 +195,8 @@ private:
     void runPass();
     // Drops quotes and charts of symbols that are neither followed, alerted nor selected.
     void dropUnused();
+    // Steps the stock alerts with the quotes whose price changed; announces what fired.
+    void evaluateAlerts(const std::vector<StockQuote>& changed);
 
     Environment m_env;
     ObservationRegistrar m_registrar;

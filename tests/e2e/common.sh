@@ -72,6 +72,21 @@ shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; 
 # Whether a window of the program shows that did not before (the list is in $before).
 new_window_shows() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
 
+# Opens the settings window through the tray menu's Settings… (second entry from the bottom) of the program
+# ($pid); its window id is then in $settings.
+open_settings_from_tray()
+{
+    wait_for icon_shows || fail "no status icon in the tray"
+    local ix iy iw ih
+    read -r ix iy iw ih < <(icon_geometry)
+    before=$(shown_windows)
+    xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
+    wait_for new_window_shows || fail "the status menu did not open"
+    xdotool key Up Up Return
+    wait_for xdotool search --onlyvisible --name "^Lumrik Settings$" || fail "Settings… did not open the window"
+    settings=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
+}
+
 # Whether trayer, the tray host of the scripts, has its panel up.
 tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
 

@@ -34,16 +34,7 @@ wait_for tray_ready || fail "the tray host did not start"
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 
-wait_for icon_shows || fail "no status icon in the tray"
-read -r ix iy iw ih < <(icon_geometry)
-
-# The tray menu's Settings… (second entry from the bottom).
-before=$(shown_windows)
-xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
-wait_for new_window_shows || fail "the status menu did not open"
-xdotool key Up Up Return
-wait_for xdotool search --onlyvisible --name "^Lumrik Settings$" || fail "Settings… did not open the window"
-settings=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
+open_settings_from_tray
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$settings" ]; }
 wait_for is_active || fail "the settings window did not take the keyboard"
 

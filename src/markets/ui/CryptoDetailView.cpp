@@ -1,7 +1,12 @@
 #include "markets/ui/CryptoDetailView.h"
 
+#include "markets/AlertNotifier.h"
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"
+#include "markets/PriceAlertCenter.h"
+#include "markets/PriceAlertStore.h"
+#include "markets/ui/PriceAlertComposer.h"
+#include "settings/SettingsManager.h"
 
 #include <QGraphicsOpacityEffect>
 
@@ -18,9 +23,11 @@ CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& v
                                    std::optional<CryptoWatchlistHost::Environment> watchlist, QWidget* parent)
     : QWidget(parent), m_crypto(crypto), m_viewModel(viewModel), m_isHoveringList(std::move(isHoveringList)),
       m_band(new CryptoHeroBand(
-          crypto, viewModel, m_scrub, services, [this](int by) { step(by); }, this))
+          crypto, viewModel, m_scrub, services, [this](int by) { step(by); }, this)),
+      m_clock(services.clock)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    connect(m_band, &CryptoHeroBand::alertRequested, this, [this] { openAlertComposer(); });
     if (!watchlist)
         return;
     m_watchlist = new CryptoWatchlistHost(viewModel, *watchlist, this);
@@ -42,6 +49,7 @@ CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& v
 
 CryptoDetailView::~CryptoDetailView()
 {
+    delete m_composer;
     // The band and its chart read the scrub state: they go first.
     delete m_band;
 }
@@ -73,9 +81,44 @@ void CryptoDetailView::step(int by)
     m_viewModel.showCoin(next);
 }
 
+void CryptoDetailView::openAlertComposer()
+{
+    if (m_composer)
+        return;
+    SettingsManager& settings = SettingsManager::shared();
+    const QString currency =
+        m_crypto.quoteCurrency.isEmpty() ? settings.cryptoCurrency() : m_crypto.quoteCurrency;
+    PriceAlertComposer::Services services{
+        PriceAlertStore::shared(), settings, m_clock, [](const PriceAlert& alert) -> std::optional<double> {
+            const auto price = PriceAlertCenter::shared().currentPrice(alert);
+            return price ? std::optional<double>(price->price) : std::nullopt;
+        }};
+    m_composer = new PriceAlertComposer(
+        m_crypto, currency, services,
+        [this] {
+            // Not from inside the composer's own click.
+            if (m_composer)
+                m_composer->deleteLater();
+            m_band->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        },
+        this);
+    m_band->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_composer->setGeometry(rect());
+    m_composer->show();
+    m_composer->raise();
+    m_composer->open();
+    QPointer<PriceAlertComposer> composer = m_composer;
+    AlertNotifier::shared().authorizationStatus([composer](AlertNotifier::Authorization status) {
+        if (composer)
+            composer->setNotificationsOff(status == AlertNotifier::Authorization::none);
+    });
+}
+
 void CryptoDetailView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_composer)
+        m_composer->setGeometry(rect());
     m_band->setGeometry(kInsetX, kInsetY, std::max(0, width() - 2 * kInsetX),
                         static_cast<int>(HeroBandRules::kHeight));
     if (m_watchlist)

@@ -4,7 +4,9 @@
 #include "markets/CryptoPrice.h"
 #include "markets/ui/CryptoHeroBand.h"
 #include "markets/ui/CryptoWatchlistHost.h"
+#include "markets/ui/PriceAlertComposer.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -12,13 +14,15 @@
 
 namespace lumrik {
 
+class Clock;
 class CryptoViewModel;
 
 // The open crypto page for one coin: the hero band across the top (inset 16 left and right, 10 above),
 // with the page's scrub state shared by its chart and price readout. The previous and next buttons step
 // through the store's coins, wrapping at both ends. The pointer anywhere over the page counts as hovering
 // the list. Given a watchlist environment, the coin strip runs along the bottom and its add-coin sheet is
-// laid over the page, which dims and ignores the pointer while the sheet is open.
+// laid over the page, which dims and ignores the pointer while the sheet is open. The band's bell lays the
+// price alert composer over the page until the composer closes.
 class CryptoDetailView : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +42,9 @@ public:
     CryptoHeroBand* band() const { return m_band; }
     CryptoWatchlistHost* watchlist() const { return m_watchlist; }
     ChartScrubState& scrub() { return m_scrub; }
+    // Opens the alert composer for the shown coin (what the bell does); null while none is open.
+    void openAlertComposer();
+    PriceAlertComposer* alertComposer() const { return m_composer; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +58,8 @@ private:
     ChartScrubState m_scrub;
     CryptoHeroBand* m_band;
     CryptoWatchlistHost* m_watchlist = nullptr;
+    const Clock& m_clock;
+    QPointer<PriceAlertComposer> m_composer;
 };
 
 } // namespace lumrik

@@ -3,10 +3,12 @@
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"
 #include "markets/DetailFormatting.h"
+#include "markets/PriceAlertStore.h"
 #include "markets/ui/CryptoHeroChart.h"
 #include "markets/ui/CryptoHeroPrice.h"
 #include "markets/ui/DetailGlyphs.h"
 #include "markets/ui/DetailPageBlocks.h"
+#include "markets/ui/PriceAlertBellButton.h"
 #include "markets/ui/StalePriceAgeView.h"
 #include "markets/ui/TimeRangeSelector.h"
 
@@ -116,6 +118,8 @@ CryptoHeroBand::CryptoHeroBand(CryptoPrice crypto, CryptoViewModel& viewModel, C
           true, tr("Previous coin"), services.clock, services.scheduler, [this] { m_onStep(-1); }, this)),
       m_next(new CoinStepButton(
           false, tr("Next coin"), services.clock, services.scheduler, [this] { m_onStep(1); }, this)),
+      m_bell(new PriceAlertBellButton(
+          PriceAlertStore::shared(), m_crypto.coinId, [this] { Q_EMIT alertRequested(); }, this)),
       m_columnHover(services.clock, services.scheduler, 0, [this] { applyColumnHover(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -136,6 +140,7 @@ void CryptoHeroBand::setCrypto(CryptoPrice crypto)
     if (crypto == m_crypto)
         return;
     m_crypto = std::move(crypto);
+    m_bell->setCoinId(m_crypto.coinId);
     m_observer.follow([this] { refresh(); });
 }
 
@@ -263,6 +268,8 @@ void CryptoHeroBand::layoutChildren()
     m_price->setGeometry(QRectF(leftColumn.left(), top + 3 + kAvatarSize + 6, w.side, priceHeight).toRect());
     m_previous->move(qRound(rightColumn.center().x() - 3 - 32), qRound(top + 3 + 4));
     m_next->move(qRound(rightColumn.center().x() + 3), qRound(top + 3 + 4));
+    m_bell->move(qRound(rightColumn.center().x() - PriceAlertBellButton::kSide / 2.0),
+                 qRound(top + 3 + 4 + 32 + 8));
 
     m_column->setGeometry(column.toRect());
     const double chartTop = (HeroBandRules::kColumnHeight -

@@ -23,6 +23,7 @@ class CryptoDayFigures;
 class CryptoHeroChart;
 class CryptoHeroPrice;
 class CryptoViewModel;
+class PriceAlertBellButton;
 class StalePriceAgeView;
 class TimeRangeSelector;
 
@@ -62,7 +63,8 @@ protected:
 
 // The 96-point band at the top of the coin page: logo and large price on the left, the chart column in
 // the middle (the chart or a notice in its place, the pair and the price's age under it, the range
-// buttons and the day's figures under the pointer), the previous and next buttons on the right. It keeps
+// buttons and the day's figures under the pointer), the previous and next buttons and the alert bell on
+// the right. It keeps
 // no state: it follows the view model, its store and the shown coin.
 class CryptoHeroBand : public QWidget {
     Q_OBJECT
@@ -96,8 +98,13 @@ public:
     // The caption under the chart ("BTC → USD") and the status line beside the age view.
     QString caption() const;
     QString statusText() const { return m_statusText; }
+    // The bell under the step buttons: the coin's alerts; a click asks the page for the alert composer.
+    PriceAlertBellButton* bell() const { return m_bell; }
 
     QSize sizeHint() const override { return QSize(508, static_cast<int>(HeroBandRules::kHeight)); }
+
+Q_SIGNALS:
+    void alertRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -127,6 +134,7 @@ private:
     CryptoDayFigures* m_figures;
     CoinStepButton* m_previous;
     CoinStepButton* m_next;
+    PriceAlertBellButton* m_bell;
     QPointer<StalePriceAgeView> m_age;
     Fader m_columnHover;
 

@@ -1,6 +1,7 @@
 #include "markets/ui/StocksPageView.h"
 
 #include "markets/HeroBandRules.h"
+#include "markets/PriceAlertStore.h"
 #include "markets/StockBand.h"
 #include "markets/StockQuoteStore.h"
 #include "markets/ui/AddStockSheet.h"
@@ -35,7 +36,10 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
                                CryptoHeroBand::Services services, QWidget* parent)
     : QWidget(parent), m_store(store), m_settings(settings), m_scheduler(services.scheduler),
       m_actions(MarketStripActions::stocks(store, settings)), m_link(this, store),
-      m_band(new StockHeroBand(store, viewModel, m_scrub, services, this))
+      m_band(new StockHeroBand(store, viewModel, m_scrub, services, this)),
+      m_bell(new PriceAlertBellButton(
+          PriceAlertStore::stocks(), QString(), [this] { openAlertComposer(); }, this)),
+      m_clock(services.clock)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Stocks"));
@@ -49,6 +53,7 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
         if (quote) {
             const QString id = MarketShelf::stockID(quote->symbol);
             m_band->setQuote(*quote, MarketShelf::adjacentStockSymbols(id, items), m_store.orderedQuotes());
+            m_bell->setCoinId(StockQuoteStore::alertPrice(*quote).coinId);
         }
         modelChanged();
     });
@@ -56,13 +61,38 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
 
 StocksPageView::~StocksPageView()
 {
+    delete m_composer;
     m_observer.stop();
     m_link.disappear();
+}
+
+void StocksPageView::openAlertComposer()
+{
+    const auto quote = m_store.selectedQuote();
+    if (m_composer || !quote)
+        return;
+    const CryptoPrice price = StockQuoteStore::alertPrice(*quote);
+    PriceAlertComposer::Services services{PriceAlertStore::stocks(), m_settings, m_clock, {}};
+    m_composer = new PriceAlertComposer(
+        price, quote->currency, services,
+        [this] {
+            // Not from inside the composer's own click.
+            if (m_composer)
+                m_composer->deleteLater();
+            m_band->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        },
+        this);
+    m_band->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_composer->setGeometry(rect());
+    m_composer->show();
+    m_composer->raise();
+    m_composer->open();
 }
 
 void StocksPageView::modelChanged()
 {
     m_band->setVisible(m_hasQuote);
+    m_bell->setVisible(m_hasQuote);
     if (!m_hasQuote)
         m_scrub.setPoint(std::nullopt);
     update();
@@ -77,6 +107,8 @@ void StocksPageView::showEvent(QShowEvent* event)
 void StocksPageView::hideEvent(QHideEvent* event)
 {
     setAddPresented(false);
+    if (m_composer)
+        m_composer->close();
     m_link.disappear();
     QWidget::hideEvent(event);
 }
@@ -159,6 +191,10 @@ void StocksPageView::resizeEvent(QResizeEvent* event)
     if (m_sheet)
         m_sheet->setGeometry(sheetRect().toRect());
     m_band->setGeometry(bandRect().toRect());
+    const QRectF steps = m_band->stepRect(-1).united(m_band->stepRect(1)).translated(bandRect().topLeft());
+    m_bell->move(qRound(steps.center().x() - PriceAlertBellButton::kSide / 2.0), qRound(steps.bottom() + 8));
+    if (m_composer)
+        m_composer->setGeometry(rect());
     QWidget::resizeEvent(event);
 }
 

@@ -4,6 +4,8 @@
 #include "markets/MarketShelf.h"
 #include "markets/ui/AddStockSheet.h"
 #include "markets/ui/CryptoHeroBand.h"
+#include "markets/ui/PriceAlertBellButton.h"
+#include "markets/ui/PriceAlertComposer.h"
 #include "notch/StockStoreLink.h"
 #include "platform/Observation.h"
 
@@ -41,6 +43,10 @@ public:
     QRectF contentRect() const;
     QRectF bandRect() const;
     QRectF addButtonRect() const; // the empty state's "Add", or the strip's "+"
+    // The selected stock's alert bell (under the band's step buttons) and the composer it opens.
+    PriceAlertBellButton* bell() const { return m_bell; }
+    void openAlertComposer();
+    PriceAlertComposer* alertComposer() const { return m_composer; }
     std::vector<QRectF> stripRects() const;
 
 protected:
@@ -66,6 +72,9 @@ private:
     StockHeroBand* m_band;
     Observer m_observer;
     QPointer<AddStockSheet> m_sheet;
+    PriceAlertBellButton* m_bell;
+    QPointer<PriceAlertComposer> m_composer;
+    const Clock& m_clock;
     bool m_hasQuote = false;
     QPoint m_loggedAddButton;
 };

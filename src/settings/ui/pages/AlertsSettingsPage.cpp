@@ -1,11 +1,25 @@
 #include "settings/ui/pages/SettingsPages.h"
 
+#include "markets/AlertNotifier.h"
+#include "markets/PriceAlertCenter.h"
+#include "markets/PriceAlertStore.h"
+#include "markets/ui/AlertsSettingsContent.h"
+#include "platform/Clock.h"
+#include "settings/SettingsManager.h"
+
 namespace lumrik {
 
-// The Alerts page comes with its feature.
 QWidget* SettingsPages::alerts(QWidget* parent)
 {
-    return pending(SettingsSection::Alerts, parent);
+    AlertsSettingsContent::Services services{
+        PriceAlertStore::shared(), SettingsManager::shared(), SystemClock::shared(),
+        &PriceAlertCenter::shared(), [](std::function<void(bool)> done) {
+            AlertNotifier::shared().authorizationStatus(
+                [done = std::move(done)](AlertNotifier::Authorization a) {
+                    done(a == AlertNotifier::Authorization::authorized);
+                });
+        }};
+    return new AlertsSettingsContent(services, parent);
 }
 
 } // namespace lumrik

@@ -1,0 +1,442 @@
+#include "markets/ui/PriceAlertComposer.h"
+
+#include "markets/CoinCatalog.h"
+#include "markets/PriceAlertDraft.h"
+#include "markets/PriceAlertStore.h"
+#include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/NotchSymbol.h"
+#include "platform/Clock.h"
+#include "settings/SettingsManager.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+namespace {
+
+constexpr double kRadius = 20;
+
+const QString kSegmentStyle = QStringLiteral(
+    "QPushButton { color: rgba(255,255,255,150); background: transparent; border: none; border-radius: %1px; "
+    "padding: 0 %2px; min-height: %3px; max-height: %3px; }"
+    "QPushButton:checked { color: white; background: rgba(255,255,255,51); }");
+
+QPushButton* segment(const QString& text, int height, int padding, qreal points, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(notchBannerFont(points, QFont::DemiBold));
+    button->setStyleSheet(kSegmentStyle.arg(height / 2).arg(padding).arg(height));
+    return button;
+}
+
+QWidget* capsule(std::initializer_list<QWidget*> segments, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("capsule"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#capsule { background: rgba(255,255,255,20); border-radius: 12px; }"));
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    for (QWidget* w : segments)
+        layout->addWidget(w);
+    return box;
+}
+
+QLabel* text(const QString& value, qreal points, QFont::Weight weight, double opacity, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(value);
+    label->setFont(notchBannerFont(points, weight));
+    label->setStyleSheet(QStringLiteral("color: rgba(255,255,255,%1);").arg(qRound(opacity * 255)));
+    return label;
+}
+
+QPushButton* plainButton(const QString& label, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(label, parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->setFont(notchBannerFont(10, QFont::Bold));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: rgba(255,255,255,160); background: transparent; "
+                       "border: none; padding: 0 2px; }"));
+    return button;
+}
+
+void clearLayout(QHBoxLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+}
+
+} // namespace
+
+PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode, Services services,
+                                       std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), m_crypto(std::move(crypto)), m_currency(std::move(currencyCode)),
+      m_services(std::move(services)), m_onClose(std::move(onClose))
+{
+    setObjectName(QStringLiteral("priceAlertComposer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6 + 16, 2 + 12, 6 + 16, 4 + 12);
+    outer->setSpacing(10);
+
+    // Header: title, current price, once/repeat, close.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    header->addWidget(text(tr("%1 alert").arg(m_crypto.symbol), 13, QFont::DemiBold, 1, this));
+    header->addWidget(
+        text(tr("now %1").arg(formatPrice(m_currency, m_crypto.price)), 12, QFont::Medium, 0.6, this));
+    header->addStretch(1);
+    m_once = segment(tr("Once"), 20, 8, 10, this);
+    m_once->setToolTip(tr("Notify once, then keep the alert as triggered"));
+    m_repeat = segment(tr("Repeat"), 20, 8, 10, this);
+    m_repeat->setToolTip(tr("Notify every time the price crosses the target, at most once an hour"));
+    connect(m_once, &QPushButton::clicked, this, [this] { setRepeats(false); });
+    connect(m_repeat, &QPushButton::clicked, this, [this] { setRepeats(true); });
+    header->addWidget(capsule({m_once, m_repeat}, this));
+    auto* close = plainButton(QStringLiteral("\u2715"), tr("Close"), this);
+    close->setFixedSize(24, 24);
+    close->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,153); background: "
+                                        "rgba(255,255,255,26); border: none; border-radius: 12px; }"));
+    connect(close, &QPushButton::clicked, this, [this] { this->close(); });
+    header->addWidget(close);
+    outer->addLayout(header);
+
+    // Input: direction, target field, "Set alert".
+    auto* input = new QHBoxLayout;
+    input->setSpacing(10);
+    m_above = segment(QStringLiteral("\u2197 ") + PriceAlert::directionLabel(PriceAlert::Direction::above),
+                      28, 10, 11, this);
+    m_below = segment(QStringLiteral("\u2198 ") + PriceAlert::directionLabel(PriceAlert::Direction::below),
+                      28, 10, 11, this);
+    m_above->setObjectName(QStringLiteral("above"));
+    m_below->setObjectName(QStringLiteral("below"));
+    connect(m_above, &QPushButton::clicked, this, [this] { setDirection(PriceAlert::Direction::above); });
+    connect(m_below, &QPushButton::clicked, this, [this] { setDirection(PriceAlert::Direction::below); });
+    input->addWidget(capsule({m_above, m_below}, this));
+    auto* fieldBox = new QWidget(this);
+    fieldBox->setObjectName(QStringLiteral("fieldBox"));
+    fieldBox->setAttribute(Qt::WA_StyledBackground);
+    fieldBox->setStyleSheet(QStringLiteral("#fieldBox { background: rgba(255,255,255,20); border: 1px solid "
+                                           "rgba(255,255,255,15); border-radius: 18px; }"));
+    auto* fieldLayout = new QHBoxLayout(fieldBox);
+    fieldLayout->setContentsMargins(12, 0, 12, 0);
+    fieldLayout->setSpacing(6);
+    m_field = new QLineEdit(fieldBox);
+    m_field->setObjectName(QStringLiteral("targetPrice"));
+    m_field->setAccessibleName(tr("Target price"));
+    m_field->setPlaceholderText(tr("Target price"));
+    m_field->setFocusPolicy(Qt::ClickFocus);
+    m_field->setFrame(false);
+    m_field->setFont(notchBannerFont(16, QFont::Medium));
+    m_field->setStyleSheet(
+        QStringLiteral("QLineEdit { color: white; background: transparent; border: none; }"));
+    m_field->installEventFilter(this);
+    connect(m_field, &QLineEdit::textChanged, this, [this] { refreshForm(); });
+    connect(m_field, &QLineEdit::returnPressed, this, [this] { saveAlert(); });
+    fieldLayout->addWidget(m_field, 1);
+    fieldLayout->addWidget(text(m_currency, 11, QFont::Bold, 0.6, fieldBox));
+    fieldBox->setFixedHeight(36);
+    input->addWidget(fieldBox, 1);
+    m_set = new QPushButton(tr("Set alert"), this);
+    m_set->setObjectName(QStringLiteral("setAlert"));
+    m_set->setFocusPolicy(Qt::NoFocus);
+    m_set->setCursor(Qt::PointingHandCursor);
+    m_set->setFont(notchBannerFont(12, QFont::DemiBold));
+    m_set->setFixedHeight(36);
+    m_set->setStyleSheet(QStringLiteral(
+        "QPushButton { color: black; background: white; border: none; border-radius: 18px; padding: 0 14px; }"
+        "QPushButton:disabled { color: rgba(255,255,255,128); background: rgba(255,255,255,31); }"));
+    connect(m_set, &QPushButton::clicked, this, [this] { saveAlert(); });
+    input->addWidget(m_set);
+    outer->addLayout(input);
+
+    // Percent chips and the validation message.
+    auto* quick = new QHBoxLayout;
+    quick->setSpacing(6);
+    m_chips = new QHBoxLayout;
+    m_chips->setSpacing(6);
+    quick->addLayout(m_chips);
+    quick->addStretch(1);
+    m_message = text({}, 11, QFont::Medium, 1, this);
+    m_message->setObjectName(QStringLiteral("validationMessage"));
+    m_message->setStyleSheet(QStringLiteral("color: #ff9f0a;"));
+    quick->addWidget(m_message);
+    outer->addLayout(quick);
+
+    // The coin's stored alerts.
+    m_alertRow = new QWidget(this);
+    m_alertChips = new QHBoxLayout(m_alertRow);
+    m_alertChips->setContentsMargins(0, 0, 0, 0);
+    m_alertChips->setSpacing(6);
+    m_alertRow->setFixedHeight(26);
+    outer->addWidget(m_alertRow);
+
+    m_offNote = text(tr("Notifications are off, so alerts show under the notch only."), 11, QFont::Medium,
+                     0.55, this);
+    m_offNote->hide();
+    outer->addWidget(m_offNote);
+    outer->addStretch(1);
+
+    refreshChips();
+    refreshForm();
+    m_alertsObserver.follow([this] { refreshAlerts(); });
+}
+
+PriceAlertComposer::~PriceAlertComposer()
+{
+    releaseKeyboard();
+}
+
+void PriceAlertComposer::open()
+{
+    if (!m_didSeed) {
+        m_didSeed = true;
+        seedPrice(5);
+    }
+    if (!window())
+        return;
+    m_hasKeyboard = true;
+    KeyboardRequestEvent::send(m_field, true);
+    m_field->setFocus(Qt::OtherFocusReason);
+    m_field->selectAll();
+}
+
+void PriceAlertComposer::releaseKeyboard()
+{
+    if (!m_hasKeyboard)
+        return;
+    m_hasKeyboard = false;
+    m_field->clearFocus();
+    KeyboardRequestEvent::send(m_field, false);
+}
+
+void PriceAlertComposer::close()
+{
+    releaseKeyboard();
+    if (m_onClose)
+        m_onClose();
+}
+
+void PriceAlertComposer::setDirection(PriceAlert::Direction direction)
+{
+    const bool changed = direction != m_direction;
+    m_direction = direction;
+    if (changed) {
+        seedPrice(direction == PriceAlert::Direction::above ? 5 : -5);
+        refreshChips();
+    }
+    refreshForm();
+}
+
+void PriceAlertComposer::setRepeats(bool repeats)
+{
+    m_repeats = repeats;
+    refreshForm();
+}
+
+void PriceAlertComposer::seedPrice(double percent)
+{
+    m_field->setText(PriceAlertDraft::seededPriceText(m_crypto.price, percent));
+}
+
+QString PriceAlertComposer::priceText() const
+{
+    return m_field->text();
+}
+
+std::optional<QString> PriceAlertComposer::validationMessage() const
+{
+    return PriceAlertDraft::validationMessage(m_field->text(), m_direction, m_crypto.price);
+}
+
+bool PriceAlertComposer::saveAlert()
+{
+    const std::optional<double> target = PriceAlertDraft::parseTargetPrice(m_field->text());
+    if (!target || !PriceAlertDraft::isTargetValid(m_field->text(), m_direction, m_crypto.price))
+        return false;
+    const PriceAlert alert = PriceAlertDraft::makeAlert(
+        m_crypto.coinId, m_crypto.symbol, *target, m_currency, m_direction,
+        m_repeats ? RepeatChoice::everyTime(PriceAlert::kDefaultCooldown) : RepeatChoice::once(),
+        referenceSeconds(m_services.clock.now()));
+    if (!m_services.store.add(alert))
+        return false; // full: the card stays as it is
+    if (!m_services.settings.priceAlertsEnabled())
+        m_services.settings.priceAlertsEnabled.set(true);
+    close();
+    return true;
+}
+
+void PriceAlertComposer::rearmAlert(const QString& id)
+{
+    std::optional<double> price;
+    for (const PriceAlert& alert : m_services.store.alerts()) {
+        if (alert.id != id)
+            continue;
+        if (alert.currency == m_currency.toUpper())
+            price = m_crypto.price;
+        else if (m_services.currentPrice)
+            price = m_services.currentPrice(alert);
+    }
+    m_services.store.rearm(id, true, price);
+}
+
+void PriceAlertComposer::deleteAlert(const QString& id)
+{
+    m_services.store.remove(id);
+}
+
+void PriceAlertComposer::setNotificationsOff(bool off)
+{
+    m_offNote->setVisible(off);
+}
+
+bool PriceAlertComposer::showsNotificationsOff() const
+{
+    return !m_offNote->isHidden();
+}
+
+QStringList PriceAlertComposer::chipTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < m_chips->count(); ++i)
+        if (auto* button = qobject_cast<QPushButton*>(m_chips->itemAt(i)->widget()))
+            texts << button->text();
+    return texts;
+}
+
+QStringList PriceAlertComposer::alertChipTexts() const
+{
+    return m_alertTexts;
+}
+
+void PriceAlertComposer::refreshForm()
+{
+    m_once->setChecked(!m_repeats);
+    m_repeat->setChecked(m_repeats);
+    m_above->setChecked(m_direction == PriceAlert::Direction::above);
+    m_below->setChecked(m_direction == PriceAlert::Direction::below);
+    m_set->setEnabled(PriceAlertDraft::isTargetValid(m_field->text(), m_direction, m_crypto.price));
+    const std::optional<QString> message = validationMessage();
+    m_message->setText(message.value_or(QString()));
+    m_message->setVisible(message.has_value());
+}
+
+void PriceAlertComposer::refreshChips()
+{
+    clearLayout(m_chips);
+    for (int percent : PriceAlertDraft::percentSteps(m_direction)) {
+        auto* chip = new QPushButton(PriceAlertDraft::percentText(percent), this);
+        chip->setFocusPolicy(Qt::NoFocus);
+        chip->setCursor(Qt::PointingHandCursor);
+        chip->setFont(notchBannerFont(11, QFont::DemiBold));
+        chip->setFixedHeight(22);
+        chip->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,178); background: "
+                                           "rgba(255,255,255,18); border: none; border-radius: 11px; "
+                                           "padding: 0 10px; }"));
+        connect(chip, &QPushButton::clicked, this, [this, percent] { seedPrice(percent); });
+        m_chips->addWidget(chip);
+    }
+}
+
+void PriceAlertComposer::refreshAlerts()
+{
+    const std::vector<PriceAlert> alerts = m_services.store.alertsFor(m_crypto.coinId);
+    clearLayout(m_alertChips);
+    m_alertTexts.clear();
+    const double now = referenceSeconds(m_services.clock.now());
+    for (const PriceAlert& alert : alerts) {
+        const double opacity = alert.isActive ? 0.85 : 0.35;
+        auto* chip = new QWidget(m_alertRow);
+        chip->setObjectName(QStringLiteral("alertChip"));
+        chip->setAttribute(Qt::WA_StyledBackground);
+        chip->setStyleSheet(
+            QStringLiteral("#alertChip { background: rgba(255,255,255,%1); border-radius: 12px; }")
+                .arg(alert.isActive ? 23 : 10));
+        chip->setFixedHeight(24);
+        auto* layout = new QHBoxLayout(chip);
+        layout->setContentsMargins(10, 0, 10, 0);
+        layout->setSpacing(5);
+        const QString mark = alert.isTriggered()                               ? QStringLiteral("\u2713")
+                             : alert.direction == PriceAlert::Direction::above ? QStringLiteral("\u2197")
+                                                                               : QStringLiteral("\u2198");
+        QString label = mark + QLatin1Char(' ') + formatPrice(alert.currency, alert.targetPrice);
+        QString entry = formatPrice(alert.currency, alert.targetPrice);
+        if (alert.repeatMode == PriceAlert::RepeatMode::everyTime) {
+            label += QStringLiteral(" \u21BB");
+            entry += QStringLiteral(" repeat");
+        }
+        layout->addWidget(text(label, 11, QFont::DemiBold, opacity, chip));
+        if (alert.isTriggered()) {
+            entry += QStringLiteral(" fired");
+            auto* rearm = plainButton(QStringLiteral("\u21BA"), tr("Re-arm alert"), chip);
+            rearm->setToolTip(alert.detailText(now));
+            const QString id = alert.id;
+            connect(rearm, &QPushButton::clicked, this, [this, id] { rearmAlert(id); });
+            layout->addWidget(rearm);
+        }
+        auto* remove = plainButton(QStringLiteral("\u2715"), tr("Delete alert"), chip);
+        const QString id = alert.id;
+        connect(remove, &QPushButton::clicked, this, [this, id] { deleteAlert(id); });
+        layout->addWidget(remove);
+        m_alertChips->addWidget(chip);
+        m_alertTexts << entry;
+    }
+    m_alertChips->addStretch(1);
+    m_alertRow->setVisible(!alerts.empty());
+}
+
+void PriceAlertComposer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(6, 2, -6, -4);
+    QPainterPath shape;
+    shape.addRoundedRect(card, kRadius, kRadius);
+    painter.fillPath(shape, QColor::fromRgbF(0, 0, 0, 0.97f));
+    QRadialGradient glow(QPointF(card.center().x(), card.top()), 150);
+    glow.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.06f));
+    glow.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
+    painter.fillPath(shape, glow);
+    painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.1f), 1));
+    painter.drawPath(shape);
+}
+
+bool PriceAlertComposer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (watched == m_field && event->type() == QEvent::MouseButtonPress && !m_hasKeyboard) {
+        // A click in the field asks the notch for the keyboard.
+        m_hasKeyboard = true;
+        KeyboardRequestEvent::send(m_field, true);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace lumrik

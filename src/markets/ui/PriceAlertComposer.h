@@ -1,0 +1,101 @@
+#pragma once
+
+#include "markets/CryptoPrice.h"
+#include "markets/PriceAlert.h"
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lumrik {
+
+class Clock;
+class PriceAlertStore;
+class SettingsManager;
+
+// The card in which the user sets a price alert on one coin or stock: the side of the current price, the
+// target (seeded 5 % away, or by the percent chips), once or repeating, and "Set alert". Below it, chips
+// for the coin's alerts already stored, to re-arm a fired one or delete any. Every alert lives in the
+// store; the card holds only what is being typed. The field takes the keyboard when the card opens (the
+// user asked for it by clicking the bell) and hands it back when the card closes.
+class PriceAlertComposer : public QWidget {
+    Q_OBJECT
+public:
+    struct Services {
+        PriceAlertStore& store;
+        SettingsManager& settings;
+        const Clock& clock;
+        // The latest price of an alert's coin in the alert's currency, for re-arming; may be empty.
+        std::function<std::optional<double>(const PriceAlert&)> currentPrice;
+    };
+
+    PriceAlertComposer(CryptoPrice crypto, QString currencyCode, Services services,
+                       std::function<void()> onClose, QWidget* parent = nullptr);
+    ~PriceAlertComposer() override;
+
+    // Seeds the field once and gives it the keyboard; the host calls it after showing the card.
+    void open();
+    void setDirection(PriceAlert::Direction direction);
+    void setRepeats(bool repeats);
+    void seedPrice(double percent);
+    // Stores the typed alert when it is valid; false when nothing was stored.
+    bool saveAlert();
+    void rearmAlert(const QString& id);
+    void deleteAlert(const QString& id);
+    void close();
+    // With no notification service the card says that alerts show under the notch only.
+    void setNotificationsOff(bool off);
+
+    PriceAlert::Direction direction() const { return m_direction; }
+    bool repeats() const { return m_repeats; }
+    QLineEdit* field() const { return m_field; }
+    QPushButton* setButton() const { return m_set; }
+    QString priceText() const;
+    std::optional<QString> validationMessage() const;
+    QStringList chipTexts() const;
+    // One entry per stored alert of the coin, lowest target first: "<target>[ repeat][ fired]".
+    QStringList alertChipTexts() const;
+    bool showsNotificationsOff() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refreshForm();
+    void refreshChips();
+    void refreshAlerts();
+    void releaseKeyboard();
+
+    CryptoPrice m_crypto;
+    QString m_currency;
+    Services m_services;
+    std::function<void()> m_onClose;
+    PriceAlert::Direction m_direction = PriceAlert::Direction::above;
+    bool m_repeats = false;
+    bool m_didSeed = false;
+    bool m_hasKeyboard = false;
+
+    QPushButton* m_once;
+    QPushButton* m_repeat;
+    QPushButton* m_above;
+    QPushButton* m_below;
+    QLineEdit* m_field;
+    QPushButton* m_set;
+    QHBoxLayout* m_chips;
+    QLabel* m_message;
+    QWidget* m_alertRow;
+    QHBoxLayout* m_alertChips;
+    QWidget* m_offNote;
+    QStringList m_alertTexts;
+    Observer m_alertsObserver;
+};
+
+} // namespace lumrik

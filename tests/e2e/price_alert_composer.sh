@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Setting a price alert as a user does, with prices served from the wire samples on 127.0.0.1:
+#  1. Opening the notch shows BTC's page with its bell; the keyboard stays with the terminal.
+#  2. A click on the bell opens the alert composer, whose price field then (and only then) takes the
+#     keyboard; typing a target and Return stores the alert (checked in the stored settings), the composer
+#     closes and hands the keyboard back; the bell now counts one active alert.
+#  3. The settings window's Price Alerts page lists the new alert.
+# Screenshots are saved in price_alert_composer/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/price_alert_composer
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
+hex() { printf '0x%x' "$1"; }
+
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+# The watchlist is BTC alone (base64 of ["BTC"]).
+printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
+    '  "trackedCryptoIds": {"@data": "WyJCVEMiXQ=="}' '}' >"$defaults"
+stored_alerts() {
+    /usr/bin/python3 -c 'import base64, json, sys
+d = json.load(open(sys.argv[1]))
+print(base64.b64decode(d["priceAlerts"]["@data"]).decode() if "priceAlerts" in d else "")' "$defaults" 2>/dev/null
+}
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
+server=$!
+tray_pid=
+trap 'kill "$server" "${pid:-}" ${tray_pid:+"$tray_pid"} 2>/dev/null; rm -rf "$work"' EXIT
+wait_for test -s "$work/port" || fail "the wire sample server did not start"
+for provider in COINBASE KRAKEN DEXSCREENER; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+done
+
+openbox >"$work/openbox.log" 2>&1 &
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#808080'
+trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
+tray_pid=$!
+wait_for tray_ready || fail "the tray host did not start"
+typed=$work/typed.txt
+xterm -geometry 80x12+80+640 -title alert-terminal -e sh -c "cat > '$typed'" &
+wait_for xdotool search --name alert-terminal || fail "no terminal"
+terminal=$(hex "$(xdotool search --name alert-terminal | head -1)")
+focus_terminal() { xdotool mousemove 300 720 click 1; sleep 0.2; [ "$(active)" = "$terminal" ]; }
+wait_for focus_terminal || fail "the terminal never got the keyboard"
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+
+# 1. Open the notch on BTC's page: its bell is drawn.
+xdotool mousemove 960 300
+xdotool mousemove --sync 1010 18
+bell_line() { grep 'Alert bell of BTC at' "$log" | tail -1; }
+wait_for -t 60 sh -c "grep -q 'Alert bell of BTC at' '$log'" ||
+    fail_with_shot "the coin page showed no bell (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+sleep 0.6
+shot open
+[ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
+read -r bx by <<<"$(bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p')"
+[ -n "${bx:-}" ] || fail "no bell position in: $(bell_line)"
+
+# 2. The bell opens the composer, which takes the keyboard for its field.
+xdotool mousemove --sync "$bx" "$by" click 1
+composer_has_keyboard() { [ "$(active)" != "$terminal" ]; }
+wait_for composer_has_keyboard || fail_with_shot "the composer did not take the keyboard"
+sleep 0.5
+shot composer
+xdotool key ctrl+a
+xdotool type --delay 60 '9.999.999'
+sleep 0.3
+shot composer-typed
+xdotool key Return
+wait_for sh -c "$(declare -f stored_alerts); defaults='$defaults'; stored_alerts | grep -q '\"targetPrice\":9999999'" ||
+    fail_with_shot "the alert was not stored: $(stored_alerts)"
+stored=$(stored_alerts)
+grep -q '"coinId":"BTC"' <<<"$stored" || fail "stored for another coin: $stored"
+grep -q '"direction":"above"' <<<"$stored" || fail "stored on the wrong side: $stored"
+grep -q '"isActive":true' <<<"$stored" || fail "stored switched off: $stored"
+terminal_has_keyboard() { [ "$(active)" = "$terminal" ]; }
+wait_for terminal_has_keyboard || fail_with_shot "the closed composer kept the keyboard (active $(active))"
+[ -s "$typed" ] && fail "keys reached the terminal while the composer had the keyboard: $(cat "$typed")"
+wait_for sh -c "grep -q 'Alert bell of BTC at.*(1 active)' '$log'" || fail_with_shot "the bell does not count the alert"
+sleep 0.4
+shot saved
+
+# 3. The settings window's Price Alerts page lists it.
+xdotool mousemove 960 700
+sleep 1
+open_settings_from_tray
+read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+# Sidebar entries (as in settings_journey.sh): Price Alerts is the third entry, in the second group.
+xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 2 * 33 + 1 * 12 + 16)) click 1
+# The amount in the locale's money form, with or without grouping.
+wait_for -t 20 sh -c "grep -Eq 'Alerts page lists: BTC rises above .*9[^0-9]?999[^0-9]?999 ' '$log'" ||
+    fail_with_shot "the alerts page does not list the alert: $(grep 'Alerts page' "$log" | tail -3)"
+sleep 0.6
+import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$out/settings.png"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+echo "price alert composer journey passed"

@@ -1,0 +1,285 @@
+// Setting an alert in the notch: reading and seeding the typed price, the composer card, the bell and the
+// repeat menu.
+#include "markets/ui/PriceAlertComposer.h"
+#include "markets/PriceAlertDraft.h"
+#include "markets/PriceAlertStore.h"
+#include "markets/ui/AlertRepeatMenu.h"
+#include "markets/ui/PriceAlertBellButton.h"
+#include "platform/Clock.h"
+#include "settings/SettingsManager.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace lumrik;
+using Direction = PriceAlert::Direction;
+
+namespace {
+
+TEST(PriceAlertDraftTest, ReadsTypedPrices)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"1,234.5", 1234.5},
+        {"1.234,5", 1234.5},
+        {"12,5", 12.5},
+        {"1,234", 1.234},
+        {"1,234,567", 1234567},
+        {"1.234.567", 1234567},
+        {" $ 42 ", 42},
+        {"4 2", 42},
+        {"0.5", 0.5},
+        {"€1 234,56", 1234.56},
+        {"-5", std::nullopt},
+        {"5-", std::nullopt},
+        {"0", std::nullopt},
+        {"abc", std::nullopt},
+        {"   ", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"1e5", 15},
+        {"inf", std::nullopt},
+        {"\u0664\u0662", std::nullopt},
+        {"0,000", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> value = PriceAlertDraft::parseTargetPrice(QString::fromUtf8(c.text));
+        ASSERT_EQ(value.has_value(), c.value.has_value());
+        if (c.value) {
+            EXPECT_DOUBLE_EQ(*value, *c.value);
+        }
+    }
+}
+
+TEST(PriceAlertDraftTest, SeedsThreeSignificantDigitsInTheLocale)
+{
+    struct Case {
+        double price;
+        double percent;
+        const char* c;
+        const char* german;
+    };
+    const Case cases[] = {
+        {43210.55, 5, "45400", "45400"},
+        {0.0123456, -5, "0.0117", "0,0117"},
+        {2.5, 25, "3.13", "3,13"},
+        {99950, 5, "105000", "105000"},
+        {100, 5, "105", "105"},
+        {100, -5, "95", "95"},
+        {0, 5, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        EXPECT_EQ(PriceAlertDraft::seededPriceText(c.price, c.percent, QLocale::c()), QString::fromUtf8(c.c));
+        EXPECT_EQ(PriceAlertDraft::seededPriceText(c.price, c.percent, QLocale(QLocale::German)),
+                  QString::fromUtf8(c.german));
+    }
+    // What the field is seeded with reads back as the same value in either form.
+    EXPECT_DOUBLE_EQ(*PriceAlertDraft::parseTargetPrice(QStringLiteral("0,0117")), 0.0117);
+}
+
+TEST(PriceAlertDraftTest, ValidationMessages)
+{
+    using PriceAlertDraft::validationMessage;
+    EXPECT_EQ(validationMessage({}, Direction::above, 100), std::nullopt);
+    for (const char* bad : {"-5", "0", "abc", "   "})
+        EXPECT_EQ(validationMessage(QString::fromUtf8(bad), Direction::above, 100),
+                  QStringLiteral("Enter a price"));
+    EXPECT_EQ(validationMessage(QStringLiteral("100"), Direction::above, 100),
+              QStringLiteral("Must be above the current price"));
+    EXPECT_EQ(validationMessage(QStringLiteral("100"), Direction::below, 100),
+              QStringLiteral("Must be below the current price"));
+    EXPECT_EQ(validationMessage(QStringLiteral("100.01"), Direction::above, 100), std::nullopt);
+    EXPECT_TRUE(PriceAlertDraft::isTargetValid(QStringLiteral("100.01"), Direction::above, 100));
+    EXPECT_FALSE(PriceAlertDraft::isTargetValid(QStringLiteral("100"), Direction::above, 100));
+}
+
+PriceAlert storedAlert(const QString& coin, double target, bool active = true)
+{
+    PriceAlert alert(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), active, coin, coin);
+    alert.targetPrice = target;
+    alert.currency = QStringLiteral("USD");
+    return alert;
+}
+
+class ComposerTest : public ::testing::Test {
+protected:
+    CryptoPrice coin(double price = 100)
+    {
+        CryptoPrice p;
+        p.coinId = QStringLiteral("SOL");
+        p.symbol = QStringLiteral("SOL");
+        p.price = price;
+        return p;
+    }
+    std::unique_ptr<PriceAlertComposer> composer(double price = 100)
+    {
+        auto made = std::make_unique<PriceAlertComposer>(
+            coin(price), QStringLiteral("usd"), PriceAlertComposer::Services{store, settings, clock, {}},
+            [this] { ++closed; });
+        made->resize(520, 200);
+        made->show();
+        made->open();
+        return made;
+    }
+
+    test::TempDefaults defaults;
+    SettingsManager settings{*defaults};
+    PriceAlertStore store{*defaults};
+    ManualClock clock;
+    int closed = 0;
+};
+
+TEST_F(ComposerTest, SeedsOnOpeningAndOnEachDirection)
+{
+    QLocale::setDefault(QLocale::c());
+    auto card = composer();
+    EXPECT_EQ(card->priceText(), QStringLiteral("105"));
+    EXPECT_TRUE(card->setButton()->isEnabled());
+    EXPECT_EQ(card->chipTexts(), (QStringList{QStringLiteral("+2%"), QStringLiteral("+5%"),
+                                              QStringLiteral("+10%"), QStringLiteral("+25%")}));
+    QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("below")), Qt::LeftButton);
+    EXPECT_EQ(card->direction(), Direction::below);
+    EXPECT_EQ(card->priceText(), QStringLiteral("95"));
+    EXPECT_EQ(card->chipTexts().first(), QStringLiteral("\u22122%"));
+    card->field()->setText(QStringLiteral("100"));
+    EXPECT_EQ(card->validationMessage(), QStringLiteral("Must be below the current price"));
+    EXPECT_FALSE(card->setButton()->isEnabled());
+    QTest::keyClick(card->field(), Qt::Key_Return);
+    EXPECT_TRUE(store.alerts().empty());
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(ComposerTest, SavesTheTypedAlertAndSwitchesAlertsOn)
+{
+    settings.priceAlertsEnabled.set(false);
+    auto card = composer();
+    card->setRepeats(true);
+    card->field()->setText(QStringLiteral("1.234,5"));
+    QTest::keyClick(card->field(), Qt::Key_Return);
+    ASSERT_EQ(store.alerts().size(), 1u);
+    const PriceAlert& saved = store.alerts().front();
+    EXPECT_EQ(saved.coinId, QStringLiteral("SOL"));
+    EXPECT_DOUBLE_EQ(saved.targetPrice, 1234.5);
+    EXPECT_EQ(saved.currency, QStringLiteral("USD"));
+    EXPECT_EQ(saved.direction, Direction::above);
+    EXPECT_EQ(saved.repeatMode, PriceAlert::RepeatMode::everyTime);
+    EXPECT_DOUBLE_EQ(saved.cooldown, 3600);
+    EXPECT_DOUBLE_EQ(saved.createdAt, referenceSeconds(clock.now()));
+    EXPECT_TRUE(settings.priceAlertsEnabled());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ComposerTest, AFullStoreKeepsTheCardOpen)
+{
+    for (int i = 0; i < PriceAlertStore::kMaxAlerts; ++i)
+        ASSERT_TRUE(store.add(storedAlert(QStringLiteral("BTC"), 1000 + i)));
+    auto card = composer();
+    EXPECT_FALSE(card->saveAlert());
+    EXPECT_EQ(store.alerts().size(), size_t(PriceAlertStore::kMaxAlerts));
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(card->priceText(), QStringLiteral("105"));
+}
+
+TEST_F(ComposerTest, ListsTheCoinsAlertsAndFollowsTheStore)
+{
+    auto card = composer();
+    EXPECT_TRUE(card->alertChipTexts().isEmpty());
+    PriceAlert fired = storedAlert(QStringLiteral("SOL"), 120, false);
+    fired.triggeredAt = referenceSeconds(clock.now());
+    PriceAlert repeats = storedAlert(QStringLiteral("SOL"), 90);
+    repeats.applyRepeat(RepeatChoice::everyTime(900));
+    repeats.triggeredAt = referenceSeconds(clock.now());
+    store.add(fired);
+    store.add(repeats);
+    store.add(storedAlert(QStringLiteral("BTC"), 5));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(card->alertChipTexts().size(), 2);
+    EXPECT_TRUE(card->alertChipTexts()[0].endsWith(QStringLiteral(" repeat")))
+        << card->alertChipTexts()[0].toStdString();
+    EXPECT_TRUE(card->alertChipTexts()[1].endsWith(QStringLiteral(" fired")));
+
+    card->rearmAlert(fired.id);
+    EXPECT_TRUE(store.alertsFor(QStringLiteral("SOL")).back().isActive);
+    card->deleteAlert(fired.id);
+    card->deleteAlert(repeats.id);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(card->alertChipTexts().isEmpty());
+}
+
+TEST_F(ComposerTest, EscapeClosesWithoutSaving)
+{
+    auto card = composer();
+    QTest::keyClick(card->field(), Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(store.alerts().empty());
+}
+
+TEST_F(ComposerTest, BellCountsActiveAlertsOfItsCoinInItsStore)
+{
+    PriceAlertStore stocks(*defaults, QStringLiteral("stockAlerts"));
+    int clicks = 0;
+    PriceAlertBellButton bell(store, QStringLiteral("SOL"), [&] { ++clicks; });
+    PriceAlertBellButton stockBell(stocks, QStringLiteral("stock:SOL"), {});
+    EXPECT_EQ(bell.symbolName(), QStringLiteral("bell"));
+    EXPECT_EQ(bell.accessibleName(), QStringLiteral("Set a price alert"));
+
+    const PriceAlert first = storedAlert(QStringLiteral("SOL"), 120);
+    store.add(first);
+    store.add(storedAlert(QStringLiteral("SOL"), 130));
+    store.add(storedAlert(QStringLiteral("SOL"), 140, false)); // fired once: not counted
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bell.activeCount(), 2);
+    EXPECT_EQ(bell.symbolName(), QStringLiteral("bell.badge.fill"));
+    EXPECT_EQ(bell.accessibleName(), QStringLiteral("Price alerts, 2 active"));
+    EXPECT_EQ(stockBell.activeCount(), 0);
+
+    store.remove(first.id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bell.accessibleName(), QStringLiteral("Price alerts, 1 active"));
+    bell.setShareSample(true);
+    EXPECT_EQ(bell.symbolName(), QStringLiteral("bell"));
+
+    bell.show();
+    QTest::mouseClick(&bell, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(bell.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(AlertRepeatMenuTest, ShowsAndWritesTheChoice)
+{
+    RepeatChoice choice = RepeatChoice::once();
+    AlertRepeatMenu menu([&] { return choice; }, [&](const RepeatChoice& c) { choice = c; });
+    EXPECT_EQ(menu.rowTexts(),
+              (QStringList{QStringLiteral("Once"), QStringLiteral("Every time, at most every 15 min"),
+                           QStringLiteral("Every time, at most every 1 h"),
+                           QStringLiteral("Every time, at most every 4 h"),
+                           QStringLiteral("Every time, at most every 1 day")}));
+    EXPECT_EQ(menu.text(), QStringLiteral("Once"));
+    EXPECT_EQ(menu.iconName(), QStringLiteral("bell"));
+    EXPECT_EQ(menu.checkedRow(), 0);
+    menu.choose(2);
+    EXPECT_EQ(choice, RepeatChoice::everyTime(3600));
+    EXPECT_EQ(menu.text(), QStringLiteral("Repeats \u00B7 1 h"));
+    EXPECT_EQ(menu.iconName(), QStringLiteral("repeat"));
+    EXPECT_EQ(menu.checkedRow(), 2);
+
+    choice = RepeatChoice::everyTime(7200);
+    AlertRepeatMenu odd([&] { return choice; }, {});
+    EXPECT_EQ(odd.text(), QStringLiteral("Repeats \u00B7 2 h"));
+    EXPECT_EQ(odd.checkedRow(), -1);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "clipboard/ClipboardSuggestions.h"
+#include "clipboard/ClipboardTranslator.h"
 
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardItem.h"
@@ -172,10 +173,15 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
         const bool translatable = translationAllowed && target && analysis.isForeignLanguage &&
                                   analysis.language && canTranslate &&
                                   canTranslate(*analysis.language, *target);
+        // A language whose pair into the target is packaged but not installed.
+        std::optional<QString> missingLanguage;
+        if (translationAllowed && target && analysis.isForeignLanguage && analysis.language &&
+            !translatable && ClipboardTranslator::packageFor(*analysis.language, *target))
+            missingLanguage = analysis.language;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [weak, item, analysis = std::move(analysis), draft = std::move(draft), translatable, offerBanner,
-             done] {
+             missingLanguage, done] {
                 const auto alive = weak.lock();
                 if (!alive)
                     return;
@@ -189,6 +195,8 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
                 }
                 qCInfo(log::intelligence).noquote()
                     << QStringLiteral("Read [%1]: %2").arg(id, findings(analysis));
+                if (missingLanguage)
+                    self.setMissingTranslationLanguage(missingLanguage);
                 self.setSuggestion(item.fingerprint,
                                    ClipboardSuggestion{false, analysis, draft, translatable});
                 self.stored(item, offerBanner);

@@ -94,6 +94,14 @@ public:
     std::optional<size_t> focusRequest() const { return m_focusRequest(); }
     void setFocusRequest(std::optional<size_t> fingerprint) { m_focusRequest.set(fingerprint); }
 
+    // The language of the last copy that could be translated once its pair is installed (a two-letter
+    // code); the settings page shows it and clears it once the pair is there.
+    std::optional<QString> missingTranslationLanguage() const { return m_missingTranslationLanguage(); }
+    void setMissingTranslationLanguage(std::optional<QString> language)
+    {
+        m_missingTranslationLanguage.set(std::move(language));
+    }
+
     // The page previews item (a sample of the tour when isSample).
     void itemAppeared(const ClipboardItem& item, bool isSample);
 
@@ -143,6 +151,7 @@ private:
     ObservationRegistrar m_registrar;
     Observed<std::optional<size_t>> m_focusRequest{m_registrar};
     Observed<quint64> m_revision{m_registrar, 0};
+    Observed<std::optional<QString>> m_missingTranslationLanguage{m_registrar};
 
     BannerServices m_services;
     QHash<size_t, ClipboardSuggestion> m_suggestions;

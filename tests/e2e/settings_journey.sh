@@ -57,8 +57,8 @@ sleep 0.5
 shot general
 settings_file=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 
-# Through the sidebar: Music, Lock Screen, then back to General.
-for target in "4 1 Music" "9 2 Lock" "0 0 General"; do
+# Through the sidebar: Music, Lock Screen, Intelligence, then back to General.
+for target in "4 1 Music" "9 2 Lock" "10 2 Intelligence" "0 0 General"; do
     read -r index group name <<<"$target"
     xdotool mousemove --sync $((wx + 100)) "$(entry_y "$index" "$group")" click 1
     sleep 0.5

@@ -29,6 +29,7 @@
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
+#include "platform/linux/DBusPowerConditions.h"
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
 #include "remote/LumrikUpdater.h"
@@ -80,6 +81,12 @@ void SharedLaunchServices::followClipboardSettings()
 
 void SharedLaunchServices::startIntelligence()
 {
+    LumrikIntelligence::Environment environment;
+    environment.settings = &SettingsManager::shared();
+    environment.power = new DBusPowerConditions(QDBusConnection::systemBus(), QCoreApplication::instance());
+    environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
+    environment.center = &NotificationCenter::defaultCenter();
+    LumrikIntelligence::installShared(std::move(environment));
     LumrikIntelligence::shared().start();
 }
 

@@ -51,6 +51,76 @@ QPainterPath birdPath(const QRectF& box)
     return path;
 }
 
+// A four-pointed sparkle centred at c with the given radius.
+QPainterPath sparklePath(QPointF c, qreal r)
+{
+    QPainterPath path;
+    const qreal w = r * 0.28;
+    path.moveTo(c.x(), c.y() - r);
+    path.quadTo(c.x() + w * 0.3, c.y() - w * 0.3, c.x() + r, c.y());
+    path.quadTo(c.x() + w * 0.3, c.y() + w * 0.3, c.x(), c.y() + r);
+    path.quadTo(c.x() - w * 0.3, c.y() + w * 0.3, c.x() - r, c.y());
+    path.quadTo(c.x() - w * 0.3, c.y() - w * 0.3, c.x(), c.y() - r);
+    path.closeSubpath();
+    return path;
+}
+
+// A calendar page with its two rings and a plus badge at the lower right.
+void paintCalendarPlus(QPainter& painter, const QRectF& box, const QColor& color, qreal line)
+{
+    auto at = [&](qreal x, qreal y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
+    const qreal thin = line * 0.75;
+    QPainterPath page;
+    page.addRoundedRect(QRectF(at(0.06, 0.16), at(0.8, 0.84)), box.width() * 0.12, box.width() * 0.12);
+    painter.setPen(QPen(color, thin, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(page);
+    // The header band.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    QPainterPath header;
+    header.addRoundedRect(QRectF(at(0.06, 0.16), at(0.8, 0.34)), box.width() * 0.1, box.width() * 0.1);
+    painter.drawPath(header);
+    strokeLines(painter, box, color, thin, {QLineF(0.26, 0.06, 0.26, 0.22), QLineF(0.6, 0.06, 0.6, 0.22)});
+    // Day dots.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const qreal dot = box.width() * 0.055;
+    for (qreal y : {0.47, 0.64})
+        for (qreal x : {0.22, 0.38, 0.54})
+            painter.drawEllipse(at(x, y), dot, dot);
+    // The badge: a filled disc cut out of the page with a plus in it.
+    const QPointF badge = at(0.76, 0.76);
+    const qreal radius = box.width() * 0.24;
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.drawEllipse(badge, radius + thin, radius + thin);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawEllipse(badge, radius, radius);
+    QPen plus(Qt::transparent, thin, Qt::SolidLine, Qt::RoundCap);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(plus);
+    const qreal arm = radius * 0.55;
+    painter.drawLine(QLineF(badge.x() - arm, badge.y(), badge.x() + arm, badge.y()));
+    painter.drawLine(QLineF(badge.x(), badge.y() - arm, badge.x(), badge.y() + arm));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// A wand from the lower left with three sparkles around its tip.
+void paintWandAndSparkles(QPainter& painter, const QRectF& box, const QColor& color, qreal line)
+{
+    auto at = [&](qreal x, qreal y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
+    strokeLines(painter, box, color, line, {QLineF(0.1, 0.9, 0.56, 0.44)});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPath(sparklePath(at(0.7, 0.3), box.width() * 0.2));
+    painter.drawPath(sparklePath(at(0.3, 0.18), box.width() * 0.12));
+    painter.drawPath(sparklePath(at(0.86, 0.7), box.width() * 0.11));
+}
+
 } // namespace
 
 QString themeIconName(const QString& name)
@@ -107,6 +177,10 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name, const QCo
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         painter.drawPath(birdPath(box));
+    } else if (name == QLatin1String("calendar.badge.plus")) {
+        paintCalendarPlus(painter, box, color, line);
+    } else if (name == QLatin1String("wand.and.sparkles")) {
+        paintWandAndSparkles(painter, box, color, line);
     } else if (NavigationSymbol::exists(name)) {
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         painter.drawPixmap(box.topLeft(), NavigationSymbol::pixmap(name, size, color, ratio));

@@ -79,6 +79,11 @@ QString SettingsRow::title() const
     return m_title->text();
 }
 
+void SettingsRow::setTitle(const QString& title)
+{
+    m_title->setText(title);
+}
+
 QString SettingsRow::subtitle() const
 {
     return m_subtitle->isHidden() ? QString() : m_subtitle->text();

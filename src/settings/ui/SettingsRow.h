@@ -24,6 +24,7 @@ public:
                 const std::optional<QString>& subtitle, QWidget* control, QWidget* parent = nullptr);
 
     QString title() const;
+    void setTitle(const QString& title);
     // The subtitle shown, or the empty string when there is none.
     QString subtitle() const;
     void setSubtitle(const std::optional<QString>& subtitle);

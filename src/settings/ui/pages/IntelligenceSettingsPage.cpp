@@ -1,11 +1,12 @@
 #include "settings/ui/pages/SettingsPages.h"
 
+#include "clipboard/ui/IntelligenceSettingsContent.h"
+
 namespace lumrik {
 
-// The Intelligence page comes with its feature.
 QWidget* SettingsPages::intelligence(QWidget* parent)
 {
-    return pending(SettingsSection::Intelligence, parent);
+    return new IntelligenceSettingsContent(parent);
 }
 
 } // namespace lumrik

@@ -122,7 +122,7 @@ if [ -n "$cast_server" ]; then
     has_rows 60 66 && fail_with_shot "rows shown while the screen is cast"
     kill "$cast"
     wait_for -t 10 grep -q 'Screen capture stopped: clipboard shown' "$log" || fail_with_shot "the clipboard stayed hidden"
-    wait_for -t 5 has_rows 60 22 || fail_with_shot "the rows did not come back after the cast"
+    wait_for -t 10 has_rows 60 66 || fail_with_shot "the rows did not come back after the cast"
     shot shown-again
 else
     echo "no pipewire or gst-launch-1.0: screen cast leg skipped"

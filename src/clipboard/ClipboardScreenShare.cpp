@@ -1,6 +1,9 @@
 #include "clipboard/ClipboardScreenShare.h"
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/ScreenCastWatch.h"
+#include "platform/linux/PipeWireScreenCastWatch.h"
 #include "settings/SettingsManager.h"
 
 namespace lumrik {
@@ -33,8 +36,19 @@ ClipboardScreenShare::ClipboardScreenShare(std::optional<Query> watcherPresent, 
 
 ClipboardScreenShare& ClipboardScreenShare::shared()
 {
-    static auto* guard = new ClipboardScreenShare(
-        std::nullopt, [] { return SettingsManager::shared().clipboardHideWhileSharing(); });
+    static ClipboardScreenShare* guard = [] {
+        auto* watch = new PipeWireScreenCastWatch;
+        std::optional<Query> query;
+        if (PipeWireScreenCastWatch::isAvailable())
+            query = [watch] { return watch->isCasting(); };
+        auto* made = new ClipboardScreenShare(
+            std::move(query), [] { return SettingsManager::shared().clipboardHideWhileSharing(); });
+        made->follow(*watch, TimerScheduler::shared(), SystemClock::shared(), [] {
+            SettingsManager& settings = SettingsManager::shared();
+            return settings.clipboardEnabled() && settings.clipboardHideWhileSharing();
+        });
+        return made;
+    }();
     return *guard;
 }
 
@@ -46,6 +60,7 @@ void ClipboardScreenShare::poll(const QDateTime& now)
     }
     const bool wasHidden = hidesClipboard();
     const bool captured = m_hold.update((*m_watcherPresent)(), now);
+    armHoldEnd(now);
     if (captured == m_isCaptured.peek())
         return;
     m_isCaptured.set(captured);
@@ -55,8 +70,37 @@ void ClipboardScreenShare::poll(const QDateTime& now)
         onHide();
 }
 
+void ClipboardScreenShare::armHoldEnd(const QDateTime& now)
+{
+    if (!m_scheduler || !m_hold.absentSince) {
+        m_holdEnd.cancel();
+        return;
+    }
+    if (m_holdEnd.isPending())
+        return;
+    const double left =
+        ScreenCaptureHold::kHoldSeconds - static_cast<double>(m_hold.absentSince->msecsTo(now)) / 1000.0;
+    m_holdEnd = ScheduledTask(*m_scheduler, m_scheduler->schedule(std::max(left, 0.0), [this] {
+        // A timer that fired a little early arms the next look itself.
+        m_holdEnd = {};
+        poll(m_clock->now());
+    }));
+}
+
+void ClipboardScreenShare::follow(ScreenCastWatch& watch, Scheduler& scheduler, Clock& clock,
+                                  std::function<bool()> isNeeded)
+{
+    if (m_scheduler)
+        return;
+    m_scheduler = &scheduler;
+    m_clock = &clock;
+    QObject::connect(&watch, &ScreenCastWatch::changed, &m_context, [this] { poll(m_clock->now()); });
+    m_neededObserver.follow([&watch, isNeeded = std::move(isNeeded)] { watch.setActive(isNeeded()); });
+}
+
 void ClipboardScreenShare::reset()
 {
+    m_holdEnd.cancel();
     m_hold = {};
     if (m_isCaptured.peek())
         m_isCaptured.set(false);

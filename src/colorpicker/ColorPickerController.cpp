@@ -1,5 +1,6 @@
 #include "colorpicker/ColorPickerController.h"
 
+#include "colorpicker/ColorHistory.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
@@ -69,6 +70,11 @@ NotificationCenter& ColorPickerController::center() const
 SettingsManager& ColorPickerController::settings() const
 {
     return m_services.settings ? *m_services.settings : SettingsManager::shared();
+}
+
+ColorHistory& ColorPickerController::history() const
+{
+    return m_services.history ? *m_services.history : ColorHistory::shared();
 }
 
 Qt::MouseButtons ColorPickerController::mouseButtons() const
@@ -159,6 +165,7 @@ void ColorPickerController::handleAnswer(std::optional<QColor> answer)
     if (color) {
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             writeTransientString(color->text(settings().colorPickerFormat()), *clipboard);
+        history().add(*color);
     }
     waitForMouseUp(clock().uptime(), color);
 }

@@ -16,13 +16,15 @@ class QClipboard;
 namespace lumrik {
 
 class Clock;
+class ColorHistory;
 class NotificationCenter;
 class SettingsManager;
 
 // Picks a colour from the screen; observed on the GUI thread.
 //
 // A pick posts willPickNotification() (every notch panel stands aside for it), shows the screen colour
-// sampler, copies the chosen colour in the "colorPickerFormat" setting's format, shows it in the peek and
+// sampler, copies the chosen colour in the "colorPickerFormat" setting's format, records it in the colour
+// history, shows it in the peek and
 // posts didReturnNotification() (the panels come back). Picks rest half a second between each other.
 class ColorPickerController {
 public:
@@ -33,6 +35,7 @@ public:
         NotificationCenter* center = nullptr;
         SettingsManager* settings = nullptr;
         std::function<Qt::MouseButtons()> mouseButtons;
+        ColorHistory* history = nullptr;
     };
 
     ColorPickerController() : ColorPickerController(Services{}) {}
@@ -76,6 +79,7 @@ private:
     Scheduler& scheduler() const;
     NotificationCenter& center() const;
     SettingsManager& settings() const;
+    ColorHistory& history() const;
     Qt::MouseButtons mouseButtons() const;
     QString phaseText() const;
     void presentSamplerWhenQuiet(double since);

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
+#include "platform/ScreenCastWatch.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -383,6 +384,73 @@ TEST(ClipboardScreenShare, HidesOncePerHidingAndFollowsItsSwitch)
     ClipboardScreenShare blind(std::nullopt, [] { return true; });
     blind.poll(kStart);
     EXPECT_FALSE(blind.hidesClipboard());
+}
+
+// A screen-cast watch in memory.
+class FakeScreenCastWatch final : public ScreenCastWatch {
+public:
+    void setActive(bool active) override
+    {
+        m_active = active;
+        if (!active)
+            setCasting(false);
+    }
+    bool isActive() const override { return m_active; }
+    bool isCasting() const override { return m_casting; }
+    void setCasting(bool casting)
+    {
+        if (casting == m_casting)
+            return;
+        m_casting = casting;
+        Q_EMIT changed();
+    }
+
+private:
+    bool m_active = false;
+    bool m_casting = false;
+};
+
+TEST(ClipboardScreenShare, FollowsAWatchOnlyWhileNeededAndLiftsWhenItsHoldEnds)
+{
+    ManualClock clock{kStart};
+    ManualScheduler scheduler{clock};
+    FakeScreenCastWatch watch;
+    ObservationRegistrar registrar;
+    Observed<bool> needed{registrar, false};
+    ClipboardScreenShare guard([&] { return watch.isCasting(); }, [] { return true; });
+    int hides = 0;
+    guard.onHide = [&] { ++hides; };
+    guard.follow(watch, scheduler, clock, [&] { return needed.get(); });
+    EXPECT_FALSE(watch.isActive());
+    needed.set(true);
+    ASSERT_TRUE(watch.isActive());
+
+    // A cast that starts hides at once, without a look at the clipboard.
+    watch.setCasting(true);
+    EXPECT_TRUE(guard.hidesClipboard());
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(guard.isHoldEndPending());
+
+    // Gone for less than the hold and back: still hidden, no second hide, nothing armed.
+    watch.setCasting(false);
+    EXPECT_TRUE(guard.isHoldEndPending());
+    scheduler.advance(1.5);
+    watch.setCasting(true);
+    EXPECT_FALSE(guard.isHoldEndPending());
+    scheduler.advance(3);
+    EXPECT_TRUE(guard.hidesClipboard());
+    EXPECT_EQ(hides, 1);
+
+    // Gone for good: shown again when the hold ends, with no other poll.
+    watch.setCasting(false);
+    scheduler.advance(1.99);
+    EXPECT_TRUE(guard.hidesClipboard());
+    scheduler.advance(0.01);
+    EXPECT_FALSE(guard.hidesClipboard());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    needed.set(false);
+    EXPECT_FALSE(watch.isActive());
 }
 
 TEST_F(HistoryFixture, CopiesWhileHiddenAreKept)

@@ -131,3 +131,60 @@ TEST_F(PageFixture, LongListsScrollWithinTheirRows)
     history.clearUnpinned();
     EXPECT_DOUBLE_EQ(page->scrollOffset(), 0);
 }
+
+TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
+{
+    ColorHistory colors;
+    bool shownInNotch = true;
+    QStringList written;
+    QList<PickedColor> peeked;
+    ClipboardNotchView::RecentColors source;
+    source.history = &colors;
+    source.isShownInNotch = [&] { return shownInNotch; };
+    source.text = [](const PickedColor& color) { return color.hexText(); };
+    source.writeTransient = [&](const QString& text) { written.append(text); };
+    source.showPeek = [&](const PickedColor& color) { peeked.append(color); };
+    page->setRecentColors(std::move(source));
+    EXPECT_EQ(page->state(), ClipboardNotchView::State::Empty) << "no colours yet";
+
+    const PickedColor red{QColor(255, 0, 0)}, green{QColor(0, 128, 0)};
+    colors.add(green);
+    colors.add(red);
+    page->show();
+    ASSERT_EQ(page->state(), ClipboardNotchView::State::Colors);
+    ASSERT_EQ(page->swatchRects().size(), 2);
+    EXPECT_EQ(page->selectedColor()->color, red);
+    EXPECT_FALSE(render().isNull());
+
+    // The pointer over a swatch previews its colour in the card; leaving the strip shows the first again.
+    QTest::mouseMove(page.get(), page->swatchRects()[1].center().toPoint());
+    EXPECT_EQ(page->selectedColor()->color, green);
+    QTest::mouseMove(page.get(), page->cardRect().center().toPoint());
+    EXPECT_EQ(page->selectedColor()->color, red);
+    // A colour keeps one item while cached, drawn as a colour text.
+    EXPECT_EQ(ClipboardNotchView::colorItem(green).id, ClipboardNotchView::colorItem(green).id);
+    EXPECT_EQ(ClipboardNotchView::colorItem(red).text, QStringLiteral("#FF0000"));
+
+    // A click on the card copies the colour, marked transient: no history item, no monitor write.
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->cardRect().center().toPoint());
+    EXPECT_EQ(written, QStringList{QStringLiteral("#FF0000")});
+    EXPECT_EQ(peeked, QList<PickedColor>{red});
+    EXPECT_EQ(page->confirmedColor(), red);
+    EXPECT_TRUE(history.items().isEmpty());
+    EXPECT_EQ(monitor.writes, 0);
+
+    // With items the strip stays in the header beside Clear, left of it.
+    copy(QStringLiteral("alpha"));
+    EXPECT_EQ(page->state(), ClipboardNotchView::State::Items);
+    ASSERT_EQ(page->swatchRects().size(), 2);
+    EXPECT_LT(page->swatchRects().last().right(), page->clearButtonRect().left());
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->swatchRects()[1].center().toPoint());
+    EXPECT_EQ(written.last(), QStringLiteral("#008000"));
+    EXPECT_EQ(colors.colors().first().color, green);
+
+    // Switched off in the notch: no strip, and an empty history shows the empty state.
+    shownInNotch = false;
+    EXPECT_TRUE(page->swatchRects().isEmpty());
+    history.clear();
+    EXPECT_EQ(page->state(), ClipboardNotchView::State::Empty);
+}

@@ -1,4 +1,5 @@
 #include "colorpicker/ColorPickerController.h"
+#include "colorpicker/ColorHistory.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
@@ -68,7 +69,9 @@ protected:
     test::TempDefaults defaults;
     SettingsManager settings{*defaults, center};
     Qt::MouseButtons buttons = Qt::NoButton;
-    ColorPickerController controller{{&clock, &scheduler, &center, &settings, [this] { return buttons; }}};
+    ColorHistory colors;
+    ColorPickerController controller{
+        {&clock, &scheduler, &center, &settings, [this] { return buttons; }, &colors}};
     FakeSampler* sampler = nullptr;
     test::NotificationRecorder recorder{center};
 };
@@ -96,6 +99,7 @@ TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAnd
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->hasFormat(QStringLiteral("org.nspasteboard.TransientType")));
+    EXPECT_EQ(colors.lastColor(), PickedColor{kOrange});
     EXPECT_TRUE(controller.isPicking());
     EXPECT_EQ(recorder.names(), QStringList{kWill});
 
@@ -183,6 +187,7 @@ TEST_F(ColorPickerControllerTest, CancellingCopiesNothingButBringsThePanelsBack)
     EXPECT_EQ(clipboardText(), QStringLiteral("before"));
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(controller.peek(), std::nullopt);
+    EXPECT_TRUE(colors.colors().isEmpty());
     EXPECT_EQ(recorder.names(), (QStringList{kWill, kDid}));
     // A late answer changes nothing.
     ASSERT_FALSE(sampler->pending);

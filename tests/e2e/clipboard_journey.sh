@@ -2,7 +2,8 @@
 # The clipboard page on a real desktop (openbox, a terminal that has the keyboard): texts copied in other
 # programs (xclip, xsel) are listed on the page of the open notch; a click on a row puts that text back
 # on the clipboard; pinning one and Clear leave only the pinned one; a copy in a password manager's window
-# is never kept. Nothing takes the keyboard, and nothing copied is written to disk.
+# is never kept; while the screen is cast (a PipeWire screen-cast node) the page hides what was copied.
+# Nothing takes the keyboard, and nothing copied is written to disk.
 # Screenshots in clipboard_journey/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -28,9 +29,19 @@ wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "
 xsetroot -solid '#808080'
 start_terminal clipboard-terminal "cat > /dev/null"
 
+# A private PipeWire server, where a screen cast is offered later on.
+cast_server=
+if command -v pipewire >/dev/null && command -v gst-launch-1.0 >/dev/null; then
+    export PIPEWIRE_RUNTIME_DIR="$work/pipewire"
+    mkdir -p "$PIPEWIRE_RUNTIME_DIR"
+    XDG_RUNTIME_DIR="$PIPEWIRE_RUNTIME_DIR" pipewire >"$work/pipewire.log" 2>&1 &
+    cast_server=$!
+    wait_for test -S "$PIPEWIRE_RUNTIME_DIR/pipewire-0" || fail "pipewire did not start"
+fi
+
 "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$pid" ${cast_server:+"$cast_server"} 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 sleep 1
 
@@ -98,6 +109,24 @@ wait_for -t 10 grep -q 'Read \[[0-9a-f]*\]: date with time' "$log" || fail "a co
 copy '{"dentist":[1,2]}'
 wait_for -t 10 grep -q 'Read \[[0-9a-f]*\]: JSON, tidy' "$log" || fail "copied JSON was not read"
 grep -qi 'dentist' "$log" && fail "copied text was logged"
+
+# While the screen is cast the page hides its rows at once; they come back by themselves about two seconds
+# after the cast ends.
+if [ -n "$cast_server" ]; then
+    XDG_RUNTIME_DIR="$PIPEWIRE_RUNTIME_DIR" gst-launch-1.0 -q videotestsrc is-live=true ! video/x-raw,width=64,height=64 ! \
+        pipewiresink mode=provide stream-properties=props,media.class=Video/Source >"$work/cast.log" 2>&1 &
+    cast=$!
+    wait_for -t 10 grep -q 'Screen capture started: clipboard hidden' "$log" || fail_with_shot "the screen cast was not seen"
+    sleep 0.5
+    shot hidden
+    has_rows 60 66 && fail_with_shot "rows shown while the screen is cast"
+    kill "$cast"
+    wait_for -t 10 grep -q 'Screen capture stopped: clipboard shown' "$log" || fail_with_shot "the clipboard stayed hidden"
+    wait_for -t 10 has_rows 60 66 || fail_with_shot "the rows did not come back after the cast"
+    shot shown-again
+else
+    echo "no pipewire or gst-launch-1.0: screen cast leg skipped"
+fi
 
 # Nothing copied was written to disk; nothing of it reached the log.
 if grep -rqs -e 'alpha from xclip' -e 'beta from xsel' -e 'hunter2' "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"; then

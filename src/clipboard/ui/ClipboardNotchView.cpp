@@ -4,8 +4,14 @@
 #include "clipboard/ClipboardScreenShare.h"
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/ui/ClipboardItemPainter.h"
+#include "colorpicker/ColorPickerController.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
+#include "settings/SettingsManager.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHash>
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -25,20 +31,121 @@ ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScree
     setMouseTracking(true);
     m_ageTimer.setInterval(kAgeRefreshMs);
     connect(&m_ageTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_colorConfirmation.setSingleShot(true);
+    m_colorConfirmation.setInterval(kColorConfirmationMs);
+    connect(&m_colorConfirmation, &QTimer::timeout, this, [this] {
+        m_confirmedColor.reset();
+        update();
+    });
+    followModels();
+}
+
+ClipboardNotchView::ClipboardNotchView(QWidget* parent)
+    : ClipboardNotchView(ClipboardHistory::shared(), ClipboardScreenShare::shared(),
+                         ClipboardSuggestions::shared(), SystemClock::shared(), parent)
+{
+    RecentColors colors;
+    colors.history = &ColorHistory::shared();
+    colors.isShownInNotch = [] { return SettingsManager::shared().colorPickerShowInNotch(); };
+    colors.text = [](const PickedColor& color) {
+        return color.text(SettingsManager::shared().colorPickerFormat());
+    };
+    colors.writeTransient = [](const QString& text) {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            writeTransientString(text, *clipboard);
+    };
+    colors.showPeek = [](const PickedColor& color) { ColorPickerController::shared().showPeek(color); };
+    setRecentColors(std::move(colors));
+}
+
+void ClipboardNotchView::followModels()
+{
     m_observer.follow([this] {
         m_history.items();
         m_history.confirmedItemID();
         m_screenShare.hidesClipboard();
         m_suggestions.focusRequest();
         m_suggestions.revision();
+        colorsAvailable();
         modelChanged();
     });
 }
 
-ClipboardNotchView::ClipboardNotchView(QWidget* parent)
-    : ClipboardNotchView(ClipboardHistory::shared(), ClipboardScreenShare::shared(),
-                         ClipboardSuggestions::shared(), SystemClock::shared(), parent)
-{}
+void ClipboardNotchView::setRecentColors(RecentColors colors)
+{
+    m_colors = std::move(colors);
+    followModels();
+}
+
+bool ClipboardNotchView::colorsAvailable() const
+{
+    return m_colors.history && m_colors.isShownInNotch && m_colors.isShownInNotch() &&
+           !m_colors.history->colors().isEmpty();
+}
+
+QList<RecentColor> ClipboardNotchView::stripColors() const
+{
+    return colorsAvailable() ? m_colors.history->visibleColors() : QList<RecentColor>{};
+}
+
+QList<QRectF> ClipboardNotchView::swatchRects() const
+{
+    const State shown = state();
+    if (shown != State::Items && shown != State::Colors)
+        return {};
+    const auto count = stripColors().size();
+    const qreal right = (showsClearButton() ? clearButtonRect().left() : width() - kPaddingX) - 8;
+    const qreal top = kPaddingY + (kHeaderHeight - kSwatchSize) / 2;
+    QList<QRectF> rects;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qreal left =
+            right - static_cast<qreal>(count - i) * (kSwatchSize + kSwatchSpacing) + kSwatchSpacing;
+        rects.append(QRectF(left, top, kSwatchSize, kSwatchSize));
+    }
+    return rects;
+}
+
+std::optional<RecentColor> ClipboardNotchView::selectedColor() const
+{
+    const QList<RecentColor> colors = stripColors();
+    if (colors.isEmpty())
+        return std::nullopt;
+    if (m_previewedColor)
+        for (const RecentColor& entry : colors)
+            if (entry.color == *m_previewedColor)
+                return entry;
+    return colors.first();
+}
+
+ClipboardItem ClipboardNotchView::colorItem(const PickedColor& color)
+{
+    // One item per colour, so that redraws keep its identity; emptied past 64 rather than tracking use.
+    static QHash<QRgb, ClipboardItem> cache;
+    const QRgb key = color.color.rgb();
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
+    if (cache.size() > 64)
+        cache.clear();
+    const ClipboardItem item = ClipboardItem::forText(color.hexText(), QDateTime::currentDateTimeUtc());
+    cache.insert(key, item);
+    return item;
+}
+
+void ClipboardNotchView::copyColor(const PickedColor& color)
+{
+    if (!m_colors.history)
+        return;
+    if (m_colors.writeTransient && m_colors.text)
+        m_colors.writeTransient(m_colors.text(color));
+    m_colors.history->add(color);
+    if (m_colors.showPeek)
+        m_colors.showPeek(color);
+    // A second copy within the confirmation keeps the first one's end.
+    if (!m_colorConfirmation.isActive() || m_confirmedColor != color)
+        m_colorConfirmation.start();
+    m_confirmedColor = color;
+    update();
+}
 
 ClipboardNotchView::~ClipboardNotchView()
 {
@@ -50,7 +157,9 @@ ClipboardNotchView::State ClipboardNotchView::state() const
 {
     if (m_screenShare.hidesClipboard())
         return State::Hidden;
-    return m_history.items().isEmpty() ? State::Empty : State::Items;
+    if (m_history.items().isEmpty())
+        return colorsAvailable() ? State::Colors : State::Empty;
+    return State::Items;
 }
 
 QList<ClipboardItem> ClipboardNotchView::visibleItems() const
@@ -182,8 +291,18 @@ void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF point = event->position();
     setHoveredRow(rowAt(point));
+    std::optional<PickedColor> swatch;
+    const QList<QRectF> swatches = swatchRects();
+    const QList<RecentColor> colors = stripColors();
+    for (qsizetype i = 0; i < swatches.size() && i < colors.size(); ++i)
+        if (swatches.at(i).contains(point))
+            swatch = colors.at(i).color;
+    if (swatch != m_previewedColor) {
+        m_previewedColor = swatch;
+        update();
+    }
     const bool clear = showsClearButton() && clearButtonRect().contains(point);
-    const bool card = state() == State::Items && cardRect().contains(point);
+    const bool card = (state() == State::Items || state() == State::Colors) && cardRect().contains(point);
     std::optional<qsizetype> chip;
     const QList<QRectF> chips = card ? chipRects() : QList<QRectF>{};
     for (qsizetype i = 0; i < chips.size(); ++i)
@@ -200,6 +319,7 @@ void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
 void ClipboardNotchView::leaveEvent(QEvent* event)
 {
     setHoveredRow(std::nullopt);
+    m_previewedColor.reset();
     m_clearHovered = m_cardHovered = false;
     m_hoveredChip.reset();
     update();
@@ -208,9 +328,23 @@ void ClipboardNotchView::leaveEvent(QEvent* event)
 
 void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || state() != State::Items)
+    if (event->button() != Qt::LeftButton)
         return;
     const QPointF point = event->position();
+    const QList<QRectF> swatches = swatchRects();
+    const QList<RecentColor> colors = stripColors();
+    for (qsizetype i = 0; i < swatches.size() && i < colors.size(); ++i)
+        if (swatches.at(i).contains(point)) {
+            copyColor(colors.at(i).color);
+            return;
+        }
+    if (state() == State::Colors) {
+        if (const auto color = selectedColor(); color && cardRect().contains(point))
+            copyColor(color->color);
+        return;
+    }
+    if (state() != State::Items)
+        return;
     if (showsClearButton() && clearButtonRect().contains(point)) {
         m_history.clearUnpinned();
         return;
@@ -290,12 +424,44 @@ void ClipboardNotchView::paintHeader(QPainter& painter, int count)
         painter.drawText(header.adjusted(recentWidth + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          QLocale().toString(count));
     }
+    paintStrip(painter);
     if (showsClearButton()) {
         const QRectF clear = clearButtonRect();
         painter.setFont(notchBannerFont(11, QFont::Medium));
         painter.setPen(QColor::fromRgbF(1, 1, 1, m_clearHovered ? 0.85f : 0.5f));
         painter.drawText(clear, Qt::AlignCenter, tr("Clear"));
     }
+}
+
+void ClipboardNotchView::paintStrip(QPainter& painter)
+{
+    const QList<QRectF> rects = swatchRects();
+    const QList<RecentColor> colors = stripColors();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (qsizetype i = 0; i < rects.size() && i < colors.size(); ++i) {
+        const bool previewed = m_previewedColor == colors.at(i).color;
+        const QRectF swatch = previewed ? rects.at(i).adjusted(-1, -1, 1, 1) : rects.at(i);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors.at(i).color.color);
+        painter.drawEllipse(swatch);
+        ClipboardItemPainter::paintHairline(painter, swatch, swatch.width() / 2, previewed ? 0.6 : 0.2, 1);
+    }
+    painter.restore();
+}
+
+void ClipboardNotchView::paintColorState(QPainter& painter)
+{
+    if (const auto color = selectedColor())
+        ClipboardItemPainter::paintCard(painter, cardRect(), colorItem(color->color), QString(),
+                                        m_confirmedColor == color->color, m_cardHovered);
+    paintHeader(painter, 0);
+    QFont font = notchBannerFont(12, QFont::Medium);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.45f));
+    const QRectF list = listRect();
+    painter.drawText(QRectF(list.left() + 8, list.top(), list.width() - 16, kRowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, tr("Nothing copied yet"));
 }
 
 void ClipboardNotchView::paintRows(QPainter& painter, const QList<ClipboardItem>& items)
@@ -357,6 +523,10 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const State shown = state();
+    if (shown == State::Colors) {
+        paintColorState(painter);
+        return;
+    }
     if (shown != State::Items) {
         paintState(painter, shown);
         return;

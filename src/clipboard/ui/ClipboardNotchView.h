@@ -2,13 +2,16 @@
 
 #include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
+#include "colorpicker/ColorHistory.h"
 #include "platform/Observation.h"
 
 #include <QList>
+#include <QString>
 #include <QTimer>
 #include <QUuid>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace lumrik {
@@ -23,11 +26,22 @@ class Clock;
 // row or on the card copies the item back; the pin keeps it at the top. An empty history shows the empty
 // state; while the screen is shared the hidden state, whatever the history holds. The pointer moves the
 // preview; nothing here takes the keyboard. The card shows the item's suggestion chips; a click on one runs
-// its action. Ages move on every 30 s while the page shows.
+// its action. Ages move on every 30 s while the page shows. With recent colours of the colour picker, the
+// header carries their strip; an empty history then shows one colour in the card (the one under the
+// pointer in the strip, else the first), and a click on it copies the colour without recording it.
 class ClipboardNotchView : public QWidget {
     Q_OBJECT
 public:
-    enum class State { Items, Empty, Hidden };
+    enum class State { Items, Empty, Hidden, Colors };
+
+    // Where the recent colours come from and how a colour is copied.
+    struct RecentColors {
+        ColorHistory* history = nullptr;
+        std::function<bool()> isShownInNotch;
+        std::function<QString(const PickedColor&)> text;    // the colour as a copy writes it
+        std::function<void(const QString&)> writeTransient; // onto the clipboard, marked transient
+        std::function<void(const PickedColor&)> showPeek;
+    };
 
     ClipboardNotchView(ClipboardHistory& history, ClipboardScreenShare& screenShare,
                        ClipboardSuggestions& suggestions, Clock& clock, QWidget* parent = nullptr);
@@ -35,9 +49,13 @@ public:
     explicit ClipboardNotchView(QWidget* parent = nullptr);
     ~ClipboardNotchView() override;
 
+    void setRecentColors(RecentColors colors);
+
     static constexpr double kPaddingX = 16, kPaddingY = 12, kCardWidth = 176, kColumnSpacing = 14;
     static constexpr double kHeaderHeight = 16, kHeaderSpacing = 6, kRowHeight = 22, kFade = 12;
     static constexpr int kAgeRefreshMs = 30000;
+    static constexpr double kSwatchSize = 12, kSwatchSpacing = 5;
+    static constexpr int kColorConfirmationMs = 1200;
 
     State state() const;
     QList<ClipboardItem> visibleItems() const;
@@ -57,6 +75,18 @@ public:
     QList<ClipboardAction> chipActions() const;
     QList<QRectF> chipRects() const;
     bool showsClearButton() const;
+
+    // The strip is offered: colours are shown in the notch and the history has some.
+    bool colorsAvailable() const;
+    QList<RecentColor> stripColors() const;
+    QList<QRectF> swatchRects() const;
+    // The colour the card shows in the colour state: the previewed one while in the strip, else the first.
+    std::optional<RecentColor> selectedColor() const;
+    std::optional<PickedColor> previewedColor() const { return m_previewedColor; }
+    std::optional<PickedColor> confirmedColor() const { return m_confirmedColor; }
+    // The text item that stands for a colour; one per colour while it stays in the page's cache (at most 65).
+    static ClipboardItem colorItem(const PickedColor& color);
+    void copyColor(const PickedColor& color);
     std::optional<int> rowAt(const QPointF& point) const;
 
 protected:
@@ -77,6 +107,9 @@ private:
     void paintHeader(QPainter& painter, int count);
     void paintRows(QPainter& painter, const QList<ClipboardItem>& items);
     void paintState(QPainter& painter, State state);
+    void paintStrip(QPainter& painter);
+    void paintColorState(QPainter& painter);
+    void followModels();
 
     ClipboardHistory& m_history;
     ClipboardScreenShare& m_screenShare;
@@ -84,6 +117,10 @@ private:
     Clock& m_clock;
     Observer m_observer;
     QTimer m_ageTimer;
+    QTimer m_colorConfirmation;
+    RecentColors m_colors;
+    std::optional<PickedColor> m_previewedColor;
+    std::optional<PickedColor> m_confirmedColor;
     std::optional<QUuid> m_focusedID;
     std::optional<int> m_hoveredRow;
     std::optional<qsizetype> m_hoveredChip;

@@ -1,0 +1,180 @@
+#include "platform/linux/PipeWireScreenCastWatch.h"
+
+#include "platform/Log.h"
+
+#include <QSet>
+
+#if LUMRIK_HAVE_PIPEWIRE
+#include <pipewire/pipewire.h>
+#endif
+
+#include <mutex>
+
+namespace lumrik {
+
+#if LUMRIK_HAVE_PIPEWIRE
+
+// Everything here runs on the loop's thread, except construction and teardown, which hold the loop's lock
+// or run after the loop stopped.
+struct PipeWireScreenCastWatch::Connection {
+    PipeWireScreenCastWatch* owner = nullptr;
+    pw_thread_loop* loop = nullptr;
+    pw_context* context = nullptr;
+    pw_core* core = nullptr;
+    pw_registry* registry = nullptr;
+    spa_hook coreListener{};
+    spa_hook registryListener{};
+    QSet<uint32_t> casts;
+
+    void publish() { owner->castingChanged(!casts.isEmpty()); }
+
+    static void global(void* data, uint32_t id, uint32_t, const char* type, uint32_t, const spa_dict* props)
+    {
+        auto* self = static_cast<Connection*>(data);
+        if (!props || qstrcmp(type, PW_TYPE_INTERFACE_Node) != 0)
+            return;
+        QString mediaClass;
+        QStringList keys;
+        const spa_dict_item* item;
+        spa_dict_for_each(item, props)
+        {
+            const QString key = QString::fromUtf8(item->key);
+            if (key == u"media.class")
+                mediaClass = QString::fromUtf8(item->value);
+            keys.append(key);
+        }
+        if (!isScreenCastNode(mediaClass, keys))
+            return;
+        self->casts.insert(id);
+        self->publish();
+    }
+
+    static void globalRemove(void* data, uint32_t id)
+    {
+        auto* self = static_cast<Connection*>(data);
+        if (self->casts.remove(id))
+            self->publish();
+    }
+
+    static void coreError(void* data, uint32_t id, int, int res, const char* message)
+    {
+        auto* self = static_cast<Connection*>(data);
+        if (id != PW_ID_CORE)
+            return;
+        // The server went away or refused us: no cast can be seen any more.
+        qCInfo(log::app) << "Screen cast watch lost the media server:" << res
+                         << log::escaped(QByteArray(message));
+        self->casts.clear();
+        self->publish();
+    }
+
+    bool open()
+    {
+        static constexpr pw_registry_events registryEvents = [] {
+            pw_registry_events events{};
+            events.version = PW_VERSION_REGISTRY_EVENTS;
+            events.global = &Connection::global;
+            events.global_remove = &Connection::globalRemove;
+            return events;
+        }();
+        static constexpr pw_core_events coreEvents = [] {
+            pw_core_events events{};
+            events.version = PW_VERSION_CORE_EVENTS;
+            events.error = &Connection::coreError;
+            return events;
+        }();
+        loop = pw_thread_loop_new("lumrik-screencast", nullptr);
+        if (!loop)
+            return false;
+        context = pw_context_new(pw_thread_loop_get_loop(loop), nullptr, 0);
+        if (!context)
+            return false;
+        // Connecting is local and quick: it fails at once when no server listens.
+        core = pw_context_connect(context, nullptr, 0);
+        if (!core)
+            return false;
+        pw_proxy_add_object_listener(reinterpret_cast<pw_proxy*>(core), &coreListener, &coreEvents, this);
+        registry = pw_core_get_registry(core, PW_VERSION_REGISTRY, 0);
+        if (!registry)
+            return false;
+        pw_proxy_add_object_listener(reinterpret_cast<pw_proxy*>(registry), &registryListener,
+                                     &registryEvents, this);
+        return pw_thread_loop_start(loop) == 0;
+    }
+
+    ~Connection()
+    {
+        if (loop)
+            pw_thread_loop_stop(loop);
+        if (registry) {
+            spa_hook_remove(&registryListener);
+            pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
+        }
+        if (core) {
+            spa_hook_remove(&coreListener);
+            pw_core_disconnect(core);
+        }
+        if (context)
+            pw_context_destroy(context);
+        if (loop)
+            pw_thread_loop_destroy(loop);
+    }
+};
+
+bool PipeWireScreenCastWatch::isAvailable()
+{
+    return true;
+}
+
+void PipeWireScreenCastWatch::setActive(bool active)
+{
+    if (active == isActive())
+        return;
+    if (!active) {
+        m_connection.reset();
+        castingChanged(false);
+        return;
+    }
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { pw_init(nullptr, nullptr); });
+    auto connection = std::make_unique<Connection>();
+    connection->owner = this;
+    if (!connection->open()) {
+        qCInfo(log::app)
+            << "Screen cast watch: no media server; the clipboard is not hidden while the screen "
+               "is shared";
+        connection.reset();
+        return;
+    }
+    m_connection = std::move(connection);
+}
+
+#else
+
+struct PipeWireScreenCastWatch::Connection {};
+
+bool PipeWireScreenCastWatch::isAvailable()
+{
+    return false;
+}
+
+void PipeWireScreenCastWatch::setActive(bool)
+{}
+
+#endif
+
+PipeWireScreenCastWatch::PipeWireScreenCastWatch(QObject* parent) : ScreenCastWatch(parent)
+{}
+
+PipeWireScreenCastWatch::~PipeWireScreenCastWatch() = default;
+
+void PipeWireScreenCastWatch::castingChanged(bool casting)
+{
+    if (m_casting.exchange(casting) == casting)
+        return;
+    // Queued to the watch's thread; dropped if the watch is gone by then.
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT changed(); }, Qt::QueuedConnection);
+}
+
+} // namespace lumrik

@@ -35,7 +35,14 @@ AudioOutputPicker& AudioOutputPicker::shared()
 
 std::vector<AudioRoute> AudioOutputPicker::routes() const
 {
-    return AudioRoute::list(m_outputs.devices(), m_browser.receivers(), m_computerName, lastAirPlay());
+    // The computer's own announcement is hidden under either of its names.
+    std::vector<AirPlayReceiver> receivers = m_browser.receivers();
+    if (const QString& host = m_browser.localHostName(); !host.isEmpty()) {
+        const QString hostKey = AudioRoute::matchKey(host);
+        std::erase_if(receivers,
+                      [&](const AirPlayReceiver& r) { return AudioRoute::matchKey(r.name) == hostKey; });
+    }
+    return AudioRoute::list(m_outputs.devices(), receivers, m_computerName, lastAirPlay());
 }
 
 void AudioOutputPicker::open()

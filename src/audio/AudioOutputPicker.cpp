@@ -3,7 +3,9 @@
 #include "notch/NotchNotification.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/Log.h"
+#include "platform/OutsideClickWatch.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/X11OutsideClickWatch.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,12 +27,16 @@ AudioOutputPicker::AudioOutputPicker(AudioOutputDevices& outputs, AirPlayReceive
 
 AudioOutputPicker& AudioOutputPicker::shared()
 {
-    static AudioOutputPicker picker(
-        AudioOutputDevices::shared(), AirPlayReceiverBrowser::shared(), TimerScheduler::shared(),
-        UserDefaults::standard(),
-        [](NotchNotification banner) { NotchNotificationCenter::shared().post(std::move(banner)); },
-        QSysInfo::machineHostName());
-    return picker;
+    static AudioOutputPicker* picker = [] {
+        auto* made = new AudioOutputPicker(
+            AudioOutputDevices::shared(), AirPlayReceiverBrowser::shared(), TimerScheduler::shared(),
+            UserDefaults::standard(),
+            [](NotchNotification banner) { NotchNotificationCenter::shared().post(std::move(banner)); },
+            QSysInfo::machineHostName());
+        made->setClickWatch(&X11OutsideClickWatch::shared());
+        return made;
+    }();
+    return *picker;
 }
 
 std::vector<AudioRoute> AudioOutputPicker::routes() const
@@ -54,6 +60,8 @@ void AudioOutputPicker::open()
     m_closeWhenSettled = false;
     m_unsupportedRouteID.set({});
     m_isOpen.set(true);
+    if (m_clickWatch)
+        m_clickWatch->setWatching(true);
 }
 
 void AudioOutputPicker::close()
@@ -62,8 +70,21 @@ void AudioOutputPicker::close()
         return;
     m_isOpen.set(false);
     m_closeWhenSettled = false;
+    if (m_clickWatch)
+        m_clickWatch->setWatching(false);
     m_browser.stop();
     releaseOutputListening();
+}
+
+void AudioOutputPicker::setClickWatch(OutsideClickWatch* watch)
+{
+    if (m_clickWatch)
+        disconnect(m_clickWatch, nullptr, this, nullptr);
+    m_clickWatch = watch;
+    if (!watch)
+        return;
+    connect(watch, &OutsideClickWatch::pressedElsewhere, this, &AudioOutputPicker::handleOutsideClick);
+    watch->setWatching(isOpen());
 }
 
 void AudioOutputPicker::handleOutsideClick()

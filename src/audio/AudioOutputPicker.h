@@ -14,6 +14,7 @@
 namespace lumrik {
 
 class NotchNotification;
+class OutsideClickWatch;
 class UserDefaults;
 
 // The output picker: whether it is open, the switch under way, the network speaker used last and the
@@ -67,6 +68,8 @@ public:
     // A click in another program: closes the picker, or, while a switch is pending, marks it to close
     // when the switch fails.
     void handleOutsideClick();
+    // Where clicks in other programs come from; it watches only while the picker is open.
+    void setClickWatch(OutsideClickWatch* watch);
 
     // The first of the desktops' sound settings found, as program and arguments; empty when none.
     static QStringList soundSettingsCommand();
@@ -87,6 +90,7 @@ private:
     UserDefaults& m_defaults;
     BannerPoster m_postBanner;
     std::optional<QString> m_computerName;
+    OutsideClickWatch* m_clickWatch = nullptr;
 
     ObservationRegistrar m_registrar;
     Observed<bool> m_isOpen{m_registrar, false};

@@ -3,6 +3,7 @@
 #include "notch/NotchNotification.h"
 #include "platform/AirPlayDiscovery.h"
 #include "platform/Clock.h"
+#include "platform/OutsideClickWatch.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,13 @@ public:
     void stop() override { ++stops; }
     int starts = 0;
     int stops = 0;
+};
+
+class FakeClickWatch final : public OutsideClickWatch {
+public:
+    void setWatching(bool on) override { watching = on; }
+    bool isWatching() const override { return watching; }
+    bool watching = false;
 };
 
 AudioSinkInfo sink(quint32 index, const char* name, const char* description, const char* bus = "",
@@ -168,6 +176,19 @@ TEST_F(PickerFixture, ListensOnlyWhileOpenAndFollowsOutsideChanges)
     picker.close();
     EXPECT_FALSE(server.listing);
     EXPECT_EQ(discovery.stops, 1);
+}
+
+TEST_F(PickerFixture, ClicksElsewhereAreWatchedOnlyWhileOpenAndCloseIt)
+{
+    FakeClickWatch clicks;
+    picker.setClickWatch(&clicks);
+    EXPECT_FALSE(clicks.watching);
+    picker.open();
+    EXPECT_TRUE(clicks.watching);
+    Q_EMIT clicks.pressedElsewhere();
+    EXPECT_FALSE(picker.isOpen());
+    EXPECT_FALSE(clicks.watching);
+    EXPECT_FALSE(server.listing);
 }
 
 TEST_F(PickerFixture, ChoosingADeviceSwitchesPostsAndClosesLater)

@@ -22,7 +22,9 @@ AudioOutputPicker::AudioOutputPicker(AudioOutputDevices& outputs, AirPlayReceive
                                      std::optional<QString> computerName, QObject* parent)
     : QObject(parent), m_outputs(outputs), m_browser(browser), m_scheduler(scheduler), m_defaults(defaults),
       m_postBanner(std::move(postBanner)), m_computerName(std::move(computerName)),
-      m_lastAirPlay(m_registrar, LastAirPlayReceiver::load(defaults))
+      m_lastAirPlay(m_registrar, LastAirPlayReceiver::load(defaults)),
+      m_airPlayCardDismissed(m_registrar,
+                             defaults.boolValue(QLatin1String(airPlayCardDismissedKey)).value_or(false))
 {}
 
 AudioOutputPicker& AudioOutputPicker::shared()
@@ -148,12 +150,8 @@ void AudioOutputPicker::select(const AudioRoute& route)
             return;
         }
         m_pending.set(next);
-        // The sound server makes sinks for the speakers it finds only with its discovery module, which is
-        // loaded once, at the user's choice, and stays until the server restarts.
-        if (!m_discoveryLoaded) {
-            m_discoveryLoaded = true;
-            m_outputs.loadModule(QLatin1String(discoveryModule));
-        }
+        // Choosing a speaker is the user's choice to let the sound server find it.
+        loadDiscoveryModule();
     }
     const double timeout =
         route.kind == AudioRoute::Kind::Device ? deviceTimeoutSeconds : receiverTimeoutSeconds;
@@ -164,6 +162,47 @@ void AudioOutputPicker::select(const AudioRoute& route)
         schedulePoll();
     else
         m_poll.cancel();
+}
+
+void AudioOutputPicker::loadDiscoveryModule()
+{
+    // The sound server makes sinks for the speakers it finds only with its discovery module, which is
+    // loaded once, at the user's choice, and stays until the server restarts.
+    if (m_discoveryLoaded.get())
+        return;
+    m_discoveryLoaded.set(true);
+    m_outputs.loadModule(QLatin1String(discoveryModule));
+}
+
+bool AudioOutputPicker::switchesAirPlayInPlace() const
+{
+    if (m_discoveryLoaded.get())
+        return true;
+    const auto& devices = m_outputs.devices();
+    return std::any_of(devices.begin(), devices.end(), [](const AudioOutputDevice& device) {
+        return device.transport == AudioOutputDevice::Transport::AirPlay;
+    });
+}
+
+bool AudioOutputPicker::showsAirPlayCard() const
+{
+    if (m_airPlayCardDismissed.get() || switchesAirPlayInPlace())
+        return false;
+    const auto rows = routes();
+    return std::any_of(rows.begin(), rows.end(), [](const AudioRoute& route) {
+        return route.kind == AudioRoute::Kind::AirPlayReceiver;
+    });
+}
+
+void AudioOutputPicker::turnOnAirPlaySpeakers()
+{
+    loadDiscoveryModule();
+}
+
+void AudioOutputPicker::dismissAirPlayCard()
+{
+    if (m_airPlayCardDismissed.set(true))
+        m_defaults.set(QLatin1String(airPlayCardDismissedKey), true);
 }
 
 void AudioOutputPicker::watchOutput()

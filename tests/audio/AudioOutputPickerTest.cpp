@@ -278,6 +278,47 @@ TEST_F(PickerFixture, ReceiverWithoutSinkTimesOutAndLoadsModuleOnce)
     EXPECT_EQ(server.modules.size(), 1);
 }
 
+TEST_F(PickerFixture, AirPlayCardOnlyWhileSpeakersLackSinks)
+{
+    picker.open();
+    server.sinks.pop_back(); // no sink for a network speaker yet
+    server.publish();
+    settle();
+    EXPECT_FALSE(picker.showsAirPlayCard()); // no speaker listed
+    Q_EMIT discovery.results({{QStringLiteral("Living Room"), {}, true}});
+    settle();
+    EXPECT_TRUE(picker.showsAirPlayCard());
+    // A sink of any network speaker means the server already finds them.
+    server.sinks.push_back(sink(3, "raop_output.kitchen", "Kitchen", "", "AABBCCDDEEFF@Kitchen"));
+    server.publish();
+    settle();
+    EXPECT_FALSE(picker.showsAirPlayCard());
+    server.sinks.pop_back();
+    server.publish();
+    settle();
+    EXPECT_TRUE(picker.showsAirPlayCard());
+
+    picker.turnOnAirPlaySpeakers();
+    picker.turnOnAirPlaySpeakers();
+    EXPECT_EQ(server.modules, QStringList{QStringLiteral("module-raop-discover")});
+    EXPECT_FALSE(picker.showsAirPlayCard());
+}
+
+TEST_F(PickerFixture, AirPlayCardSetAsideForGood)
+{
+    picker.open();
+    server.sinks.pop_back();
+    server.publish();
+    Q_EMIT discovery.results({{QStringLiteral("Living Room"), {}, true}});
+    settle();
+    ASSERT_TRUE(picker.showsAirPlayCard());
+    picker.dismissAirPlayCard();
+    EXPECT_FALSE(picker.showsAirPlayCard());
+    EXPECT_TRUE(server.modules.isEmpty());
+    AudioOutputPicker later(outputs, browser, scheduler, *defaults, {}, {});
+    EXPECT_FALSE(later.showsAirPlayCard());
+}
+
 TEST_F(PickerFixture, BrowserSearchEndsAfterFourSecondsWithNone)
 {
     picker.open();

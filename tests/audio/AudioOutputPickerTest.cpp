@@ -1,12 +1,15 @@
 #include "audio/AudioOutputPicker.h"
+#include "audio/ui/AudioOutputPickerView.h"
 #include "music/FakeAudioSystem.h"
 #include "notch/NotchNotification.h"
+#include "onboarding/ui/PermissionPrePrompt.h"
 #include "platform/AirPlayDiscovery.h"
 #include "platform/Clock.h"
 #include "platform/OutsideClickWatch.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -306,14 +309,21 @@ TEST_F(PickerFixture, AirPlayCardOnlyWhileSpeakersLackSinks)
 
 TEST_F(PickerFixture, AirPlayCardSetAsideForGood)
 {
+    AudioOutputPickerView view(picker);
     picker.open();
     server.sinks.pop_back();
     server.publish();
     Q_EMIT discovery.results({{QStringLiteral("Living Room"), {}, true}});
     settle();
     ASSERT_TRUE(picker.showsAirPlayCard());
-    picker.dismissAirPlayCard();
+    PermissionPrePrompt* card = view.airPlayCard();
+    ASSERT_TRUE(card);
+    const int withCard = view.height();
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->notNowButton().center());
     EXPECT_FALSE(picker.showsAirPlayCard());
+    EXPECT_FALSE(view.airPlayCard());
+    EXPECT_LT(view.height(), withCard);
+    EXPECT_EQ(defaults->boolValue(QLatin1String(AudioOutputPicker::airPlayCardDismissedKey)), true);
     EXPECT_TRUE(server.modules.isEmpty());
     AudioOutputPicker later(outputs, browser, scheduler, *defaults, {}, {});
     EXPECT_FALSE(later.showsAirPlayCard());

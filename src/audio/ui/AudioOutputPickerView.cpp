@@ -94,7 +94,7 @@ AudioOutputPickerView::~AudioOutputPickerView() = default;
 
 PermissionPrePrompt* AudioOutputPickerView::airPlayCard() const
 {
-    return m_card->isVisible() ? m_card : nullptr;
+    return m_card->isHidden() ? nullptr : m_card;
 }
 
 QSize AudioOutputPickerView::sizeHint() const

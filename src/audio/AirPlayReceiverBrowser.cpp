@@ -2,6 +2,7 @@
 
 #include "platform/AirPlayDiscovery.h"
 #include "platform/Log.h"
+#include "platform/linux/AvahiAirPlayDiscovery.h"
 
 namespace lumrik {
 
@@ -16,12 +17,13 @@ AirPlayReceiverBrowser::AirPlayReceiverBrowser(AirPlayDiscovery* discovery, Sche
         qCWarning(log::music).noquote() << "AirPlay browsing failed:" << log::escaped(reason);
         finishSearching();
     });
+    connect(m_discovery, &AirPlayDiscovery::localHostName, this,
+            [this](const QString& name) { m_localHostName.set(name); });
 }
 
 AirPlayReceiverBrowser& AirPlayReceiverBrowser::shared()
 {
-    // No network browsing backend is built yet: a start ends the search at once.
-    static AirPlayReceiverBrowser browser(nullptr, TimerScheduler::shared());
+    static AirPlayReceiverBrowser browser(&AvahiAirPlayDiscovery::shared(), TimerScheduler::shared());
     return browser;
 }
 

@@ -26,6 +26,8 @@ public:
     const std::vector<AirPlayReceiver>& receivers() const { return m_receivers.get(); }
     bool isSearching() const { return m_isSearching.get(); }
     bool isBrowsing() const { return m_browsing; }
+    // The name this computer announces on the network, once the browse has told it; empty before.
+    const QString& localHostName() const { return m_localHostName.get(); }
 
     void start();
     // Stops browsing; the receivers stay.
@@ -40,6 +42,7 @@ private:
     ObservationRegistrar m_registrar;
     Observed<std::vector<AirPlayReceiver>> m_receivers{m_registrar};
     Observed<bool> m_isSearching{m_registrar, false};
+    Observed<QString> m_localHostName{m_registrar};
     bool m_browsing = false;
     ScheduledTask m_timeout;
 };

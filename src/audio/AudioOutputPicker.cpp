@@ -3,7 +3,9 @@
 #include "notch/NotchNotification.h"
 #include "notch/NotchNotificationCenter.h"
 #include "platform/Log.h"
+#include "platform/OutsideClickWatch.h"
 #include "platform/UserDefaults.h"
+#include "platform/linux/X11OutsideClickWatch.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,22 +22,35 @@ AudioOutputPicker::AudioOutputPicker(AudioOutputDevices& outputs, AirPlayReceive
                                      std::optional<QString> computerName, QObject* parent)
     : QObject(parent), m_outputs(outputs), m_browser(browser), m_scheduler(scheduler), m_defaults(defaults),
       m_postBanner(std::move(postBanner)), m_computerName(std::move(computerName)),
-      m_lastAirPlay(m_registrar, LastAirPlayReceiver::load(defaults))
+      m_lastAirPlay(m_registrar, LastAirPlayReceiver::load(defaults)),
+      m_airPlayCardDismissed(m_registrar,
+                             defaults.boolValue(QLatin1String(airPlayCardDismissedKey)).value_or(false))
 {}
 
 AudioOutputPicker& AudioOutputPicker::shared()
 {
-    static AudioOutputPicker picker(
-        AudioOutputDevices::shared(), AirPlayReceiverBrowser::shared(), TimerScheduler::shared(),
-        UserDefaults::standard(),
-        [](NotchNotification banner) { NotchNotificationCenter::shared().post(std::move(banner)); },
-        QSysInfo::machineHostName());
-    return picker;
+    static AudioOutputPicker* picker = [] {
+        auto* made = new AudioOutputPicker(
+            AudioOutputDevices::shared(), AirPlayReceiverBrowser::shared(), TimerScheduler::shared(),
+            UserDefaults::standard(),
+            [](NotchNotification banner) { NotchNotificationCenter::shared().post(std::move(banner)); },
+            QSysInfo::machineHostName());
+        made->setClickWatch(&X11OutsideClickWatch::shared());
+        return made;
+    }();
+    return *picker;
 }
 
 std::vector<AudioRoute> AudioOutputPicker::routes() const
 {
-    return AudioRoute::list(m_outputs.devices(), m_browser.receivers(), m_computerName, lastAirPlay());
+    // The computer's own announcement is hidden under either of its names.
+    std::vector<AirPlayReceiver> receivers = m_browser.receivers();
+    if (const QString& host = m_browser.localHostName(); !host.isEmpty()) {
+        const QString hostKey = AudioRoute::matchKey(host);
+        std::erase_if(receivers,
+                      [&](const AirPlayReceiver& r) { return AudioRoute::matchKey(r.name) == hostKey; });
+    }
+    return AudioRoute::list(m_outputs.devices(), receivers, m_computerName, lastAirPlay());
 }
 
 void AudioOutputPicker::open()
@@ -47,6 +62,8 @@ void AudioOutputPicker::open()
     m_closeWhenSettled = false;
     m_unsupportedRouteID.set({});
     m_isOpen.set(true);
+    if (m_clickWatch)
+        m_clickWatch->setWatching(true);
 }
 
 void AudioOutputPicker::close()
@@ -55,8 +72,21 @@ void AudioOutputPicker::close()
         return;
     m_isOpen.set(false);
     m_closeWhenSettled = false;
+    if (m_clickWatch)
+        m_clickWatch->setWatching(false);
     m_browser.stop();
     releaseOutputListening();
+}
+
+void AudioOutputPicker::setClickWatch(OutsideClickWatch* watch)
+{
+    if (m_clickWatch)
+        disconnect(m_clickWatch, nullptr, this, nullptr);
+    m_clickWatch = watch;
+    if (!watch)
+        return;
+    connect(watch, &OutsideClickWatch::pressedElsewhere, this, &AudioOutputPicker::handleOutsideClick);
+    watch->setWatching(isOpen());
 }
 
 void AudioOutputPicker::handleOutsideClick()
@@ -120,12 +150,8 @@ void AudioOutputPicker::select(const AudioRoute& route)
             return;
         }
         m_pending.set(next);
-        // The sound server makes sinks for the speakers it finds only with its discovery module, which is
-        // loaded once, at the user's choice, and stays until the server restarts.
-        if (!m_discoveryLoaded) {
-            m_discoveryLoaded = true;
-            m_outputs.loadModule(QLatin1String(discoveryModule));
-        }
+        // Choosing a speaker is the user's choice to let the sound server find it.
+        loadDiscoveryModule();
     }
     const double timeout =
         route.kind == AudioRoute::Kind::Device ? deviceTimeoutSeconds : receiverTimeoutSeconds;
@@ -136,6 +162,47 @@ void AudioOutputPicker::select(const AudioRoute& route)
         schedulePoll();
     else
         m_poll.cancel();
+}
+
+void AudioOutputPicker::loadDiscoveryModule()
+{
+    // The sound server makes sinks for the speakers it finds only with its discovery module, which is
+    // loaded once, at the user's choice, and stays until the server restarts.
+    if (m_discoveryLoaded.get())
+        return;
+    m_discoveryLoaded.set(true);
+    m_outputs.loadModule(QLatin1String(discoveryModule));
+}
+
+bool AudioOutputPicker::switchesAirPlayInPlace() const
+{
+    if (m_discoveryLoaded.get())
+        return true;
+    const auto& devices = m_outputs.devices();
+    return std::any_of(devices.begin(), devices.end(), [](const AudioOutputDevice& device) {
+        return device.transport == AudioOutputDevice::Transport::AirPlay;
+    });
+}
+
+bool AudioOutputPicker::showsAirPlayCard() const
+{
+    if (m_airPlayCardDismissed.get() || switchesAirPlayInPlace())
+        return false;
+    const auto rows = routes();
+    return std::any_of(rows.begin(), rows.end(), [](const AudioRoute& route) {
+        return route.kind == AudioRoute::Kind::AirPlayReceiver;
+    });
+}
+
+void AudioOutputPicker::turnOnAirPlaySpeakers()
+{
+    loadDiscoveryModule();
+}
+
+void AudioOutputPicker::dismissAirPlayCard()
+{
+    if (m_airPlayCardDismissed.set(true))
+        m_defaults.set(QLatin1String(airPlayCardDismissedKey), true);
 }
 
 void AudioOutputPicker::watchOutput()

@@ -14,6 +14,7 @@
 namespace lumrik {
 
 class NotchNotification;
+class OutsideClickWatch;
 class UserDefaults;
 
 // The output picker: whether it is open, the switch under way, the network speaker used last and the
@@ -29,6 +30,7 @@ public:
     static constexpr double receiverTimeoutSeconds = 60;
     static constexpr double closeAfterSuccessSeconds = 0.45;
     static constexpr double pollSeconds = 1;
+    static constexpr auto airPlayCardDismissedKey = "privacy.notNow.oneClickAirPlay";
 
     struct Pending {
         QString routeID;
@@ -58,6 +60,12 @@ public:
     // The receiver row last chosen that the sound server cannot play to, or empty.
     const QString& unsupportedRouteID() const { return m_unsupportedRouteID.get(); }
     bool isActive() const { return isOpen() || pending().has_value(); }
+    // Network speakers can be chosen right in the picker: the sound server has a sink for one, or its
+    // discovery module was loaded here.
+    bool switchesAirPlayInPlace() const;
+    // The "Turn on AirPlay speakers" card: speakers are listed without a sink of their own, nothing
+    // makes them playable yet, and the user has not set it aside.
+    bool showsAirPlayCard() const;
     std::vector<AudioRoute> routes() const;
 
     void open();
@@ -67,6 +75,12 @@ public:
     // A click in another program: closes the picker, or, while a switch is pending, marks it to close
     // when the switch fails.
     void handleOutsideClick();
+    // Where clicks in other programs come from; it watches only while the picker is open.
+    void setClickWatch(OutsideClickWatch* watch);
+
+    // The card's choices: load the sound server's discovery module (once), or hide the card for good.
+    void turnOnAirPlaySpeakers();
+    void dismissAirPlayCard();
 
     // The first of the desktops' sound settings found, as program and arguments; empty when none.
     static QStringList soundSettingsCommand();
@@ -79,6 +93,7 @@ private:
     void finishPending(bool succeeded);
     void releaseOutputListening();
     void schedulePoll();
+    void loadDiscoveryModule();
     std::optional<AudioOutputDevice> sinkOfReceiver(const QString& key) const;
 
     AudioOutputDevices& m_outputs;
@@ -87,15 +102,17 @@ private:
     UserDefaults& m_defaults;
     BannerPoster m_postBanner;
     std::optional<QString> m_computerName;
+    OutsideClickWatch* m_clickWatch = nullptr;
 
     ObservationRegistrar m_registrar;
     Observed<bool> m_isOpen{m_registrar, false};
     Observed<std::optional<Pending>> m_pending{m_registrar};
     Observed<std::optional<LastAirPlayReceiver>> m_lastAirPlay{m_registrar};
     Observed<QString> m_unsupportedRouteID{m_registrar};
+    Observed<bool> m_discoveryLoaded{m_registrar, false};
+    Observed<bool> m_airPlayCardDismissed;
 
     bool m_closeWhenSettled = false;
-    bool m_discoveryLoaded = false;
     Observer m_outputWatch;
     ScheduledTask m_pendingTimeout;
     ScheduledTask m_poll;

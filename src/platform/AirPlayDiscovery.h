@@ -28,6 +28,8 @@ Q_SIGNALS:
     // The whole current result set, each time it changes.
     void results(const std::vector<lumrik::AirPlayService>& services);
     void failed(const QString& reason);
+    // The name under which this computer announces itself on the network, once known.
+    void localHostName(const QString& name);
 };
 
 } // namespace lumrik

@@ -1,11 +1,15 @@
 #include "audio/AudioOutputPicker.h"
+#include "audio/ui/AudioOutputPickerView.h"
 #include "music/FakeAudioSystem.h"
 #include "notch/NotchNotification.h"
+#include "onboarding/ui/PermissionPrePrompt.h"
 #include "platform/AirPlayDiscovery.h"
 #include "platform/Clock.h"
+#include "platform/OutsideClickWatch.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,13 @@ public:
     void stop() override { ++stops; }
     int starts = 0;
     int stops = 0;
+};
+
+class FakeClickWatch final : public OutsideClickWatch {
+public:
+    void setWatching(bool on) override { watching = on; }
+    bool isWatching() const override { return watching; }
+    bool watching = false;
 };
 
 AudioSinkInfo sink(quint32 index, const char* name, const char* description, const char* bus = "",
@@ -170,6 +181,19 @@ TEST_F(PickerFixture, ListensOnlyWhileOpenAndFollowsOutsideChanges)
     EXPECT_EQ(discovery.stops, 1);
 }
 
+TEST_F(PickerFixture, ClicksElsewhereAreWatchedOnlyWhileOpenAndCloseIt)
+{
+    FakeClickWatch clicks;
+    picker.setClickWatch(&clicks);
+    EXPECT_FALSE(clicks.watching);
+    picker.open();
+    EXPECT_TRUE(clicks.watching);
+    Q_EMIT clicks.pressedElsewhere();
+    EXPECT_FALSE(picker.isOpen());
+    EXPECT_FALSE(clicks.watching);
+    EXPECT_FALSE(server.listing);
+}
+
 TEST_F(PickerFixture, ChoosingADeviceSwitchesPostsAndClosesLater)
 {
     picker.open();
@@ -255,6 +279,54 @@ TEST_F(PickerFixture, ReceiverWithoutSinkTimesOutAndLoadsModuleOnce)
     picker.open();
     picker.select(route(QStringLiteral("airplay:kitchen")));
     EXPECT_EQ(server.modules.size(), 1);
+}
+
+TEST_F(PickerFixture, AirPlayCardOnlyWhileSpeakersLackSinks)
+{
+    picker.open();
+    server.sinks.pop_back(); // no sink for a network speaker yet
+    server.publish();
+    settle();
+    EXPECT_FALSE(picker.showsAirPlayCard()); // no speaker listed
+    Q_EMIT discovery.results({{QStringLiteral("Living Room"), {}, true}});
+    settle();
+    EXPECT_TRUE(picker.showsAirPlayCard());
+    // A sink of any network speaker means the server already finds them.
+    server.sinks.push_back(sink(3, "raop_output.kitchen", "Kitchen", "", "AABBCCDDEEFF@Kitchen"));
+    server.publish();
+    settle();
+    EXPECT_FALSE(picker.showsAirPlayCard());
+    server.sinks.pop_back();
+    server.publish();
+    settle();
+    EXPECT_TRUE(picker.showsAirPlayCard());
+
+    picker.turnOnAirPlaySpeakers();
+    picker.turnOnAirPlaySpeakers();
+    EXPECT_EQ(server.modules, QStringList{QStringLiteral("module-raop-discover")});
+    EXPECT_FALSE(picker.showsAirPlayCard());
+}
+
+TEST_F(PickerFixture, AirPlayCardSetAsideForGood)
+{
+    AudioOutputPickerView view(picker);
+    picker.open();
+    server.sinks.pop_back();
+    server.publish();
+    Q_EMIT discovery.results({{QStringLiteral("Living Room"), {}, true}});
+    settle();
+    ASSERT_TRUE(picker.showsAirPlayCard());
+    PermissionPrePrompt* card = view.airPlayCard();
+    ASSERT_TRUE(card);
+    const int withCard = view.height();
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->notNowButton().center());
+    EXPECT_FALSE(picker.showsAirPlayCard());
+    EXPECT_FALSE(view.airPlayCard());
+    EXPECT_LT(view.height(), withCard);
+    EXPECT_EQ(defaults->boolValue(QLatin1String(AudioOutputPicker::airPlayCardDismissedKey)), true);
+    EXPECT_TRUE(server.modules.isEmpty());
+    AudioOutputPicker later(outputs, browser, scheduler, *defaults, {}, {});
+    EXPECT_FALSE(later.showsAirPlayCard());
 }
 
 TEST_F(PickerFixture, BrowserSearchEndsAfterFourSecondsWithNone)

@@ -3,7 +3,10 @@
 # music player: on the open notch's music page the person clicks the output button at the band's trailing
 # end; the picker drops down below it as a window of its own, whole on the screen and below the notch,
 # with both outputs; the person picks Headphones, the server's default output becomes the headphones and
-# the picker closes. The keyboard stays with the terminal all along.
+# the picker closes. Network speakers come from a stand-in for avahi-daemon: before the sound server has a
+# sink for any, they are listed under AirPlay with the card that offers to turn them on; once a network
+# speaker's sink (a null sink with its RAOP properties) appears, it is a row of its own and the card goes.
+# A click into the terminal closes the picker. The keyboard stays with the terminal all along.
 # Screenshots in audio_output_picker/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -34,24 +37,61 @@ wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "
 start_terminal "picker-terminal" "cat > /dev/null"
 calls=$work/calls.txt
 start_music_player "$calls" "Picker Song" "Picker Artist"
+/usr/bin/python3 "$here/fake_avahi.py" &
+avahi=$!
+wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetNameOwner string:org.freedesktop.Avahi || fail "the avahi stand-in did not start"
 
 xdotool mousemove --sync 300 900
-"$binary" >"$log" 2>&1 &
+DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" "$server" "$player" "$terminal_pid" "$wm" "$desktop" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$pid" "$server" "$player" "$avahi" "$terminal_pid" "$wm" "$desktop" 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch window"
 wait_for grep -q 'Now playing' "$log" || fail "the track was not published"
 
-# Hovering opens the notch on the music page.
-xdotool mousemove --sync 960 300
-xdotool mousemove --sync 1010 18
-sleep 1
-xdotool mousemove --sync 960 100
-shot music_page
-# The output button sits at the band's trailing end (161 px down, 1175 px across).
-xdotool mousemove --sync 1175 161 click 1
 picker_shown() { xdotool search --onlyvisible --name 'Lumrik Output Picker' >/dev/null; }
-wait_for picker_shown || fail_with_shot "the output button did not open the picker"
+picker_gone() { ! picker_shown; }
+picker_height() {
+    eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name 'Lumrik Output Picker' | head -1)")"
+    echo "$HEIGHT"
+}
+# Hovering opens the notch on the music page; the output button sits at the band's trailing end (161 px
+# down, 1175 px across).
+open_picker()
+{
+    xdotool mousemove --sync 960 300
+    xdotool mousemove --sync 1010 18
+    sleep 1
+    xdotool mousemove --sync 960 100
+    shot "music_page_$1"
+    xdotool mousemove --sync 1175 161 click 1
+    wait_for picker_shown || fail_with_shot "the output button did not open the picker"
+}
+
+open_picker 1
+# Three speakers found, none with a sink: three AirPlay rows and the card below them.
+taller_than() { [ "$(picker_height)" -gt "$1" ]; }
+wait_for taller_than 300 ||
+    fail_with_shot "no network speakers or card in the picker (height $(picker_height))"
+with_card=$(picker_height)
+sleep 0.5
+shot picker_airplay_card
+[ "$(active)" = "$terminal" ] || fail_with_shot "opening the picker took the keyboard (active $(active))"
+# Kitchen's sink appears: it becomes an output of the AirPlay section and the card goes.
+pactl load-module module-null-sink sink_name=raop_output.kitchen \
+    "sink_properties='device.description=Kitchen raop.name=001122334455@Kitchen'" >/dev/null
+shorter_than() { [ "$(picker_height)" -lt "$1" ]; }
+wait_for shorter_than "$with_card" ||
+    fail_with_shot "the card stayed after a network speaker's sink appeared"
+sleep 0.5
+shot picker_airplay_rows
+# A click in another program closes the picker.
+xdotool mousemove --sync 300 720 click 1
+wait_for picker_gone || fail_with_shot "a click into the terminal left the picker open"
+! grep -q 'browsing failed' "$log" || fail "browsing for speakers failed: $(grep 'browsing failed' "$log")"
+pactl set-default-sink speakers
+
+open_picker 2
 sleep 0.5
 shot picker
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the picker took the keyboard (active $(active))"
@@ -72,7 +112,6 @@ picker_shown || fail_with_shot "the picker closed while the pointer rested on it
 xdotool mousemove --sync $((X + 100)) $((Y + 43)) click 1
 wait_for sh -c '[ "$(pactl get-default-sink)" = headphones ]' ||
     fail_with_shot "picking Headphones did not switch the output (default $(pactl get-default-sink))"
-picker_gone() { ! picker_shown; }
 wait_for picker_gone || fail_with_shot "the picker stayed open after the switch"
 shot picked
 [ "$(active)" = "$terminal" ] || fail_with_shot "picking an output took the keyboard (active $(active))"

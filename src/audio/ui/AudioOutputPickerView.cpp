@@ -1,6 +1,7 @@
 #include "audio/ui/AudioOutputPickerView.h"
 
 #include "audio/AudioOutputPicker.h"
+#include "onboarding/ui/PermissionPrePrompt.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +75,15 @@ AudioOutputPickerView::AudioOutputPickerView(AudioOutputPicker& picker, QWidget*
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setAccessibleName(tr("Output device"));
+    m_card = new PermissionPrePrompt(
+        {QStringLiteral("hand.tap.fill"), QColor(0x0a, 0x84, 0xff), tr("Turn on AirPlay speakers"),
+         tr("Lumrik can have the sound server find the AirPlay speakers on your network, so they play "
+            "right from here."),
+         tr("Speakers that only speak AirPlay 2 cannot play."), tr("Continue"), tr("Not now"),
+         PermissionPrePrompt::Size::Compact, [this] { m_picker.turnOnAirPlaySpeakers(); },
+         [this] { m_picker.dismissAirPlayCard(); }},
+        this);
+    m_card->hide();
     m_follow.follow([this] {
         rebuild();
         update();
@@ -81,6 +91,11 @@ AudioOutputPickerView::AudioOutputPickerView(AudioOutputPicker& picker, QWidget*
 }
 
 AudioOutputPickerView::~AudioOutputPickerView() = default;
+
+PermissionPrePrompt* AudioOutputPickerView::airPlayCard() const
+{
+    return m_card->isHidden() ? nullptr : m_card;
+}
 
 QSize AudioOutputPickerView::sizeHint() const
 {
@@ -137,6 +152,13 @@ void AudioOutputPickerView::rebuild()
         add(Row::Type::Line, rowHeight, {}, tr("Looking for AirPlay…"));
     else if (!anyAirPlay)
         add(Row::Type::Line, rowHeight, {}, tr("No AirPlay speakers found"));
+    if (m_picker.showsAirPlayCard()) {
+        add(Row::Type::Card, 4 + m_card->heightForWidth(width));
+        m_card->setGeometry(m_rows.back().rect.adjusted(0, 4, 0, 0));
+        m_card->show();
+    } else {
+        m_card->hide();
+    }
     if (!AudioOutputPicker::soundSettingsCommand().isEmpty()) {
         add(Row::Type::Divider, 9);
         add(Row::Type::Settings, rowHeight, {}, tr("Sound Settings…"));
@@ -181,6 +203,11 @@ void AudioOutputPickerView::paintEvent(QPaintEvent*)
             painter.setFont(pickerFont(10, QFont::DemiBold));
             painter.setPen(white(0.4));
             painter.drawText(r.adjusted(8, 4, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, row.text);
+            break;
+        case Row::Type::Card:
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(white(0.05));
+            painter.drawRoundedRect(QRectF(r.adjusted(0, 4, 0, 0)), 10, 10);
             break;
         case Row::Type::Divider:
             painter.fillRect(QRect(r.left() + 8, r.center().y(), r.width() - 16, 1), white(0.08));

@@ -8,10 +8,12 @@
 namespace lumrik {
 
 class AudioOutputPicker;
+class PermissionPrePrompt;
 
 // The output picker as a panel: a header with a close button, the outputs, the "AirPlay" section with
-// the network speakers (or a searching line), and a row that opens the sound settings when the desktop
-// has them. It draws what the picker model holds and hands clicks to it; it never takes the keyboard.
+// the network speakers (or a searching line) with the card that offers to turn them on, and a row that opens
+// the sound settings when the desktop has them. It draws what the picker model holds and hands clicks to it;
+// it never takes the keyboard.
 class AudioOutputPickerView : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +26,8 @@ public:
     QSize sizeHint() const override;
     // The rectangle of a route's row (by id), in the view; empty when not shown. For tests.
     QRect rowRect(const QString& routeID) const;
+    // The "Turn on AirPlay speakers" card while shown, else null. For tests.
+    PermissionPrePrompt* airPlayCard() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +37,7 @@ protected:
 
 private:
     struct Row {
-        enum class Type { Header, Route, Line, Title, Divider, Settings };
+        enum class Type { Header, Route, Line, Title, Card, Divider, Settings };
         Type type;
         QRect rect;
         std::optional<AudioRoute> route;
@@ -44,6 +48,7 @@ private:
     AudioOutputPicker& m_picker;
     std::vector<Row> m_rows;
     QRect m_closeButton;
+    PermissionPrePrompt* m_card = nullptr;
     int m_hovered = -1;
     Observer m_follow;
 };

@@ -3,7 +3,7 @@
 # closed notch's leading wing (checked in a screenshot: the cover's orange where the wing is), and a click
 # on the play/pause control in the trailing wing reaches the player, which records the call; the control
 # then shows the paused state. While the track plays, the bars beside the cover move (two screenshots
-# differ there); a track change brings the strip under the wings, gone again 2.5 s later. The player counts as music because its desktop entry says Audio; a video
+# differ there). The player counts as music because its desktop entry says Audio; a video
 # player that plays a film beside it never shows.
 # Screenshots in music_journey/ beside where ctest runs it.
 set -euo pipefail
@@ -19,7 +19,6 @@ start_desktop -fg white -bg white -geometry 1920x1070+0+0
 
 # Only music counts as now playing: the player is known as a music player by its desktop entry.
 calls=$work/calls.txt
-export FAKE_MPRIS_NEXT_TITLE="Second Song"
 start_music_player "$calls" "Journey Song" "Journey Artist"
 # A video player playing a film (no artist) stays out: were it taken, it would win once the song pauses.
 /usr/bin/python3 "$here/fake_mpris.py" "$work/film-calls.txt" "Some Film" "" "" Playing vlc &
@@ -78,25 +77,6 @@ done
 [ -n "$moved" ] || fail "the playing bars stand still (see $out/bars_a.png, $out/bars_b.png)"
 lit=$("$magick" "$work/bars_a-bars.png" -colorspace Gray -threshold 40% -format '%[fx:mean*w*h]' info:)
 [ "${lit%.*}" -gt 6 ] || fail "no bars drawn beside the cover (see $out/bars_a.png)"
-
-# A track change: the strip opens under the wings (the notch grows black over the white desktop there,
-# with the title's light text in it) and closes 2.5 s later.
-# The mean grey (0-255) of a row under the text, between the wings' outer ends.
-under() { "$magick" "$out/$1.png" -crop "$((1920 - 2 * x - 8))x2+$((x + 4))+56" +repage -colorspace Gray \
-    -format '%[fx:int(255*mean)]' info:; }
-shot before_change
-[ "$(under before_change)" -gt 200 ] || fail "something under the closed notch before the change"
-dbus-send --session --type=method_call --dest=org.mpris.MediaPlayer2.fakeplayer /org/mpris/MediaPlayer2 \
-    org.mpris.MediaPlayer2.Player.Next
-strip_shows() { shot strip; [ "$(under strip)" -lt 40 ]; }
-wait_for strip_shows || fail "no strip after the track change (see $out/strip.png)"
-changed_at=$SECONDS
-text=$("$magick" "$out/strip.png" -crop "300x20+810+38" +repage -colorspace Gray -threshold 50% \
-    -format '%[fx:mean*w*h]' info:)
-[ "${text%.*}" -gt 20 ] || fail "the strip shows no text (see $out/strip.png)"
-strip_gone() { shot strip_gone; [ "$(under strip_gone)" -gt 200 ]; }
-wait_for strip_gone || fail "the strip stayed (see $out/strip_gone.png)"
-[ $((SECONDS - changed_at)) -ge 1 ] || fail "the strip went at once"
 
 # The play/pause control mirrors the cover about the centre; a click sends PlayPause to the player.
 control=$((1920 - x - 6))

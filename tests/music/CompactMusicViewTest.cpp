@@ -1,4 +1,5 @@
 #include "music/ui/CompactMusicView.h"
+#include "music/ui/MusicPageGlow.h"
 #include "music/CompactMusicGeometry.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPlayerManager.h"
@@ -347,4 +348,22 @@ TEST_F(CompactMusicViewTest, StripAfterATrackChangeAndWhileTheCoverIsHovered)
     view->setHoveringArtwork(false);
     EXPECT_FALSE(player.showNowPlayingExpansion());
     EXPECT_EQ(artworkHovers, (std::vector<bool>{true, false}));
+}
+
+TEST(MusicPageGlow, EllipseUnderTheArtworkOnlyWithATint)
+{
+    MusicPageGlow glow;
+    glow.resize(680, 340);
+    glow.setGlow(QPointF(100, 50), std::nullopt);
+    EXPECT_TRUE(glow.glowRect().isEmpty()) << "no tint, no glow";
+    glow.setGlow(QPointF(100, 50), QColor(Qt::red));
+    EXPECT_EQ(glow.glowRect(), QRectF(68 - 220, 58 - 118, 440, 236));
+    // The centre going away keeps the last one.
+    glow.setGlow(std::nullopt, QColor(Qt::red));
+    EXPECT_EQ(glow.glowRect().center(), QPointF(68, 58));
+    QImage image(glow.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    glow.render(&image, {}, QRegion(), QWidget::DrawChildren);
+    EXPECT_GT(qAlpha(image.pixel(68, 58)), 40);
+    EXPECT_EQ(qAlpha(image.pixel(300, 58)), 0) << "outside the ellipse";
 }

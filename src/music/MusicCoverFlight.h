@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedWingFit.h"
 #include "platform/Observation.h"
 
@@ -45,6 +46,47 @@ public:
     }
     const std::optional<double>& settledTarget() const { return m_settledTarget.get(); }
     void setSettledTarget(std::optional<double> target) { m_settledTarget.set(target); }
+
+    // What the open page measured, with the open width it was measured under; empty slots are ignored.
+    void reportOpenSlot(const MusicCoverSlot& slot, std::optional<double> openWidth);
+    // What the closed row measured for a fit; empty slots and the housing fit are ignored.
+    void reportClosedSlot(const MusicCoverSlot& slot, ClosedWingFit fit);
+
+    // Where the notch's geometry puts the closed destination.
+    struct ClosedRow {
+        ClosedWingFit fit = ClosedWingFit::Full;
+        ClosedNotchLayout layout;
+        double contentWidth = 0;
+        double topInset = 0;
+    };
+    // The 8 × 8 square at the camera housing's centre.
+    static MusicCoverSlot housingSlot(QPointF centre);
+    // The closed row's cover for a centre: estimated from the geometry, or the measured slot for the fit
+    // when it lies within 2 points of the estimate.
+    static MusicCoverSlot closedTargetSlot(const ClosedRow& row, QPointF centre,
+                                           const std::map<ClosedWingFit, MusicCoverSlot>& measured);
+    // A linear blend of frame and corner radius; t is not clamped (a spring may overshoot).
+    static MusicCoverSlot interpolate(const MusicCoverSlot& from, const MusicCoverSlot& to, double t);
+
+    // Whether the flying cover stands in for the hosts' covers: a track and the flight allowed, an open
+    // slot known, the notch between its ends, measured under this open width, and not yet settled.
+    struct Motion {
+        double progress = 1; // 0 open … 1 closed
+        double target = 1;
+        std::optional<double> openWidth;
+    };
+    bool isInFlight(bool active, const Motion& motion) const;
+
+    // The flying cover at a point of the motion: its slot, opacity and how open its look is.
+    struct Frame {
+        MusicCoverSlot slot;
+        double opacity = 0;
+        double openness = 0;
+    };
+    // closedTarget nothing (or fallback 1) flies toward the housing centre and fades out by progress 0.75.
+    static Frame flyingCover(const MusicCoverSlot& openSlot,
+                             const std::optional<MusicCoverSlot>& closedTarget, double fallback,
+                             double progress, QPointF centre, bool isShown);
 
 private:
     ObservationRegistrar m_registrar;

@@ -7,7 +7,9 @@ Playlist") and applied.
   fake_mpris.py CALLS_FILE TITLE ARTIST ART_URL [STATUS [NAME]]
   (STATUS: Playing, the default, or Paused; NAME: its bus name's last part and desktop entry, fakeplayer
   by default; an empty ARTIST or ART_URL is left out)
+With FAKE_MPRIS_NEXT_TITLE set, Next also changes the track to one of that title.
 """
+import os
 import sys
 
 import dbus
@@ -89,6 +91,13 @@ class Player(dbus.service.Object):
     @dbus.service.method(PLAYER)
     def Next(self):
         self.record("Next")
+        title = os.environ.get("FAKE_MPRIS_NEXT_TITLE")
+        if title:
+            metadata = dbus.Dictionary(self.player["Metadata"], signature="sv")
+            metadata["mpris:trackid"] = dbus.ObjectPath("/org/lumrik/track/2")
+            metadata["xesam:title"] = title
+            self.player["Metadata"] = metadata
+            self.PropertiesChanged(PLAYER, {"Metadata": metadata}, dbus.Array([], signature="s"))
 
     @dbus.service.method(PLAYER)
     def Previous(self):

@@ -2,7 +2,8 @@
 # A media player on the session bus plays a track with a cover: the real program shows the cover in the
 # closed notch's leading wing (checked in a screenshot: the cover's orange where the wing is), and a click
 # on the play/pause control in the trailing wing reaches the player, which records the call; the control
-# then shows the paused state. The player counts as music because its desktop entry says Audio; a video
+# then shows the paused state. While the track plays, the bars beside the cover move (two screenshots
+# differ there). The player counts as music because its desktop entry says Audio; a video
 # player that plays a film beside it never shows.
 # Screenshots in music_journey/ beside where ctest runs it.
 set -euo pipefail
@@ -59,6 +60,23 @@ green() { "$magick" "$out/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | awk
 top=$(green closed_cover $((x + 6)) 5)
 bottom=$(green closed_cover $((x + 6)) 17)
 [ "$top" -lt 70 ] && [ "$bottom" -gt 100 ] || fail "the cover is no gradient (green $top at the top, $bottom below)"
+
+# The playing bars stand in the trailing wing, centred 30 points from its end, and move.
+bars=$((1920 - x - 22))
+crop() { "$magick" "$out/$1.png" -crop "16x14+$((bars - 8))+7" +repage "$work/$1-bars.png"; }
+moved=
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    shot bars_a
+    sleep 0.15
+    shot bars_b
+    crop bars_a
+    crop bars_b
+    differ=$(compare -metric AE "$work/bars_a-bars.png" "$work/bars_b-bars.png" null: 2>&1 || true)
+    if [ "${differ%% *}" -gt 3 ]; then moved=1; break; fi
+done
+[ -n "$moved" ] || fail "the playing bars stand still (see $out/bars_a.png, $out/bars_b.png)"
+lit=$("$magick" "$work/bars_a-bars.png" -colorspace Gray -threshold 40% -format '%[fx:mean*w*h]' info:)
+[ "${lit%.*}" -gt 6 ] || fail "no bars drawn beside the cover (see $out/bars_a.png)"
 
 # The play/pause control mirrors the cover about the centre; a click sends PlayPause to the player.
 control=$((1920 - x - 6))

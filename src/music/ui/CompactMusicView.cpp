@@ -1,11 +1,16 @@
 #include "music/ui/CompactMusicView.h"
 
+#include "music/MusicCoverFlight.h"
 #include "music/MusicPlayerManager.h"
-#include "notch/ui/ClosedCompactWings.h"
+#include "music/ui/PlayingBars.h"
 #include "notch/ui/NavigationSymbol.h"
+#include "platform/Clock.h"
 #include "platform/Observation.h"
+#include "settings/SettingsManager.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QEnterEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,12 +19,12 @@ namespace lumrik {
 
 namespace {
 
-// One wing's box: paints itself and reports hover and clicks.
-class WingBox final : public QWidget {
+// A wing: paints itself and reports hover and clicks.
+class Wing final : public QWidget {
 public:
-    using Paint = std::function<void(QPainter&, const QRectF&)>;
-    WingBox(Paint paint, std::function<void(bool)> hover, std::function<void()> tap)
-        : m_paint(std::move(paint)), m_hover(std::move(hover)), m_tap(std::move(tap))
+    using Paint = std::function<void(QPainter&)>;
+    Wing(Paint paint, std::function<void(bool)> hover, std::function<void()> tap, QWidget* parent)
+        : QWidget(parent), m_paint(std::move(paint)), m_hover(std::move(hover)), m_tap(std::move(tap))
     {
         setAttribute(Qt::WA_TranslucentBackground);
         if (m_tap)
@@ -31,18 +36,10 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        m_paint(painter, rect());
+        m_paint(painter);
     }
-    void enterEvent(QEnterEvent*) override
-    {
-        if (m_hover)
-            m_hover(true);
-    }
-    void leaveEvent(QEvent*) override
-    {
-        if (m_hover)
-            m_hover(false);
-    }
+    void enterEvent(QEnterEvent*) override { m_hover(true); }
+    void leaveEvent(QEvent*) override { m_hover(false); }
     void mousePressEvent(QMouseEvent* event) override { event->setAccepted(static_cast<bool>(m_tap)); }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
@@ -56,103 +53,399 @@ private:
     std::function<void()> m_tap;
 };
 
-// The cover, rounded; the note on grey until one has loaded.
-void paintArtwork(QPainter& painter, const QRectF& box, const QImage& artwork)
+void drawSymbol(QPainter& painter, const QString& name, double size, const QColor& color, QPointF centre)
+{
+    const double ratio = painter.device()->devicePixelRatioF();
+    QPixmap symbol = NavigationSymbol::pixmap(name, size, color, ratio);
+    if (symbol.isNull())
+        return;
+    symbol.setDevicePixelRatio(ratio);
+    const QSizeF drawn = QSizeF(symbol.size()) / ratio;
+    painter.drawPixmap(QPointF(centre.x() - drawn.width() / 2, centre.y() - drawn.height() / 2), symbol);
+}
+
+// The cover filling its rounded square, a grey gradient with a note until one has loaded.
+void paintCover(QPainter& painter, const QRectF& box, double radius, const QImage& artwork)
 {
     QPainterPath path;
-    path.addRoundedRect(box, box.width() * 0.22, box.width() * 0.22);
+    path.addRoundedRect(box, radius, radius);
+    painter.save();
+    painter.setClipPath(path);
     if (!artwork.isNull()) {
-        painter.setClipPath(path);
         const QSizeF size = QSizeF(artwork.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
         const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
                             size.width(), size.height());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, artwork);
-        painter.setClipping(false);
-        return;
+    } else {
+        QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+        gradient.setColorAt(0, QColor::fromRgbF(0.3f, 0.3f, 0.3f));
+        gradient.setColorAt(1, QColor::fromRgbF(0.18f, 0.18f, 0.18f));
+        painter.fillPath(path, gradient);
+        drawSymbol(painter, QStringLiteral("music.note"), 10, QColor::fromRgbF(1, 1, 1, 0.6f), box.center());
     }
-    painter.fillPath(path, QColor(58, 58, 62));
-    const QPixmap note =
-        NavigationSymbol::pixmap(QStringLiteral("music.note"), box.width() * 0.6, QColor(255, 255, 255, 200));
-    if (!note.isNull())
-        painter.drawPixmap(
-            QPointF(box.center().x() - note.width() / 2.0, box.center().y() - note.height() / 2.0), note);
+    painter.restore();
 }
 
-// A triangle while paused, two bars while playing, in the cover's tint when it has one.
-void paintPlayControl(QPainter& painter, const QRectF& box, bool playing, const QColor& color)
+QString elided(const QFont& font, const QString& text, double width)
 {
-    const double side = box.width() * 0.5;
-    const QRectF glyph(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    if (playing) {
-        const double bar = side * 0.3;
-        painter.fillRect(QRectF(glyph.left() + side * 0.1, glyph.top(), bar, side), color);
-        painter.fillRect(QRectF(glyph.right() - side * 0.1 - bar, glyph.top(), bar, side), color);
-        return;
+    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, std::max(width, 0.0));
+}
+
+// The strip's line, centred: "Now Playing • title • artist" where there is room, else the title alone.
+void paintStrip(QPainter& painter, const QRectF& box, const NowPlayingInfo& info, bool rich)
+{
+    constexpr double kSpacing = 6;
+    QFont caption = painter.font();
+    caption.setPixelSize(8);
+    caption.setWeight(QFont::Medium);
+    QFont dot = caption;
+    dot.setWeight(QFont::Bold);
+    QFont title = painter.font();
+    title.setPixelSize(9);
+    title.setWeight(QFont::DemiBold);
+    QFont artist = title;
+    artist.setWeight(QFont::Medium);
+    const QColor faint = QColor::fromRgbF(1, 1, 1, 0.3f);
+    struct Piece {
+        QString text;
+        QFont font;
+        QColor color;
+    };
+    std::vector<Piece> pieces;
+    const QString bullet = CompactMusicView::tr("•");
+    if (rich)
+        pieces = {{CompactMusicView::tr("Now Playing"), caption, QColor::fromRgbF(1, 1, 1, 0.5f)},
+                  {bullet, dot, faint},
+                  {info.title, title, QColor::fromRgbF(1, 1, 1, 0.9f)},
+                  {bullet, dot, faint},
+                  {info.artist, artist, QColor::fromRgbF(1, 1, 1, 0.6f)}};
+    else
+        pieces = {{info.title, title, QColor::fromRgbF(1, 1, 1, 0.9f)}};
+    const auto advance = [](const Piece& piece) {
+        return QFontMetricsF(piece.font).horizontalAdvance(piece.text);
+    };
+    double room = box.width() - (rich ? 0 : 8) - kSpacing * static_cast<double>(pieces.size() - 1);
+    if (rich) {
+        room -= advance(pieces[0]) + advance(pieces[1]) + advance(pieces[3]);
+        // The title keeps at least 60 % of what is left, more when the artist is short.
+        const double titleRoom = std::max(room * 0.6, room - advance(pieces[4]));
+        pieces[2].text = elided(title, pieces[2].text, titleRoom);
+        pieces[4].text = elided(artist, pieces[4].text, room - advance(pieces[2]));
+    } else {
+        pieces[0].text = elided(title, pieces[0].text, room);
     }
-    QPainterPath triangle;
-    triangle.moveTo(glyph.left() + side * 0.15, glyph.top());
-    triangle.lineTo(glyph.right(), glyph.center().y());
-    triangle.lineTo(glyph.left() + side * 0.15, glyph.bottom());
-    triangle.closeSubpath();
-    painter.fillPath(triangle, color);
+    double total = kSpacing * static_cast<double>(pieces.size() - 1);
+    for (const Piece& piece : pieces)
+        total += advance(piece);
+    double x = box.center().x() - total / 2;
+    for (const Piece& piece : pieces) {
+        const QFontMetricsF metrics(piece.font);
+        painter.setFont(piece.font);
+        painter.setPen(piece.color);
+        // Plain text: the characters are drawn as they are.
+        painter.drawText(QPointF(x, box.center().y() + (metrics.ascent() - metrics.descent()) / 2),
+                         piece.text);
+        x += advance(piece) + kSpacing;
+    }
 }
 
 } // namespace
 
-struct CompactMusicView::Following {
+struct CompactMusicView::Parts {
+    Wing* cover = nullptr;
+    Wing* control = nullptr;
+    Wing* strip = nullptr;
+    PlayingBars* bars = nullptr;
     Observer observer;
+    Observer trackObserver;
 };
 
-CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsManager&,
+CompactMusicView::CompactMusicView(MusicPlayerManager& musicPlayer, SettingsManager& settings,
                                    std::function<void(bool)> onArtworkHoverChanged,
                                    std::function<void(bool)> onPlaybackControlHoverChanged,
-                                   std::function<void()> onPlaybackControlTap, QWidget* parent)
-    : QWidget(parent), m_player(musicPlayer),
-      m_wings(new ClosedCompactWings(
-          new WingBox(
-              [this](QPainter& painter, const QRectF& box) {
-                  const auto& info = m_player.nowPlaying();
-                  paintArtwork(painter, box, info ? info->artwork : QImage());
-              },
-              std::move(onArtworkHoverChanged), {}),
-          new WingBox(
-              [this](QPainter& painter, const QRectF& box) {
-                  const auto& info = m_player.nowPlaying();
-                  const QColor color = info && info->tint ? *info->tint : QColor(Qt::white);
-                  paintPlayControl(painter, box, m_player.isPlaying(), color);
-              },
-              std::move(onPlaybackControlHoverChanged), std::move(onPlaybackControlTap)),
-          {}, this)),
-      m_following(std::make_unique<Following>())
+                                   std::function<void()> onPlaybackControlTap, Timing timing, QWidget* parent)
+    : QWidget(parent), m_player(musicPlayer), m_settings(settings), m_timing(timing),
+      m_onArtworkHover(std::move(onArtworkHoverChanged)),
+      m_onControlHover(std::move(onPlaybackControlHoverChanged)), m_parts(std::make_unique<Parts>())
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Now Playing"));
-    m_following->observer.follow([this] {
-        m_wings->setVisible(showsTrack());
-        (void)m_player.isPlaying();
-        const QList<QWidget*> boxes = m_wings->findChildren<QWidget*>();
-        for (QWidget* box : boxes)
-            box->update();
-    });
+    m_parts->cover = new Wing(
+        [this](QPainter& painter) {
+            const auto& info = m_player.nowPlaying();
+            if (!info || m_coverInFlight)
+                return;
+            const QRectF cover = coverRect().translated(-m_parts->cover->pos());
+            paintCover(painter, cover, m_geometry.coverCornerRadius(), info->artwork);
+        },
+        [this](bool on) { setHoveringArtwork(on); }, {}, this);
+    m_parts->control = new Wing(
+        [this](QPainter& painter) {
+            const QRectF box = m_parts->control->rect();
+            const double lift = m_geometry.lift();
+            const QPointF centre(box.center().x(), (box.height() - lift) / 2);
+            const bool playing = m_player.isPlaying();
+            if (m_hoveringControl) {
+                const double d = m_geometry.controlDiameter();
+                QColor face = accent(m_player.nowPlaying() ? m_player.nowPlaying()->tint : std::nullopt);
+                face.setAlphaF(face.alphaF() * 0.22f);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(face);
+                painter.drawEllipse(centre, d / 2, d / 2);
+                drawSymbol(painter, playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"),
+                           0.45 * d * 1.4, QColor::fromRgbF(1, 1, 1, 0.95f),
+                           centre + QPointF(playing ? 0 : 0.04 * d, 0));
+            } else if (!playing) {
+                drawSymbol(painter, QStringLiteral("play.fill"), 14, QColor::fromRgbF(1, 1, 1, 0.6f), centre);
+            }
+        },
+        [this](bool on) { setHoveringControl(on); }, std::move(onPlaybackControlTap), this);
+    m_parts->control->setAccessibleName(tr("Play"));
+    m_parts->bars = new PlayingBars(timing.clock, timing.scheduler, m_parts->control);
+    m_parts->strip = new Wing(
+        [this](QPainter& painter) {
+            if (const auto& info = m_player.nowPlaying())
+                paintStrip(painter, m_parts->strip->rect(), *info,
+                           CompactMusicGeometry::isWide(m_geometry.fit) && !m_geometry.layout.isIsland);
+        },
+        [](bool) {}, {}, this);
+    m_parts->strip->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_parts->observer.follow([this] { refresh(); });
+    m_parts->trackObserver.follow([this] { trackDidChange(trackID(m_player)); });
 }
 
-CompactMusicView::~CompactMusicView() = default;
+CompactMusicView::~CompactMusicView()
+{
+    m_parts->observer.stop();
+    m_parts->trackObserver.stop();
+    // Going away ends both hovers.
+    if (*m_hoveringArtwork) {
+        *m_hoveringArtwork = false;
+        if (m_onArtworkHover)
+            m_onArtworkHover(false);
+    }
+    if (m_hoveringControl && m_onControlHover)
+        m_onControlHover(false);
+}
+
+std::optional<QString> CompactMusicView::trackID(const MusicPlayerManager& player)
+{
+    const auto& info = player.nowPlaying();
+    if (!info)
+        return std::nullopt;
+    return MusicPlayerManager::trackID(*info);
+}
+
+QColor CompactMusicView::accent(const std::optional<QColor>& tint)
+{
+    if (!tint || !tint->isValid())
+        return QColor::fromRgbF(1, 1, 1, 0.7f);
+    const QColor rgb = tint->toRgb();
+    const auto blend = [](float value) { return value + (1 - value) * 0.35f; };
+    return QColor::fromRgbF(blend(rgb.redF()), blend(rgb.greenF()), blend(rgb.blueF()), rgb.alphaF());
+}
 
 bool CompactMusicView::showsTrack() const
 {
     return m_player.nowPlaying().has_value();
 }
 
+PlayingBars* CompactMusicView::playingBars() const
+{
+    return m_parts->bars->isVisibleTo(this) ? m_parts->bars : nullptr;
+}
+
+bool CompactMusicView::showsStrip() const
+{
+    return showsTrack() && m_player.showNowPlayingExpansion();
+}
+
 void CompactMusicView::setClosedLayout(const ClosedNotchLayout& layout)
 {
-    m_wings->setLayout(layout);
+    if (m_geometry.layout == layout)
+        return;
+    m_geometry.layout = layout;
+    refresh();
+}
+
+void CompactMusicView::setWingFit(ClosedWingFit fit)
+{
+    if (m_geometry.fit == fit)
+        return;
+    m_geometry.fit = fit;
+    refresh();
+}
+
+void CompactMusicView::setTucked(bool tucked)
+{
+    m_parts->bars->setTucked(tucked);
+}
+
+void CompactMusicView::setReduceMotion(bool reduceMotion)
+{
+    m_parts->bars->setReduceMotion(reduceMotion);
+}
+
+void CompactMusicView::setCoverFlight(MusicCoverFlight* flight)
+{
+    m_flight = flight;
+    reportCoverSlot();
+}
+
+void CompactMusicView::setCoverInFlight(bool inFlight)
+{
+    if (m_coverInFlight == inFlight)
+        return;
+    m_coverInFlight = inFlight;
+    m_parts->cover->update(); // at once, without a fade
+}
+
+void CompactMusicView::setRowAtRest(bool atRest)
+{
+    m_rowAtRest = atRest;
+    reportCoverSlot();
+}
+
+QRectF CompactMusicView::coverRect() const
+{
+    return m_geometry.coverRect().translated(0, m_parts->cover->y());
+}
+
+QRectF CompactMusicView::controlRect() const
+{
+    return QRectF(m_parts->control->geometry());
+}
+
+void CompactMusicView::setHoveringArtwork(bool hovering)
+{
+    if (*m_hoveringArtwork == hovering)
+        return;
+    *m_hoveringArtwork = hovering;
+    if (m_onArtworkHover)
+        m_onArtworkHover(hovering);
+    m_player.setShowNowPlayingExpansion(hovering);
+}
+
+void CompactMusicView::setHoveringControl(bool hovering)
+{
+    if (m_hoveringControl == hovering)
+        return;
+    m_hoveringControl = hovering;
+    if (m_onControlHover)
+        m_onControlHover(hovering);
+    refresh();
+}
+
+void CompactMusicView::trackDidChange(const std::optional<QString>& id)
+{
+    const QDateTime now = m_timing.clock.now();
+    if (!m_appeared) {
+        // Appearing: only a view that has just appeared because of the change (the closed notch shows
+        // activities only) greets it.
+        m_appeared = true;
+        m_seenTrack = id;
+        if (id && m_player.isFreshTrackChange(*id, now) &&
+            m_settings.closedNotchWidth() == ClosedNotchWidthPreference::ActivitiesOnly) {
+            pulse();
+            m_previousTrack = id;
+        }
+        return;
+    }
+    if (id == m_seenTrack)
+        return;
+    m_seenTrack = id;
+    if (!id || id == m_previousTrack)
+        return;
+    (void)m_player.isFreshTrackChange(*id, now); // uses the news up
+    pulse();
+    m_previousTrack = id;
+}
+
+void CompactMusicView::pulse()
+{
+    // Written on the next turn, out of the observation that saw the change (the notch may rebuild its
+    // closed content for it). The hiding timer belongs to no view: each pulse hides the strip 2.5 s later
+    // unless the cover is hovered then.
+    MusicPlayerManager* player = &m_player;
+    Scheduler* scheduler = &m_timing.scheduler;
+    std::shared_ptr<bool> hovering = m_hoveringArtwork;
+    scheduler->schedule(0, [player, scheduler, hovering] {
+        player->setShowNowPlayingExpansion(true);
+        scheduler->schedule(kStripLifetime, [player, hovering] {
+            if (!*hovering)
+                player->setShowNowPlayingExpansion(false);
+        });
+    });
+}
+
+void CompactMusicView::refresh()
+{
+    const auto& info = m_player.nowPlaying();
+    const bool playing = m_player.isPlaying();
+    const bool strip = m_player.showNowPlayingExpansion() && info.has_value();
+    m_parts->cover->setVisible(info.has_value());
+    m_parts->control->setVisible(info.has_value());
+    m_parts->strip->setVisible(strip);
+    m_parts->bars->setVisible(info && playing && !m_hoveringControl);
+    m_parts->bars->setColor(accent(info ? info->tint : std::nullopt));
+    m_parts->bars->setCount(m_geometry.layout.isIsland ? 4 : 3);
+    m_parts->control->setAccessibleName(playing ? tr("Pause") : tr("Play"));
+    if (info)
+        m_parts->cover->setAccessibleName(tr("Now playing, %1, %2").arg(info->title, info->artist));
+    place();
+    m_parts->cover->update();
+    m_parts->control->update();
+    m_parts->strip->update();
+}
+
+void CompactMusicView::place()
+{
+    const double h = m_geometry.layout.notchHeight;
+    const bool strip = m_parts->strip->isVisibleTo(this);
+    const double stripHeight = strip ? kStripHeight : 0;
+    // The row and the strip are centred together; an island keeps them at the top.
+    const double top =
+        m_geometry.layout.isIsland && strip ? 0 : std::max((height() - h - stripHeight) / 2, 0.0);
+    m_parts->cover->setGeometry(m_geometry.coverWingRect().translated(0, top).toAlignedRect());
+    m_parts->control->setGeometry(m_geometry.controlWingRect(width()).translated(0, top).toAlignedRect());
+    const QSize bars = m_parts->bars->sizeHint();
+    const QRectF control = m_parts->control->rect();
+    const double glyphLeft = m_geometry.layout.isIsland ? control.width() - h + (h - bars.width()) / 2
+                                                        : (control.width() - bars.width()) / 2;
+    m_parts->bars->setGeometry(
+        QRectF(glyphLeft, (h - m_geometry.lift() - bars.height()) / 2, bars.width(), bars.height())
+            .toAlignedRect());
+    m_parts->strip->setGeometry(QRectF(0, top + h, width(), stripHeight).toAlignedRect());
+    reportCoverSlot();
+}
+
+void CompactMusicView::reportCoverSlot()
+{
+    if (!m_flight || !m_rowAtRest || !showsTrack() || !window())
+        return;
+    const QRectF cover = coverRect();
+    const QPointF origin = mapTo(window(), QPoint(0, 0));
+    m_flight->reportClosedSlot({cover.translated(origin), m_geometry.coverCornerRadius()}, m_geometry.fit);
 }
 
 void CompactMusicView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_wings->setGeometry(rect());
+    place();
+}
+
+bool CompactMusicView::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (name == "isClosedLabelCovered")
+            m_parts->bars->setCovered(property("isClosedLabelCovered").toBool());
+        else if (name == "closedWingFit")
+            setWingFit(static_cast<ClosedWingFit>(property("closedWingFit").toInt()));
+    }
+    return QWidget::event(event);
 }
 
 } // namespace lumrik

@@ -17,8 +17,9 @@ struct MusicGlowSource {
     bool operator==(const MusicGlowSource&) const = default;
 };
 
-// The soft light the music page's artwork casts on the open notch: a radial glow in the tint (white
-// without one) around the artwork's centre. Nothing without a centre. Never takes the mouse.
+// The soft light the music page's artwork casts on the open notch: a 440 × 236 elliptical glow in the
+// tint, a little left of and below the artwork's centre. Nothing without a tint; without a centre it stays
+// at the last one it had. Never takes the mouse.
 class MusicPageGlow : public QWidget {
     Q_OBJECT
 public:
@@ -26,12 +27,15 @@ public:
 
     void setGlow(std::optional<QPointF> center, std::optional<QColor> tint);
     const std::optional<QPointF>& center() const { return m_center; }
+    // Where the ellipse is drawn; empty when nothing is.
+    QRectF glowRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<QPointF> m_center;
+    std::optional<QPointF> m_lastCenter;
     std::optional<QColor> m_tint;
 };
 

@@ -202,11 +202,15 @@ void NotchPageStack::setTucked(bool tucked)
         m_closed->setProperty("isNotchTucked", tucked);
     if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
         crypto->setTucked(tucked);
+    if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
+        music->setTucked(tucked);
 }
 
 void NotchPageStack::setReduceMotion(bool reduceMotion)
 {
     m_reduceMotion = reduceMotion;
+    if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
+        music->setReduceMotion(reduceMotion);
 }
 
 void NotchPageStack::setShareSamplesActive(bool active)
@@ -352,8 +356,12 @@ QWidget* NotchPageStack::makeLabel(ClosedLabelContent label)
     case ClosedLabelContent::Music: {
         auto* music = new CompactMusicView(
             m_services.musicPlayer, m_services.settings, m_callbacks.onCompactMusicArtworkHoverChanged,
-            m_callbacks.onCompactMusicPlaybackControlHoverChanged, m_callbacks.onCompactMusicPlaybackToggle);
+            m_callbacks.onCompactMusicPlaybackControlHoverChanged, m_callbacks.onCompactMusicPlaybackToggle,
+            {m_services.clock, m_services.scheduler});
         music->setClosedLayout(m_closedLayout);
+        music->setWingFit(m_labelFrame.fit);
+        music->setTucked(m_tucked);
+        music->setReduceMotion(m_reduceMotion);
         return music;
     }
     case ClosedLabelContent::Crypto: {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/Scheduler.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QWidget>
+
+#include <vector>
+
+namespace lumrik {
+
+class Clock;
+
+// A row of thin bars that rise and fall like a level meter while music plays, driven by the clock (one
+// cycle a second, each bar a little ahead of its left neighbour). It redraws at most 24 times a second,
+// and only while shown and moving: tucked away, with reduced motion, or covered for 0.6 s or more, it
+// stands still and runs no timer. Pausing and resuming continue at the clock's phase.
+class PlayingBars : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kFrameInterval = 1.0 / 24;
+    static constexpr double kCoverSettle = 0.6;
+    static constexpr double kSpacing = 3;
+    static constexpr double kBarWidth = 2;
+
+    PlayingBars(Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
+
+    // Height of a bar at a phase (cycles): 4 to 12 points, 8 at phases 0 and 0.5.
+    static double barHeight(double phase);
+    // Every bar's height at time t (seconds).
+    static std::vector<double> heights(double t, int count, double stagger);
+    // The time the bars are drawn at: seconds of the clock's time (whole seconds dropped beyond a day, so
+    // the phase stays that of the wall clock), or 0.3 with reduced motion.
+    static double drawTime(const QDateTime& now, bool reduceMotion);
+
+    void setColor(const QColor& color);
+    void setCount(int count);
+    void setStagger(double stagger);
+    void setTucked(bool tucked);
+    void setReduceMotion(bool reduceMotion);
+    void setCovered(bool covered);
+
+    const QColor& color() const { return m_color; }
+    int count() const { return m_count; }
+    bool isPaused() const;
+    // A frame is scheduled (the bars move).
+    bool isTicking() const { return m_frame.isPending(); }
+    std::vector<double> currentHeights() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void updateTicking();
+    void tick();
+
+    Clock& m_clock;
+    Scheduler& m_scheduler;
+    QColor m_color = QColor::fromRgbF(1, 1, 1, 0.7f);
+    int m_count = 3;
+    double m_stagger = 0.15;
+    bool m_tucked = false;
+    bool m_reduceMotion = false;
+    bool m_covered = false;
+    bool m_coveredSettled = false;
+    ScheduledTask m_frame;
+    ScheduledTask m_settle;
+};
+
+} // namespace lumrik

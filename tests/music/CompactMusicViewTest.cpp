@@ -1,0 +1,369 @@
+#include "music/ui/CompactMusicView.h"
+#include "music/ui/MusicPageGlow.h"
+#include "music/CompactMusicGeometry.h"
+#include "music/MusicCoverFlight.h"
+#include "music/MusicPlayerManager.h"
+#include "music/ui/PlayingBars.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "settings/SettingsManager.h"
+#include "support/TestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+NowPlayingInfo track(const QString& title, const QString& artist = QStringLiteral("Artist"))
+{
+    NowPlayingInfo info;
+    info.title = title;
+    info.artist = artist;
+    info.duration = 200;
+    return info;
+}
+
+int litPixels(const QImage& image, const QRect& area)
+{
+    int lit = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 40)
+                ++lit;
+    return lit;
+}
+
+} // namespace
+
+TEST(PlayingBars, HeightsFollowThePhase)
+{
+    struct Case {
+        double phase;
+        double height;
+    };
+    for (const Case c : {Case{0, 8}, Case{0.25, 12}, Case{0.5, 8}, Case{0.75, 4}})
+        EXPECT_NEAR(PlayingBars::barHeight(c.phase), c.height, 1e-9) << c.phase;
+
+    // Reduced motion stands still at t = 0.3.
+    const std::vector<double> still =
+        PlayingBars::heights(PlayingBars::drawTime(QDateTime::currentDateTimeUtc(), true), 4, 0.15);
+    ASSERT_EQ(still.size(), 4u);
+    EXPECT_NEAR(still[0], 11.80, 0.01);
+    EXPECT_NEAR(still[1], 9.24, 0.01);
+    EXPECT_NEAR(still[2], 5.65, 0.01);
+    EXPECT_NEAR(still[3], 4.00, 0.01);
+    EXPECT_TRUE(PlayingBars::heights(0.3, 0, 0.15).empty());
+    // The phase is the wall clock's: whole seconds change nothing.
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(1'700'000'000'250, QTimeZone::utc());
+    EXPECT_NEAR(PlayingBars::barHeight(PlayingBars::drawTime(at, false)), 12, 1e-9);
+    EXPECT_NEAR(PlayingBars::barHeight(PlayingBars::drawTime(at.addSecs(86'401), false)), 12, 1e-9);
+}
+
+TEST(PlayingBars, TicksOnlyWhileShownAndMoving)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    QWidget window;
+    auto* bars = new PlayingBars(clock, scheduler, &window);
+    EXPECT_FALSE(bars->isTicking()) << "not shown";
+    window.show();
+    EXPECT_TRUE(bars->isTicking());
+    EXPECT_NEAR(scheduler.nextDelay(), 1.0 / 24, 1e-9);
+
+    // Tucked: frozen at once; untucked: moving at once.
+    bars->setTucked(true);
+    EXPECT_FALSE(bars->isTicking());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    bars->setTucked(false);
+    EXPECT_TRUE(bars->isTicking());
+
+    // Covered: moving for 0.6 s, then frozen; uncovered: moving at once.
+    bars->setCovered(true);
+    scheduler.advance(0.59);
+    EXPECT_TRUE(bars->isTicking());
+    scheduler.advance(0.02);
+    EXPECT_FALSE(bars->isTicking());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    bars->setCovered(false);
+    EXPECT_TRUE(bars->isTicking());
+
+    // Covers shorter than the wait never freeze them.
+    for (int i = 0; i < 6; ++i) {
+        bars->setCovered(true);
+        scheduler.advance(0.5);
+        bars->setCovered(false);
+        scheduler.advance(0.1);
+        EXPECT_TRUE(bars->isTicking()) << i;
+    }
+
+    bars->setReduceMotion(true);
+    EXPECT_FALSE(bars->isTicking());
+    bars->setReduceMotion(false);
+    window.hide();
+    EXPECT_FALSE(bars->isTicking());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST(CompactMusicGeometry, FiguresForEachHeight)
+{
+    struct Case {
+        ClosedNotchLayout layout;
+        double box, cover, radius, lift, control;
+    };
+    const Case cases[] = {
+        {{32, false}, 20, 20, 5, 4, 22},
+        {{38, false}, 24, 24, 6, 4, 22},
+        {{24, false}, 16, 16, 4, 0, 16},
+        {{38, true}, 38, 26, 13, 0, 22},
+    };
+    for (const Case& c : cases) {
+        const CompactMusicGeometry geometry{c.layout, ClosedWingFit::Full};
+        SCOPED_TRACE(c.layout.notchHeight);
+        EXPECT_EQ(geometry.wingBoxSide(), c.box);
+        EXPECT_EQ(geometry.coverSide(), c.cover);
+        EXPECT_EQ(geometry.coverCornerRadius(), c.radius);
+        EXPECT_EQ(geometry.lift(), c.lift);
+        EXPECT_EQ(geometry.controlDiameter(), c.control);
+    }
+    // Wide fits give the wings fixed widths, narrow ones square boxes.
+    CompactMusicGeometry geometry{{32, false}, ClosedWingFit::Short};
+    EXPECT_EQ(geometry.coverWingWidth(), 40);
+    EXPECT_EQ(geometry.controlWingRect(300), QRectF(242, 0, 56, 32));
+    geometry.fit = ClosedWingFit::Compact;
+    EXPECT_EQ(geometry.coverWingWidth(), 20);
+    EXPECT_EQ(geometry.controlWingRect(300), QRectF(280, 0, 20, 32));
+}
+
+TEST(MusicCoverFlight, ClosedDestinationAndReportedSlots)
+{
+    struct Case {
+        ClosedNotchLayout layout;
+        ClosedWingFit fit;
+        QRectF frame;
+        double radius;
+    };
+    const Case cases[] = {
+        {{32, false}, ClosedWingFit::Full, {8, 4, 20, 20}, 5},
+        {{32, false}, ClosedWingFit::Compact, {0, 4, 20, 20}, 5},
+        {{37, false}, ClosedWingFit::Short, {8, 5, 23, 23}, 6},
+        {{20, false}, ClosedWingFit::Full, {8, 2, 16, 16}, 4},
+        {{32, true}, ClosedWingFit::Full, {5, 5, 22, 22}, 11},
+        {{38, true}, ClosedWingFit::Full, {6, 6, 26, 26}, 13},
+        {{32, false}, ClosedWingFit::Housing, {96, 12, 8, 8}, 2},
+    };
+    for (const Case& c : cases) {
+        const MusicCoverFlight::ClosedRow row{c.fit, c.layout, 200, 0};
+        const MusicCoverSlot slot = MusicCoverFlight::closedTargetSlot(row, {100, 16}, {});
+        EXPECT_EQ(slot, (MusicCoverSlot{c.frame, c.radius})) << c.layout.notchHeight << " " << int(c.fit);
+    }
+
+    MusicCoverFlight flight;
+    const MusicCoverFlight::ClosedRow row{ClosedWingFit::Full, {32, false}, 200, 0};
+    flight.reportClosedSlot({QRectF(11, 4, 20, 20), 3}, ClosedWingFit::Full); // 3 pt off: ignored
+    EXPECT_EQ(MusicCoverFlight::closedTargetSlot(row, {100, 16}, flight.closedSlots()).frame.x(), 8);
+    flight.reportClosedSlot({QRectF(10, 4, 20, 20), 3}, ClosedWingFit::Full); // 2 pt off: used whole
+    EXPECT_EQ(MusicCoverFlight::closedTargetSlot(row, {100, 16}, flight.closedSlots()),
+              (MusicCoverSlot{QRectF(10, 4, 20, 20), 3}));
+    flight.reportClosedSlot({QRectF(0, 0, 0, 0), 3}, ClosedWingFit::Short);
+    flight.reportClosedSlot({QRectF(0, 0, 8, 8), 2}, ClosedWingFit::Housing);
+    EXPECT_EQ(flight.closedSlots().size(), 1u);
+    const MusicCoverFlight::ClosedRow housing{ClosedWingFit::Housing, {32, false}, 200, 0};
+    EXPECT_EQ(MusicCoverFlight::closedTargetSlot(housing, {100, 16}, flight.closedSlots()).frame,
+              QRectF(96, 12, 8, 8));
+
+    flight.reportOpenSlot({QRectF(0, 0, 0, 10), 4}, 680);
+    EXPECT_FALSE(flight.hasOpenSlot());
+    flight.reportOpenSlot({QRectF(30, 60, 80, 80), 12}, 680);
+    EXPECT_TRUE(flight.hasOpenSlot());
+    EXPECT_EQ(flight.openSlotWidth(), 680.0);
+}
+
+TEST(MusicCoverFlight, InFlightOnlyBetweenTheEndsAndUntilSettled)
+{
+    MusicCoverFlight flight;
+    const MusicCoverFlight::Motion half{0.5, 1, 680};
+    EXPECT_FALSE(flight.isInFlight(true, half)) << "no open slot yet";
+    flight.reportOpenSlot({QRectF(30, 60, 80, 80), 12}, 680);
+    flight.setSettledTarget(std::nullopt);
+    EXPECT_TRUE(flight.isInFlight(true, half));
+    EXPECT_FALSE(flight.isInFlight(false, half)) << "no track or the flight off";
+    EXPECT_FALSE(flight.isInFlight(true, {0, 1, 680}));
+    EXPECT_FALSE(flight.isInFlight(true, {1, 1, 680}));
+    EXPECT_TRUE(flight.isInFlight(true, {0.5, 1, 680.5}));
+    EXPECT_FALSE(flight.isInFlight(true, {0.5, 1, 681})) << "measured under another width";
+    flight.setSettledTarget(1.0);
+    EXPECT_FALSE(flight.isInFlight(true, half)) << "settled";
+    EXPECT_TRUE(flight.isInFlight(true, {0.5, 0, 680})) << "heading the other way";
+}
+
+TEST(MusicCoverFlight, FlyingCoverAtProgressZeroHalfAndOne)
+{
+    const MusicCoverSlot open{QRectF(40, 60, 120, 120), 16};
+    const MusicCoverSlot closed{QRectF(8, 4, 20, 20), 4};
+    const QPointF centre(100, 16);
+    struct Case {
+        double progress;
+        double fallback;
+        QRectF frame;
+        double radius, opacity, openness;
+    };
+    const Case cases[] = {
+        {0, 0, {40, 60, 120, 120}, 16, 1, 1},
+        {0.5, 0, {24, 32, 70, 70}, 10, 1, 0.5},
+        {1, 0, {8, 4, 20, 20}, 4, 1, 0},
+        // Toward the housing centre: shrinking and gone by 0.75.
+        {0.375, 1, {61, 42, 78, 78}, 10.75, 0.5, 0.625},
+        {1, 1, {96, 12, 8, 8}, 2, 0, 0},
+        // A spring's overshoot past the open end.
+        {-0.05, 0, {41.6, 62.8, 125, 125}, 16.6, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const auto frame = MusicCoverFlight::flyingCover(open, closed, c.fallback, c.progress, centre, true);
+        SCOPED_TRACE(c.progress);
+        EXPECT_NEAR(frame.slot.frame.x(), c.frame.x(), 1e-9);
+        EXPECT_NEAR(frame.slot.frame.y(), c.frame.y(), 1e-9);
+        EXPECT_NEAR(frame.slot.frame.width(), c.frame.width(), 1e-9);
+        EXPECT_NEAR(frame.slot.cornerRadius, c.radius, 1e-9);
+        EXPECT_NEAR(frame.opacity, c.opacity, 1e-9);
+        EXPECT_NEAR(frame.openness, c.openness, 1e-9);
+    }
+    // No closed destination: toward the housing whatever the fallback says.
+    EXPECT_EQ(MusicCoverFlight::flyingCover(open, std::nullopt, 0, 1, centre, true).slot.frame,
+              QRectF(96, 12, 8, 8));
+    EXPECT_EQ(MusicCoverFlight::flyingCover(open, closed, 0, 0.5, centre, false).opacity, 0);
+}
+
+class CompactMusicViewTest : public ::testing::Test {
+protected:
+    CompactMusicViewTest()
+    {
+        window.resize(300, 60);
+        view = new CompactMusicView(
+            player, settings, [this](bool on) { artworkHovers.push_back(on); },
+            [this](bool on) { controlHovers.push_back(on); }, [this] { ++taps; }, {clock, scheduler},
+            &window);
+        view->setGeometry(0, 0, 300, 32);
+    }
+
+    QImage render()
+    {
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        view->render(&image, view->pos(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    NotificationCenter center;
+    test::TempDefaults defaults;
+    SettingsManager settings{*defaults, center};
+    MusicPlayerManager player;
+    QWidget window;
+    CompactMusicView* view = nullptr;
+    std::vector<bool> artworkHovers;
+    std::vector<bool> controlHovers;
+    int taps = 0;
+};
+
+TEST_F(CompactMusicViewTest, DrawsCoverAndBarsWhilePlayingAndNothingWithoutATrack)
+{
+    window.show();
+    EXPECT_FALSE(view->showsTrack());
+    EXPECT_EQ(litPixels(render(), QRect(0, 0, 300, 32)), 0);
+
+    NowPlayingInfo info = track(QStringLiteral("Song"));
+    info.artwork = QImage(64, 64, QImage::Format_RGB32);
+    info.artwork.fill(QColor(200, 40, 40));
+    player.setNowPlaying(info);
+    player.setIsPlaying(true);
+    scheduler.advance(3); // the strip a new track brings comes and goes
+    EXPECT_EQ(view->coverRect(), QRectF(8, 4, 20, 20));
+    ASSERT_TRUE(view->playingBars());
+    EXPECT_TRUE(view->playingBars()->isTicking());
+    EXPECT_EQ(view->playingBars()->count(), 3);
+    QImage image = render();
+    EXPECT_EQ(image.pixelColor(18, 14).red(), 200) << "the cover";
+    EXPECT_GT(litPixels(image, view->controlRect().toRect()), 10) << "the bars";
+
+    // Paused: the bars go and their timer with them; the play symbol shows.
+    player.setIsPlaying(false);
+    EXPECT_FALSE(view->playingBars());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_GT(litPixels(render(), view->controlRect().toRect()), 10);
+
+    // Hovering the control shows the round face; a click plays.
+    player.setIsPlaying(true);
+    view->setHoveringControl(true);
+    EXPECT_FALSE(view->playingBars());
+    EXPECT_EQ(controlHovers, std::vector<bool>{true});
+    view->setCoverInFlight(true);
+    EXPECT_EQ(litPixels(render(), view->coverRect().toRect()), 0) << "the flying cover stands in";
+}
+
+TEST_F(CompactMusicViewTest, StripAfterATrackChangeAndWhileTheCoverIsHovered)
+{
+    window.show();
+    player.setNowPlaying(track(QStringLiteral("One")));
+    EXPECT_FALSE(player.showNowPlayingExpansion()) << "shown on the next turn";
+    scheduler.runDue();
+    EXPECT_TRUE(player.showNowPlayingExpansion()) << "a first track is a change too";
+    scheduler.advance(2.5);
+    EXPECT_FALSE(player.showNowPlayingExpansion());
+
+    // Two changes 1 s apart: the strip goes 2.5 s after the first.
+    player.setNowPlaying(track(QStringLiteral("Two")));
+    scheduler.runDue();
+    EXPECT_TRUE(player.showNowPlayingExpansion());
+    EXPECT_TRUE(view->showsStrip());
+    scheduler.advance(1);
+    player.setNowPlaying(track(QStringLiteral("Three")));
+    scheduler.advance(1.49);
+    EXPECT_TRUE(player.showNowPlayingExpansion());
+    scheduler.advance(0.02);
+    EXPECT_FALSE(player.showNowPlayingExpansion());
+    scheduler.advance(1);
+    EXPECT_FALSE(player.showNowPlayingExpansion());
+
+    // Same title and artist on another album: no strip.
+    NowPlayingInfo other = track(QStringLiteral("Three"));
+    other.album = QStringLiteral("Live");
+    player.setNowPlaying(other);
+    scheduler.advance(0.1);
+    EXPECT_FALSE(player.showNowPlayingExpansion());
+
+    // A hovered cover keeps the strip; leaving hides it at once.
+    player.setNowPlaying(track(QStringLiteral("Four")));
+    scheduler.runDue();
+    view->setHoveringArtwork(true);
+    scheduler.advance(3);
+    EXPECT_TRUE(player.showNowPlayingExpansion());
+    view->resize(300, 32 + CompactMusicView::kStripHeight);
+    EXPECT_GT(litPixels(render(), QRect(0, 34, 300, 26)), 20) << "the strip's text";
+    view->setHoveringArtwork(false);
+    EXPECT_FALSE(player.showNowPlayingExpansion());
+    EXPECT_EQ(artworkHovers, (std::vector<bool>{true, false}));
+}
+
+TEST(MusicPageGlow, EllipseUnderTheArtworkOnlyWithATint)
+{
+    MusicPageGlow glow;
+    glow.resize(680, 340);
+    glow.setGlow(QPointF(100, 50), std::nullopt);
+    EXPECT_TRUE(glow.glowRect().isEmpty()) << "no tint, no glow";
+    glow.setGlow(QPointF(100, 50), QColor(Qt::red));
+    EXPECT_EQ(glow.glowRect(), QRectF(68 - 220, 58 - 118, 440, 236));
+    // The centre going away keeps the last one.
+    glow.setGlow(std::nullopt, QColor(Qt::red));
+    EXPECT_EQ(glow.glowRect().center(), QPointF(68, 58));
+    QImage image(glow.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    glow.render(&image, {}, QRegion(), QWidget::DrawChildren);
+    EXPECT_GT(qAlpha(image.pixel(68, 58)), 40);
+    EXPECT_EQ(qAlpha(image.pixel(300, 58)), 0) << "outside the ellipse";
+}

@@ -34,8 +34,34 @@ QNetworkAccessManager* cookielessNetwork(QObject* parent)
     return network;
 }
 
-void fetch(QNetworkAccessManager& network, const QUrl& url, std::function<bool(const QUrl&)> mayRedirect,
-           QObject* context, Done done, const QLoggingCategory& category, const char* what, Limits limits)
+std::optional<QByteArray> Response::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return std::nullopt;
+}
+
+QNetworkReply* fetch(QNetworkAccessManager& network, const QUrl& url,
+                     std::function<bool(const QUrl&)> mayRedirect, QObject* context, Done done,
+                     const QLoggingCategory& category, const char* what, Limits limits)
+{
+    return fetchResponse(
+        network, url, std::move(mayRedirect), context,
+        [done = std::move(done)](std::optional<Response> response) {
+            if (!response || response->status < 200 || response->status > 299) {
+                done(std::nullopt);
+                return;
+            }
+            done(std::move(response->body));
+        },
+        category, what, limits);
+}
+
+QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
+                             std::function<bool(const QUrl&)> mayRedirect, QObject* context,
+                             ResponseDone done, const QLoggingCategory& category, const char* what,
+                             Limits limits)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -93,17 +119,24 @@ void fetch(QNetworkAccessManager& network, const QUrl& url, std::function<bool(c
             if (!alive)
                 return;
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (!transfer->failed && reply->error() == QNetworkReply::NoError)
+            // An error status (404, 500) still is an answer; a transfer that broke off is none.
+            const QNetworkReply::NetworkError error = reply->error();
+            const bool statusError =
+                (error >= QNetworkReply::ContentAccessDenied &&
+                 error <= QNetworkReply::UnknownContentError) ||
+                (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+            const bool answered = error == QNetworkReply::NoError || (status >= 400 && statusError);
+            if (!transfer->failed && answered)
                 transfer->body += reply->readAll();
-            if (transfer->failed || reply->error() != QNetworkReply::NoError || status < 200 ||
-                status > 299 || transfer->body.size() > largest) {
+            if (transfer->failed || !answered || status == 0 || transfer->body.size() > largest) {
                 done(std::nullopt);
                 return;
             }
-            done(std::move(transfer->body));
+            done(Response{status, std::move(transfer->body), reply->rawHeaderPairs()});
         });
     idle->start();
     total->start();
+    return reply;
 }
 
 bool isDecodedFormat(const QByteArray& format)

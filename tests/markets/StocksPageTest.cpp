@@ -8,14 +8,17 @@
 #include "markets/StockFormatting.h"
 #include "markets/StockQuoteStore.h"
 #include "markets/ui/CryptoHeroChart.h"
+#include "markets/ui/CryptoHeroPrice.h"
 #include "markets/ui/StockHeroBand.h"
 #include "markets/ui/StocksPageView.h"
+#include "markets/ui/TimeRangeSelector.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QLocale>
 #include <QPointer>
@@ -346,10 +349,10 @@ protected:
         stocks = std::make_unique<StockQuoteStore>(stockEnv);
         settings.trackedStockSymbols.set({});
     }
-    std::unique_ptr<StocksPageView> makePage()
+    std::unique_ptr<StocksPageView> makePage(bool reduceMotion = true)
     {
-        auto page = std::make_unique<StocksPageView>(*stocks, settings, *model,
-                                                     CryptoHeroBand::Services{clock, scheduler, true, true});
+        auto page = std::make_unique<StocksPageView>(
+            *stocks, settings, *model, CryptoHeroBand::Services{clock, scheduler, reduceMotion, true});
         page->resize(540, 180);
         return page;
     }
@@ -429,6 +432,38 @@ TEST_F(StocksPageTest, BandFetchesTheChosenRangeOnceTheNotchWasOpenLongEnough)
     const qsizetype asked = source.calls.size();
     settle(600);
     EXPECT_EQ(source.calls.size(), asked) << "no chart work while the page is hidden";
+}
+
+TEST_F(StocksPageTest, ColumnHoverFadesThePanelInAndOut)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 244.87);
+    auto page = makePage(false);
+    page->show();
+    StockHeroBand& band = *page->band();
+    ASSERT_TRUE(band.isVisible());
+    EXPECT_DOUBLE_EQ(band.price()->inputs().opacity, 1.0);
+
+    auto* column = band.findChild<HoverArea*>();
+    ASSERT_NE(column, nullptr);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(column, &enter);
+    EXPECT_TRUE(band.isHoveringColumn());
+    EXPECT_TRUE(band.rangeSelector()->isVisible());
+    scheduler.advance(0.09);
+    scheduler.runDue();
+    const double halfway = band.columnHoverFraction();
+    EXPECT_GT(halfway, 0.5) << "ease-out: past half at half time";
+    EXPECT_LT(halfway, 1.0);
+    settle(0.1);
+    EXPECT_DOUBLE_EQ(band.columnHoverFraction(), 1.0);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(column, &leave);
+    EXPECT_TRUE(band.rangeSelector()->isVisible()) << "the panel fades out before it goes";
+    EXPECT_TRUE(band.rangeSelector()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    settle(0.2);
+    EXPECT_DOUBLE_EQ(band.columnHoverFraction(), 0.0);
+    EXPECT_FALSE(band.rangeSelector()->isVisible());
 }
 
 } // namespace

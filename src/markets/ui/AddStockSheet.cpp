@@ -34,6 +34,7 @@ AddStockSheet::AddStockSheet(StockQuoteStore& store, SettingsManager& settings, 
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     setAccessibleName(tr("Add stock"));
+    connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("addStockField"));
     m_field->setPlaceholderText(tr("Name or symbol, like Apple or 0700.HK"));
@@ -157,8 +158,8 @@ void AddStockSheet::paintEvent(QPaintEvent*)
             painter.fillPath(highlight, QColor(255, 255, 255, 20));
         }
         const QRectF content = row.adjusted(10, 6, -10, -6);
-        StockLogoAvatar::paint(painter, QRectF(content.left(), content.center().y() - 12, 24, 24),
-                               info.symbol, true);
+        StockLogoAvatar::paintStock(painter, QRectF(content.left(), content.center().y() - 12, 24, 24),
+                                    info.symbol, true);
         const double textLeft = content.left() + 34;
         const double textRight = content.right() - 20;
         painter.setFont(notchBannerFont(9, QFont::Bold));

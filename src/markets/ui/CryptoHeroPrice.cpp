@@ -77,9 +77,10 @@ void CryptoHeroPrice::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setOpacity(m_inputs.opacity);
     const QRectF priceRect(0, 0, width(), kPriceLine);
     QColor priceColor = displayedPriceColor();
-    painter.setOpacity(displayedPriceOpacity());
+    painter.setOpacity(m_inputs.opacity * displayedPriceOpacity());
     painter.setPen(priceColor);
     // The widest price of the list fixes the size, so ticking prices keep one size.
     QFont priceFont = DetailGlyphs::font(kPriceSize, QFont::Medium);
@@ -87,7 +88,7 @@ void CryptoHeroPrice::paintEvent(QPaintEvent*)
     if (widest > width() && widest > 0)
         priceFont.setPixelSize(std::max(1, qRound(kPriceSize * std::max(0.72, width() / widest))));
     DetailGlyphs::fittedText(painter, priceRect, displayedPrice(), priceFont, 1.0);
-    painter.setOpacity(1);
+    painter.setOpacity(m_inputs.opacity);
 
     const QRectF changeRect(0, kPriceLine + kSpacing, width(), kChangeLine);
     if (m_point) {

@@ -28,6 +28,7 @@ public:
         QColor scrubColor;
         std::function<QString(double)> formatPrice; // empty: heroPriceText in currencyCode
         bool isStale = false;
+        double opacity = 1; // of the whole readout (a stock's column with a stale price)
     };
 
     explicit CryptoHeroPrice(ChartScrubState& scrub, QWidget* parent = nullptr);

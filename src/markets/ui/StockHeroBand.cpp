@@ -13,6 +13,7 @@
 #include "markets/ui/StockLogoAvatar.h"
 #include "markets/ui/TimeRangeSelector.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 
 namespace lumrik {
@@ -23,6 +24,7 @@ constexpr double kAvatarSize = 40;
 constexpr double kHeaderHeight = HeroBandRules::kColumnHeight - HeroBandRules::kChartHeight - 4;
 constexpr int kStatusRedrawMilliseconds = 60'000;
 constexpr double kChartAfterOpening = 0.45;
+constexpr double kColumnHoverSeconds = 0.18;
 
 } // namespace
 
@@ -39,18 +41,20 @@ StockHeroBand::StockHeroBand(StockQuoteStore& store, CryptoViewModel& viewModel,
           true, tr("Previous"), services.clock, services.scheduler, [this] { m_store.selectAdjacent(-1); },
           this)),
       m_next(new CoinStepButton(
-          false, tr("Next"), services.clock, services.scheduler, [this] { m_store.selectAdjacent(1); }, this))
+          false, tr("Next"), services.clock, services.scheduler, [this] { m_store.selectAdjacent(1); },
+          this)),
+      m_columnHover(services.clock, services.scheduler, 0, [this] { applyColumnHover(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_chart->setAccessibleName(tr("Price chart"));
-    m_column->onHover = [this](bool hovering) {
-        m_hovering = hovering;
-        m_selector->setVisible(hovering);
-        m_column->update();
-    };
+    m_column->onHover = [this](bool hovering) { setColumnHover(hovering); };
     m_column->onPaint = [this](QPainter& painter) { paintColumn(painter); };
     m_selector->setOnSelect([this](TimeRange range) { m_store.chooseRange(range); });
+    m_selectorFade = new QGraphicsOpacityEffect(m_selector);
+    m_selectorFade->setOpacity(0);
+    m_selector->setGraphicsEffect(m_selectorFade);
     m_selector->hide();
+    connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
     m_loading->hide();
     m_offline->hide();
     m_statusTimer.setInterval(kStatusRedrawMilliseconds);
@@ -108,7 +112,8 @@ void StockHeroBand::refresh()
     price.formatPrice = [currency](double value) {
         return StockFormatting::price(value, currency, QLocale());
     };
-    price.isStale = m_stale;
+    // A stale price dims the whole column: logo, price and change.
+    price.opacity = m_stale ? 0.5 : 1.0;
     m_price->setInputs(std::move(price));
     m_price->setAccessibleName(QStringList{StockCatalog::shared().name(symbol), m_price->inputs().priceText,
                                            accessibilityPercentChange(m_change, 2)}
@@ -237,9 +242,31 @@ void StockHeroBand::paintEvent(QPaintEvent*)
     const QRectF column = chartColumnRect();
     const double side = HeroBandRules::widths(width()).side;
     const double centre = column.left() - HeroBandRules::kSpacing - side / 2;
-    StockLogoAvatar::paint(painter,
-                           QRectF(centre - kAvatarSize / 2, column.top() + 3, kAvatarSize, kAvatarSize),
-                           m_quote.symbol, true);
+    StockLogoAvatar::paintStock(painter,
+                                QRectF(centre - kAvatarSize / 2, column.top() + 3, kAvatarSize, kAvatarSize),
+                                m_quote.symbol, true);
+}
+
+void StockHeroBand::setColumnHover(bool hovering)
+{
+    m_hovering = hovering;
+    // The range buttons take clicks only while the pointer is on the column.
+    m_selector->setAttribute(Qt::WA_TransparentForMouseEvents, !hovering);
+    const double target = hovering ? 1 : 0;
+    if (m_services.reduceMotion)
+        m_columnHover.jumpTo(target);
+    else
+        m_columnHover.animateTo(target, kColumnHoverSeconds, easeOutTiming(kColumnHoverSeconds));
+    applyColumnHover();
+}
+
+void StockHeroBand::applyColumnHover()
+{
+    // The header fades out under the panel (range buttons and the day's figures) fading in, and back.
+    const double panel = m_columnHover.value();
+    m_selectorFade->setOpacity(panel);
+    m_selector->setVisible(m_hovering || panel > 0);
+    m_column->update();
 }
 
 void StockHeroBand::paintColumn(QPainter& painter)
@@ -248,14 +275,18 @@ void StockHeroBand::paintColumn(QPainter& painter)
         return;
     const QLocale locale;
     const double width = m_column->width();
+    const double panel = m_columnHover.value();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (m_hovering) {
+    if (panel > 0) {
+        painter.setOpacity(panel);
         painter.setPen(QColor::fromRgbF(1, 1, 1, 0.45f));
         DetailGlyphs::fittedText(painter, QRectF(0, TimeRangeSelector::kHeight + 4, width, 12),
                                  StockBand::figures(m_quote, locale).join(QStringLiteral("  ")),
                                  DetailGlyphs::font(9, QFont::Medium), 0.8);
-        return;
     }
+    if (panel >= 1)
+        return;
+    painter.setOpacity(1 - panel);
     const auto info = StockCatalog::shared().info(m_quote.symbol);
     QFont nameFont = DetailGlyphs::font(13, QFont::DemiBold);
     nameFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);

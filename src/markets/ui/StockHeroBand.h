@@ -5,6 +5,7 @@
 #include "markets/HeroBandRules.h"
 #include "markets/StockRecords.h"
 #include "markets/ui/CryptoHeroBand.h"
+#include "markets/ui/DetailMotion.h"
 #include "platform/Observation.h"
 
 #include <QPointer>
@@ -14,6 +15,8 @@
 
 #include <optional>
 #include <vector>
+
+class QGraphicsOpacityEffect;
 
 namespace lumrik {
 
@@ -54,6 +57,8 @@ public:
     QString fetchIdentity() const { return m_fetchIdentity; }
     bool isStatusTimerRunning() const { return m_statusTimer.isActive(); }
     bool isHoveringColumn() const { return m_hovering; }
+    // How far the hover panel has faded in over the header (0 to 1, 0.18 s ease-out each way).
+    double columnHoverFraction() const { return m_columnHover.value(); }
     CryptoHeroChart* chart() const { return m_chart; }
     CryptoHeroPrice* price() const { return m_price; }
     TimeRangeSelector* rangeSelector() const { return m_selector; }
@@ -74,6 +79,8 @@ private:
     void updateFetch();
     void stopFetch();
     void paintColumn(QPainter& painter);
+    void setColumnHover(bool hovering);
+    void applyColumnHover();
 
     StockQuoteStore& m_store;
     CryptoViewModel& m_viewModel;
@@ -89,6 +96,7 @@ private:
     ChartLoadingIndicator* m_loading;
     ChartNotice* m_offline;
     TimeRangeSelector* m_selector;
+    QGraphicsOpacityEffect* m_selectorFade;
     CoinStepButton* m_previous;
     CoinStepButton* m_next;
     QTimer m_statusTimer;
@@ -99,6 +107,7 @@ private:
     QString m_replayKey;
     bool m_stale = false;
     bool m_hovering = false;
+    Fader m_columnHover;
     TimeRange m_range = TimeRange::OneDay;
     ChartTaskHandle m_fetch;
     QString m_fetchIdentity;

@@ -55,4 +55,19 @@ void paint(QPainter& painter, const QRectF& rect, const QString& symbol, bool is
     painter.restore();
 }
 
+void paintRelay(QPainter& painter, const QRectF& rect, LogoKind kind, const QString& id,
+                const QString& symbol, bool isSelected, StockLogoStore& store)
+{
+    const std::optional<QImage> logo = store.image(kind, id);
+    if (!logo)
+        store.load(kind, id);
+    paint(painter, rect, symbol, isSelected, logo.value_or(QImage()), logo && store.isFullBleed(kind, id));
+}
+
+void paintStock(QPainter& painter, const QRectF& rect, const QString& symbol, bool isSelected,
+                StockLogoStore& store)
+{
+    paintRelay(painter, rect, LogoKind::Stock, symbol, symbol, isSelected, store);
+}
+
 } // namespace lumrik::StockLogoAvatar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "markets/StockLogoStore.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -16,6 +18,13 @@ namespace StockLogoAvatar {
 QString monogram(const QString& symbol, double size);
 void paint(QPainter& painter, const QRectF& rect, const QString& symbol, bool isSelected,
            const QImage& logo = {}, bool fullBleed = false);
+// The relay logo of a kind and id from the store when it holds one (asking it to load the logo otherwise:
+// its loaded signal tells views to repaint), else the monogram of symbol.
+void paintRelay(QPainter& painter, const QRectF& rect, LogoKind kind, const QString& id,
+                const QString& symbol, bool isSelected, StockLogoStore& store = StockLogoStore::shared());
+// A stock's logo: paintRelay of kind stock, with the symbol as id.
+void paintStock(QPainter& painter, const QRectF& rect, const QString& symbol, bool isSelected,
+                StockLogoStore& store = StockLogoStore::shared());
 } // namespace StockLogoAvatar
 
 } // namespace lumrik

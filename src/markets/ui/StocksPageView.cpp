@@ -44,6 +44,7 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Stocks"));
     m_band->hide();
+    connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
     m_observer.follow([this] {
         const auto quote = m_store.selectedQuote();
         const auto items = m_store.alertPrices();
@@ -110,6 +111,9 @@ void StocksPageView::hideEvent(QHideEvent* event)
     if (m_composer)
         m_composer->close();
     m_link.disappear();
+    // Logos still on their way are no longer wanted; they load again when the page shows.
+    for (const QString& symbol : m_settings.trackedStockSymbols.get())
+        StockLogoStore::shared().cancel(LogoKind::Stock, symbol);
     QWidget::hideEvent(event);
 }
 
@@ -265,8 +269,8 @@ void StocksPageView::paintStrip(QPainter& painter)
         QPainterPath pill;
         pill.addRoundedRect(chip, chip.height() / 2, chip.height() / 2);
         painter.fillPath(pill, white(selected ? 0.16 : 0.06));
-        StockLogoAvatar::paint(painter, QRectF(chip.left() + 4, chip.top() + 4, 18, 18), items[i].symbol,
-                               selected);
+        StockLogoAvatar::paintStock(painter, QRectF(chip.left() + 4, chip.top() + 4, 18, 18), items[i].symbol,
+                                    selected);
         painter.setPen(white(selected ? 1 : 0.6));
         painter.drawText(chip.adjusted(24, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, items[i].symbol);
     }

@@ -34,12 +34,12 @@ public:
         std::weak_ptr<Call> weak = call;
         call->timer = m_scheduler.schedule(reply.delay, [weak, reply] { answer(weak, reply.result); });
         return [this, weak, text = task.text] {
-            auto call = weak.lock();
-            if (!call || !call->done || std::exchange(call->cancelling, true))
+            const auto running = weak.lock();
+            if (!running || !running->done || std::exchange(running->cancelling, true))
                 return;
             cancelled.append(text);
-            m_scheduler.cancel(call->timer);
-            call->timer = m_scheduler.schedule(0, [weak] {
+            m_scheduler.cancel(running->timer);
+            running->timer = m_scheduler.schedule(0, [weak] {
                 answer(weak,
                        IntelligenceError{IntelligenceError::Kind::Cancelled, QStringLiteral("cancelled")});
             });

@@ -17,7 +17,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libfuzzer-14-dev libclang-rt-14-dev clang-16 libclang-rt-16-dev
-    python3-dbusmock gnome-keyring libsecret-tools locales mpv mpv-mpris sox pulseaudio pulseaudio-utils
+    tzdata python3-dbusmock gnome-keyring libsecret-tools locales mpv mpv-mpris sox pulseaudio pulseaudio-utils
     xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox xcompmgr xterm xclip xsel khal
     dunst pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
 )

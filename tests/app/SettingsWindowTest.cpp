@@ -3,6 +3,7 @@
 #include "app/DockPresence.h"
 #include "app/SettingsRouter.h"
 #include "app/ui/MainMenu.h"
+#include "markets/ui/AlertsSettingsContent.h"
 #include "markets/ui/WatchlistSettingsGroup.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
@@ -220,6 +221,8 @@ TEST(SettingsWindow, ProgramPagesAndSidebar)
     EXPECT_NE(view.detail()->page()->findChild<WatchlistSettingsGroup*>(), nullptr);
     EXPECT_EQ(view.sidebar()->highlight(), QRectF(view.sidebar()->item(SettingsSection::Crypto)->geometry()));
     view.select(SettingsSection::Alerts);
+    EXPECT_NE(qobject_cast<AlertsSettingsContent*>(view.detail()->page()), nullptr);
+    view.select(SettingsSection::Extras);
     EXPECT_EQ(view.detail()->page()->objectName(), QStringLiteral("pendingPage"))
         << "a page still to come names itself";
 }

@@ -23,10 +23,15 @@ event() { # uid title start end [extra]
     printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Lumrik//e2e//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\nSUMMARY:%s\r\nDTSTART:%s\r\nDTEND:%s\r\n%sEND:VEVENT\r\nEND:VCALENDAR\r\n' \
         "$1" "$2" "$3" "$4" "${5:-}" >"$calendars/work/$1.ics"
 }
-# Today's events stay today: the fixture is laid from the start of the current hour, at most until 22:30.
-base=$(date -u +%Y-%m-%dT%H:00:00)
-[ "$(date -u +%H)" -gt 19 ] && base=$(date -u +%Y-%m-%dT19:00:00)
-at() { date -u -d "$base UTC + $1 minutes" +%Y%m%dT%H%M%SZ; }
+# The journey runs in a fixed-offset zone where it is now the nine o'clock hour, so that today's events lie
+# ahead whatever the time of day: the fixture is laid from the start of that hour, until about 12:20.
+east=$(((9 - 10#$(date -u +%H) + 24) % 24))
+[ "$east" -gt 12 ] && east=$((east - 24))
+if [ "$east" -gt 0 ]; then export TZ=Etc/GMT-$east; elif [ "$east" -lt 0 ]; then export TZ=Etc/GMT+$((-east)); else export TZ=Etc/GMT; fi
+base=$(date +%Y-%m-%dT%H:00:00)
+base_epoch=$(date -d "$base" +%s)
+at() { date -u -d "@$((base_epoch + $1 * 60))" +%Y%m%dT%H%M%SZ; }
+day_after() { date -d "@$((base_epoch + $1 * 86400))" +%Y-%m-%d; }
 event sync 'Design sync' "$(at 60)" "$(at 90)" $'LOCATION:https://acme.zoom.us/j/123456789\r\n'
 event review '<b>Review</b> & plan' "$(at 120)" "$(at 150)"
 event retro 'Retro' "$(at 170)" "$(at 200)"
@@ -89,7 +94,7 @@ xdotool click --repeat 3 --delay 40 7
 wait_for grep -q 'Calendar page shows' "$log" || fail_with_shot "wheel button 7 did not step a day"
 sleep 0.5
 [ "$(lines 'Calendar page shows')" -eq 1 ] || fail_with_shot "a burst of wheel clicks stepped more than one day"
-tomorrow=$(date -u -d "$base UTC + 1 day" +%Y-%m-%d)
+tomorrow=$(day_after 1)
 grep -q "Calendar page shows \"$tomorrow\"" "$log" || fail_with_shot "button 7 did not go to the next day"
 xdotool click 6
 wait_for sh -c "[ \$(grep -c 'Calendar page shows' '$log') -eq 2 ]" || fail_with_shot "wheel button 6 did not step back"
@@ -101,7 +106,7 @@ next_week_y=$((py + 6 + 17))
 xdotool mousemove "$next_week_x" "$next_week_y" click 1
 sleep 0.5
 xdotool mousemove "$next_week_x" "$next_week_y" click 1
-two_weeks=$(date -u -d "$base UTC + 14 days" +%Y-%m-%d)
+two_weeks=$(day_after 14)
 wait_for grep -q "Calendar page shows \"$two_weeks\"" "$log" || fail_with_shot "the next-week chevron did not step two weeks"
 sleep 1
 xdotool mousemove "$mid_x" "$((day_y + 50))" click 1

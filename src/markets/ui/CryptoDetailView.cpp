@@ -93,20 +93,7 @@ void CryptoDetailView::openAlertComposer()
             const auto price = PriceAlertCenter::shared().currentPrice(alert);
             return price ? std::optional<double>(price->price) : std::nullopt;
         }};
-    m_composer = new PriceAlertComposer(
-        m_crypto, currency, services,
-        [this] {
-            // Not from inside the composer's own click.
-            if (m_composer)
-                m_composer->deleteLater();
-            m_band->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        },
-        this);
-    m_band->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    m_composer->setGeometry(rect());
-    m_composer->show();
-    m_composer->raise();
-    m_composer->open();
+    m_composer = PriceAlertComposer::openOver(this, m_band, m_crypto, currency, services);
     QPointer<PriceAlertComposer> composer = m_composer;
     AlertNotifier::shared().authorizationStatus([composer](AlertNotifier::Authorization status) {
         if (composer)

@@ -14,9 +14,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace lumrik {
 
@@ -203,6 +206,30 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     refreshChips();
     refreshForm();
     m_alertsObserver.follow([this] { refreshAlerts(); });
+}
+
+PriceAlertComposer* PriceAlertComposer::openOver(QWidget* host, QWidget* covered, CryptoPrice crypto,
+                                                 QString currencyCode, Services services)
+{
+    auto self = std::make_shared<QPointer<PriceAlertComposer>>();
+    QPointer<QWidget> band = covered;
+    auto* composer = new PriceAlertComposer(
+        std::move(crypto), std::move(currencyCode), std::move(services),
+        [self, band] {
+            // Not from inside the composer's own click.
+            if (*self)
+                (*self)->deleteLater();
+            if (band)
+                band->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        },
+        host);
+    *self = composer;
+    covered->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    composer->setGeometry(host->rect());
+    composer->show();
+    composer->raise();
+    composer->open();
+    return composer;
 }
 
 PriceAlertComposer::~PriceAlertComposer()

@@ -74,20 +74,7 @@ void StocksPageView::openAlertComposer()
         return;
     const CryptoPrice price = StockQuoteStore::alertPrice(*quote);
     PriceAlertComposer::Services services{PriceAlertStore::stocks(), m_settings, m_clock, {}};
-    m_composer = new PriceAlertComposer(
-        price, quote->currency, services,
-        [this] {
-            // Not from inside the composer's own click.
-            if (m_composer)
-                m_composer->deleteLater();
-            m_band->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        },
-        this);
-    m_band->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    m_composer->setGeometry(rect());
-    m_composer->show();
-    m_composer->raise();
-    m_composer->open();
+    m_composer = PriceAlertComposer::openOver(this, m_band, price, quote->currency, services);
 }
 
 void StocksPageView::modelChanged()

@@ -1,5 +1,7 @@
 #include "platform/linux/X11ClipboardMonitor.h"
 
+#include "platform/linux/XcbConnection.h"
+
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -25,10 +27,7 @@ namespace {
 
 using EventPtr = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
 
-template <class T> std::unique_ptr<T, decltype(&std::free)> owned(T* reply)
-{
-    return {reply, &std::free};
-}
+using xcb::owned;
 
 // The window class names of a window (instance and class, as WM_CLASS holds them), joined by a blank.
 QString windowClass(xcb_connection_t* c, xcb_window_t window)
@@ -85,12 +84,9 @@ struct X11ClipboardMonitor::Worker {
         auto version = owned(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
         if (!version)
             return false;
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < screenNumber && it.rem; ++i)
-            xcb_screen_next(&it);
-        if (!it.rem)
+        root = xcb::rootOfScreen(c, screenNumber);
+        if (root == XCB_WINDOW_NONE)
             return false;
-        root = it.data->root;
         window = xcb_generate_id(c);
         const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,

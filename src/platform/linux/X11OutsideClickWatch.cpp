@@ -1,5 +1,7 @@
 #include "platform/linux/X11OutsideClickWatch.h"
 
+#include "platform/linux/XcbConnection.h"
+
 #include "platform/Log.h"
 
 #include <QGuiApplication>
@@ -18,10 +20,7 @@ namespace lumrik {
 
 namespace {
 
-template <class T> std::unique_ptr<T, decltype(&std::free)> owned(T* reply)
-{
-    return {reply, &std::free};
-}
+using xcb::owned;
 
 constexpr uint32_t kLeftButton = 1;
 constexpr uint32_t kRightButton = 3;
@@ -52,12 +51,9 @@ struct X11OutsideClickWatch::Worker {
             owned(xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 0), nullptr));
         if (!version || version->major_version < 2)
             return false;
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < screenNumber && it.rem; ++i)
-            xcb_screen_next(&it);
-        if (!it.rem)
+        root = xcb::rootOfScreen(c, screenNumber);
+        if (root == XCB_WINDOW_NONE)
             return false;
-        root = it.data->root;
         struct {
             xcb_input_event_mask_t head;
             uint32_t mask;

@@ -74,8 +74,10 @@ sleep 0.5
 shot typed
 twelve=$(result_for 12.5)
 /usr/bin/python3 - "$one" "$twelve" "$(cat "$(dirname "$0")/../fixtures/wire/currency-api-usd.json")" <<'PY' ||
-import json, sys
-one, twelve = (float(s.replace(",", "")) for s in sys.argv[1:3])
+import json, locale, sys
+# The amounts are written in the program's locale, which is this script's too.
+locale.setlocale(locale.LC_NUMERIC, "")
+one, twelve = (locale.atof(s) for s in sys.argv[1:3])
 assert one > 0 and abs(twelve / one - 12.5) < 0.01 * 12.5, (one, twelve)
 eur = json.loads(sys.argv[3])["usd"]["eur"]
 # One euro in bitcoin at the served rate: a bitcoin price in dollars of a plausible size.

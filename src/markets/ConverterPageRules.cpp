@@ -133,4 +133,21 @@ ConverterViewModel::PickingSlot ConverterPageRules::searchSlot(const ConverterVi
                                                               : ConverterViewModel::PickingSlot::From;
 }
 
+QPainterPath ConverterPageRules::swapArrows(double halfLength)
+{
+    const double head = halfLength / 2;
+    QPainterPath arrows;
+    arrows.moveTo(-halfLength, -2.5);
+    arrows.lineTo(halfLength, -2.5);
+    arrows.moveTo(halfLength - head, -2.5 - head);
+    arrows.lineTo(halfLength, -2.5);
+    arrows.lineTo(halfLength - head, -2.5 + head);
+    arrows.moveTo(halfLength, 2.5);
+    arrows.lineTo(-halfLength, 2.5);
+    arrows.moveTo(-halfLength + head, 2.5 - head);
+    arrows.lineTo(-halfLength, 2.5);
+    arrows.lineTo(-halfLength + head, 2.5 + head);
+    return arrows;
+}
+
 } // namespace lumrik

@@ -3,6 +3,7 @@
 #include "markets/ConverterViewModel.h"
 
 #include <QDateTime>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -23,6 +24,10 @@ struct ConverterPageRules {
     static constexpr double kCarouselHeight = 48;
     // How long after the amount field takes the focus a request to open the picker is ignored.
     static constexpr double kPickerSuppression = 0.2;
+
+    // The swap mark: two opposed arrows 2.5 points above and below the origin, each halfLength to either
+    // side of it, their heads half as deep.
+    static QPainterPath swapArrows(double halfLength);
 
     struct Layout {
         QRectF content;

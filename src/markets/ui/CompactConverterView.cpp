@@ -1,5 +1,6 @@
 #include "markets/ui/CompactConverterView.h"
 
+#include "markets/ConverterPageRules.h"
 #include "notch/ui/NotchSymbol.h"
 
 #include <QPainter>
@@ -81,17 +82,7 @@ void CompactConverterView::paintEvent(QPaintEvent*)
         const QRectF right(bounds.width() - wing, 0, wing, bounds.height());
         painter.save();
         painter.translate(left.center());
-        QPainterPath arrows;
-        arrows.moveTo(-5, -2.5);
-        arrows.lineTo(5, -2.5);
-        arrows.moveTo(2.5, -5);
-        arrows.lineTo(5, -2.5);
-        arrows.lineTo(2.5, 0);
-        arrows.moveTo(5, 2.5);
-        arrows.lineTo(-5, 2.5);
-        arrows.moveTo(-2.5, 0);
-        arrows.lineTo(-5, 2.5);
-        arrows.lineTo(-2.5, 5);
+        const QPainterPath arrows = ConverterPageRules::swapArrows(5);
         painter.setPen(QPen(white(0.8), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(arrows);
         painter.restore();

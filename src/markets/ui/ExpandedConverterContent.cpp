@@ -439,17 +439,7 @@ void ExpandedConverterContent::paintSwap(QPainter& painter, const QRectF& bounds
     painter.save();
     painter.translate(bounds.center());
     painter.rotate(m_model.swapRotation());
-    QPainterPath arrows;
-    arrows.moveTo(-6, -2.5);
-    arrows.lineTo(6, -2.5);
-    arrows.moveTo(3, -5.5);
-    arrows.lineTo(6, -2.5);
-    arrows.lineTo(3, 0.5);
-    arrows.moveTo(6, 2.5);
-    arrows.lineTo(-6, 2.5);
-    arrows.moveTo(-3, -0.5);
-    arrows.lineTo(-6, 2.5);
-    arrows.lineTo(-3, 5.5);
+    const QPainterPath arrows = ConverterPageRules::swapArrows(6);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(arrows);

@@ -28,7 +28,7 @@ print(base64.b64decode(v["@data"]).decode() if isinstance(v, dict) else json.dum
 serve_wire_samples YAHOO_CHART YAHOO_SEARCH
 trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
 start_openbox
-start_desktop -fg white -bg white -geometry 1920x1070+0+0
+xsetroot -solid "#808080"
 start_terminal 'stocks user' 'sleep 600'
 "$binary" >"$log" 2>&1 &
 pid=$!
@@ -72,5 +72,4 @@ shot saved
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
-kill "$desktop" 2>/dev/null || true
 echo "stocks alert journey passed"

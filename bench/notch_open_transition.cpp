@@ -17,6 +17,8 @@
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
+#include "FrameTiming.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QElapsedTimer>
@@ -27,8 +29,6 @@
 
 #include <algorithm>
 #include <vector>
-
-#include <sched.h>
 
 using namespace lumrik;
 
@@ -114,14 +114,6 @@ void runFrame(Notch& notch)
     }
 }
 
-double percentile(const std::vector<double>& sorted, double fraction)
-{
-    if (sorted.empty())
-        return 0;
-    return sorted[std::min(sorted.size() - 1,
-                           static_cast<size_t>(static_cast<double>(sorted.size()) * fraction))];
-}
-
 void BM_NotchOpenTransition(benchmark::State& state)
 {
     Notch notch;
@@ -151,15 +143,9 @@ void BM_NotchOpenTransition(benchmark::State& state)
             runFrame(notch);
         state.ResumeTiming();
     }
-    std::vector<double> sorted = frameMs;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["frame_median_ms"] = percentile(sorted, 0.5);
-    state.counters["frame_p95_ms"] = percentile(sorted, 0.95);
-    state.counters["frame_p99_ms"] = percentile(sorted, 0.99);
-    state.counters["frame_max_ms"] = sorted.empty() ? 0 : sorted.back();
-    state.counters["frames"] = static_cast<double>(frameMs.size());
     state.counters["paints_per_frame"] =
         frameMs.empty() ? 0 : static_cast<double>(paints) / static_cast<double>(frameMs.size());
+    reportFrameTimes(state, std::move(frameMs));
 }
 BENCHMARK(BM_NotchOpenTransition)->Unit(benchmark::kMillisecond);
 
@@ -206,11 +192,7 @@ void saveRenders(const QString& folder)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // One core, the one it starts on: the frame times are what one core gives.
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(std::max(sched_getcpu(), 0), &one);
-    sched_setaffinity(0, sizeof(one), &one);
+    runOnOneCore();
     QApplication app(argc, argv);
     if (const QString folder = qEnvironmentVariable("LUMRIK_BENCH_RENDER_DIR"); !folder.isEmpty()) {
         saveRenders(folder);

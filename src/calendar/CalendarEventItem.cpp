@@ -6,9 +6,14 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QTimeZone>
+
+#include <unicode/udat.h>
+#include <unicode/udateintervalformat.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace lumrik {
 
@@ -68,6 +73,63 @@ int compareTitles(const QString& a, const QString& b)
     return j < b.size() ? -1 : 0;
 }
 
+// The locale's short time (the page shows no seconds, whatever Qt's own form of a locale holds) and its
+// hour-and-minute interval, both through ICU in the system's time zone.
+QString icuText(const UChar* text, int32_t length)
+{
+    return QString(reinterpret_cast<const QChar*>(text), length);
+}
+
+QByteArray icuLocaleName(const QLocale& locale)
+{
+    return locale.name().toLatin1();
+}
+
+QString zoneId()
+{
+    return QString::fromLatin1(QTimeZone::systemTimeZoneId());
+}
+
+std::optional<QString> icuShortTime(const QDateTime& time, const QLocale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray name = icuLocaleName(locale);
+    const QString zone = zoneId();
+    std::unique_ptr<UDateFormat, decltype(&udat_close)> format(
+        udat_open(UDAT_SHORT, UDAT_NONE, name.constData(), reinterpret_cast<const UChar*>(zone.utf16()),
+                  static_cast<int32_t>(zone.size()), nullptr, -1, &status),
+        &udat_close);
+    if (U_FAILURE(status) || !format)
+        return std::nullopt;
+    UChar buffer[64];
+    const int32_t length = udat_format(format.get(), static_cast<UDate>(time.toMSecsSinceEpoch()), buffer,
+                                       std::size(buffer), nullptr, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return icuText(buffer, length);
+}
+
+std::optional<QString> icuTimeInterval(const QDateTime& from, const QDateTime& to, const QLocale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray name = icuLocaleName(locale);
+    const QString zone = zoneId();
+    static const UChar skeleton[] = {u'j', u'm'}; // the locale's hour cycle, with minutes
+    std::unique_ptr<UDateIntervalFormat, decltype(&udtitvfmt_close)> format(
+        udtitvfmt_open(name.constData(), skeleton, 2, reinterpret_cast<const UChar*>(zone.utf16()),
+                       static_cast<int32_t>(zone.size()), &status),
+        &udtitvfmt_close);
+    if (U_FAILURE(status) || !format)
+        return std::nullopt;
+    UChar buffer[96];
+    const int32_t length = udtitvfmt_format(format.get(), static_cast<UDate>(from.toMSecsSinceEpoch()),
+                                            static_cast<UDate>(to.toMSecsSinceEpoch()), buffer,
+                                            std::size(buffer), nullptr, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return icuText(buffer, length);
+}
+
 QString trimmedBy(const QString& text, const QString& extra)
 {
     qsizetype from = 0;
@@ -103,12 +165,19 @@ QString CalendarEventItem::timeText(const QLocale& locale) const
 {
     if (isAllDay)
         return QCoreApplication::translate("CalendarEventItem", "All day");
-    const QString format = locale.timeFormat(QLocale::ShortFormat);
-    const QDateTime localStart = start.toLocalTime();
-    if (end > start)
-        return QStringLiteral("%1 – %2").arg(locale.toString(localStart.time(), format),
-                                             locale.toString(end.toLocalTime().time(), format));
-    return locale.toString(localStart.time(), format);
+    if (end > start) {
+        if (auto range = icuTimeInterval(start, end, locale))
+            return *range;
+        return QStringLiteral("%1 – %2").arg(shortTimeText(start, locale), shortTimeText(end, locale));
+    }
+    return shortTimeText(start, locale);
+}
+
+QString CalendarEventItem::shortTimeText(const QDateTime& time, const QLocale& locale)
+{
+    if (auto text = icuShortTime(time, locale))
+        return *text;
+    return locale.toString(time.toLocalTime().time(), QStringLiteral("HH:mm"));
 }
 
 QString CalendarEventItem::startsInText(const QDateTime& now) const

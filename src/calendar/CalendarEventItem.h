@@ -41,8 +41,11 @@ struct CalendarEventItem {
     // The calendar order: earlier start, then earlier end, then the title as file managers sort names
     // (case ignored, digit runs by value). Every event list of the calendar is sorted with it.
     static bool sortsBefore(const CalendarEventItem& a, const CalendarEventItem& b);
-    // "All day", the time range in the locale's short form, or the start alone when the event has no length.
+    // "All day", the time range in the locale's interval form (hours and minutes, shared parts such as the
+    // day period written once), or the start alone when the event has no length. Local time.
     QString timeText(const QLocale& locale) const;
+    // A time of day in the locale's short style, hours and minutes, local time.
+    static QString shortTimeText(const QDateTime& time, const QLocale& locale);
     // "Now" once the event has begun, else "in 5 min", "in 1 h", "in 1 h 5 min" (minutes rounded up).
     QString startsInText(const QDateTime& now) const;
 

@@ -459,6 +459,13 @@ void CalendarService::requestAccess()
 
 void CalendarService::openMeeting(const CalendarMeetingLink& link)
 {
+    const QString scheme = link.url.scheme().toLower();
+    if (!link.url.isValid() || link.url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCWarning(log::calendar) << "Not opening a meeting link that is not a web address:"
+                                 << log::escaped(scheme);
+        return;
+    }
     const auto app = CalendarMeetingLink::opensInApps(m_defaults) ? link.appURL() : std::nullopt;
     if (!app || !m_hasSchemeHandler) {
         m_openUrl(link.url);

@@ -99,7 +99,8 @@ public:
     // Posts the meeting reminders due at now, each stage of each occurrence once.
     void checkMeetingReminders(const QDateTime& now);
     // Opens a meeting in its application when one handles its app address and the setting allows, else in
-    // the default handler of its link.
+    // the default handler of its link. Only web links (http, https) are opened: a link of another scheme,
+    // which a calendar file may hold, is never handed to the desktop.
     void openMeeting(const CalendarMeetingLink& link);
 
     // The chosen calendar roots ("calendar.folders"); nothing when none was chosen.

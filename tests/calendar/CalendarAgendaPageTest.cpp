@@ -146,6 +146,38 @@ TEST_F(CalendarAgendaPageTest, TodayShowsTheMeetingCardOverTheListAndTheSlot)
     EXPECT_FALSE(agenda().isSliding());
 }
 
+// A row's video button opens the row's meeting and leaves the focus alone; a link that is not a web
+// address shows the button but is never handed to the desktop; the rest of the row focuses the event.
+TEST_F(CalendarAgendaPageTest, ARowsJoinButtonOpensItsMeeting)
+{
+    QList<QUrl> opened;
+    service.setUrlOpener([&opened](const QUrl& url) { opened.append(url); });
+    defaults->set(QStringLiteral("calendar.openMeetingsInApps"), false);
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0), zoom);
+    writeEvent(QStringLiteral("Lunch"), at(2, 12, 30), at(2, 13, 0),
+               QStringLiteral("URL:zoommtg://zoom.us/join?confno=7\r\n"));
+    showPage();
+    const auto day = agenda().day();
+    ASSERT_EQ(day.listEvents.size(), 2u);
+    const QRectF review = agenda().rowJoinRect(day, 0);
+    const QRectF lunch = agenda().rowJoinRect(day, 1);
+    ASSERT_FALSE(review.isNull());
+    ASSERT_FALSE(lunch.isNull());
+    EXPECT_EQ(review.size(), QSizeF(20, 22));
+    EXPECT_GT(brightness(review.adjusted(4, 5, -4, -5)), 10) << "the video symbol is drawn";
+
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, review.center().toPoint());
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://acme.zoom.us/j/42"))});
+    EXPECT_FALSE(agenda().day().focused);
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, lunch.center().toPoint());
+    EXPECT_EQ(opened.size(), 1);
+
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, agenda().rowRect(day, 0).center().toPoint());
+    ASSERT_TRUE(agenda().day().focused);
+    EXPECT_EQ(agenda().day().focused->title, QStringLiteral("Review"));
+}
+
 TEST_F(CalendarAgendaPageTest, KeysWalkTheFocusAndAnnounceIt)
 {
     writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30));

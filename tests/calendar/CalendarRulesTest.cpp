@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 namespace lumrik {
 namespace {
 
@@ -177,6 +179,44 @@ TEST(CalendarEventItemTest, StartsInText)
     for (const auto& c : cases)
         EXPECT_EQ(e.startsInText(c.now), QString::fromLatin1(c.text))
             << c.now.toString(Qt::ISODate).toStdString();
+}
+
+// The time line of a row or card: the user's locale for display, hours and minutes only (never seconds,
+// not even in the C locale), a shared day period written once, and the event's times in local time.
+TEST(CalendarEventItemTest, TimeTextInTheUsersLocale)
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const auto morning = event(QStringLiteral("M"), at(3, 2, 9), at(3, 2, 10, 30));
+    const auto acrossNoon = event(QStringLiteral("N"), at(3, 2, 11, 15), at(3, 2, 13, 5, 40));
+    const auto point = event(QStringLiteral("P"), at(3, 2, 14, 5, 59), at(3, 2, 14, 5, 59));
+    auto allDay = morning;
+    allDay.isAllDay = true;
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto plain = [](QString text) {
+        // ICU puts thin and narrow no-break spaces around the dash and before the day period.
+        return text.replace(QChar(0x2009), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+    };
+    const struct {
+        const CalendarEventItem& event;
+        QLocale locale;
+        const char* text;
+    } cases[] = {
+        {morning, us, "9:00 – 10:30 AM"}, {acrossNoon, us, "11:15 AM – 1:05 PM"}, {point, us, "2:05 PM"},
+        {allDay, us, "All day"},          {morning, german, "09:00–10:30 Uhr"},   {point, german, "14:05"},
+        {point, QLocale::c(), "14:05"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plain(c.event.timeText(c.locale)), QString::fromUtf8(c.text))
+            << c.locale.name().toStdString() << " " << c.event.title.toStdString();
+    EXPECT_EQ(CalendarEventItem::shortTimeText(at(3, 2, 23, 59, 59), german), QStringLiteral("23:59"));
+    if (oldTz.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
 }
 
 TEST(CalendarDaysTest, DaysFollowTheCalendar)

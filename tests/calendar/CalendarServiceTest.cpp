@@ -123,6 +123,30 @@ TEST_F(CalendarServiceTest, RemindsSoonThenStartingOnceEach)
     EXPECT_EQ(opened.back(), QUrl(QStringLiteral("https://acme.zoom.us/j/42")));
 }
 
+// Links come from calendar files: only web addresses reach the desktop's opener.
+TEST_F(CalendarServiceTest, OpensOnlyWebMeetingLinks)
+{
+    defaults->set(QStringLiteral("calendar.openMeetingsInApps"), false);
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://acme.zoom.us/j/42", true},
+        {"http://meet.google.com/abc-defg-hij", true},
+        {"zoommtg://zoom.us/join?confno=7", false},
+        {"msteams:/l/meetup-join/1", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https:///j/1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        opened.clear();
+        service.openMeeting({CalendarMeetingLink::Provider::Zoom, QUrl(QString::fromLatin1(c.url))});
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0);
+    }
+}
+
 TEST_F(CalendarServiceTest, ADismissedReminderStopsBothStages)
 {
     const QDateTime start = clock.now().addSecs(200);

@@ -45,6 +45,28 @@ wait_for()
 active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
 terminal_active() { [ "$(active)" = "$terminal" ]; }
 
+# Serves the market services' wire samples on 127.0.0.1 (wire_server.py) and points the named providers at
+# them: serve_wire_samples PROVIDER... (COINBASE, YAHOO_CHART, ...). The server's process is $server; the
+# paths it was asked for are listed in $work/requests.
+serve_wire_samples()
+{
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/wire_server.py" "$work/port" "$work/requests" &
+    server=$!
+    wait_for test -s "$work/port" || { kill "$server"; fail "the wire sample server did not start"; }
+    local provider
+    for provider in "$@"; do
+        export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+    done
+}
+
+# Starts the window manager (openbox) and waits until it runs; its process is $wm.
+start_openbox()
+{
+    openbox >"$work/openbox.log" 2>&1 &
+    wm=$!
+    wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+}
+
 # Starts an xterm titled $1 at the bottom left, running the shell command $2, and clicks into it as a user
 # would until the window manager gives it the keyboard (a click before the window is mapped goes nowhere).
 # Its window is $terminal (0x…), its process $terminal_pid.

@@ -3,7 +3,8 @@
 # 127.0.0.1 and dunst is the desktop's notification server. With an alert on BTC below its served price,
 #  1. the first price list starts the crossing and the second source confirms it: a banner drops out of
 #     the notch and dunst shows one notification ("BTC rose above $30,000.00");
-#  2. the notification's default action (what a click does) opens the notch on BTC's page;
+#  2. the notification's default action (what a click does) opens the notch on BTC's page (its bell is
+#     drawn for BTC);
 #  3. the fired one-time alert is stored switched off.
 # Screenshots are saved in price_alert/ beside where ctest runs it.
 set -euo pipefail
@@ -22,16 +23,8 @@ alert='[{"id":"6F1D2C3B-4A59-4E68-9C7B-8A9D0E1F2A3B","coinId":"BTC","symbol":"BT
 printf '{\n  "onboardingCompleted": true,\n  "separateCryptoAndStocks": true,\n  "priceAlerts": {"@data": "%s"}\n}\n' \
     "$(printf '%s' "$alert" | base64 -w0)" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
-server=$!
-wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in COINBASE KRAKEN DEXSCREENER; do
-    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
-done
-
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+serve_wire_samples COINBASE KRAKEN DEXSCREENER
+start_openbox
 xsetroot -solid '#808080'
 dunst >"$work/dunst.log" 2>&1 &
 dunst_pid=$!
@@ -62,8 +55,12 @@ shot notification
 [ "$(dunstctl count displayed)" -eq 1 ] || fail_with_shot "more than one notification"
 
 # 2. Its default action opens the notch on BTC.
+before=$(wc -l <"$log")
 dunstctl action 0
 wait_for -t 20 dark_at 960 150 || fail_with_shot "the notification's action did not open the notch"
+# The page it opened on is BTC's: its alert bell is drawn for BTC.
+bell_drawn() { tail -n +"$((before + 1))" "$log" | grep -q 'Alert bell of BTC at'; }
+wait_for -t 20 bell_drawn || fail_with_shot "the notch did not open on BTC's page"
 shot opened
 
 # 3. Stored switched off.

@@ -1,5 +1,10 @@
 // The settings window's price alerts page: the status line of each stored alert and the new-alert form.
+#include "MarketTestSupport.h"
+
 #include "markets/AlertListStatus.h"
+#include "markets/CoinbaseProvider.h"
+#include "markets/MarketDataRouter.h"
+#include "markets/MarketListingCache.h"
 #include "markets/PriceAlertStore.h"
 #include "markets/ui/AlertsSettingsContent.h"
 #include "platform/Clock.h"
@@ -11,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -122,7 +128,7 @@ protected:
     std::unique_ptr<AlertsSettingsContent> page()
     {
         return std::make_unique<AlertsSettingsContent>(AlertsSettingsContent::Services{
-            store, settings, clock, nullptr, [](std::function<void(bool)> done) { done(false); }});
+            store, settings, clock, nullptr, [](std::function<void(bool)> done) { done(false); }, {}});
     }
     test::TempDefaults defaults;
     SettingsManager settings{*defaults};
@@ -186,6 +192,77 @@ TEST_F(AlertsPageTest, AFullStoreSaysSoAndKeepsTheTypedPrice)
     EXPECT_EQ(content->formMessage(), QStringLiteral("You can keep up to 50 alerts."));
     EXPECT_EQ(content->priceText(), QStringLiteral("5"));
     EXPECT_EQ(store.alerts().size(), size_t(PriceAlertStore::kMaxAlerts));
+}
+
+Task<MarketResult<QList<CryptoPrice>>> counted(Task<MarketResult<QList<CryptoPrice>>> prices, int& answered)
+{
+    MarketResult<QList<CryptoPrice>> answer = co_await prices;
+    ++answered;
+    co_return answer;
+}
+
+// The page fetches the price of a coin the alert centre does not follow: once each time it is shown,
+// again when the coin changes, never while hidden; a failed fetch leaves the form without a price.
+TEST_F(AlertsPageTest, FetchesItsOwnPriceWhileShown)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString products = QStringLiteral("/api/v3/brokerage/market/products");
+    test::FixtureServer server;
+    server.on(products,
+              test::FixtureServer::json(test::wireSample(QStringLiteral("coinbase-products.json"))));
+    ManualScheduler scheduler{clock};
+    QtMarketHTTPClient client{scheduler};
+    QTemporaryDir dir;
+    MarketListingCache cache{dir.path()};
+    FixedFXRateSource fx;
+    MarketDataRouter::Providers providers;
+    providers.push_back(std::make_unique<CoinbaseProvider>(client, cache, clock, server.origin()));
+    MarketDataPolicy policy = MarketDataPolicy::defaults();
+    policy.providerOrder = {MarketProviderID::coinbase()};
+    MarketDataRouter router(
+        policy, std::move(providers), fx, clock, [] { return 0.0; }, nullptr);
+    QStringList asked;
+    int answered = 0;
+    AlertsSettingsContent content(AlertsSettingsContent::Services{
+        store, settings, clock, nullptr, nullptr, [&](QStringList coins, QString currency) {
+            asked.append(coins.join(QLatin1Char(',')) + QLatin1Char(' ') + currency);
+            return counted(router.prices(std::move(coins), std::move(currency)), answered);
+        }});
+    content.resize(600, 700);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked.isEmpty()) << "nothing is fetched before the page is shown";
+
+    content.show();
+    ASSERT_TRUE(test::waitUntil([&] { return content.selectedCoinPrice().has_value(); }));
+    EXPECT_DOUBLE_EQ(*content.selectedCoinPrice(), 68925.98);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("BTC USD")});
+    EXPECT_EQ(content.priceField()->placeholderText(), QStringLiteral("$68,926"));
+    content.setPriceText(QStringLiteral("60000"));
+    content.addAlert();
+    EXPECT_EQ(content.formMessage(), QStringLiteral("BTC is already above that price."))
+        << "the fetched price takes part in the side check";
+
+    // Another coin: its own fetch; the sample lists no ETH, so the form has no price for it.
+    content.setCoin(QStringLiteral("ETH"));
+    EXPECT_EQ(content.selectedCoinPrice(), std::nullopt);
+    ASSERT_TRUE(test::waitUntil([&] { return answered == 2; }));
+    EXPECT_EQ(asked.last(), QStringLiteral("ETH USD"));
+    EXPECT_EQ(content.selectedCoinPrice(), std::nullopt);
+    EXPECT_EQ(content.priceField()->placeholderText(), QStringLiteral("0"));
+
+    content.hide();
+    content.setCoin(QStringLiteral("BTC"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked.size(), 2) << "no fetch while hidden";
+    content.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked.size(), 3) << "one fetch per showing";
+    content.hide();
+    content.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked.size(), 4);
+    ASSERT_TRUE(test::waitUntil([&] { return answered == 4; }));
+    EXPECT_DOUBLE_EQ(content.selectedCoinPrice().value_or(0), 68925.98);
 }
 
 TEST(AlertListStatusTest, AlreadyPastTheTarget)

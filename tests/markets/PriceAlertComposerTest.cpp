@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -225,6 +226,60 @@ TEST_F(ComposerTest, EscapeClosesWithoutSaving)
     QTest::keyClick(card->field(), Qt::Key_Escape);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(store.alerts().empty());
+}
+
+// The pills spring between segments, "Set alert" and the message fade over 0.18 s, all on the notch's
+// frames; once still, nothing stays scheduled. With reduced motion every change shows at once.
+TEST_F(ComposerTest, MovesOnTheNotchFramesAndRestsWhenStill)
+{
+    QLocale::setDefault(QLocale::c());
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "motion");
+        ManualClock frameClock;
+        ManualScheduler frames{frameClock};
+        PriceAlertComposer card(
+            coin(), QStringLiteral("usd"),
+            PriceAlertComposer::Services{store, settings, clock, {}, &frameClock, &frames, reduceMotion},
+            [] {});
+        card.resize(520, 200);
+        card.show();
+        card.open();
+        EXPECT_EQ(frames.pendingCount(), 0) << "an opened card is still";
+        EXPECT_EQ(card.directionPill(), 0);
+        EXPECT_EQ(card.setButtonValidity(), 1);
+        EXPECT_EQ(card.messageOpacity(), 0);
+
+        QTest::mouseClick(card.findChild<QPushButton*>(QStringLiteral("below")), Qt::LeftButton);
+        card.setRepeats(true);
+        card.field()->setText(QStringLiteral("100")); // not below the price: invalid, with a message
+        auto* message = card.findChild<QLabel*>(QStringLiteral("validationMessage"));
+        EXPECT_TRUE(message->isVisible());
+        if (reduceMotion) {
+            EXPECT_EQ(frames.pendingCount(), 0);
+        } else {
+            frames.advance(0.09);
+            EXPECT_GT(card.directionPill(), 0.3);
+            EXPECT_LT(card.directionPill(), 1);
+            EXPECT_GT(card.repeatPill(), 0.3);
+            EXPECT_GT(card.setButtonValidity(), 0);
+            EXPECT_LT(card.setButtonValidity(), 1);
+            EXPECT_GT(card.messageOpacity(), 0);
+            EXPECT_LT(card.messageOpacity(), 1);
+            frames.advance(2);
+        }
+        EXPECT_EQ(card.directionPill(), 1);
+        EXPECT_EQ(card.repeatPill(), 1);
+        EXPECT_EQ(card.setButtonValidity(), 0);
+        EXPECT_EQ(card.messageOpacity(), 1);
+        EXPECT_EQ(frames.pendingCount(), 0) << "nothing scheduled once still";
+
+        card.field()->setText(QStringLiteral("90"));
+        EXPECT_EQ(message->isVisible(), !reduceMotion) << "the message fades before it leaves";
+        frames.advance(0.2);
+        EXPECT_FALSE(message->isVisible());
+        EXPECT_EQ(card.setButtonValidity(), 1);
+        EXPECT_EQ(frames.pendingCount(), 0);
+    }
 }
 
 TEST_F(ComposerTest, BellCountsActiveAlertsOfItsCoinInItsStore)

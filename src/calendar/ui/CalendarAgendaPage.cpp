@@ -51,10 +51,15 @@ QStringList idsOf(const std::vector<CalendarEventItem>& events)
     return ids;
 }
 
+// A row's join button: 20 by 22 points, 5 points from the trailing edge.
+QRectF joinButtonIn(const QRectF& row)
+{
+    return {row.right() - 5 - 20, row.center().y() - 11, 20, 22};
+}
+
 QString shortTime(const QDateTime& time)
 {
-    const QLocale locale;
-    return locale.toString(time.toLocalTime().time(), locale.timeFormat(QLocale::ShortFormat));
+    return CalendarEventItem::shortTimeText(time, QLocale());
 }
 
 } // namespace
@@ -296,6 +301,17 @@ QRectF CalendarAgendaPage::rowRect(const Day& day, int row) const
     const QRectF list = listRect(day);
     return {list.left(), list.top() + row * CalendarListLayout::kRowHeight - listOffset(), list.width(),
             CalendarListLayout::kRowHeight};
+}
+
+QRectF CalendarAgendaPage::rowJoinRect(const Day& day, int row) const
+{
+    const auto rows = entries(day);
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return {};
+    const auto& entry = rows[static_cast<std::size_t>(row)];
+    if (entry.kind != CalendarListLayout::Entry::Kind::Event || !entry.event.meetingLink)
+        return {};
+    return joinButtonIn(rowRect(day, row));
 }
 
 QRectF CalendarAgendaPage::slotRect(const Day& day) const
@@ -687,9 +703,17 @@ void CalendarAgendaPage::mouseReleaseEvent(QMouseEvent* event)
         const auto rows = entries(current);
         const int row =
             static_cast<int>((point.y() - list.top() + listOffset()) / CalendarListLayout::kRowHeight);
-        if (row >= 0 && row < static_cast<int>(rows.size()) &&
-            rows[static_cast<std::size_t>(row)].kind == CalendarListLayout::Entry::Kind::Event)
-            toggleFocus(rows[static_cast<std::size_t>(row)].event.id);
+        if (row < 0 || row >= static_cast<int>(rows.size()) ||
+            rows[static_cast<std::size_t>(row)].kind != CalendarListLayout::Entry::Kind::Event)
+            return;
+        const CalendarEventItem& clicked = rows[static_cast<std::size_t>(row)].event;
+        if (clicked.meetingLink &&
+            joinButtonIn(QRectF(0, 0, list.width(), CalendarListLayout::kRowHeight))
+                .contains(point.x() - list.left(), CalendarListLayout::kRowHeight / 2)) {
+            m_services.calendar.openMeeting(*clicked.meetingLink);
+            return;
+        }
+        toggleFocus(clicked.id);
         return;
     }
     if (slotRect(current).contains(point) && current.newEventStart)
@@ -1021,14 +1045,17 @@ void CalendarAgendaPage::paintList(QPainter& painter, const Day& day,
             const QString time = event.isAllDay ? event.timeText(QLocale()) : shortTime(event.start);
             const QFont timeFont = typeface(11, QFont::Medium);
             const double timeWidth = textWidth(time, timeFont);
-            const double right = row.right() - 8 - (event.meetingLink ? 22 : 0);
+            const double right = event.meetingLink ? joinButtonIn(row).left() - 3 : row.right() - 11;
             drawText(list, QRectF(right - timeWidth, row.top(), timeWidth, row.height()), time, timeFont,
                      white(0.5));
             const bool live = event.start <= day.now && day.now < event.end;
             drawText(list, QRectF(left + 14, row.top(), right - timeWidth - 8 - left - 14, row.height()),
                      event.title, typeface(12.5, QFont::Medium), white(live || selected ? 1.0 : 0.85));
-            if (event.meetingLink)
-                drawGlyph(list, QRectF(row.right() - 24, row.top() + 2, 18, 18), Glyph::Video, white(0.7));
+            if (event.meetingLink) {
+                const QRectF join = joinButtonIn(row);
+                drawGlyph(list, QRectF(join.center().x() - 8, join.center().y() - 8, 16, 16), Glyph::Video,
+                          white(0.6));
+            }
         }
         if (scrolling) {
             const auto fades = CalendarListLayout::fades(contentHeight, rect.height(), offset);

@@ -105,6 +105,8 @@ public:
     QRectF rowRect(const Day& day, int row) const;
     QRectF slotRect(const Day& day) const;
     QRectF joinRect(const Day& day) const;
+    // The join button of a list row whose event has a meeting link; empty otherwise.
+    QRectF rowJoinRect(const Day& day, int row) const;
     QRectF cardCloseRect(const Day& day) const;
 
 protected:

@@ -204,7 +204,7 @@ void AlertsSettingsContent::setPriceText(const QString& text)
     m_add->setEnabled(PriceAlertDraft::parseTargetPrice(m_priceText).has_value() && !m_coin.isEmpty());
 }
 
-std::optional<double> AlertsSettingsContent::selectedCoinPrice() const
+std::optional<double> AlertsSettingsContent::centrePrice() const
 {
     if (!m_services.center)
         return std::nullopt;
@@ -216,6 +216,62 @@ std::optional<double> AlertsSettingsContent::selectedCoinPrice() const
     if (entry == latest.constEnd())
         return std::nullopt;
     return entry->price;
+}
+
+std::optional<double> AlertsSettingsContent::selectedCoinPrice() const
+{
+    if (const auto price = centrePrice())
+        return price;
+    if (m_quote && m_quote->coinId == m_coin &&
+        m_quote->quoteCurrency.toUpper() == m_services.settings.cryptoCurrency().toUpper())
+        return m_quote->price;
+    return std::nullopt;
+}
+
+QString AlertsSettingsContent::quoteKey() const
+{
+    return m_coin + QLatin1Char('-') + m_services.settings.cryptoCurrency().toUpper();
+}
+
+void AlertsSettingsContent::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    loadQuote();
+}
+
+void AlertsSettingsContent::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_quoteFetch.reset();
+    m_quoteKey.clear();
+}
+
+void AlertsSettingsContent::loadQuote()
+{
+    m_quoteQueued = false;
+    if (!isVisible())
+        return;
+    m_quoteKey = quoteKey();
+    m_quoteFetch.reset();
+    if (!m_services.fetchPrices || centrePrice())
+        return;
+    auto fetch = std::make_shared<int>();
+    m_quoteFetch = fetch;
+    const QString coin = m_coin;
+    const QString currency = m_services.settings.cryptoCurrency().toUpper();
+    Task<MarketResult<QList<CryptoPrice>>> task = m_services.fetchPrices({coin}, currency);
+    const std::weak_ptr<int> wanted = fetch;
+    task.setCancellation([wanted] { return wanted.expired(); });
+    QPointer<AlertsSettingsContent> self = this;
+    startTask<MarketResult<QList<CryptoPrice>>>(
+        std::move(task), [self, wanted, coin](MarketResult<QList<CryptoPrice>> answer) {
+            if (!self || wanted.expired() || !answer || answer->isEmpty())
+                return;
+            if (answer->first().coinId != coin)
+                return;
+            self->m_quote = answer->first();
+            self->refreshForm();
+        });
 }
 
 void AlertsSettingsContent::addAlert()
@@ -245,6 +301,15 @@ void AlertsSettingsContent::addAlert()
 
 void AlertsSettingsContent::refreshForm()
 {
+    if (isVisible() && quoteKey() != m_quoteKey) {
+        // Another coin or display currency: fetch its price after this turn, outside any observation.
+        m_quoteKey = quoteKey();
+        m_quoteFetch.reset();
+        if (!m_quoteQueued) {
+            m_quoteQueued = true;
+            QMetaObject::invokeMethod(this, &AlertsSettingsContent::loadQuote, Qt::QueuedConnection);
+        }
+    }
     const QString display = m_services.settings.cryptoCurrency().toUpper();
     const std::optional<double> price = selectedCoinPrice();
     m_currencyLabel->setText(display);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "markets/CryptoPrice.h"
+#include "markets/MarketDataError.h"
 #include "markets/PriceAlert.h"
+#include "markets/Task.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
@@ -36,6 +39,8 @@ public:
         PriceAlertCenter* center = nullptr; // latest prices and rates; none in some tests
         // Answers whether a notification service runs (asynchronously).
         std::function<void(std::function<void(bool)>)> notificationsAvailable;
+        // Prices of coins in a currency (the market data router's `prices`); none: the page fetches nothing.
+        std::function<Task<MarketResult<QList<CryptoPrice>>>(QStringList, QString)> fetchPrices;
     };
 
     explicit AlertsSettingsContent(Services services, QWidget* parent = nullptr);
@@ -53,7 +58,7 @@ public:
     const QString& coin() const { return m_coin; }
     QString priceText() const { return m_priceText; }
     std::optional<QString> formMessage() const { return m_formMessage; }
-    // The price of the form's coin in the display currency, when the alert centre has one.
+    // The price of the form's coin in the display currency: the alert centre's, else the page's own fetch.
     std::optional<double> selectedCoinPrice() const;
     QPushButton* addButton() const { return m_add; }
     SettingsTextField* priceField() const { return m_field; }
@@ -62,7 +67,15 @@ public:
     // The rows of "Your alerts".
     QList<SettingsRow*> alertRows() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    std::optional<double> centrePrice() const;
+    QString quoteKey() const;
+    // Fetches the form coin's price once when the centre has none; a newer fetch or hiding drops the answer.
+    void loadQuote();
     void refreshForm();
     void refreshList();
     SettingsRow* alertRow(const PriceAlert& alert, QWidget* parent);
@@ -73,6 +86,10 @@ private:
     RepeatChoice m_repeat = RepeatChoice::once();
     QString m_priceText;
     std::optional<QString> m_formMessage;
+    std::optional<CryptoPrice> m_quote;
+    QString m_quoteKey;                // coin and currency of the last fetch started while shown
+    std::shared_ptr<int> m_quoteFetch; // the running fetch wants its answer while this lives
+    bool m_quoteQueued = false;
 
     SettingsMenuPicker* m_coinPicker = nullptr;
     SettingsRow* m_targetRow = nullptr;

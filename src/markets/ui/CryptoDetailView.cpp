@@ -24,7 +24,7 @@ CryptoDetailView::CryptoDetailView(const CryptoPrice& crypto, CryptoViewModel& v
     : QWidget(parent), m_crypto(crypto), m_viewModel(viewModel), m_isHoveringList(std::move(isHoveringList)),
       m_band(new CryptoHeroBand(
           crypto, viewModel, m_scrub, services, [this](int by) { step(by); }, this)),
-      m_clock(services.clock)
+      m_clock(services.clock), m_motion(services)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     connect(m_band, &CryptoHeroBand::alertRequested, this, [this] { openAlertComposer(); });
@@ -89,10 +89,16 @@ void CryptoDetailView::openAlertComposer()
     const QString currency =
         m_crypto.quoteCurrency.isEmpty() ? settings.cryptoCurrency() : m_crypto.quoteCurrency;
     PriceAlertComposer::Services services{
-        PriceAlertStore::shared(), settings, m_clock, [](const PriceAlert& alert) -> std::optional<double> {
+        PriceAlertStore::shared(),
+        settings,
+        m_clock,
+        [](const PriceAlert& alert) -> std::optional<double> {
             const auto price = PriceAlertCenter::shared().currentPrice(alert);
             return price ? std::optional<double>(price->price) : std::nullopt;
-        }};
+        },
+        &m_motion.clock,
+        &m_motion.scheduler,
+        m_motion.reduceMotion};
     m_composer = PriceAlertComposer::openOver(this, m_band, m_crypto, currency, services);
     QPointer<PriceAlertComposer> composer = m_composer;
     AlertNotifier::shared().authorizationStatus([composer](AlertNotifier::Authorization status) {

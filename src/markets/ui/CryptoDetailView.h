@@ -59,6 +59,7 @@ private:
     CryptoHeroBand* m_band;
     CryptoWatchlistHost* m_watchlist = nullptr;
     const Clock& m_clock;
+    CryptoHeroBand::Services m_motion; // the frames the alert composer moves on
     QPointer<PriceAlertComposer> m_composer;
 };
 

@@ -3,6 +3,8 @@
 #include "markets/CoinCatalog.h"
 #include "markets/PriceAlertDraft.h"
 #include "markets/PriceAlertStore.h"
+#include "markets/ui/DetailMotion.h"
+#include "notch/NotchAnimation.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
@@ -19,7 +21,10 @@
 #include <QRadialGradient>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace lumrik {
 
@@ -27,10 +32,106 @@ namespace {
 
 constexpr double kRadius = 20;
 
+constexpr double kQuickFade = 0.18;
+
+// The selection pill is drawn by the capsule under the segments, so it can slide between them.
 const QString kSegmentStyle = QStringLiteral(
     "QPushButton { color: rgba(255,255,255,150); background: transparent; border: none; border-radius: %1px; "
     "padding: 0 %2px; min-height: %3px; max-height: %3px; }"
-    "QPushButton:checked { color: white; background: rgba(255,255,255,51); }");
+    "QPushButton:checked { color: white; }");
+
+void fillCapsule(QPainter& painter, const QRectF& bounds, const QColor& color)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
+}
+
+// Segments on a capsule; the pill under the selected one sits at a position between the first segment (0)
+// and the last.
+class SegmentCapsule final : public QWidget {
+public:
+    SegmentCapsule(std::initializer_list<QWidget*> segments, QWidget* parent)
+        : QWidget(parent), m_segments(segments)
+    {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->setSpacing(2);
+        for (QWidget* w : m_segments)
+            layout->addWidget(w);
+    }
+
+    void setPosition(double position)
+    {
+        m_position = position;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        fillCapsule(painter, QRectF(rect()), QColor(255, 255, 255, 20));
+        if (m_segments.empty())
+            return;
+        const double last = static_cast<double>(m_segments.size() - 1);
+        const double at = std::clamp(m_position, 0.0, last);
+        const auto from = static_cast<size_t>(std::floor(at));
+        const size_t to = std::min(from + 1, m_segments.size() - 1);
+        const double t = at - static_cast<double>(from);
+        const QRectF a = m_segments[from]->geometry();
+        const QRectF b = m_segments[to]->geometry();
+        // A spring may overshoot past either end: the pill then moves on by the same distance.
+        const double over = m_position - at;
+        const double step =
+            m_segments.size() > 1 ? m_segments[1]->geometry().left() - m_segments[0]->geometry().left() : 0;
+        QRectF pill(a.left() + (b.left() - a.left()) * t + over * step, a.top(),
+                    a.width() + (b.width() - a.width()) * t, a.height());
+        fillCapsule(painter, pill, QColor(255, 255, 255, 51));
+    }
+
+private:
+    std::vector<QWidget*> m_segments;
+    double m_position = 0;
+};
+
+QColor mixed(const QColor& from, const QColor& to, double t)
+{
+    const auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    return QColor::fromRgbF(static_cast<float>(mix(from.redF(), to.redF())),
+                            static_cast<float>(mix(from.greenF(), to.greenF())),
+                            static_cast<float>(mix(from.blueF(), to.blueF())),
+                            static_cast<float>(mix(from.alphaF(), to.alphaF())));
+}
+
+// "Set alert": black on white while the target is valid, faint otherwise, blended by validity (0 to 1).
+class SetAlertButton final : public QPushButton {
+public:
+    SetAlertButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+    void setValidity(double validity)
+    {
+        m_validity = std::clamp(validity, 0.0, 1.0);
+        update();
+    }
+    QSize sizeHint() const override { return QSize(fontMetrics().horizontalAdvance(text()) + 28, 36); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds = QRectF(rect());
+        fillCapsule(painter, bounds, mixed(QColor::fromRgbF(1, 1, 1, 0.12f), Qt::white, m_validity));
+        painter.setPen(mixed(QColor::fromRgbF(1, 1, 1, 0.5f), Qt::black, m_validity));
+        painter.setFont(font());
+        painter.drawText(bounds, Qt::AlignCenter, text());
+    }
+
+private:
+    double m_validity = 0;
+};
 
 QPushButton* segment(const QString& text, int height, int padding, qreal points, QWidget* parent)
 {
@@ -41,20 +142,6 @@ QPushButton* segment(const QString& text, int height, int padding, qreal points,
     button->setFont(notchBannerFont(points, QFont::DemiBold));
     button->setStyleSheet(kSegmentStyle.arg(height / 2).arg(padding).arg(height));
     return button;
-}
-
-QWidget* capsule(std::initializer_list<QWidget*> segments, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("capsule"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#capsule { background: rgba(255,255,255,20); border-radius: 12px; }"));
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-    for (QWidget* w : segments)
-        layout->addWidget(w);
-    return box;
 }
 
 QLabel* text(const QString& value, qreal points, QFont::Weight weight, double opacity, QWidget* parent)
@@ -118,7 +205,8 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     m_repeat->setToolTip(tr("Notify every time the price crosses the target, at most once an hour"));
     connect(m_once, &QPushButton::clicked, this, [this] { setRepeats(false); });
     connect(m_repeat, &QPushButton::clicked, this, [this] { setRepeats(true); });
-    header->addWidget(capsule({m_once, m_repeat}, this));
+    m_repeatCapsule = new SegmentCapsule({m_once, m_repeat}, this);
+    header->addWidget(m_repeatCapsule);
     auto* close = plainButton(QStringLiteral("\u2715"), tr("Close"), this);
     close->setFixedSize(24, 24);
     close->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,153); background: "
@@ -138,7 +226,8 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     m_below->setObjectName(QStringLiteral("below"));
     connect(m_above, &QPushButton::clicked, this, [this] { setDirection(PriceAlert::Direction::above); });
     connect(m_below, &QPushButton::clicked, this, [this] { setDirection(PriceAlert::Direction::below); });
-    input->addWidget(capsule({m_above, m_below}, this));
+    m_directionCapsule = new SegmentCapsule({m_above, m_below}, this);
+    input->addWidget(m_directionCapsule);
     auto* fieldBox = new QWidget(this);
     fieldBox->setObjectName(QStringLiteral("fieldBox"));
     fieldBox->setAttribute(Qt::WA_StyledBackground);
@@ -163,15 +252,12 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     fieldLayout->addWidget(text(m_currency, 11, QFont::Bold, 0.6, fieldBox));
     fieldBox->setFixedHeight(36);
     input->addWidget(fieldBox, 1);
-    m_set = new QPushButton(tr("Set alert"), this);
+    m_set = new SetAlertButton(tr("Set alert"), this);
     m_set->setObjectName(QStringLiteral("setAlert"));
     m_set->setFocusPolicy(Qt::NoFocus);
     m_set->setCursor(Qt::PointingHandCursor);
     m_set->setFont(notchBannerFont(12, QFont::DemiBold));
     m_set->setFixedHeight(36);
-    m_set->setStyleSheet(QStringLiteral(
-        "QPushButton { color: black; background: white; border: none; border-radius: 18px; padding: 0 14px; }"
-        "QPushButton:disabled { color: rgba(255,255,255,128); background: rgba(255,255,255,31); }"));
     connect(m_set, &QPushButton::clicked, this, [this] { saveAlert(); });
     input->addWidget(m_set);
     outer->addLayout(input);
@@ -185,7 +271,7 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     quick->addStretch(1);
     m_message = text({}, 11, QFont::Medium, 1, this);
     m_message->setObjectName(QStringLiteral("validationMessage"));
-    m_message->setStyleSheet(QStringLiteral("color: #ff9f0a;"));
+    m_message->setStyleSheet(QString());
     quick->addWidget(m_message);
     outer->addLayout(quick);
 
@@ -203,9 +289,68 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
     outer->addWidget(m_offNote);
     outer->addStretch(1);
 
+    m_repeatPill = makeFader(
+        0, [this] { static_cast<SegmentCapsule*>(m_repeatCapsule)->setPosition(m_repeatPill->value()); });
+    m_directionPill = makeFader(0, [this] {
+        static_cast<SegmentCapsule*>(m_directionCapsule)->setPosition(m_directionPill->value());
+    });
+    m_validity =
+        makeFader(0, [this] { static_cast<SetAlertButton*>(m_set)->setValidity(m_validity->value()); });
+    m_messageOpacity = makeFader(0, [this] {
+        QPalette palette = m_message->palette();
+        palette.setColor(
+            QPalette::WindowText,
+            QColor::fromRgbF(1.0f, 159 / 255.0f, 10 / 255.0f, static_cast<float>(m_messageOpacity->value())));
+        m_message->setPalette(palette);
+    });
     refreshChips();
     refreshForm();
+    settle();
     m_alertsObserver.follow([this] { refreshAlerts(); });
+}
+
+void PriceAlertComposer::settle()
+{
+    // The card shows up as it is: only what the user changes afterwards moves.
+    m_repeatPill->finish();
+    m_directionPill->finish();
+    m_validity->finish();
+    m_messageOpacity->finish();
+}
+
+bool PriceAlertComposer::moves() const
+{
+    return m_services.frameClock && m_services.frames && !m_services.reduceMotion;
+}
+
+std::unique_ptr<Fader> PriceAlertComposer::makeFader(double initial, std::function<void()> changed)
+{
+    // A card that does not move still keeps its values in faders; they only ever jump.
+    if (moves())
+        return std::make_unique<Fader>(*m_services.frameClock, *m_services.frames, initial,
+                                       std::move(changed));
+    return std::make_unique<Fader>(m_stillClock, m_stillScheduler, initial, std::move(changed));
+}
+
+void PriceAlertComposer::spring(Fader& fader, double target, double response, double dampingFraction)
+{
+    if (!moves()) {
+        fader.jumpTo(target);
+        return;
+    }
+    const NotchAnimation curve = NotchAnimation::spring(response, dampingFraction);
+    fader.animateTo(target, curve.settleTime(), [curve](double seconds) { return curve.progress(seconds); });
+}
+
+void PriceAlertComposer::easeOut(Fader& fader, double target, std::function<void()> finished)
+{
+    if (!moves()) {
+        fader.jumpTo(target);
+        if (finished)
+            finished();
+        return;
+    }
+    fader.animateTo(target, kQuickFade, easeOutTiming(kQuickFade), std::move(finished));
 }
 
 PriceAlertComposer* PriceAlertComposer::openOver(QWidget* host, QWidget* covered, CryptoPrice crypto,
@@ -242,6 +387,7 @@ void PriceAlertComposer::open()
     if (!m_didSeed) {
         m_didSeed = true;
         seedPrice(5);
+        settle();
     }
     if (!window())
         return;
@@ -365,10 +511,51 @@ void PriceAlertComposer::refreshForm()
     m_repeat->setChecked(m_repeats);
     m_above->setChecked(m_direction == PriceAlert::Direction::above);
     m_below->setChecked(m_direction == PriceAlert::Direction::below);
-    m_set->setEnabled(PriceAlertDraft::isTargetValid(m_field->text(), m_direction, m_crypto.price));
-    const std::optional<QString> message = validationMessage();
-    m_message->setText(message.value_or(QString()));
-    m_message->setVisible(message.has_value());
+    spring(*m_repeatPill, m_repeats ? 1 : 0, 0.25, 0.85);
+    spring(*m_directionPill, m_direction == PriceAlert::Direction::above ? 0 : 1, 0.25, 0.85);
+    const bool valid = PriceAlertDraft::isTargetValid(m_field->text(), m_direction, m_crypto.price);
+    m_set->setEnabled(valid);
+    easeOut(*m_validity, valid ? 1 : 0);
+    showMessage(validationMessage());
+}
+
+void PriceAlertComposer::showMessage(const std::optional<QString>& message)
+{
+    if (message) {
+        m_message->setText(*message);
+        m_message->setVisible(true);
+        easeOut(*m_messageOpacity, 1);
+        return;
+    }
+    if (m_message->isHidden())
+        return;
+    // The message fades out and then leaves its place, unless another one came meanwhile.
+    easeOut(*m_messageOpacity, 0, [this] {
+        if (!validationMessage()) {
+            m_message->setVisible(false);
+            m_message->clear();
+        }
+    });
+}
+
+double PriceAlertComposer::directionPill() const
+{
+    return m_directionPill->value();
+}
+
+double PriceAlertComposer::repeatPill() const
+{
+    return m_repeatPill->value();
+}
+
+double PriceAlertComposer::setButtonValidity() const
+{
+    return m_validity->value();
+}
+
+double PriceAlertComposer::messageOpacity() const
+{
+    return m_messageOpacity->value();
 }
 
 void PriceAlertComposer::refreshChips()

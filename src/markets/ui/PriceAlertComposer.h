@@ -2,11 +2,14 @@
 
 #include "markets/CryptoPrice.h"
 #include "markets/PriceAlert.h"
+#include "platform/Clock.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QHBoxLayout;
@@ -16,7 +19,7 @@ class QPushButton;
 
 namespace lumrik {
 
-class Clock;
+class Fader;
 class PriceAlertStore;
 class SettingsManager;
 
@@ -34,6 +37,11 @@ public:
         const Clock& clock;
         // The latest price of an alert's coin in the alert's currency, for re-arming; may be empty.
         std::function<std::optional<double>(const PriceAlert&)> currentPrice;
+        // The notch's frame clock and scheduler for the card's motion; without them, or with reduced
+        // motion, every change shows at once.
+        Clock* frameClock = nullptr;
+        Scheduler* frames = nullptr;
+        bool reduceMotion = false;
     };
 
     PriceAlertComposer(CryptoPrice crypto, QString currencyCode, Services services,
@@ -68,6 +76,12 @@ public:
     // One entry per stored alert of the coin, lowest target first: "<target>[ repeat][ fired]".
     QStringList alertChipTexts() const;
     bool showsNotificationsOff() const;
+    // Where the moving parts are now: the selection pills (0 on the first segment, 1 on the second), how
+    // valid "Set alert" looks (0 to 1) and the validation message's opacity.
+    double directionPill() const;
+    double repeatPill() const;
+    double setButtonValidity() const;
+    double messageOpacity() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,6 +92,13 @@ private:
     void refreshChips();
     void refreshAlerts();
     void releaseKeyboard();
+    bool moves() const;
+    void settle();
+    std::unique_ptr<Fader> makeFader(double initial, std::function<void()> changed);
+    // Moves fader to target along a spring of the given response and damping fraction.
+    void spring(Fader& fader, double target, double response, double dampingFraction);
+    void easeOut(Fader& fader, double target, std::function<void()> finished = {});
+    void showMessage(const std::optional<QString>& message);
 
     CryptoPrice m_crypto;
     QString m_currency;
@@ -92,6 +113,8 @@ private:
     QPushButton* m_repeat;
     QPushButton* m_above;
     QPushButton* m_below;
+    QWidget* m_repeatCapsule;
+    QWidget* m_directionCapsule;
     QLineEdit* m_field;
     QPushButton* m_set;
     QHBoxLayout* m_chips;
@@ -100,6 +123,12 @@ private:
     QHBoxLayout* m_alertChips;
     QWidget* m_offNote;
     QStringList m_alertTexts;
+    ManualClock m_stillClock;
+    ManualScheduler m_stillScheduler{m_stillClock};
+    std::unique_ptr<Fader> m_repeatPill;
+    std::unique_ptr<Fader> m_directionPill;
+    std::unique_ptr<Fader> m_validity;
+    std::unique_ptr<Fader> m_messageOpacity;
     Observer m_alertsObserver;
 };
 

@@ -39,7 +39,7 @@ StocksPageView::StocksPageView(StockQuoteStore& store, SettingsManager& settings
       m_band(new StockHeroBand(store, viewModel, m_scrub, services, this)),
       m_bell(new PriceAlertBellButton(
           PriceAlertStore::stocks(), QString(), [this] { openAlertComposer(); }, this)),
-      m_clock(services.clock)
+      m_clock(services.clock), m_motion(services)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Stocks"));
@@ -73,7 +73,9 @@ void StocksPageView::openAlertComposer()
     if (m_composer || !quote)
         return;
     const CryptoPrice price = StockQuoteStore::alertPrice(*quote);
-    PriceAlertComposer::Services services{PriceAlertStore::stocks(), m_settings, m_clock, {}};
+    PriceAlertComposer::Services services{
+        PriceAlertStore::stocks(), m_settings,           m_clock, {}, &m_motion.clock,
+        &m_motion.scheduler,       m_motion.reduceMotion};
     m_composer = PriceAlertComposer::openOver(this, m_band, price, quote->currency, services);
 }
 

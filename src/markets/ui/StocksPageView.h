@@ -75,6 +75,7 @@ private:
     PriceAlertBellButton* m_bell;
     QPointer<PriceAlertComposer> m_composer;
     const Clock& m_clock;
+    CryptoHeroBand::Services m_motion; // the frames the alert composer moves on
     bool m_hasQuote = false;
     QPoint m_loggedAddButton;
 };

@@ -1,6 +1,7 @@
 #include "settings/ui/pages/SettingsPages.h"
 
 #include "markets/AlertNotifier.h"
+#include "markets/MarketDataRouter.h"
 #include "markets/PriceAlertCenter.h"
 #include "markets/PriceAlertStore.h"
 #include "markets/ui/AlertsSettingsContent.h"
@@ -12,12 +13,18 @@ namespace lumrik {
 QWidget* SettingsPages::alerts(QWidget* parent)
 {
     AlertsSettingsContent::Services services{
-        PriceAlertStore::shared(), SettingsManager::shared(), SystemClock::shared(),
-        &PriceAlertCenter::shared(), [](std::function<void(bool)> done) {
+        PriceAlertStore::shared(),
+        SettingsManager::shared(),
+        SystemClock::shared(),
+        &PriceAlertCenter::shared(),
+        [](std::function<void(bool)> done) {
             AlertNotifier::shared().authorizationStatus(
                 [done = std::move(done)](AlertNotifier::Authorization a) {
                     done(a == AlertNotifier::Authorization::authorized);
                 });
+        },
+        [](QStringList coins, QString currency) {
+            return MarketDataRouter::shared().prices(std::move(coins), std::move(currency));
         }};
     return new AlertsSettingsContent(services, parent);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <sched.h>
+
+// Frame times of an animation benchmark, reported as counters: the median, 95th and 99th percentile, the
+// longest frame (all in milliseconds) and how many frames were timed.
+inline double framePercentile(const std::vector<double>& sorted, double fraction)
+{
+    if (sorted.empty())
+        return 0;
+    return sorted[std::min(sorted.size() - 1,
+                           static_cast<size_t>(static_cast<double>(sorted.size()) * fraction))];
+}
+
+inline void reportFrameTimes(benchmark::State& state, std::vector<double> frameMs)
+{
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["frame_median_ms"] = framePercentile(frameMs, 0.5);
+    state.counters["frame_p95_ms"] = framePercentile(frameMs, 0.95);
+    state.counters["frame_p99_ms"] = framePercentile(frameMs, 0.99);
+    state.counters["frame_max_ms"] = frameMs.empty() ? 0 : frameMs.back();
+    state.counters["frames"] = static_cast<double>(frameMs.size());
+}
+
+// Pins the program to one core, the one it starts on: the frame times are what one core gives.
+inline void runOnOneCore()
+{
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(std::max(sched_getcpu(), 0), &one);
+    sched_setaffinity(0, sizeof(one), &one);
+}

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Setting a stock alert from the stocks page, with Yahoo Finance served from the wire samples on
+# 127.0.0.1: Apple is followed and the user's terminal has the keyboard. Hovering opens the notch on the
+# stocks page with Apple's bell; a click on the bell opens the alert composer, whose field then takes the
+# keyboard; a typed target and Return store the alert under "stockAlerts" (never among the coin alerts),
+# the composer closes, the keyboard goes back to the terminal and the bell counts one active alert.
+# Screenshots are saved in stocks_alert/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/stocks_alert
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
+    '  "cryptoEnabled": false,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
+    '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
+stored() { # key
+    /usr/bin/python3 -c 'import base64, json, sys
+d = json.load(open(sys.argv[1]))
+v = d.get(sys.argv[2])
+print(base64.b64decode(v["@data"]).decode() if isinstance(v, dict) else json.dumps(v) if v is not None else "")' \
+        "$defaults" "$1" 2>/dev/null
+}
+
+serve_wire_samples YAHOO_CHART YAHOO_SEARCH
+trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+start_openbox
+xsetroot -solid "#808080"
+start_terminal 'stocks user' 'sleep 600'
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+
+# The stocks page opens with Apple's bell.
+xdotool mousemove 960 300
+xdotool mousemove --sync 1010 18
+bell_line() { grep -E 'Alert bell of stock:AAPL at' "$log" | tail -1; }
+wait_for -t 60 sh -c "grep -q 'Alert bell of stock:AAPL at' '$log'" ||
+    fail_with_shot "the stocks page showed no bell (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+sleep 0.8 # the notch finishes opening: for the screenshot and the bell's final place
+shot page
+terminal_active || fail_with_shot "opening the stocks page took the keyboard"
+read -r bx by <<<"$(bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p')"
+[ -n "${bx:-}" ] || fail "no bell position in: $(bell_line)"
+
+# The bell opens the composer, which takes the keyboard for its field.
+xdotool mousemove --sync "$bx" "$by" click 1
+notch_has_keyboard() { ! terminal_active; }
+wait_for notch_has_keyboard || fail_with_shot "the composer did not take the keyboard"
+sleep 0.5
+shot composer
+xdotool key ctrl+a
+xdotool type --delay 60 '9999'
+sleep 0.3
+shot composer-typed
+xdotool key Return
+wait_for sh -c "$(declare -f stored); defaults='$defaults'; stored stockAlerts | grep -q '\"targetPrice\":9999'" ||
+    fail_with_shot "the stock alert was not stored: $(stored stockAlerts)"
+alerts=$(stored stockAlerts)
+grep -q '"coinId":"stock:AAPL"' <<<"$alerts" || fail "stored for another symbol: $alerts"
+grep -q '"direction":"above"' <<<"$alerts" || fail "stored on the wrong side: $alerts"
+grep -q '"isActive":true' <<<"$alerts" || fail "stored switched off: $alerts"
+[ -z "$(stored priceAlerts | tr -d '[]')" ] || fail "the stock alert went among the coin alerts: $(stored priceAlerts)"
+wait_for terminal_active || fail_with_shot "the closed composer kept the keyboard"
+wait_for sh -c "grep -q 'Alert bell of stock:AAPL at.*(1 active)' '$log'" ||
+    fail_with_shot "the bell does not count the alert"
+sleep 0.4
+shot saved
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+echo "stocks alert journey passed"

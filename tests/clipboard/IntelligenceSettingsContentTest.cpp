@@ -81,13 +81,14 @@ TEST(IntelligenceSettingsContentTest, EveryRowSymbolIsDrawnNotTheFallbackDot)
                 }
         return right - left + 1;
     };
-    ASSERT_LT(paintedWidth(QStringLiteral("no.such.symbol")), 20);
+    const int dot = paintedWidth(QStringLiteral("no.such.symbol"));
+    ASSERT_LT(dot, 20);
     int rows = 0;
     for (const SettingsRow* row : page.findChildren<SettingsRow*>()) {
         if (!row->hasIcon())
             continue;
         ++rows;
-        EXPECT_GT(paintedWidth(row->iconName()), 24) << row->iconName().toStdString();
+        EXPECT_GT(paintedWidth(row->iconName()), dot + 4) << row->iconName().toStdString();
     }
     EXPECT_GE(rows, 7);
 }

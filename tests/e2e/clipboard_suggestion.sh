@@ -71,9 +71,18 @@ for y in range(40, min(f.rows, 400)):
         if r > 130 and g < 70 and b < 80:
             xs.append(x)
             ys.append(y)
-if len(xs) < 300:  # a capsule, not the banner's red symbol
+# The topmost band of rows with red in them: the Add button sits above the card's chips (the active chip
+# is red too).
+rows = sorted(set(ys))
+band = [rows[0]] if rows else []
+for y in rows[1:]:
+    if y != band[-1] + 1:
+        break
+    band.append(y)
+picked = [x for x, y in zip(xs, ys) if band and band[0] <= y <= band[-1]]
+if len(picked) < 300:  # a capsule, not the banner's red symbol
     sys.exit(1)
-print((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
+print((min(picked) + max(picked)) // 2, (band[0] + band[-1]) // 2)
 PY
 }
 

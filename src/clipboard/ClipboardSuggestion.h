@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardEventDraft.h"
 #include "clipboard/ClipboardTextAnalysis.h"
 
@@ -13,6 +14,9 @@ struct ClipboardSuggestion {
     std::optional<ClipboardTextAnalysis> analysis;
     std::optional<ClipboardEventDraft> eventDraft;
     bool canTranslate = false;
+    // What the last action gave (the card's result panel shows it) and the action running now.
+    std::optional<ClipboardActionResult> result;
+    std::optional<ClipboardAction> busyAction;
     bool operator==(const ClipboardSuggestion&) const = default;
 };
 

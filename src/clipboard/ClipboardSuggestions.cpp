@@ -69,10 +69,13 @@ void ClipboardSuggestions::settle(const ClipboardItem& item)
         return;
     }
     const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
+    m_settlingFingerprint = item.fingerprint;
     m_settleTask =
         ScheduledTask(*m_services.scheduler, m_services.scheduler->schedule(kSettleSeconds, [weak, item] {
-            if (const auto alive = weak.lock())
+            if (const auto alive = weak.lock()) {
+                (*alive)->m_settlingFingerprint.reset();
                 (*alive)->captured(item, {}, true);
+            }
         }));
 }
 
@@ -89,6 +92,7 @@ void ClipboardSuggestions::itemsChanged(const QList<ClipboardItem>& items)
     m_liveFingerprints = std::move(live);
     if (items.isEmpty()) {
         m_settleTask.cancel();
+        m_settlingFingerprint.reset();
         cancelPendingBanner();
     }
 }
@@ -126,7 +130,8 @@ QString findings(const ClipboardTextAnalysis& analysis)
 
 } // namespace
 
-void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<void()> done, bool offerBanner)
+void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<void()> done, bool offerBanner,
+                                    bool ignoreLiveness)
 {
     const size_t fingerprint = item.fingerprint;
     const auto finish = [this, &item, offerBanner, &done] {
@@ -134,7 +139,7 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
         if (done)
             done();
     };
-    if (m_liveFingerprints && !m_liveFingerprints->contains(fingerprint)) {
+    if (!ignoreLiveness && m_liveFingerprints && !m_liveFingerprints->contains(fingerprint)) {
         if (offerBanner)
             qCInfo(log::intelligence).noquote()
                 << QStringLiteral("Copy [%1] not looked at: no longer in the history")
@@ -142,8 +147,8 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
         return;
     }
     if (item.kind == ClipboardItem::Kind::Image || item.kind == ClipboardItem::Kind::Files) {
-        setSuggestion(fingerprint,
-                      ClipboardSuggestion{item.kind == ClipboardItem::Kind::Image, {}, {}, false});
+        storeReading(fingerprint,
+                     ClipboardSuggestion{item.kind == ClipboardItem::Kind::Image, {}, {}, false, {}, {}});
         finish();
         return;
     }
@@ -152,7 +157,7 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
         analysis.links = {item.url};
         if (const std::optional<QUrl> cleaned = ClipboardTextAnalysis::cleanedLink(item.url))
             analysis.tidied = cleaned->toString();
-        setSuggestion(fingerprint, ClipboardSuggestion{false, analysis, std::nullopt, false});
+        storeReading(fingerprint, ClipboardSuggestion{false, analysis, std::nullopt, false, {}, {}});
         finish();
         return;
     }
@@ -167,7 +172,8 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
     const QDateTime now = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTimeUtc();
     const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
     QThreadPool::globalInstance()->start([weak, item, text, languages, target, translationAllowed,
-                                          canTranslate, now, offerBanner, done = std::move(done)] {
+                                          canTranslate, now, offerBanner, ignoreLiveness,
+                                          done = std::move(done)] {
         ClipboardTextAnalysis analysis = ClipboardTextAnalysis::analyze(text, languages, target, now);
         std::optional<ClipboardEventDraft> draft = ClipboardEventDraft::make(text, analysis);
         const bool translatable = translationAllowed && target && analysis.isForeignLanguage &&
@@ -181,13 +187,14 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [weak, item, analysis = std::move(analysis), draft = std::move(draft), translatable, offerBanner,
-             missingLanguage, done] {
+             ignoreLiveness, missingLanguage, done] {
                 const auto alive = weak.lock();
                 if (!alive)
                     return;
                 ClipboardSuggestions& self = **alive;
                 const QString id = ClipboardItem::logID(item.fingerprint);
-                if (self.m_liveFingerprints && !self.m_liveFingerprints->contains(item.fingerprint)) {
+                if (!ignoreLiveness && self.m_liveFingerprints &&
+                    !self.m_liveFingerprints->contains(item.fingerprint)) {
                     qCInfo(log::intelligence).noquote()
                         << QStringLiteral("Copy [%1] not looked at: removed from the history meanwhile")
                                .arg(id);
@@ -197,8 +204,8 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
                     << QStringLiteral("Read [%1]: %2").arg(id, findings(analysis));
                 if (missingLanguage)
                     self.setMissingTranslationLanguage(missingLanguage);
-                self.setSuggestion(item.fingerprint,
-                                   ClipboardSuggestion{false, analysis, draft, translatable});
+                self.storeReading(item.fingerprint,
+                                  ClipboardSuggestion{false, analysis, draft, translatable, {}, {}});
                 self.stored(item, offerBanner);
                 if (done)
                     done();
@@ -219,8 +226,30 @@ void ClipboardSuggestions::setBannerServices(BannerServices services)
     m_services = std::move(services);
 }
 
-void ClipboardSuggestions::itemAppeared(const ClipboardItem&, bool)
-{}
+void ClipboardSuggestions::itemAppeared(const ClipboardItem& item, bool isSample)
+{
+    if (suggestion(item.fingerprint) || !m_services.isEnabled() ||
+        m_settlingFingerprint == item.fingerprint || !m_services.scheduler)
+        return;
+    // Read a moment after the card shows, so sweeping over the list reads only where the pointer rests.
+    // A sample of the tour is not in the history.
+    const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
+    m_focusTask = ScheduledTask(*m_services.scheduler,
+                                m_services.scheduler->schedule(kFocusSeconds, [weak, item, isSample] {
+                                    if (const auto alive = weak.lock())
+                                        (*alive)->captured(item, {}, false, isSample);
+                                }));
+}
+
+void ClipboardSuggestions::storeReading(size_t fingerprint, ClipboardSuggestion suggestion)
+{
+    // A new reading of an item keeps the result on show and the action running.
+    if (const ClipboardSuggestion* current = this->suggestion(fingerprint)) {
+        suggestion.result = current->result;
+        suggestion.busyAction = current->busyAction;
+    }
+    setSuggestion(fingerprint, std::move(suggestion));
+}
 
 void ClipboardSuggestions::setSuggestion(size_t fingerprint, ClipboardSuggestion suggestion)
 {
@@ -264,66 +293,223 @@ void ClipboardSuggestions::addOwnResult(size_t fingerprint)
         m_ownResultFingerprints.removeFirst();
 }
 
-void ClipboardSuggestions::copyResult(const QString& text)
+void ClipboardSuggestions::copyOwnText(const QString& text)
 {
     if (text.isEmpty() || !m_history)
         return;
     const QDateTime now = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTimeUtc();
+    // Recorded before the copy: the copy comes back through the capture hook at once.
     addOwnResult(ClipboardItem::forTextOrLink(text, now).fingerprint);
     m_history->copyText(text);
 }
 
-void ClipboardSuggestions::perform(const ClipboardItem& item, ClipboardAction action)
+std::optional<ClipboardAction> ClipboardSuggestions::actionOf(const ClipboardActionResult& result)
+{
+    using R = ClipboardActionResult;
+    if (std::holds_alternative<R::Translation>(result.value))
+        return ClipboardAction::Translate;
+    if (std::holds_alternative<R::Summary>(result.value))
+        return ClipboardAction::Summarize;
+    if (std::holds_alternative<R::RecognizedText>(result.value))
+        return ClipboardAction::TextFromImage;
+    if (std::holds_alternative<R::Event>(result.value) || std::holds_alternative<R::EventAdded>(result.value))
+        return ClipboardAction::AddToCalendar;
+    return std::nullopt;
+}
+
+bool ClipboardSuggestions::update(size_t fingerprint, const std::function<void(ClipboardSuggestion&)>& change)
+{
+    const ClipboardSuggestion* current = suggestion(fingerprint);
+    if (!current)
+        return false;
+    ClipboardSuggestion changed = *current;
+    change(changed);
+    setSuggestion(fingerprint, std::move(changed));
+    return true;
+}
+
+void ClipboardSuggestions::requestReveal(size_t fingerprint)
+{
+    setFocusRequest(fingerprint);
+    if (m_services.reveal)
+        m_services.reveal(fingerprint);
+}
+
+namespace {
+
+ClipboardActionResult message(const char* text)
+{
+    return {ClipboardActionResult::Message{QCoreApplication::translate("ClipboardSuggestions", text), {}}};
+}
+
+} // namespace
+
+void ClipboardSuggestions::runAction(
+    const ClipboardItem& item, ClipboardAction action, bool reveal,
+    const std::function<void(std::function<void(ClipboardActionResult)>)>& work)
+{
+    const size_t fingerprint = item.fingerprint;
+    update(fingerprint, [action](ClipboardSuggestion& s) {
+        s.busyAction = action;
+        s.result.reset();
+    });
+    const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
+    const QString id = ClipboardItem::logID(fingerprint);
+    work([weak, fingerprint, reveal, action, id](ClipboardActionResult result) {
+        const auto alive = weak.lock();
+        // Written only while the item's suggestion still exists.
+        if (!alive || !(*alive)->suggestion(fingerprint))
+            return;
+        qCInfo(log::intelligence).noquote()
+            << QStringLiteral("%1 [%2]: %3")
+                   .arg(ClipboardActions::rawValue(action), id,
+                        std::holds_alternative<ClipboardActionResult::Message>(result.value)
+                            ? QStringLiteral("no result")
+                            : QStringLiteral("done"));
+        (*alive)->update(fingerprint, [&result](ClipboardSuggestion& s) {
+            s.busyAction.reset();
+            s.result = std::move(result);
+        });
+        if (reveal)
+            (*alive)->requestReveal(fingerprint);
+    });
+}
+
+void ClipboardSuggestions::perform(const ClipboardItem& item, ClipboardAction action, bool reveal)
 {
     const ClipboardSuggestion* suggestion = this->suggestion(item.fingerprint);
-    if (!suggestion || !m_services.allows(action))
+    if (!suggestion || suggestion->busyAction || !m_services.allows(action))
         return;
-    const QString id = ClipboardItem::logID(item.fingerprint);
-    const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
     const size_t fingerprint = item.fingerprint;
-    // Results of work that ran meanwhile are kept only while the item's suggestion still exists.
-    const auto copyLater = [weak, fingerprint, id](const QString& what) {
-        return [weak, fingerprint, id, what](const QString& text) {
-            const auto alive = weak.lock();
-            if (!alive || !(*alive)->suggestion(fingerprint))
-                return;
-            if (text.isEmpty()) {
-                qCInfo(log::intelligence).noquote() << QStringLiteral("%1 [%2]: no result").arg(what, id);
-                return;
-            }
-            (*alive)->copyResult(text);
-            qCInfo(log::intelligence).noquote() << QStringLiteral("%1 [%2]: copied").arg(what, id);
-        };
-    };
+    const QString id = ClipboardItem::logID(fingerprint);
+    // The chip of the result on show closes it.
+    if (suggestion->result && actionOf(*suggestion->result) == action) {
+        closeResult(fingerprint);
+        return;
+    }
+    const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
     switch (action) {
     case ClipboardAction::AddToCalendar:
-        if (suggestion->eventDraft && m_services.addEvent) {
-            const bool added = m_services.addEvent(*suggestion->eventDraft);
-            qCInfo(log::intelligence).noquote()
-                << QStringLiteral("Event [%1]: %2")
-                       .arg(id,
-                            added ? QStringLiteral("added to the calendar") : QStringLiteral("not added"));
+        if (suggestion->eventDraft) {
+            const ClipboardEventDraft draft = *suggestion->eventDraft;
+            update(fingerprint, [&draft](ClipboardSuggestion& s) {
+                s.result = ClipboardActionResult{ClipboardActionResult::Event{draft}};
+            });
+            if (reveal)
+                requestReveal(fingerprint);
         }
         break;
     case ClipboardAction::Tidy:
         if (suggestion->analysis && suggestion->analysis->tidied) {
-            copyResult(*suggestion->analysis->tidied);
+            const QString tidied = *suggestion->analysis->tidied;
+            update(fingerprint, [](ClipboardSuggestion& s) { s.result.reset(); });
+            copyOwnText(tidied);
             qCInfo(log::intelligence).noquote() << QStringLiteral("Tidy [%1]: copied").arg(id);
+            if (reveal && m_services.clock)
+                requestReveal(ClipboardItem::forTextOrLink(tidied, m_services.clock->now()).fingerprint);
         }
         break;
-    case ClipboardAction::Translate:
-        if (suggestion->canTranslate && suggestion->analysis && suggestion->analysis->language &&
-            m_services.translate)
-            m_services.translate(item.text, *suggestion->analysis->language, m_services.translationTarget(),
-                                 copyLater(QStringLiteral("Translate")));
+    case ClipboardAction::Translate: {
+        if (!suggestion->analysis || !suggestion->analysis->language || !m_services.translate)
+            break;
+        const QString from = *suggestion->analysis->language;
+        const QString to = m_services.translationTarget();
+        const QString text = item.text;
+        const auto translate = m_services.translate;
+        runAction(item, action, reveal, [translate, text, from, to](auto done) {
+            translate(text, from, to, [done, from, to](const QString& translated) {
+                done(translated.isEmpty()
+                         ? message(QT_TRANSLATE_NOOP("ClipboardSuggestions",
+                                                     "Couldn\u2019t translate this text."))
+                         : ClipboardActionResult{ClipboardActionResult::Translation{translated, from, to}});
+            });
+        });
         break;
-    case ClipboardAction::TextFromImage:
-        if (suggestion->isImage && m_services.recognize)
-            m_services.recognize(item.imageData, copyLater(QStringLiteral("Copy Text")));
+    }
+    case ClipboardAction::TextFromImage: {
+        if (!suggestion->isImage || item.imageData.isEmpty() || !m_services.recognize)
+            break;
+        const auto recognize = m_services.recognize;
+        const QByteArray image = item.imageData;
+        runAction(item, action, reveal, [weak, recognize, image, fingerprint](auto done) {
+            recognize(image, [weak, done, fingerprint](const QString& text) {
+                const auto alive = weak.lock();
+                if (!alive || !(*alive)->suggestion(fingerprint))
+                    return;
+                if (text.isEmpty()) {
+                    done(message(QT_TRANSLATE_NOOP("ClipboardSuggestions", "No text found in this image.")));
+                    return;
+                }
+                // The text goes on the clipboard as soon as it is read; the panel confirms it.
+                (*alive)->setFocusRequest(fingerprint);
+                (*alive)->copyOwnText(text);
+                done(ClipboardActionResult{ClipboardActionResult::RecognizedText{text}});
+            });
+        });
         break;
+    }
     case ClipboardAction::Summarize:
         break;
     }
+}
+
+void ClipboardSuggestions::copyResult(size_t fingerprint)
+{
+    const ClipboardSuggestion* suggestion = this->suggestion(fingerprint);
+    if (!suggestion || !suggestion->result)
+        return;
+    using R = ClipboardActionResult;
+    const auto& value = suggestion->result->value;
+    QString text;
+    if (const auto* translation = std::get_if<R::Translation>(&value))
+        text = translation->text;
+    else if (const auto* summary = std::get_if<R::Summary>(&value))
+        text = summary->text;
+    else if (const auto* recognized = std::get_if<R::RecognizedText>(&value))
+        text = recognized->text;
+    copyOwnText(text);
+}
+
+void ClipboardSuggestions::confirmEvent(size_t fingerprint)
+{
+    const ClipboardSuggestion* suggestion = this->suggestion(fingerprint);
+    if (!suggestion || !suggestion->result || !m_services.addEvent)
+        return;
+    const auto* event = std::get_if<ClipboardActionResult::Event>(&suggestion->result->value);
+    if (!event)
+        return;
+    const ClipboardEventDraft draft = event->draft;
+    const ClipboardActions::AddEventOutcome outcome = m_services.addEvent(draft);
+    std::optional<ClipboardActionResult> result;
+    switch (outcome) {
+    case ClipboardActions::AddEventOutcome::Added:
+        result = ClipboardActionResult{ClipboardActionResult::EventAdded{draft}};
+        break;
+    case ClipboardActions::AddEventOutcome::AskedForAccess:
+        break;
+    case ClipboardActions::AddEventOutcome::Denied:
+        result = message(
+            QT_TRANSLATE_NOOP("ClipboardSuggestions", "Allow Lumrik to use your calendars, then try again."));
+        break;
+    case ClipboardActions::AddEventOutcome::Unavailable:
+        result = message(QT_TRANSLATE_NOOP("ClipboardSuggestions", "No calendar folder to add events to."));
+        break;
+    case ClipboardActions::AddEventOutcome::Failed:
+        result = message(QT_TRANSLATE_NOOP("ClipboardSuggestions", "Couldn\u2019t add the event."));
+        break;
+    }
+    qCInfo(log::intelligence).noquote()
+        << QStringLiteral("Event [%1]: %2")
+               .arg(ClipboardItem::logID(fingerprint), outcome == ClipboardActions::AddEventOutcome::Added
+                                                           ? QStringLiteral("added to the calendar")
+                                                           : QStringLiteral("not added"));
+    if (result)
+        update(fingerprint, [&result](ClipboardSuggestion& s) { s.result = std::move(result); });
+}
+
+void ClipboardSuggestions::closeResult(size_t fingerprint)
+{
+    update(fingerprint, [](ClipboardSuggestion& s) { s.result.reset(); });
 }
 
 std::optional<ClipboardBannerKind> ClipboardSuggestions::bannerKind(const ClipboardItem& item,
@@ -542,16 +728,13 @@ NotchNotification ClipboardSuggestions::bannerNotification(const ClipboardBanner
         if ((*alive)->m_services.performAction)
             (*alive)->m_services.performAction(item.fingerprint, kind);
         else
-            (*alive)->perform(item, kind.action());
+            (*alive)->perform(item, kind.action(), true);
     };
     notification.action = std::move(action);
     notification.showsCloseButton = true;
     notification.onTap = NotchNotification::Perform{[weak, fingerprint] {
-        if (const auto alive = weak.lock()) {
-            (*alive)->setFocusRequest(fingerprint);
-            if ((*alive)->m_services.reveal)
-                (*alive)->m_services.reveal(fingerprint);
-        }
+        if (const auto alive = weak.lock())
+            (*alive)->requestReveal(fingerprint);
     }};
     notification.duration = std::chrono::seconds(6);
     notification.pausesOnHover = true;

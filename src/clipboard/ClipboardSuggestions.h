@@ -35,6 +35,8 @@ public:
     static constexpr double kWaitSeconds = 20;
     static constexpr double kRetrySeconds = 1;
     static constexpr double kSettleSeconds = 1.5;
+    // An item whose card shows without a reading is read after this pause.
+    static constexpr double kFocusSeconds = 0.4;
     static constexpr qsizetype kMaxOwnResults = 8;
 
     // Where the banner gate looks; all must be set before a banner is offered.
@@ -59,7 +61,7 @@ public:
         std::function<bool(const QString& from, const QString& to)> canTranslate =
             [](const QString&, const QString&) { return false; };
         // The actions' outlets, on the GUI thread; done runs there too (with an empty text on failure).
-        std::function<bool(const ClipboardEventDraft& draft)> addEvent;
+        std::function<ClipboardActions::AddEventOutcome(const ClipboardEventDraft& draft)> addEvent;
         std::function<void(const QString& text, const QString& from, const QString& to,
                            std::function<void(QString)> done)>
             translate;
@@ -81,7 +83,9 @@ public:
     bool isSettling() const { return m_settleTask.isPending(); }
     // Reads an item now; done (optional) runs on the GUI thread once its suggestion is stored (after the
     // banner was offered, when offerBanner).
-    void captured(const ClipboardItem& item, std::function<void()> done = {}, bool offerBanner = false);
+    // With ignoreLiveness, an item not in the history (a sample of the tour) is read too.
+    void captured(const ClipboardItem& item, std::function<void()> done = {}, bool offerBanner = false,
+                  bool ignoreLiveness = false);
     bool isAttached() const { return m_history != nullptr; }
     void setBannerServices(BannerServices services);
 
@@ -102,8 +106,11 @@ public:
         m_missingTranslationLanguage.set(std::move(language));
     }
 
-    // The page previews item (a sample of the tour when isSample).
+    // The page shows item's card (a sample of the tour when isSample): an item without a reading (copied
+    // while suggestions were off, or a sample) is read after a short pause, never with a banner; a newer
+    // appearance replaces the waiting one.
     void itemAppeared(const ClipboardItem& item, bool isSample);
+    bool isFocusPending() const { return m_focusTask.isPending(); }
 
     // The engine's reading of each item, by fingerprint.
     void setSuggestion(size_t fingerprint, ClipboardSuggestion suggestion);
@@ -112,10 +119,21 @@ public:
     quint64 revision() const { return m_revision(); }
     // The chips of an item, in a fixed order: Add to Calendar, Translate, Copy Text (images), Tidy.
     QList<ClipboardAction> actions(const ClipboardItem& item) const;
-    // Runs an action of an item's suggestion; its text results go on the clipboard as Lumrik's own copy.
-    void perform(const ClipboardItem& item, ClipboardAction action);
+    // Runs an action of an item's suggestion (one at a time per item). Its outcome becomes the
+    // suggestion's result, which the card shows in its result panel; pressing the chip of the result on
+    // show closes it. Tidy copies at once, Copy Text copies what it read as well. With reveal, the page
+    // is asked to open at the item once the outcome is there.
+    void perform(const ClipboardItem& item, ClipboardAction action, bool reveal = false);
+    // The result panel's buttons: copy the shown text again, add the proposed event, close the panel.
+    void copyResult(size_t fingerprint);
+    void confirmEvent(size_t fingerprint);
+    void closeResult(size_t fingerprint);
+    // Asks for the clipboard page to open at the item.
+    void requestReveal(size_t fingerprint);
     // Puts a text on the clipboard through the history, remembered as Lumrik's own (no banner for it).
-    void copyResult(const QString& text);
+    void copyOwnText(const QString& text);
+    // The action whose result a panel shows (none for a message).
+    static std::optional<ClipboardAction> actionOf(const ClipboardActionResult& result);
     // Texts Lumrik put on the clipboard itself (the last 8), and the newest capture.
     void addOwnResult(size_t fingerprint);
     bool isOwnResult(size_t fingerprint) const { return m_ownResultFingerprints.contains(fingerprint); }
@@ -143,9 +161,16 @@ private:
     bool suggestionBannerIsUp() const;
     void settle(const ClipboardItem& item);
     void stored(const ClipboardItem& item, bool offerBanner);
+    void storeReading(size_t fingerprint, ClipboardSuggestion suggestion);
+    // Changes an item's suggestion in place, when it still exists.
+    bool update(size_t fingerprint, const std::function<void(ClipboardSuggestion&)>& change);
+    void runAction(const ClipboardItem& item, ClipboardAction action, bool reveal,
+                   const std::function<void(std::function<void(ClipboardActionResult)>)>& work);
 
     ClipboardHistory* m_history = nullptr;
     ScheduledTask m_settleTask;
+    std::optional<size_t> m_settlingFingerprint;
+    ScheduledTask m_focusTask;
     std::optional<QSet<size_t>> m_liveFingerprints; // none until the history reports its items
     int m_visiblePages = 0;
     ObservationRegistrar m_registrar;

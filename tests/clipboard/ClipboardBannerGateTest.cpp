@@ -45,7 +45,7 @@ ClipboardSuggestion jsonSuggestion()
     analysis.isJSON = true;
     analysis.looksLikeCode = true;
     analysis.tidied = QStringLiteral("{}");
-    return ClipboardSuggestion{false, analysis, std::nullopt, false};
+    return ClipboardSuggestion{false, analysis, std::nullopt, false, {}, {}};
 }
 
 // The suggestions object with the banner gate on a manual clock and a real notch notification centre.

@@ -188,3 +188,86 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
     history.clear();
     EXPECT_EQ(page->state(), ClipboardNotchView::State::Empty);
 }
+
+TEST_F(PageFixture, AResultTakesTheCardAndItsButtonsAct)
+{
+    ClipboardSuggestions::BannerServices services;
+    services.isEnabled = [] { return false; }; // no reading: the suggestion below is the test's own
+    suggestions.setBannerServices(services);
+    suggestions.attach(history);
+    copy(QStringLiteral("Hola, ¿cómo estás?"));
+    page->show();
+    const size_t fingerprint = history.items()[0].fingerprint;
+    EXPECT_FALSE(page->resultPanel());
+
+    ClipboardSuggestion suggestion;
+    suggestion.result = ClipboardActionResult{ClipboardActionResult::Translation{
+        QStringLiteral("Hello, how are you?"), QStringLiteral("es"), QStringLiteral("en")}};
+    suggestions.setSuggestion(fingerprint, suggestion);
+    const auto panel = page->resultPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->buttons, QList<ClipboardResultPanel::Button>{ClipboardResultPanel::Button::Copy});
+    EXPECT_TRUE(page->cardRect().contains(page->resultPanelRect()));
+    EXPECT_FALSE(render().isNull());
+
+    // A click beside the buttons does not copy the item back; Copy copies the translation.
+    const QRectF rect = page->resultPanelRect();
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, rect.center().toPoint());
+    EXPECT_EQ(monitor.writes, 0);
+    const QRectF copyButton = ClipboardResultPanel::buttonRects(rect, *panel).first();
+    QTest::mouseMove(page.get(), copyButton.center().toPoint());
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, copyButton.center().toPoint());
+    ASSERT_TRUE(monitor.written);
+    EXPECT_EQ(monitor.written->text(), QStringLiteral("Hello, how are you?"));
+
+    // The card of the item (now second) still holds it; Close gives the preview back.
+    QTest::mouseMove(page.get(), page->rowRect(1).center().toPoint());
+    ASSERT_EQ(page->selectedItem()->fingerprint, fingerprint);
+    ASSERT_TRUE(page->resultPanel());
+    QTest::mouseClick(page.get(), Qt::LeftButton, {},
+                      ClipboardResultPanel::closeRect(rect).center().toPoint());
+    EXPECT_FALSE(page->resultPanel());
+    EXPECT_FALSE(suggestions.suggestion(fingerprint)->result);
+    EXPECT_FALSE(page->hasFocus());
+}
+
+TEST(ClipboardResultPanelTest, EachResultHasItsTitleNoteAndButtons)
+{
+    using R = ClipboardActionResult;
+    using B = ClipboardResultPanel::Button;
+    ClipboardEventDraft draft;
+    draft.title = QStringLiteral("Dentist");
+    struct Case {
+        R result;
+        QString title;
+        QString note;
+        QList<B> buttons;
+    };
+    const QList<Case> cases = {
+        {R{R::RecognizedText{QStringLiteral("x")}},
+         QStringLiteral("TEXT IN IMAGE"),
+         QStringLiteral("Copied"),
+         {B::Copy}},
+        {R{R::Event{draft}}, QStringLiteral("NEW EVENT"), QString(), {B::Cancel, B::Add}},
+        {R{R::EventAdded{draft}}, QStringLiteral("EVENT"), QStringLiteral("Added to Calendar"), {}},
+        {R{R::Message{QStringLiteral("m"), {}}}, QStringLiteral("SUGGESTION"), QString(), {}},
+        {R{R::Message{QStringLiteral("m"), QUrl(QStringLiteral("settings:"))}},
+         QStringLiteral("SUGGESTION"),
+         QString(),
+         {B::OpenSettings}},
+    };
+    const QRectF panel(0, 0, 156, 110);
+    for (const Case& c : cases) {
+        const ClipboardResultPanel::Content content = ClipboardResultPanel::content(c.result);
+        EXPECT_EQ(content.title, c.title);
+        EXPECT_EQ(content.footerNote, c.note) << c.title.toStdString();
+        EXPECT_EQ(content.buttons, c.buttons) << c.title.toStdString();
+        // Buttons fit the panel side by side, apart from the close button, and are found where drawn.
+        const QList<QRectF> rects = ClipboardResultPanel::buttonRects(panel, content);
+        for (qsizetype i = 0; i < rects.size(); ++i) {
+            EXPECT_TRUE(panel.contains(rects.at(i))) << c.title.toStdString();
+            EXPECT_FALSE(rects.at(i).intersects(ClipboardResultPanel::closeRect(panel)));
+            EXPECT_EQ(ClipboardResultPanel::buttonAt(panel, content, rects.at(i).center()), c.buttons.at(i));
+        }
+    }
+}

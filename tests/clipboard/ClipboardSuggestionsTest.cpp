@@ -40,6 +40,8 @@ struct Engine {
     QList<ClipboardEventDraft> addedEvents;
     bool enabled = true;
     bool calendarUsable = true;
+    QList<size_t> reveals;
+    ClipboardActions::AddEventOutcome addOutcome = ClipboardActions::AddEventOutcome::Added;
 
     explicit Engine(const std::function<void(ClipboardSuggestions::BannerServices&)>& adjust = {})
     {
@@ -51,8 +53,9 @@ struct Engine {
         services.calendarUsable = [this] { return calendarUsable; };
         services.addEvent = [this](const ClipboardEventDraft& draft) {
             addedEvents << draft;
-            return true;
+            return addOutcome;
         };
+        services.reveal = [this](size_t fingerprint) { reveals << fingerprint; };
         services.translate = [](const QString&, const QString&, const QString&,
                                 std::function<void(QString)> done) { done(QStringLiteral("translated")); };
         if (adjust)
@@ -111,7 +114,7 @@ TEST(ClipboardSuggestionsEngine, OnlyTheLastCopyOfABurstIsReadAfterItSettles)
     EXPECT_EQ(e.suggestions->actions(json), QList<ClipboardAction>{ClipboardAction::Tidy});
 }
 
-TEST(ClipboardSuggestionsEngine, ADatedCopyOffersItsEventAndTheButtonAddsIt)
+TEST(ClipboardSuggestionsEngine, ADatedCopyOffersItsEventAndTheButtonProposesIt)
 {
     Engine e;
     const ClipboardItem item = e.copy(QStringLiteral("Lunch with Sam tomorrow at 1pm"));
@@ -121,10 +124,19 @@ TEST(ClipboardSuggestionsEngine, ADatedCopyOffersItsEventAndTheButtonAddsIt)
     EXPECT_TRUE(banner->title.startsWith(QStringLiteral("Add \u201c"))) << banner->title.toStdString();
     EXPECT_EQ(e.suggestions->actions(item), QList<ClipboardAction>{ClipboardAction::AddToCalendar});
 
+    // The banner's button proposes the event in the card and opens the page at it; nothing is added yet.
     banner->action->perform();
+    EXPECT_TRUE(e.addedEvents.isEmpty());
+    EXPECT_EQ(e.reveals, QList<size_t>{item.fingerprint});
+    EXPECT_EQ(e.suggestions->focusRequest(), item.fingerprint);
+    const auto& result = e.suggestions->suggestion(item.fingerprint)->result;
+    ASSERT_TRUE(result && std::holds_alternative<ClipboardActionResult::Event>(result->value));
+    e.suggestions->confirmEvent(item.fingerprint);
     ASSERT_EQ(e.addedEvents.size(), 1);
     EXPECT_EQ(e.addedEvents.first().start.toUTC(),
               QDateTime(QDate(2026, 12, 17), QTime(13, 0), QTimeZone::systemTimeZone()).toUTC());
+    EXPECT_TRUE(std::holds_alternative<ClipboardActionResult::EventAdded>(
+        e.suggestions->suggestion(item.fingerprint)->result->value));
 
     // No calendar to add to: neither chip nor banner.
     e.calendarUsable = false;
@@ -176,7 +188,13 @@ TEST(ClipboardSuggestionsEngine, TranslateOnlyWhereThePairIsInstalled)
         EXPECT_EQ(e.banner().has_value(), installed);
         if (!installed)
             continue;
+        // The translation shows in the card; only its Copy puts it on the clipboard.
         e.suggestions->perform(item, ClipboardAction::Translate);
+        EXPECT_EQ(e.suggestions->suggestion(item.fingerprint)->result,
+                  (ClipboardActionResult{ClipboardActionResult::Translation{
+                      QStringLiteral("translated"), QStringLiteral("es"), QStringLiteral("en")}}));
+        EXPECT_EQ(e.monitor.writes, 0);
+        e.suggestions->copyResult(item.fingerprint);
         EXPECT_EQ(e.history.items().first().text, QStringLiteral("translated"));
     }
 }
@@ -210,7 +228,7 @@ TEST(ClipboardSuggestionsEngine, ChipsFollowTheSuggestionAndTheSwitches)
     ClipboardItem image = ClipboardItem::forText(QString(), kStart);
     image.kind = ClipboardItem::Kind::Image;
     image.fingerprint = 7;
-    e.suggestions->setSuggestion(7, ClipboardSuggestion{true, {}, {}, false});
+    e.suggestions->setSuggestion(7, ClipboardSuggestion{true, {}, {}, false, {}, {}});
     EXPECT_EQ(e.suggestions->actions(image), QList<ClipboardAction>{ClipboardAction::TextFromImage});
 
     ClipboardItem dated = ClipboardItem::forText(QStringLiteral("Dentist on Friday"), kStart);
@@ -223,14 +241,193 @@ TEST(ClipboardSuggestionsEngine, ChipsFollowTheSuggestionAndTheSwitches)
     ClipboardTextAnalysis analysis;
     analysis.isForeignLanguage = true;
     analysis.language = QStringLiteral("de");
-    e.suggestions->setSuggestion(8, ClipboardSuggestion{false, analysis, draft, true});
+    e.suggestions->setSuggestion(8, ClipboardSuggestion{false, analysis, draft, true, {}, {}});
     // An all-day draft the model has not read gets no chip.
     EXPECT_EQ(e.suggestions->actions(dated), QList<ClipboardAction>{ClipboardAction::Translate});
     draft.isRefined = true;
-    e.suggestions->setSuggestion(8, ClipboardSuggestion{false, analysis, draft, true});
+    e.suggestions->setSuggestion(8, ClipboardSuggestion{false, analysis, draft, true, {}, {}});
     EXPECT_EQ(e.suggestions->actions(dated),
               (QList<ClipboardAction>{ClipboardAction::AddToCalendar, ClipboardAction::Translate}));
 
     e.enabled = false;
     EXPECT_TRUE(e.suggestions->actions(dated).isEmpty());
+}
+
+namespace {
+
+// An item with a suggestion of its own, not read from the clipboard.
+ClipboardItem seeded(Engine& e, const QString& text, ClipboardSuggestion suggestion)
+{
+    const ClipboardItem item = e.copy(text);
+    e.suggestions->setSuggestion(item.fingerprint, std::move(suggestion));
+    return item;
+}
+
+} // namespace
+
+TEST(ClipboardSuggestionsEngine, AnActionRunsOnceShowsItsResultAndItsChipClosesIt)
+{
+    std::function<void(QString)> translated;
+    Engine e([&](ClipboardSuggestions::BannerServices& services) {
+        services.translate = [&](const QString&, const QString&, const QString&,
+                                 std::function<void(QString)> done) { translated = std::move(done); };
+    });
+    ClipboardTextAnalysis analysis;
+    analysis.language = QStringLiteral("es");
+    analysis.isForeignLanguage = true;
+    const ClipboardItem item = seeded(e, kSpanish, ClipboardSuggestion{false, analysis, {}, true, {}, {}});
+    const auto suggestion = [&] { return e.suggestions->suggestion(item.fingerprint); };
+
+    e.suggestions->perform(item, ClipboardAction::Translate);
+    ASSERT_TRUE(translated);
+    EXPECT_EQ(suggestion()->busyAction, ClipboardAction::Translate);
+    EXPECT_FALSE(suggestion()->result);
+    // One action at a time per item.
+    auto first = std::exchange(translated, {});
+    e.suggestions->perform(item, ClipboardAction::Translate);
+    EXPECT_FALSE(translated);
+
+    // A failure is a message; the same chip runs again (a message belongs to no action).
+    first(QString());
+    EXPECT_FALSE(suggestion()->busyAction);
+    ASSERT_TRUE(suggestion()->result);
+    EXPECT_TRUE(std::holds_alternative<ClipboardActionResult::Message>(suggestion()->result->value));
+    EXPECT_FALSE(ClipboardSuggestions::actionOf(*suggestion()->result));
+    e.suggestions->perform(item, ClipboardAction::Translate);
+    ASSERT_TRUE(translated);
+    std::exchange(translated, {})(QStringLiteral("The town hall"));
+    EXPECT_EQ(ClipboardSuggestions::actionOf(*suggestion()->result), ClipboardAction::Translate);
+    EXPECT_TRUE(e.reveals.isEmpty());
+
+    // A new reading of the item keeps the result; its chip closes it without running again.
+    bool reread = false;
+    e.suggestions->captured(item, [&] { reread = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reread; }, 10000));
+    EXPECT_TRUE(suggestion()->result);
+    e.suggestions->perform(item, ClipboardAction::Translate);
+    EXPECT_FALSE(suggestion()->result);
+    EXPECT_FALSE(translated);
+}
+
+TEST(ClipboardSuggestionsEngine, AResultArrivingAfterItsItemLeftIsDropped)
+{
+    std::function<void(QString)> recognized;
+    Engine e([&](ClipboardSuggestions::BannerServices& services) {
+        services.recognize = [&](const QByteArray&, std::function<void(QString)> done) {
+            recognized = std::move(done);
+        };
+    });
+    ClipboardItem image = e.copy(QStringLiteral("stand-in"));
+    image.kind = ClipboardItem::Kind::Image;
+    image.imageData = QByteArrayLiteral("\x89PNG");
+    e.suggestions->setSuggestion(image.fingerprint, ClipboardSuggestion{true, {}, {}, false, {}, {}});
+    e.suggestions->perform(image, ClipboardAction::TextFromImage, true);
+    ASSERT_TRUE(recognized);
+    e.history.clear();
+    recognized(QStringLiteral("read too late"));
+    EXPECT_EQ(e.monitor.writes, 0);
+    EXPECT_TRUE(e.reveals.isEmpty());
+    EXPECT_FALSE(e.suggestions->suggestion(image.fingerprint));
+}
+
+TEST(ClipboardSuggestionsEngine, CopyTextCopiesWhatItReadAtOnce)
+{
+    QList<std::function<void(QString)>> recognitions;
+    Engine e([&](ClipboardSuggestions::BannerServices& services) {
+        services.recognize = [&](const QByteArray&, std::function<void(QString)> done) {
+            recognitions << done;
+        };
+    });
+    ClipboardItem image = e.copy(QStringLiteral("stand-in"));
+    image.kind = ClipboardItem::Kind::Image;
+    image.imageData = QByteArrayLiteral("\x89PNG");
+    e.suggestions->setSuggestion(image.fingerprint, ClipboardSuggestion{true, {}, {}, false, {}, {}});
+
+    e.suggestions->perform(image, ClipboardAction::TextFromImage);
+    ASSERT_EQ(recognitions.size(), 1);
+    recognitions.takeFirst()(QString());
+    EXPECT_EQ(e.suggestions->suggestion(image.fingerprint)->result->value.index(),
+              ClipboardActionResult{ClipboardActionResult::Message{}}.value.index());
+    EXPECT_EQ(e.monitor.writes, 0);
+
+    e.suggestions->perform(image, ClipboardAction::TextFromImage, true);
+    ASSERT_EQ(recognitions.size(), 1);
+    recognitions.takeFirst()(QStringLiteral("INVOICE 42"));
+    EXPECT_EQ(e.history.items().first().text, QStringLiteral("INVOICE 42"));
+    EXPECT_TRUE(e.suggestions->isOwnResult(e.history.items().first().fingerprint));
+    EXPECT_EQ(e.suggestions->suggestion(image.fingerprint)->result,
+              ClipboardActionResult{ClipboardActionResult::RecognizedText{QStringLiteral("INVOICE 42")}});
+    EXPECT_EQ(e.reveals, QList<size_t>{image.fingerprint});
+}
+
+TEST(ClipboardSuggestionsEngine, ConfirmingAnEventEndsByTheCalendarsAnswer)
+{
+    using Outcome = ClipboardActions::AddEventOutcome;
+    using R = ClipboardActionResult;
+    struct Case {
+        Outcome outcome;
+        bool added;    // the result turns into the added event
+        bool proposal; // the proposal stays on show
+    };
+    for (const Case c : {Case{Outcome::Added, true, false}, Case{Outcome::AskedForAccess, false, true},
+                         Case{Outcome::Denied, false, false}, Case{Outcome::Unavailable, false, false},
+                         Case{Outcome::Failed, false, false}}) {
+        Engine e;
+        e.addOutcome = c.outcome;
+        ClipboardEventDraft draft;
+        draft.title = QStringLiteral("Dentist");
+        draft.start = kStart;
+        draft.end = kStart.addSecs(3600);
+        const ClipboardItem item =
+            seeded(e, QStringLiteral("Dentist at 10"), ClipboardSuggestion{false, {}, draft, false, {}, {}});
+        // Nothing to confirm before the proposal.
+        e.suggestions->confirmEvent(item.fingerprint);
+        EXPECT_TRUE(e.addedEvents.isEmpty());
+        e.suggestions->perform(item, ClipboardAction::AddToCalendar);
+        e.suggestions->confirmEvent(item.fingerprint);
+        EXPECT_EQ(e.addedEvents.size(), 1);
+        const R::Event proposal{draft};
+        const auto& value = e.suggestions->suggestion(item.fingerprint)->result->value;
+        EXPECT_EQ(std::holds_alternative<R::EventAdded>(value), c.added) << int(c.outcome);
+        EXPECT_EQ(std::holds_alternative<R::Event>(value), c.proposal) << int(c.outcome);
+        EXPECT_EQ(std::holds_alternative<R::Message>(value), !c.added && !c.proposal) << int(c.outcome);
+    }
+}
+
+TEST(ClipboardSuggestionsEngine, ACardWithoutAReadingIsReadAfterItsPauseWithoutABanner)
+{
+    Engine e;
+    e.enabled = false;
+    const ClipboardItem older = e.copy(kJSON);
+    const ClipboardItem newer = e.copy(QStringLiteral("[1, 2]"));
+    e.enabled = true;
+
+    // Sweeping over the list: only the card the pointer rests on is read.
+    e.suggestions->itemAppeared(newer, false);
+    e.scheduler.advance(ClipboardSuggestions::kFocusSeconds / 2);
+    e.suggestions->itemAppeared(older, false);
+    EXPECT_TRUE(e.suggestions->isFocusPending());
+    const quint64 revision = e.suggestions->revision();
+    e.scheduler.advance(ClipboardSuggestions::kFocusSeconds);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.suggestions->revision() != revision; }, 10000));
+    EXPECT_TRUE(e.suggestions->suggestion(older.fingerprint));
+    EXPECT_FALSE(e.suggestions->suggestion(newer.fingerprint));
+    EXPECT_FALSE(e.banner());
+    EXPECT_FALSE(e.suggestions->isBannerPending());
+
+    // Already read, or switched off: no wait at all.
+    e.suggestions->itemAppeared(older, false);
+    EXPECT_FALSE(e.suggestions->isFocusPending());
+    e.enabled = false;
+    e.suggestions->itemAppeared(newer, false);
+    EXPECT_FALSE(e.suggestions->isFocusPending());
+
+    // A sample of the tour is not in the history but is read all the same.
+    e.enabled = true;
+    const ClipboardItem sample = ClipboardItem::forText(QStringLiteral("{\"sample\":true}"), kStart);
+    e.suggestions->itemAppeared(sample, true);
+    const quint64 before = e.suggestions->revision();
+    e.scheduler.advance(ClipboardSuggestions::kFocusSeconds);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.suggestions->revision() != before; }, 10000));
+    EXPECT_TRUE(e.suggestions->suggestion(sample.fingerprint));
 }

@@ -1,13 +1,16 @@
 #include "clipboard/ui/IntelligenceSettingsContent.h"
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/LumrikIntelligence.h"
+#include "notch/ui/NotchSymbol.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsToggleRow.h"
 
 #include "support/TestSupport.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,4 +51,44 @@ TEST(IntelligenceSettingsContentTest, ShowsTheStatusDimsSummariesAndClearsAnInst
     settings.intelligenceEnabled.set(false);
     EXPECT_FALSE(page.summariesRow()->parentWidget()->isEnabled());
     EXPECT_FALSE(page.summariesRow()->isEnabled());
+}
+
+TEST(IntelligenceSettingsContentTest, EveryRowSymbolIsDrawnNotTheFallbackDot)
+{
+    test::TempDefaults defaults;
+    SettingsManager settings{*defaults};
+    LumrikIntelligence::Environment environment;
+    environment.settings = &settings;
+    LumrikIntelligence intelligence(environment);
+    ClipboardSuggestions suggestions;
+    IntelligenceSettingsContent page(settings, intelligence, suggestions,
+                                     [](const std::optional<QString>&, const QString&) {
+                                         return IntelligenceSettingsContent::TranslationState{};
+                                     });
+    // What a symbol paints across a 40-point box; the dot of an unknown name stays under half of it.
+    const auto paintedWidth = [](const QString& name) {
+        QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        NotchSymbol::paint(painter, QRectF(0, 0, 48, 48), name, Qt::white, 40);
+        painter.end();
+        int left = 48, right = -1;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                if (qAlpha(image.pixel(x, y)) > 64) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left + 1;
+    };
+    const int dot = paintedWidth(QStringLiteral("no.such.symbol"));
+    ASSERT_LT(dot, 20);
+    int rows = 0;
+    for (const SettingsRow* row : page.findChildren<SettingsRow*>()) {
+        if (!row->hasIcon())
+            continue;
+        ++rows;
+        EXPECT_GT(paintedWidth(row->iconName()), dot + 4) << row->iconName().toStdString();
+    }
+    EXPECT_GE(rows, 7);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A suggestion banner of the real program: with the clipboard history on and a calendar folder chosen, a
 # date copied in another program (xclip) is read once copying has settled and offered as "Add ... to
-# Calendar?" in a banner under the closed notch; its Add button writes the event into the calendar folder.
+# Calendar?" in a banner under the closed notch; its button opens the clipboard page at the copy with the
+# proposed event in the card's result panel, whose Add writes it into the calendar folder.
 # A JSON copy then offers "Tidy this JSON?"; its button copies the tidied text, which gets no banner of its
 # own; the clipboard page shows the copy's chips. Nothing takes the keyboard. Screenshots in clipboard_suggestion/ beside where ctest runs it.
 set -euo pipefail
@@ -55,6 +56,36 @@ press_banner_button() {
     xdotool mousemove $((x - 12)) $row click 1
 }
 
+# The centre of the accent-red capsule on the screen's top (the result panel's Add button), if one is drawn.
+red_button() {
+    python3 - "$fb" "$here" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[2])
+import framebuffer
+f = framebuffer.Frame(sys.argv[1])
+xs, ys = [], []
+for y in range(40, min(f.rows, 400)):
+    for x in range(560, 1360):
+        i = f.offset + y * f.bpl + x * f.bpp
+        b, g, r = f.data[i], f.data[i + 1], f.data[i + 2]
+        if r > 130 and g < 70 and b < 80:
+            xs.append(x)
+            ys.append(y)
+# The topmost band of rows with red in them: the Add button sits above the card's chips (the active chip
+# is red too).
+rows = sorted(set(ys))
+band = [rows[0]] if rows else []
+for y in rows[1:]:
+    if y != band[-1] + 1:
+        break
+    band.append(y)
+picked = [x for x, y in zip(xs, ys) if band and band[0] <= y <= band[-1]]
+if len(picked) < 300:  # a capsule, not the banner's red symbol
+    sys.exit(1)
+print((min(picked) + max(picked)) // 2, (band[0] + band[-1]) // 2)
+PY
+}
+
 # 1. A date: the banner offers the event; Add writes it into the calendar folder.
 printf 'Lunch with Sam tomorrow at 1pm' | xclip -selection clipboard
 wait_for -t 15 grep -q 'Banner \[[0-9a-f]*\]: shown (event)' "$log" || fail_with_shot "no event banner"
@@ -63,6 +94,15 @@ sleep 0.6
 shot event-banner
 [ "$(active)" = "$terminal" ] || fail_with_shot "the banner took the keyboard (active $(active))"
 press_banner_button
+# The button proposes the event in the clipboard page's card: its result panel with Cancel and Add (the
+# red capsule); Add writes it.
+wait_for -t 10 red_button || fail_with_shot "no result panel with an Add button"
+sleep 0.6
+shot result-panel
+[ "$(active)" = "$terminal" ] || fail_with_shot "the result panel took the keyboard (active $(active))"
+grep -q 'Event \[[0-9a-f]*\]: added' "$log" && fail "the event was added before Add was pressed"
+read -r add_x add_y < <(red_button)
+xdotool mousemove "$add_x" "$add_y" click 1
 wait_for -t 10 grep -q 'Event \[[0-9a-f]*\]: added to the calendar' "$log" || fail_with_shot "the event was not added"
 ics=$(find "$calendars/home" -name '*.ics' | head -1)
 [ -n "$ics" ] || fail_with_shot "no .ics in the calendar folder"
@@ -70,8 +110,13 @@ grep -q 'SUMMARY:Lunch with Sam' "$ics" || fail "the event file has another titl
 tomorrow=$(date -d tomorrow +%Y%m%d)
 grep -q "DTSTART.*${tomorrow}T13" "$ics" || grep -q "DTSTART.*${tomorrow}T" "$ics" ||
     fail "the event is not tomorrow at 1 pm: $(grep DTSTART "$ics")"
+sleep 0.6
 shot event-added
 [ "$(active)" = "$terminal" ] || fail_with_shot "adding the event took the keyboard (active $(active))"
+red_button >/dev/null && fail_with_shot "the Add button stayed after the event was added"
+# Away from the notch it closes, so banners may show again.
+xdotool mousemove 300 700
+wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -gt 60 ]" || fail_with_shot "the notch stayed open"
 wait_for -t 15 banner_gone || fail_with_shot "the event banner stayed"
 
 # 2. JSON: "Tidy this JSON?" (20 s after the last banner); the tidied copy gets no banner.

@@ -1,5 +1,6 @@
 #include "platform/Scheduler.h"
 #include "platform/Clock.h"
+#include "platform/linux/BootTimeScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,31 @@ TEST(TimerScheduler, RunsAndCancelsOnTheEventLoop)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
     EXPECT_EQ(ran, 1);
+}
+
+TEST(BootTimeScheduler, RunsTasksInTimeOrderAndDisarmsWhenNothingIsPending)
+{
+    BootTimeScheduler scheduler;
+    BootTimeClock clock;
+    EXPECT_FALSE(scheduler.isArmed());
+    QStringList ran;
+    const double start = clock.uptime();
+    scheduler.schedule(0.06, [&] { ran << QStringLiteral("later"); });
+    scheduler.schedule(0.02, [&] {
+        ran << QStringLiteral("sooner");
+        scheduler.schedule(0, [&] { ran << QStringLiteral("chained"); });
+    });
+    const auto cancelled = scheduler.schedule(0.01, [&] { ran << QStringLiteral("cancelled"); });
+    scheduler.cancel(cancelled);
+    EXPECT_FALSE(scheduler.isPending(cancelled));
+    EXPECT_TRUE(scheduler.isArmed());
+
+    QElapsedTimer limit;
+    limit.start();
+    while (ran.size() < 3 && limit.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_EQ(ran,
+              (QStringList{QStringLiteral("sooner"), QStringLiteral("chained"), QStringLiteral("later")}));
+    EXPECT_GE(clock.uptime() - start, 0.06);
+    EXPECT_FALSE(scheduler.isArmed());
 }

@@ -29,6 +29,7 @@
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
+#include "platform/linux/BootTimeScheduler.h"
 #include "platform/linux/DBusPowerConditions.h"
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
@@ -86,6 +87,8 @@ void SharedLaunchServices::startIntelligence()
     environment.power = new DBusPowerConditions(QDBusConnection::systemBus(), QCoreApplication::instance());
     environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
     environment.center = &NotificationCenter::defaultCenter();
+    // The model's time limits count through suspend.
+    environment.scheduler = new BootTimeScheduler(QCoreApplication::instance());
     LumrikIntelligence::installShared(std::move(environment));
     LumrikIntelligence::shared().start();
 }
@@ -118,8 +121,7 @@ void SharedLaunchServices::attachClipboardSuggestions()
         return ClipboardTranslator().availability(from, to) == ClipboardTranslator::Availability::Installed;
     };
     services.addEvent = [](const ClipboardEventDraft& draft) {
-        return ClipboardActions::addEvent(CalendarService::shared(), draft) ==
-               ClipboardActions::AddEventOutcome::Added;
+        return ClipboardActions::addEvent(CalendarService::shared(), draft);
     };
     services.translate = [](const QString& text, const QString& from, const QString& to,
                             std::function<void(QString)> done) {

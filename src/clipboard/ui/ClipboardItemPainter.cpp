@@ -19,20 +19,36 @@ QString tr(const char* text)
     return QCoreApplication::translate("ClipboardNotchView", text);
 }
 
-QColor white(qreal opacity)
-{
-    return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
-}
-
 QColor colorOf(const HexColor& c)
 {
     return QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
                             static_cast<float>(c.blue), static_cast<float>(c.alpha));
 }
 
+QString symbolFor(const ClipboardItem& item)
+{
+    switch (item.kind) {
+    case ClipboardItem::Kind::Text:
+        return QStringLiteral("text.alignleft");
+    case ClipboardItem::Kind::Url:
+        return QStringLiteral("link");
+    case ClipboardItem::Kind::Image:
+        return QStringLiteral("photo");
+    case ClipboardItem::Kind::Files:
+        return item.files.size() == 1 ? QStringLiteral("doc") : QStringLiteral("doc.on.doc");
+    }
+    return {};
+}
+
+} // namespace
+
+QColor white(qreal opacity)
+{
+    return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
+}
+
 void drawElided(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
-                const QColor& color, Qt::TextElideMode mode = Qt::ElideRight,
-                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+                const QColor& color, Qt::TextElideMode mode, Qt::Alignment align)
 {
     painter.setFont(font);
     painter.setPen(color);
@@ -44,7 +60,7 @@ void drawElided(QPainter& painter, const QRectF& rect, const QString& text, cons
 
 // Text wrapped into at most maxLines lines, the last one elided.
 void drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
-                 const QColor& color, int maxLines, qreal lineSpacing = 0)
+                 const QColor& color, int maxLines, qreal lineSpacing)
 {
     painter.setFont(font);
     painter.setPen(color);
@@ -79,23 +95,6 @@ void drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, con
         y += metrics.height() + lineSpacing;
     }
 }
-
-QString symbolFor(const ClipboardItem& item)
-{
-    switch (item.kind) {
-    case ClipboardItem::Kind::Text:
-        return QStringLiteral("text.alignleft");
-    case ClipboardItem::Kind::Url:
-        return QStringLiteral("link");
-    case ClipboardItem::Kind::Image:
-        return QStringLiteral("photo");
-    case ClipboardItem::Kind::Files:
-        return item.files.size() == 1 ? QStringLiteral("doc") : QStringLiteral("doc.on.doc");
-    }
-    return {};
-}
-
-} // namespace
 
 void paintHairline(QPainter& painter, const QRectF& rect, qreal radius, qreal opacity, qreal width)
 {
@@ -214,29 +213,54 @@ QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QLi
 }
 
 void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<ClipboardAction>& actions,
-                std::optional<qsizetype> hovered)
+                std::optional<qsizetype> hovered, const ChipStates& states)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (qsizetype i = 0; i < rects.size() && i < actions.size(); ++i) {
         const QRectF& chip = rects.at(i);
-        painter.setBrush(hovered == i ? white(0.22) : white(0.14));
+        const ClipboardAction action = actions.at(i);
+        const bool active = states.active == action;
+        const bool busy = states.busy == action;
+        // Another action is running: this chip waits.
+        const bool waiting = states.busy && !busy;
+        if (active)
+            painter.setBrush(QColor::fromRgbF(200 / 255.0f, 36 / 255.0f, 47 / 255.0f, 0.55f));
+        else
+            painter.setBrush(hovered == i && !waiting ? white(0.16) : white(0.09));
         painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
-        drawElided(painter, chip, ClipboardActions::title(actions.at(i)), chipFont(), white(0.92),
-                   Qt::ElideNone, Qt::AlignCenter);
+        const QString title = busy && action == ClipboardAction::TextFromImage
+                                  ? tr("Reading Text\u2026")
+                                  : ClipboardActions::title(action);
+        const qreal opacity = waiting ? 0.35 : busy ? 0.6 : (active || hovered == i) ? 0.95 : 0.72;
+        drawElided(painter, chip, title, chipFont(), white(opacity), Qt::ElideRight, Qt::AlignCenter);
     }
     painter.restore();
 }
 
-void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
-               bool isConfirmed, bool isHovered, bool hasChips)
+qreal cardFooterHeight(const ClipboardItem& item)
+{
+    return footerHeight(item);
+}
+
+void paintCardSurface(QPainter& painter, const QRectF& rect, bool isHovered)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(white(isHovered ? 0.1 : 0.07));
     painter.drawRoundedRect(rect, 12, 12);
+    painter.restore();
+}
+
+void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
+               bool isConfirmed, bool isHovered, bool hasChips)
+{
+    paintCardSurface(painter, rect, isHovered);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
     const QRectF inner = rect.adjusted(10, 10, -10, -10);
 
     // Footer: kind (or "Copied") with the age, then the description.

@@ -3,6 +3,8 @@
 #include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -34,15 +36,33 @@ QRectF pinRect(const QRectF& row);
 void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const QString& age,
                bool isConfirmed, bool isHovered, bool hasChips = false);
 
+// The card's rounded surface alone, and the height of its footer (kind, age, description).
+void paintCardSurface(QPainter& painter, const QRectF& rect, bool isHovered);
+qreal cardFooterHeight(const ClipboardItem& item);
+
 inline constexpr qreal kChipHeight = 20;
 // The suggestion chips of a card, left to right from the strip's left edge; a chip that does not fit whole
 // is left out.
 QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QList<ClipboardAction>& actions);
+// The action running now (its chip dims, the others wait) and the one whose result the card shows.
+struct ChipStates {
+    std::optional<ClipboardAction> busy;
+    std::optional<ClipboardAction> active;
+};
 void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<ClipboardAction>& actions,
-                std::optional<qsizetype> hovered);
+                std::optional<qsizetype> hovered, const ChipStates& states = {});
 // The empty and hidden states: symbol, title and body centred in rect.
 void paintState(QPainter& painter, const QRectF& rect, const QString& symbol, const QString& title,
                 const QString& body);
+// White at an opacity, the colour of everything on the page.
+QColor white(qreal opacity);
+// One line of text, newlines shown as spaces, elided to fit.
+void drawElided(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                const QColor& color, Qt::TextElideMode mode = Qt::ElideRight,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// Text wrapped into at most maxLines lines that fit in rect, the last one elided.
+void drawWrapped(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                 const QColor& color, int maxLines, qreal lineSpacing = 0);
 // A rounded rectangle stroked inside its edge with white at opacity.
 void paintHairline(QPainter& painter, const QRectF& rect, qreal radius, qreal opacity, qreal width);
 

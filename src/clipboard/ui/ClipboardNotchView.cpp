@@ -10,6 +10,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHash>
 
@@ -224,7 +225,55 @@ QList<QRectF> ClipboardNotchView::chipRects() const
     const QList<ClipboardAction> actions = chipActions();
     if (!item || actions.isEmpty())
         return {};
-    return ClipboardItemPainter::chipRects(cardRect(), *item, actions);
+    QList<QRectF> rects = ClipboardItemPainter::chipRects(cardRect(), *item, actions);
+    if (resultPanel())
+        for (QRectF& rect : rects)
+            rect.translate(0, ClipboardItemPainter::cardFooterHeight(*item) + 6);
+    return rects;
+}
+
+std::optional<ClipboardResultPanel::Content> ClipboardNotchView::resultPanel() const
+{
+    if (state() != State::Items)
+        return std::nullopt;
+    const std::optional<ClipboardItem> item = selectedItem();
+    const ClipboardSuggestion* suggestion = item ? m_suggestions.suggestion(item->fingerprint) : nullptr;
+    if (!suggestion || !suggestion->result)
+        return std::nullopt;
+    return ClipboardResultPanel::content(*suggestion->result);
+}
+
+QRectF ClipboardNotchView::resultPanelRect() const
+{
+    const QRectF inner = cardRect().adjusted(10, 10, -10, -10);
+    const QList<QRectF> chips = chipRects();
+    const qreal bottom = chips.isEmpty() ? inner.bottom() : chips.first().top() - 8;
+    return QRectF(inner.left(), inner.top(), inner.width(), std::max<qreal>(0, bottom - inner.top()));
+}
+
+void ClipboardNotchView::pressPanelButton(ClipboardResultPanel::Button button)
+{
+    const std::optional<ClipboardItem> item = selectedItem();
+    const std::optional<ClipboardResultPanel::Content> panel = resultPanel();
+    if (!item || !panel)
+        return;
+    using Button = ClipboardResultPanel::Button;
+    switch (button) {
+    case Button::Close:
+    case Button::Cancel:
+        m_suggestions.closeResult(item->fingerprint);
+        break;
+    case Button::Copy:
+        m_suggestions.copyResult(item->fingerprint);
+        break;
+    case Button::Add:
+        m_suggestions.confirmEvent(item->fingerprint);
+        break;
+    case Button::OpenSettings:
+        if (panel->settingsURL)
+            QDesktopServices::openUrl(*panel->settingsURL);
+        break;
+    }
 }
 
 bool ClipboardNotchView::showsClearButton() const
@@ -259,7 +308,19 @@ void ClipboardNotchView::modelChanged()
 {
     clampOffset();
     handleFocusRequest();
+    noteCardItem();
     update();
+}
+
+void ClipboardNotchView::noteCardItem()
+{
+    const std::optional<ClipboardItem> item = m_shown ? selectedItem() : std::nullopt;
+    const std::optional<size_t> fingerprint = item ? std::optional(item->fingerprint) : std::nullopt;
+    if (fingerprint == m_cardFingerprint)
+        return;
+    m_cardFingerprint = fingerprint;
+    if (item)
+        m_suggestions.itemAppeared(*item, false);
 }
 
 void ClipboardNotchView::handleFocusRequest()
@@ -284,6 +345,7 @@ void ClipboardNotchView::setHoveredRow(std::optional<int> row)
     // Entering a row focuses its item; leaving the list keeps the focus.
     if (row)
         m_focusedID = visibleItems().at(*row).id;
+    noteCardItem();
     update();
 }
 
@@ -308,10 +370,15 @@ void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
     for (qsizetype i = 0; i < chips.size(); ++i)
         if (chips.at(i).contains(point))
             chip = i;
-    if (clear != m_clearHovered || card != m_cardHovered || chip != m_hoveredChip) {
+    std::optional<ClipboardResultPanel::Button> panelButton;
+    if (const auto panel = card ? resultPanel() : std::nullopt)
+        panelButton = ClipboardResultPanel::buttonAt(resultPanelRect(), *panel, point);
+    if (clear != m_clearHovered || card != m_cardHovered || chip != m_hoveredChip ||
+        panelButton != m_hoveredPanelButton) {
         m_clearHovered = clear;
         m_cardHovered = card;
         m_hoveredChip = chip;
+        m_hoveredPanelButton = panelButton;
         update();
     }
 }
@@ -322,6 +389,7 @@ void ClipboardNotchView::leaveEvent(QEvent* event)
     m_previewedColor.reset();
     m_clearHovered = m_cardHovered = false;
     m_hoveredChip.reset();
+    m_hoveredPanelButton.reset();
     update();
     QWidget::leaveEvent(event);
 }
@@ -365,6 +433,12 @@ void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
                 m_suggestions.perform(*item, chipActions().at(i));
             return;
         }
+    // A shown result takes the card's clicks: only its buttons act.
+    if (const auto panel = resultPanel()) {
+        if (const auto button = ClipboardResultPanel::buttonAt(resultPanelRect(), *panel, point))
+            pressPanelButton(*button);
+        return;
+    }
     if (cardRect().contains(point))
         if (const auto item = selectedItem())
             m_history.copy(*item);
@@ -396,6 +470,7 @@ void ClipboardNotchView::showEvent(QShowEvent* event)
         handleFocusRequest();
     }
     m_ageTimer.start();
+    noteCardItem();
 }
 
 void ClipboardNotchView::hideEvent(QHideEvent* event)
@@ -406,6 +481,7 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
         m_shown = false;
         m_suggestions.pageDisappeared();
     }
+    m_cardFingerprint.reset();
 }
 
 void ClipboardNotchView::paintHeader(QPainter& painter, int count)
@@ -535,10 +611,22 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
     if (const auto item = selectedItem()) {
         const QList<ClipboardAction> actions = chipActions();
         const QList<QRectF> chips = chipRects();
-        ClipboardItemPainter::paintCard(
-            painter, cardRect(), *item, ClipboardItem::ageText(item->date, m_clock.now()),
-            m_history.confirmedItemID() == item->id, m_cardHovered, !chips.isEmpty());
-        ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip);
+        const ClipboardSuggestion* suggestion = m_suggestions.suggestion(item->fingerprint);
+        ClipboardItemPainter::ChipStates states;
+        if (suggestion) {
+            states.busy = suggestion->busyAction;
+            if (suggestion->result)
+                states.active = ClipboardSuggestions::actionOf(*suggestion->result);
+        }
+        if (const auto panel = resultPanel()) {
+            ClipboardItemPainter::paintCardSurface(painter, cardRect(), m_cardHovered);
+            ClipboardResultPanel::paint(painter, resultPanelRect(), *panel, m_hoveredPanelButton);
+        } else {
+            ClipboardItemPainter::paintCard(
+                painter, cardRect(), *item, ClipboardItem::ageText(item->date, m_clock.now()),
+                m_history.confirmedItemID() == item->id, m_cardHovered, !chips.isEmpty());
+        }
+        ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states);
     }
     paintHeader(painter, static_cast<int>(items.size()));
     paintRows(painter, items);

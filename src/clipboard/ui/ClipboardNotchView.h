@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
+#include "clipboard/ui/ClipboardResultPanel.h"
 #include "colorpicker/ColorHistory.h"
 #include "platform/Observation.h"
 
@@ -26,9 +27,10 @@ class Clock;
 // row or on the card copies the item back; the pin keeps it at the top. An empty history shows the empty
 // state; while the screen is shared the hidden state, whatever the history holds. The pointer moves the
 // preview; nothing here takes the keyboard. The card shows the item's suggestion chips; a click on one runs
-// its action. Ages move on every 30 s while the page shows. With recent colours of the colour picker, the
-// header carries their strip; an empty history then shows one colour in the card (the one under the
-// pointer in the strip, else the first), and a click on it copies the colour without recording it.
+// its action; once the action has a result, the card shows it in a result panel. Ages move on every 30 s
+// while the page shows. With recent colours of the colour picker, the header carries their strip; an empty
+// history then shows one colour in the card (the one under the pointer in the strip, else the first), and a
+// click on it copies the colour without recording it.
 class ClipboardNotchView : public QWidget {
     Q_OBJECT
 public:
@@ -74,6 +76,10 @@ public:
     // The suggestion chips of the card's item, with their places.
     QList<ClipboardAction> chipActions() const;
     QList<QRectF> chipRects() const;
+    // The result panel the card shows in place of its preview while the item's suggestion holds a result,
+    // and its place (the card above the chips, which then sit at the card's foot).
+    std::optional<ClipboardResultPanel::Content> resultPanel() const;
+    QRectF resultPanelRect() const;
     bool showsClearButton() const;
 
     // The strip is offered: colours are shown in the notch and the history has some.
@@ -110,6 +116,9 @@ private:
     void paintStrip(QPainter& painter);
     void paintColorState(QPainter& painter);
     void followModels();
+    void pressPanelButton(ClipboardResultPanel::Button button);
+    // Tells the suggestions which item the card now shows.
+    void noteCardItem();
 
     ClipboardHistory& m_history;
     ClipboardScreenShare& m_screenShare;
@@ -122,8 +131,10 @@ private:
     std::optional<PickedColor> m_previewedColor;
     std::optional<PickedColor> m_confirmedColor;
     std::optional<QUuid> m_focusedID;
+    std::optional<size_t> m_cardFingerprint;
     std::optional<int> m_hoveredRow;
     std::optional<qsizetype> m_hoveredChip;
+    std::optional<ClipboardResultPanel::Button> m_hoveredPanelButton;
     bool m_clearHovered = false;
     bool m_cardHovered = false;
     bool m_shown = false;

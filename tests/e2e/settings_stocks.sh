@@ -40,8 +40,8 @@ open_settings_from_tray
 read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
     /Absolute upper-left Y:/ {y=$4} END {print x, y}')
 
-# Finance is the first entry of the second sidebar group (under the window's 19-pixel menu bar).
-xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 2 * 33 + 12 + 16)) click 1
+# Finance is the second entry, the first of the second sidebar group (under the 19-pixel menu bar).
+xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 33 + 12 + 16)) click 1
 sleep 0.5
 shot finance
 
@@ -56,7 +56,7 @@ field_shown() {
 }
 for _ in $(seq 1 30); do
     field_shown && break
-    xdotool mousemove --sync $((wx + 500)) $((wy + 400)) click 5
+    xdotool mousemove $((wx + 500)) $((wy + 400)) click 5
     sleep 0.2
 done
 field_shown || fail_with_shot "the stocks pane's search field never came into view ($(field_line))"

@@ -453,7 +453,7 @@ TEST(ConverterPageRulesTest, CarouselRestsTheActiveItemAtItsAnchor)
         {ids, QStringLiteral("PEPE"), std::nullopt},            // not in the strip: it stays where it is
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ConverterPageRules::carouselAnchor(c.ids, c.active), c.anchor) << c.active;
+        EXPECT_EQ(ConverterPageRules::carouselAnchor(c.ids, c.active), c.anchor) << qPrintable(c.active);
 
     // Two coins, the divider, two fiat currencies in a strip 300 wide: every item, the first and the last
     // too, can stand exactly at its anchor.

@@ -7,15 +7,18 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
+#include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsTextField.h"
+#include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,7 @@ protected:
         pane = std::make_unique<StocksSettingsContent>(
             StocksSettingsContent::Services{settings, *store, alerts, catalog, scheduler, clock, &source});
         pane->resize(520, 900);
+        pane->show();
         return *pane;
     }
     void advance(double seconds)
@@ -221,6 +225,7 @@ TEST_F(StocksSettingsContentTest, AnImportedListPastThirtyIsShownKeptAndRefusesA
 
 TEST_F(StocksSettingsContentTest, TheTwentyFirstAlertStaysOffAndAlertsRearmWithTheirQuote)
 {
+    settings.trackedStockSymbols.set(L({"AAPL"}));
     StocksSettingsContent& page = makePane();
     EXPECT_EQ(page.emptyAlertsText(), QStringLiteral("No stock alerts"));
     for (int i = 0; i < 20; ++i)
@@ -244,20 +249,20 @@ TEST_F(StocksSettingsContentTest, TheTwentyFirstAlertStaysOffAndAlertsRearmWithT
     EXPECT_TRUE(alerts.alerts().back().isActive);
     EXPECT_TRUE(alerts.alerts().back().awaitsReset) << "armed with the current price";
 
-    // A coin id without the stock prefix is re-armed without a price.
-    const PriceAlert coin = stockAlert(QStringLiteral("AAPL"), false, 150);
-    std::optional<QString> asked;
-    Editing::setAlertActive(alerts, coin, false, [&](const QString& s) -> std::optional<double> {
-        asked = s;
-        return 200;
-    });
-    EXPECT_FALSE(asked);
-    EXPECT_EQ(Editing::alertSymbol(coin), std::nullopt);
-
-    while (!page.alertRows().isEmpty())
+    for (int i = 0; i < 30 && !page.alertRows().isEmpty(); ++i)
         QTest::mouseClick(page.alertRows().first().remove, Qt::LeftButton);
     EXPECT_TRUE(alerts.alerts().empty());
     EXPECT_EQ(page.emptyAlertsText(), QStringLiteral("No stock alerts"));
+
+    // A coin id without the stock prefix is re-armed without a price.
+    const PriceAlert coin = stockAlert(QStringLiteral("AAPL"), false, 150);
+    std::optional<QString> asked;
+    EXPECT_TRUE(Editing::setAlertActive(alerts, coin, true, [&](const QString& s) -> std::optional<double> {
+        asked = s;
+        return 200;
+    }));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Editing::alertSymbol(coin), std::nullopt);
 }
 
 } // namespace

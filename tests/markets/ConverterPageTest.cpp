@@ -478,6 +478,7 @@ TEST_F(ConverterPageTest, CarouselPicksForTheActiveSideAndFollowsTheActiveCurren
 {
     model->sync(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("BTC"), 60000),
                                          test::makePrice(QStringLiteral("ETH"), 3000)});
+    model->setActiveSide(Side::From);
     ExpandedConverterContent page(*model, clock, scheduler);
     page.resize(560, 190);
     page.show();

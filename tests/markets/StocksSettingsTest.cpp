@@ -86,6 +86,7 @@ protected:
     StocksSettingsContentTest()
     {
         settings.separateCryptoAndStocks.set(true);
+        settings.stocksEnabled.set(true);
         StockQuoteStore::Environment env;
         env.settings = &settings;
         env.catalog = &catalog;
@@ -177,6 +178,9 @@ TEST_F(StocksSettingsContentTest, ImportedIntervalAndClosedNotchGroupFollowTheSe
     EXPECT_TRUE(page.groups()[1]->isVisibleTo(&page));
     settings.separateCryptoAndStocks.set(false);
     EXPECT_FALSE(page.groups()[1]->isVisibleTo(&page)) << "the closed-notch group is for separate stocks";
+    settings.stocksEnabled.set(false);
+    for (SettingsGroup* group : page.groups())
+        EXPECT_FALSE(group->isEnabled()) << "stocks off: every group is dimmed and inert";
     EXPECT_EQ(page.emptyListText(), QStringLiteral("No stocks yet"));
 }
 

@@ -64,8 +64,8 @@ void ConverterCurrencyCarousel::modelChanged()
     m_ids.clear();
     for (const ConvertibleCurrency& currency : std::as_const(m_currencies))
         m_ids.append(currency.id);
-    m_strip =
-        ConverterPageRules::carouselStrip(static_cast<int>(coins), static_cast<int>(fiat.size()), width());
+    m_coins = static_cast<int>(coins);
+    m_strip = ConverterPageRules::carouselStrip(m_coins, static_cast<int>(fiat.size()), width());
     const QString active = m_model.activeCurrency().id;
     const QString other = m_model.otherCurrency().id;
     const ConverterViewModel::Side side = m_model.activeSide();
@@ -194,8 +194,8 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
 void ConverterCurrencyCarousel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_strip = ConverterPageRules::carouselStrip(static_cast<int>(m_model.cryptoOptions().size()),
-                                                static_cast<int>(m_model.fiatOptions().size()), width());
+    // The strip as last read from the model, at the new width.
+    m_strip = ConverterPageRules::carouselStrip(m_coins, static_cast<int>(m_ids.size()) - m_coins, width());
     scrollToActive(false);
 }
 

@@ -68,6 +68,7 @@ private:
     Observer m_observer;
     QList<ConvertibleCurrency> m_currencies;
     QStringList m_ids;
+    int m_coins = 0;
     ConverterPageRules::CarouselStrip m_strip;
     QString m_activeId;
     QString m_otherId;

@@ -178,7 +178,8 @@ TEST_F(StocksSettingsContentTest, ImportedIntervalAndClosedNotchGroupFollowTheSe
     EXPECT_TRUE(page.groups()[1]->isVisibleTo(&page));
     settings.separateCryptoAndStocks.set(false);
     EXPECT_FALSE(page.groups()[1]->isVisibleTo(&page)) << "the closed-notch group is for separate stocks";
-    settings.stocksEnabled.set(false);
+    // Combined with the coins, the crypto switch decides for stocks too.
+    settings.cryptoEnabled.set(false);
     for (SettingsGroup* group : page.groups())
         EXPECT_FALSE(group->isEnabled()) << "stocks off: every group is dimmed and inert";
     EXPECT_EQ(page.emptyListText(), QStringLiteral("No stocks yet"));
@@ -210,7 +211,7 @@ TEST_F(StocksSettingsContentTest, SearchWaitsForThePauseAndAnAddEmptiesTheField)
     source.fails = true;
     type(QStringLiteral("zzz"));
     advance(0.31);
-    EXPECT_EQ(page.resultTexts(), L({"Search isn\u2019t available right now"}));
+    EXPECT_EQ(page.resultTexts(), QStringList{QStringLiteral("Search isn\u2019t available right now")});
 }
 
 TEST_F(StocksSettingsContentTest, AnImportedListPastThirtyIsShownKeptAndRefusesAdds)

@@ -1,5 +1,7 @@
 #include "markets/ConverterPageRules.h"
 
+#include "notch/NotchAnimation.h"
+
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
@@ -148,6 +150,59 @@ QPainterPath ConverterPageRules::swapArrows(double halfLength)
     arrows.lineTo(-halfLength, 2.5);
     arrows.lineTo(-halfLength + head, 2.5 + head);
     return arrows;
+}
+
+ConverterPageRules::CarouselStrip ConverterPageRules::carouselStrip(int coins, int fiat, double visibleWidth)
+{
+    CarouselStrip strip;
+    const double inset = std::max((visibleWidth - kCarouselItemWidth) / 2, 0.0) + 10;
+    double x = inset;
+    const auto place = [&](double width) {
+        if (x > inset)
+            x += kCarouselSpacing;
+        const double left = x;
+        x += width;
+        return left;
+    };
+    for (int i = 0; i < coins; ++i)
+        strip.itemLefts.append(place(kCarouselItemWidth));
+    if (coins > 0 && fiat > 0)
+        strip.dividerLeft = place(kCarouselDividerWidth);
+    for (int i = 0; i < fiat; ++i)
+        strip.itemLefts.append(place(kCarouselItemWidth));
+    strip.contentWidth = x + inset;
+    return strip;
+}
+
+ConverterPageRules::Motion ConverterPageRules::motion(double response, double dampingFraction,
+                                                      bool reduceMotion)
+{
+    if (reduceMotion)
+        return {kReducedMotionDuration, [](double t) {
+                    const double x = std::clamp(t / kReducedMotionDuration, 0.0, 1.0);
+                    return 1 - (1 - x) * (1 - x);
+                }};
+    const NotchAnimation spring = NotchAnimation::spring(response, dampingFraction);
+    return {spring.settleTime(), [spring](double t) { return spring.progress(t); }};
+}
+
+std::optional<double> ConverterPageRules::carouselAnchor(const QStringList& ids, const QString& activeId)
+{
+    const qsizetype index = ids.indexOf(activeId);
+    if (index < 0)
+        return std::nullopt;
+    if (index == 0)
+        return 0.08;
+    if (index == ids.size() - 1)
+        return 0.92;
+    return 0.5;
+}
+
+double ConverterPageRules::carouselOffset(double itemLeft, double anchor, double visibleWidth,
+                                          double contentWidth)
+{
+    const double offset = itemLeft + anchor * kCarouselItemWidth - anchor * visibleWidth;
+    return std::clamp(offset, 0.0, std::max(contentWidth - visibleWidth, 0.0));
 }
 
 } // namespace lumrik

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 namespace lumrik {
 
 // The converter page's figures and reactions that need no window: where each part lies, how large an
@@ -74,6 +76,34 @@ struct ConverterPageRules {
     static void applyRecentPair(ConverterViewModel& model, const ConversionPair& pair);
     // The slot the search button opens the picker for: the active side's.
     static ConverterViewModel::PickingSlot searchSlot(const ConverterViewModel& model);
+
+    // The currency carousel: 40-point items 6 apart in one row, the coins, a 1-point divider when there
+    // are fiat currencies too, then the fiat currencies; the row is padded so that an item can stand in
+    // the middle of the strip at either end.
+    static constexpr double kCarouselItemWidth = 40;
+    static constexpr double kCarouselSpacing = 6;
+    static constexpr double kCarouselDividerWidth = 1;
+    struct CarouselStrip {
+        QList<double> itemLefts; // coins first, in content coordinates
+        std::optional<double> dividerLeft;
+        double contentWidth = 0;
+    };
+    static CarouselStrip carouselStrip(int coins, int fiat, double visibleWidth);
+    // The unit x of the visible strip at which the active item rests: 0.08 for the first (or only) item,
+    // 0.92 for the last, the middle otherwise; none when the active currency is not in the strip.
+    static std::optional<double> carouselAnchor(const QStringList& ids, const QString& activeId);
+    // The scroll offset that puts the same unit x of the item (left edge itemLeft) on the anchor of the
+    // visible strip, within the content.
+    static double carouselOffset(double itemLeft, double anchor, double visibleWidth, double contentWidth);
+
+    // One of the page's animations: a spring, or the short ease-out standing in for it under reduced
+    // motion; how long it runs and its progress at t seconds.
+    static constexpr double kReducedMotionDuration = 0.12;
+    struct Motion {
+        double duration = 0;
+        std::function<double(double)> curve;
+    };
+    static Motion motion(double response, double dampingFraction, bool reduceMotion);
 
     // The amount field took the focus at now: picker requests are ignored for a moment, an open picker
     // closes and the from side becomes the active one.

@@ -17,6 +17,8 @@
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1108,24 +1110,55 @@ QString formatConverterValue(double value)
 
 namespace {
 
+QFont closedConverterFont(QFont::Weight weight)
+{
+    // The notch's point sizes are 1/96 inch, as everywhere in its drawing.
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(11 * 72.0 / 96.0);
+    font.setWeight(weight);
+    return font;
+}
+
+double measured(const QString& text, const QFont& font)
+{
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
+}
+
 double amountWidth(const std::optional<QString>& amount)
 {
-    return closedWingTextWidth(amount.value_or(QStringLiteral("\u2014")), QFont::DemiBold) + 1 + 6;
+    return measured(zeroedDigits(amount.value_or(QStringLiteral("\u2014"))), closedConverterAmountFont()) +
+           1 + kClosedConverterPadding;
 }
 
 } // namespace
 
+QFont closedConverterSymbolFont()
+{
+    return closedConverterFont(QFont::Bold);
+}
+
+QFont closedConverterAmountFont()
+{
+    return closedConverterFont(QFont::DemiBold);
+}
+
+double closedNotchSymbolWidth(const QString& text)
+{
+    return measured(text, closedConverterSymbolFont()) + 1;
+}
+
 ClosedPillSides closedNotchTextWidth(const QString& fromSymbol, const QString& toSymbol,
                                      const std::optional<QString>& amount)
 {
-    const double leading = closedWingTextWidth(fromSymbol, QFont::Bold) + 1 + 5 + 9 + 5 +
-                           closedWingTextWidth(toSymbol, QFont::Bold) + 1 + 6;
+    const double leading = closedNotchSymbolWidth(fromSymbol) + kClosedConverterPairGap +
+                           kClosedConverterArrowWidth + kClosedConverterPairGap +
+                           closedNotchSymbolWidth(toSymbol) + kClosedConverterPadding;
     return {leading, amountWidth(amount)};
 }
 
 ClosedPillSides closedNotchLabelWidth(const QString& symbol, const std::optional<QString>& amount)
 {
-    return {closedWingTextWidth(symbol, QFont::Bold) + 1 + 6, amountWidth(amount)};
+    return {closedNotchSymbolWidth(symbol) + kClosedConverterPadding, amountWidth(amount)};
 }
 
 } // namespace lumrik

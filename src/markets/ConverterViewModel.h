@@ -10,6 +10,7 @@
 #include "platform/Scheduler.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -288,8 +289,18 @@ private:
 // The text a converted amount or rate is shown with: the locale's number format with exactly 2 fraction
 // digits from 1000 up, 4 from 1 up and 8 below.
 QString formatConverterValue(double value);
+// The fonts of the closed converter's wings, 11 points: currency symbols bold, the amount semibold. The
+// wings are drawn with them and measured with them, so the notch can size the wings before drawing.
+QFont closedConverterSymbolFont();
+QFont closedConverterAmountFont();
+// The gaps of the full wing's pair: symbol, gap, arrow, gap, symbol; and the padding after it.
+inline constexpr double kClosedConverterPairGap = 5;
+inline constexpr double kClosedConverterArrowWidth = 9;
+inline constexpr double kClosedConverterPadding = 6;
+// A currency symbol's width in the closed wings: measured, rounded up to a whole point, plus 1.
+double closedNotchSymbolWidth(const QString& text);
 // The widths the closed notch's full converter needs: the two symbols on the leading side, the amount
-// ("—" when absent) on the trailing side.
+// ("—" when absent) on the trailing side. Every digit of the amount counts as wide as a "0".
 ClosedPillSides closedNotchTextWidth(const QString& fromSymbol, const QString& toSymbol,
                                      const std::optional<QString>& amount);
 // The widths of the short converter: the to symbol, then the amount ("—" when absent).

@@ -5,7 +5,8 @@
 # keyboard; "12,5" typed there is read as 12.5 and the bitcoin amount follows the typed one; leaving closes
 # the notch and hands the keyboard back. The search button opens the currency picker, which filters as
 # the user types and closes with Escape; choosing the pound there converts pounds, and once the euro
-# is chosen back, the pound pair shows as a recent-pair chip. Screenshots in converter_page/ beside where ctest runs it.
+# is chosen back, the pound pair shows as a recent-pair chip. Closed, the notch's wings show the pair and
+# the converted amount. Screenshots in converter_page/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -128,7 +129,22 @@ shot recent-pair
 # Leaving closes the notch, and it hands the keyboard back to the terminal.
 xdotool mousemove 960 700
 wait_for -t 10 terminal_active || fail_with_shot "the notch kept the keyboard after closing (active $(active))"
+
+# The closed notch keeps the converter: its wings show the pair at the left and the bitcoin amount of
+# the 12.5 euros at the right, drawn in light pixels beside the camera housing.
+wings_line() { grep 'Converter wings show' "$log" | tail -1; }
+wings_priced() { wings_line | grep -q "EUR "$'\u2192'" BTC | [0-9]"; }
+wait_for -t 10 wings_priced || fail_with_shot "the closed wings do not show the conversion ($(wings_line))"
+sleep 0.5
 shot closed
+read -r wx wy ww wh < <(wings_line | sed 's/.* at //')
+echo "closed wings: $(wings_line | sed 's/.*show //')"
+[ "$(wings_line | sed 's/.*| //; s/ at .*//')" = "$twelve" ] || fail_with_shot "the wings show another amount than the page ($twelve)"
+light_in() { convert "$out/closed.png" -crop "$1" +repage -colorspace gray -threshold 60% -format '%[fx:int(mean*w*h)]' info:; }
+left=$(light_in "$((ww / 2 - 4))x${wh}+${wx}+${wy}")
+right=$(light_in "$((ww / 2 - 4))x${wh}+$((wx + ww / 2 + 4))+${wy}")
+echo "closed wings light pixels: left $left, right $right"
+[ "$left" -gt 20 ] && [ "$right" -gt 20 ] || fail_with_shot "the closed wings drew no text (left $left, right $right)"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
 echo "converter page journey passed; screenshots in $out"

@@ -2,6 +2,7 @@
 #include "markets/ConverterViewModel.h"
 #include "markets/CustomCoinStore.h"
 #include "markets/ui/CompactConverterView.h"
+#include "markets/ui/ConverterCurrencyCarousel.h"
 #include "markets/ui/CurrencyPickerOverlay.h"
 #include "markets/ui/ExpandedConverterContent.h"
 #include "markets/ui/NotchSearchPanel.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace lumrik;
 
@@ -432,4 +435,131 @@ TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
         for (int x = 240; x < image.width(); ++x)
             light += qGray(image.pixel(x, y)) > 128;
     EXPECT_GT(light, 10);
+}
+
+TEST(ConverterPageRulesTest, CarouselRestsTheActiveItemAtItsAnchor)
+{
+    const QStringList ids = {QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("USD"),
+                             QStringLiteral("EUR")};
+    const struct {
+        QStringList ids;
+        QString active;
+        std::optional<double> anchor;
+    } cases[] = {
+        {ids, QStringLiteral("BTC"), 0.08},
+        {ids, QStringLiteral("ETH"), 0.5},
+        {ids, QStringLiteral("EUR"), 0.92},
+        {{QStringLiteral("USD")}, QStringLiteral("USD"), 0.08}, // a single item counts as the first
+        {ids, QStringLiteral("PEPE"), std::nullopt},            // not in the strip: it stays where it is
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConverterPageRules::carouselAnchor(c.ids, c.active), c.anchor) << qPrintable(c.active);
+
+    // Two coins, the divider, two fiat currencies in a strip 300 wide: every item, the first and the last
+    // too, can stand exactly at its anchor.
+    const double width = 300;
+    const auto strip = ConverterPageRules::carouselStrip(2, 2, width);
+    ASSERT_EQ(strip.itemLefts.size(), 4);
+    ASSERT_TRUE(strip.dividerLeft);
+    EXPECT_DOUBLE_EQ(strip.itemLefts[0], (width - 40) / 2 + 10);
+    EXPECT_DOUBLE_EQ(*strip.dividerLeft, strip.itemLefts[1] + 46);
+    EXPECT_DOUBLE_EQ(strip.itemLefts[2], *strip.dividerLeft + 7);
+    for (int i = 0; i < 4; ++i) {
+        const double anchor = *ConverterPageRules::carouselAnchor(ids, ids[i]);
+        const double offset =
+            ConverterPageRules::carouselOffset(strip.itemLefts[i], anchor, width, strip.contentWidth);
+        EXPECT_NEAR(strip.itemLefts[i] + anchor * 40 - offset, anchor * width, 1e-9) << i;
+    }
+    EXPECT_FALSE(ConverterPageRules::carouselStrip(0, 3, width).dividerLeft) << "no coins, no divider";
+    EXPECT_FALSE(ConverterPageRules::carouselStrip(3, 0, width).dividerLeft) << "no fiat, no divider";
+}
+
+TEST_F(ConverterPageTest, CarouselPicksForTheActiveSideAndFollowsTheActiveCurrency)
+{
+    model->sync(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("BTC"), 60000),
+                                         test::makePrice(QStringLiteral("ETH"), 3000)});
+    model->setActiveSide(Side::From);
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 190);
+    page.show();
+    ConverterCurrencyCarousel* carousel = page.carousel();
+    ASSERT_NE(carousel, nullptr);
+    ASSERT_GT(carousel->width(), 100);
+    ASSERT_FALSE(carousel->ids().isEmpty());
+    const auto restsAt = [&](const QString& id) {
+        const QRectF item = carousel->itemRect(id);
+        const auto anchor = ConverterPageRules::carouselAnchor(carousel->ids(), id);
+        return anchor ? (item.left() + *anchor * item.width()) / carousel->width() : -1.0;
+    };
+    EXPECT_NEAR(restsAt(QStringLiteral("EUR")), 0.5, 1e-6) << "the active currency rests in view at once";
+
+    // The active item changes nothing; another currency goes on the active side.
+    carousel->choose(QStringLiteral("EUR"));
+    EXPECT_EQ(model->recentPairs().size(), 0);
+    const QString first = carousel->ids().first();
+    QTest::mouseClick(carousel, Qt::LeftButton, {}, carousel->itemRect(first).center().toPoint());
+    EXPECT_EQ(model->fromCurrency().id, first);
+    EXPECT_EQ(model->recentPairs().size(), 1) << "the new pair is remembered";
+    EXPECT_TRUE(carousel->isScrolling());
+    scheduler.advance(ConverterCurrencyCarousel::kScrollDuration + 0.1);
+    EXPECT_FALSE(carousel->isScrolling());
+    EXPECT_NEAR(restsAt(first), 0.08, 1e-6);
+
+    // The other side's currency swaps the sides; the active side stays and the strip follows it.
+    carousel->choose(QStringLiteral("USD"));
+    EXPECT_EQ(model->fromCurrency().id, QStringLiteral("USD"));
+    EXPECT_EQ(model->toCurrency().id, first);
+    EXPECT_EQ(model->activeSide(), Side::From);
+    scheduler.advance(1);
+    const QString last = carousel->ids().last();
+    carousel->choose(last);
+    scheduler.advance(1);
+    EXPECT_NEAR(restsAt(last), 0.92, 1e-6);
+
+    // The arrows spring through each half turn and stop: nothing ticks while nothing moves.
+    scheduler.advance(3);
+    const double before = page.shownSwapRotation();
+    EXPECT_EQ(before, model->swapRotation());
+    model->swapSides();
+    model->swapSides();
+    EXPECT_TRUE(page.isSwapTurning());
+    scheduler.advance(0.1);
+    EXPECT_GT(page.shownSwapRotation(), before);
+    EXPECT_LT(page.shownSwapRotation(), before + 360);
+    scheduler.advance(3);
+    EXPECT_FALSE(page.isSwapTurning());
+    EXPECT_DOUBLE_EQ(page.shownSwapRotation(), before + 360);
+
+    // The picker comes in on the page spring and then stands still.
+    model->openPicker(Slot::From);
+    EXPECT_TRUE(page.isPickerComing());
+    scheduler.advance(2);
+    EXPECT_FALSE(page.isPickerComing());
+    ASSERT_NE(page.picker(), nullptr);
+    EXPECT_EQ(page.picker()->pos(), QPoint(0, 0));
+    model->closePicker();
+    EXPECT_EQ(page.picker(), nullptr);
+    page.hide();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST(ClosedConverterWidthTest, WidthsAreWholeTextWidthsPlusTheFixedGaps)
+{
+    // An empty symbol measures nothing: 1 point, and the wide pair at least 1 + 19 + 1 + 6.
+    EXPECT_EQ(closedNotchSymbolWidth({}), 1);
+    EXPECT_EQ(closedNotchTextWidth({}, {}, QStringLiteral("1")).leading, 27);
+    const double usd = closedNotchSymbolWidth(QStringLiteral("USD"));
+    EXPECT_EQ(usd, std::floor(usd)) << "whole points";
+    EXPECT_EQ(closedNotchTextWidth(QStringLiteral("USD"), QStringLiteral("USD"), std::nullopt).leading,
+              2 * usd + 25);
+    EXPECT_EQ(closedNotchLabelWidth(QStringLiteral("USD"), std::nullopt).leading, usd + 6);
+
+    // No amount measures the em dash, never only the fixed 7 points; the digits all count alike.
+    const double dash = closedNotchTextWidth(QStringLiteral("A"), QStringLiteral("B"), std::nullopt).trailing;
+    EXPECT_GT(dash, 7);
+    EXPECT_EQ(closedNotchLabelWidth(QStringLiteral("A"), std::nullopt).trailing, dash);
+    EXPECT_EQ(closedNotchLabelWidth(QStringLiteral("A"), QStringLiteral("111.11")).trailing,
+              closedNotchLabelWidth(QStringLiteral("A"), QStringLiteral("908.46")).trailing);
+    EXPECT_GT(closedNotchLabelWidth(QStringLiteral("A"), QStringLiteral("1,234.5678")).trailing,
+              closedNotchLabelWidth(QStringLiteral("A"), QStringLiteral("1.5")).trailing);
 }

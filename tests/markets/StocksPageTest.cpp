@@ -1,4 +1,5 @@
 #include "MarketsTestSupport.h"
+#include "StockSearchSource.h"
 #include "markets/AddStockSearch.h"
 #include "markets/CryptoViewModel.h"
 #include "markets/HeroBandRules.h"
@@ -190,30 +191,6 @@ TEST(StockBandTest, ColumnsChangeAndEmptyStates)
     EXPECT_EQ(StockBand::figures(quote, kEnglish), QStringList(L({"L $9.00"})));
     EXPECT_EQ(StockBand::nameLine(quote, {}), QStringLiteral("X \u00B7 NMS"));
 }
-
-class SearchSource final : public StockDataSource {
-public:
-    Task<MarketResult<StockQuotesResult>> quotes(QStringList, QStringList) override
-    {
-        co_return StockQuotesResult{};
-    }
-    Task<MarketResult<std::vector<StockChartPoint>>> chart(QString, TimeRange) override
-    {
-        co_return marketFailure(MarketDataError::chartUnavailable());
-    }
-    Task<MarketResult<std::vector<StockSearchResult>>> search(QString query) override
-    {
-        queries.append(query);
-        if (fails)
-            co_return marketFailure(MarketDataError::chartUnavailable());
-        co_return hits;
-    }
-    QStringList queries;
-    bool fails = false;
-    std::vector<StockSearchResult> hits{
-        {{QStringLiteral("AAPL"), QStringLiteral("Apple"), QStringLiteral("NASDAQ"), StockKind::Equity}},
-        {{QStringLiteral("AAPU"), QStringLiteral("Direxion"), QStringLiteral("NASDAQ"), StockKind::Etf}}};
-};
 
 class AddStockSearchTest : public ::testing::Test {
 protected:

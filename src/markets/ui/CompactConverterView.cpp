@@ -2,9 +2,12 @@
 
 #include "markets/ConverterPageRules.h"
 #include "notch/ui/NotchSymbol.h"
+#include "platform/Log.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace lumrik {
 
@@ -72,6 +75,13 @@ QString CompactConverterView::trailingText() const
 
 void CompactConverterView::paintEvent(QPaintEvent*)
 {
+    const QString shown = leadingText() + QStringLiteral(" | ") + trailingText();
+    if (shown != m_loggedTexts) {
+        m_loggedTexts = shown;
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
+        qCDebug(log::crypto).noquote() << "Converter wings show" << log::escaped(shown) << "at" << origin.x()
+                                       << origin.y() << width() << height();
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
@@ -101,20 +111,47 @@ void CompactConverterView::paintEvent(QPaintEvent*)
                          QFontMetricsF(font).elidedText(symbol, Qt::ElideRight, box.width()));
         return;
     }
-    // Two equal halves, 8 points apart, inside 6 points of padding.
-    const QRectF content = bounds.adjusted(6, 0, -6, 0);
+    // Two equal halves, 8 points apart, inside 6 points of padding: the pair at the left end, the amount at
+    // the right end, in the fonts and gaps the notch measured the wings with.
+    const QRectF content = bounds.adjusted(kClosedConverterPadding, 0, -kClosedConverterPadding, 0);
     const double half = std::max(0.0, (content.width() - 8) / 2);
     const QRectF left(content.left(), 0, half, bounds.height());
     const QRectF right(content.right() - half, 0, half, bounds.height());
-    painter.setFont(notchBannerFont(11, QFont::Bold));
+    const QFont symbolFont = closedConverterSymbolFont();
+    const QFontMetricsF symbolMetrics(symbolFont);
+    painter.setFont(symbolFont);
     painter.setPen(white(0.92));
-    painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(leadingText(), Qt::ElideRight, qRound(left.width())));
+    const QString to = m_model.toCurrency().symbol;
+    if (m_fit == ClosedWingFit::Full) {
+        const QString from = m_model.fromCurrency().symbol;
+        double x = left.left();
+        const double fromWidth = std::min(symbolMetrics.horizontalAdvance(from), left.width());
+        painter.drawText(QRectF(x, 0, fromWidth + 1, bounds.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         symbolMetrics.elidedText(from, Qt::ElideRight, fromWidth + 1));
+        x += std::ceil(fromWidth) + 1 + kClosedConverterPairGap;
+        // The arrow: a short shaft with an open head, dimmed.
+        const double y = bounds.height() / 2;
+        const double arrowRight = x + kClosedConverterArrowWidth - 1;
+        painter.save();
+        painter.setPen(QPen(white(0.5), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(QPointF(x + 1, y), QPointF(arrowRight, y));
+        painter.drawPolyline(QPolygonF{QPointF(arrowRight - 3, y - 3), QPointF(arrowRight, y),
+                                       QPointF(arrowRight - 3, y + 3)});
+        painter.restore();
+        x += kClosedConverterArrowWidth + kClosedConverterPairGap;
+        const double room = std::max(0.0, left.right() - x);
+        painter.drawText(QRectF(x, 0, room, bounds.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         symbolMetrics.elidedText(to, Qt::ElideRight, room));
+    } else {
+        painter.drawText(left, Qt::AlignLeft | Qt::AlignVCenter,
+                         symbolMetrics.elidedText(to, Qt::ElideRight, left.width()));
+    }
     const bool present = m_model.convertedAmount().has_value();
-    painter.setFont(notchBannerFont(11, QFont::DemiBold));
+    const QFont amountFont = closedConverterAmountFont();
+    painter.setFont(amountFont);
     painter.setPen(white(present ? 1.0 : 0.45));
     painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(trailingText(), Qt::ElideLeft, qRound(right.width())));
+                     QFontMetricsF(amountFont).elidedText(trailingText(), Qt::ElideLeft, right.width()));
 }
 
 } // namespace lumrik

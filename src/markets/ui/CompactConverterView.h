@@ -33,6 +33,7 @@ private:
     Observer m_observer;
     ClosedWingFit m_fit = ClosedWingFit::Full;
     double m_housingWidth = 0;
+    QString m_loggedTexts;
 };
 
 } // namespace lumrik

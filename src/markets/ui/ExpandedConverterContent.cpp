@@ -1,6 +1,7 @@
 #include "markets/ui/ExpandedConverterContent.h"
 
 #include "markets/ConverterViewModel.h"
+#include "markets/ui/ConverterCurrencyCarousel.h"
 #include "markets/ui/CurrencyPickerOverlay.h"
 #include "markets/ui/NotchSearchPanel.h"
 #include "markets/ui/PaintedButton.h"
@@ -9,8 +10,10 @@
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
+#include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -52,6 +55,8 @@ QRectF amountLine(const QRectF& side)
 }
 
 constexpr double kDetailSpacing = 8;
+// How far below its place the picker starts.
+constexpr double kPickerRise = 14;
 
 QFont captionFont()
 {
@@ -89,8 +94,11 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
               paintSearchGlyph(painter, bounds, hovered);
           },
           [this] { m_model.openPicker(ConverterPageRules::searchSlot(m_model)); }, this)),
-      m_picker(new CurrencyPickerOverlay(model, this))
+      m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, this)),
+      m_picker(new CurrencyPickerOverlay(model, this)), m_swapTween(clock, scheduler),
+      m_pickerTween(clock, scheduler), m_reduceMotion(DesktopAccessibility::current().reduceMotion)
 {
+    m_carousel->setReduceMotion(m_reduceMotion);
     m_picker->hide();
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -123,7 +131,20 @@ void ExpandedConverterContent::modelChanged()
     const QString pairKey = m_model.fromCurrency().id + m_model.toCurrency().id;
     m_result = ConverterPageRules::resultText(m_model.convertedAmount());
     m_model.activeSide();
-    m_model.swapRotation();
+    const double rotation = m_model.swapRotation();
+    if (!m_shownRotationTarget) {
+        m_shownRotation = rotation;
+    } else if (*m_shownRotationTarget != rotation) {
+        // Each swap turns the arrows half a turn with the swap spring (a short ease-out under reduced
+        // motion); the frames tick only while they turn.
+        const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.5, 0.78, m_reduceMotion);
+        const double from = m_shownRotation;
+        m_swapTween.start(motion.duration, motion.curve, [this, from, rotation](double value) {
+            m_shownRotation = from + (rotation - from) * value;
+            m_swap->update();
+        });
+    }
+    m_shownRotationTarget = rotation;
     m_model.pairQuoteState();
     updateDetailLine(ConverterPageRules::rateDetail(m_model));
     updatePicker();
@@ -162,14 +183,40 @@ void ExpandedConverterContent::updatePicker()
         m_picker->setGeometry(rect());
         m_picker->raise();
         m_picker->show();
+        showPickerComing();
         // The picker was opened by the user: its field takes the keyboard.
         m_picker->panel()->takeKeyboard();
         qCDebug(log::crypto) << "Converter picker opened";
     } else {
         qCDebug(log::crypto) << "Converter picker closed";
         m_picker->panel()->releaseKeyboard();
+        m_pickerTween.finish();
         m_picker->hide();
     }
+}
+
+void ExpandedConverterContent::showPickerComing()
+{
+    if (!isVisible())
+        return;
+    // The picker fades in while rising the last few points from below, on the page spring (a plain fade
+    // under reduced motion); the effect goes once it stands.
+    auto* fade = new QGraphicsOpacityEffect(m_picker);
+    fade->setOpacity(0);
+    m_picker->setGraphicsEffect(fade);
+    const bool reduced = m_reduceMotion;
+    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, reduced);
+    m_pickerTween.start(
+        motion.duration, motion.curve,
+        [this, fade, reduced](double value) {
+            fade->setOpacity(std::clamp(value, 0.0, 1.0));
+            const int rise = reduced ? 0 : qRound((1 - value) * kPickerRise);
+            m_picker->move(0, rise);
+        },
+        [this] {
+            m_picker->setGraphicsEffect(nullptr);
+            m_picker->move(0, 0);
+        });
 }
 
 void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDetail& detail)
@@ -191,6 +238,9 @@ void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDe
             auto* chip = new RecentPairChip(
                 pair, [this, pair] { ConverterPageRules::applyRecentPair(m_model, pair); }, this);
             chip->show();
+            // Only a pair new to a shown line comes in; the rest were there already.
+            if (isVisible() && !shown.contains(pair.id()))
+                chip->appear(m_clock, m_scheduler, m_reduceMotion);
             m_chips.append(chip);
         }
         qCDebug(log::crypto) << "Converter recent pairs:" << wanted.join(QLatin1Char(' '));
@@ -255,6 +305,12 @@ void ExpandedConverterContent::placeField()
     m_swap->move(parts.swapButton.topLeft().toPoint());
     m_search->move(parts.searchButton.topLeft().toPoint());
     m_search->setVisible(!parts.searchButton.isEmpty());
+    // The carousel takes the row beside the search button.
+    QRectF strip = parts.carousel;
+    if (!parts.searchButton.isEmpty())
+        strip.setRight(parts.searchButton.left() - 6);
+    m_carousel->setGeometry(strip.toAlignedRect());
+    m_carousel->setVisible(strip.width() > 0 && strip.height() > 0);
     m_picker->setGeometry(rect());
     placeDetailLine();
 }
@@ -275,9 +331,17 @@ void ExpandedConverterContent::showEvent(QShowEvent* event)
     requestQuotes();
 }
 
+void ExpandedConverterContent::setReduceMotion(bool reduceMotion)
+{
+    m_reduceMotion = reduceMotion;
+    m_carousel->setReduceMotion(reduceMotion);
+}
+
 void ExpandedConverterContent::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    m_swapTween.finish();
+    m_pickerTween.finish();
     m_quoteTick.cancel();
 }
 
@@ -377,15 +441,7 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
         painter.fillRect(QRectF(icon.center().x() - 40, icon.center().y() - 40, 80, 80), glow);
     }
 
-    // The icon: the flag of a fiat currency, else the symbol's first letters, in a ringed circle.
-    painter.setPen(QPen(active ? white(1) : white(0.14), active ? 1.5 : 1.0));
-    painter.setBrush(white(0.08));
-    painter.drawEllipse(icon.adjusted(0.75, 0.75, -0.75, -0.75));
-    const QString mark =
-        currency.flagEmoji.value_or(currency.symbol.left(currency.symbol.size() > 3 ? 1 : 3));
-    painter.setFont(notchBannerFont(mark.size() > 2 ? 10 : 13, QFont::Bold));
-    painter.setPen(white(0.9));
-    painter.drawText(icon, Qt::AlignCenter, mark);
+    paintConverterCurrencyIcon(painter, icon, currency, active ? white(1) : white(0.14), active ? 1.5 : 1.0);
 
     // The badge and the symbol.
     const QRectF column = textColumn(rect);
@@ -438,7 +494,7 @@ void ExpandedConverterContent::paintSwap(QPainter& painter, const QRectF& bounds
     // Two opposed arrows, turned by the model's swap rotation.
     painter.save();
     painter.translate(bounds.center());
-    painter.rotate(m_model.swapRotation());
+    painter.rotate(m_shownRotation);
     const QPainterPath arrows = ConverterPageRules::swapArrows(6);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

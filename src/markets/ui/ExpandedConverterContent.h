@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/ConverterPageRules.h"
+#include "notch/FrameTween.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -13,6 +14,7 @@ class QLineEdit;
 namespace lumrik {
 
 class Clock;
+class ConverterCurrencyCarousel;
 class ConverterViewModel;
 class CurrencyPickerOverlay;
 class PaintedButton;
@@ -21,11 +23,11 @@ class StalePriceAgeView;
 
 // The open notch's converter page: the from side with its amount field, the swap button and the to side
 // with the converted amount in one row, the rate line below with the age of a stale price or the rates'
-// caption and chips of the recently used pairs, and a search button that opens the currency picker over
-// the page for the active side. Everything it shows is read from the notch's converter model by
-// observation, and every control calls the model. The amount field takes the keyboard only when clicked,
-// the picker's field when the picker is opened; Escape hands it back. While the page is shown it keeps the
-// pair's coin quotes fresh, on the scheduler, restarting whenever the pair changes.
+// caption and chips of the recently used pairs, the currency carousel and a search button that opens the
+// currency picker over the page for the active side. Everything it shows is read from the notch's converter
+// model by observation, and every control calls the model. The amount field takes the keyboard only when
+// clicked, the picker's field when the picker is opened; Escape hands it back. While the page is shown it
+// keeps the pair's coin quotes fresh, on the scheduler, restarting whenever the pair changes.
 class ExpandedConverterContent final : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,12 @@ public:
     bool isQuoteLoopRunning() const { return m_quoteTick.isPending(); }
     const QList<RecentPairChip*>& recentPairChips() const { return m_chips; }
     PaintedButton* searchButton() const { return m_search; }
+    ConverterCurrencyCarousel* carousel() const { return m_carousel; }
+    // The turn of the swap arrows as drawn now: it springs after the model's rotation.
+    double shownSwapRotation() const { return m_shownRotation; }
+    bool isSwapTurning() const { return m_swapTween.isRunning(); }
+    bool isPickerComing() const { return m_pickerTween.isRunning(); }
+    void setReduceMotion(bool reduceMotion);
     // Present while the picker is open.
     CurrencyPickerOverlay* picker() const;
 
@@ -59,6 +67,7 @@ private:
     void placeDetailLine();
     void updateDetailLine(const ConverterPageRules::RateDetail& detail);
     void updatePicker();
+    void showPickerComing();
     void requestQuotes();
     void paintSide(QPainter& painter, ConverterViewModel::Side side, const QRectF& rect) const;
     void paintSwap(QPainter& painter, const QRectF& rect, bool hovered) const;
@@ -70,6 +79,7 @@ private:
     QLineEdit* m_amount;
     PaintedButton* m_swap;
     PaintedButton* m_search;
+    ConverterCurrencyCarousel* m_carousel;
     CurrencyPickerOverlay* m_picker;
     QList<RecentPairChip*> m_chips;
     StalePriceAgeView* m_staleAge = nullptr;
@@ -79,6 +89,11 @@ private:
     QString m_pairKey;
     QString m_result;
     QString m_shownLine;
+    FrameTween m_swapTween;
+    FrameTween m_pickerTween;
+    std::optional<double> m_shownRotationTarget;
+    double m_shownRotation = 0;
+    bool m_reduceMotion = false;
 };
 
 } // namespace lumrik

@@ -1,10 +1,14 @@
 #include "markets/ui/RecentPairChip.h"
 
+#include "markets/ConverterPageRules.h"
+#include "notch/FrameTween.h"
 #include "notch/ui/NotchSymbol.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -40,10 +44,34 @@ QSize RecentPairChip::sizeHint() const
     return QSize(qCeil(width), kHeight);
 }
 
+RecentPairChip::~RecentPairChip() = default;
+
+void RecentPairChip::appear(Clock& clock, Scheduler& scheduler, bool reduceMotion)
+{
+    if (!m_tween)
+        m_tween = std::make_unique<FrameTween>(clock, scheduler);
+    m_reducedAppearance = reduceMotion;
+    m_appearance = 0;
+    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, reduceMotion);
+    m_tween->start(motion.duration, motion.curve, [this](double value) {
+        m_appearance = value;
+        update();
+    });
+}
+
 void RecentPairChip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (m_appearance < 1) {
+        painter.setOpacity(std::clamp(m_appearance, 0.0, 1.0));
+        if (!m_reducedAppearance) {
+            const double scale = 0.9 + 0.1 * m_appearance;
+            painter.translate(rect().center());
+            painter.scale(scale, scale);
+            painter.translate(-rect().center());
+        }
+    }
     if (m_pressed) {
         // Pressed, the chip shrinks a little about its centre.
         painter.translate(rect().center());

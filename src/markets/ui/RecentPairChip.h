@@ -5,8 +5,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace lumrik {
+
+class Clock;
+class FrameTween;
+class Scheduler;
 
 // One recently used pair under the converter's rate line: "EUR → BTC" on a faint capsule that brightens
 // under the pointer; a click runs its action.
@@ -18,6 +23,12 @@ public:
     const ConversionPair& pair() const { return m_pair; }
     bool isHovered() const { return m_hovered; }
     QSize sizeHint() const override;
+    ~RecentPairChip() override;
+    // Comes in growing from 90 % about its centre while fading in, on the page spring (a short fade
+    // alone under reduced motion); the frames run only while it moves.
+    void appear(Clock& clock, Scheduler& scheduler, bool reduceMotion);
+    // 0 … 1 of the way in (1 when it never animated).
+    double appearance() const { return m_appearance; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +42,9 @@ private:
     std::function<void()> m_action;
     bool m_hovered = false;
     bool m_pressed = false;
+    double m_appearance = 1;
+    bool m_reducedAppearance = false;
+    std::unique_ptr<FrameTween> m_tween;
 };
 
 } // namespace lumrik

@@ -1,5 +1,6 @@
 #include "settings/ui/pages/SettingsPages.h"
 
+#include "markets/ui/StocksSettingsContent.h"
 #include "markets/ui/WatchlistSettingsGroup.h"
 #include "settings/SettingsManager.h"
 
@@ -13,6 +14,9 @@ QWidget* SettingsPages::crypto(QWidget* parent)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new WatchlistSettingsGroup(SettingsManager::shared(), nullptr, {}, page));
+    layout->addSpacing(22);
+    layout->addWidget(
+        new StocksSettingsContent(StocksSettingsContent::sharedServices(SettingsManager::shared()), page));
     layout->addStretch();
     return page;
 }

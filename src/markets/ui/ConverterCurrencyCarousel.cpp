@@ -1,0 +1,258 @@
+#include "markets/ui/ConverterCurrencyCarousel.h"
+
+#include "markets/ConverterViewModel.h"
+#include "notch/ui/NotchSymbol.h"
+#include "notch/ui/StripPressOrDrag.h"
+#include "notch/ui/StripScrollDriver.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumrik {
+
+namespace {
+
+QColor white(double opacity)
+{
+    return QColor(255, 255, 255, qRound(255 * opacity));
+}
+
+constexpr double kIconSize = 26;
+
+} // namespace
+
+void paintConverterCurrencyIcon(QPainter& painter, const QRectF& rect, const ConvertibleCurrency& currency,
+                                const QColor& ring, double ringWidth)
+{
+    painter.save();
+    painter.setPen(QPen(ring, ringWidth));
+    painter.setBrush(white(0.08));
+    const double inset = ringWidth / 2;
+    painter.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
+    const QString mark =
+        currency.flagEmoji.value_or(currency.symbol.left(currency.symbol.size() > 3 ? 1 : 3));
+    // The mark scales with the icon (13 and 10 points on a 36-point icon).
+    const double scale = rect.width() / 36;
+    painter.setFont(notchBannerFont((mark.size() > 2 ? 10 : 13) * scale, QFont::Bold));
+    painter.setPen(white(0.9));
+    painter.drawText(rect, Qt::AlignCenter, mark);
+    painter.restore();
+}
+
+ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock,
+                                                     Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent), m_model(model), m_tween(clock, scheduler)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(tr("Currencies"));
+    m_observer.follow([this] { modelChanged(); });
+}
+
+void ConverterCurrencyCarousel::modelChanged()
+{
+    m_currencies = m_model.cryptoOptions();
+    const qsizetype coins = m_currencies.size();
+    const QList<ConvertibleCurrency> fiat = m_model.fiatOptions();
+    m_currencies.append(fiat);
+    m_ids.clear();
+    for (const ConvertibleCurrency& currency : std::as_const(m_currencies))
+        m_ids.append(currency.id);
+    m_coins = static_cast<int>(coins);
+    m_strip = ConverterPageRules::carouselStrip(m_coins, static_cast<int>(fiat.size()), width());
+    const QString active = m_model.activeCurrency().id;
+    const QString other = m_model.otherCurrency().id;
+    const ConverterViewModel::Side side = m_model.activeSide();
+    // The first reading only sets the scene; later changes of the active currency or side scroll to it.
+    const bool moved = m_activeSide && (active != m_activeId || side != *m_activeSide);
+    m_activeId = active;
+    m_otherId = other;
+    m_activeSide = side;
+    if (moved && isVisible())
+        scrollToActive(true);
+    update();
+}
+
+QRectF ConverterCurrencyCarousel::itemRect(const QString& id) const
+{
+    const qsizetype index = m_ids.indexOf(id);
+    if (index < 0 || index >= m_strip.itemLefts.size())
+        return {};
+    return QRectF(m_strip.itemLefts.at(index) - m_offset, 0, ConverterPageRules::kCarouselItemWidth,
+                  height());
+}
+
+void ConverterCurrencyCarousel::setOffset(double offset)
+{
+    if (offset != m_offset) {
+        m_offset = offset;
+        update();
+    }
+}
+
+void ConverterCurrencyCarousel::scrollToActive(bool animated)
+{
+    const qsizetype index = m_ids.indexOf(m_activeId);
+    const auto anchor = ConverterPageRules::carouselAnchor(m_ids, m_activeId);
+    if (!anchor || index >= m_strip.itemLefts.size())
+        return; // a currency found elsewhere: the strip stays where it is
+    const double target = ConverterPageRules::carouselOffset(m_strip.itemLefts.at(index), *anchor, width(),
+                                                             m_strip.contentWidth);
+    if (!animated) {
+        m_tween.stop();
+        setOffset(target);
+        return;
+    }
+    const double start = m_offset;
+    const double duration = m_reduceMotion ? kReducedScrollDuration : kScrollDuration;
+    const bool reduced = m_reduceMotion;
+    m_tween.start(
+        duration,
+        [duration, reduced](double seconds) {
+            const double t = std::clamp(seconds / duration, 0.0, 1.0);
+            // Ease-out under reduced motion, else the strips' soft landing.
+            return reduced ? 1 - (1 - t) * (1 - t) : StripScrollDriver::scrollCurve(t);
+        },
+        [this, start, target](double value) { setOffset(start + (target - start) * value); });
+}
+
+void ConverterCurrencyCarousel::choose(const QString& id)
+{
+    const qsizetype index = m_ids.indexOf(id);
+    if (index < 0 || id == m_model.activeCurrency().id)
+        return;
+    const ConvertibleCurrency currency = m_currencies.at(index);
+    m_model.select(currency, m_model.activeSide());
+    m_model.requestQuote(currency, true);
+    m_model.recordCurrentPair();
+}
+
+std::optional<QString> ConverterCurrencyCarousel::idAt(const QPointF& point) const
+{
+    for (qsizetype i = 0; i < m_ids.size() && i < m_strip.itemLefts.size(); ++i) {
+        const double left = m_strip.itemLefts.at(i) - m_offset;
+        if (point.x() >= left && point.x() < left + ConverterPageRules::kCarouselItemWidth)
+            return m_ids.at(i);
+    }
+    return std::nullopt;
+}
+
+void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double itemWidth = ConverterPageRules::kCarouselItemWidth;
+    const QFont symbolFont = notchBannerFont(9, QFont::DemiBold);
+    const double stackHeight = 30 + 3 + QFontMetricsF(symbolFont).height();
+    const double top = (height() - stackHeight) / 2;
+    for (qsizetype i = 0; i < m_currencies.size() && i < m_strip.itemLefts.size(); ++i) {
+        const double left = m_strip.itemLefts.at(i) - m_offset;
+        if (left + itemWidth < 0 || left > width())
+            continue; // only what can be seen is drawn
+        const ConvertibleCurrency& currency = m_currencies.at(i);
+        const bool active = currency.id == m_activeId;
+        const bool paired = !active && currency.id == m_otherId;
+        const double scale = active ? 1.12 : 1.0;
+        const double size = kIconSize * scale;
+        const QRectF icon(left + (itemWidth - size) / 2, top + (30 - size) / 2, size, size);
+        paintConverterCurrencyIcon(painter, icon, currency,
+                                   white(active   ? 1.0
+                                         : paired ? 0.45
+                                                  : 0.1),
+                                   active ? 1.5 : 1.0);
+        painter.setFont(symbolFont);
+        painter.setPen(white(active ? 1.0 : paired ? 0.7 : 0.38));
+        const QRectF label(left - 4, top + 33, itemWidth + 8, stackHeight - 33);
+        painter.drawText(
+            label, Qt::AlignHCenter | Qt::AlignTop,
+            QFontMetricsF(symbolFont).elidedText(currency.symbol, Qt::ElideRight, label.width()));
+    }
+    if (m_strip.dividerLeft) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white(0.14));
+        painter.drawRoundedRect(QRectF(*m_strip.dividerLeft - m_offset, height() / 2.0 - 12, 1, 24), 0.5,
+                                0.5);
+    }
+    // Both ends darken into the notch's black.
+    const double fade = std::min(kEdgeFade, width() / 2.0);
+    QLinearGradient leading(0, 0, fade, 0);
+    leading.setColorAt(0, Qt::black);
+    leading.setColorAt(1, Qt::transparent);
+    painter.fillRect(QRectF(0, 0, fade, height()), leading);
+    QLinearGradient trailing(width() - fade, 0, width(), 0);
+    trailing.setColorAt(0, Qt::transparent);
+    trailing.setColorAt(1, Qt::black);
+    painter.fillRect(QRectF(width() - fade, 0, fade, height()), trailing);
+}
+
+void ConverterCurrencyCarousel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The strip as last read from the model, at the new width.
+    m_strip = ConverterPageRules::carouselStrip(m_coins, static_cast<int>(m_ids.size()) - m_coins, width());
+    scrollToActive(false);
+}
+
+void ConverterCurrencyCarousel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    scrollToActive(false);
+}
+
+void ConverterCurrencyCarousel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_tween.finish();
+}
+
+void ConverterCurrencyCarousel::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->pixelDelta().isNull() ? event->angleDelta() / 8 * 2 : event->pixelDelta();
+    // Only sideways wheels move the strip; upright ones belong to the page around it.
+    if (std::abs(delta.x()) <= std::abs(delta.y())) {
+        event->ignore();
+        return;
+    }
+    m_tween.stop();
+    setOffset(StripScrollDriver::clampedOffset(m_offset - delta.x(), m_strip.contentWidth, width()));
+    event->accept();
+}
+
+void ConverterCurrencyCarousel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressAt = event->position();
+    m_pressOffset = m_offset;
+    m_dragged = false;
+    m_tween.stop();
+    event->accept();
+}
+
+void ConverterCurrencyCarousel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressAt)
+        return;
+    const double travel = event->position().x() - m_pressAt->x();
+    if (!m_dragged && std::abs(travel) <= StripPressOrDrag::kMoveThreshold)
+        return;
+    m_dragged = true;
+    setOffset(StripScrollDriver::clampedOffset(m_pressOffset - travel, m_strip.contentWidth, width()));
+}
+
+void ConverterCurrencyCarousel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool tap = m_pressAt && !m_dragged;
+    const QPointF at = m_pressAt.value_or(QPointF());
+    m_pressAt.reset();
+    if (!tap)
+        return;
+    if (const auto id = idAt(at); id && idAt(event->position()) == id)
+        choose(*id);
+}
+
+} // namespace lumrik

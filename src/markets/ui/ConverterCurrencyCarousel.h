@@ -1,0 +1,83 @@
+#pragma once
+
+#include "markets/ConverterPageRules.h"
+#include "notch/FrameTween.h"
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+
+namespace lumrik {
+
+class Clock;
+class Scheduler;
+
+// A currency's round icon: its flag for a fiat currency, else the symbol's first letters, on a faint disc
+// inside a ring of the given colour and width.
+void paintConverterCurrencyIcon(QPainter& painter, const QRectF& rect, const ConvertibleCurrency& currency,
+                                const QColor& ring, double ringWidth);
+
+// The row of currencies at the foot of the converter page: every coin the converter offers, a divider,
+// then the fiat currencies, the active side's currency ringed and raised, the other side's half lit. A
+// click on a currency puts it on the active side (the model swaps when it is the other side's) and asks
+// for its quote; the active currency is kept in view, resting 8 % in for the first item, 92 % for the
+// last and in the middle otherwise. Sideways wheels and drags pan it; an upright wheel passes through to
+// the page. Its scrolls tick on the scheduler only while they run. GUI thread only.
+class ConverterCurrencyCarousel final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kScrollDuration = 0.42;
+    static constexpr double kReducedScrollDuration = 0.12;
+    static constexpr double kEdgeFade = 28;
+
+    ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
+                              QWidget* parent = nullptr);
+
+    void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
+    double offset() const { return m_offset; }
+    bool isScrolling() const { return m_tween.isRunning(); }
+    // The item identities in strip order (coin ids, then fiat codes).
+    const QStringList& ids() const { return m_ids; }
+    // Where an item lies in the carousel's own coordinates now; empty for an id not in the strip.
+    QRectF itemRect(const QString& id) const;
+    // Scrolls the active currency to its resting place, animated or at once.
+    void scrollToActive(bool animated);
+    // A click on the item: what the carousel does with it (nothing for the active currency).
+    void choose(const QString& id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void modelChanged();
+    void setOffset(double offset);
+    std::optional<QString> idAt(const QPointF& point) const;
+
+    ConverterViewModel& m_model;
+    FrameTween m_tween;
+    Observer m_observer;
+    QList<ConvertibleCurrency> m_currencies;
+    QStringList m_ids;
+    int m_coins = 0;
+    ConverterPageRules::CarouselStrip m_strip;
+    QString m_activeId;
+    QString m_otherId;
+    std::optional<ConverterViewModel::Side> m_activeSide;
+    double m_offset = 0;
+    bool m_reduceMotion = false;
+    std::optional<QPointF> m_pressAt;
+    double m_pressOffset = 0;
+    bool m_dragged = false;
+};
+
+} // namespace lumrik

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The stocks pane of the settings window's Finance page, with Yahoo Finance served from the wire samples on
+# 127.0.0.1: Apple is followed; the tray's Settings… opens the window, the sidebar goes to Finance, the
+# wheel brings the pane's search field into view; typing "aapu" there searches after the pause, the Add
+# button of the hit follows it, the field empties and the stored list holds AAPL then AAPU. Screenshots
+# in settings_stocks/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/settings_stocks
+rm -rf "$out" && mkdir -p "$out"
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
+    '  "cryptoEnabled": true,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
+    '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
+server=$!
+wait_for test -s "$work/port" || fail "the wire sample server did not start"
+for provider in YAHOO_CHART YAHOO_SEARCH COINBASE KRAKEN DEXSCREENER; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+done
+
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
+tray=$!
+pid=
+trap 'kill $pid "$server" "$wm" "$tray" 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for tray_ready || fail "the tray host did not start"
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for grep -q "observations" "$log" || fail "the launch did not finish"
+open_settings_from_tray
+read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+
+# Finance is the second entry, the first of the second sidebar group (under the 19-pixel menu bar).
+xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 33 + 12 + 16)) click 1
+sleep 0.5
+shot finance
+
+# The pane lies below the watchlist: the wheel over the page brings its search field into view.
+field_line() { grep 'Stocks pane search field at' "$log" | tail -1; }
+field_shown() {
+    local line y
+    line=$(field_line)
+    [ -n "$line" ] || return 1
+    y=$(echo "$line" | awk '{print $NF}')
+    [ "$y" -lt $((wy + 600)) ] && [ "$y" -gt $((wy + 80)) ]
+}
+for _ in $(seq 1 30); do
+    field_shown && break
+    xdotool mousemove $((wx + 500)) $((wy + 400)) click 5
+    sleep 0.2
+done
+field_shown || fail_with_shot "the stocks pane's search field never came into view ($(field_line))"
+sleep 0.3
+shot stocks-pane
+read -r fx fy < <(field_line | awk '{print $(NF-1), $NF}')
+xdotool mousemove --sync "$fx" "$fy" click 1
+xdotool type --delay 60 'aapu'
+add_line() { grep 'Stocks pane add AAPU at' "$log" | tail -1; }
+has_add() { [ -n "$(add_line)" ]; }
+wait_for -t 20 has_add ||
+    fail_with_shot "no hit to add for aapu (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+grep -q '/v1/finance/search' "$work/requests" || fail_with_shot "the search never reached the local server"
+sleep 0.3
+shot hits
+read -r ax ay < <(add_line | awk '{print $(NF-1), $NF}')
+xdotool mousemove --sync "$ax" "$ay" click 1
+stored() { python3 -c 'import json, sys; print(" ".join(json.load(open(sys.argv[1]))["trackedStockSymbols"]))' "$defaults" 2>/dev/null; }
+stored_both() { [ "$(stored)" = "AAPL AAPU" ]; }
+wait_for stored_both ||
+    fail_with_shot "the stored list is not AAPL AAPU: $(stored)"
+sleep 0.5
+shot added
+echo "stored stocks: $(stored)"
+
+kill "$pid"
+wait "$pid" || true
+pid=
+echo "settings stocks journey passed; screenshots in $out"

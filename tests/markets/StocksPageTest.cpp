@@ -331,16 +331,7 @@ protected:
     StocksPageTest()
     {
         makeStore();
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
-            work();
-            then();
-        };
-        env.runDetached = [](std::function<void()> work) { work(); };
-        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(),
-                                                  nullptr, std::nullopt, env);
+        model = makeViewModel();
         StockQuoteStore::Environment stockEnv = stockEnvironment();
         stockEnv.clock = &clock;
         stockEnv.scheduler = &scheduler;

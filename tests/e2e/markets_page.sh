@@ -28,7 +28,7 @@ done
 
 openbox >"$work/openbox.log" 2>&1 &
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
-start_desktop -fg white -bg white -geometry 1920x1070+0+0
+xsetroot -solid '#d8d8d8'
 start_terminal 'markets user' 'sleep 600'
 "$binary" >"$log" 2>&1 &
 pid=$!
@@ -69,5 +69,5 @@ shot added
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
-kill "$desktop" 2>/dev/null || true
+
 echo "screenshots in $out"

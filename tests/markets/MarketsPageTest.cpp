@@ -184,6 +184,7 @@ TEST_F(MarketsTest, OnlyTheSidesAskedCountAsAnswers)
     EXPECT_EQ(stocksOnly.state(), State::Done);
 
     // One character skips the coin search; the stock search failing is a failure, not "nothing matches".
+    coins.asked.clear();
     answerStocks(500);
     AddMarketSearch one(searchEnvironment());
     one.setQuery(QStringLiteral("A"));
@@ -333,14 +334,6 @@ protected:
         auto page = std::make_unique<MarketsPageView>(env);
         page->resize(540, 180);
         return page;
-    }
-    void settle(double seconds)
-    {
-        scheduler.advance(seconds);
-        for (int i = 0; i < 10; ++i) {
-            scheduler.runDue();
-            QCoreApplication::processEvents();
-        }
     }
     void click(QWidget& widget, QPointF at)
     {

@@ -9,6 +9,8 @@
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+
 #include <deque>
 #include <initializer_list>
 
@@ -182,6 +184,16 @@ public:
         env.runDetached = [](std::function<void()> work) { work(); };
         return std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(), nullptr,
                                                  std::nullopt, env);
+    }
+
+    // Moves the clock on and runs what fell due, with the events it posted.
+    void settle(double seconds)
+    {
+        scheduler.advance(seconds);
+        for (int i = 0; i < 10; ++i) {
+            scheduler.runDue();
+            QCoreApplication::processEvents();
+        }
     }
 
     // A stock store over these settings and this centre: no source, disk or timers.

@@ -347,14 +347,6 @@ protected:
         page->resize(540, 180);
         return page;
     }
-    void settle(double seconds)
-    {
-        scheduler.advance(seconds);
-        for (int i = 0; i < 10; ++i) {
-            scheduler.runDue();
-            QCoreApplication::processEvents();
-        }
-    }
     std::vector<StockChartPoint> chartPoints()
     {
         return {{clock.now().addSecs(-120), 240}, {clock.now().addSecs(-60), 250}};

@@ -1,7 +1,10 @@
 #include "markets/MarketShelf.h"
 
 #include "markets/CoinCatalog.h"
+#include "markets/CryptoPriceStore.h"
+#include "markets/CryptoViewModel.h"
 #include "markets/StockQuoteStore.h"
+#include "markets/WatchlistEditing.h"
 #include "settings/SettingsManager.h"
 
 #include <QHash>
@@ -164,6 +167,42 @@ MarketStripActions MarketStripActions::stocks(StockQuoteStore& store, SettingsMa
     actions.remove = [&store](const QString& id) {
         if (const auto symbol = MarketShelf::stockSymbol(id))
             store.remove(*symbol);
+    };
+    return actions;
+}
+
+MarketStripActions MarketStripActions::markets(CryptoViewModel& viewModel, StockQuoteStore& store,
+                                               SettingsManager& settings, MarketsSelection& selection)
+{
+    MarketStripActions actions;
+    actions.select = [&viewModel, &selection](const CryptoPrice& price) {
+        selection.select(price.coinId);
+        if (!MarketShelf::stockSymbol(price.coinId))
+            viewModel.showCoin(price);
+    };
+    actions.save = [&viewModel, &settings](const QStringList& ids) {
+        const MarketShelf::SplitOrder split =
+            MarketShelf::splitSavedOrder(ids, settings.marketItemOrder.get(), settings.trackedCryptoIds(),
+                                         settings.trackedStockSymbols.get());
+        settings.marketItemOrder.set(split.order);
+        settings.trackedCryptoIds.set(split.cryptoIds);
+        settings.trackedStockSymbols.set(split.stockSymbols);
+        const std::optional<QString> selected = viewModel.selectedCryptoId();
+        viewModel.reloadWatchlist(selected);
+    };
+    actions.remove = [&viewModel, &store, &settings](const QString& id) {
+        if (const auto symbol = MarketShelf::stockSymbol(id)) {
+            store.remove(*symbol);
+        } else {
+            const QStringList stored = settings.trackedCryptoIds();
+            const QStringList remaining = removingWatchlistId(id, stored);
+            if (remaining != stored)
+                settings.trackedCryptoIds.set(remaining);
+            viewModel.store().rebuildList();
+        }
+        QStringList order = settings.marketItemOrder.get();
+        order.removeAll(id);
+        settings.marketItemOrder.set(order);
     };
     return actions;
 }

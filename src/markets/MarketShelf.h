@@ -13,6 +13,8 @@
 
 namespace lumrik {
 
+class CryptoViewModel;
+class MarketsSelection;
 class SettingsManager;
 class StockQuoteStore;
 
@@ -61,6 +63,10 @@ struct MarketStripActions {
 
     // The stocks page: stock ids only, through the stock store and the followed list.
     static MarketStripActions stocks(StockQuoteStore& store, SettingsManager& settings);
+    // The markets page: both kinds; the selection moves to the item, a coin is also shown by the view model;
+    // a new order is split into the three stored lists.
+    static MarketStripActions markets(CryptoViewModel& viewModel, StockQuoteStore& store,
+                                      SettingsManager& settings, MarketsSelection& selection);
 };
 
 // The selected market item: a coin id, or "stock:" followed by a symbol.

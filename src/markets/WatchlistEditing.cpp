@@ -12,6 +12,48 @@
 
 namespace lumrik {
 
+namespace {
+
+// Text for matching: decomposed, without combining marks, case-folded.
+QString folded(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out.append(c);
+    return out.toCaseFolded();
+}
+
+CoinSearchResult hitOf(const CoinInfo& coin)
+{
+    CoinSearchResult hit;
+    hit.id = coin.id;
+    hit.name = coin.name;
+    hit.symbol = coin.symbol;
+    return hit;
+}
+
+} // namespace
+
+QList<CoinSearchResult> unwatchedCoinMatches(const QString& query, const QList<CoinInfo>& table,
+                                             const QStringList& watchlist)
+{
+    const QString q = folded(query.trimmed());
+    QList<CoinSearchResult> bySymbol;
+    QList<CoinSearchResult> byName;
+    for (const CoinInfo& coin : table) {
+        if (watchlist.contains(coin.id))
+            continue;
+        if (q.isEmpty() || folded(coin.symbol).startsWith(q))
+            bySymbol.append(hitOf(coin));
+        else if (folded(coin.name).contains(q))
+            byName.append(hitOf(coin));
+    }
+    return bySymbol + byName;
+}
+
 QString watchlistFullMessage()
 {
     return QCoreApplication::translate("Watchlist", "Your watchlist is full. Remove a coin to add another.");

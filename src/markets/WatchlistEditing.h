@@ -1,5 +1,8 @@
 #pragma once
 
+#include "markets/CoinSearchResult.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +10,7 @@
 
 namespace lumrik {
 
+struct CoinInfo;
 class CustomCoinStore;
 class SettingsManager;
 class WatchlistFocusRequest;
@@ -14,6 +18,11 @@ class WatchlistFocusRequest;
 // The watchlist holds at most this many coins; every way of adding one refuses more. A longer list that
 // came in another way (an imported settings file) is kept as it is.
 inline constexpr int kMaxWatchlistCoins = 30;
+
+// The coins of the table not yet watched whose symbol begins with the query, then those whose name
+// contains it; case and diacritics ignored. Every coin not watched, in table order, for an empty query.
+QList<CoinSearchResult> unwatchedCoinMatches(const QString& query, const QList<CoinInfo>& table,
+                                             const QStringList& watchlist);
 
 // The text every add path shows when the watchlist is full.
 QString watchlistFullMessage();

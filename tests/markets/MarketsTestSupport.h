@@ -2,11 +2,14 @@
 
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoPricingService.h"
+#include "markets/CryptoViewModel.h"
 #include "markets/PriceAlertStore.h"
 #include "markets/StockQuoteStore.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
+
+#include <QCoreApplication>
 
 #include <deque>
 #include <initializer_list>
@@ -167,6 +170,31 @@ public:
     QString receivedCurrency;
     std::unique_ptr<CryptoPriceStore> store;
     int client = 0;
+
+    // A notch view model over the price store (made first) that runs its background work at once.
+    std::unique_ptr<CryptoViewModel> makeViewModel()
+    {
+        CryptoViewModel::Environment env;
+        env.settings = &settings;
+        env.center = &center;
+        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
+            work();
+            then();
+        };
+        env.runDetached = [](std::function<void()> work) { work(); };
+        return std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(), nullptr,
+                                                 std::nullopt, env);
+    }
+
+    // Moves the clock on and runs what fell due, with the events it posted.
+    void settle(double seconds)
+    {
+        scheduler.advance(seconds);
+        for (int i = 0; i < 10; ++i) {
+            scheduler.runDue();
+            QCoreApplication::processEvents();
+        }
+    }
 
     // A stock store over these settings and this centre: no source, disk or timers.
     StockQuoteStore::Environment stockEnvironment()

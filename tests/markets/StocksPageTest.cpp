@@ -308,16 +308,7 @@ protected:
     StocksPageTest()
     {
         makeStore();
-        CryptoViewModel::Environment env;
-        env.settings = &settings;
-        env.center = &center;
-        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
-            work();
-            then();
-        };
-        env.runDetached = [](std::function<void()> work) { work(); };
-        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(),
-                                                  nullptr, std::nullopt, env);
+        model = makeViewModel();
         StockQuoteStore::Environment stockEnv = stockEnvironment();
         stockEnv.clock = &clock;
         stockEnv.scheduler = &scheduler;
@@ -332,14 +323,6 @@ protected:
             *stocks, settings, *model, CryptoHeroBand::Services{clock, scheduler, reduceMotion, true});
         page->resize(540, 180);
         return page;
-    }
-    void settle(double seconds)
-    {
-        scheduler.advance(seconds);
-        for (int i = 0; i < 10; ++i) {
-            scheduler.runDue();
-            QCoreApplication::processEvents();
-        }
     }
     std::vector<StockChartPoint> chartPoints()
     {

@@ -9,31 +9,6 @@
 
 namespace lumrik {
 
-namespace {
-
-// Text for matching: decomposed, without combining marks, case-folded.
-QString folded(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString out;
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            out.append(c);
-    return out.toCaseFolded();
-}
-
-CoinSearchResult hitOf(const CoinInfo& coin)
-{
-    CoinSearchResult hit;
-    hit.id = coin.id;
-    hit.name = coin.name;
-    hit.symbol = coin.symbol;
-    return hit;
-}
-
-} // namespace
-
 AddCoinSheet::AddCoinSheet(SettingsManager& settings, Scheduler& scheduler, std::function<void()> onClose,
                            WatchlistSearchModel::Search search, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_onClose(std::move(onClose)),
@@ -61,18 +36,7 @@ AddCoinSheet::~AddCoinSheet()
 QList<CoinSearchResult> AddCoinSheet::matches(const QString& query, const QList<CoinInfo>& table,
                                               const QStringList& watchlist)
 {
-    const QString q = folded(query.trimmed());
-    QList<CoinSearchResult> bySymbol;
-    QList<CoinSearchResult> byName;
-    for (const CoinInfo& coin : table) {
-        if (watchlist.contains(coin.id))
-            continue;
-        if (q.isEmpty() || folded(coin.symbol).startsWith(q))
-            bySymbol.append(hitOf(coin));
-        else if (folded(coin.name).contains(q))
-            byName.append(hitOf(coin));
-    }
-    return bySymbol + byName;
+    return unwatchedCoinMatches(query, table, watchlist);
 }
 
 QList<CoinSearchResult> AddCoinSheet::rows(const QString& query, const QList<CoinSearchResult>& results,

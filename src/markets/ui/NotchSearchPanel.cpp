@@ -53,8 +53,11 @@ protected:
         if (!m_row.isEnabled)
             painter.setOpacity(0.45);
         const double side = 22;
-        CoinAvatar::paint(painter, QRectF(8, (height() - side) / 2, side, side), m_row.id, m_row.symbol,
-                          m_row.imageAddress, false);
+        const QRectF avatar(8, (height() - side) / 2, side, side);
+        if (m_row.avatar)
+            m_row.avatar(painter, avatar);
+        else
+            CoinAvatar::paint(painter, avatar, m_row.id, m_row.symbol, m_row.imageAddress, false);
         const QRectF text(38, 0, width() - 38 - 70, height());
         // Names from outside are plain text, never markup.
         painter.setPen(Qt::white);

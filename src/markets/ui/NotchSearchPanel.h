@@ -7,6 +7,8 @@
 #include <optional>
 
 class QLabel;
+class QPainter;
+class QRectF;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -33,6 +35,8 @@ public:
         bool isHighlighted = false;
         bool isSelected = false;
         QString accessory; // trailing text ("Added", "+")
+        // Draws the picture in place of the coin avatar (a stock's logo).
+        std::function<void(QPainter&, const QRectF&)> avatar;
         std::function<void()> action;
     };
 

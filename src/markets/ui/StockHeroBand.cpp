@@ -38,11 +38,9 @@ StockHeroBand::StockHeroBand(StockQuoteStore& store, CryptoViewModel& viewModel,
       m_offline(new ChartNotice(QStringLiteral("wifi.exclamationmark"), tr("Chart is offline"), m_column)),
       m_selector(new TimeRangeSelector(ranges(), services.clock, services.scheduler, m_column)),
       m_previous(new CoinStepButton(
-          true, tr("Previous"), services.clock, services.scheduler, [this] { m_store.selectAdjacent(-1); },
-          this)),
+          true, tr("Previous"), services.clock, services.scheduler, [this] { step(-1); }, this)),
       m_next(new CoinStepButton(
-          false, tr("Next"), services.clock, services.scheduler, [this] { m_store.selectAdjacent(1); },
-          this)),
+          false, tr("Next"), services.clock, services.scheduler, [this] { step(1); }, this)),
       m_columnHover(services.clock, services.scheduler, 0, [this] { applyColumnHover(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -163,6 +161,14 @@ void StockHeroBand::updateFetch()
     m_viewModel.waitSinceOpened(kChartAfterOpening, task, [store, symbol, range, neighbours, task] {
         store->fetchChart(symbol, range, neighbours, task);
     });
+}
+
+void StockHeroBand::step(int offset)
+{
+    if (m_onStep)
+        m_onStep(offset);
+    else
+        m_store.selectAdjacent(offset);
 }
 
 void StockHeroBand::stopFetch()

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     TimeRangeSelector* rangeSelector() const { return m_selector; }
     QRectF chartColumnRect() const;
     QRectF stepRect(int offset) const;
+    // What the step buttons do with −1 or +1; by default the stock store's adjacent stock.
+    void setOnStep(std::function<void(int)> onStep) { m_onStep = std::move(onStep); }
 
     QSize sizeHint() const override { return QSize(508, static_cast<int>(HeroBandRules::kHeight)); }
 
@@ -75,6 +78,7 @@ protected:
 
 private:
     void refresh();
+    void step(int offset);
     void layoutChildren();
     void updateFetch();
     void stopFetch();
@@ -97,6 +101,7 @@ private:
     ChartNotice* m_offline;
     TimeRangeSelector* m_selector;
     QGraphicsOpacityEffect* m_selectorFade;
+    std::function<void(int)> m_onStep;
     CoinStepButton* m_previous;
     CoinStepButton* m_next;
     QTimer m_statusTimer;

@@ -164,10 +164,8 @@ std::vector<QRectF> StocksPageView::stripRects() const
 
 QRectF StocksPageView::addButtonRect() const
 {
-    if (!m_hasQuote) {
-        const QRectF content = contentRect();
-        return QRectF(content.center().x() - 32, content.center().y() + 14, 64, 24);
-    }
+    if (!m_hasQuote)
+        return StockGlyphs::emptyStateAddRect(contentRect());
     // The strip's "+" sits at its right end.
     const QRectF strip = stripRect();
     return QRectF(strip.right() - kStripHeight, strip.top(), kStripHeight, kStripHeight);
@@ -226,23 +224,7 @@ void StocksPageView::paintEmptyState(QPainter& painter)
 {
     const StockBand::EmptyState state = StockBand::emptyState(
         false, !m_settings.trackedStockSymbols.get().isEmpty(), false, m_store.lastRefreshFailed());
-    const QRectF content = contentRect();
-    const QPointF center = content.center();
-    StockGlyphs::paint(painter, QRectF(center.x() - 12, center.y() - 40, 24, 24), state.icon, white(0.45),
-                       18);
-    painter.setFont(notchBannerFont(9.5, QFont::DemiBold));
-    painter.setPen(white(0.7));
-    painter.drawText(QRectF(content.left(), center.y() - 12, content.width(), 20), Qt::AlignCenter,
-                     state.title);
-    const QRectF button = addButtonRect();
-    QPainterPath pill;
-    pill.addRoundedRect(button, button.height() / 2, button.height() / 2);
-    painter.fillPath(pill, white(0.12));
-    StockGlyphs::paint(painter, QRectF(button.left() + 8, button.top() + 5, 14, 14), QStringLiteral("plus"),
-                       Qt::white, 9);
-    painter.setPen(Qt::white);
-    painter.setFont(notchBannerFont(9, QFont::DemiBold));
-    painter.drawText(button.adjusted(22, 0, -6, 0), Qt::AlignCenter, tr("Add"));
+    StockGlyphs::paintEmptyState(painter, contentRect(), state.icon, state.title);
 }
 
 void StocksPageView::paintStrip(QPainter& painter)

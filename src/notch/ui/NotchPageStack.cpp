@@ -660,7 +660,18 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
     case OpenPageKind::CryptoEmptyList:
         return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
     case OpenPageKind::Markets:
-        return new MarketsPageView;
+        return new MarketsPageView(MarketsPageView::Environment{
+            m_viewModel,
+            m_services.stocks ? *m_services.stocks : StockQuoteStore::shared(),
+            m_services.settings,
+            MarketsSelection::shared(),
+            {m_services.clock, m_services.scheduler, m_reduceMotion, m_services.settings.cryptoShowChange()},
+            m_services.scheduler,
+            m_stripSink,
+            [this](bool hovering) { m_interaction.isHoveringList = hovering; },
+            {},
+            {},
+            {}});
     case OpenPageKind::Music: {
         ExpandedMusicContent::Hooks hooks;
         hooks.glow = [this](std::optional<MusicGlowSource> source) { setMusicGlow(std::move(source)); };

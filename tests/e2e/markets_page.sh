@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The markets page (coins and stocks on one page, the default), with prices and both searches served from
+# the wire samples on 127.0.0.1: Bitcoin is followed; opening the notch shows the markets page with BTC on
+# its strip and the keyboard where it was. The strip's "+" opens the add-market sheet, which then takes the
+# keyboard; typing AAPL searches stocks and coins together, Return follows Apple; the sheet closes, the
+# stored stock list holds AAPL and the strip shows stock:AAPL beside BTC. Screenshots in markets_page/.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/markets_page
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+# The watchlist is stored as JSON data (base64 of ["BTC"]).
+printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": false,' \
+    '  "cryptoEnabled": true,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
+    '  "trackedCryptoIds": {"@data": "WyJCVEMiXQ=="}' '}' >"$defaults"
+
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" --synthetic-coins &
+server=$!
+trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+wait_for test -s "$work/port" || fail "the wire sample server did not start"
+for provider in COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH; do
+    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+done
+
+openbox >"$work/openbox.log" 2>&1 &
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#d8d8d8'
+start_terminal 'markets user' 'sleep 600'
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
+
+# Hovering opens the notch on the markets page: the strip holds BTC.
+xdotool mousemove 960 300
+xdotool mousemove --sync 1010 18
+strip_line() { grep 'Coin strip:' "$log" | tail -1; }
+wait_for -t 30 sh -c "grep -q 'Coin strip:.*BTC@' '$log'" ||
+    fail_with_shot "the markets page showed no strip (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
+sleep 0.8 # the page moves in: for the screenshot only
+shot page
+terminal_active || fail_with_shot "opening the markets page took the keyboard"
+read -r addx addy < <(strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
+[ -n "${addx:-}" ] || fail "no plus button in: $(strip_line)"
+
+# The plus button opens the add-market sheet, which takes the keyboard.
+xdotool mousemove --sync "$addx" "$addy" click 1
+notch_has_keyboard() { ! terminal_active; }
+wait_for notch_has_keyboard || fail_with_shot "the add-market sheet did not take the keyboard"
+sleep 0.3
+shot sheet-open
+xdotool type --delay 60 'AAPL'
+wait_for grep -q '/v1/finance/search' "$work/requests" || fail_with_shot "the sheet did not search stocks"
+wait_for grep -q 'Markets search done: [1-9]' "$log" || fail_with_shot "the search gave no hits"
+sleep 0.3
+shot sheet-results
+xdotool key Return
+added() { grep -q '"trackedStockSymbols".*AAPL' "$defaults"; }
+wait_for added || fail_with_shot "AAPL was not followed: $(cat "$defaults")"
+wait_for terminal_active || fail_with_shot "the keyboard did not go back to the user's window"
+wait_for -t 30 sh -c "grep 'Coin strip:' '$log' | tail -1 | grep -q 'stock:AAPL@'" ||
+    fail_with_shot "the strip never showed AAPL: $(strip_line)"
+strip_line | grep -q 'BTC@' || fail "BTC left the strip: $(strip_line)"
+sleep 1 # the band and strip settle: for the screenshot only
+shot added
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+
+echo "screenshots in $out"

@@ -9,6 +9,7 @@
 #  - the sample banner shown in a closed and in an open notch: CPU ms and context switches over the 30 s
 #    from just before it arrives (it shows for 5 s).
 # Several programs (a build before and after a change) are measured one after another in the same run.
+# LUMRIK_BENCH_THREADS=1 adds the banner figures of every thread (by name) under each banner line.
 # Usage: bench/hover_cycle.sh path/to/lumrik [path/to/other/lumrik ...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -61,7 +62,7 @@ hover_cycles() { # count
     done
 }
 per_cycle() { awk -v total="$1" -v n="$2" 'BEGIN { printf "%.1f", total / n }'; }
-field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
+field() { head -1 <<<"$2" | sed -n "s/.*$1=\([0-9]*\).*/\1/p"; }
 
 measure() { # binary
     local binary=$1 result cpu switches
@@ -111,9 +112,11 @@ measure() { # binary
         sleep 2.5
         [ "$where" = open ] && xdotool mousemove 1010 18
         sleep 2.5
-        result=$("$here/proc_sampler.py" "$program" 30)
+        result=$("$here/proc_sampler.py" ${LUMRIK_BENCH_THREADS:+--threads} "$program" 30)
         stop
         echo "banner in a $where notch: $(field cpu_ms "$result") ms CPU, $(field switches "$result") context switches over 30 s"
+        tail -n +2 <<<"$result" | sed 's/^/    /'
+
     done
 }
 

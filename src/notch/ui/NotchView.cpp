@@ -408,12 +408,11 @@ void NotchView::placeShell()
     look.moving = look.outline.flareRadius != target.flareRadius ||
                   look.outline.footRadius != target.footRadius || look.outline.island != target.island ||
                   look.outline.islandCornerRadius != target.islandCornerRadius;
-    m_shell->setGeometry(drawn.toAlignedRect());
-    m_shell->setLook(look);
     const double inset = look.sideInset + (m_frame->expanded && !m_frame->island ? 12 : 0);
-    m_shell->setContentRect(QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
-                                   std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
-                                .toRect());
+    m_shell->place(drawn.toAlignedRect(), look,
+                   QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
+                          std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
+                       .toRect());
     m_shell->setVisible(look.opacity > 0.001);
 }
 
@@ -466,8 +465,14 @@ void NotchView::placeBanner()
     const double h = std::min<double>(hint.height(), std::max(maxHeight - top, 0.0));
     // The banner emerges from behind the notch.
     const double y = top - (1 - reveal) * (h + 8);
-    const QRectF frame((width() - hint.width()) / 2.0, y, hint.width(), h);
-    m_banner->setGeometry(frame.toRect());
+    const QRect frame = QRectF((width() - hint.width()) / 2.0, y, hint.width(), h).toRect();
+    if (m_banner->geometry() != frame) {
+        // Where it was and where it goes are repainted as one rectangle: the two overlapping ones a
+        // move leaves make a ragged paint region, which the raster engine fills span by span (and
+        // hands to its thread pool) for the shadowed outline behind.
+        update(m_banner->geometry().united(frame));
+        m_banner->setGeometry(frame);
+    }
     m_bannerReporter.report(QRectF(m_banner->geometry()));
 }
 

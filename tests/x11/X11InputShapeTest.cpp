@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -46,7 +45,7 @@ struct Window {
 
 } // namespace
 
-TEST(X11InputShapeOnX, SendsOnlyTheLastChangeOfATurnAndNothingUnchanged)
+TEST(X11InputShapeOnX, SendsAShapeOnlyWhenItChanges)
 {
     Window fixture;
     QWindow& window = fixture.window;
@@ -54,27 +53,19 @@ TEST(X11InputShapeOnX, SendsOnlyTheLastChangeOfATurnAndNothingUnchanged)
     const QRegion closed(QRect(50, 0, 100, 30));
     const QRegion open = QRegion(QRect(20, 0, 160, 80)) + QRegion(QRect(30, 80, 140, 10));
 
-    // A frame that asks for several shapes sends one request per kind, the last shape asked for.
-    shape.setVisibleRegion(&window, closed);
-    shape.setVisibleRegion(&window, QRegion(QRect(0, 0, 10, 10)));
-    shape.setVisibleRegion(&window, open);
+    // Every frame of a motion asks again; only the changes reach the server, each kind on its own.
+    for (const QRegion& region : {closed, closed, open, open})
+        shape.setVisibleRegion(&window, region);
     shape.setInputRegion(&window, closed);
-    EXPECT_EQ(shape.sentCount(), 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(shape.sentCount(), 2);
+    shape.setInputRegion(&window, closed);
+    EXPECT_EQ(shape.sentCount(), 3);
     EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_BOUNDING), open);
     EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_INPUT), closed);
 
-    // The same shapes again: nothing for the server.
-    shape.setVisibleRegion(&window, open);
-    shape.setInputRegion(&window, closed);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(shape.sentCount(), 2);
-
     // Back to the whole window.
     shape.setVisibleRegion(&window, std::nullopt);
-    shape.flush();
-    EXPECT_EQ(shape.sentCount(), 3);
+    shape.setVisibleRegion(&window, std::nullopt);
+    EXPECT_EQ(shape.sentCount(), 4);
     EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_BOUNDING), QRegion(QRect(0, 0, 200, 100)));
 }
 
@@ -85,11 +76,9 @@ TEST(X11InputShapeOnX, ARecreatedWindowGetsItsShapeAgain)
     X11InputShape shape;
     const QRegion region(QRect(10, 0, 50, 20));
     shape.setInputRegion(&window, region);
-    shape.flush();
     window.destroy();
     window.create(); // a new native window, with no shape of its own
     shape.setInputRegion(&window, region);
-    shape.flush();
     EXPECT_EQ(shape.sentCount(), 2);
     EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_INPUT), region);
 }

@@ -465,14 +465,8 @@ void NotchView::placeBanner()
     const double h = std::min<double>(hint.height(), std::max(maxHeight - top, 0.0));
     // The banner emerges from behind the notch.
     const double y = top - (1 - reveal) * (h + 8);
-    const QRect frame = QRectF((width() - hint.width()) / 2.0, y, hint.width(), h).toRect();
-    if (m_banner->geometry() != frame) {
-        // Where it was and where it goes are repainted as one rectangle: the two overlapping ones a
-        // move leaves make a ragged paint region, which the raster engine fills span by span (and
-        // hands to its thread pool) for the shadowed outline behind.
-        update(m_banner->geometry().united(frame));
-        m_banner->setGeometry(frame);
-    }
+    const QRectF frame((width() - hint.width()) / 2.0, y, hint.width(), h);
+    m_banner->setGeometry(frame.toRect());
     m_bannerReporter.report(QRectF(m_banner->geometry()));
 }
 

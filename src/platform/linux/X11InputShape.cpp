@@ -69,7 +69,8 @@ void X11InputShape::setVisibleRegion(QWindow* window, const std::optional<QRegio
 
 void X11InputShape::request(QWindow* window, uint8_t kind, const std::optional<QRegion>& region)
 {
-    if (!window)
+    xcb_connection_t* c = connection();
+    if (!c || !window)
         return;
     const WId id = window->winId();
     // Windows that went away (or got a new native window) forget their shapes.
@@ -77,38 +78,15 @@ void X11InputShape::request(QWindow* window, uint8_t kind, const std::optional<Q
     auto it = std::find_if(m_shapes.begin(), m_shapes.end(),
                            [&](const Shape& shape) { return shape.window == window && shape.kind == kind; });
     if (it == m_shapes.end()) {
-        m_shapes.push_back(Shape{window, id, kind, std::nullopt, false, false});
+        m_shapes.push_back(Shape{window, id, kind, std::nullopt});
         it = std::prev(m_shapes.end());
+    } else if (it->region == region) {
+        return; // what the window has
     }
-    if (it->known && it->region == region)
-        return; // what the window has or is about to get
-    it->known = true;
     it->region = region;
-    it->pending = true;
-    if (m_flushPosted)
-        return;
-    m_flushPosted = true;
-    QMetaObject::invokeMethod(
-        &m_context, [this] { flush(); }, Qt::QueuedConnection);
-}
-
-void X11InputShape::flush()
-{
-    m_flushPosted = false;
-    xcb_connection_t* c = connection();
-    bool sent = false;
-    for (Shape& shape : m_shapes) {
-        if (!shape.pending)
-            continue;
-        shape.pending = false;
-        if (!c || nativeId(shape.window) != shape.id)
-            continue;
-        applyShape(c, shape.window, static_cast<xcb_shape_sk_t>(shape.kind), shape.region);
-        ++m_sent;
-        sent = true;
-    }
-    if (sent)
-        xcb_flush(c);
+    applyShape(c, window, static_cast<xcb_shape_sk_t>(kind), region);
+    xcb_flush(c);
+    ++m_sent;
 }
 
 bool X11InputShape::showsTransparency() const

@@ -3,7 +3,6 @@
 #include "platform/InputShape.h"
 
 #include <QElapsedTimer>
-#include <QObject>
 #include <QPointer>
 #include <QRegion>
 #include <QWindow>
@@ -15,16 +14,13 @@
 namespace lumrik {
 
 // Input and bounding shapes of X11 windows (the SHAPE extension). A shape is sent only when it differs
-// from the one the window last got, and the changes asked for within one turn of the event loop (one
-// frame of an animation) go out together on the next turn, the last one of each kind only.
+// from the one the window last got (the first one always).
 class X11InputShape final : public InputShape {
 public:
     void setInputRegion(QWindow* window, const std::optional<QRegion>& region) override;
     void setVisibleRegion(QWindow* window, const std::optional<QRegion>& region) override;
     bool showsTransparency() const override;
 
-    // Sends what is waiting now (the next turn of the event loop does it otherwise).
-    void flush();
     // Shape requests sent so far.
     int sentCount() const { return m_sent; }
 
@@ -33,9 +29,7 @@ private:
         QPointer<QWindow> window;
         WId id = 0;       // the native window the shape was for (a recreated window starts afresh)
         uint8_t kind = 0; // xcb_shape_sk_t
-        std::optional<QRegion> region;
-        bool known = false; // region was asked for (until then the window's shape is not known)
-        bool pending = false;
+        std::optional<QRegion> region; // what the window has
     };
     void request(QWindow* window, uint8_t kind, const std::optional<QRegion>& region);
 
@@ -43,10 +37,8 @@ private:
     mutable uint32_t m_atom = 0; // the compositor selection's atom, once interned
     mutable std::optional<bool> m_composited;
     mutable QElapsedTimer m_checked;
-    std::vector<Shape> m_shapes; // per window and kind: the last shape asked for
-    bool m_flushPosted = false;
+    std::vector<Shape> m_shapes; // per window and kind: the last shape sent
     int m_sent = 0;
-    QObject m_context; // the posted flush goes with this object
 };
 
 } // namespace lumrik

@@ -9,6 +9,9 @@
 #  - the sample banner shown in a closed and in an open notch: CPU ms and context switches over the 30 s
 #    from just before it arrives (it shows for 5 s).
 # Several programs (a build before and after a change) are measured one after another in the same run.
+# LUMRIK_BENCH_PARTS (default "hover paints banner") picks the measurements to run; "still" adds the
+# banner at rest alone (no arriving or leaving motion).
+# LUMRIK_BENCH_THREADS=1 adds the banner figures of every thread (by name) under each banner line.
 # Usage: bench/hover_cycle.sh path/to/lumrik [path/to/other/lumrik ...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,6 +19,7 @@ source "$here/common.sh"
 cycles=${LUMRIK_BENCH_CYCLES:-20}
 paint_cycles=${LUMRIK_BENCH_PAINT_CYCLES:-5}
 core=${LUMRIK_BENCH_CORE:-1}
+parts=" ${LUMRIK_BENCH_PARTS:-hover paints banner} "
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -61,13 +65,14 @@ hover_cycles() { # count
     done
 }
 per_cycle() { awk -v total="$1" -v n="$2" 'BEGIN { printf "%.1f", total / n }'; }
-field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
+field() { head -1 <<<"$2" | sed -n "s/.*$1=\([0-9]*\).*/\1/p"; }
 
 measure() { # binary
     local binary=$1 result cpu switches
     echo "== $binary"
 
     # Hover cycles: CPU, switches, window-manager traffic.
+    if [[ $parts == *" hover "* ]]; then
     start "$binary"
     sleep 3
     stdbuf -oL xev -root -event substructure >"$work/root-events" 2>/dev/null &
@@ -90,8 +95,10 @@ measure() { # binary
     stop
     echo "hover open+close: $(per_cycle "$cpu" "$cycles") ms CPU per cycle, $(per_cycle "$switches" "$cycles") context switches per cycle ($cycles cycles, one core)"
     echo "hover window-manager traffic: $(per_cycle "$messages" "$cycles") client messages to the root window, $(per_cycle "$properties" "$cycles") property changes of the panel per cycle"
+    fi
 
     # Paints, counted from Qt's own log.
+    if [[ $parts == *" paints "* ]]; then
     start "$binary" QT_LOGGING_RULES='qt.widgets.painting.info=true' QT_MESSAGE_PATTERN='%{category}: %{message}'
     sleep 3
     local before_lines
@@ -103,18 +110,32 @@ measure() { # binary
     flushes=$(grep -c 'Painting and flushing' "$work/paint-log" || true)
     views=$(grep -c '^qt.widgets.painting: Drawing .* of lumrik::NotchView(' "$work/paint-log" || true)
     echo "hover paints: $(per_cycle "$flushes" "$paint_cycles") backing-store paints and $(per_cycle "$views" "$paint_cycles") notch view paints per cycle ($paint_cycles cycles)"
+    fi
 
     # A banner in a closed and in an open notch.
     local where
+    [[ $parts == *" banner "* ]] || return 0
     for where in closed open; do
-        start "$binary" LUMRIK_TEST_BANNER_AFTER=6
-        sleep 2.5
-        [ "$where" = open ] && xdotool mousemove 1010 18
-        sleep 2.5
-        result=$("$here/proc_sampler.py" "$program" 30)
-        stop
-        echo "banner in a $where notch: $(field cpu_ms "$result") ms CPU, $(field switches "$result") context switches over 30 s"
+        banner_run "$binary" "$where" 2.5 30 "banner in a $where notch"
+        # Only the banner at rest: from 1.5 s after it arrives to 1 s before it leaves.
+        if [[ $parts == *" still "* ]]; then
+            banner_run "$binary" "$where" 5 2.5 "banner at rest in a $where notch"
+        fi
     done
+}
+
+# Shows the sample banner (6 s after the start) in a closed or open notch and samples the program from
+# a wait after the notch is set for a while.
+banner_run() { # binary closed|open wait seconds label
+    local result
+    start "$1" LUMRIK_TEST_BANNER_AFTER=6
+    sleep 2.5
+    [ "$2" = open ] && xdotool mousemove 1010 18
+    sleep "$3"
+    result=$("$here/proc_sampler.py" ${LUMRIK_BENCH_THREADS:+--threads} "$program" "$4")
+    stop
+    echo "$5: $(field cpu_ms "$result") ms CPU, $(field switches "$result") context switches over $4 s"
+    tail -n +2 <<<"$result" | sed 's/^/    /'
 }
 
 for binary in "$@"; do measure "$binary"; done

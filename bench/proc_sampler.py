@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """CPU time and context switches of one process, every thread counted, while it runs.
 
-Usage: proc_sampler.py PID [SECONDS]
+Usage: proc_sampler.py [--threads] PID [SECONDS]
 Samples every thread of PID every 50 ms until SECONDS have passed (or until SIGTERM/SIGINT), then prints
-one line: "cpu_ms=<n> switches=<n> threads=<n>".
+one line: "cpu_ms=<n> switches=<n> threads=<n>". With --threads, one more line per thread name that ran or
+switched in the window: "thread <name> count=<n> cpu_ms=<n> switches=<n>" (threads of one name summed).
 
 CPU time (utime + stime) comes from /proc/PID/stat, which already includes threads that have ended.
 Context switches (voluntary and involuntary) are kept per thread: a thread that exists at the start
@@ -24,8 +25,20 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])  # utime, stime
 
 
-def thread_switches(pid):
-    counts = {}
+def thread_cpu_ticks(pid, tid):
+    with open(f"/proc/{pid}/task/{tid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def thread_name(pid, tid):
+    with open(f"/proc/{pid}/task/{tid}/comm") as f:
+        return f.read().strip()
+
+
+def thread_samples(pid):
+    """Per thread: (name, cpu ticks, switches)."""
+    samples = {}
     try:
         tids = os.listdir(f"/proc/{pid}/task")
     except OSError:
@@ -37,30 +50,45 @@ def thread_switches(pid):
                 for line in f:
                     if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
                         total += int(line.split()[1])
-                counts[tid] = total
+                samples[tid] = (thread_name(pid, tid), thread_cpu_ticks(pid, tid), total)
         except OSError:
             pass  # ended between the listing and the read
-    return counts
+    return samples
 
 
 def main():
-    pid = int(sys.argv[1])
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else float("inf")
+    args = sys.argv[1:]
+    per_thread = args[:1] == ["--threads"]
+    if per_thread:
+        args = args[1:]
+    pid = int(args[0])
+    seconds = float(args[1]) if len(args) > 1 else float("inf")
     stop = []
     signal.signal(signal.SIGTERM, lambda *_: stop.append(1))
     signal.signal(signal.SIGINT, lambda *_: stop.append(1))
     start_cpu = cpu_ticks(pid)
-    first = thread_switches(pid)
+    first = thread_samples(pid)
     last = dict(first)
     end = time.monotonic() + seconds
     while not stop and time.monotonic() < end:
         time.sleep(min(0.05, max(end - time.monotonic(), 0)))
-        for tid, count in thread_switches(pid).items():
-            first.setdefault(tid, 0)  # started within the window
-            last[tid] = count
-    switches = sum(last[tid] - first[tid] for tid in last)
+        for tid, sample in thread_samples(pid).items():
+            first.setdefault(tid, (sample[0], 0, 0))  # started within the window
+            last[tid] = sample
+    switches = sum(last[tid][2] - first[tid][2] for tid in last)
     cpu_ms = (cpu_ticks(pid) - start_cpu) * 1000 // TICKS
     print(f"cpu_ms={cpu_ms} switches={switches} threads={len(last)}", flush=True)
+    if per_thread:
+        names = {}
+        for tid, (name, ticks, count) in last.items():
+            entry = names.setdefault(name, [0, 0, 0])
+            entry[0] += 1
+            entry[1] += ticks - first[tid][1]
+            entry[2] += count - first[tid][2]
+        for name, (count, ticks, switched) in sorted(names.items(), key=lambda item: -item[1][2]):
+            if ticks or switched:
+                print(f"thread {name} count={count} cpu_ms={ticks * 1000 // TICKS} switches={switched}",
+                      flush=True)
 
 
 if __name__ == "__main__":

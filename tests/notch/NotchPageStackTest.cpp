@@ -28,6 +28,8 @@
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -359,4 +361,53 @@ TEST_F(PageStackTest, CoinDetailLoadsItsChartAfterTheOpeningAndRestartsOnRange)
     EXPECT_FALSE(stack->chartTaskID());
     scheduler.advance(1);
     EXPECT_EQ(service.chartRequests, reopened);
+}
+
+// The snapshot of a moving page is drawn in bands of rows; the bands join up to the very drawing of
+// the whole, for every effect a transition passes through.
+TEST(PageMotionLayer, ASnapshotDrawnInBandsLooksLikeOneDraw)
+{
+    QImage picture(240, 300, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x % 256, (y * 3) % 256, (x + y) % 256, 255));
+    const QPixmap snapshot = QPixmap::fromImage(picture);
+    const QRectF rect(17.5, 9, 240, 300);
+    const struct {
+        PageSwapEffect effect;
+        PageTransitionLeg::Anchor anchor;
+    } cases[] = {{{1, 1, 0}, PageTransitionLeg::Anchor::Centre},
+                 {{0.6, 1.02, 0}, PageTransitionLeg::Anchor::Centre},
+                 {{0.8, 0.97, 4}, PageTransitionLeg::Anchor::TopCentre},
+                 {{1, 0.9, 0.4}, PageTransitionLeg::Anchor::TopCentre}};
+    for (const auto& c : cases) {
+        QImage banded(280, 330, QImage::Format_ARGB32_Premultiplied);
+        banded.fill(Qt::transparent);
+        QImage whole = banded;
+        {
+            QPainter painter(&banded);
+            PageMotionLayer::paintSnapshot(painter, snapshot, rect, c.effect, c.anchor);
+        }
+        {
+            // The same effect in one draw.
+            QPainter painter(&whole);
+            painter.setOpacity(c.effect.opacity);
+            const QPointF fixed = c.anchor == PageTransitionLeg::Anchor::TopCentre
+                                      ? QPointF(rect.center().x(), rect.top())
+                                      : rect.center();
+            painter.translate(fixed);
+            painter.scale(c.effect.scale, c.effect.scale);
+            painter.translate(-fixed);
+            QPixmap source = snapshot;
+            if (c.effect.blur > 0.5) {
+                const double factor = 1.0 + c.effect.blur / 2;
+                source = snapshot.scaled(static_cast<int>(snapshot.width() / factor),
+                                         static_cast<int>(snapshot.height() / factor), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            }
+            painter.drawPixmap(rect, source, QRectF(source.rect()));
+        }
+        EXPECT_EQ(banded, whole) << "scale " << c.effect.scale << " blur " << c.effect.blur;
+    }
 }

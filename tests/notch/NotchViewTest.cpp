@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace lumrik;
 
 namespace {
@@ -359,4 +361,35 @@ TEST(NotchView, MeasuresTheClosedCoinPillOncePricesArrive)
         CompactCryptoView::width(f.viewModel.closedNotchItems(), f.settings.cryptoShowChange(), false);
     EXPECT_EQ(sides->leading, std::ceil(leading));
     EXPECT_EQ(sides->trailing, std::ceil(trailing));
+}
+
+// The pages are clipped to the outline on every frame of an opening and a closing: by a mask where
+// the outline cuts into them, by nothing where they lie wholly inside it.
+TEST(NotchView, ThePagesShowOnlyInsideTheOutlineOnEveryFrame)
+{
+    ViewFixture f;
+    NotchShell& shell = f.view.shell();
+    QWidget& content = *shell.content();
+    std::set<bool> masked;
+    const auto check = [&](const char* when) {
+        const QRect bounds(QPoint(), content.size());
+        const QRegion inside = shell.outlineRegion().translated(-content.pos()) & bounds;
+        const QRegion shown = content.mask().isEmpty() ? QRegion(bounds) : content.mask() & bounds;
+        EXPECT_EQ(shown, inside) << when << " at height " << shell.height();
+        masked.insert(!content.mask().isEmpty());
+    };
+    check("closed");
+    f.view.animate(NotchAnimation::spring(0.42, 0.8), [&] { f.viewModel.expand(); });
+    for (int frame = 0; frame < 40; ++frame) {
+        f.scheduler.advance(1.0 / 60);
+        check("opening");
+    }
+    f.scheduler.advance(2);
+    check("open");
+    f.view.animate(NotchAnimation::spring(0.42, 0.8), [&] { f.viewModel.collapse(); });
+    for (int frame = 0; frame < 40; ++frame) {
+        f.scheduler.advance(1.0 / 60);
+        check("closing");
+    }
+    EXPECT_EQ(masked.size(), 2u) << "both kinds of frame were seen";
 }

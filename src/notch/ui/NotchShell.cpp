@@ -79,6 +79,17 @@ void NotchShell::setContentRect(const QRect& rect)
     }
 }
 
+void NotchShell::place(const QRect& geometry, const Look& look, const QRect& contentRect)
+{
+    // A moving notch changes size and radii on the same frame: one outline region for both.
+    m_placing = true;
+    setGeometry(geometry);
+    setLook(look);
+    setContentRect(contentRect);
+    m_placing = false;
+    updateContentMask();
+}
+
 void NotchShell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -95,12 +106,20 @@ const QRegion& NotchShell::outlineRegion() const
 
 void NotchShell::updateContentMask()
 {
-    if (!m_content)
+    if (!m_content || m_placing)
         return;
     // Children cannot be clipped to a path: their mask is the outline as a region, in their coordinates.
-    const QRegion region = outlineRegion().translated(-m_content->pos());
-    if (m_content->mask() != region)
+    // Only the part over the content counts; when the content lies wholly inside the outline it has no
+    // mask at all, so its paints (page snapshots in motion above all) are clipped by plain rectangles
+    // and stay on the raster engine's fast paths.
+    const QRect bounds(QPoint(), m_content->size());
+    const QRegion region = outlineRegion().translated(-m_content->pos()) & bounds;
+    if (region == QRegion(bounds)) {
+        if (!m_content->mask().isEmpty())
+            m_content->clearMask();
+    } else if (m_content->mask() != region) {
         m_content->setMask(region);
+    }
 }
 
 void NotchShell::paintBody(QPainter& painter, const QRectF& rect, const Look& look)

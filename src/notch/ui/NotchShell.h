@@ -44,6 +44,8 @@ public:
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
     void setContentRect(const QRect& rect);
+    // Geometry, look and content rect of one frame at once: the content's mask is set once for them.
+    void place(const QRect& geometry, const Look& look, const QRect& contentRect);
 
     QPainterPath outlinePath() const { return m_look.outline.path(QRectF(rect())); }
     // The outline as a region of whole pixels (shell coordinates): the content's mask and the drawn
@@ -64,6 +66,7 @@ private:
     void updateContentMask();
 
     Look m_look;
+    bool m_placing = false; // place() sets the mask once at its end
     QPointer<QWidget> m_content;
     Overlay* m_overlay = nullptr;
     NotchShadowLayer m_body; // the plain black body

@@ -408,12 +408,11 @@ void NotchView::placeShell()
     look.moving = look.outline.flareRadius != target.flareRadius ||
                   look.outline.footRadius != target.footRadius || look.outline.island != target.island ||
                   look.outline.islandCornerRadius != target.islandCornerRadius;
-    m_shell->setGeometry(drawn.toAlignedRect());
-    m_shell->setLook(look);
     const double inset = look.sideInset + (m_frame->expanded && !m_frame->island ? 12 : 0);
-    m_shell->setContentRect(QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
-                                   std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
-                                .toRect());
+    m_shell->place(drawn.toAlignedRect(), look,
+                   QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
+                          std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
+                       .toRect());
     m_shell->setVisible(look.opacity > 0.001);
 }
 

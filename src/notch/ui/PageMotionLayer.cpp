@@ -119,29 +119,48 @@ std::optional<PageSwapEffect> PageMotionLayer::effectOf(const QWidget* view) con
     return std::nullopt;
 }
 
+namespace {
+// Rows per band of a snapshot draw. A scaled, blurred or clipped image is drawn as one span per row, and
+// the raster engine hands a batch of more than about a hundred spans to its thread pool (on a loaded
+// or single core: thread switches that cost more than the drawing). Bands keep every batch on this
+// thread.
+constexpr int kBandRows = 64;
+} // namespace
+
 void PageMotionLayer::paintSnapshot(QPainter& painter, const QPixmap& snapshot, const QRectF& rect,
                                     const PageSwapEffect& effect, PageTransitionLeg::Anchor anchor)
 {
     if (effect.opacity <= 0 || snapshot.isNull())
         return;
-    painter.save();
-    painter.setOpacity(std::min(effect.opacity, 1.0));
     const QPointF fixed = anchor == PageTransitionLeg::Anchor::TopCentre
                               ? QPointF(rect.center().x(), rect.top())
                               : rect.center();
-    painter.translate(fixed);
-    painter.scale(effect.scale, effect.scale);
-    painter.translate(-fixed);
+    QTransform transform;
+    transform.translate(fixed.x(), fixed.y());
+    transform.scale(effect.scale, effect.scale);
+    transform.translate(-fixed.x(), -fixed.y());
+    QPixmap source = snapshot;
     if (effect.blur > 0.5) {
         // A cheap blur: the snapshot drawn from a copy shrunk by the radius, smoothed back to size.
         const double factor = 1.0 + effect.blur / 2;
-        const QPixmap small = snapshot.scaled(std::max(1, static_cast<int>(snapshot.width() / factor)),
-                                              std::max(1, static_cast<int>(snapshot.height() / factor)),
-                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        source = snapshot.scaled(std::max(1, static_cast<int>(snapshot.width() / factor)),
+                                 std::max(1, static_cast<int>(snapshot.height() / factor)),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    // The bands, in the painter's own coordinates (the effect's transform comes after the clip).
+    const QRect area = transform.mapRect(rect).toAlignedRect();
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int rows = std::max(1, static_cast<int>(kBandRows / std::max(ratio, 1.0)));
+    painter.save();
+    painter.setOpacity(std::min(effect.opacity, 1.0));
+    if (effect.blur > 0.5)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect, small, QRectF(small.rect()));
-    } else {
-        painter.drawPixmap(rect, snapshot, QRectF(snapshot.rect()));
+    const QTransform base = painter.transform();
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        painter.setTransform(base);
+        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
+        painter.setTransform(transform, true);
+        painter.drawPixmap(rect, source, QRectF(source.rect()));
     }
     painter.restore();
 }

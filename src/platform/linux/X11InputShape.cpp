@@ -9,6 +9,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -23,11 +24,9 @@ xcb_connection_t* connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-void applyShape(QWindow* window, xcb_shape_sk_t kind, const std::optional<QRegion>& region)
+void applyShape(xcb_connection_t* c, QWindow* window, xcb_shape_sk_t kind,
+                const std::optional<QRegion>& region)
 {
-    xcb_connection_t* c = connection();
-    if (!c || !window)
-        return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (!region) {
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, kind, id, 0, 0, XCB_NONE); // the whole window again
@@ -43,7 +42,12 @@ void applyShape(QWindow* window, xcb_shape_sk_t kind, const std::optional<QRegio
         xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
                              static_cast<uint32_t>(rectangles.size()), rectangles.data());
     }
-    xcb_flush(c);
+}
+
+// The native window's id, 0 when it has none now (winId() would create one).
+WId nativeId(const QWindow* window)
+{
+    return window && window->handle() ? window->winId() : 0;
 }
 
 } // namespace
@@ -55,12 +59,34 @@ InputShape& InputShape::shared()
 
 void X11InputShape::setInputRegion(QWindow* window, const std::optional<QRegion>& region)
 {
-    applyShape(window, XCB_SHAPE_SK_INPUT, region);
+    request(window, XCB_SHAPE_SK_INPUT, region);
 }
 
 void X11InputShape::setVisibleRegion(QWindow* window, const std::optional<QRegion>& region)
 {
-    applyShape(window, XCB_SHAPE_SK_BOUNDING, region);
+    request(window, XCB_SHAPE_SK_BOUNDING, region);
+}
+
+void X11InputShape::request(QWindow* window, uint8_t kind, const std::optional<QRegion>& region)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window)
+        return;
+    const WId id = window->winId();
+    // Windows that went away (or got a new native window) forget their shapes.
+    std::erase_if(m_shapes, [](const Shape& shape) { return nativeId(shape.window) != shape.id; });
+    auto it = std::find_if(m_shapes.begin(), m_shapes.end(),
+                           [&](const Shape& shape) { return shape.window == window && shape.kind == kind; });
+    if (it == m_shapes.end()) {
+        m_shapes.push_back(Shape{window, id, kind, std::nullopt});
+        it = std::prev(m_shapes.end());
+    } else if (it->region == region) {
+        return; // what the window has
+    }
+    it->region = region;
+    applyShape(c, window, static_cast<xcb_shape_sk_t>(kind), region);
+    xcb_flush(c);
+    ++m_sent;
 }
 
 bool X11InputShape::showsTransparency() const

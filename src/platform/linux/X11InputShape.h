@@ -3,24 +3,42 @@
 #include "platform/InputShape.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QRegion>
+#include <QWindow>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace lumrik {
 
-// Input and bounding shapes of X11 windows (the SHAPE extension).
+// Input and bounding shapes of X11 windows (the SHAPE extension). A shape is sent only when it differs
+// from the one the window last got (the first one always).
 class X11InputShape final : public InputShape {
 public:
     void setInputRegion(QWindow* window, const std::optional<QRegion>& region) override;
     void setVisibleRegion(QWindow* window, const std::optional<QRegion>& region) override;
     bool showsTransparency() const override;
 
+    // Shape requests sent so far.
+    int sentCount() const { return m_sent; }
+
 private:
+    struct Shape {
+        QPointer<QWindow> window;
+        WId id = 0;       // the native window the shape was for (a recreated window starts afresh)
+        uint8_t kind = 0; // xcb_shape_sk_t
+        std::optional<QRegion> region; // what the window has
+    };
+    void request(QWindow* window, uint8_t kind, const std::optional<QRegion>& region);
+
     static constexpr qint64 kRecheckMs = 2000;
     mutable uint32_t m_atom = 0; // the compositor selection's atom, once interned
     mutable std::optional<bool> m_composited;
     mutable QElapsedTimer m_checked;
+    std::vector<Shape> m_shapes; // per window and kind: the last shape sent
+    int m_sent = 0;
 };
 
 } // namespace lumrik

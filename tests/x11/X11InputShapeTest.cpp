@@ -1,0 +1,84 @@
+// Window shapes against a real X server: what reaches the server, and how often.
+#include "platform/linux/X11InputShape.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+using namespace lumrik;
+
+namespace {
+
+// The window's shape of kind as the server has it.
+QRegion serverShape(QWindow& window, xcb_shape_sk_t kind)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11->connection();
+    auto* reply = xcb_shape_get_rectangles_reply(
+        c, xcb_shape_get_rectangles(c, static_cast<xcb_window_t>(window.winId()), kind), nullptr);
+    QRegion region;
+    if (!reply)
+        return region;
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+        region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    std::free(reply);
+    return region;
+}
+
+// A window of 200 × 100 with its native window made.
+struct Window {
+    QWindow window;
+    Window()
+    {
+        window.setGeometry(0, 0, 200, 100);
+        window.create();
+    }
+};
+
+} // namespace
+
+TEST(X11InputShapeOnX, SendsAShapeOnlyWhenItChanges)
+{
+    Window fixture;
+    QWindow& window = fixture.window;
+    X11InputShape shape;
+    const QRegion closed(QRect(50, 0, 100, 30));
+    const QRegion open = QRegion(QRect(20, 0, 160, 80)) + QRegion(QRect(30, 80, 140, 10));
+
+    // Every frame of a motion asks again; only the changes reach the server, each kind on its own.
+    for (const QRegion& region : {closed, closed, open, open})
+        shape.setVisibleRegion(&window, region);
+    shape.setInputRegion(&window, closed);
+    shape.setInputRegion(&window, closed);
+    EXPECT_EQ(shape.sentCount(), 3);
+    EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_BOUNDING), open);
+    EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_INPUT), closed);
+
+    // Back to the whole window.
+    shape.setVisibleRegion(&window, std::nullopt);
+    shape.setVisibleRegion(&window, std::nullopt);
+    EXPECT_EQ(shape.sentCount(), 4);
+    EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_BOUNDING), QRegion(QRect(0, 0, 200, 100)));
+}
+
+TEST(X11InputShapeOnX, ARecreatedWindowGetsItsShapeAgain)
+{
+    Window fixture;
+    QWindow& window = fixture.window;
+    X11InputShape shape;
+    const QRegion region(QRect(10, 0, 50, 20));
+    shape.setInputRegion(&window, region);
+    window.destroy();
+    window.create(); // a new native window, with no shape of its own
+    shape.setInputRegion(&window, region);
+    EXPECT_EQ(shape.sentCount(), 2);
+    EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_INPUT), region);
+}

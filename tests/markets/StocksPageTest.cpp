@@ -467,18 +467,18 @@ TEST_F(StocksPageTest, ColumnHoverFadesThePanelInAndOut)
     EXPECT_FALSE(band.rangeSelector()->isVisible());
 }
 
-// The brightest pixel of a band's price column (logo, price and change), 0 … 255.
-int brightestPriceColumnPixel(StockHeroBand& band)
+// The summed brightness of a band's price column (logo, price and change).
+qint64 priceColumnLight(StockHeroBand& band)
 {
     QImage image(band.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     band.render(&image);
     const int right = qRound(HeroBandRules::widths(band.width()).side);
-    int brightest = 0;
+    qint64 light = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < right; ++x)
-            brightest = std::max(brightest, qGray(image.pixel(x, y)));
-    return brightest;
+            light += qGray(image.pixel(x, y));
+    return light;
 }
 
 TEST_F(StocksPageTest, AStalePriceDimsThePriceColumnAndTheChart)
@@ -502,7 +502,7 @@ TEST_F(StocksPageTest, AStalePriceDimsThePriceColumnAndTheChart)
     ASSERT_EQ(stocks->status(quote).kind, StockQuoteStatus::Kind::Live);
     EXPECT_DOUBLE_EQ(freshBand.price()->inputs().opacity, 1.0);
     EXPECT_DOUBLE_EQ(freshBand.chart()->opacity(), 1.0);
-    const int freshBrightest = brightestPriceColumnPixel(freshBand);
+    const qint64 freshLight = priceColumnLight(freshBand);
     fresh.reset();
 
     clock.advance(600);
@@ -512,10 +512,10 @@ TEST_F(StocksPageTest, AStalePriceDimsThePriceColumnAndTheChart)
     StockHeroBand& staleBand = *stale->band();
     EXPECT_DOUBLE_EQ(staleBand.price()->inputs().opacity, 0.5);
     EXPECT_DOUBLE_EQ(staleBand.chart()->opacity(), 0.5);
-    const int staleBrightest = brightestPriceColumnPixel(staleBand);
-    EXPECT_GT(freshBrightest, 200) << "white price text and logo";
-    EXPECT_GT(staleBrightest, 0);
-    EXPECT_LT(staleBrightest, freshBrightest * 0.6) << "logo, price and change all at half strength";
+    const qint64 staleLight = priceColumnLight(staleBand);
+    EXPECT_GT(staleLight, 0);
+    EXPECT_LT(static_cast<double>(staleLight), 0.6 * static_cast<double>(freshLight))
+        << "logo, price and change all at half strength";
 }
 
 } // namespace

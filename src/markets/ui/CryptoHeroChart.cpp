@@ -228,12 +228,13 @@ CryptoHeroChart::CryptoHeroChart(ChartScrubState& scrub, Clock& clock, Scheduler
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
-    setAccessibleName(tr("Price chart"));
+    // Before anything names the chart: the first query makes and keeps its interface.
     static const bool installed = [] {
         QAccessible::installFactory(chartAccessible);
         return true;
     }();
     Q_UNUSED(installed);
+    setAccessibleName(tr("Price chart"));
 }
 
 CryptoHeroChart::~CryptoHeroChart() = default;

@@ -104,7 +104,7 @@ void BM_CoinTickerRoll(benchmark::State& state)
     CoinTickerView ticker(clock, scheduler);
     ticker.resize(320, 32);
     ticker.setHousingWidth(180);
-    ticker.show();
+    ticker.setVisible(true);
     QCoreApplication::processEvents();
     const auto row = [&coins](size_t index) {
         CompactCoinRow shown;

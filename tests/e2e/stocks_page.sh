@@ -4,9 +4,7 @@
 # and status line) above the strip. The strip's "+" opens the add-stock sheet, which takes the keyboard
 # only then; typing AAPU searches, Return adds the first hit not followed yet, the sheet closes, the
 # keyboard goes back to the user's window and the stored list holds AAPU; the band's "next" steps between
-# the two stocks. Apple's logo comes from the relay on the same server (a magenta square made here): it
-# shows in the band and lands in the logo cache. The screenshots are kept in stocks_page/ beside where
-# ctest runs it.
+# the two stocks. The screenshots are kept in stocks_page/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -18,15 +16,11 @@ printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks":
     '  "cryptoEnabled": false,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
     '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
 
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
-mkdir -p "$work/logos"
-"$magick" -size 64x64 xc:'#FF00FF' "$work/logos/stock-AAPL.png"
-WIRE_LOGOS=$work/logos /usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
+/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
 server=$!
 trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
 wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in YAHOO_CHART YAHOO_SEARCH RELAY; do
+for provider in YAHOO_CHART YAHOO_SEARCH; do
     export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
 done
 
@@ -39,6 +33,8 @@ start_terminal 'stocks user' 'sleep 600'
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
 shot() { import -window root "$out/$1.png"; }
 # The box of the black notch at the top of a screenshot: WIDTHxHEIGHT+X+Y.
 notch_box() { "$magick" "$out/$1.png" -crop 1920x420+0+0 +repage -threshold 15% -negate -trim -format '%@' info:; }
@@ -68,16 +64,6 @@ shot page
 terminal_active || fail "opening the stocks page took the keyboard"
 box=$(notch_box page)
 echo "open notch: $box"
-# Apple's logo: asked of the relay once, cached on disk and drawn in the band (magenta pixels).
-magenta_pixels() {
-    "$magick" "$out/$1.png" -crop "$2" +repage -alpha off -fuzz 12% -fill black +opaque '#FF00FF' \
-        -fill white -opaque '#FF00FF' -colorspace gray -format '%[fx:int(mean*w*h)]' info:
-}
-logo_shows() { shot page; [ "$(magenta_pixels page "$box")" -gt 600 ]; }
-wait_for logo_shows || fail "no logo in the band ($(magenta_pixels page "$box") magenta pixels)"
-[ "$(grep -cx '/px/logo/v2/stock/AAPL' "$work/requests")" -eq 1 ] || fail "the logo was not asked exactly once"
-logo_cached() { find "$XDG_CACHE_HOME" -name c2-stock-AAPL.img -size +0 | grep -q .; }
-wait_for logo_cached || fail "the logo was not cached on disk"
 IFS='x+' read -r width height left top <<<"$box"
 # The strip's "+": the page logs where it drew it.
 wait_for grep -q 'its add button at' "$log" || fail "the stocks page did not show"

@@ -59,6 +59,12 @@ QImage RemoteImageCache::thumbnail(const QByteArray& data)
     return ImageDownload::thumbnail(data, kThumbnailSide, kLargestSide, kLargestData);
 }
 
+void RemoteImageCache::setTransferSettings(Scheduler* scheduler, std::optional<QSslConfiguration> tls)
+{
+    m_limits.scheduler = scheduler;
+    m_limits.tls = std::move(tls);
+}
+
 std::optional<QImage> RemoteImageCache::cached(const QString& address) const
 {
     if (const QImage* image = m_cache.object(address))
@@ -139,7 +145,7 @@ void RemoteImageCache::load(const QString& address, Completion done)
             });
             watcher->setFuture(QtConcurrent::run(&RemoteImageCache::thumbnail, std::move(*body)));
         },
-        log::crypto(), "Coin image");
+        log::crypto(), "Coin image", m_limits);
 }
 
 } // namespace lumrik

@@ -55,6 +55,9 @@ public:
     // only after kRetryAfterFailureMs.
     void prefetch(const QString& address);
     static constexpr qint64 kRetryAfterFailureMs = 5 * 60 * 1000;
+    // How transfers are timed and which certificates they trust (tests: a manual scheduler, a test
+    // authority); by default Qt timers and the system's authorities.
+    void setTransferSettings(Scheduler* scheduler, std::optional<QSslConfiguration> tls);
     // Requests made so far (for tests).
     int requestCount() const { return m_requests; }
 
@@ -67,6 +70,7 @@ private:
 
     QNetworkAccessManager* m_network;
     bool m_allowsLoopbackHttp;
+    ImageDownload::Limits m_limits;
     QCache<QString, QImage> m_cache{kMaxCost};
     QHash<QString, std::vector<Completion>> m_waiting;
     QHash<QString, qint64> m_failedAt; // monotonic milliseconds of the last failed load

@@ -1,5 +1,7 @@
 #include "platform/ImageDownload.h"
 
+#include "platform/Scheduler.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -69,6 +71,8 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
     request.setMaximumRedirectsAllowed(5);
     request.setTransferTimeout(0); // the timers below tell a time-out from a cancellation
     request.setRawHeader("Accept", "image/png,image/jpeg,image/gif,image/webp,image/*;q=0.8");
+    if (limits.tls)
+        request.setSslConfiguration(*limits.tls);
     QNetworkReply* reply = network.get(request);
     // A small buffer keeps the transfer from running far ahead of the size check.
     reply->setReadBufferSize(64 * 1024);
@@ -77,12 +81,6 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
         bool failed = false;
     };
     auto transfer = std::make_shared<Transfer>();
-    auto* idle = new QTimer(reply);
-    idle->setSingleShot(true);
-    idle->setInterval(limits.idleTimeoutMs);
-    auto* total = new QTimer(reply);
-    total->setSingleShot(true);
-    total->setInterval(limits.totalTimeoutMs);
     const QLoggingCategory* log = &category;
     const auto fail = [reply, transfer, log, what](const char* why) {
         if (transfer->failed)
@@ -91,9 +89,38 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
         qCDebug((*log)) << what << "not loaded:" << why;
         reply->abort();
     };
+    // The idle limit starts again with every arrival; both end with the transfer.
+    std::function<void()> restartIdle;
+    if (Scheduler* scheduler = limits.scheduler) {
+        QPointer<QNetworkReply> alive(reply);
+        const auto timeOut = [alive, fail] {
+            if (alive)
+                fail("timed out");
+        };
+        auto idleTask = std::make_shared<ScheduledTask>();
+        auto totalTask = std::make_shared<ScheduledTask>();
+        const double idleSeconds = limits.idleTimeoutMs / 1000.0;
+        restartIdle = [scheduler, idleTask, idleSeconds, timeOut] {
+            *idleTask = ScheduledTask(*scheduler, scheduler->schedule(idleSeconds, timeOut));
+        };
+        *totalTask = ScheduledTask(*scheduler, scheduler->schedule(limits.totalTimeoutMs / 1000.0, timeOut));
+        QObject::connect(reply, &QObject::destroyed, [idleTask, totalTask] {
+            idleTask->cancel();
+            totalTask->cancel();
+        });
+    } else {
+        auto* idle = new QTimer(reply);
+        idle->setSingleShot(true);
+        idle->setInterval(limits.idleTimeoutMs);
+        auto* total = new QTimer(reply);
+        total->setSingleShot(true);
+        total->setInterval(limits.totalTimeoutMs);
+        QObject::connect(idle, &QTimer::timeout, reply, [fail] { fail("timed out"); });
+        QObject::connect(total, &QTimer::timeout, reply, [fail] { fail("timed out"); });
+        total->start();
+        restartIdle = [idle] { idle->start(); };
+    }
     const qint64 largest = limits.largestData;
-    QObject::connect(idle, &QTimer::timeout, reply, [fail] { fail("timed out"); });
-    QObject::connect(total, &QTimer::timeout, reply, [fail] { fail("timed out"); });
     QObject::connect(reply, &QNetworkReply::redirected, reply,
                      [reply, fail, mayRedirect = std::move(mayRedirect)](const QUrl& target) {
                          if (mayRedirect && mayRedirect(target))
@@ -106,8 +133,8 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
         if (length.isValid() && length.toLongLong() > largest)
             fail("too large");
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer, idle, fail, largest] {
-        idle->start();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer, restartIdle, fail, largest] {
+        restartIdle();
         transfer->body += reply->readAll();
         if (transfer->body.size() > largest)
             fail("too large");
@@ -134,8 +161,7 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
             }
             done(Response{status, std::move(transfer->body), reply->rawHeaderPairs()});
         });
-    idle->start();
-    total->start();
+    restartIdle();
     return reply;
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QSslConfiguration>
 #include <QUrl>
 
 #include <functional>
@@ -16,6 +17,8 @@ class QObject;
 
 namespace lumrik {
 
+class Scheduler;
+
 // Pictures named by others (covers, coin logos): bounded downloads and a careful decoder, shared by every
 // loader of remote images.
 namespace ImageDownload {
@@ -26,9 +29,16 @@ inline constexpr int kIdleTimeoutMs = 15000;
 inline constexpr int kTotalTimeoutMs = 30000;
 
 struct Limits {
+    Limits(qint64 largest = kLargestData, int idleMs = kIdleTimeoutMs, int totalMs = kTotalTimeoutMs)
+        : largestData(largest), idleTimeoutMs(idleMs), totalTimeoutMs(totalMs)
+    {}
     qint64 largestData = kLargestData;
     int idleTimeoutMs = kIdleTimeoutMs;
     int totalTimeoutMs = kTotalTimeoutMs;
+    // Times the limits above when set (tests hand in a manual one); Qt timers otherwise.
+    Scheduler* scheduler = nullptr;
+    // The TLS settings of the request (certificates to trust) when set; the network's defaults otherwise.
+    std::optional<QSslConfiguration> tls;
 };
 
 using Done = std::function<void(std::optional<QByteArray>)>;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the settings window as a user would: the tray menu's Settings entry opens it on General (it takes
 # the keyboard), the sidebar moves between sections, a click on the Liquid Glass card stores the notch
-# background, a second request (a second start of the program) raises the same window on the section
+# background, on the Crypto page a click on the watchlist's first coin and Delete remove that coin from the
+# stored list, a second request (a second start of the program) raises the same window on the section
 # shown last, and the About page shows the version. Screenshots go to LUMRIK_E2E_SHOTS when set.
 set -euo pipefail
 binary=$1
@@ -30,6 +31,15 @@ trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel
 tray_pid=$!
 wait_for tray_ready || fail "the tray host did not start"
 
+settings_file=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+mkdir -p "$(dirname "$settings_file")"
+printf '%s\n' '{' '  "trackedCryptoIds": {"@data": "WyJCVEMiLCJFVEgiLCJTT0wiXQ=="}' '}' >"$settings_file"
+stored_coins() {
+    /usr/bin/python3 -c 'import base64, json, sys
+print(",".join(json.loads(base64.b64decode(json.load(open(sys.argv[1]))["trackedCryptoIds"]["@data"]))))' \
+        "$settings_file" 2>/dev/null
+}
+
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
@@ -55,7 +65,6 @@ shot() { import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$shots/$1.png"; }
 
 sleep 0.5
 shot general
-settings_file=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 
 # Through the sidebar: Music, Lock Screen, Intelligence, then back to General.
 for target in "4 1 Music" "9 2 Lock" "10 2 Intelligence" "0 0 General"; do
@@ -76,6 +85,19 @@ wait_for card_shows || fail "choosing Liquid Glass stored nothing"
 grep -q '"notchBackground": "Liquid Glass"' "$settings_file" || fail "stored: $(grep notchBackground "$settings_file")"
 sleep 0.3
 shot general-glass
+
+# Crypto: a click selects the watchlist's first coin (BTC), Delete removes it from the stored list.
+xdotool mousemove --sync $((wx + 100)) "$(entry_y 1 1)" click 1
+wait_for grep -q 'Watchlist drawn; its first row at' "$log" || { shot crypto; fail "the watchlist did not show"; }
+read -r row_x row_y < <(grep 'its first row at' "$log" | tail -1 | sed 's/.*first row at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
+xdotool mousemove --sync "$row_x" "$row_y" click 1
+sleep 0.3
+shot crypto-selected
+xdotool key Delete
+coin_deleted() { [ "$(stored_coins)" = "ETH,SOL" ]; }
+wait_for coin_deleted || { shot crypto-deleted; fail "Delete did not remove BTC: $(stored_coins)"; }
+sleep 0.3
+shot crypto-deleted
 
 # About: the version, then a second start raises the same window on About.
 xdotool mousemove --sync $((wx + 100)) "$(entry_y 13 3)" click 1

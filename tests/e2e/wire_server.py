@@ -4,9 +4,12 @@ Yahoo Finance APIs and the currency-api rates file would (the Yahoo chart of AAP
 as for symbols Yahoo does not know). Writes the chosen port to the file named by the first argument; every
 request path is appended to the file named by the second. With a third argument "--synthetic-coins",
 Kraken also lists and prices ETH and SOL in US dollars: these two pairs are SYNTHETIC (made up here from the
-shape of the real BTC entries, not recorded), so that a journey has several coins to show and to add."""
+shape of the real BTC entries, not recorded), so that a journey has several coins to show and to add.
+With WIRE_LOGOS set to a folder, the relay's logo requests /px/logo/v2/<kind>/<id> are answered with the
+file <kind>-<id>.png of that folder (images the journey makes), 404 when there is none."""
 import http.server
 import json
+import os
 import pathlib
 import sys
 import urllib.parse
@@ -57,6 +60,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path == "/v8/finance/spark":
             self.answer(200, b"{}")
             return
+        logos = os.environ.get("WIRE_LOGOS")
+        if logos and path.startswith("/px/logo/v2/"):
+            kind, _, name = path[len("/px/logo/v2/"):].partition("/")
+            logo = pathlib.Path(logos) / f"{kind}-{name}.png"
+            if "/" not in name and kind.isalpha() and logo.is_file():
+                self.answer(200, logo.read_bytes(), "image/png")
+            else:
+                self.answer(404, b"")
+            return
         if path in RENAMED:
             sample, old, new = RENAMED[path]
             self.answer(200, (WIRE / sample).read_bytes().replace(old, new))
@@ -68,9 +80,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             body = synthetic(name, body)
         self.answer(status, body)
 
-    def answer(self, status, body):
+    def answer(self, status, body, content_type="application/json"):
         self.send_response(status)
-        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -289,6 +291,44 @@ TEST_F(CoinPageTest, BandShowsTheChartOrWhyNot)
     page.hide();
     scheduler.advance(1);
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST_F(CoinPageTest, AssistiveToolsStepTheChartRange)
+{
+    showPrices({"A"});
+    CryptoDetailView page(store->cryptos()[0], *model, services());
+    page.resize(540, 160);
+    page.show();
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(page.band()->chart());
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(chart->valueInterface(), nullptr);
+    ASSERT_NE(chart->actionInterface(), nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Price chart"));
+    EXPECT_TRUE(chart->text(QAccessible::Value).startsWith(QStringLiteral("1D, ")));
+    EXPECT_EQ(chart->childCount(), 0) << "the scrub marker is no element of its own";
+
+    const auto increase = [chart] {
+        chart->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    };
+    const auto decrease = [chart] {
+        chart->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    };
+    model->selectTimeRange(TimeRange::OneYear);
+    EXPECT_EQ(chart->valueInterface()->currentValue().toInt(), 6);
+    increase();
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::All);
+    EXPECT_EQ(chart->valueInterface()->currentValue().toInt(), 7);
+    increase();
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::All) << "nothing beyond the longest range";
+    decrease();
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::OneYear);
+
+    chart->valueInterface()->setCurrentValue(0);
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::OneHour);
+    decrease();
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::OneHour) << "nothing below the shortest range";
+    chart->valueInterface()->setCurrentValue(99);
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::All);
 }
 
 TEST_F(CoinPageTest, EmptyListStatesAndAddCoins)

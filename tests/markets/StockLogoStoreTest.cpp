@@ -1,4 +1,5 @@
 #include "markets/StockLogoStore.h"
+#include "markets/ui/CoinAvatar.h"
 
 #include "MarketTestSupport.h"
 #include "platform/Clock.h"
@@ -288,6 +289,41 @@ TEST_F(StockLogoStoreTest, NoRelayAddressAsksNothing)
     store.load(LogoKind::Stock, QStringLiteral("AAPL"));
     EXPECT_FALSE(store.isLoading(LogoKind::Stock, QStringLiteral("AAPL")));
     EXPECT_EQ(store.requestCount(), 0);
+}
+
+// A listed coin without a picture of its own (no bundled logo, no image address) shows the relay's logo of
+// its symbol once the store holds it, and its monogram until then; exchange tokens never ask the relay.
+TEST_F(StockLogoStoreTest, CoinsWithoutAPictureShowTheRelayLogo)
+{
+    server.on(QStringLiteral("/px/logo/v2/crypto/PEPE"), logoReply(logoBytes(32, true)));
+    server.on(QStringLiteral("/px/logo/v2/crypto/WIF"), logoReply(logoBytes(32, true)));
+    auto store = makeStore(false);
+    const auto paintCoin = [&store](const QString& id, const std::optional<QString>& image) {
+        QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        CoinAvatar::paint(painter, QRectF(0, 0, 40, 40), id, id.section(QLatin1Char(':'), 0, 0), image, true,
+                          *store);
+        painter.end();
+        return canvas.pixelColor(20, 5);
+    };
+    const QColor logo(Qt::darkGreen);
+
+    EXPECT_NE(paintCoin(QStringLiteral("PEPE"), std::nullopt), logo) << "the monogram while it loads";
+    ASSERT_TRUE(
+        test::waitUntil([&] { return store->image(LogoKind::Crypto, QStringLiteral("PEPE")).has_value(); }));
+    EXPECT_EQ(paintCoin(QStringLiteral("PEPE"), std::nullopt), logo);
+
+    // An image text that names no address counts as none.
+    paintCoin(QStringLiteral("WIF"), QStringLiteral("not an address"));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return store->image(LogoKind::Crypto, QStringLiteral("WIF")).has_value(); }));
+    EXPECT_EQ(paintCoin(QStringLiteral("WIF"), QStringLiteral("not an address")), logo);
+
+    const int asked = store->requestCount();
+    EXPECT_NE(paintCoin(QStringLiteral("dex:base:0xabc"), std::nullopt), logo);
+    EXPECT_EQ(store->requestCount(), asked);
+    EXPECT_EQ(server.count(QStringLiteral("/px/logo/v2/crypto/PEPE")), 1);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace lumrik {
@@ -424,6 +425,57 @@ TEST_F(StocksPageTest, ColumnHoverFadesThePanelInAndOut)
     settle(0.2);
     EXPECT_DOUBLE_EQ(band.columnHoverFraction(), 0.0);
     EXPECT_FALSE(band.rangeSelector()->isVisible());
+}
+
+// The summed brightness of a band's price column (logo, price and change).
+qint64 priceColumnLight(StockHeroBand& band)
+{
+    QImage image(band.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    band.render(&image);
+    const int right = qRound(HeroBandRules::widths(band.width()).side);
+    qint64 light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < right; ++x)
+            light += qGray(image.pixel(x, y));
+    return light;
+}
+
+TEST_F(StocksPageTest, AStalePriceDimsThePriceColumnAndTheChart)
+{
+    // In the middle of a regular session, fetched now: live. Ten minutes without a refresh: stale.
+    settings.trackedStockSymbols.set({QStringLiteral("AAPL")});
+    StockQuote quote;
+    quote.symbol = QStringLiteral("AAPL");
+    quote.price = 244.87;
+    quote.currency = QStringLiteral("USD");
+    quote.marketTime = clock.now();
+    quote.fetchedAt = clock.now();
+    quote.session = StockSession{std::nullopt, {clock.now().addSecs(-3600), clock.now().addSecs(3600)}, {}};
+    stocks->applyRefresh({{quote.symbol, StockQuoteUpdate{quote, {}}}}, {}, clock.now());
+    model->expand();
+
+    auto fresh = makePage();
+    fresh->show();
+    StockHeroBand& freshBand = *fresh->band();
+    ASSERT_TRUE(freshBand.isVisible());
+    ASSERT_EQ(stocks->status(quote).kind, StockQuoteStatus::Kind::Live);
+    EXPECT_DOUBLE_EQ(freshBand.price()->inputs().opacity, 1.0);
+    EXPECT_DOUBLE_EQ(freshBand.chart()->opacity(), 1.0);
+    const qint64 freshLight = priceColumnLight(freshBand);
+    fresh.reset();
+
+    clock.advance(600);
+    ASSERT_EQ(stocks->status(quote).kind, StockQuoteStatus::Kind::Stale);
+    auto stale = makePage();
+    stale->show();
+    StockHeroBand& staleBand = *stale->band();
+    EXPECT_DOUBLE_EQ(staleBand.price()->inputs().opacity, 0.5);
+    EXPECT_DOUBLE_EQ(staleBand.chart()->opacity(), 0.5);
+    const qint64 staleLight = priceColumnLight(staleBand);
+    EXPECT_GT(staleLight, 0);
+    EXPECT_LT(static_cast<double>(staleLight), 0.6 * static_cast<double>(freshLight))
+        << "logo, price and change all at half strength";
 }
 
 } // namespace

@@ -277,19 +277,6 @@ TEST(CoinLogos, EachSymbolIsReadOnceAndTokensNever)
     EXPECT_EQ(reads, (QStringList{QStringLiteral("btc"), QStringLiteral("pepe")}));
 }
 
-namespace {
-
-// Loads one address and waits for the answer.
-QImage loadNow(RemoteImageCache& cache, const QString& address)
-{
-    std::optional<QImage> result;
-    cache.load(address, [&result](QImage image) { result = std::move(image); });
-    EXPECT_TRUE(test::waitUntil([&result] { return result.has_value(); }));
-    return result.value_or(QImage());
-}
-
-} // namespace
-
 TEST(RemoteImageCache, RefusesAddressesAndDataItMustNotRead)
 {
     EXPECT_TRUE(RemoteImageCache::isAllowed(QUrl(QStringLiteral("https://assets.example/btc.png"))));
@@ -308,39 +295,4 @@ TEST(RemoteImageCache, RefusesAddressesAndDataItMustNotRead)
     EXPECT_TRUE(
         RemoteImageCache::thumbnail(QByteArrayLiteral("<html><body>Not found</body></html>")).isNull());
     EXPECT_TRUE(RemoteImageCache::thumbnail(QByteArray(RemoteImageCache::kLargestData + 1, 'x')).isNull());
-}
-
-TEST(RemoteImageCache, LoadsOnceKeepsImagesAndForgetsFailures)
-{
-    test::FixtureServer server;
-    server.on(QStringLiteral("/btc.png"), test::FixtureServer::json(test::encodedImage(64, 64)));
-    server.on(QStringLiteral("/page"), test::FixtureServer::json("<html>200 but no image</html>"));
-    server.onSequence(QStringLiteral("/later.png"), {test::FixtureServer::json("{}", 500),
-                                                     test::FixtureServer::json(test::encodedImage(8, 8))});
-    server.on(QStringLiteral("/huge.png"),
-              test::FixtureServer::json(QByteArray(RemoteImageCache::kLargestData + 1, 'x')));
-    server.on(QStringLiteral("/away"),
-              test::FixtureServer::Reply{302, {}, {{"Location", "http://127.0.0.1:9/x.png"}}, false, false});
-    RemoteImageCache cache(nullptr, true);
-    const QString base = server.origin().toString();
-
-    EXPECT_EQ(loadNow(cache, base + QStringLiteral("/btc.png")).size(), QSize(56, 56));
-    EXPECT_TRUE(cache.cached(base + QStringLiteral("/btc.png")));
-    EXPECT_FALSE(loadNow(cache, base + QStringLiteral("/btc.png")).isNull());
-    EXPECT_EQ(server.count(QStringLiteral("/btc.png")), 1);
-
-    EXPECT_TRUE(loadNow(cache, base + QStringLiteral("/page")).isNull());
-    EXPECT_TRUE(loadNow(cache, base + QStringLiteral("/huge.png")).isNull());
-    EXPECT_TRUE(loadNow(cache, base + QStringLiteral("/away")).isNull());
-    EXPECT_EQ(server.count(QStringLiteral("/x.png")), 0);
-
-    // A failure is not remembered: the next view asks again.
-    EXPECT_TRUE(loadNow(cache, base + QStringLiteral("/later.png")).isNull());
-    EXPECT_FALSE(loadNow(cache, base + QStringLiteral("/later.png")).isNull());
-    EXPECT_EQ(server.count(QStringLiteral("/later.png")), 2);
-
-    // Refused addresses are never requested.
-    const int before = cache.requestCount();
-    EXPECT_TRUE(loadNow(cache, QStringLiteral("http://assets.example/a.png")).isNull());
-    EXPECT_EQ(cache.requestCount(), before);
 }

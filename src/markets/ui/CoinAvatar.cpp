@@ -1,13 +1,17 @@
 #include "markets/ui/CoinAvatar.h"
 
+#include "markets/AssetID.h"
 #include "markets/CoinLogos.h"
 #include "markets/CoinMonogram.h"
 #include "markets/RemoteImageCache.h"
+#include "markets/StockLogoStore.h"
+#include "markets/ui/StockLogoAvatar.h"
 #include "notch/ui/NotchSymbol.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QUrl>
 
 namespace lumrik {
 
@@ -44,12 +48,33 @@ void CoinAvatar::paintMonogram(QPainter& painter, const QRectF& rect, const QStr
 void CoinAvatar::paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
                        const std::optional<QString>& imageAddress, bool isSelected)
 {
+    paint(painter, rect, coinId, symbol, imageAddress, isSelected, StockLogoStore::shared());
+}
+
+void CoinAvatar::paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
+                       const std::optional<QString>& imageAddress, bool isSelected, StockLogoStore& relay)
+{
     std::optional<QImage> image = CoinLogos::shared().bundledImage(coinId);
-    if (!image && imageAddress && !imageAddress->isEmpty()) {
+    // An image text that names no address counts as none.
+    const bool hasAddress = imageAddress && QUrl(*imageAddress, QUrl::StrictMode).isValid() &&
+                            !QUrl(*imageAddress, QUrl::StrictMode).scheme().isEmpty();
+    if (!image && hasAddress) {
         RemoteImageCache& cache = RemoteImageCache::shared();
         image = cache.cached(*imageAddress);
         if (!image)
             cache.prefetch(*imageAddress);
+    } else if (!image) {
+        // A listed coin without a picture of its own: the relay's logo of its symbol.
+        const auto asset = AssetID::parse(coinId);
+        if (asset && asset->isListed() && relay.isEnabled()) {
+            const std::optional<QImage> logo = relay.image(LogoKind::Crypto, asset->symbol());
+            if (logo) {
+                StockLogoAvatar::paint(painter, rect, symbol, isSelected, *logo,
+                                       relay.isFullBleed(LogoKind::Crypto, asset->symbol()));
+                return;
+            }
+            relay.load(LogoKind::Crypto, asset->symbol());
+        }
     }
     if (!image) {
         paintMonogram(painter, rect, symbol, isSelected);

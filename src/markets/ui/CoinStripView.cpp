@@ -1,6 +1,7 @@
 #include "markets/ui/CoinStripView.h"
 
 #include "markets/CoinCatalog.h"
+#include "markets/StockLogoStore.h"
 #include "markets/WatchlistEditing.h"
 #include "markets/ui/CoinAvatar.h"
 #include "markets/ui/CompactCryptoView.h"
@@ -87,6 +88,7 @@ public:
         const auto info = coinInfo(m_coin.coinId);
         setAccessibleName(CompactCryptoView::accessibilitySummary(m_coin, QDateTime::currentDateTimeUtc()));
         setToolTip(info ? info->name : m_coin.symbol);
+        connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
     }
     const CryptoPrice& coin() const { return m_coin; }
     void setCoin(const CryptoPrice& coin)

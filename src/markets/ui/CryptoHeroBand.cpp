@@ -201,6 +201,8 @@ void CryptoHeroBand::refresh()
     m_chart->setOpacity(m_chartStale ? 0.5 : 1.0);
     m_chart->setAccessibleDescription(TimeRanges::shortLabel(range) + QStringLiteral(", ") +
                                       accessibilityPercentChange(m_change, 2));
+    CryptoViewModel* chosen = &m_viewModel;
+    m_chart->setAdjustableRange(range, [chosen](TimeRange next) { chosen->selectTimeRange(next); });
 
     // Status line: the price's age, the chart's age, or an approximate rate.
     std::optional<QDateTime> age;

@@ -1,8 +1,12 @@
 #include "markets/ui/CryptoHeroChart.h"
 
 #include "app/MarketDirection.h"
+#include "markets/HeroBandRules.h"
 #include "platform/Clock.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +26,79 @@ constexpr double kPingOpacity = 0.8;
 constexpr double kShadowOpacity = 0.18;
 constexpr double kShadowBlur = 5;
 constexpr double kShadowOffset = 2;
+
+// The chart as assistive tools see it: one element (the scrub marker is no child of its own) whose value is
+// the range's place among all ranges and whose increase and decrease actions step the range.
+class ChartAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ChartAccessible(CryptoHeroChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return chart()->accessibleDescription();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (chart()->adjustableRange())
+            names << increaseAction() << decreaseAction();
+        return names;
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == increaseAction())
+            chart()->adjustRange(1);
+        else if (name == decreaseAction())
+            chart()->adjustRange(-1);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    QVariant currentValue() const override
+    {
+        const auto range = chart()->adjustableRange();
+        return range ? QVariant(indexOf(*range)) : QVariant();
+    }
+    void setCurrentValue(const QVariant& value) override
+    {
+        const auto range = chart()->adjustableRange();
+        bool ok = false;
+        const int wanted = value.toInt(&ok);
+        if (range && ok)
+            chart()->adjustRange(std::clamp(wanted, 0, int(TimeRanges::allCases.size()) - 1) -
+                                 indexOf(*range));
+    }
+    QVariant maximumValue() const override { return int(TimeRanges::allCases.size()) - 1; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    CryptoHeroChart* chart() const { return static_cast<CryptoHeroChart*>(widget()); }
+    static int indexOf(TimeRange range)
+    {
+        const auto& all = TimeRanges::allCases;
+        return int(std::find(all.begin(), all.end(), range) - all.begin());
+    }
+};
+
+QAccessibleInterface* chartAccessible(const QString&, QObject* object)
+{
+    if (auto* chart = qobject_cast<CryptoHeroChart*>(object))
+        return new ChartAccessible(chart);
+    return nullptr;
+}
 
 std::function<double(double)> longCurve()
 {
@@ -151,10 +228,36 @@ CryptoHeroChart::CryptoHeroChart(ChartScrubState& scrub, Clock& clock, Scheduler
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
+    // Before anything names the chart: the first query makes and keeps its interface.
+    static const bool installed = [] {
+        QAccessible::installFactory(chartAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAccessibleName(tr("Price chart"));
 }
 
 CryptoHeroChart::~CryptoHeroChart() = default;
+
+void CryptoHeroChart::setAdjustableRange(TimeRange range, std::function<void(TimeRange)> select)
+{
+    const bool changed = m_range != range;
+    m_range = range;
+    m_selectRange = std::move(select);
+    if (changed && QAccessible::isActive()) {
+        const auto& all = TimeRanges::allCases;
+        QAccessibleValueChangeEvent event(this, int(std::find(all.begin(), all.end(), range) - all.begin()));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CryptoHeroChart::adjustRange(int step)
+{
+    if (!m_range || !m_selectRange || step == 0)
+        return;
+    if (const auto next = HeroBandRules::adjacentRange(*m_range, step))
+        m_selectRange(*next);
+}
 
 void CryptoHeroChart::setInputs(Inputs inputs)
 {

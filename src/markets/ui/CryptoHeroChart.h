@@ -75,6 +75,13 @@ public:
     const Inputs& inputs() const { return m_inputs; }
     // The whole chart's opacity (half while its data is stale).
     void setOpacity(double opacity);
+    double opacity() const { return m_opacity; }
+    // The range the chart shows and how to choose another one: assistive tools step it through the
+    // chart's value (the range's place among all ranges) and its increase and decrease actions.
+    void setAdjustableRange(TimeRange range, std::function<void(TimeRange)> select);
+    std::optional<TimeRange> adjustableRange() const { return m_range; }
+    // Chooses the next longer (+1) or shorter (-1) range; nothing beyond either end or without a range.
+    void adjustRange(int step);
 
     // The state of the shown line.
     double progress() const { return m_progress.value(); }
@@ -122,6 +129,8 @@ private:
     Scheduler& m_scheduler;
     bool m_reduceMotion;
     double m_opacity = 1;
+    std::optional<TimeRange> m_range;
+    std::function<void(TimeRange)> m_selectRange;
     Inputs m_inputs;
     HeroChartFingerprint m_fingerprint;
 

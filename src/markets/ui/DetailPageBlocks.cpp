@@ -1,6 +1,7 @@
 #include "markets/ui/DetailPageBlocks.h"
 
 #include "markets/RemoteImageCache.h"
+#include "markets/StockLogoStore.h"
 #include "markets/ui/CoinAvatar.h"
 #include "markets/ui/DetailGlyphs.h"
 #include "notch/ui/NotchSymbol.h"
@@ -22,6 +23,7 @@ CryptoCoinAvatar::CryptoCoinAvatar(CryptoPrice crypto, double size, bool isSelec
         if (m_crypto.image == address)
             update();
     });
+    connect(&StockLogoStore::shared(), &StockLogoStore::loaded, this, qOverload<>(&QWidget::update));
 }
 
 void CryptoCoinAvatar::setCrypto(CryptoPrice crypto)

@@ -3,6 +3,7 @@
 #include "markets/CoinCatalog.h"
 #include "markets/WatchlistEditing.h"
 #include "markets/ui/AddCoinSheet.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"
 
@@ -63,6 +64,7 @@ WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Schedu
     m_list->setDefaultDropAction(Qt::MoveAction);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     connect(m_list->model(), &QAbstractItemModel::rowsMoved, this, [this] {
         // After the view has finished its own move.
         QTimer::singleShot(0, this, [this] { saveListOrder(); });
@@ -289,6 +291,15 @@ void WatchlistSettingsGroup::saveListOrder()
 
 bool WatchlistSettingsGroup::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Paint && watched == m_list->viewport() && m_list->count() > 0 &&
+        log::settings().isDebugEnabled()) {
+        // Where the first coin's row is drawn on the screen (journeys click it).
+        const QPoint row = m_list->viewport()->mapToGlobal(m_list->visualItemRect(m_list->item(0)).center());
+        if (row != m_loggedRow) {
+            m_loggedRow = row;
+            qCDebug(log::settings).noquote() << "Watchlist drawn; its first row at" << row;
+        }
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

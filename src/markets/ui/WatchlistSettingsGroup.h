@@ -4,6 +4,7 @@
 #include "markets/WatchlistSearchModel.h"
 #include "platform/Observation.h"
 
+#include <QPoint>
 #include <QWidget>
 
 #include <memory>
@@ -68,6 +69,7 @@ private:
     QWidget* m_offers;
     QVBoxLayout* m_offersLayout;
     bool m_updatingList = false;
+    QPoint m_loggedRow;
     Observer m_listObserver;
     Observer m_offersObserver;
     Observer m_enabledObserver;

@@ -77,6 +77,19 @@ public:
     };
     bool isInFlight(bool active, const Motion& motion) const;
 
+    // What the notch's flight layer tells the two hosts on every frame: whether the flying cover stands
+    // in for their covers (they hide their own at once), whether the page or the row rests (only then do
+    // they measure) and the open width in effect.
+    struct Stage {
+        bool inFlight = false;
+        bool pageAtRest = true; // the notch is fully open
+        bool rowAtRest = true;  // the notch is fully closed
+        std::optional<double> openWidth;
+        bool operator==(const Stage&) const = default;
+    };
+    const Stage& stage() const { return m_stage.get(); }
+    void setStage(const Stage& stage) { m_stage.set(stage); }
+
     // The flying cover at a point of the motion: its slot, opacity and how open its look is.
     struct Frame {
         MusicCoverSlot slot;
@@ -95,6 +108,7 @@ private:
     Observed<std::optional<double>> m_openSlotWidth{m_registrar};
     Observed<std::map<ClosedWingFit, MusicCoverSlot>> m_closedSlots{m_registrar};
     Observed<std::optional<double>> m_settledTarget{m_registrar, 1.0};
+    Observed<Stage> m_stage{m_registrar};
 };
 
 } // namespace lumrik

@@ -4,7 +4,8 @@
 # on the play/pause control in the trailing wing reaches the player, which records the call; the control
 # then shows the paused state. While the track plays, the bars beside the cover move (two screenshots
 # differ there). The player counts as music because its desktop entry says Audio; a video
-# player that plays a film beside it never shows.
+# player that plays a film beside it never shows. When the player moves on to another track by itself, the
+# closed notch grows a strip under the row for 2.5 s (it is black under the row, then white again).
 # Screenshots in music_journey/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -19,6 +20,7 @@ start_desktop -fg white -bg white -geometry 1920x1070+0+0
 
 # Only music counts as now playing: the player is known as a music player by its desktop entry.
 calls=$work/calls.txt
+export FAKE_MPRIS_NEXT_TITLE="Second Song"
 start_music_player "$calls" "Journey Song" "Journey Artist"
 # A video player playing a film (no artist) stays out: were it taken, it would win once the song pauses.
 /usr/bin/python3 "$here/fake_mpris.py" "$work/film-calls.txt" "Some Film" "" "" Playing vlc &
@@ -77,6 +79,22 @@ done
 [ -n "$moved" ] || fail "the playing bars stand still (see $out/bars_a.png, $out/bars_b.png)"
 lit=$("$magick" "$work/bars_a-bars.png" -colorspace Gray -threshold 40% -format '%[fx:mean*w*h]' info:)
 [ "${lit%.*}" -gt 6 ] || fail "no bars drawn beside the cover (see $out/bars_a.png)"
+
+# The player moves on by itself (as at a track's end): the strip grows under the closed row, then leaves.
+brightness() { "$magick" "$out/$1.png" -crop "1x1+960+$2" +repage -colorspace Gray -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 { print $3 }'; }
+shot before_strip
+[ "$(brightness before_strip 46)" -gt 200 ] || fail "something under the closed row before the change"
+strip_shown() { shot strip; [ "$(brightness strip 46)" -lt 60 ]; }
+dbus-send --session --type=method_call --dest=org.mpris.MediaPlayer2.fakeplayer /org/mpris/MediaPlayer2 \
+    org.mpris.MediaPlayer2.Player.Next
+wait_for -t 10 strip_shown || fail "no strip after the track change (see $out/strip.png)"
+shown_at=$(date +%s.%N)
+strip_gone() { shot strip_gone; [ "$(brightness strip_gone 46)" -gt 200 ]; }
+wait_for -t 10 strip_gone || fail "the strip stayed (see $out/strip_gone.png)"
+lasted=$(echo "$(date +%s.%N) - $shown_at" | bc)
+echo "strip shown for about ${lasted}s"
+[ "$(echo "$lasted > 1.8 && $lasted < 4.5" | bc)" = 1 ] || fail "the strip lasted ${lasted}s, not about 2.5 s"
 
 # The play/pause control mirrors the cover about the centre; a click sends PlayPause to the player.
 control=$((1920 - x - 6))

@@ -264,11 +264,12 @@ protected:
     test::TempDefaults defaults;
     SettingsManager settings{*defaults, center};
     MusicPlayerManager player;
-    QWidget window;
-    CompactMusicView* view = nullptr;
+    // Before the window: the view, going with it, still reports the end of its hovers.
     std::vector<bool> artworkHovers;
     std::vector<bool> controlHovers;
     int taps = 0;
+    QWidget window;
+    CompactMusicView* view = nullptr;
 };
 
 TEST_F(CompactMusicViewTest, DrawsCoverAndBarsWhilePlayingAndNothingWithoutATrack)

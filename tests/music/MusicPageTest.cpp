@@ -1,13 +1,18 @@
 #include "FakeAudioSystem.h"
 #include "MusicPlayerTestBed.h"
+#include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
 #include "music/MusicVolumeReveal.h"
 #include "music/SystemVolume.h"
 #include "music/ui/ExpandedMusicContent.h"
+#include "music/ui/MusicPageGlow.h"
 #include "music/ui/MusicTransportButton.h"
 #include "music/ui/MusicVolumeButton.h"
 #include "music/ui/MusicVolumeSlider.h"
 #include "music/ui/ProgressBarView.h"
+#include "notch/NotchNudge.h"
+#include "notch/ShareNotchSamples.h"
+#include "onboarding/GuidedTourSamples.h"
 #include "settings/SettingsManager.h"
 
 #include <QEnterEvent>
@@ -238,4 +243,153 @@ TEST_F(MusicPageTest, NothingPlayingShowsTheEmptyStateWithoutControls)
         for (int x = 150; x < 390; ++x)
             drawn += image.pixelColor(x, y).alpha() > 0;
     EXPECT_GT(drawn, 100) << "the empty state's note and text are drawn";
+}
+
+TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
+{
+    NotchNudge nudge;
+    std::optional<ShareNotchSamples> share;
+    ExpandedMusicContent::Hooks hooks;
+    hooks.nudge = &nudge;
+    hooks.shareSamples = [&share]() -> const ShareNotchSamples* { return share ? &*share : nullptr; };
+    ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+    page.resize(540, 146);
+    page.show();
+    MusicPageState::shared().setShowsLyrics(true);
+
+    // The tour's track while the player is idle.
+    GuidedTourSamples::shared().setActive(true);
+    ASSERT_TRUE(page.displayTrack());
+    EXPECT_TRUE(page.isSample());
+    EXPECT_EQ(page.displayTrack()->title, GuidedTourSamples::shared().content()->nowPlaying.title);
+    EXPECT_EQ(page.playPauseButton()->symbol(), QStringLiteral("pause.fill"));
+    EXPECT_EQ(page.nextButton()->symbol(), QStringLiteral("forward.fill"));
+    EXPECT_TRUE(page.shuffleButton()->isVisible());
+    EXPECT_FALSE(page.shuffleButton()->isOn());
+    EXPECT_FALSE(page.repeatButton()->isOn());
+    EXPECT_EQ(page.progressBar()->shownPosition(), ExpandedMusicContent::kSamplePlaybackTime);
+    EXPECT_EQ(page.progressBar()->duration(), 214);
+    ASSERT_TRUE(page.lyricsView()->isVisible());
+    EXPECT_EQ(page.lyricsView()->shown()->kind, Lyrics::Kind::notFound) << "nothing looked up";
+
+    const struct {
+        MusicTransportButton* button;
+        NotchNudge::Kind kind;
+    } presses[] = {{page.previousButton(), NotchNudge::Kind::Leading},
+                   {page.playPauseButton(), NotchNudge::Kind::Press},
+                   {page.nextButton(), NotchNudge::Kind::Trailing}};
+    for (const auto& press : presses) {
+        const auto serial = nudge.serial();
+        press.button->click();
+        EXPECT_EQ(nudge.serial(), serial + 1);
+        EXPECT_EQ(nudge.kind(), press.kind);
+    }
+    page.shuffleButton()->click();
+    EXPECT_TRUE(page.caption().isEmpty());
+    GuidedTourSamples::shared().setActive(false);
+    EXPECT_FALSE(page.displayTrack());
+
+    // A share card rendering over a real track: the real track shows, yet it all counts as a sample.
+    FakeMprisPlayer& player = startPlaying();
+    share = ShareNotchSamples{{}, GuidedTourSamples::makeNowPlaying()};
+    ExpandedMusicContent::Hooks sharing;
+    sharing.shareSamples = [&share]() -> const ShareNotchSamples* { return &*share; };
+    ExpandedMusicContent shared(*manager, settings, scheduler, std::move(sharing));
+    shared.resize(540, 146);
+    shared.show();
+    EXPECT_EQ(shared.displayTrack()->title, QStringLiteral("Song"));
+    EXPECT_TRUE(shared.isSample());
+    EXPECT_FALSE(shared.lyricsView()->isVisible()) << "never lyrics on a share card";
+    shared.playPauseButton()->click();
+    shared.nextButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(callNames(player).contains(QStringLiteral("PlayPause")));
+    EXPECT_FALSE(callNames(player).contains(QStringLiteral("Next")));
+    MusicPageState::shared().setShowsLyrics(false);
+}
+
+TEST_F(MusicPageTest, TheArtworkReportsItsSlotAtRestHidesInFlightAndCrossFadesOnANewTrack)
+{
+    FakeMprisPlayer& player = startPlaying();
+    MusicCoverFlight flight;
+    flight.setStage({false, false, true, 540.0}); // the notch is closed
+    QWidget window;
+    window.resize(700, 200);
+    ExpandedMusicContent::Hooks hooks;
+    hooks.coverFlight = &flight;
+    hooks.clock = &clock;
+    ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks), &window);
+    page.setGeometry(80, 30, 540, 146);
+    window.show();
+    EXPECT_FALSE(flight.openSlot()) << "not measured until the page rests";
+
+    flight.setStage({false, true, false, 540.0});
+    const QRectF artwork = ExpandedMusicContent::layoutFor(540).artwork.translated(80, 30);
+    ASSERT_TRUE(flight.openSlot());
+    EXPECT_EQ(*flight.openSlot(), (MusicCoverSlot{artwork, 10}));
+    EXPECT_EQ(flight.openSlotWidth(), 540.0);
+    page.setIsland(true);
+    EXPECT_EQ(flight.openSlot()->cornerRadius, 19);
+
+    const auto artworkAlpha = [&] {
+        return qAlpha(
+            page.grab().toImage().pixel(ExpandedMusicContent::layoutFor(540).artwork.center().toPoint()));
+    };
+    EXPECT_GT(artworkAlpha(), 200);
+    flight.setStage({true, false, false, 540.0});
+    EXPECT_TRUE(page.isArtworkHidden());
+    EXPECT_EQ(artworkAlpha(), 0) << "the flying cover stands in";
+    flight.setStage({false, true, false, 540.0});
+    EXPECT_GT(artworkAlpha(), 200);
+
+    // A new track: the tile cross-fades over the spring.
+    EXPECT_EQ(page.artworkFade(), 1);
+    player.setTrack(QStringLiteral("Other"), QStringLiteral("Artist"), 180,
+                    QStringLiteral("/org/lumrik/track/2"));
+    settle(
+        [this] { return manager->nowPlaying() && manager->nowPlaying()->title == QLatin1String("Other"); });
+    EXPECT_EQ(page.artworkFade(), 0);
+    scheduler.advance(0.15);
+    EXPECT_GT(page.artworkFade(), 0.2);
+    EXPECT_LT(page.artworkFade(), 1);
+    scheduler.advance(2);
+    EXPECT_EQ(page.artworkFade(), 1);
+}
+
+TEST(MusicPageGlow, ATintChangeCrossFadesAndTheSameTintDoesNot)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    MusicPageGlow glow;
+    glow.resize(600, 300);
+    glow.setTiming(clock, scheduler);
+    const QPointF centre(100, 50);
+    glow.setGlow(centre, QColor(Qt::red));
+    scheduler.advance(2);
+    EXPECT_EQ(glow.tintFade(), 1);
+    EXPECT_EQ(glow.glowRect(), QRectF(68 - 220, 58 - 118, 440, 236));
+
+    glow.setGlow(centre, QColor(Qt::red));
+    EXPECT_EQ(glow.tintFade(), 1) << "the same tint: no fade";
+    glow.setGlow(centre, QColor(Qt::blue));
+    EXPECT_EQ(glow.fadingTint(), QColor(Qt::red));
+    scheduler.advance(0.2);
+    EXPECT_GT(glow.tintFade(), 0);
+    EXPECT_LT(glow.tintFade(), 1);
+    scheduler.advance(2);
+    EXPECT_EQ(glow.tintFade(), 1);
+    EXPECT_FALSE(glow.fadingTint());
+
+    // Withdrawn, the glow fades out from where it was; without a centre it stays at the last one.
+    glow.setGlow(std::nullopt, std::nullopt);
+    EXPECT_EQ(glow.fadingTint(), QColor(Qt::blue));
+    QImage image(glow.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    scheduler.advance(0.05);
+    glow.render(&image);
+    EXPECT_GT(qAlpha(image.pixel(68, 58)), 0) << "still fading out";
+    scheduler.advance(2);
+    image.fill(Qt::transparent);
+    glow.render(&image);
+    EXPECT_EQ(qAlpha(image.pixel(68, 58)), 0);
 }

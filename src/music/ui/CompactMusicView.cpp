@@ -3,6 +3,7 @@
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPlayerManager.h"
 #include "music/ui/PlayingBars.h"
+#include "notch/ValueWatch.h"
 #include "notch/ui/NavigationSymbol.h"
 #include "platform/Clock.h"
 #include "platform/Observation.h"
@@ -291,7 +292,19 @@ void CompactMusicView::setReduceMotion(bool reduceMotion)
 void CompactMusicView::setCoverFlight(MusicCoverFlight* flight)
 {
     m_flight = flight;
-    reportCoverSlot();
+    m_flightStage.stop();
+    if (!m_flight) {
+        setCoverInFlight(false);
+        return;
+    }
+    // The notch's flight layer says when the cover flies and when the row rests.
+    m_flightStage.follow([this] {
+        const MusicCoverFlight::Stage stage = m_flight->stage();
+        runUntracked([&] {
+            setCoverInFlight(stage.inFlight);
+            setRowAtRest(stage.rowAtRest);
+        });
+    });
 }
 
 void CompactMusicView::setCoverInFlight(bool inFlight)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music/CompactMusicGeometry.h"
+#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
 #include <QColor>
@@ -94,6 +95,7 @@ private:
     MusicCoverFlight* m_flight = nullptr;
     bool m_coverInFlight = false;
     bool m_rowAtRest = true;
+    Observer m_flightStage;
     std::unique_ptr<Parts> m_parts;
 };
 

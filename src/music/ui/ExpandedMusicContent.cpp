@@ -2,13 +2,20 @@
 
 #include "audio/AudioOutputPicker.h"
 #include "audio/ui/AudioOutputButton.h"
+#include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
-#include "music/MusicPlayerManager.h"
+#include "music/ui/MusicArtworkTile.h"
 #include "music/ui/MusicTransportButton.h"
 #include "music/ui/MusicVolumeButton.h"
 #include "music/ui/MusicVolumeSlider.h"
 #include "music/ui/ProgressBarView.h"
+#include "notch/FrameTween.h"
+#include "notch/NotchAnimation.h"
+#include "notch/NotchNudge.h"
+#include "notch/ShareNotchSamples.h"
+#include "notch/ValueWatch.h"
 #include "notch/ui/NavigationSymbol.h"
+#include "onboarding/GuidedTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "settings/SettingsManager.h"
 
@@ -16,6 +23,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumrik {
 
@@ -28,6 +36,8 @@ constexpr double kEdgeButton = 33;
 constexpr double kModeButton = 30;
 constexpr double kVolumeButton = 33;
 constexpr double kSliderHeight = 24;
+// A new track's artwork cross-fades over this spring.
+const NotchAnimation kArtworkFade = NotchAnimation::spring(0.4, 1.0);
 } // namespace
 
 ExpandedMusicContent::Layout ExpandedMusicContent::layoutFor(double width, bool outputButton)
@@ -77,6 +87,14 @@ QString ExpandedMusicContent::repeatCaption(RepeatMode mode, const std::optional
     return tr("Repeat Off");
 }
 
+QString ExpandedMusicContent::artworkKey(const NowPlayingInfo& track)
+{
+    const QChar bar(u'|');
+    if (track.artwork.isNull())
+        return track.title + bar + track.artist + QStringLiteral("|none");
+    return track.app.name + bar + track.title + bar + track.artist + bar + track.album;
+}
+
 QColor ExpandedMusicContent::buttonTint(const std::optional<QColor>& artworkTint)
 {
     if (!artworkTint || !artworkTint->isValid())
@@ -94,14 +112,38 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     m_progress = new ProgressBarView(
-        scheduler, [this](double seconds) { m_player.seek(seconds); }, this);
+        scheduler,
+        [this](double seconds) {
+            if (!isSample())
+                m_player.seek(seconds);
+        },
+        this);
     m_lyrics = new MusicLyricsView(m_hooks.lyricsLookup, this);
+    // A sample track's controls nudge the notch and send nothing.
     m_previous = new MusicTransportButton(
-        19, 0.9, [this] { skip(false); }, this);
+        19, 0.9,
+        [this] {
+            nudge(static_cast<int>(NotchNudge::Kind::Leading));
+            if (!isSample())
+                skip(false);
+        },
+        this);
     m_playPause = new MusicTransportButton(
-        27, 1.0, [this] { m_player.togglePlayPause(); }, this);
+        27, 1.0,
+        [this] {
+            nudge(static_cast<int>(NotchNudge::Kind::Press));
+            if (!isSample())
+                m_player.togglePlayPause();
+        },
+        this);
     m_next = new MusicTransportButton(
-        19, 0.9, [this] { skip(true); }, this);
+        19, 0.9,
+        [this] {
+            nudge(static_cast<int>(NotchNudge::Kind::Trailing));
+            if (!isSample())
+                skip(true);
+        },
+        this);
     m_lyricsToggle = new MusicTransportButton(
         15, 1.0,
         [] {
@@ -112,7 +154,7 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
     m_shuffle = new MusicTransportButton(
         13, 1.0,
         [this] {
-            if (!m_player.toggleShuffle())
+            if (isSample() || !m_player.toggleShuffle())
                 return;
             const auto modes = m_player.playbackModes();
             showCaption(shuffleCaption(modes && modes->shuffle), m_shuffle->geometry());
@@ -121,7 +163,7 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
     m_repeat = new MusicTransportButton(
         13, 1.0,
         [this] {
-            if (!m_player.cycleRepeat())
+            if (isSample() || !m_player.cycleRepeat())
                 return;
             const auto modes = m_player.playbackModes();
             showCaption(repeatCaption(modes ? modes->repeatMode : RepeatMode::off, m_player.currentApp()),
@@ -159,14 +201,32 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         });
     }
     placeChildren();
+    if (m_hooks.clock)
+        m_artworkTween = std::make_unique<FrameTween>(*m_hooks.clock, scheduler);
 
     m_pageObserver.follow([this] { refresh(); });
     m_timeObserver.follow([this] {
-        const double time = m_player.playbackTime();
-        const double duration = m_player.duration();
+        const bool sample = isSample();
+        const double time = sample ? kSamplePlaybackTime : m_player.playbackTime();
+        const auto track = sample ? displayTrack() : std::nullopt;
+        const double duration = track ? track->duration : m_player.duration();
         m_progress->setTimes(time, duration);
         m_lyrics->setPlaybackTime(time);
     });
+    if (m_hooks.coverFlight) {
+        // The notch's flight layer says when the cover flies and when the page rests.
+        m_flightObserver.follow([this] {
+            const MusicCoverFlight::Stage stage = m_hooks.coverFlight->stage();
+            runUntracked([&] {
+                m_pageAtRest = stage.pageAtRest;
+                if (m_coverInFlight != stage.inFlight) {
+                    m_coverInFlight = stage.inFlight;
+                    update(); // at once, without a fade
+                }
+                reportCoverSlot();
+            });
+        });
+    }
 }
 
 ExpandedMusicContent::~ExpandedMusicContent()
@@ -181,18 +241,98 @@ bool ExpandedMusicContent::showsLyrics() const
     return m_lyrics->isVisible();
 }
 
+void ExpandedMusicContent::setIsland(bool island)
+{
+    if (m_island == island)
+        return;
+    m_island = island;
+    reportCoverSlot();
+    update();
+}
+
+std::optional<NowPlayingInfo> ExpandedMusicContent::sampleTrack() const
+{
+    if (m_hooks.shareSamples) {
+        if (const ShareNotchSamples* samples = m_hooks.shareSamples())
+            return samples->nowPlaying;
+    }
+    if (m_player.nowPlaying())
+        return std::nullopt;
+    if (const auto& tour = GuidedTourSamples::shared().content())
+        return tour->nowPlaying;
+    return std::nullopt;
+}
+
+std::optional<NowPlayingInfo> ExpandedMusicContent::displayTrack() const
+{
+    if (const auto& track = m_player.nowPlaying())
+        return track;
+    return sampleTrack();
+}
+
+bool ExpandedMusicContent::isSample() const
+{
+    return sampleTrack().has_value();
+}
+
+void ExpandedMusicContent::nudge(int kind)
+{
+    if (m_hooks.nudge)
+        m_hooks.nudge->trigger(static_cast<NotchNudge::Kind>(kind));
+}
+
+void ExpandedMusicContent::reportCoverSlot()
+{
+    // Measured only where it rests, for the player's own track (never a sample's).
+    if (!m_hooks.coverFlight || !m_pageAtRest || !isVisible() || !m_player.nowPlaying() || isSample())
+        return;
+    const QRectF artwork = layoutFor(width()).artwork.translated(QPointF(mapTo(window(), QPoint(0, 0))));
+    m_hooks.coverFlight->reportOpenSlot({artwork, artworkCornerRadius()},
+                                        m_hooks.coverFlight->stage().openWidth);
+}
+
+void ExpandedMusicContent::followArtwork(const std::optional<NowPlayingInfo>& track)
+{
+    const QString key = track ? artworkKey(*track) : QString();
+    const QImage outgoing = std::exchange(m_shownArtwork, track ? track->artwork : QImage());
+    if (key == m_artworkKey)
+        return;
+    const bool fades = m_artworkTween && !m_artworkKey.isEmpty() && !key.isEmpty();
+    m_artworkKey = key;
+    m_previousArtwork = outgoing;
+    if (!fades) {
+        if (m_artworkTween)
+            m_artworkTween->stop();
+        m_artworkFade = 1;
+        m_previousArtwork = QImage();
+        return;
+    }
+    m_artworkFade = 0;
+    m_artworkTween->start(
+        kArtworkFade.settleTime(), [](double seconds) { return kArtworkFade.progress(seconds); },
+        [this](double value) {
+            m_artworkFade = value;
+            update(layoutFor(width()).artwork.adjusted(-6, -6, 6, 8).toAlignedRect());
+        },
+        [this] { m_previousArtwork = QImage(); });
+}
+
 void ExpandedMusicContent::refresh()
 {
-    const auto& track = m_player.nowPlaying();
+    const std::optional<NowPlayingInfo> track = displayTrack();
     const bool hasTrack = track.has_value();
+    const bool sample = isSample();
+    const bool sharing = m_hooks.shareSamples && m_hooks.shareSamples();
     const bool lyricsButton = m_settings.musicShowLyricsButton();
     const bool lyricsOn = MusicPageState::shared().showsLyrics();
-    const bool lyricsVisible = hasTrack && lyricsButton && lyricsOn;
-    const bool playing = m_player.isPlaying();
+    const bool lyricsVisible = hasTrack && !sharing && lyricsButton && lyricsOn;
+    const bool playing = sample || m_player.isPlaying();
     const bool steps =
+        !sample &&
         MusicPlayerManager::skipStep(true, m_player.remoteCommands(), m_player.duration()).has_value();
-    const bool modesShown = hasTrack && m_player.supportsPlaybackModes();
-    const PlaybackModes modes = m_player.playbackModes().value_or(PlaybackModes{});
+    const bool modesShown = hasTrack && (sample || m_player.supportsPlaybackModes());
+    const PlaybackModes modes = sample ? PlaybackModes{} : m_player.playbackModes().value_or(PlaybackModes{});
+    const std::optional<MusicApp> modesApp = sample ? std::nullopt : m_player.currentApp();
     const QColor tint = buttonTint(hasTrack ? track->tint : std::nullopt);
 
     m_progress->setVisible(hasTrack);
@@ -202,13 +342,17 @@ void ExpandedMusicContent::refresh()
     m_lyricsToggle->setVisible(hasTrack && lyricsButton);
     m_volumeSlot->setVisible(hasTrack);
     if (m_outputButton)
-        m_outputButton->setVisible(hasTrack);
+        m_outputButton->setVisible(hasTrack && !sharing);
     m_lyrics->setVisible(lyricsVisible);
-    if (lyricsVisible)
+    if (lyricsVisible && sample)
+        m_lyrics->setTrack(LyricsService::Track{track->title, track->artist, track->album, 0},
+                           Lyrics::notFound());
+    else if (lyricsVisible)
         m_lyrics->setTrack(
             LyricsService::Track{track->title, track->artist, track->album, m_player.duration()});
     else
         m_lyrics->setTrack(std::nullopt);
+    followArtwork(track);
 
     m_previous->setSymbol(steps ? QStringLiteral("gobackward.15") : QStringLiteral("backward.fill"),
                           steps ? tr("Back 15 seconds") : tr("Previous track"));
@@ -227,7 +371,7 @@ void ExpandedMusicContent::refresh()
     m_shuffle->setTint(tint);
     m_repeat->setSymbol(modes.repeatMode == RepeatMode::one ? QStringLiteral("repeat.1")
                                                             : QStringLiteral("repeat"),
-                        repeatCaption(modes.repeatMode, m_player.currentApp()));
+                        repeatCaption(modes.repeatMode, modesApp));
     m_repeat->setOn(modes.repeatMode != RepeatMode::off);
     m_repeat->setTint(tint);
     if (!modesShown && !m_caption.isEmpty()) {
@@ -235,6 +379,7 @@ void ExpandedMusicContent::refresh()
         m_caption.clear();
     }
     publishGlow();
+    reportCoverSlot();
     update();
 }
 
@@ -306,7 +451,7 @@ void ExpandedMusicContent::publishGlow()
     if (!m_hooks.glow)
         return;
     std::optional<MusicGlowSource> source;
-    if (const auto& track = m_player.nowPlaying())
+    if (const auto track = displayTrack())
         source = MusicGlowSource{layoutFor(width()).artwork.translated(pos()), track->tint};
     if (source == m_lastGlow)
         return;
@@ -318,11 +463,19 @@ void ExpandedMusicContent::resizeEvent(QResizeEvent*)
 {
     placeChildren();
     publishGlow();
+    reportCoverSlot();
 }
 
 void ExpandedMusicContent::moveEvent(QMoveEvent*)
 {
     publishGlow();
+    reportCoverSlot();
+}
+
+void ExpandedMusicContent::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    reportCoverSlot();
 }
 
 void ExpandedMusicContent::enterEvent(QEnterEvent*)
@@ -344,7 +497,7 @@ void ExpandedMusicContent::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font = this->font();
     font.setStyleHint(QFont::SansSerif);
-    const auto& track = m_player.nowPlaying();
+    const std::optional<NowPlayingInfo> track = displayTrack();
     if (!track) {
         const QPixmap note = NavigationSymbol::pixmap(QStringLiteral("music.note"), 22,
                                                       QColor(255, 255, 255, 102), devicePixelRatioF());
@@ -365,33 +518,17 @@ void ExpandedMusicContent::paintEvent(QPaintEvent*)
     }
 
     const Layout layout = layoutFor(width());
-    const double radius = 10;
-    QPainterPath tile;
-    tile.addRoundedRect(layout.artwork, radius, radius);
-    if (!track->artwork.isNull()) {
-        painter.save();
-        painter.setClipPath(tile);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSizeF size =
-            QSizeF(track->artwork.size()).scaled(layout.artwork.size(), Qt::KeepAspectRatioByExpanding);
-        painter.drawImage(QRectF(layout.artwork.center().x() - size.width() / 2,
-                                 layout.artwork.center().y() - size.height() / 2, size.width(),
-                                 size.height()),
-                          track->artwork);
-        painter.restore();
-    } else {
-        QLinearGradient grey(layout.artwork.topLeft(), layout.artwork.bottomLeft());
-        grey.setColorAt(0, QColor::fromRgbF(0.24f, 0.24f, 0.24f));
-        grey.setColorAt(1, QColor::fromRgbF(0.14f, 0.14f, 0.14f));
-        painter.fillPath(tile, grey);
-        const QPixmap note = NavigationSymbol::pixmap(QStringLiteral("music.note"), 26,
-                                                      QColor(255, 255, 255, 115), devicePixelRatioF());
-        if (!note.isNull())
-            painter.drawPixmap(layout.artwork.center() - QPointF(13, 13), note);
+    if (!m_coverInFlight) {
+        // A new track's tile fades in over the old one.
+        const double radius = artworkCornerRadius();
+        if (m_artworkFade < 1) {
+            painter.setOpacity(1 - m_artworkFade);
+            paintArtworkTile(painter, layout.artwork, radius, m_previousArtwork, 26);
+        }
+        painter.setOpacity(m_artworkFade);
+        paintArtworkTile(painter, layout.artwork, radius, track->artwork, 26);
+        painter.setOpacity(1);
     }
-    painter.setPen(QPen(QColor(255, 255, 255, 26), 0.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(tile);
 
     if (!m_caption.isEmpty()) {
         // The mode caption hangs just below its button, as wide as it needs.

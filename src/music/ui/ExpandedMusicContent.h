@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music/MusicApp.h"
+#include "music/MusicPlayerManager.h"
 #include "music/MusicVolumeReveal.h"
 #include "music/PlaybackModes.h"
 #include "music/ui/MusicLyricsView.h"
@@ -10,13 +11,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumrik {
 
 class AudioOutputButton;
 class AudioOutputPicker;
-class MusicPlayerManager;
+class Clock;
+class FrameTween;
+class MusicCoverFlight;
+class NotchNudge;
+struct ShareNotchSamples;
 class MusicTransportButton;
 class MusicVolumeButton;
 class MusicVolumeSlider;
@@ -31,7 +37,10 @@ class SystemVolume;
 // and its slider, revealed while the pointer rests on them); an empty state while nothing plays. The
 // band's trailing corner holds the output-device button (Layout::output) when the page has a picker. The page
 // reads the player's time only in the progress bar and the lyrics, so a time update repaints just those. It
-// publishes its artwork's rectangle and tint for the glow behind it. Never takes the keyboard.
+// publishes its artwork's rectangle and tint for the glow behind it, and its artwork's slot for the notch's
+// flying cover (hiding its own artwork while the cover flies). While the player has no track it lays out a
+// sample track (the share card's, or the guided tour's) whose controls nudge the notch but send nothing.
+// Never takes the keyboard.
 class ExpandedMusicContent : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +53,11 @@ public:
         AudioOutputPicker* outputs = nullptr;         // none: no output-device button
         std::function<void(bool)> choosingOutput;     // the output picker opened or closed
         std::function<void(const QString&)> announce; // empty: the shared announcer
+        MusicCoverFlight* coverFlight = nullptr;      // the notch's flying cover (none: not measured)
+        NotchNudge* nudge = nullptr;                  // the notch's nudge for previous, play and next
+        Clock* clock = nullptr;                       // none: a new track's artwork replaces the old at once
+        // The share card's samples while it renders the notch (read under observation).
+        std::function<const ShareNotchSamples*()> shareSamples;
     };
 
     // The page's geometry for a page of the given width (all in the page's coordinates).
@@ -63,6 +77,10 @@ public:
     static QString shuffleCaption(bool on);
     static QString repeatCaption(RepeatMode mode, const std::optional<MusicApp>& app);
     static constexpr double kCaptionSeconds = 1.4;
+    // Where a sample track's progress stands.
+    static constexpr double kSamplePlaybackTime = 74;
+    // A track's artwork identity: a change cross-fades the tile (artwork arriving later counts as one).
+    static QString artworkKey(const NowPlayingInfo& track);
     // The tint of the mode buttons: the artwork's tint half-way to white, white without one.
     static QColor buttonTint(const std::optional<QColor>& artworkTint);
 
@@ -90,6 +108,17 @@ public:
 
     QSize sizeHint() const override { return {540, 146}; }
 
+    // The island style rounds the artwork more.
+    void setIsland(bool island);
+    double artworkCornerRadius() const { return m_island ? 19 : 10; }
+    // The player's track, else a sample track (the share card's while it renders, the tour's otherwise).
+    std::optional<NowPlayingInfo> displayTrack() const;
+    bool isSample() const;
+    // Whether the flying cover stands in for the artwork (the tile is not drawn).
+    bool isArtworkHidden() const { return m_coverInFlight; }
+    // How far the artwork's cross-fade has come (1: the new tile alone).
+    double artworkFade() const { return m_artworkFade; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -97,6 +126,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refresh();
@@ -105,6 +135,10 @@ private:
     void skip(bool forward);
     void showCaption(const QString& text, const QRectF& under);
     void placeVolume();
+    std::optional<NowPlayingInfo> sampleTrack() const;
+    void followArtwork(const std::optional<NowPlayingInfo>& track);
+    void reportCoverSlot();
+    void nudge(int kind);
 
     MusicPlayerManager& m_player;
     SettingsManager& m_settings;
@@ -131,6 +165,15 @@ private:
     Observer m_pageObserver;
     Observer m_timeObserver;
     std::optional<MusicGlowSource> m_lastGlow;
+    bool m_island = false;
+    bool m_coverInFlight = false;
+    bool m_pageAtRest = false;
+    Observer m_flightObserver;
+    QString m_artworkKey;
+    QImage m_shownArtwork;
+    QImage m_previousArtwork; // the tile fading out (null: the placeholder)
+    double m_artworkFade = 1;
+    std::unique_ptr<FrameTween> m_artworkTween;
 };
 
 } // namespace lumrik

@@ -1,5 +1,8 @@
 #include "music/ui/MusicPageGlow.h"
 
+#include "notch/FrameTween.h"
+#include "notch/NotchAnimation.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -8,12 +11,39 @@ namespace lumrik {
 namespace {
 constexpr double kWidth = 440;
 constexpr double kHeight = 236;
+const NotchAnimation kTintFade = NotchAnimation::spring(0.6, 1.0);
+
+void paintEllipse(QPainter& painter, const QRectF& area, QColor color, double opacity)
+{
+    painter.save();
+    // An ellipse: a circular gradient scaled to the glow's frame.
+    painter.translate(area.center());
+    painter.scale(area.width() / 2, area.height() / 2);
+    QRadialGradient gradient(QPointF(0, 0), 1);
+    const std::pair<double, double> stops[] = {{0, 0.24}, {0.35, 0.12}, {0.7, 0.04}, {1, 0}};
+    const double alpha = color.alphaF();
+    for (const auto& [at, level] : stops) {
+        color.setAlphaF(static_cast<float>(alpha * level * opacity));
+        gradient.setColorAt(at, color);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawEllipse(QPointF(0, 0), 1, 1);
+    painter.restore();
+}
 } // namespace
 
 MusicPageGlow::MusicPageGlow(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+MusicPageGlow::~MusicPageGlow() = default;
+
+void MusicPageGlow::setTiming(Clock& clock, Scheduler& scheduler)
+{
+    m_tween = std::make_unique<FrameTween>(clock, scheduler);
 }
 
 void MusicPageGlow::setGlow(std::optional<QPointF> center, std::optional<QColor> tint)
@@ -23,6 +53,18 @@ void MusicPageGlow::setGlow(std::optional<QPointF> center, std::optional<QColor>
     m_center = center;
     if (center)
         m_lastCenter = center;
+    if (m_tint != tint && m_tween) {
+        // The glow on screen (mid-fade: the one fading in) fades out as the new one fades in.
+        m_oldTint = m_fade >= 0.5 || !m_oldTint ? m_tint : m_oldTint;
+        m_fade = 0;
+        m_tween->start(
+            kTintFade.settleTime(), [](double seconds) { return kTintFade.progress(seconds); },
+            [this](double value) {
+                m_fade = value;
+                update();
+            },
+            [this] { m_oldTint.reset(); });
+    }
     m_tint = tint;
     update();
 }
@@ -38,24 +80,16 @@ QRectF MusicPageGlow::glowRect() const
 
 void MusicPageGlow::paintEvent(QPaintEvent*)
 {
-    const QRectF area = glowRect();
-    if (area.isEmpty())
+    const std::optional<QPointF> point = m_center ? m_center : m_lastCenter;
+    if (!point)
         return;
+    const QRectF area(point->x() - 32 - kWidth / 2, point->y() + 8 - kHeight / 2, kWidth, kHeight);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // An ellipse: a circular gradient scaled to the glow's frame.
-    painter.translate(area.center());
-    painter.scale(area.width() / 2, area.height() / 2);
-    QRadialGradient gradient(QPointF(0, 0), 1);
-    QColor color = *m_tint;
-    const std::pair<double, float> stops[] = {{0, 0.24f}, {0.35, 0.12f}, {0.7, 0.04f}, {1, 0}};
-    for (const auto& [at, opacity] : stops) {
-        color.setAlphaF(opacity);
-        gradient.setColorAt(at, color);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawEllipse(QPointF(0, 0), 1, 1);
+    if (m_oldTint && m_fade < 1)
+        paintEllipse(painter, area, *m_oldTint, 1 - m_fade);
+    if (m_tint)
+        paintEllipse(painter, area, *m_tint, m_fade);
 }
 
 } // namespace lumrik

@@ -26,6 +26,7 @@ public:
 
     void setTimes(double playbackTime, double duration);
     double shownPosition() const { return m_dragPosition.value_or(m_playbackTime); }
+    double duration() const { return m_duration; }
     bool isActive() const { return m_hovering || m_dragging; }
 
     // "m:ss" below an hour, "h:mm:ss" from there; negative, infinite and NaN read 0:00, at most 24:00:00.

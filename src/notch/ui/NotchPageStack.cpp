@@ -190,6 +190,8 @@ void NotchPageStack::setIsland(bool isIsland)
     m_isIsland = isIsland;
     if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
         crypto->setIsland(isIsland);
+    if (auto* music = qobject_cast<ExpandedMusicContent*>(m_page.data()))
+        music->setIsland(isIsland);
     if (m_navigationBar)
         rebuildNavigationBar();
     layoutChildren();
@@ -253,12 +255,20 @@ void NotchPageStack::setMusicGlow(std::optional<MusicGlowSource> source)
     placeGlow();
 }
 
+void NotchPageStack::setMusicLinks(MusicLinks links)
+{
+    m_musicLinks = std::move(links);
+    if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
+        music->setCoverFlight(m_musicLinks.coverFlight);
+}
+
 void NotchPageStack::placeGlow()
 {
     if (!m_open)
         return;
     if (!m_glow) {
         m_glow = new MusicPageGlow(m_open);
+        m_glow->setTiming(m_services.clock, m_services.scheduler);
         m_shade = new HousingShade(m_open);
         m_shade->lower();
         m_glow->lower();
@@ -362,6 +372,7 @@ QWidget* NotchPageStack::makeLabel(ClosedLabelContent label)
         music->setWingFit(m_labelFrame.fit);
         music->setTucked(m_tucked);
         music->setReduceMotion(m_reduceMotion);
+        music->setCoverFlight(m_musicLinks.coverFlight);
         return music;
     }
     case ClosedLabelContent::Crypto: {
@@ -679,8 +690,14 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
         hooks.volume = m_services.volume;
         hooks.outputs = m_services.outputs;
         hooks.choosingOutput = [this](bool choosing) { m_interaction.isChoosingAudioOutput.set(choosing); };
-        return new ExpandedMusicContent(m_services.musicPlayer, m_services.settings, m_services.scheduler,
-                                        std::move(hooks));
+        hooks.coverFlight = m_shareSamples ? nullptr : m_musicLinks.coverFlight;
+        hooks.nudge = m_musicLinks.nudge;
+        hooks.shareSamples = m_musicLinks.shareSamples;
+        hooks.clock = &m_services.clock;
+        auto* page = new ExpandedMusicContent(m_services.musicPlayer, m_services.settings,
+                                              m_services.scheduler, std::move(hooks));
+        page->setIsland(m_isIsland);
+        return page;
     }
     case OpenPageKind::Converter: {
         ConverterViewModel* converter = m_services.converter ? &m_services.converter() : nullptr;

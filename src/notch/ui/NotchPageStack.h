@@ -28,7 +28,10 @@ class ChartTask;
 class Clock;
 class ConverterViewModel;
 class CryptoViewModel;
+class MusicCoverFlight;
 class MusicPlayerManager;
+class NotchNudge;
+struct ShareNotchSamples;
 class NotchInteractionController;
 class NotchTrayList;
 class PageMotionLayer;
@@ -105,6 +108,13 @@ public:
     // The music page's glow while its artwork shows (nothing otherwise); the stack lays the glow and,
     // on the notch style with a housing, the housing shade behind the open page.
     void setMusicGlow(std::optional<MusicGlowSource> source);
+    // What the music views share with the notch: its flying cover, its nudge and the share card's samples.
+    struct MusicLinks {
+        MusicCoverFlight* coverFlight = nullptr;
+        NotchNudge* nudge = nullptr;
+        std::function<const ShareNotchSamples*()> shareSamples;
+    };
+    void setMusicLinks(MusicLinks links);
     MusicPageGlow* musicGlow() const { return m_glow; }
     HousingShade* housingShade() const { return m_shade; }
     // The curve of the notch's opening and closing, for the parts of the motion that follow it.
@@ -215,6 +225,7 @@ private:
     std::optional<QUuid> m_activityAccessory; // a new accessory event builds a new view
     QPointer<QWidget> m_open;
     QPointer<QWidget> m_page;
+    MusicLinks m_musicLinks;
     std::optional<OpenPageKind> m_pageKind;
     std::optional<PageKey> m_shownKey;
     TopNavigationBar* m_navigationBar = nullptr;

@@ -102,6 +102,13 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     m_pageStack->setStripInteractionSink(&m_stripSink);
     m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });
     m_shell->setContent(m_pageStack);
+    m_pageStack->setMusicLinks(
+        {&m_state.coverFlight(), &m_state.nudge(), [this]() -> const ShareNotchSamples* {
+             const auto& samples = m_state.shareSamples();
+             return samples ? &*samples : nullptr;
+         }});
+    m_coverLayer =
+        new MusicCoverFlightLayer(m_state.coverFlight(), m_state.music(), m_services.clock, m_frames, this);
     m_animator.onFrame = [this] {
         placeShell();
         placeBanner();
@@ -138,6 +145,9 @@ NotchView::~NotchView()
     // The page stack and the banner read the view state and the controller: they go before them.
     delete m_banner;
     m_banner = nullptr;
+    delete m_coverLayer;
+    m_coverLayer = nullptr;
+    m_pageStack->setMusicLinks({});
     delete m_shell;
     m_shell = nullptr;
 }
@@ -283,6 +293,14 @@ NotchView::Frame NotchView::derive() const
     frame.wingFit = state.closedWingFit();
     frame.closedLayout = state.closedNotchLayout();
     frame.reduceMotion = state.reduceMotion();
+
+    // The flying cover: allowed, where the closed row's cover rests, and how long a flight may last.
+    MusicCoverFlightLayer::Inputs& flight = frame.coverFlight;
+    flight.enabled = state.allowsCoverFlight();
+    flight.fallback = state.showsClosedMusicArtwork() ? 0 : 1;
+    flight.row = {frame.wingFit, frame.closedLayout, frame.wingContentWidth, metrics.islandTopInset()};
+    flight.openWidth = openWidth;
+    flight.maximumFlight = 1.5 / std::max(state.hoverSettings().animationSpeed, 0.5);
     return frame;
 }
 
@@ -341,6 +359,9 @@ void NotchView::apply(const Frame& frame)
     m_pageStack->setIsland(frame.island);
     m_pageStack->setTucked(frame.tuck.isNotchTucked());
     m_pageStack->setReduceMotion(frame.reduceMotion);
+    if (m_coverLayer->geometry() != rect())
+        m_coverLayer->setGeometry(rect());
+    m_coverLayer->follow(frame.expanded ? 0 : 1, animation, frame.coverFlight);
 
     m_geometrySync.update(frame.sync);
     m_priceLink.update(frame.pricesOnScreen);

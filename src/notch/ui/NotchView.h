@@ -21,6 +21,7 @@
 #include "notch/NotchViewState.h"
 #include "notch/PriceStoreLink.h"
 #include "notch/StockStoreLink.h"
+#include "notch/ui/MusicCoverFlightLayer.h"
 #include "notch/ui/NotchShadowLayer.h"
 #include "notch/ui/NotchShell.h"
 #include "platform/NotificationCenter.h"
@@ -90,6 +91,8 @@ public:
     CryptoViewModel& viewModel() { return m_viewModel; }
     NotchShell& shell() { return *m_shell; }
     NotchAnimator& animator() { return m_animator; }
+    // The album cover flying between the closed row and the open music page.
+    MusicCoverFlightLayer& coverFlightLayer() { return *m_coverLayer; }
     // The banner on screen (sliding in or out), if any.
     NotchNotificationBannerView* banner() const { return m_banner; }
     // Runs change inside animation (what the actions use for opening and closing).
@@ -189,6 +192,7 @@ private:
         ClosedWingFit wingFit = ClosedWingFit::Full;
         ClosedNotchLayout closedLayout;
         bool reduceMotion = false;
+        MusicCoverFlightLayer::Inputs coverFlight;
     };
     Frame derive() const;
     void renderState();
@@ -240,6 +244,7 @@ private:
     bool m_renderAgain = false;
     StripInteractionSink m_stripSink;
     NotchPageStack* m_pageStack = nullptr;
+    MusicCoverFlightLayer* m_coverLayer = nullptr;
     std::function<NotchHitTesting()> m_hitTesting;
     std::function<bool()> m_isFileDragInProgress = [] { return false; };
     std::function<QPointF()> m_pointerLocation;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QApplication>
+#include <QString>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <sched.h>
@@ -34,4 +38,23 @@ inline void runOnOneCore()
     CPU_ZERO(&one);
     CPU_SET(std::max(sched_getcpu(), 0), &one);
     sched_setaffinity(0, sizeof(one), &one);
+}
+
+// The main() of a benchmark that paints widgets offscreen on one core. With LUMRIK_BENCH_RENDER_DIR set and
+// saveRenders given, it saves its renders into that folder instead of timing anything.
+inline int runWidgetBenchmarks(int argc, char** argv,
+                               const std::function<void(const QString&)>& saveRenders = {})
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    runOnOneCore();
+    QApplication app(argc, argv);
+    if (const QString folder = qEnvironmentVariable("LUMRIK_BENCH_RENDER_DIR");
+        !folder.isEmpty() && saveRenders) {
+        saveRenders(folder);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <vector>
 
-
 using namespace lumrik;
 
 namespace {
@@ -128,11 +127,5 @@ BENCHMARK(BM_CoinTickerRoll)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    runOnOneCore();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

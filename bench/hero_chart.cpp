@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <vector>
 
-
 using namespace lumrik;
 
 namespace {
@@ -121,11 +120,5 @@ BENCHMARK(BM_HeroChartScrubSweep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    runOnOneCore();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

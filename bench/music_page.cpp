@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <vector>
 
-
 using namespace lumrik;
 
 namespace {
@@ -147,15 +146,5 @@ void saveRenders(const QString& folder)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    runOnOneCore();
-    QApplication app(argc, argv);
-    if (const QString folder = qEnvironmentVariable("LUMRIK_BENCH_RENDER_DIR"); !folder.isEmpty()) {
-        saveRenders(folder);
-        return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, saveRenders);
 }

@@ -1,5 +1,6 @@
 #include "calendar/CalendarEventItem.h"
 
+#include "support/IcuDateText.h"
 #include "support/LinkScanner.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QTextBoundaryFinder>
 #include <QTimeZone>
 
-#include <unicode/udat.h>
 #include <unicode/udateintervalformat.h>
 
 #include <algorithm>
@@ -73,8 +73,8 @@ int compareTitles(const QString& a, const QString& b)
     return j < b.size() ? -1 : 0;
 }
 
-// The locale's short time (the page shows no seconds, whatever Qt's own form of a locale holds) and its
-// hour-and-minute interval, both through ICU in the system's time zone.
+// The locale's hour-and-minute interval through ICU, in the system's time zone (the page shows no seconds,
+// whatever Qt's own form of a locale holds).
 QString icuText(const UChar* text, int32_t length)
 {
     return QString(reinterpret_cast<const QChar*>(text), length);
@@ -88,25 +88,6 @@ QByteArray icuLocaleName(const QLocale& locale)
 QString zoneId()
 {
     return QString::fromLatin1(QTimeZone::systemTimeZoneId());
-}
-
-std::optional<QString> icuShortTime(const QDateTime& time, const QLocale& locale)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const QByteArray name = icuLocaleName(locale);
-    const QString zone = zoneId();
-    std::unique_ptr<UDateFormat, decltype(&udat_close)> format(
-        udat_open(UDAT_SHORT, UDAT_NONE, name.constData(), reinterpret_cast<const UChar*>(zone.utf16()),
-                  static_cast<int32_t>(zone.size()), nullptr, -1, &status),
-        &udat_close);
-    if (U_FAILURE(status) || !format)
-        return std::nullopt;
-    UChar buffer[64];
-    const int32_t length = udat_format(format.get(), static_cast<UDate>(time.toMSecsSinceEpoch()), buffer,
-                                       std::size(buffer), nullptr, &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return icuText(buffer, length);
 }
 
 std::optional<QString> icuTimeInterval(const QDateTime& from, const QDateTime& to, const QLocale& locale)
@@ -175,7 +156,7 @@ QString CalendarEventItem::timeText(const QLocale& locale) const
 
 QString CalendarEventItem::shortTimeText(const QDateTime& time, const QLocale& locale)
 {
-    if (auto text = icuShortTime(time, locale))
+    if (auto text = icuShortTimeText(time, locale))
         return *text;
     return locale.toString(time.toLocalTime().time(), QStringLiteral("HH:mm"));
 }

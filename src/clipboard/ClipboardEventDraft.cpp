@@ -1,6 +1,7 @@
 #include "clipboard/ClipboardEventDraft.h"
 
 #include "clipboard/ClipboardItem.h"
+#include "support/IcuDateText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -188,14 +189,17 @@ ClipboardEventDraft ClipboardEventDraft::refined(const IntelligenceEventDraft& m
     return draft;
 }
 
-QString ClipboardEventDraft::timeText(const QTimeZone& zone) const
+QString ClipboardEventDraft::timeText(const QTimeZone& zone, const QLocale& locale) const
 {
-    const QLocale locale;
-    const QDateTime local = start.toTimeZone(zone);
+    const QString day = icuDateText(start, u"EEEMMMd", locale, zone)
+                            .value_or(locale.toString(start.toTimeZone(zone).date(), QLocale::ShortFormat));
     if (isAllDay)
-        return QCoreApplication::translate("ClipboardEventDraft", "%1, all day")
-            .arg(locale.toString(local.date(), QLocale::ShortFormat));
-    return locale.toString(local, QLocale::ShortFormat);
+        return QCoreApplication::translate("ClipboardEventDraft", "%1, all day").arg(day);
+    const auto time = [&](const QDateTime& moment) {
+        return icuShortTimeText(moment, locale, zone)
+            .value_or(locale.toString(moment.toTimeZone(zone).time(), QStringLiteral("HH:mm")));
+    };
+    return day + QStringLiteral(", ") + time(start) + QStringLiteral(" – ") + time(end);
 }
 
 } // namespace lumrik

@@ -46,8 +46,9 @@ struct ClipboardEventDraft {
                                 const QTimeZone& zone = QTimeZone::systemTimeZone()) const;
     static std::optional<QDateTime> parseModelDate(const QString& text, const QTimeZone& zone);
     static bool isConnectorWord(const QString& lowerWord);
-    // A short date and time in the current locale, ", all day" for an all-day draft.
-    QString timeText(const QTimeZone& zone = QTimeZone::systemTimeZone()) const;
+    // The day (abbreviated weekday, month and day) and the start and end times in the user's language:
+    // "Fri, Dec 18, 1:00 PM – 2:00 PM"; "Fri, Dec 18, all day" for an all-day draft.
+    QString timeText(const QTimeZone& zone = QTimeZone::systemTimeZone(), const QLocale& locale = {}) const;
 };
 
 } // namespace lumrik

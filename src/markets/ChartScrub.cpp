@@ -1,12 +1,8 @@
 #include "markets/ChartScrub.h"
 
-#include <unicode/udat.h>
-#include <unicode/udatpg.h>
-#include <unicode/ustring.h>
+#include "support/IcuDateText.h"
 
 #include <algorithm>
-#include <array>
-#include <memory>
 
 namespace lumrik {
 
@@ -70,43 +66,14 @@ const char16_t* skeletonFor(TimeRange range)
     return u"yMMMd";
 }
 
-struct PatternGeneratorCloser {
-    void operator()(UDateTimePatternGenerator* generator) const { udatpg_close(generator); }
-};
-struct DateFormatCloser {
-    void operator()(UDateFormat* format) const { udat_close(format); }
-};
-
 } // namespace
 
 QString scrubTimeText(const QDateTime& time, TimeRange range, const QLocale& locale, const QTimeZone& zone)
 {
     if (!time.isValid())
         return {};
-    const QByteArray localeName = locale.name().toUtf8();
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UDateTimePatternGenerator, PatternGeneratorCloser> generator(
-        udatpg_open(localeName.constData(), &status));
-    if (U_FAILURE(status))
-        return locale.toString(time.toTimeZone(zone), QLocale::ShortFormat);
-    std::array<UChar, 128> pattern{};
-    const auto* skeleton = reinterpret_cast<const UChar*>(skeletonFor(range));
-    const int32_t patternLength = udatpg_getBestPattern(generator.get(), skeleton, -1, pattern.data(),
-                                                        static_cast<int32_t>(pattern.size()), &status);
-    if (U_FAILURE(status))
-        return locale.toString(time.toTimeZone(zone), QLocale::ShortFormat);
-    const QString zoneId = QString::fromUtf8(zone.id());
-    std::unique_ptr<UDateFormat, DateFormatCloser> format(udat_open(
-        UDAT_PATTERN, UDAT_PATTERN, localeName.constData(), reinterpret_cast<const UChar*>(zoneId.utf16()),
-        static_cast<int32_t>(zoneId.size()), pattern.data(), patternLength, &status));
-    if (U_FAILURE(status))
-        return locale.toString(time.toTimeZone(zone), QLocale::ShortFormat);
-    std::array<UChar, 128> text{};
-    const int32_t length = udat_format(format.get(), static_cast<UDate>(time.toMSecsSinceEpoch()),
-                                       text.data(), static_cast<int32_t>(text.size()), nullptr, &status);
-    if (U_FAILURE(status))
-        return locale.toString(time.toTimeZone(zone), QLocale::ShortFormat);
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text.data()), length);
+    return icuDateText(time, skeletonFor(range), locale, zone)
+        .value_or(locale.toString(time.toTimeZone(zone), QLocale::ShortFormat));
 }
 
 } // namespace lumrik

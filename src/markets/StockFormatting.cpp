@@ -1,6 +1,7 @@
 #include "markets/StockFormatting.h"
 
 #include "markets/ExchangeSchedule.h"
+#include "support/IcuDateText.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -8,8 +9,6 @@
 #include <QMutexLocker>
 
 #include <unicode/ucurr.h>
-#include <unicode/udat.h>
-#include <unicode/udatpg.h>
 #include <unicode/unumberformatter.h>
 
 #include <cmath>
@@ -61,33 +60,8 @@ QString lookUpSymbol(const QString& code, const QLocale& locale)
 
 QString formatDate(const QDateTime& date, const QLocale& locale, bool sameDay)
 {
-    const QByteArray id = icuLocale(locale);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UDateFormat, decltype(&udat_close)> format(nullptr, &udat_close);
-    if (sameDay) {
-        format.reset(udat_open(UDAT_SHORT, UDAT_NONE, id.constData(), nullptr, -1, nullptr, -1, &status));
-    } else {
-        std::unique_ptr<UDateTimePatternGenerator, decltype(&udatpg_close)> generator(
-            udatpg_open(id.constData(), &status), &udatpg_close);
-        const std::u16string skeleton = u"MMMdjmm";
-        UChar pattern[64];
-        const int32_t patternLength =
-            U_SUCCESS(status)
-                ? udatpg_getBestPattern(generator.get(), skeleton.c_str(),
-                                        static_cast<int32_t>(skeleton.size()), pattern, 64, &status)
-                : 0;
-        if (U_SUCCESS(status) && patternLength <= 64)
-            format.reset(udat_open(UDAT_PATTERN, UDAT_PATTERN, id.constData(), nullptr, -1, pattern,
-                                   patternLength, &status));
-    }
-    if (U_FAILURE(status) || !format)
-        return locale.toString(date.toLocalTime(), QLocale::ShortFormat);
-    UChar buffer[96];
-    const int32_t length =
-        udat_format(format.get(), static_cast<UDate>(date.toMSecsSinceEpoch()), buffer, 96, nullptr, &status);
-    if (U_FAILURE(status) || length > 96)
-        return locale.toString(date.toLocalTime(), QLocale::ShortFormat);
-    return fromUChars(buffer, length);
+    return (sameDay ? icuShortTimeText(date, locale) : icuDateText(date, u"MMMdjmm", locale))
+        .value_or(locale.toString(date.toLocalTime(), QLocale::ShortFormat));
 }
 
 } // namespace

@@ -177,3 +177,21 @@ TEST(ClipboardEventDraft, ModelDatesInTheGivenZone)
     for (const char* text : {"2026-12-18 14:30", "18.12.2026", "2026-13-01", ""})
         EXPECT_FALSE(ClipboardEventDraft::parseModelDate(QString::fromLatin1(text), kBerlin)) << text;
 }
+
+// The day in the user's language, then the start and end in the short time style: no seconds (Qt's short
+// form of a date and time shows them in some locales) and the end time, which it left out.
+TEST(ClipboardEventDraft, TimeTextInTheUsersLanguage)
+{
+    ClipboardEventDraft draft;
+    draft.start = QDateTime(QDate(2026, 12, 18), QTime(13, 0), kBerlin);
+    draft.end = draft.start.addSecs(5400);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(draft.timeText(kBerlin, us), QStringLiteral("Fri, Dec 18, 1:00\u202FPM – 2:30\u202FPM"));
+    EXPECT_EQ(draft.timeText(kBerlin, german), QStringLiteral("Fr., 18. Dez., 13:00 – 14:30"));
+    // The zone decides the day and the hours.
+    EXPECT_EQ(draft.timeText(QTimeZone("America/New_York"), us),
+              QStringLiteral("Fri, Dec 18, 7:00\u202FAM – 8:30\u202FAM"));
+    draft.isAllDay = true;
+    EXPECT_EQ(draft.timeText(kBerlin, us), QStringLiteral("Fri, Dec 18, all day"));
+}

@@ -21,16 +21,9 @@ magick=/usr/bin/convert
 
 printf '{\n  "onboardingCompleted": true,\n  "separateCryptoAndStocks": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
-server=$!
-wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in COINBASE KRAKEN DEXSCREENER; do
-    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
-done
+serve_wire_samples COINBASE KRAKEN DEXSCREENER
 
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 xsetroot -solid '#808080'
 start_terminal coin-terminal "cat > /dev/null"
 term=$terminal_pid

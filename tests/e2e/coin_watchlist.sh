@@ -30,16 +30,10 @@ watchlist() {
 print(base64.b64decode(json.load(open(sys.argv[1]))["trackedCryptoIds"]["@data"]).decode())' "$defaults" 2>/dev/null
 }
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" --synthetic-coins &
-server=$!
+serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
 trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
-wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH; do
-    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
-done
 
-openbox >"$work/openbox.log" 2>&1 &
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 xsetroot -solid '#808080'
 typed=$work/typed.txt
 xterm -geometry 80x12+80+640 -title watchlist-terminal -e sh -c "cat > '$typed'" &

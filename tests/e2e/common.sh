@@ -46,16 +46,23 @@ active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p
 terminal_active() { [ "$(active)" = "$terminal" ]; }
 
 # Serves the market services' wire samples on 127.0.0.1 (wire_server.py) and points the named providers at
-# them: serve_wire_samples PROVIDER... (COINBASE, YAHOO_CHART, ...). The server's process is $server; the
-# paths it was asked for are listed in $work/requests.
+# them: serve_wire_samples [--synthetic-coins] PROVIDER... (COINBASE, YAHOO_CHART, ...); options go to the
+# server. The server's process is $server, its address $origin; the paths it was asked for are listed in
+# $work/requests.
 serve_wire_samples()
 {
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/wire_server.py" "$work/port" "$work/requests" &
+    local options=()
+    while [ "${1:-}" != "${1#--}" ]; do
+        options+=("$1")
+        shift
+    done
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/wire_server.py" "$work/port" "$work/requests" "${options[@]}" &
     server=$!
     wait_for test -s "$work/port" || { kill "$server"; fail "the wire sample server did not start"; }
+    origin=http://127.0.0.1:$(cat "$work/port")
     local provider
     for provider in "$@"; do
-        export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
+        export "LUMRIK_${provider}_BASE_URL=$origin"
     done
 }
 

@@ -16,21 +16,13 @@ rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
-server=$!
-origin_wait() { test -s "$work/port"; }
-wait_for origin_wait || fail "the wire sample server did not start"
-origin=http://127.0.0.1:$(cat "$work/port")
-for provider in COINBASE KRAKEN DEXSCREENER; do
-    export "LUMRIK_${provider}_BASE_URL=$origin"
-done
+serve_wire_samples COINBASE KRAKEN DEXSCREENER
 export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin
 
 printf '{\n  "converterEnabled": true,\n  "converterDefaultFromId": "EUR",\n  "converterDefaultToId": "BTC",\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "calendarEnabled": false,\n  "clipboardEnabled": false,\n  "onboardingCompleted": true\n}\n' \
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-openbox >"$work/openbox.log" 2>&1 &
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 xsetroot -solid '#808080'
 start_terminal converter-terminal "cat > /dev/null"
 

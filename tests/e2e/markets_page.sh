@@ -18,16 +18,10 @@ printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks":
     '  "cryptoEnabled": true,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
     '  "trackedCryptoIds": {"@data": "WyJCVEMiXQ=="}' '}' >"$defaults"
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" --synthetic-coins &
-server=$!
+serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
 trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
-wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH; do
-    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
-done
 
-openbox >"$work/openbox.log" 2>&1 &
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 xsetroot -solid '#d8d8d8'
 start_terminal 'markets user' 'sleep 600'
 "$binary" >"$log" 2>&1 &

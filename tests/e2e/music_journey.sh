@@ -86,15 +86,16 @@ brightness() { "$magick" "$out/$1.png" -crop "1x1+960+$2" +repage -colorspace Gr
 shot before_strip
 [ "$(brightness before_strip 46)" -gt 200 ] || fail "something under the closed row before the change"
 strip_shown() { shot strip; [ "$(brightness strip 46)" -lt 60 ]; }
+# Timed from the change: a loaded machine may see the strip late, never gone early.
+changed_at=$(date +%s.%N)
 dbus-send --session --type=method_call --dest=org.mpris.MediaPlayer2.fakeplayer /org/mpris/MediaPlayer2 \
     org.mpris.MediaPlayer2.Player.Next
 wait_for -t 10 strip_shown || fail "no strip after the track change (see $out/strip.png)"
-shown_at=$(date +%s.%N)
 strip_gone() { shot strip_gone; [ "$(brightness strip_gone 46)" -gt 200 ]; }
 wait_for -t 10 strip_gone || fail "the strip stayed (see $out/strip_gone.png)"
-lasted=$(echo "$(date +%s.%N) - $shown_at" | bc)
-echo "strip shown for about ${lasted}s"
-[ "$(echo "$lasted > 1.8 && $lasted < 4.5" | bc)" = 1 ] || fail "the strip lasted ${lasted}s, not about 2.5 s"
+lasted=$(echo "$(date +%s.%N) - $changed_at" | bc)
+echo "strip gone about ${lasted}s after the change"
+[ "$(echo "$lasted > 2.4 && $lasted < 7" | bc)" = 1 ] || fail "the strip was gone ${lasted}s after the change, not about 2.5 s"
 
 # The play/pause control mirrors the cover about the centre; a click sends PlayPause to the player.
 control=$((1920 - x - 6))

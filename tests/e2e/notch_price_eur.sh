@@ -11,14 +11,8 @@ source "$(dirname "$0")/common.sh"
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_price_eur
 mkdir -p "$out"
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
-server=$!
+serve_wire_samples COINBASE KRAKEN DEXSCREENER
 trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
-wait_for test -s "$work/port" || fail "the wire sample server did not start"
-origin=http://127.0.0.1:$(cat "$work/port")
-for provider in COINBASE KRAKEN DEXSCREENER; do
-    export "LUMRIK_${provider}_BASE_URL=$origin"
-done
 # Frankfurter answers 404 (no sample of it exists), so the rates come from the currency-api file.
 export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin
 

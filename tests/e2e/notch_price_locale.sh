@@ -14,13 +14,8 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_price_locale
 mkdir -p "$out"
 printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
-server=$!
+serve_wire_samples COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
 trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
-wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH; do
-    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
-done
 
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 xdotool mousemove --sync 20 900

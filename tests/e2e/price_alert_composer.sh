@@ -27,17 +27,11 @@ d = json.load(open(sys.argv[1]))
 print(base64.b64decode(d["priceAlerts"]["@data"]).decode() if "priceAlerts" in d else "")' "$defaults" 2>/dev/null
 }
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
-server=$!
+serve_wire_samples COINBASE KRAKEN DEXSCREENER
 tray_pid=
 trap 'kill "$server" "${pid:-}" ${tray_pid:+"$tray_pid"} 2>/dev/null; rm -rf "$work"' EXIT
-wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in COINBASE KRAKEN DEXSCREENER; do
-    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
-done
 
-openbox >"$work/openbox.log" 2>&1 &
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 xsetroot -solid '#808080'
 trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
 tray_pid=$!

@@ -15,12 +15,7 @@ printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks":
     '  "cryptoEnabled": true,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
     '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
-server=$!
-wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in YAHOO_CHART YAHOO_SEARCH COINBASE KRAKEN DEXSCREENER; do
-    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
-done
+serve_wire_samples YAHOO_CHART YAHOO_SEARCH COINBASE KRAKEN DEXSCREENER
 
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }

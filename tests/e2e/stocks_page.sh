@@ -4,7 +4,9 @@
 # and status line) above the strip. The strip's "+" opens the add-stock sheet, which takes the keyboard
 # only then; typing AAPU searches, Return adds the first hit not followed yet, the sheet closes, the
 # keyboard goes back to the user's window and the stored list holds AAPU; the band's "next" steps between
-# the two stocks. The screenshots are kept in stocks_page/ beside where ctest runs it.
+# the two stocks. Apple's logo comes from the relay on the same server (a magenta square made here): it
+# shows in the band and lands in the logo cache; the relay has none for AAPU, which keeps its monogram. The
+# screenshots are kept in stocks_page/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -16,28 +18,25 @@ printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks":
     '  "cryptoEnabled": false,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
     '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
 
-/usr/bin/python3 "$(dirname "$0")/wire_server.py" "$work/port" "$work/requests" &
-server=$!
-trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
-wait_for test -s "$work/port" || fail "the wire sample server did not start"
-for provider in YAHOO_CHART YAHOO_SEARCH; do
-    export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:$(cat "$work/port")"
-done
-
-openbox >"$work/openbox.log" 2>&1 &
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
-start_desktop -fg white -bg white -geometry 1920x1070+0+0
+magick=/usr/bin/convert
+[ -x "$magick" ] || magick=convert
+mkdir -p "$work/logos"
+"$magick" -size 64x64 xc:'#FF00FF' "$work/logos/stock-AAPL.png"
+export WIRE_LOGOS=$work/logos
+serve_wire_samples YAHOO_CHART YAHOO_SEARCH RELAY
+trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+start_openbox
+xsetroot -solid '#ffffff'
 # The user's window has the keyboard before the notch opens: the sheet must hand it back there.
 start_terminal 'stocks user' 'sleep 600'
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
-magick=/usr/bin/convert
-[ -x "$magick" ] || magick=convert
 shot() { import -window root "$out/$1.png"; }
-# The box of the black notch at the top of a screenshot: WIDTHxHEIGHT+X+Y.
-notch_box() { "$magick" "$out/$1.png" -crop 1920x420+0+0 +repage -threshold 15% -negate -trim -format '%@' info:; }
+# The box of the black notch at the top of a screenshot: WIDTHxHEIGHT+X+Y (the bounding box of its dark
+# pixels; after -trim, '%@' would measure the trimmed image and lose the offset).
+notch_box() { "$magick" "$out/$1.png" -crop 1920x420+0+0 +repage -threshold 15% -negate -format '%@' info:; }
 # How many light pixels (text, chart, symbols) lie inside a rectangle of a screenshot.
 light_pixels() { # shot WxH+X+Y
     "$magick" "$out/$1.png" -crop "$2" +repage -colorspace gray -threshold 35% -format '%[fx:int(mean*w*h)]' info:
@@ -64,6 +63,17 @@ shot page
 terminal_active || fail "opening the stocks page took the keyboard"
 box=$(notch_box page)
 echo "open notch: $box"
+# Apple's logo: asked of the relay once, cached on disk and drawn in the band (magenta pixels: the band's
+# logo is over 1000 of them, the strip chip's about 250).
+magenta_pixels() {
+    "$magick" "$out/$1.png" -crop "$2" +repage -alpha off -fuzz 12% -fill black +opaque '#FF00FF' \
+        -fill white -opaque '#FF00FF' -colorspace gray -format '%[fx:int(mean*w*h)]' info:
+}
+logo_shows() { shot page; [ "$(magenta_pixels page "$box")" -gt 600 ]; }
+wait_for logo_shows || fail "no logo in the band ($(magenta_pixels page "$box") magenta pixels)"
+[ "$(grep -cx '/px/logo/v2/stock/AAPL' "$work/requests")" -eq 1 ] || fail "the logo was not asked exactly once"
+logo_cached() { find "$XDG_CACHE_HOME" -name c2-stock-AAPL.img -size +0 | grep -q .; }
+wait_for logo_cached || fail "the logo was not cached on disk"
 IFS='x+' read -r width height left top <<<"$box"
 # The strip's "+": the page logs where it drew it.
 wait_for grep -q 'its add button at' "$log" || fail "the stocks page did not show"
@@ -83,6 +93,10 @@ wait_for added || { shot not-added; fail "AAPU was not added: $(cat "$defaults")
 wait_for terminal_active || { shot kept-keyboard; fail "the keyboard did not go back to the user's window after the sheet closed"; }
 # AAPU's quote arrives and the band shows it; the band's "next" steps back to AAPL (wrapping).
 wait_for grep -qx '/v8/finance/chart/AAPU' "$work/requests" || fail "AAPU's quote was not asked"
+# The relay has no logo for AAPU (404): that is remembered on disk and the strip keeps its monogram.
+wait_for grep -qx '/px/logo/v2/stock/AAPU' "$work/requests" || fail "AAPU's logo was not asked"
+no_logo_noted() { find "$XDG_CACHE_HOME" -name c2-stock-AAPU.none | grep -q .; }
+wait_for no_logo_noted || fail "the missing logo of AAPU was not noted in the cache"
 read -r next_x next_y < <(grep 'its next button at' "$log" | tail -1 | sed 's/.*next button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
 band="480x90+$((next_x - 560))+$((next_y - 45))" # the logo, price and chart column left of the button
 sleep 1.5 # the new stock's chart draws itself in
@@ -96,8 +110,9 @@ stepped() {
 }
 wait_for stepped || fail "the band did not step to the other stock"
 terminal_active || fail "stepping took the keyboard"
+[ "$(grep -cx '/px/logo/v2/stock/AAPL' "$work/requests")" -eq 1 ] || fail "AAPL's logo was asked again"
+[ "$(grep -cx '/px/logo/v2/stock/AAPU' "$work/requests")" -eq 1 ] || fail "AAPU's logo was asked again after its 404"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"
 wait "$pid" || fail "exit status $?"
-kill "$desktop" 2>/dev/null || true
 echo "screenshots in $out"

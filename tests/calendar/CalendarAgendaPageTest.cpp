@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace lumrik {
 namespace {
 
@@ -319,6 +321,68 @@ TEST_F(CalendarAgendaPageTest, FailedAddKeepsTheTitleAndStart)
     EXPECT_EQ(agenda().composer()->titleField()->text(), QStringLiteral("Retro"));
     EXPECT_TRUE(agenda().handleKey(CalendarKey::Escape));
     EXPECT_EQ(agenda().composing(), std::nullopt);
+}
+
+TEST_F(CalendarAgendaPageTest, DeniedAddKeepsTheComposerAndThePromptFollowsItsClose)
+{
+    showPage();
+    struct Close {
+        const char* way;
+        std::function<void()> close;
+    };
+    const Close closes[] = {
+        {"Escape", [&] { EXPECT_TRUE(agenda().handleKey(CalendarKey::Escape)); }},
+        {"the notch closing and opening again",
+         [&] {
+             page->hide();
+             page->show();
+         }},
+    };
+    for (const Close& c : closes) {
+        SCOPED_TRACE(c.way);
+        auto chosen = std::make_unique<QTemporaryDir>();
+        defaults->set(QStringLiteral("calendar.folders"), QStringList{chosen->path()});
+        ASSERT_EQ(service.access(), CalendarAccess::Granted);
+        ASSERT_TRUE(agenda().isVisible());
+        agenda().startComposing(at(2, 23, 45));
+        agenda().composer()->titleField()->setText(QStringLiteral("Retro"));
+        Q_EMIT agenda().composer()->titleField()->textEdited(QStringLiteral("Retro"));
+        // The folder goes away behind the open page: the add finds it can no longer be read.
+        chosen.reset();
+        agenda().addComposedEvent();
+        EXPECT_EQ(service.access(), CalendarAccess::Denied);
+        ASSERT_TRUE(agenda().composing());
+        EXPECT_EQ(agenda().composing()->title, QStringLiteral("Retro"));
+        EXPECT_EQ(agenda().composing()->start, at(2, 23, 45));
+        EXPECT_EQ(
+            agenda().composeMessage(),
+            QStringLiteral("Choose a calendar folder Lumrik can write to in Settings, then try again."));
+        EXPECT_TRUE(page->showsAgenda());
+        ASSERT_TRUE(agenda().composer()->isVisible());
+        EXPECT_EQ(agenda().composer()->titleField()->text(), QStringLiteral("Retro"));
+        EXPECT_TRUE(page->promptButtonRect().isNull());
+        // The message is drawn in the soft red under the form.
+        const QImage form = agenda().composer()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int reddish = 0;
+        for (int y = 0; y < form.height(); ++y)
+            for (int x = 0; x < form.width(); ++x) {
+                const QColor pixel = form.pixelColor(x, y);
+                reddish += pixel.red() > 150 && pixel.green() < pixel.red() * 0.75;
+            }
+        EXPECT_GT(reddish, 20);
+        // A second try while the folder is still missing changes nothing.
+        agenda().addComposedEvent();
+        EXPECT_EQ(agenda().composing()->title, QStringLiteral("Retro"));
+
+        // Once the composer closes, the prompt takes the page.
+        c.close();
+        EXPECT_EQ(agenda().composing(), std::nullopt);
+        EXPECT_FALSE(page->showsAgenda());
+        EXPECT_FALSE(agenda().isVisible());
+        EXPECT_FALSE(agenda().isMinuteTickArmed());
+        EXPECT_EQ(CalendarNotchView::buttonTitle(service.access()), QStringLiteral("Open Settings"));
+        EXPECT_FALSE(page->promptButtonRect().isNull());
+    }
 }
 
 TEST_F(CalendarAgendaPageTest, WithoutFoldersThePromptOffersToChooseThem)

@@ -568,6 +568,7 @@ void CalendarAgendaPage::addComposedEvent()
         m_composeMessage = trText("Couldn’t add the event.");
         break;
     }
+    qCDebug(log::calendar) << "Calendar composer kept open:" << m_composeMessage.value_or(QString());
     syncComposer();
 }
 
@@ -575,12 +576,16 @@ void CalendarAgendaPage::syncComposer()
 {
     if (!m_composing) {
         m_composer->hide();
-        return;
+    } else {
+        m_composer->setGeometry(dayRect().toAlignedRect());
+        m_composer->show(*m_composing, m_composeMessage);
+        m_composer->setVisible(true);
+        m_composer->raise();
     }
-    m_composer->setGeometry(dayRect().toAlignedRect());
-    m_composer->show(*m_composing, m_composeMessage);
-    m_composer->setVisible(true);
-    m_composer->raise();
+    if (m_composerOpen != m_composing.has_value()) {
+        m_composerOpen = m_composing.has_value();
+        Q_EMIT composingChanged();
+    }
 }
 
 void CalendarAgendaPage::armMinuteTick()

@@ -109,6 +109,10 @@ public:
     QRectF rowJoinRect(const Day& day, int row) const;
     QRectF cardCloseRect(const Day& day) const;
 
+Q_SIGNALS:
+    // The composer opened or closed.
+    void composingChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -159,6 +163,7 @@ private:
     QImage m_oldLayer;
     QPointF m_pointer{-1, -1};
     CalendarNewEventComposer* m_composer = nullptr;
+    bool m_composerOpen = false;
     CalendarPageCatcher* m_catcher = nullptr;
 };
 

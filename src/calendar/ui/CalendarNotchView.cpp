@@ -37,9 +37,15 @@ CalendarNotchView::CalendarNotchView(double width, double height, Services servi
     m_observer.follow([this] {
         m_services.calendar.access();
         GuidedTourSamples::shared().isActive();
-        m_agenda->setVisible(showsAgenda());
-        update();
+        showAgendaOrPrompt();
     });
+    connect(m_agenda, &CalendarAgendaPage::composingChanged, this, &CalendarNotchView::showAgendaOrPrompt);
+}
+
+void CalendarNotchView::showAgendaOrPrompt()
+{
+    m_agenda->setVisible(showsAgenda());
+    update();
 }
 
 CalendarNotchView::CalendarNotchView(double width, double height, Clock& clock, Scheduler& frames,
@@ -50,12 +56,18 @@ CalendarNotchView::CalendarNotchView(double width, double height, Clock& clock, 
                         parent)
 {}
 
-CalendarNotchView::~CalendarNotchView() = default;
+CalendarNotchView::~CalendarNotchView()
+{
+    // Closing the window below hides the agenda, which may close its composer: nobody here listens then.
+    disconnect(m_agenda, nullptr, this, nullptr);
+}
 
 bool CalendarNotchView::showsAgenda() const
 {
+    // An open composer keeps the agenda until it closes: an add refused because the folders can no
+    // longer be read keeps the title, the start and the composer's message in view; the prompt follows.
     return m_services.calendar.access() == CalendarAccess::Granted ||
-           GuidedTourSamples::shared().isActive() || m_services.samples;
+           GuidedTourSamples::shared().isActive() || m_services.samples || m_agenda->composing();
 }
 
 void CalendarNotchView::resizeEvent(QResizeEvent* event)

@@ -49,7 +49,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void layoutAgenda();
+    void showAgendaOrPrompt();
 
     Services m_services;
     CalendarAgendaPage* m_agenda;

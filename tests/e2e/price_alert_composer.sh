@@ -3,7 +3,8 @@
 #  1. Opening the notch shows BTC's page with its bell; the keyboard stays with the terminal.
 #  2. A click on the bell opens the alert composer, whose price field then (and only then) takes the
 #     keyboard; typing a target and Return stores the alert (checked in the stored settings), the composer
-#     closes and hands the keyboard back; the bell now counts one active alert.
+#     closes and hands the keyboard back; the bell now counts one active alert. Opened again, the card
+#     shows the alert as a chip; Escape closes it and the keyboard goes back.
 #  3. The settings window's Price Alerts page lists the new alert.
 # Screenshots are saved in price_alert_composer/ beside where ctest runs it.
 set -euo pipefail
@@ -82,6 +83,15 @@ wait_for terminal_has_keyboard || fail_with_shot "the closed composer kept the k
 wait_for sh -c "grep -q 'Alert bell of BTC at.*(1 active)' '$log'" || fail_with_shot "the bell does not count the alert"
 sleep 0.4
 shot saved
+
+# The bell opens the composer again, with the stored alert as a chip under the form; Escape closes it.
+read -r bx by <<<"$(bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p')"
+xdotool mousemove --sync "$bx" "$by" click 1
+wait_for composer_has_keyboard || fail_with_shot "the composer did not open again"
+sleep 0.6
+shot reopened
+xdotool key Escape
+wait_for terminal_has_keyboard || fail_with_shot "Escape did not close the composer"
 
 # 3. The settings window's Price Alerts page lists it.
 xdotool mousemove 960 700

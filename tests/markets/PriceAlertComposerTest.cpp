@@ -125,10 +125,13 @@ protected:
         p.price = price;
         return p;
     }
-    std::unique_ptr<PriceAlertComposer> composer(double price = 100)
+    // An opened card; with frames it moves on them.
+    std::unique_ptr<PriceAlertComposer> composer(double price = 100, ManualClock* frameClock = nullptr,
+                                                 ManualScheduler* frames = nullptr, bool reduceMotion = false)
     {
         auto made = std::make_unique<PriceAlertComposer>(
-            coin(price), QStringLiteral("usd"), PriceAlertComposer::Services{store, settings, clock, {}},
+            coin(price), QStringLiteral("usd"),
+            PriceAlertComposer::Services{store, settings, clock, {}, frameClock, frames, reduceMotion},
             [this] { ++closed; });
         made->resize(520, 200);
         made->show();
@@ -237,49 +240,131 @@ TEST_F(ComposerTest, MovesOnTheNotchFramesAndRestsWhenStill)
         SCOPED_TRACE(reduceMotion ? "reduced motion" : "motion");
         ManualClock frameClock;
         ManualScheduler frames{frameClock};
-        PriceAlertComposer card(
-            coin(), QStringLiteral("usd"),
-            PriceAlertComposer::Services{store, settings, clock, {}, &frameClock, &frames, reduceMotion},
-            [] {});
-        card.resize(520, 200);
-        card.show();
-        card.open();
+        auto card = composer(100, &frameClock, &frames, reduceMotion);
         EXPECT_EQ(frames.pendingCount(), 0) << "an opened card is still";
-        EXPECT_EQ(card.directionPill(), 0);
-        EXPECT_EQ(card.setButtonValidity(), 1);
-        EXPECT_EQ(card.messageOpacity(), 0);
+        EXPECT_EQ(card->directionPill(), 0);
+        EXPECT_EQ(card->setButtonValidity(), 1);
+        EXPECT_EQ(card->messageOpacity(), 0);
 
-        QTest::mouseClick(card.findChild<QPushButton*>(QStringLiteral("below")), Qt::LeftButton);
-        card.setRepeats(true);
-        card.field()->setText(QStringLiteral("100")); // not below the price: invalid, with a message
-        auto* message = card.findChild<QLabel*>(QStringLiteral("validationMessage"));
+        QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("below")), Qt::LeftButton);
+        card->setRepeats(true);
+        card->field()->setText(QStringLiteral("100")); // not below the price: invalid, with a message
+        auto* message = card->findChild<QLabel*>(QStringLiteral("validationMessage"));
         EXPECT_TRUE(message->isVisible());
         if (reduceMotion) {
             EXPECT_EQ(frames.pendingCount(), 0);
         } else {
             frames.advance(0.09);
-            EXPECT_GT(card.directionPill(), 0.3);
-            EXPECT_LT(card.directionPill(), 1);
-            EXPECT_GT(card.repeatPill(), 0.3);
-            EXPECT_GT(card.setButtonValidity(), 0);
-            EXPECT_LT(card.setButtonValidity(), 1);
-            EXPECT_GT(card.messageOpacity(), 0);
-            EXPECT_LT(card.messageOpacity(), 1);
+            EXPECT_GT(card->directionPill(), 0.3);
+            EXPECT_LT(card->directionPill(), 1);
+            EXPECT_GT(card->repeatPill(), 0.3);
+            EXPECT_GT(card->setButtonValidity(), 0);
+            EXPECT_LT(card->setButtonValidity(), 1);
+            EXPECT_GT(card->messageOpacity(), 0);
+            EXPECT_LT(card->messageOpacity(), 1);
             frames.advance(2);
         }
-        EXPECT_EQ(card.directionPill(), 1);
-        EXPECT_EQ(card.repeatPill(), 1);
-        EXPECT_EQ(card.setButtonValidity(), 0);
-        EXPECT_EQ(card.messageOpacity(), 1);
+        EXPECT_EQ(card->directionPill(), 1);
+        EXPECT_EQ(card->repeatPill(), 1);
+        EXPECT_EQ(card->setButtonValidity(), 0);
+        EXPECT_EQ(card->messageOpacity(), 1);
         EXPECT_EQ(frames.pendingCount(), 0) << "nothing scheduled once still";
 
-        card.field()->setText(QStringLiteral("90"));
+        card->field()->setText(QStringLiteral("90"));
         EXPECT_EQ(message->isVisible(), !reduceMotion) << "the message fades before it leaves";
         frames.advance(0.2);
         EXPECT_FALSE(message->isVisible());
-        EXPECT_EQ(card.setButtonValidity(), 1);
+        EXPECT_EQ(card->setButtonValidity(), 1);
         EXPECT_EQ(frames.pendingCount(), 0);
     }
+}
+
+// Stored-alert chips come in and fade out (scaled about their centre) on the notch's frames, the leaving
+// one keeping its place until it has gone; a percent chip's price moves "Set alert" and the message on the
+// chip's quicker spring. Nothing stays scheduled once still; reduced motion jumps.
+TEST_F(ComposerTest, AlertChipsAndPercentChipsMoveOnTheNotchFrames)
+{
+    QLocale::setDefault(QLocale::c());
+    const PriceAlert first = storedAlert(QStringLiteral("SOL"), 120);
+    store.add(first);
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "motion");
+        ManualClock frameClock;
+        ManualScheduler frames{frameClock};
+        auto card = composer(100, &frameClock, &frames, reduceMotion);
+        auto* row = card->findChild<QWidget*>(QStringLiteral("alertChips"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(card->alertChipPresence(), std::vector<double>{1}) << "chips there on opening stand still";
+        EXPECT_EQ(frames.pendingCount(), 0);
+
+        const PriceAlert second = storedAlert(QStringLiteral("SOL"), 130);
+        store.add(second);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(card->alertChipPresence().size(), 2u);
+        if (!reduceMotion) {
+            EXPECT_EQ(card->alertChipPresence()[1], 0);
+            frames.advance(0.06);
+            EXPECT_GT(card->alertChipPresence()[1], 0.1);
+            EXPECT_LT(card->alertChipPresence()[1], 1);
+            frames.advance(2);
+        }
+        EXPECT_EQ(card->alertChipPresence(), (std::vector<double>{1, 1}));
+        EXPECT_EQ(frames.pendingCount(), 0);
+
+        card->deleteAlert(first.id);
+        card->deleteAlert(second.id);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(card->alertChipTexts().isEmpty());
+        if (!reduceMotion) {
+            EXPECT_EQ(card->alertChipPresence().size(), 2u) << "leaving chips fade where they were";
+            EXPECT_TRUE(row->isVisible());
+            frames.advance(0.06);
+            EXPECT_LT(card->alertChipPresence()[0], 0.9);
+            EXPECT_GT(card->alertChipPresence()[0], 0);
+            frames.advance(2);
+        }
+        EXPECT_TRUE(card->alertChipPresence().empty());
+        EXPECT_FALSE(row->isVisible()) << "the row leaves with its last chip";
+        EXPECT_EQ(frames.pendingCount(), 0);
+        store.add(first);
+
+        card->field()->setText(QStringLiteral("100")); // not above the price
+        frames.advance(2);
+        ASSERT_EQ(card->setButtonValidity(), 0);
+        QPushButton* plusFive = nullptr;
+        for (auto* button : card->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("+5%"))
+                plusFive = button;
+        ASSERT_NE(plusFive, nullptr);
+        QTest::mouseClick(plusFive, Qt::LeftButton);
+        EXPECT_EQ(card->priceText(), QStringLiteral("105"));
+        if (!reduceMotion) {
+            frames.advance(0.05);
+            EXPECT_GT(card->setButtonValidity(), 0);
+            EXPECT_LT(card->setButtonValidity(), 1);
+            frames.advance(0.15);
+            EXPECT_GT(frames.pendingCount(), 0) << "a spring, not the 0.18 s ease-out";
+            frames.advance(2);
+        }
+        EXPECT_EQ(card->setButtonValidity(), 1);
+        EXPECT_EQ(card->messageOpacity(), 0);
+        EXPECT_EQ(frames.pendingCount(), 0);
+    }
+}
+
+// The card casts its shadow into the margin around it, strongest below; inside, the card is black.
+TEST_F(ComposerTest, DrawsItsShadowOutsideTheCard)
+{
+    auto card = composer();
+    QImage image(card->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    card->render(&image, {}, {}, QWidget::DrawChildren);
+    const auto grey = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+    const int middle = card->width() / 2;
+    EXPECT_LT(grey(middle, card->height() - 2), 200) << "below the card";
+    EXPECT_LT(grey(2, card->height() / 2), 235) << "beside the card";
+    EXPECT_LT(grey(middle, card->height() - 2), grey(middle, 0)) << "the shadow falls downward";
+    EXPECT_LT(grey(card->width() - 30, card->height() - 15), 20) << "the card itself";
 }
 
 TEST_F(ComposerTest, BellCountsActiveAlertsOfItsCoinInItsStore)

@@ -168,6 +168,75 @@ QPushButton* plainButton(const QString& label, const QString& name, QWidget* par
     return button;
 }
 
+// A stored alert's chip. It paints its capsule and the texts of its label and buttons itself, so that it
+// can come and go as one piece: faded and scaled from 0.8 about its centre by its presence (0 to 1). Its
+// label and buttons keep their places, hit areas and tooltips but draw nothing of their own.
+class AlertChip final : public QWidget {
+public:
+    AlertChip(double fillOpacity, QWidget* parent) : QWidget(parent), m_fill(fillOpacity) {}
+
+    // Adds a child whose text the chip draws in white at opacity.
+    void addPart(QWidget* part, double opacity)
+    {
+        part->setStyleSheet(part->styleSheet() +
+                            QStringLiteral(" QLabel, QPushButton { color: transparent; }"));
+        m_parts.push_back({part, opacity});
+    }
+    void setPresence(double presence)
+    {
+        m_presence = presence;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(std::clamp(m_presence, 0.0, 1.0));
+        const double scale = 0.8 + 0.2 * m_presence;
+        const QPointF centre = QRectF(rect()).center();
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        painter.translate(-centre);
+        fillCapsule(painter, QRectF(rect()), QColor::fromRgbF(1, 1, 1, static_cast<float>(m_fill)));
+        for (const Part& part : m_parts) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(part.widget))
+                text = label->text();
+            else if (auto* button = qobject_cast<QPushButton*>(part.widget))
+                text = button->text();
+            painter.setFont(part.widget->font());
+            painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(part.opacity)));
+            const auto align =
+                qobject_cast<QLabel*>(part.widget) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+            painter.drawText(QRectF(part.widget->geometry()), align, text);
+        }
+    }
+
+private:
+    struct Part {
+        QWidget* widget;
+        double opacity;
+    };
+    std::vector<Part> m_parts;
+    double m_fill;
+    double m_presence = 1;
+};
+
+// The card inside the composer's bounds, which leave room for its shadow.
+QRectF cardRect(const QRect& bounds)
+{
+    return QRectF(bounds).adjusted(6, 2, -6, -4);
+}
+
+QPainterPath cardShape(const QRect& bounds)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(cardRect(bounds), kRadius, kRadius);
+    return shape;
+}
+
 void clearLayout(QHBoxLayout* layout)
 {
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -277,6 +346,7 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
 
     // The coin's stored alerts.
     m_alertRow = new QWidget(this);
+    m_alertRow->setObjectName(QStringLiteral("alertChips"));
     m_alertChips = new QHBoxLayout(m_alertRow);
     m_alertChips->setContentsMargins(0, 0, 0, 0);
     m_alertChips->setSpacing(6);
@@ -300,7 +370,8 @@ PriceAlertComposer::PriceAlertComposer(CryptoPrice crypto, QString currencyCode,
         QPalette palette = m_message->palette();
         palette.setColor(
             QPalette::WindowText,
-            QColor::fromRgbF(1.0f, 159 / 255.0f, 10 / 255.0f, static_cast<float>(m_messageOpacity->value())));
+            QColor::fromRgbF(1.0f, 159 / 255.0f, 10 / 255.0f,
+                             static_cast<float>(std::clamp(m_messageOpacity->value(), 0.0, 1.0))));
         m_message->setPalette(palette);
     });
     refreshChips();
@@ -332,14 +403,35 @@ std::unique_ptr<Fader> PriceAlertComposer::makeFader(double initial, std::functi
     return std::make_unique<Fader>(m_stillClock, m_stillScheduler, initial, std::move(changed));
 }
 
-void PriceAlertComposer::spring(Fader& fader, double target, double response, double dampingFraction)
+void PriceAlertComposer::spring(Fader& fader, double target, double response, double dampingFraction,
+                                std::function<void()> finished)
 {
     if (!moves()) {
         fader.jumpTo(target);
+        if (finished)
+            finished();
         return;
     }
     const NotchAnimation curve = NotchAnimation::spring(response, dampingFraction);
-    fader.animateTo(target, curve.settleTime(), [curve](double seconds) { return curve.progress(seconds); });
+    fader.animateTo(
+        target, curve.settleTime(), [curve](double seconds) { return curve.progress(seconds); },
+        std::move(finished));
+}
+
+void PriceAlertComposer::follow(Fader& fader, double target, std::function<void()> finished)
+{
+    if (m_chipSpring)
+        spring(fader, target, 0.2, 0.85, std::move(finished));
+    else
+        easeOut(fader, target, std::move(finished));
+}
+
+void PriceAlertComposer::seedFromChip(int percent)
+{
+    // What the chip's price changes ("Set alert", the message) moves on the chip's own spring.
+    m_chipSpring = true;
+    seedPrice(percent);
+    m_chipSpring = false;
 }
 
 void PriceAlertComposer::easeOut(Fader& fader, double target, std::function<void()> finished)
@@ -515,7 +607,7 @@ void PriceAlertComposer::refreshForm()
     spring(*m_directionPill, m_direction == PriceAlert::Direction::above ? 0 : 1, 0.25, 0.85);
     const bool valid = PriceAlertDraft::isTargetValid(m_field->text(), m_direction, m_crypto.price);
     m_set->setEnabled(valid);
-    easeOut(*m_validity, valid ? 1 : 0);
+    follow(*m_validity, valid ? 1 : 0);
     showMessage(validationMessage());
 }
 
@@ -524,13 +616,13 @@ void PriceAlertComposer::showMessage(const std::optional<QString>& message)
     if (message) {
         m_message->setText(*message);
         m_message->setVisible(true);
-        easeOut(*m_messageOpacity, 1);
+        follow(*m_messageOpacity, 1);
         return;
     }
     if (m_message->isHidden())
         return;
     // The message fades out and then leaves its place, unless another one came meanwhile.
-    easeOut(*m_messageOpacity, 0, [this] {
+    follow(*m_messageOpacity, 0, [this] {
         if (!validationMessage()) {
             m_message->setVisible(false);
             m_message->clear();
@@ -570,7 +662,7 @@ void PriceAlertComposer::refreshChips()
         chip->setStyleSheet(QStringLiteral("QPushButton { color: rgba(255,255,255,178); background: "
                                            "rgba(255,255,255,18); border: none; border-radius: 11px; "
                                            "padding: 0 10px; }"));
-        connect(chip, &QPushButton::clicked, this, [this, percent] { seedPrice(percent); });
+        connect(chip, &QPushButton::clicked, this, [this, percent] { seedFromChip(percent); });
         m_chips->addWidget(chip);
     }
 }
@@ -578,21 +670,13 @@ void PriceAlertComposer::refreshChips()
 void PriceAlertComposer::refreshAlerts()
 {
     const std::vector<PriceAlert> alerts = m_services.store.alertsFor(m_crypto.coinId);
-    clearLayout(m_alertChips);
     m_alertTexts.clear();
     const double now = referenceSeconds(m_services.clock.now());
+    // Chips that have faded out are gone for good.
+    std::erase_if(m_alertSlots, [](const AlertChipSlot& slot) { return !slot.chip; });
+    std::vector<AlertChipSlot> slots;
     for (const PriceAlert& alert : alerts) {
         const double opacity = alert.isActive ? 0.85 : 0.35;
-        auto* chip = new QWidget(m_alertRow);
-        chip->setObjectName(QStringLiteral("alertChip"));
-        chip->setAttribute(Qt::WA_StyledBackground);
-        chip->setStyleSheet(
-            QStringLiteral("#alertChip { background: rgba(255,255,255,%1); border-radius: 12px; }")
-                .arg(alert.isActive ? 23 : 10));
-        chip->setFixedHeight(24);
-        auto* layout = new QHBoxLayout(chip);
-        layout->setContentsMargins(10, 0, 10, 0);
-        layout->setSpacing(5);
         const QString mark = alert.isTriggered()                               ? QStringLiteral("\u2713")
                              : alert.direction == PriceAlert::Direction::above ? QStringLiteral("\u2197")
                                                                                : QStringLiteral("\u2198");
@@ -602,33 +686,150 @@ void PriceAlertComposer::refreshAlerts()
             label += QStringLiteral(" \u21BB");
             entry += QStringLiteral(" repeat");
         }
-        layout->addWidget(text(label, 11, QFont::DemiBold, opacity, chip));
-        if (alert.isTriggered()) {
+        if (alert.isTriggered())
             entry += QStringLiteral(" fired");
+        m_alertTexts << entry;
+        const QString look = label + QLatin1Char('|') + QString::number(alert.isActive) + entry;
+
+        AlertChipSlot slot;
+        slot.id = alert.id;
+        slot.look = look;
+        const auto kept = std::find_if(m_alertSlots.begin(), m_alertSlots.end(), [&](const AlertChipSlot& s) {
+            return s.id == alert.id && !s.leaving;
+        });
+        bool appears = m_alertsShown;
+        if (kept != m_alertSlots.end()) {
+            appears = false;
+            if (kept->look == look) {
+                slots.push_back(std::move(*kept));
+                m_alertSlots.erase(kept);
+                continue;
+            }
+            // Changed (fired, re-armed): rebuilt in its place, without coming in again. The old chip
+            // may be running its own button's click.
+            if (kept->chip) {
+                kept->chip->hide();
+                kept->chip->deleteLater();
+            }
+            m_alertSlots.erase(kept);
+        }
+        auto* chip = new AlertChip(alert.isActive ? 0.09 : 0.04, m_alertRow);
+        chip->setFixedHeight(24);
+        auto* layout = new QHBoxLayout(chip);
+        layout->setContentsMargins(10, 0, 10, 0);
+        layout->setSpacing(5);
+        auto* labelText = text(label, 11, QFont::DemiBold, opacity, chip);
+        layout->addWidget(labelText);
+        chip->addPart(labelText, opacity);
+        if (alert.isTriggered()) {
             auto* rearm = plainButton(QStringLiteral("\u21BA"), tr("Re-arm alert"), chip);
             rearm->setToolTip(alert.detailText(now));
             const QString id = alert.id;
             connect(rearm, &QPushButton::clicked, this, [this, id] { rearmAlert(id); });
             layout->addWidget(rearm);
+            chip->addPart(rearm, 0.75);
         }
         auto* remove = plainButton(QStringLiteral("\u2715"), tr("Delete alert"), chip);
         const QString id = alert.id;
         connect(remove, &QPushButton::clicked, this, [this, id] { deleteAlert(id); });
         layout->addWidget(remove);
-        m_alertChips->addWidget(chip);
-        m_alertTexts << entry;
+        chip->addPart(remove, 0.6);
+        slot.chip = chip;
+        auto fader = std::make_shared<Fader*>(nullptr);
+        slot.presence = makeFader(appears ? 0 : 1, [chip = QPointer<AlertChip>(chip), fader] {
+            if (chip)
+                chip->setPresence((*fader)->value());
+        });
+        *fader = slot.presence.get();
+        chip->setPresence(slot.presence->value());
+        slots.push_back(std::move(slot));
+    }
+    // Chips of alerts no longer stored fade out about where they were.
+    for (size_t i = 0; i < m_alertSlots.size(); ++i) {
+        AlertChipSlot& old = m_alertSlots[i];
+        QPointer<QWidget> chip = old.chip;
+        if (!old.leaving)
+            spring(*old.presence, 0, 0.25, 0.85, [this, chip] {
+                for (AlertChipSlot& slot : m_alertSlots)
+                    if (slot.chip == chip)
+                        slot.chip.clear();
+                if (chip)
+                    chip->deleteLater();
+                layOutAlertChips();
+            });
+        old.leaving = true;
+        const auto at = slots.begin() + static_cast<std::ptrdiff_t>(std::min(i, slots.size()));
+        if (old.chip)
+            slots.insert(at, std::move(old));
+    }
+    m_alertSlots = std::move(slots);
+    for (AlertChipSlot& slot : m_alertSlots)
+        if (!slot.leaving)
+            spring(*slot.presence, 1, 0.25, 0.85);
+    m_alertsShown = true;
+    layOutAlertChips();
+}
+
+void PriceAlertComposer::layOutAlertChips()
+{
+    while (QLayoutItem* item = m_alertChips->takeAt(0))
+        delete item;
+    bool any = false;
+    for (const AlertChipSlot& slot : m_alertSlots) {
+        if (!slot.chip)
+            continue;
+        m_alertChips->addWidget(slot.chip);
+        any = true;
     }
     m_alertChips->addStretch(1);
-    m_alertRow->setVisible(!alerts.empty());
+    m_alertRow->setVisible(any);
+}
+
+std::vector<double> PriceAlertComposer::alertChipPresence() const
+{
+    std::vector<double> presence;
+    for (const AlertChipSlot& slot : m_alertSlots)
+        if (slot.chip)
+            presence.push_back(slot.presence->value());
+    return presence;
+}
+
+const QImage& PriceAlertComposer::shadow()
+{
+    // The card's shadow, rendered once per size: black at 0.4, blurred 22, 8 down, clear under the card.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_shadow.size() == pixels && m_shadow.devicePixelRatio() == ratio)
+        return m_shadow;
+    m_shadow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_shadow.setDevicePixelRatio(ratio);
+    m_shadow.fill(Qt::transparent);
+    QPainter painter(&m_shadow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    // Layers from 11 inside the moved card to 11 outside add up to 0.4 within it and fall off evenly to
+    // nothing across the blur.
+    constexpr int kLayers = 12;
+    const QRectF moved = cardRect(rect()).translated(0, 8);
+    painter.setBrush(QColor::fromRgbF(0, 0, 0, static_cast<float>(1 - std::pow(0.6, 1.0 / kLayers))));
+    for (int layer = 0; layer < kLayers; ++layer) {
+        const double grow = -11 + 2 * layer;
+        const double radius = std::max(0.0, kRadius + grow);
+        painter.drawRoundedRect(moved.adjusted(-grow, -grow, grow, grow), radius, radius);
+    }
+    const QPainterPath card = cardShape(rect());
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillPath(card, Qt::transparent);
+    return m_shadow;
 }
 
 void PriceAlertComposer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(6, 2, -6, -4);
-    QPainterPath shape;
-    shape.addRoundedRect(card, kRadius, kRadius);
+    painter.drawImage(QPointF(0, 0), shadow());
+    const QPainterPath shape = cardShape(rect());
+    const QRectF card = shape.boundingRect();
     painter.fillPath(shape, QColor::fromRgbF(0, 0, 0, 0.97f));
     QRadialGradient glow(QPointF(card.center().x(), card.top()), 150);
     glow.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.06f));

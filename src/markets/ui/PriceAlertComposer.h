@@ -6,11 +6,14 @@
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -82,6 +85,9 @@ public:
     double repeatPill() const;
     double setButtonValidity() const;
     double messageOpacity() const;
+    // How far each stored-alert chip has come in (1) or gone (0), in the row's order; a chip on its way
+    // out stays in the row until it has faded.
+    std::vector<double> alertChipPresence() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,9 +102,16 @@ private:
     void settle();
     std::unique_ptr<Fader> makeFader(double initial, std::function<void()> changed);
     // Moves fader to target along a spring of the given response and damping fraction.
-    void spring(Fader& fader, double target, double response, double dampingFraction);
+    void spring(Fader& fader, double target, double response, double dampingFraction,
+                std::function<void()> finished = {});
     void easeOut(Fader& fader, double target, std::function<void()> finished = {});
     void showMessage(const std::optional<QString>& message);
+    // Moves fader the way the change under way moves: on the spring of the percent chip that made it, or
+    // easing out.
+    void follow(Fader& fader, double target, std::function<void()> finished = {});
+    void seedFromChip(int percent);
+    void layOutAlertChips();
+    const QImage& shadow();
 
     CryptoPrice m_crypto;
     QString m_currency;
@@ -129,6 +142,17 @@ private:
     std::unique_ptr<Fader> m_directionPill;
     std::unique_ptr<Fader> m_validity;
     std::unique_ptr<Fader> m_messageOpacity;
+    struct AlertChipSlot {
+        QString id;
+        QString look; // what the chip shows; a change rebuilds it in place
+        QPointer<QWidget> chip;
+        std::unique_ptr<Fader> presence;
+        bool leaving = false;
+    };
+    std::vector<AlertChipSlot> m_alertSlots;
+    bool m_alertsShown = false;
+    bool m_chipSpring = false;
+    QImage m_shadow;
     Observer m_alertsObserver;
 };
 

@@ -1,5 +1,6 @@
 #include "calendar/ui/CalendarNewEventComposer.h"
 
+#include "calendar/CalendarEventItem.h"
 #include "calendar/ui/CalendarPainting.h"
 #include "notch/ui/NotchSymbol.h"
 
@@ -84,12 +85,11 @@ QRectF CalendarNewEventComposer::addRect() const
 
 QString CalendarNewEventComposer::spanText() const
 {
-    const QLocale locale;
-    const QString format = locale.timeFormat(QLocale::ShortFormat);
-    return QStringLiteral("%1 – %2").arg(
-        locale.toString(m_draft.start.toLocalTime().time(), format),
-        locale.toString(m_draft.start.addSecs(CalendarNewEvent::kLengthSeconds).toLocalTime().time(),
-                        format));
+    // The hour ahead as the locale writes an interval of hours and minutes (no seconds).
+    CalendarEventItem span;
+    span.start = m_draft.start;
+    span.end = m_draft.start.addSecs(CalendarNewEvent::kLengthSeconds);
+    return span.timeText(QLocale());
 }
 
 void CalendarNewEventComposer::paintEvent(QPaintEvent*)

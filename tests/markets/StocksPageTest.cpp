@@ -10,6 +10,7 @@
 #include "markets/StockQuoteStore.h"
 #include "markets/ui/CryptoHeroChart.h"
 #include "markets/ui/CryptoHeroPrice.h"
+#include "markets/ui/PriceAlertBellButton.h"
 #include "markets/ui/StockHeroBand.h"
 #include "markets/ui/StocksPageView.h"
 #include "markets/ui/TimeRangeSelector.h"
@@ -353,6 +354,24 @@ TEST_F(StocksPageTest, EmptyStateAndTheSheet)
     EXPECT_FALSE(sheet->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(sheet.isNull()) << "the closed sheet goes once its handlers returned";
+}
+
+// The page is sized before it is first shown (as the notch builds it), when the band has not laid out its
+// buttons yet: the bell still sits centred under the step buttons, not over the chart.
+TEST_F(StocksPageTest, TheBellSitsUnderTheStepButtonsFromTheStart)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 244.87);
+    stocks->setSelectedSymbol(QStringLiteral("AAPL"));
+    auto page = makePage();
+    page->show();
+    const StockHeroBand& band = *page->band();
+    ASSERT_TRUE(band.isVisible());
+    const auto* bell = page->findChild<PriceAlertBellButton*>();
+    ASSERT_NE(bell, nullptr);
+    const QRectF steps = band.stepRect(-1).united(band.stepRect(1)).translated(band.pos());
+    EXPECT_NEAR(bell->geometry().center().x(), steps.center().x(), 1.5);
+    EXPECT_GT(bell->y(), steps.bottom());
+    EXPECT_GT(bell->x(), band.x() + band.chartColumnRect().right()) << "right of the chart column";
 }
 
 TEST_F(StocksPageTest, BandFetchesTheChosenRangeOnceTheNotchWasOpenLongEnough)

@@ -204,7 +204,14 @@ QRectF StockHeroBand::chartColumnRect() const
 
 QRectF StockHeroBand::stepRect(int offset) const
 {
-    return QRectF(offset < 0 ? m_previous->geometry() : m_next->geometry());
+    // From the band's width, not the buttons' geometry: a host places things beside them while the band's
+    // own layout may still wait for it to be shown.
+    const HeroBandRules::Widths w = HeroBandRules::widths(width());
+    const QRectF column = chartColumnRect();
+    const double centre = column.right() + HeroBandRules::kSpacing + w.side / 2.0;
+    const QWidget* button = offset < 0 ? m_previous : m_next;
+    const QPoint at(offset < 0 ? qRound(centre - 3 - 32) : qRound(centre + 3), qRound(column.top() + 3 + 4));
+    return QRectF(QRect(at, button->size()));
 }
 
 void StockHeroBand::resizeEvent(QResizeEvent* event)
@@ -220,12 +227,10 @@ void StockHeroBand::layoutChildren()
     const double top = column.top();
     const QRectF leftColumn(column.left() - HeroBandRules::kSpacing - w.side, top, w.side,
                             HeroBandRules::kColumnHeight);
-    const QRectF rightColumn(column.right() + HeroBandRules::kSpacing, top, w.side,
-                             HeroBandRules::kColumnHeight);
     const int priceHeight = m_price->sizeHint().height();
     m_price->setGeometry(QRectF(leftColumn.left(), top + 3 + kAvatarSize + 6, w.side, priceHeight).toRect());
-    m_previous->move(qRound(rightColumn.center().x() - 3 - 32), qRound(top + 3 + 4));
-    m_next->move(qRound(rightColumn.center().x() + 3), qRound(top + 3 + 4));
+    m_previous->move(stepRect(-1).topLeft().toPoint());
+    m_next->move(stepRect(1).topLeft().toPoint());
 
     m_column->setGeometry(column.toRect());
     const QRect chartRect(0, qRound(kHeaderHeight + 4), qRound(column.width()),

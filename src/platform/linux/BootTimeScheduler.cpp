@@ -68,19 +68,19 @@ void BootTimeScheduler::arm()
 {
     if (m_fd < 0)
         return;
-    itimerspec spec{};
+    itimerspec expiry{};
     if (!m_tasks.empty()) {
         double due = m_tasks.begin()->second.due;
         for (const auto& entry : m_tasks)
             due = std::min(due, entry.second.due);
         // An absolute time; zero would disarm, so a task already due is armed a nanosecond in.
         const double seconds = std::max(due, 1e-9);
-        spec.it_value.tv_sec = static_cast<time_t>(seconds);
-        spec.it_value.tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
-        if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
-            spec.it_value.tv_nsec = 1;
+        expiry.it_value.tv_sec = static_cast<time_t>(seconds);
+        expiry.it_value.tv_nsec = static_cast<long>((seconds - std::floor(seconds)) * 1e9);
+        if (expiry.it_value.tv_sec == 0 && expiry.it_value.tv_nsec == 0)
+            expiry.it_value.tv_nsec = 1;
     }
-    timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &expiry, nullptr);
     m_armed = !m_tasks.empty();
 }
 

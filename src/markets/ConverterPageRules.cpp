@@ -48,7 +48,7 @@ ConverterPageRules::Layout ConverterPageRules::layoutFor(QSizeF page)
     const double carouselHeight = std::max(0.0, std::min(kCarouselHeight, layout.content.bottom() - rateTop));
     layout.carousel =
         QRectF(layout.content.left(), layout.content.bottom() - carouselHeight, width, carouselHeight);
-    const double search = std::min({kSwapButtonSize, carouselHeight, width});
+    const double search = std::min({kSearchButtonSize, carouselHeight, width});
     layout.searchButton =
         QRectF(layout.carousel.right() - search, layout.carousel.center().y() - search / 2, search, search);
     return layout;

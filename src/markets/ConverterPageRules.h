@@ -19,6 +19,7 @@ struct ConverterPageRules {
     static constexpr double kHeroHeight = 80;
     static constexpr double kSwapWidth = 64;
     static constexpr double kSwapButtonSize = 36;
+    static constexpr double kSearchButtonSize = 30;
     // The rate row: the rate line, 10 points, then the detail line (stale age or caption, recent pairs).
     static constexpr double kRateLineHeight = 16;
     static constexpr double kDetailLineHeight = 15;

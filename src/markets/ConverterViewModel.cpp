@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -1110,15 +1109,6 @@ QString formatConverterValue(double value)
 
 namespace {
 
-QFont closedConverterFont(QFont::Weight weight)
-{
-    // The notch's point sizes are 1/96 inch, as everywhere in its drawing.
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(11 * 72.0 / 96.0);
-    font.setWeight(weight);
-    return font;
-}
-
 double measured(const QString& text, const QFont& font)
 {
     return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
@@ -1134,12 +1124,12 @@ double amountWidth(const std::optional<QString>& amount)
 
 QFont closedConverterSymbolFont()
 {
-    return closedConverterFont(QFont::Bold);
+    return closedWingFont(QFont::Bold);
 }
 
 QFont closedConverterAmountFont()
 {
-    return closedConverterFont(QFont::DemiBold);
+    return closedWingFont(QFont::DemiBold);
 }
 
 double closedNotchSymbolWidth(const QString& text)

@@ -9,8 +9,9 @@ namespace lumrik {
 
 QFont closedWingFont(QFont::Weight weight)
 {
+    // The notch's point sizes are 1/96 inch, as everywhere in its drawing: measured and drawn alike.
     QFont font = QGuiApplication::font();
-    font.setPointSizeF(11);
+    font.setPointSizeF(11 * 72.0 / 96.0);
     font.setWeight(weight);
     return font;
 }

@@ -5,7 +5,8 @@
 
 namespace lumrik {
 
-// The 11-point system font of closed-notch wing labels, at the given weight.
+// The 11-point (notch points, 1/96 inch) system font of closed-notch wing labels, at the given weight:
+// the wings draw with it and measure with it.
 QFont closedWingFont(QFont::Weight weight);
 // The width of text set in closedWingFont(weight), rounded up to a whole point.
 double closedWingTextWidth(const QString& text, QFont::Weight weight);

@@ -4,8 +4,8 @@
 # without taking the keyboard from the terminal; a click into the amount field gives the notch the
 # keyboard; "12,5" typed there is read as 12.5 and the bitcoin amount follows the typed one; leaving closes
 # the notch and hands the keyboard back. The search button opens the currency picker, which filters as
-# the user types and closes with Escape; choosing the pound there converts pounds, and once the euro
-# is chosen back, the pound pair shows as a recent-pair chip. Closed, the notch's wings show the pair and
+# the user types and closes with Escape, leaving the page behind as it was; choosing the pound there
+# converts pounds, and once the euro is chosen back, the pound pair shows as a recent-pair chip. Closed, the notch's wings show the pair and
 # the converted amount. Screenshots in converter_page/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -81,8 +81,11 @@ PY
     fail_with_shot "the bitcoin amounts do not follow the typed euros ($one, $twelve)"
 
 # The result's pixels: light digits on the to side of the page.
-light=$(convert "$out/typed.png" -crop "$((pw / 2 - 90))x38+$((px + pw / 2 + 32 + 56))+$((py + 10 + 31))" +repage \
-    -colorspace gray -threshold 60% -format '%[fx:int(mean*w*h)]' info:)
+result_light() {
+    convert "$1" -crop "$((pw / 2 - 90))x38+$((px + pw / 2 + 32 + 56))+$((py + 10 + 31))" +repage \
+        -colorspace gray -threshold 60% -format '%[fx:int(mean*w*h)]' info:
+}
+light=$(result_light "$out/typed.png")
 [ "$light" -gt 30 ] || fail_with_shot "no result drawn on the to side ($light light pixels)"
 
 # The search button at the right end of the currency row opens the picker for the active (from) side;
@@ -95,8 +98,13 @@ sleep 0.8
 shot picker
 xdotool key Escape
 wait_for grep -q 'Converter picker closed' "$log" || fail_with_shot "Escape did not close the picker"
-sleep 0.5
-shot picker-closed
+# Once the picker has left, the page behind is itself again: the result as bright and as large as before.
+page_restored() {
+    shot picker-closed
+    now=$(result_light "$out/picker-closed.png")
+    [ "$now" -ge $((light * 9 / 10)) ] && [ "$now" -le $((light * 11 / 10)) ]
+}
+wait_for page_restored || fail_with_shot "the page stayed dimmed after the picker left ($now of $light light pixels)"
 
 # Choosing a currency in the picker puts it on the side; the former pair becomes a recent-pair chip.
 xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1

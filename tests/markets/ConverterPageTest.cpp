@@ -5,9 +5,11 @@
 #include "markets/ui/ConverterCurrencyCarousel.h"
 #include "markets/ui/CurrencyPickerOverlay.h"
 #include "markets/ui/ExpandedConverterContent.h"
+#include "markets/ui/LayerLookEffect.h"
 #include "markets/ui/NotchSearchPanel.h"
 #include "markets/ui/PaintedButton.h"
 #include "markets/ui/RecentPairChip.h"
+#include "notch/NotchInteractionController.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -17,6 +19,7 @@
 
 #include "MarketsTestSupport.h"
 
+#include <QEnterEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
@@ -257,6 +260,7 @@ TEST_F(ConverterPageTest, RendersBothSidesAndTheRateLine)
     EXPECT_GT(lightPixels(parts.swapButton), 5) << "the arrows";
     EXPECT_GT(lightPixels(parts.rateLine, 90), 5) << "the rate line, at half opacity";
     EXPECT_GT(lightPixels(parts.searchButton), 5) << "the search button";
+    EXPECT_EQ(parts.searchButton.size(), QSizeF(30, 30));
 
     // Without a result the to side shows only a dimmed dash: far fewer light pixels.
     model->updateAmountText({});
@@ -530,15 +534,6 @@ TEST_F(ConverterPageTest, CarouselPicksForTheActiveSideAndFollowsTheActiveCurren
     EXPECT_FALSE(page.isSwapTurning());
     EXPECT_DOUBLE_EQ(page.shownSwapRotation(), before + 360);
 
-    // The picker comes in on the page spring and then stands still.
-    model->openPicker(Slot::From);
-    EXPECT_TRUE(page.isPickerComing());
-    scheduler.advance(2);
-    EXPECT_FALSE(page.isPickerComing());
-    ASSERT_NE(page.picker(), nullptr);
-    EXPECT_EQ(page.picker()->pos(), QPoint(0, 0));
-    model->closePicker();
-    EXPECT_EQ(page.picker(), nullptr);
     page.hide();
     EXPECT_EQ(scheduler.pendingCount(), 0);
 }
@@ -562,4 +557,184 @@ TEST(ClosedConverterWidthTest, WidthsAreWholeTextWidthsPlusTheFixedGaps)
               closedNotchLabelWidth(QStringLiteral("A"), QStringLiteral("908.46")).trailing);
     EXPECT_GT(closedNotchLabelWidth(QStringLiteral("A"), QStringLiteral("1,234.5678")).trailing,
               closedNotchLabelWidth(QStringLiteral("A"), QStringLiteral("1.5")).trailing);
+}
+
+// The picker comes up over the page and leaves the same way while the page behind dims to 0.35 and
+// shrinks to 0.96; under reduced motion it only fades, over 0.12 s. Once it has left the page is itself
+// again and nothing ticks.
+TEST_F(ConverterPageTest, PickerComesAndLeavesOverADimmedPage)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
+        ExpandedConverterContent page(*model, clock, scheduler);
+        page.setReduceMotion(reduceMotion);
+        page.resize(560, 214);
+        page.show();
+        auto* picker = page.findChild<CurrencyPickerOverlay*>();
+        ASSERT_NE(picker, nullptr);
+
+        model->openPicker(Slot::From);
+        EXPECT_TRUE(page.isPickerComing());
+        scheduler.advance(0.05);
+        const LayerLook coming = LayerLookEffect::lookOf(picker);
+        EXPECT_GT(coming.opacity, 0);
+        EXPECT_LT(coming.opacity, 1);
+        EXPECT_EQ(coming.offset.y() > 0, !reduceMotion) << "it rises in from the bottom edge";
+        EXPECT_EQ(coming.scale < 1, !reduceMotion) << "it grows from 0.98";
+        EXPECT_GT(page.contentLook().opacity, OverlayPresentation::kBehindOpacity);
+        EXPECT_LT(page.contentLook().opacity, 1);
+
+        scheduler.advance(reduceMotion ? 0.1 : 2);
+        EXPECT_FALSE(page.isPickerComing());
+        EXPECT_TRUE(LayerLookEffect::lookOf(picker).isIdentity());
+        EXPECT_NEAR(page.contentLook().opacity, 0.35, 1e-9);
+        EXPECT_NEAR(page.contentLook().scale, 0.96, 1e-9);
+        EXPECT_EQ(LayerLookEffect::lookOf(page.amountField()), page.contentLook())
+            << "the page's widgets dim with its drawing";
+        EXPECT_EQ(LayerLookEffect::lookOf(page.carousel()), page.contentLook());
+
+        model->closePicker();
+        EXPECT_EQ(page.picker(), nullptr);
+        EXPECT_TRUE(page.isPickerLeaving());
+        EXPECT_TRUE(picker->isVisible()) << "it leaves before it goes";
+        EXPECT_TRUE(picker->testAttribute(Qt::WA_TransparentForMouseEvents));
+        scheduler.advance(0.05);
+        EXPECT_LT(LayerLookEffect::lookOf(picker).opacity, 1);
+        EXPECT_LT(page.contentLook().opacity, 1);
+        scheduler.advance(reduceMotion ? 0.1 : 2);
+        EXPECT_FALSE(page.isPickerLeaving());
+        EXPECT_FALSE(picker->isVisible());
+        EXPECT_TRUE(page.contentLook().isIdentity());
+        EXPECT_EQ(page.amountField()->graphicsEffect(), nullptr);
+        EXPECT_EQ(page.carousel()->graphicsEffect(), nullptr);
+        page.hide();
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+
+        // Opened and closed while hidden, it jumps.
+        model->openPicker(Slot::To);
+        EXPECT_FALSE(page.isPickerComing());
+        EXPECT_NEAR(page.contentLook().opacity, 0.35, 1e-9);
+        model->closePicker();
+        EXPECT_FALSE(picker->isVisibleTo(&page));
+        EXPECT_TRUE(page.contentLook().isIdentity());
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+    }
+}
+
+// The converted amount's changed digits roll in over 0.15 s (they change at once under reduced motion).
+TEST_F(ConverterPageTest, ConvertedDigitsRollToTheNewValue)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
+        model->updateAmountText(QString());
+        ExpandedConverterContent page(*model, clock, scheduler);
+        page.setReduceMotion(reduceMotion);
+        page.resize(560, 190);
+        page.show();
+        const QString before = page.resultText();
+        model->updateAmountText(QStringLiteral("12"));
+        ASSERT_NE(page.resultText(), before);
+        if (reduceMotion) {
+            EXPECT_EQ(page.resultRoll(), 1);
+        } else {
+            EXPECT_EQ(page.previousResultText(), before);
+            scheduler.advance(0.05);
+            EXPECT_GT(page.resultRoll(), 0);
+            EXPECT_LT(page.resultRoll(), 1);
+            EXPECT_FALSE(page.grab().isNull());
+            scheduler.advance(ExpandedConverterContent::kResultRollDuration);
+            EXPECT_EQ(page.resultRoll(), 1);
+            EXPECT_TRUE(page.previousResultText().isEmpty());
+        }
+        page.hide();
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+    }
+}
+
+// On the glass background the carousel fades each item whose centre nears an end (fully gone at the edge,
+// whole 48 points in); on the plain background items keep full opacity. A press shrinks the item to 90 %
+// and is reported; a drag is a scroll, not a press.
+TEST_F(ConverterPageTest, CarouselFadesItsEdgesOnGlassAndShowsItsPresses)
+{
+    model->sync(std::vector<CryptoPrice>{test::makePrice(QStringLiteral("BTC"), 60000),
+                                         test::makePrice(QStringLiteral("ETH"), 3000)});
+    for (const bool glass : {false, true}) {
+        SCOPED_TRACE(glass ? "glass" : "plain");
+        StripInteractionSink sink;
+        QList<StripInteraction> reports;
+        sink.handler = [&](StripInteraction interaction) { reports.append(interaction); };
+        ExpandedConverterContent page(*model, clock, scheduler);
+        page.setStripEnvironment(&sink, glass);
+        page.resize(560, 190);
+        page.show();
+        ConverterCurrencyCarousel* carousel = page.carousel();
+        int faded = 0;
+        for (const QString& id : carousel->ids()) {
+            const QRectF item = carousel->itemRect(id);
+            const double centre = item.center().x();
+            const double edge = std::min(centre, carousel->width() - centre);
+            const double opacity = carousel->itemOpacity(id);
+            if (!glass || edge >= ConverterCurrencyCarousel::kItemFadeWidth) {
+                EXPECT_EQ(opacity, 1) << id.toStdString();
+            } else {
+                EXPECT_NEAR(opacity, std::clamp(edge / 48, 0.0, 1.0), 1e-9) << id.toStdString();
+                faded += opacity > 0 && opacity < 1;
+            }
+        }
+        if (glass) {
+            EXPECT_GT(faded, 0) << "an item lies part way into the fade";
+        }
+
+        const QString id = carousel->ids().at(carousel->ids().indexOf(model->activeCurrency().id) + 1);
+        const QPoint at = carousel->itemRect(id).center().toPoint();
+        QTest::mousePress(carousel, Qt::LeftButton, {}, at);
+        EXPECT_EQ(carousel->pressedId(), id);
+        scheduler.advance(1);
+        EXPECT_NEAR(carousel->pressScale(), ConverterCurrencyCarousel::kPressedScale, 1e-9);
+        QTest::mouseRelease(carousel, Qt::LeftButton, {}, at);
+        EXPECT_EQ(carousel->pressedId(), std::nullopt);
+        scheduler.advance(1);
+        EXPECT_NEAR(carousel->pressScale(), 1, 1e-9);
+        EXPECT_EQ(reports,
+                  (QList<StripInteraction>{StripInteraction::PressBegan, StripInteraction::PressEnded}));
+
+        reports.clear();
+        scheduler.advance(1);
+        const QPoint start = carousel->itemRect(id).center().toPoint();
+        QTest::mousePress(carousel, Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(20, 0)),
+                         carousel->mapToGlobal(QPointF(start + QPoint(20, 0))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(carousel, &move);
+        EXPECT_EQ(carousel->pressedId(), std::nullopt) << "a drag lets the item go";
+        QTest::mouseRelease(carousel, Qt::LeftButton, {}, start + QPoint(20, 0));
+        EXPECT_TRUE(reports.contains(StripInteraction::Scrolled));
+        EXPECT_EQ(reports.last(), StripInteraction::PressEnded);
+        page.hide();
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+    }
+}
+
+// A recent-pair chip brightens under the pointer over 0.12 s and dims again the same way.
+TEST_F(ConverterPageTest, RecentPairChipEasesItsHover)
+{
+    RecentPairChip chip(ConversionPair{QStringLiteral("EUR"), QStringLiteral("BTC"), QStringLiteral("EUR"),
+                                       QStringLiteral("BTC")},
+                        {}, clock, scheduler);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(&chip, &enter);
+    EXPECT_TRUE(chip.isHovered());
+    scheduler.advance(0.05);
+    EXPECT_GT(chip.hoverLevel(), 0);
+    EXPECT_LT(chip.hoverLevel(), 1);
+    scheduler.advance(RecentPairChip::kHoverDuration);
+    EXPECT_EQ(chip.hoverLevel(), 1);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&chip, &leave);
+    scheduler.advance(0.05);
+    EXPECT_GT(chip.hoverLevel(), 0);
+    EXPECT_LT(chip.hoverLevel(), 1);
+    scheduler.advance(RecentPairChip::kHoverDuration);
+    EXPECT_EQ(chip.hoverLevel(), 0);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 }

@@ -8,13 +8,17 @@
 #include "markets/StockRelayClient.h"
 #include "markets/YahooFinance.h"
 #include "markets/ui/AddMarketSheet.h"
+#include "markets/ui/CoinStripView.h"
+#include "markets/ui/LayerLookEffect.h"
 #include "markets/ui/MarketsPageView.h"
 #include "markets/ui/NotchSearchPanel.h"
+#include "markets/ui/PriceAlertComposer.h"
 #include "markets/ui/StockHeroBand.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -317,10 +321,10 @@ TEST_F(MarketsTest, SearchLeavesNoTimerBehind)
 
 class MarketsPageTest : public MarketsTest {
 protected:
-    std::unique_ptr<MarketsPageView> makePage()
+    std::unique_ptr<MarketsPageView> makePage(bool reduceMotion = true)
     {
         MarketsPageView::Environment env{
-            *model, *stocks, settings, *selection, {clock, scheduler, true, true}, scheduler, nullptr,
+            *model, *stocks, settings, *selection, {clock, scheduler, reduceMotion, true}, scheduler, nullptr,
             {},     {},      {},       {}};
         env.prefetch = [this](const std::vector<CryptoPrice>& coinItems, const QStringList& symbols,
                               const ChartTaskHandle&) {
@@ -419,6 +423,74 @@ TEST_F(MarketsPageTest, EmptyShelfOpensTheAddSheetAndAClickBesideClosesIt)
     page->setAddPresented(true);
     click(*page, QPointF(2, 2));
     EXPECT_FALSE(page->isAddPresented());
+}
+
+// The add sheet and the alert composer come up over the page and leave the same way, on the page spring
+// (a fade alone under reduced motion); the page behind the sheet dims and shrinks while it shows and is
+// itself again once the sheet has gone, with nothing left ticking.
+TEST_F(MarketsPageTest, SheetAndComposerComeAndLeaveOverThePage)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
+        auto page = makePage(reduceMotion);
+        page->show();
+        ASSERT_FALSE(page->shelf().empty());
+        page->setAddPresented(true);
+        const QPointer<AddMarketSheet> sheet = page->addSheet();
+        ASSERT_NE(sheet, nullptr);
+        scheduler.advance(0.05);
+        const LayerLook coming = LayerLookEffect::lookOf(sheet);
+        EXPECT_GT(coming.opacity, 0);
+        EXPECT_LT(coming.opacity, 1);
+        EXPECT_EQ(coming.offset.y() > 0, !reduceMotion) << "it rises in from below";
+        EXPECT_EQ(coming.scale < 1, !reduceMotion) << "it grows from 0.98";
+        EXPECT_GT(page->contentLook().opacity, OverlayPresentation::kBehindOpacity);
+        EXPECT_LT(page->contentLook().opacity, 1);
+
+        scheduler.advance(2);
+        EXPECT_TRUE(LayerLookEffect::lookOf(sheet).isIdentity());
+        EXPECT_NEAR(page->contentLook().opacity, 0.35, 1e-9);
+        EXPECT_NEAR(page->contentLook().scale, 0.96, 1e-9);
+        EXPECT_EQ(LayerLookEffect::lookOf(page->strip()), page->contentLook())
+            << "the strip dims with the page";
+
+        page->setAddPresented(false);
+        EXPECT_FALSE(page->isAddPresented());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_TRUE(sheet->isVisible()) << "it leaves before it goes";
+        EXPECT_TRUE(sheet->testAttribute(Qt::WA_TransparentForMouseEvents));
+        scheduler.advance(0.05);
+        EXPECT_LT(LayerLookEffect::lookOf(sheet).opacity, 1);
+        scheduler.advance(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(sheet, nullptr);
+        EXPECT_TRUE(page->contentLook().isIdentity());
+        EXPECT_EQ(page->strip()->graphicsEffect(), nullptr);
+        EXPECT_FALSE(page->strip()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        page->openAlertComposer();
+        const QPointer<PriceAlertComposer> composer = page->alertComposer();
+        ASSERT_NE(composer, nullptr);
+        EXPECT_TRUE(page->composerPresentation().isMoving());
+        scheduler.advance(2);
+        EXPECT_TRUE(LayerLookEffect::lookOf(composer).isIdentity());
+        composer->close();
+        EXPECT_EQ(page->alertComposer(), nullptr);
+        EXPECT_TRUE(page->composerPresentation().isMoving()) << "the card leaves on the spring";
+        scheduler.advance(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(composer, nullptr);
+        EXPECT_FALSE(page->sheetPresentation().isMoving());
+        EXPECT_FALSE(page->composerPresentation().isMoving());
+
+        // Hidden, the page ends a presentation at once.
+        page->setAddPresented(true);
+        page->hide();
+        EXPECT_FALSE(page->isAddPresented());
+        EXPECT_FALSE(page->sheetPresentation().isMoving());
+        EXPECT_TRUE(page->contentLook().isIdentity());
+    }
 }
 
 } // namespace

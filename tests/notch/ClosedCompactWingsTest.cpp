@@ -1,10 +1,13 @@
 #include "notch/ui/ClosedCompactWings.h"
+#include "notch/ClosedWingText.h"
 #include "notch/ui/NotchNudgeEffect.h"
+#include "notch/ui/NotchPlaceholderView.h"
 
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 
 using namespace lumrik;
@@ -63,4 +66,20 @@ TEST(NotchNudgeEffectTest, EachTriggerPlaysOnceAndReduceMotionStaysStill)
     still.trigger(NotchNudge::Kind::Leading);
     EXPECT_EQ(still.serial(), 1);
     EXPECT_FALSE(reduced.isPlaying());
+}
+
+// The timer, keep-awake and colour-picker wings take the width measured for their labels: it must hold the
+// label as the wing draws it and add no more than the rounding up.
+TEST(ClosedWingTextTest, MeasuredWidthFitsTheDrawnLabel)
+{
+    const QFont drawn = NotchPlaceholderView::wingFont();
+    EXPECT_DOUBLE_EQ(drawn.pointSizeF(), 11 * 72.0 / 96.0);
+    const QFontMetricsF metrics(drawn);
+    for (const char* text : {"0:00", "12:34:56", "Timer", "59 min", "#FFAA00", "Keep Awake"}) {
+        const QString label = QString::fromUtf8(text);
+        const double measured = closedWingTextWidth(label, QFont::DemiBold);
+        const double width = metrics.horizontalAdvance(label);
+        EXPECT_GE(measured, width) << text;
+        EXPECT_LT(measured - width, 1.0) << text;
+    }
 }

@@ -1,6 +1,8 @@
 #include "markets/ui/ConverterCurrencyCarousel.h"
 
 #include "markets/ConverterViewModel.h"
+#include "notch/NotchInteractionController.h"
+#include "notch/NotchSurface.h"
 #include "notch/ui/NotchSymbol.h"
 #include "notch/ui/StripPressOrDrag.h"
 #include "notch/ui/StripScrollDriver.h"
@@ -46,7 +48,7 @@ void paintConverterCurrencyIcon(QPainter& painter, const QRectF& rect, const Con
 
 ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock,
                                                      Scheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_model(model), m_tween(clock, scheduler)
+    : QWidget(parent), m_model(model), m_tween(clock, scheduler), m_pressTween(clock, scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -77,6 +79,44 @@ void ConverterCurrencyCarousel::modelChanged()
     if (moved && isVisible())
         scrollToActive(true);
     update();
+}
+
+void ConverterCurrencyCarousel::setStripEnvironment(StripInteractionSink* sink, bool liquidGlass)
+{
+    m_sink = sink;
+    m_liquidGlass = liquidGlass;
+    update();
+}
+
+void ConverterCurrencyCarousel::report(StripInteraction interaction) const
+{
+    if (m_sink && m_sink->handler)
+        m_sink->handler(interaction);
+}
+
+double ConverterCurrencyCarousel::itemOpacity(const QString& id) const
+{
+    const QRectF item = itemRect(id);
+    if (item.isEmpty())
+        return 1;
+    return scrollEdgeFade(m_liquidGlass, item.center().x(), 0, width(), kItemFadeWidth, 0);
+}
+
+void ConverterCurrencyCarousel::setPressed(std::optional<QString> id)
+{
+    if (id == m_pressedId)
+        return;
+    m_pressedId = std::move(id);
+    // The pressed item springs down to 90 %, and back up once let go.
+    const double from = m_pressScale;
+    const double to = m_pressedId ? kPressedScale : 1.0;
+    if (m_pressedId)
+        m_scaledId = *m_pressedId;
+    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.2, 0.85, false);
+    m_pressTween.start(motion.duration, motion.curve, [this, from, to](double value) {
+        m_pressScale = from + (to - from) * value;
+        update();
+    });
 }
 
 QRectF ConverterCurrencyCarousel::itemRect(const QString& id) const
@@ -158,20 +198,36 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
         const ConvertibleCurrency& currency = m_currencies.at(i);
         const bool active = currency.id == m_activeId;
         const bool paired = !active && currency.id == m_otherId;
+        const double opacity =
+            scrollEdgeFade(m_liquidGlass, left + itemWidth / 2, 0, width(), kItemFadeWidth, 0);
+        if (opacity <= 0)
+            continue;
+        painter.save();
+        painter.setOpacity(opacity);
+        if (currency.id == m_scaledId && m_pressScale != 1) {
+            const QPointF centre(left + itemWidth / 2, height() / 2.0);
+            painter.translate(centre);
+            painter.scale(m_pressScale, m_pressScale);
+            painter.translate(-centre);
+        }
         const double scale = active ? 1.12 : 1.0;
         const double size = kIconSize * scale;
         const QRectF icon(left + (itemWidth - size) / 2, top + (30 - size) / 2, size, size);
-        paintConverterCurrencyIcon(painter, icon, currency,
-                                   white(active   ? 1.0
-                                         : paired ? 0.45
-                                                  : 0.1),
-                                   active ? 1.5 : 1.0);
+        // The glass lets the lesser items show brighter than the plain black does.
+        const double ring = active   ? 1.0
+                            : paired ? (m_liquidGlass ? 0.7 : 0.45)
+                                     : (m_liquidGlass ? 0.3 : 0.1);
+        const double text = active   ? 1.0
+                            : paired ? (m_liquidGlass ? 0.95 : 0.7)
+                                     : (m_liquidGlass ? 0.8 : 0.38);
+        paintConverterCurrencyIcon(painter, icon, currency, white(ring), active ? 1.5 : 1.0);
         painter.setFont(symbolFont);
-        painter.setPen(white(active ? 1.0 : paired ? 0.7 : 0.38));
+        painter.setPen(white(text));
         const QRectF label(left - 4, top + 33, itemWidth + 8, stackHeight - 33);
         painter.drawText(
             label, Qt::AlignHCenter | Qt::AlignTop,
             QFontMetricsF(symbolFont).elidedText(currency.symbol, Qt::ElideRight, label.width()));
+        painter.restore();
     }
     if (m_strip.dividerLeft) {
         painter.setPen(Qt::NoPen);
@@ -179,7 +235,9 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(QRectF(*m_strip.dividerLeft - m_offset, height() / 2.0 - 12, 1, 24), 0.5,
                                 0.5);
     }
-    // Both ends darken into the notch's black.
+    // On the plain background both ends darken into the notch's black (the glass fades each item instead).
+    if (m_liquidGlass)
+        return;
     const double fade = std::min(kEdgeFade, width() / 2.0);
     QLinearGradient leading(0, 0, fade, 0);
     leading.setColorAt(0, Qt::black);
@@ -209,6 +267,12 @@ void ConverterCurrencyCarousel::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_tween.finish();
+    if (m_pressAt) {
+        m_pressAt.reset();
+        report(StripInteraction::PressEnded);
+    }
+    setPressed(std::nullopt);
+    m_pressTween.finish();
 }
 
 void ConverterCurrencyCarousel::wheelEvent(QWheelEvent* event)
@@ -221,6 +285,7 @@ void ConverterCurrencyCarousel::wheelEvent(QWheelEvent* event)
     }
     m_tween.stop();
     setOffset(StripScrollDriver::clampedOffset(m_offset - delta.x(), m_strip.contentWidth, width()));
+    report(StripInteraction::Scrolled);
     event->accept();
 }
 
@@ -230,6 +295,8 @@ void ConverterCurrencyCarousel::mousePressEvent(QMouseEvent* event)
     m_pressOffset = m_offset;
     m_dragged = false;
     m_tween.stop();
+    report(StripInteraction::PressBegan);
+    setPressed(idAt(event->position()));
     event->accept();
 }
 
@@ -240,7 +307,10 @@ void ConverterCurrencyCarousel::mouseMoveEvent(QMouseEvent* event)
     const double travel = event->position().x() - m_pressAt->x();
     if (!m_dragged && std::abs(travel) <= StripPressOrDrag::kMoveThreshold)
         return;
+    if (!m_dragged)
+        setPressed(std::nullopt); // a drag, not a press on the item
     m_dragged = true;
+    report(StripInteraction::Scrolled);
     setOffset(StripScrollDriver::clampedOffset(m_pressOffset - travel, m_strip.contentWidth, width()));
 }
 
@@ -248,7 +318,10 @@ void ConverterCurrencyCarousel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool tap = m_pressAt && !m_dragged;
     const QPointF at = m_pressAt.value_or(QPointF());
+    if (m_pressAt)
+        report(StripInteraction::PressEnded);
     m_pressAt.reset();
+    setPressed(std::nullopt);
     if (!tap)
         return;
     if (const auto id = idAt(at); id && idAt(event->position()) == id)

@@ -14,6 +14,8 @@ namespace lumrik {
 
 class Clock;
 class Scheduler;
+class StripInteractionSink;
+enum class StripInteraction;
 
 // A currency's round icon: its flag for a fiat currency, else the symbol's first letters, on a faint disc
 // inside a ring of the given colour and width.
@@ -25,18 +27,30 @@ void paintConverterCurrencyIcon(QPainter& painter, const QRectF& rect, const Con
 // click on a currency puts it on the active side (the model swaps when it is the other side's) and asks
 // for its quote; the active currency is kept in view, resting 8 % in for the first item, 92 % for the
 // last and in the middle otherwise. Sideways wheels and drags pan it; an upright wheel passes through to
-// the page. Its scrolls tick on the scheduler only while they run. GUI thread only.
+// the page. A pressed item shrinks to 90 % until the press ends or turns into a drag; presses and scrolls
+// are reported to the notch's strip sink. On the glass background each item fades out as its centre nears
+// an end of the strip; on the plain one both ends darken into black instead. Its scrolls and the pressed
+// look tick on the scheduler only while they move. GUI thread only.
 class ConverterCurrencyCarousel final : public QWidget {
     Q_OBJECT
 public:
     static constexpr double kScrollDuration = 0.42;
     static constexpr double kReducedScrollDuration = 0.12;
     static constexpr double kEdgeFade = 28;
+    static constexpr double kItemFadeWidth = 48;
+    static constexpr double kPressedScale = 0.9;
 
     ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
                               QWidget* parent = nullptr);
 
     void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
+    // Where presses and scrolls are reported (may be null), and whether the notch draws its glass surface.
+    void setStripEnvironment(StripInteractionSink* sink, bool liquidGlass);
+    // The item under a press that has not moved, and the scale it is drawn at now.
+    const std::optional<QString>& pressedId() const { return m_pressedId; }
+    double pressScale() const { return m_pressScale; }
+    // The opacity an item is drawn at where it lies now (1 for an id not in the strip).
+    double itemOpacity(const QString& id) const;
     double offset() const { return m_offset; }
     bool isScrolling() const { return m_tween.isRunning(); }
     // The item identities in strip order (coin ids, then fiat codes).
@@ -61,10 +75,18 @@ protected:
 private:
     void modelChanged();
     void setOffset(double offset);
+    void setPressed(std::optional<QString> id);
+    void report(StripInteraction interaction) const;
     std::optional<QString> idAt(const QPointF& point) const;
 
     ConverterViewModel& m_model;
     FrameTween m_tween;
+    FrameTween m_pressTween;
+    StripInteractionSink* m_sink = nullptr;
+    bool m_liquidGlass = false;
+    std::optional<QString> m_pressedId;
+    QString m_scaledId;
+    double m_pressScale = 1;
     Observer m_observer;
     QList<ConvertibleCurrency> m_currencies;
     QStringList m_ids;

@@ -13,7 +13,6 @@
 #include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,24 +54,30 @@ QRectF amountLine(const QRectF& side)
 }
 
 constexpr double kDetailSpacing = 8;
-// How far below its place the picker starts.
-constexpr double kPickerRise = 14;
 
 QFont captionFont()
 {
     return notchBannerFont(9.5, QFont::Medium);
 }
 
-void paintSearchGlyph(QPainter& painter, const QRectF& bounds, bool hovered)
+// A magnifying glass about 12 points tall on a faint 30-point disc.
+void paintSearchGlyph(QPainter& painter, const QRectF& bounds, bool)
 {
-    painter.setBrush(white(hovered ? 0.13 : 0.08));
-    painter.setPen(QPen(white(hovered ? 0.24 : 0.14), 1));
-    painter.drawEllipse(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
-    const QPointF centre = bounds.center() + QPointF(-1.5, -1.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(white(0.08));
+    painter.drawEllipse(bounds);
+    const QPointF centre = bounds.center() + QPointF(-1.2, -1.2);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(white(0.85), 1.6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawEllipse(centre, 5, 5);
-    painter.drawLine(centre + QPointF(3.6, 3.6), centre + QPointF(7, 7));
+    painter.setPen(QPen(white(0.7), 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawEllipse(centre, 3.8, 3.8);
+    painter.drawLine(centre + QPointF(2.8, 2.8), centre + QPointF(5.4, 5.4));
+}
+
+// The ease-out of the rolling digits.
+double easeOut(double x)
+{
+    x = std::clamp(x, 0.0, 1.0);
+    return 1 - (1 - x) * (1 - x);
 }
 
 } // namespace
@@ -89,16 +94,20 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
           },
           [this] { m_model.swapSides(); }, this)),
       m_search(new PaintedButton(
-          QSize(36, 36), tr("Search currencies"),
+          QSize(qRound(ConverterPageRules::kSearchButtonSize), qRound(ConverterPageRules::kSearchButtonSize)),
+          tr("Search currencies"),
           [](QPainter& painter, const QRectF& bounds, bool hovered) {
               paintSearchGlyph(painter, bounds, hovered);
           },
           [this] { m_model.openPicker(ConverterPageRules::searchSlot(m_model)); }, this)),
       m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, this)),
       m_picker(new CurrencyPickerOverlay(model, this)), m_swapTween(clock, scheduler),
-      m_pickerTween(clock, scheduler), m_reduceMotion(DesktopAccessibility::current().reduceMotion)
+      m_resultTween(clock, scheduler),
+      m_pickerPresentation(clock, scheduler, [this](double presence) { setPickerPresence(presence); }),
+      m_reduceMotion(DesktopAccessibility::current().reduceMotion)
 {
     m_carousel->setReduceMotion(m_reduceMotion);
+    m_pickerPresentation.setReduceMotion(m_reduceMotion);
     m_picker->hide();
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -129,7 +138,13 @@ void ExpandedConverterContent::modelChanged()
 {
     const QString amount = m_model.amountText();
     const QString pairKey = m_model.fromCurrency().id + m_model.toCurrency().id;
-    m_result = ConverterPageRules::resultText(m_model.convertedAmount());
+    const QString result = ConverterPageRules::resultText(m_model.convertedAmount());
+    if (result != m_result) {
+        const QString before = m_result;
+        m_result = result;
+        if (isVisible() && !before.isEmpty())
+            rollResult(before);
+    }
     m_model.activeSide();
     const double rotation = m_model.swapRotation();
     if (!m_shownRotationTarget) {
@@ -171,52 +186,77 @@ void ExpandedConverterContent::modelChanged()
 
 CurrencyPickerOverlay* ExpandedConverterContent::picker() const
 {
-    return m_picker->isVisibleTo(this) ? m_picker : nullptr;
+    return m_pickerOpen ? m_picker : nullptr;
 }
 
 void ExpandedConverterContent::updatePicker()
 {
     const bool open = m_model.pickingSlot() != ConverterViewModel::PickingSlot::None;
-    if (open == m_picker->isVisibleTo(this))
+    if (open == m_pickerOpen)
         return;
+    m_pickerOpen = open;
+    // The picker comes up over the page and leaves the same way, on the page spring (a fade alone under
+    // reduced motion), while the page behind dims and shrinks; a hidden page jumps to the end.
     if (open) {
         m_picker->setGeometry(rect());
+        m_picker->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         m_picker->raise();
         m_picker->show();
-        showPickerComing();
+        if (isVisible())
+            m_pickerPresentation.animateTo(true);
+        else
+            m_pickerPresentation.jumpTo(true);
         // The picker was opened by the user: its field takes the keyboard.
         m_picker->panel()->takeKeyboard();
         qCDebug(log::crypto) << "Converter picker opened";
     } else {
         qCDebug(log::crypto) << "Converter picker closed";
         m_picker->panel()->releaseKeyboard();
-        m_pickerTween.finish();
-        m_picker->hide();
+        // Leaving, it takes no more clicks; the page takes them again.
+        m_picker->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        const auto gone = [this] {
+            if (!m_pickerOpen)
+                m_picker->hide();
+        };
+        if (isVisible()) {
+            m_pickerPresentation.animateTo(false, gone);
+        } else {
+            m_pickerPresentation.jumpTo(false);
+            gone();
+        }
     }
 }
 
-void ExpandedConverterContent::showPickerComing()
+void ExpandedConverterContent::setPickerPresence(double presence)
 {
-    if (!isVisible())
+    const double w = width();
+    LayerLookEffect::apply(m_picker, OverlayPresentation::overlayLook(presence, height(), m_reduceMotion),
+                           QPointF(w / 2, height()));
+    m_contentLook = OverlayPresentation::behindLook(presence);
+    const QPointF topCentre(w / 2, 0);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_picker)
+            LayerLookEffect::apply(child, m_contentLook, topCentre);
+    }
+    update();
+}
+
+void ExpandedConverterContent::rollResult(const QString& from)
+{
+    if (m_reduceMotion) {
+        m_resultTween.stop();
+        m_resultRoll = 1;
         return;
-    // The picker fades in while rising the last few points from below, on the page spring (a plain fade
-    // under reduced motion); the effect goes once it stands.
-    auto* fade = new QGraphicsOpacityEffect(m_picker);
-    fade->setOpacity(0);
-    m_picker->setGraphicsEffect(fade);
-    const bool reduced = m_reduceMotion;
-    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, reduced);
-    m_pickerTween.start(
-        motion.duration, motion.curve,
-        [this, fade, reduced](double value) {
-            fade->setOpacity(std::clamp(value, 0.0, 1.0));
-            const int rise = reduced ? 0 : qRound((1 - value) * kPickerRise);
-            m_picker->move(0, rise);
+    }
+    m_previousResult = from;
+    m_resultRoll = 0;
+    m_resultTween.start(
+        kResultRollDuration, [](double seconds) { return easeOut(seconds / kResultRollDuration); },
+        [this](double value) {
+            m_resultRoll = value;
+            update(layout().toSide.toAlignedRect());
         },
-        [this] {
-            m_picker->setGraphicsEffect(nullptr);
-            m_picker->move(0, 0);
-        });
+        [this] { m_previousResult.clear(); });
 }
 
 void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDetail& detail)
@@ -236,11 +276,14 @@ void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDe
         m_chips.clear();
         for (const ConversionPair& pair : detail.pairs) {
             auto* chip = new RecentPairChip(
-                pair, [this, pair] { ConverterPageRules::applyRecentPair(m_model, pair); }, this);
+                pair, [this, pair] { ConverterPageRules::applyRecentPair(m_model, pair); }, m_clock,
+                m_scheduler, this);
             chip->show();
             // Only a pair new to a shown line comes in; the rest were there already.
             if (isVisible() && !shown.contains(pair.id()))
-                chip->appear(m_clock, m_scheduler, m_reduceMotion);
+                chip->appear(m_reduceMotion);
+            // Behind an open picker a new chip is dimmed like the rest of the page.
+            LayerLookEffect::apply(chip, m_contentLook, QPointF(width() / 2.0, 0));
             m_chips.append(chip);
         }
         qCDebug(log::crypto) << "Converter recent pairs:" << wanted.join(QLatin1Char(' '));
@@ -335,13 +378,20 @@ void ExpandedConverterContent::setReduceMotion(bool reduceMotion)
 {
     m_reduceMotion = reduceMotion;
     m_carousel->setReduceMotion(reduceMotion);
+    m_pickerPresentation.setReduceMotion(reduceMotion);
+}
+
+void ExpandedConverterContent::setStripEnvironment(StripInteractionSink* sink, bool liquidGlass)
+{
+    m_carousel->setStripEnvironment(sink, liquidGlass);
 }
 
 void ExpandedConverterContent::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_swapTween.finish();
-    m_pickerTween.finish();
+    m_resultTween.finish();
+    m_pickerPresentation.finish();
     m_quoteTick.cancel();
 }
 
@@ -386,6 +436,11 @@ void ExpandedConverterContent::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Behind the picker the page is dimmed and shrunk about its top centre, like its child widgets.
+    if (!m_contentLook.isIdentity()) {
+        painter.setOpacity(m_contentLook.opacity);
+        painter.setTransform(m_contentLook.transform(QPointF(width() / 2.0, 0)));
+    }
     const ConverterPageRules::Layout parts = layout();
     paintSide(painter, Side::From, parts.fromSide);
     paintSide(painter, Side::To, parts.toSide);
@@ -477,11 +532,52 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
         font = amountFont(size);
     }
     painter.save();
-    painter.setOpacity(m_model.staleSince() ? 0.5 : 1.0);
+    painter.setOpacity(painter.opacity() * (m_model.staleSince() ? 0.5 : 1.0));
     painter.setFont(font);
     painter.setPen(present ? white(1) : white(0.3));
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(font).elidedText(m_result, Qt::ElideRight, line.width()));
+    paintResult(painter, line, font);
+    painter.restore();
+}
+
+void ExpandedConverterContent::paintResult(QPainter& painter, const QRectF& line, const QFont& font) const
+{
+    const QFontMetricsF metrics(font);
+    const QString text = metrics.elidedText(m_result, Qt::ElideRight, line.width());
+    if (m_resultRoll >= 1 || m_previousResult.isEmpty() || text != m_result) {
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
+        return;
+    }
+    // Counting up: each character that changed slides up and out while its successor rises in from
+    // below; the characters that stayed stand still.
+    const double travel = metrics.height() * 0.6;
+    const double baseOpacity = painter.opacity();
+    const qsizetype count = std::max(m_result.size(), m_previousResult.size());
+    painter.save();
+    painter.setClipRect(line.adjusted(0, -4, 0, 4), Qt::IntersectClip);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString now = i < m_result.size() ? QString(m_result.at(i)) : QString();
+        const QString before = i < m_previousResult.size() ? QString(m_previousResult.at(i)) : QString();
+        if (now == before) {
+            painter.setOpacity(baseOpacity);
+            const double x = line.left() + metrics.horizontalAdvance(m_result.left(i));
+            painter.drawText(QRectF(x, line.top(), line.right() - x, line.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, now);
+            continue;
+        }
+        if (!before.isEmpty()) {
+            const double x = line.left() + metrics.horizontalAdvance(m_previousResult.left(i));
+            painter.setOpacity(baseOpacity * (1 - m_resultRoll));
+            painter.drawText(QRectF(x, line.top() - travel * m_resultRoll, line.right() - x, line.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, before);
+        }
+        if (!now.isEmpty()) {
+            const double x = line.left() + metrics.horizontalAdvance(m_result.left(i));
+            painter.setOpacity(baseOpacity * m_resultRoll);
+            painter.drawText(
+                QRectF(x, line.top() + travel * (1 - m_resultRoll), line.right() - x, line.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, now);
+        }
+    }
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/ConverterPageRules.h"
+#include "markets/ui/OverlayPresentation.h"
 #include "notch/FrameTween.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
@@ -20,6 +21,7 @@ class CurrencyPickerOverlay;
 class PaintedButton;
 class RecentPairChip;
 class StalePriceAgeView;
+class StripInteractionSink;
 
 // The open notch's converter page: the from side with its amount field, the swap button and the to side
 // with the converted amount in one row, the rate line below with the age of a stale price or the rates'
@@ -31,6 +33,9 @@ class StalePriceAgeView;
 class ExpandedConverterContent final : public QWidget {
     Q_OBJECT
 public:
+    // The converted amount's digits roll to a new value over this long.
+    static constexpr double kResultRollDuration = 0.15;
+
     ExpandedConverterContent(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
                              std::function<void(bool)> hoveringList = {}, QWidget* parent = nullptr);
     ~ExpandedConverterContent() override;
@@ -46,9 +51,22 @@ public:
     // The turn of the swap arrows as drawn now: it springs after the model's rotation.
     double shownSwapRotation() const { return m_shownRotation; }
     bool isSwapTurning() const { return m_swapTween.isRunning(); }
-    bool isPickerComing() const { return m_pickerTween.isRunning(); }
+    bool isPickerComing() const { return m_pickerPresentation.isMoving() && m_pickerPresentation.isShown(); }
+    bool isPickerLeaving() const
+    {
+        return m_pickerPresentation.isMoving() && !m_pickerPresentation.isShown();
+    }
+    // 0 (closed) … 1 (open): how far the picker has come over the page.
+    double pickerPresence() const { return m_pickerPresentation.presence(); }
+    // How the page's own content is drawn now (dimmed and shrunk behind the picker).
+    const LayerLook& contentLook() const { return m_contentLook; }
+    // The result the digits are rolling from, and how far they are (1: at rest).
+    const QString& previousResultText() const { return m_previousResult; }
+    double resultRoll() const { return m_resultRoll; }
     void setReduceMotion(bool reduceMotion);
-    // Present while the picker is open.
+    // Where carousel presses and scrolls are reported, and whether the notch draws its glass surface.
+    void setStripEnvironment(StripInteractionSink* sink, bool liquidGlass);
+    // Present while the picker is open (not while it leaves).
     CurrencyPickerOverlay* picker() const;
 
 protected:
@@ -67,7 +85,9 @@ private:
     void placeDetailLine();
     void updateDetailLine(const ConverterPageRules::RateDetail& detail);
     void updatePicker();
-    void showPickerComing();
+    void setPickerPresence(double presence);
+    void rollResult(const QString& from);
+    void paintResult(QPainter& painter, const QRectF& line, const QFont& font) const;
     void requestQuotes();
     void paintSide(QPainter& painter, ConverterViewModel::Side side, const QRectF& rect) const;
     void paintSwap(QPainter& painter, const QRectF& rect, bool hovered) const;
@@ -90,7 +110,12 @@ private:
     QString m_result;
     QString m_shownLine;
     FrameTween m_swapTween;
-    FrameTween m_pickerTween;
+    FrameTween m_resultTween;
+    OverlayPresentation m_pickerPresentation;
+    LayerLook m_contentLook;
+    QString m_previousResult;
+    double m_resultRoll = 1;
+    bool m_pickerOpen = false;
     std::optional<double> m_shownRotationTarget;
     double m_shownRotation = 0;
     bool m_reduceMotion = false;

@@ -18,7 +18,6 @@
 #include "markets/ui/StockHeroBand.h"
 #include "settings/SettingsManager.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -27,16 +26,18 @@
 
 namespace lumrik {
 
-namespace {
-constexpr double kBehindSheetOpacity = 0.35;
-} // namespace
-
 MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
     : QWidget(parent), m_env(std::move(environment)), m_link(this, m_env.stocks),
       m_stockBand(new StockHeroBand(m_env.stocks, m_env.viewModel, m_scrub, m_env.band, this)),
       m_stockBell(new PriceAlertBellButton(
-          PriceAlertStore::stocks(), QString(), [this] { openAlertComposer(); }, this))
+          PriceAlertStore::stocks(), QString(), [this] { openAlertComposer(); }, this)),
+      m_sheetPresentation(m_env.band.clock, m_env.band.scheduler,
+                          [this](double presence) { setSheetPresence(presence); }),
+      m_composerPresentation(m_env.band.clock, m_env.band.scheduler,
+                             [this](double presence) { setComposerPresence(presence); })
 {
+    m_sheetPresentation.setReduceMotion(m_env.band.reduceMotion);
+    m_composerPresentation.setReduceMotion(m_env.band.reduceMotion);
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(tr("Markets"));
     m_stockBand->hide();
@@ -99,9 +100,12 @@ void MarketsPageView::refresh()
     const std::optional<QString> before = m_selected ? std::optional(m_selected->coinId) : std::nullopt;
     m_selected = m_env.selection.selectedPrice(m_shelf, current);
     const std::optional<QString> after = m_selected ? std::optional(m_selected->coinId) : std::nullopt;
-    // Another item closes the composer of the last one.
-    if (before != after && m_composer)
+    // Another item closes the composer of the last one, at once.
+    if (before != after && m_composer) {
+        m_composerLeavesAtOnce = true;
         m_composer->close();
+        m_composerLeavesAtOnce = false;
+    }
 
     const bool stock = showsStockBand();
     if (stock) {
@@ -256,8 +260,9 @@ void MarketsPageView::setAddPresented(bool presented)
 {
     if (presented == isAddPresented())
         return;
-    QWidget* const behind[] = {m_coinBand, m_stockBand, m_stockBell, m_strip};
     if (presented) {
+        // A sheet still leaving goes at once; the new one comes from where it was.
+        delete m_leavingSheet;
         AddMarketSearch::Environment search;
         search.settings = &m_env.settings;
         search.stocks = &m_env.stocks;
@@ -273,26 +278,97 @@ void MarketsPageView::setAddPresented(bool presented)
         // The user asked for the sheet: its field takes the keyboard now.
         m_sheet->panel()->takeKeyboard();
     } else {
-        // The sheet may be closing itself from one of its own handlers: it goes once they returned.
+        // The sheet may be closing itself from one of its own handlers: it goes once they returned and it
+        // has left, taking no clicks meanwhile.
         m_sheet->panel()->releaseKeyboard();
-        m_sheet->hide();
-        m_sheet->deleteLater();
+        m_sheet->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        m_leavingSheet = m_sheet;
         m_sheet = nullptr;
     }
-    // Behind the sheet the page is dimmed and takes no clicks.
-    for (QWidget* widget : behind) {
-        if (!widget)
-            continue;
-        widget->setAttribute(Qt::WA_TransparentForMouseEvents, presented);
-        if (presented) {
-            auto* dim = new QGraphicsOpacityEffect(widget);
-            dim->setOpacity(kBehindSheetOpacity);
-            widget->setGraphicsEffect(dim);
-        } else {
-            widget->setGraphicsEffect(nullptr);
-        }
+    // Behind the sheet the page takes no clicks.
+    for (QWidget* widget : {static_cast<QWidget*>(m_coinBand), static_cast<QWidget*>(m_stockBand),
+                            static_cast<QWidget*>(m_stockBell), static_cast<QWidget*>(m_strip)}) {
+        if (widget)
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents, presented);
     }
+    const auto gone = [sheet = m_leavingSheet] {
+        if (sheet) {
+            sheet->hide();
+            sheet->deleteLater();
+        }
+    };
+    // The sheet comes and goes on the page spring; a hidden page jumps.
+    if (isVisible()) {
+        m_sheetPresentation.animateTo(presented, presented ? std::function<void()>() : gone);
+    } else {
+        m_sheetPresentation.jumpTo(presented);
+        if (!presented)
+            gone();
+    }
+}
+
+void MarketsPageView::setSheetPresence(double presence)
+{
+    QWidget* sheet = m_sheet ? m_sheet.data() : m_leavingSheet.data();
+    const QRectF place = sheetRect();
+    LayerLookEffect::apply(sheet,
+                           OverlayPresentation::overlayLook(presence, height() - place.top(),
+                                                            m_sheetPresentation.reduceMotion()),
+                           QPointF(place.center().x(), place.bottom()));
+    m_contentLook = OverlayPresentation::behindLook(presence);
+    const QPointF topCentre(width() / 2.0, 0);
+    for (QWidget* widget : {static_cast<QWidget*>(m_coinBand), static_cast<QWidget*>(m_stockBand),
+                            static_cast<QWidget*>(m_stockBell), static_cast<QWidget*>(m_strip)})
+        LayerLookEffect::apply(widget, m_contentLook, topCentre);
     update();
+}
+
+void MarketsPageView::setComposerPresence(double presence)
+{
+    QWidget* composer = m_composer ? m_composer.data() : m_leavingComposer.data();
+    LayerLookEffect::apply(
+        composer, OverlayPresentation::overlayLook(presence, height(), m_composerPresentation.reduceMotion()),
+        QPointF(width() / 2.0, height()));
+}
+
+void MarketsPageView::presentComposer(PriceAlertComposer* composer, QWidget* covered)
+{
+    delete m_leavingComposer;
+    m_composer = composer;
+    // The band under the card takes no clicks while it shows.
+    covered->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    composer->setGeometry(rect());
+    composer->show();
+    composer->raise();
+    composer->open();
+    if (isVisible())
+        m_composerPresentation.animateTo(true);
+    else
+        m_composerPresentation.jumpTo(true);
+}
+
+void MarketsPageView::dismissComposer(QWidget* covered)
+{
+    if (covered)
+        covered->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (!m_composer)
+        return;
+    // Not from inside the composer's own click: it goes once it has left.
+    m_composer->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_leavingComposer = m_composer;
+    m_composer = nullptr;
+    const auto gone = [composer = m_leavingComposer] {
+        if (composer) {
+            composer->hide();
+            composer->deleteLater();
+        }
+    };
+    if (isVisible() && !m_composerLeavesAtOnce) {
+        m_composerPresentation.animateTo(false, gone);
+    } else {
+        m_composerPresentation.jumpTo(false);
+        gone();
+    }
 }
 
 void MarketsPageView::openAlertComposer()
@@ -303,8 +379,10 @@ void MarketsPageView::openAlertComposer()
     if (showsStockBand()) {
         const StockQuote quote = m_env.stocks.quotes().value(*MarketShelf::stockSymbol(m_selected->coinId));
         PriceAlertComposer::Services services{PriceAlertStore::stocks(), settings, m_env.band.clock, {}};
-        m_composer = PriceAlertComposer::openOver(this, m_stockBand, StockQuoteStore::alertPrice(quote),
-                                                  quote.currency, services);
+        presentComposer(new PriceAlertComposer(
+                            StockQuoteStore::alertPrice(quote), quote.currency, services,
+                            [this] { dismissComposer(m_stockBand); }, this),
+                        m_stockBand);
         return;
     }
     PriceAlertComposer::Services services{
@@ -313,8 +391,11 @@ void MarketsPageView::openAlertComposer()
             const auto price = PriceAlertCenter::shared().currentPrice(alert);
             return price ? std::optional<double>(price->price) : std::nullopt;
         }};
-    m_composer = PriceAlertComposer::openOver(this, m_coinBand, *m_selected,
-                                              m_env.viewModel.store().displayCurrencyCode(), services);
+    const QPointer<QWidget> band = m_coinBand;
+    presentComposer(new PriceAlertComposer(
+                        *m_selected, m_env.viewModel.store().displayCurrencyCode(), services,
+                        [this, band] { dismissComposer(band); }, this),
+                    m_coinBand);
     QPointer<PriceAlertComposer> composer = m_composer;
     AlertNotifier::shared().authorizationStatus([composer](AlertNotifier::Authorization status) {
         if (composer)
@@ -352,10 +433,14 @@ void MarketsPageView::layoutChildren()
                       qRound(steps.bottom() + 8));
     const int stripHeight = m_strip->height();
     m_strip->setGeometry(0, qRound(content.bottom()) - stripHeight + 6, width(), stripHeight);
-    if (m_sheet)
-        m_sheet->setGeometry(sheetRect().toRect());
-    if (m_composer)
-        m_composer->setGeometry(rect());
+    for (QWidget* sheet : {static_cast<QWidget*>(m_sheet), static_cast<QWidget*>(m_leavingSheet)}) {
+        if (sheet)
+            sheet->setGeometry(sheetRect().toRect());
+    }
+    for (QWidget* composer : {static_cast<QWidget*>(m_composer), static_cast<QWidget*>(m_leavingComposer)}) {
+        if (composer)
+            composer->setGeometry(rect());
+    }
 }
 
 void MarketsPageView::resizeEvent(QResizeEvent* event)
@@ -371,8 +456,11 @@ void MarketsPageView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (isAddPresented())
-        painter.setOpacity(kBehindSheetOpacity);
+    // Behind the sheet the drawing dims and shrinks about the page's top centre, as the children do.
+    if (!m_contentLook.isIdentity()) {
+        painter.setOpacity(m_contentLook.opacity);
+        painter.setTransform(m_contentLook.transform(QPointF(width() / 2.0, 0)));
+    }
     const StockBand::EmptyState state =
         StockBand::emptyState(true, !m_env.settings.trackedStockSymbols.get().isEmpty(),
                               !m_env.settings.trackedCryptoIds().isEmpty(), m_env.stocks.lastRefreshFailed());

@@ -10,8 +10,10 @@
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
+#include "markets/ui/OverlayPresentation.h"
 #include <QPointer>
 #include <QRectF>
+
 #include <QWidget>
 
 #include <functional>
@@ -73,6 +75,12 @@ public:
     void setAddPresented(bool presented);
     void openAlertComposer();
     PriceAlertComposer* alertComposer() const;
+    // The sheet's and the composer's comings and goings (0 gone … 1 shown); a leaving one is no longer
+    // addSheet() or alertComposer() but stays a child until it is gone.
+    const OverlayPresentation& sheetPresentation() const { return m_sheetPresentation; }
+    const OverlayPresentation& composerPresentation() const { return m_composerPresentation; }
+    // How the page's own drawing is shown now (dimmed and shrunk behind the sheet).
+    const LayerLook& contentLook() const { return m_contentLook; }
 
     CryptoHeroBand* coinBand() const { return m_coinBand; }
     StockHeroBand* stockBand() const { return m_stockBand; }
@@ -98,6 +106,10 @@ private:
     void stopTasks();
     bool showsStockBand() const;
     QRectF sheetRect() const;
+    void setSheetPresence(double presence);
+    void setComposerPresence(double presence);
+    void presentComposer(PriceAlertComposer* composer, QWidget* covered);
+    void dismissComposer(QWidget* covered);
 
     Environment m_env;
     StockStoreLink m_link;
@@ -110,6 +122,12 @@ private:
     CoinStripView* m_strip;
     QPointer<AddMarketSheet> m_sheet;
     QPointer<PriceAlertComposer> m_composer;
+    QPointer<AddMarketSheet> m_leavingSheet;
+    QPointer<PriceAlertComposer> m_leavingComposer;
+    OverlayPresentation m_sheetPresentation;
+    OverlayPresentation m_composerPresentation;
+    LayerLook m_contentLook;
+    bool m_composerLeavesAtOnce = false;
     Observer m_observer;
     ScheduledTask m_taskStart;
     ChartTaskHandle m_prefetch;

@@ -26,8 +26,11 @@ QFont chipFont()
 
 } // namespace
 
-RecentPairChip::RecentPairChip(ConversionPair pair, std::function<void()> action, QWidget* parent)
-    : QWidget(parent), m_pair(std::move(pair)), m_action(std::move(action))
+RecentPairChip::RecentPairChip(ConversionPair pair, std::function<void()> action, Clock& clock,
+                               Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent), m_pair(std::move(pair)), m_action(std::move(action)),
+      m_tween(std::make_unique<FrameTween>(clock, scheduler)),
+      m_hoverTween(std::make_unique<FrameTween>(clock, scheduler))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -46,10 +49,8 @@ QSize RecentPairChip::sizeHint() const
 
 RecentPairChip::~RecentPairChip() = default;
 
-void RecentPairChip::appear(Clock& clock, Scheduler& scheduler, bool reduceMotion)
+void RecentPairChip::appear(bool reduceMotion)
 {
-    if (!m_tween)
-        m_tween = std::make_unique<FrameTween>(clock, scheduler);
     m_reducedAppearance = reduceMotion;
     m_appearance = 0;
     const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, reduceMotion);
@@ -80,12 +81,12 @@ void RecentPairChip::paintEvent(QPaintEvent*)
     }
     const QRectF bounds = rect();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, qRound(255 * (m_hovered ? 0.11 : 0.06))));
+    painter.setBrush(QColor(255, 255, 255, qRound(255 * (0.06 + 0.05 * m_hoverLevel))));
     painter.drawRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
 
     const QFont font = chipFont();
     const QFontMetricsF metrics(font);
-    const QColor text(255, 255, 255, qRound(255 * (m_hovered ? 0.8 : 0.55)));
+    const QColor text(255, 255, 255, qRound(255 * (0.55 + 0.25 * m_hoverLevel)));
     painter.setFont(font);
     painter.setPen(text);
     double x = kPadding;
@@ -113,17 +114,35 @@ void RecentPairChip::paintEvent(QPaintEvent*)
                      m_pair.toSymbol);
 }
 
+void RecentPairChip::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    // The look eases to its new state from wherever it is.
+    const double from = m_hoverLevel;
+    const double to = hovered ? 1 : 0;
+    m_hoverTween->start(
+        kHoverDuration,
+        [](double seconds) {
+            const double x = std::clamp(seconds / kHoverDuration, 0.0, 1.0);
+            return 1 - (1 - x) * (1 - x);
+        },
+        [this, from, to](double value) {
+            m_hoverLevel = from + (to - from) * value;
+            update();
+        });
+}
+
 void RecentPairChip::enterEvent(QEnterEvent*)
 {
-    m_hovered = true;
-    update();
+    setHovered(true);
 }
 
 void RecentPairChip::leaveEvent(QEvent*)
 {
-    m_hovered = false;
     m_pressed = false;
-    update();
+    setHovered(false);
 }
 
 void RecentPairChip::mousePressEvent(QMouseEvent* event)

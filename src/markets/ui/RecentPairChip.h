@@ -14,19 +14,24 @@ class FrameTween;
 class Scheduler;
 
 // One recently used pair under the converter's rate line: "EUR → BTC" on a faint capsule that brightens
-// under the pointer; a click runs its action.
+// under the pointer (eased over 0.12 s on the frame clock); a click runs its action.
 class RecentPairChip final : public QWidget {
     Q_OBJECT
 public:
-    RecentPairChip(ConversionPair pair, std::function<void()> action, QWidget* parent = nullptr);
+    static constexpr double kHoverDuration = 0.12;
+
+    RecentPairChip(ConversionPair pair, std::function<void()> action, Clock& clock, Scheduler& scheduler,
+                   QWidget* parent = nullptr);
 
     const ConversionPair& pair() const { return m_pair; }
     bool isHovered() const { return m_hovered; }
+    // 0 … 1 of the way from the resting look to the hovered one.
+    double hoverLevel() const { return m_hoverLevel; }
     QSize sizeHint() const override;
     ~RecentPairChip() override;
     // Comes in growing from 90 % about its centre while fading in, on the page spring (a short fade
     // alone under reduced motion); the frames run only while it moves.
-    void appear(Clock& clock, Scheduler& scheduler, bool reduceMotion);
+    void appear(bool reduceMotion);
     // 0 … 1 of the way in (1 when it never animated).
     double appearance() const { return m_appearance; }
 
@@ -38,13 +43,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void setHovered(bool hovered);
+
     ConversionPair m_pair;
     std::function<void()> m_action;
     bool m_hovered = false;
     bool m_pressed = false;
     double m_appearance = 1;
     bool m_reducedAppearance = false;
+    double m_hoverLevel = 0;
     std::unique_ptr<FrameTween> m_tween;
+    std::unique_ptr<FrameTween> m_hoverTween;
 };
 
 } // namespace lumrik

@@ -706,9 +706,13 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
                 m_ownConverter = ConverterViewModel::makeShared();
             converter = m_ownConverter.get();
         }
-        return new ExpandedConverterContent(
-            *converter, m_services.clock, m_services.scheduler,
-            [this](bool hovering) { m_interaction.isHoveringList = hovering; });
+        auto* page =
+            new ExpandedConverterContent(*converter, m_services.clock, m_services.scheduler,
+                                         [this](bool hovering) { m_interaction.isHoveringList = hovering; });
+        page->setReduceMotion(m_reduceMotion);
+        page->setStripEnvironment(m_stripSink,
+                                  m_services.settings.notchBackground() == NotchBackground::LiquidGlass);
+        return page;
     }
     case OpenPageKind::Tray: {
         ExpandedFileTrayContent::Actions actions;

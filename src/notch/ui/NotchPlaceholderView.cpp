@@ -1,5 +1,6 @@
 #include "notch/ui/NotchPlaceholderView.h"
 
+#include "notch/ClosedWingText.h"
 #include "notch/ui/NotchSymbol.h"
 
 #include <QEnterEvent>
@@ -65,6 +66,11 @@ QFont NotchPlaceholderView::subtitleFont()
     return notchBannerFont(11, QFont::Medium);
 }
 
+QFont NotchPlaceholderView::wingFont()
+{
+    return closedWingFont(QFont::DemiBold);
+}
+
 void NotchPlaceholderView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -75,7 +81,7 @@ void NotchPlaceholderView::paintEvent(QPaintEvent*)
         if (wing < 8)
             return;
         const QRectF leading(area.left() + 6, area.top(), wing - 8, area.height());
-        const QFont font = notchBannerFont(11, QFont::DemiBold);
+        const QFont font = wingFont();
         painter.setFont(font);
         painter.setPen(QColor(255, 255, 255, 220));
         painter.drawText(leading, Qt::AlignVCenter | Qt::AlignLeft,

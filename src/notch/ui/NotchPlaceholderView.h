@@ -32,6 +32,8 @@ public:
 
     static QFont titleFont();
     static QFont subtitleFont();
+    // The label of the wings style: the closed wings' shared font, so their measured widths fit it.
+    static QFont wingFont();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

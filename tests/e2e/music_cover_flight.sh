@@ -22,8 +22,9 @@ start_desktop -fg white -bg white -geometry 1920x1070+0+0
 calls=$work/calls.txt
 start_music_player "$calls" "Flight Song" "Flight Artist"
 shot() { import -window root "$out/$1.png"; }
-# The box "x0 y0 x1 y1" of the cover in the notch's area of the screen now, or "none".
-cover_now() { frame cover "$fb" 600 1320 240 | cut -d' ' -f2-; }
+# The box "x0 y0 x1 y1" of the cover in the leading half of the notch now, or "none" (the bars beside
+# the closed notch's trailing wing take the cover's tint).
+cover_now() { frame cover "$fb" 600 950 240 | cut -d' ' -f2-; }
 
 xdotool mousemove --sync 300 900
 "$binary" >"$log" 2>&1 &
@@ -79,7 +80,7 @@ while read -r name x0 y0 x1 y1; do
         d=$((w > half ? w - half : half - w))
         if [ "$d" -lt "$bestd" ]; then bestd=$d best=$name; fi
     fi
-done < <(frame cover "$frames" 600 1320 240)
+done < <(frame cover "$frames" 600 950 240)
 [ "$between" -gt 0 ] || fail "no frame caught the cover in flight"
 frame png "$frames/$best" "$out/cover_progress_half.png"
 echo "$between frames in flight; half-way frame $best"

@@ -1,5 +1,8 @@
 #include "FakeAudioSystem.h"
 #include "MusicPlayerTestBed.h"
+#include "audio/AirPlayReceiverBrowser.h"
+#include "audio/AudioOutputDevices.h"
+#include "audio/AudioOutputPicker.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
 #include "music/MusicVolumeReveal.h"
@@ -481,4 +484,30 @@ TEST(MusicTransportButton, OnlyTheCircleTakesAPressWhichShrinksAndDimsTheButton)
         EXPECT_FALSE(button.isPressed());
         scheduler.advance(1);
     }
+}
+
+TEST_F(MusicPageTest, TheGlowLosesItsTintWhileTheOutputPickerIsOpen)
+{
+    startPlaying(QUrl::fromLocalFile(QStringLiteral(LUMRIK_FIXTURES_DIR "/music/cover.png")).toString());
+    settle([this] { return manager->nowPlaying() && manager->nowPlaying()->tint; });
+    test::FakeAudioSystem audio;
+    AudioOutputDevices outputs(audio);
+    AirPlayReceiverBrowser browser(nullptr, scheduler);
+    AudioOutputPicker picker(outputs, browser, scheduler, *defaults, {}, std::nullopt);
+    std::optional<MusicGlowSource> glow;
+    ExpandedMusicContent::Hooks hooks;
+    hooks.glow = [&glow](std::optional<MusicGlowSource> source) { glow = std::move(source); };
+    hooks.outputs = &picker;
+    ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+    page.resize(540, 146);
+    page.show();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->tint, manager->nowPlaying()->tint);
+
+    picker.open();
+    ASSERT_TRUE(glow) << "the artwork still shows";
+    EXPECT_FALSE(glow->tint) << "withdrawn: the glow fades out";
+    picker.close();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->tint, manager->nowPlaying()->tint);
 }

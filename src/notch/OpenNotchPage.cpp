@@ -74,9 +74,4 @@ QRectF housingShadeRect(double housingWidth, double containerWidth)
     return {containerWidth / 2 - width / 2, -height / 2, width, height};
 }
 
-bool musicCoverPageAtRest(NotchMode mode, bool inherited)
-{
-    return mode == NotchMode::Music && inherited;
-}
-
 } // namespace lumrik

@@ -48,8 +48,4 @@ bool showsHousingShade(bool hasGlowSource, bool isIsland, double housingWidth);
 // Its frame, centred on the top edge of a container of the given width: housing + 140 wide, 204 high.
 QRectF housingShadeRect(double housingWidth, double containerWidth);
 
-// What the open page learns of musicCoverPageAtRest: false on every page but music, where the value
-// given from above passes through.
-bool musicCoverPageAtRest(NotchMode mode, bool inherited);
-
 } // namespace lumrik

@@ -2,6 +2,11 @@
 # a virtual X display and a session bus of its own (so a copy of the program left by another script is
 # never taken for a running one), gives it a private home, a log file and fail().
 if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
+    if [ -n "${e2e_reads_frames:-}" ]; then
+        # Xvfb keeps its screen in a file ($LUMRIK_E2E_FBDIR/Xvfb_screen0): frames are read from it.
+        LUMRIK_E2E_FBDIR=$(mktemp -d)
+        export LUMRIK_E2E_FBDIR LUMRIK_E2E_XVFB_ARGS="-fbdir $LUMRIK_E2E_FBDIR"
+    fi
     export LUMRIK_E2E_INNER=1
     unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
     exec dbus-run-session -- xvfb-run -a -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} -nolisten tcp ${LUMRIK_E2E_XVFB_ARGS:-}" \

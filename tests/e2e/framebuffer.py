@@ -10,6 +10,9 @@ or from copies of it taken while something moved, and answers questions about th
   framebuffer.py icons FILE Y0 Y1 X0 X1   centres of the bright marks along the rows Y0..Y1 (icons)
   framebuffer.py differs A B X Y W H      how many pixels of the two frames differ inside the rectangle
   framebuffer.py edges FILE Y X0 X1       the first and the last black pixel of row Y between X0 and X1
+  framebuffer.py cover FILE|DIR X0 X1 Y1  per frame: the box (x0 y0 x1 y1) of the test cover's orange-red
+                                          pixels in columns X0..X1 and rows 0..Y1, or "none"
+  framebuffer.py png FILE OUT             writes the frame's rows as a PNG image (to look at)
 """
 import os
 import struct
@@ -43,6 +46,16 @@ class Frame:
         if self.byte_order != 0:
             b = bytes(reversed(self.data[i:i + self.bpp]))[:3]
         return (b[0] + b[1] + b[2]) // 3
+
+    def rgb(self, x, y):
+        """(r, g, b) of one pixel; the 24-bit visual keeps blue in the lowest byte."""
+        if not (0 <= x < self.width and 0 <= y < self.rows):
+            return (255, 255, 255)
+        i = self.offset + y * self.bpl + x * self.bpp
+        b = self.data[i:i + 3]
+        if self.byte_order != 0:
+            b = bytes(reversed(self.data[i:i + self.bpp]))[:3]
+        return (b[2], b[1], b[0])
 
 
 def frames(paths):
@@ -96,6 +109,24 @@ def shape(frame):
                 bright_outside += 1
     return {"width": body_right - body_left + 1, "height": bottom + 1, "cut": cut,
             "bright_outside": bright_outside}
+
+
+def is_cover(rgb):
+    """The orange-red of tests/fixtures/music/cover.png, as the notch draws it."""
+    r, g, b = rgb
+    return r > 170 and 20 < g < 200 and b < 90
+
+
+def write_png(frame, out):
+    import zlib
+    rows = b"".join(b"\0" + bytes(c for x in range(frame.width) for c in frame.rgb(x, y))
+                    for y in range(frame.rows))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff)
+    with open(out, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", frame.width, frame.rows, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def main(argv):
@@ -155,6 +186,20 @@ def main(argv):
         changed = sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w)
                       if abs(a.level(x, y) - b.level(x, y)) > 40)
         print(changed)
+    elif command == "cover":
+        paths, (x0, x1, y1) = argv[2:-3], (int(v) for v in argv[-3:])
+        for path in frames(paths):
+            frame = Frame(path)
+            hits = [(x, y) for y in range(0, min(y1, frame.rows), 2) for x in range(x0, x1, 2)
+                    if is_cover(frame.rgb(x, y))]
+            name = os.path.basename(path)
+            if hits:
+                xs, ys = [x for x, _ in hits], [y for _, y in hits]
+                print(name, min(xs), min(ys), max(xs), max(ys))
+            else:
+                print(name, "none")
+    elif command == "png":
+        write_png(Frame(argv[2]), argv[3])
     else:
         raise SystemExit(__doc__)
 

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The open notch's music page with a media player on the session bus, driven by clicks as a person would:
 # play/pause, next, shuffle and repeat reach the player (it records every call), a click on the progress
-# bar seeks it, and none of it takes the keyboard from the terminal being typed into.
+# bar seeks it, the next button nudges the whole notch (its shape stretches for a moment, read from Xvfb's
+# screen file), and none of it takes the keyboard from the terminal being typed into.
 # Screenshots in music_page/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
+e2e_reads_frames=1
 source "$here/common.sh"
+fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
+frame() { "$here/framebuffer.py" "$@"; }
 
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/music_page
 mkdir -p "$out"
@@ -53,8 +57,19 @@ click() { xdotool mousemove --sync "$1" "$2" click 1; }
 called() { grep -qx "$1" "$calls"; }
 click 960 $band
 wait_for called PlayPause || fail_with_shot "play/pause did not reach the player (calls: $(cat "$calls"))"
+# The widest the notch gets while the next button's nudge plays, against its width once the nudge is over
+# (the last frames: the play button's squeeze has ended by then too).
+frame capture "$fb" "$work/nudge" 2 >/dev/null &
+capture=$!
 click 1013 $band
 wait_for called Next || fail_with_shot "next did not reach the player"
+wait "$capture"
+widths=$(frame shape "$work/nudge" | awk '$2 != "none" { print $2 }')
+rest_width=$(tail -1 <<<"$widths")
+widest=$(sort -n <<<"$widths" | tail -1)
+# At its peak the notch is 1.4 % wider (about 7 px); the frames read may catch a little less of it.
+[ "$widest" -ge $((rest_width + 3)) ] || fail "next did not nudge the notch (widest $widest, at rest $rest_width)"
+echo "the nudge stretched the notch from $rest_width to $widest"
 click 858 $band
 wait_for called 'Set Shuffle true' || fail_with_shot "shuffle did not reach the player"
 shot shuffle_on

@@ -1,5 +1,8 @@
 #include "FakeAudioSystem.h"
 #include "MusicPlayerTestBed.h"
+#include "audio/AirPlayReceiverBrowser.h"
+#include "audio/AudioOutputDevices.h"
+#include "audio/AudioOutputPicker.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
 #include "music/MusicVolumeReveal.h"
@@ -383,6 +386,7 @@ TEST(MusicPageGlow, ATintChangeCrossFadesAndTheSameTintDoesNot)
     // Withdrawn, the glow fades out from where it was; without a centre it stays at the last one.
     glow.setGlow(std::nullopt, std::nullopt);
     EXPECT_EQ(glow.fadingTint(), QColor(Qt::blue));
+    EXPECT_FALSE(glow.isHidden()) << "shown while it fades out";
     QImage image(glow.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     scheduler.advance(0.05);
@@ -392,4 +396,118 @@ TEST(MusicPageGlow, ATintChangeCrossFadesAndTheSameTintDoesNot)
     image.fill(Qt::transparent);
     glow.render(&image);
     EXPECT_EQ(qAlpha(image.pixel(68, 58)), 0);
+    EXPECT_TRUE(glow.isHidden()) << "nothing left to draw";
+}
+
+TEST_F(MusicPageTest, ANewTrackCrossFadesTheTitleBlockWithItsSpringOrTheShortFade)
+{
+    FakeMprisPlayer& player = startPlaying();
+    const struct {
+        bool reduceMotion;
+        double halfway; // a moment the fade is still under way
+        double settled; // when the new block shows alone
+    } rows[] = {{false, 0.1, 2.0}, {true, 0.1, 0.25}};
+    int track = 2;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reduceMotion ? "reduce motion" : "springs");
+        ExpandedMusicContent::Hooks hooks;
+        hooks.clock = &clock;
+        ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+        page.resize(540, 146);
+        page.setReduceMotion(row.reduceMotion);
+        page.show();
+        EXPECT_EQ(page.titleFade(), 1) << "the first track shows without a fade";
+        EXPECT_FALSE(page.isTitleFading());
+
+        const QString title = QStringLiteral("Track %1").arg(track);
+        player.setTrack(title, QStringLiteral("Artist"), 180,
+                        QStringLiteral("/org/lumrik/track/%1").arg(track++));
+        settle([&] { return manager->nowPlaying() && manager->nowPlaying()->title == title; });
+        EXPECT_EQ(page.titleFade(), 0);
+        scheduler.advance(row.halfway);
+        EXPECT_GT(page.titleFade(), 0);
+        EXPECT_LT(page.titleFade(), 1);
+        double elapsed = row.halfway;
+        if (!row.reduceMotion) {
+            scheduler.advance(0.11);
+            elapsed += 0.11;
+            EXPECT_LT(page.titleFade(), 1) << "the spring is slower than the short fade";
+            EXPECT_LT(page.artworkFade(), 1);
+        }
+        scheduler.advance(row.settled - elapsed);
+        EXPECT_EQ(page.titleFade(), 1);
+        EXPECT_EQ(page.artworkFade(), 1) << "the tile fades with the same timing";
+        EXPECT_FALSE(page.isTitleFading()) << "no frames are scheduled once it rests";
+    }
+}
+
+TEST(MusicTransportButton, OnlyTheCircleTakesAPressWhichShrinksAndDimsTheButton)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "springs");
+        int clicks = 0;
+        MusicTransportButton button(19, 0.9, [&] { ++clicks; });
+        button.setTiming(clock, scheduler);
+        button.setReduceMotion(reduceMotion);
+        button.resize(40, 40);
+        button.setSymbol(QStringLiteral("play.fill"), QStringLiteral("Play"));
+        button.show();
+
+        // A corner of the square lies outside the circle: no press, no click.
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_FALSE(button.isPressed());
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(clicks, 0);
+
+        // Near the circle's edge still counts.
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(20, 2));
+        EXPECT_TRUE(button.isPressed());
+        scheduler.advance(0.14);
+        if (reduceMotion) {
+            EXPECT_EQ(button.pressOpacity(), 0.7) << "a 0.12 s ease-out";
+        }
+        scheduler.advance(1);
+        EXPECT_NEAR(button.pressScale(), reduceMotion ? 1.0 : 0.86, 1e-9);
+        EXPECT_NEAR(button.pressOpacity(), 0.7, 1e-9);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(20, 2));
+        EXPECT_EQ(clicks, 1);
+        scheduler.advance(1);
+        EXPECT_EQ(button.pressScale(), 1);
+        EXPECT_EQ(button.pressOpacity(), 1);
+
+        // Pressed inside but let go in a corner: no click.
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(38, 38));
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(button.isPressed());
+        scheduler.advance(1);
+    }
+}
+
+TEST_F(MusicPageTest, TheGlowLosesItsTintWhileTheOutputPickerIsOpen)
+{
+    startPlaying(QUrl::fromLocalFile(QStringLiteral(LUMRIK_FIXTURES_DIR "/music/cover.png")).toString());
+    settle([this] { return manager->nowPlaying() && manager->nowPlaying()->tint; });
+    test::FakeAudioSystem audio;
+    AudioOutputDevices outputs(audio);
+    AirPlayReceiverBrowser browser(nullptr, scheduler);
+    AudioOutputPicker picker(outputs, browser, scheduler, *defaults, {}, std::nullopt);
+    std::optional<MusicGlowSource> glow;
+    ExpandedMusicContent::Hooks hooks;
+    hooks.glow = [&glow](std::optional<MusicGlowSource> source) { glow = std::move(source); };
+    hooks.outputs = &picker;
+    ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+    page.resize(540, 146);
+    page.show();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->tint, manager->nowPlaying()->tint);
+
+    picker.open();
+    ASSERT_TRUE(glow) << "the artwork still shows";
+    EXPECT_FALSE(glow->tint) << "withdrawn: the glow fades out";
+    picker.close();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->tint, manager->nowPlaying()->tint);
 }

@@ -3,6 +3,8 @@
 #include "notch/ui/NotchNudgeEffect.h"
 #include "notch/ui/NotchPlaceholderView.h"
 
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -49,19 +51,28 @@ TEST(ClosedCompactWingsTest, LevelRingDrawsItsFraction)
 
 TEST(NotchNudgeEffectTest, EachTriggerPlaysOnceAndReduceMotionStaysStill)
 {
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
     NotchNudge nudge;
-    int applied = 0;
+    QList<QTransform> applied;
     NotchNudgeEffect effect(
-        nudge, NotchNudgeStyle::notchPanel(), [] { return QRectF(0, 0, 100, 40); },
-        [&applied](const QTransform&) { ++applied; });
+        nudge, NotchNudgeStyle::notchPanel(), clock, scheduler, [] { return QRectF(0, 0, 100, 40); },
+        [&applied](const QTransform& transform) { applied.push_back(transform); });
     EXPECT_FALSE(effect.isPlaying());
     nudge.trigger(NotchNudge::Kind::Press);
     EXPECT_TRUE(effect.isPlaying());
     EXPECT_NEAR(effect.transformAt(0.2).m11(), 0.986, 1e-9);
     EXPECT_EQ(effect.transformAt(1.3), QTransform());
+    scheduler.advance(0.2);
+    EXPECT_NEAR(applied.back().m11(), 0.986, 1e-9) << "squeezed at the peak";
+    scheduler.advance(1.2);
+    EXPECT_FALSE(effect.isPlaying());
+    EXPECT_EQ(applied.back(), QTransform()) << "back at rest, and no frame runs any more";
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 
     NotchNudge still;
-    NotchNudgeEffect reduced(still, NotchNudgeStyle::musicCard(), [] { return QRectF(0, 0, 100, 40); }, {});
+    NotchNudgeEffect reduced(still, NotchNudgeStyle::musicCard(), clock, scheduler,
+                             [] { return QRectF(0, 0, 100, 40); }, {});
     reduced.setReduceMotion(true);
     still.trigger(NotchNudge::Kind::Leading);
     EXPECT_EQ(still.serial(), 1);

@@ -124,8 +124,4 @@ TEST(OpenNotchPageTest, ChartTaskIdentityShadeAndCoverFlag)
     EXPECT_FALSE(showsHousingShade(true, true, 126));
     EXPECT_FALSE(showsHousingShade(true, false, 0));
     EXPECT_EQ(housingShadeRect(180, 516), QRectF(98, -102, 320, 204));
-
-    EXPECT_FALSE(musicCoverPageAtRest(NotchMode::Crypto, true));
-    EXPECT_TRUE(musicCoverPageAtRest(NotchMode::Music, true));
-    EXPECT_FALSE(musicCoverPageAtRest(NotchMode::Music, false));
 }

@@ -124,7 +124,6 @@ TEST_F(PageStackTest, ClosedWingsShowTheTrackAndTheOpenNotchItsPage)
     stack->finishAnimations();
     EXPECT_TRUE(stack->currentPage()->isVisible());
     EXPECT_GT(paintedPixels(*stack, stack->currentPage()->geometry()), 20); // its name
-    EXPECT_EQ(stack->currentPage()->property("musicCoverPageAtRest"), QVariant(false));
 
     model->collapse();
     EXPECT_FALSE(stack->openContainer());
@@ -157,7 +156,10 @@ TEST_F(PageStackTest, MusicGlowAndHousingShadeOnlyBehindTheMusicPage)
     stack->setIsland(true);
     EXPECT_FALSE(stack->housingShade()->isVisibleTo(stack.get()));
     EXPECT_TRUE(stack->musicGlow()->isVisibleTo(stack.get()));
+    // Another page withdraws the glow: it fades out before it goes.
     model->setCurrentMode(NotchMode::Converter);
+    EXPECT_TRUE(stack->musicGlow()->isVisibleTo(stack.get()));
+    scheduler.advance(2);
     EXPECT_FALSE(stack->musicGlow()->isVisibleTo(stack.get()));
 }
 

@@ -310,6 +310,44 @@ TEST(NotchView, OpeningAnimatesTheDrawnNotchAndReportsTheOpenWidth)
     EXPECT_EQ(f.scheduler.pendingCount(), 0) << "nothing ticks once the notch rests";
 }
 
+// The music page's previous, play and next buttons nudge the whole notch: its shape stretches away from
+// one edge or squeezes about its top centre and comes back to rest, while the pages inside stay put.
+TEST(NotchView, ANudgeStretchesOrSqueezesTheNotchShapeAndComesBackToRest)
+{
+    ViewFixture f;
+    f.view.animate(NotchAnimation::spring(0.42, 0.8), [&] { f.viewModel.expand(); });
+    f.scheduler.advance(2);
+    NotchShell& shell = f.view.shell();
+    const QRect rest = shell.geometry();
+    const QPoint content = shell.content()->mapTo(&f.view, QPoint());
+    for (const NotchNudge::Kind kind :
+         {NotchNudge::Kind::Leading, NotchNudge::Kind::Trailing, NotchNudge::Kind::Press}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        f.view.state().nudge().trigger(kind);
+        f.scheduler.advance(0.2); // the motion's peak
+        const QRect peak = shell.geometry();
+        switch (kind) {
+        case NotchNudge::Kind::Leading:
+            EXPECT_NEAR(peak.right(), rest.right(), 1);
+            EXPECT_NEAR(peak.width(), rest.width() * 1.014, 2);
+            break;
+        case NotchNudge::Kind::Trailing:
+            EXPECT_NEAR(peak.left(), rest.left(), 1);
+            EXPECT_NEAR(peak.width(), rest.width() * 1.014, 2);
+            break;
+        case NotchNudge::Kind::Press:
+            EXPECT_EQ(peak.top(), rest.top());
+            EXPECT_NEAR(peak.center().x(), rest.center().x(), 1);
+            EXPECT_NEAR(peak.width(), rest.width() * 0.986, 2);
+            break;
+        }
+        EXPECT_EQ(shell.content()->mapTo(&f.view, QPoint()), content) << "the pages do not move";
+        f.scheduler.advance(1.2);
+        EXPECT_EQ(shell.geometry(), rest);
+    }
+    EXPECT_EQ(f.scheduler.pendingCount(), 0) << "nothing ticks once the nudge is over";
+}
+
 TEST(NotchView, ABannerHangsBehindTheClosedNotchAndLeavesAfterItsDuration)
 {
     using namespace std::chrono_literals;

@@ -36,8 +36,20 @@ constexpr double kEdgeButton = 33;
 constexpr double kModeButton = 30;
 constexpr double kVolumeButton = 33;
 constexpr double kSliderHeight = 24;
-// A new track's artwork cross-fades over this spring.
+// A new track's artwork and title block cross-fade over these springs; with reduce motion on, both over
+// a short ease-in-out.
 const NotchAnimation kArtworkFade = NotchAnimation::spring(0.4, 1.0);
+const NotchAnimation kTitleFade = NotchAnimation::spring(0.35, 1.0);
+const NotchAnimation kReducedFade = NotchAnimation::easeInOut(0.2);
+
+// Runs a cross-fade from 0 to 1 on a tween: frame gets each value.
+void runFade(FrameTween& tween, const NotchAnimation& curve, std::function<void(double)> frame,
+             std::function<void()> finished)
+{
+    tween.start(
+        curve.settleTime(), [curve](double seconds) { return curve.progress(seconds); }, std::move(frame),
+        std::move(finished));
+}
 } // namespace
 
 ExpandedMusicContent::Layout ExpandedMusicContent::layoutFor(double width, bool outputButton)
@@ -201,8 +213,13 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         });
     }
     placeChildren();
-    if (m_hooks.clock)
+    if (m_hooks.clock) {
         m_artworkTween = std::make_unique<FrameTween>(*m_hooks.clock, scheduler);
+        m_titleTween = std::make_unique<FrameTween>(*m_hooks.clock, scheduler);
+        for (MusicTransportButton* button :
+             {m_previous, m_playPause, m_next, m_lyricsToggle, m_shuffle, m_repeat})
+            button->setTiming(*m_hooks.clock, scheduler);
+    }
 
     m_pageObserver.follow([this] { refresh(); });
     m_timeObserver.follow([this] {
@@ -308,13 +325,61 @@ void ExpandedMusicContent::followArtwork(const std::optional<NowPlayingInfo>& tr
         return;
     }
     m_artworkFade = 0;
-    m_artworkTween->start(
-        kArtworkFade.settleTime(), [](double seconds) { return kArtworkFade.progress(seconds); },
+    runFade(
+        *m_artworkTween, m_reduceMotion ? kReducedFade : kArtworkFade,
         [this](double value) {
             m_artworkFade = value;
             update(layoutFor(width()).artwork.adjusted(-6, -6, 6, 8).toAlignedRect());
         },
         [this] { m_previousArtwork = QImage(); });
+}
+
+void ExpandedMusicContent::followTitle(const std::optional<NowPlayingInfo>& track)
+{
+    const QString key = track ? track->title + u'|' + track->artist : QString();
+    if (key == m_titleKey)
+        return;
+    // The block that was on screen (mid-fade: the one fading in) fades out under the new one.
+    const QString oldKey = std::exchange(m_titleKey, key);
+    QString oldTitle = std::exchange(m_shownTitle, track ? track->title : QString());
+    QString oldArtist = std::exchange(m_shownArtist, track ? track->artist : QString());
+    const bool fades = m_titleTween && !oldKey.isEmpty() && !key.isEmpty();
+    if (!fades) {
+        if (m_titleTween)
+            m_titleTween->stop();
+        m_titleFade = 1;
+        m_previousTitle.clear();
+        m_previousArtist.clear();
+        return;
+    }
+    m_previousTitle = std::move(oldTitle);
+    m_previousArtist = std::move(oldArtist);
+    m_titleFade = 0;
+    runFade(
+        *m_titleTween, m_reduceMotion ? kReducedFade : kTitleFade,
+        [this](double value) {
+            m_titleFade = value;
+            update(layoutFor(width()).titleBlock.toAlignedRect());
+        },
+        [this] {
+            m_previousTitle.clear();
+            m_previousArtist.clear();
+        });
+}
+
+bool ExpandedMusicContent::isTitleFading() const
+{
+    return m_titleTween && m_titleTween->isRunning();
+}
+
+void ExpandedMusicContent::setReduceMotion(bool reduce)
+{
+    if (m_reduceMotion == reduce)
+        return;
+    m_reduceMotion = reduce;
+    for (MusicTransportButton* button :
+         {m_previous, m_playPause, m_next, m_lyricsToggle, m_shuffle, m_repeat})
+        button->setReduceMotion(reduce);
 }
 
 void ExpandedMusicContent::refresh()
@@ -353,6 +418,7 @@ void ExpandedMusicContent::refresh()
     else
         m_lyrics->setTrack(std::nullopt);
     followArtwork(track);
+    followTitle(track);
 
     m_previous->setSymbol(steps ? QStringLiteral("gobackward.15") : QStringLiteral("backward.fill"),
                           steps ? tr("Back 15 seconds") : tr("Previous track"));
@@ -451,8 +517,13 @@ void ExpandedMusicContent::publishGlow()
     if (!m_hooks.glow)
         return;
     std::optional<MusicGlowSource> source;
-    if (const auto track = displayTrack())
-        source = MusicGlowSource{layoutFor(width()).artwork.translated(pos()), track->tint};
+    if (const auto track = displayTrack()) {
+        // The glow fades out while the output picker is open (a share card keeps it).
+        const bool sharing = m_hooks.shareSamples && m_hooks.shareSamples();
+        const bool picking = m_hooks.outputs && m_hooks.outputs->isOpen() && !sharing;
+        source = MusicGlowSource{layoutFor(width()).artwork.translated(pos()),
+                                 picking ? std::nullopt : track->tint};
+    }
     if (source == m_lastGlow)
         return;
     m_lastGlow = source;
@@ -545,15 +616,28 @@ void ExpandedMusicContent::paintEvent(QPaintEvent*)
 
     if (m_lyrics->isVisible())
         return;
+    // A new title and artist fade in over the old ones.
+    if (m_titleFade < 1) {
+        painter.setOpacity(1 - m_titleFade);
+        paintTitleBlock(painter, layout.titleBlock, m_previousTitle, m_previousArtist);
+    }
+    painter.setOpacity(m_titleFade);
+    paintTitleBlock(painter, layout.titleBlock, track->title, track->artist);
+}
+
+void ExpandedMusicContent::paintTitleBlock(QPainter& painter, const QRectF& block, const QString& title,
+                                           const QString& artist)
+{
     // Title and artist, one line each, as plain text.
-    const QRectF block = layout.titleBlock;
+    QFont font = this->font();
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(15);
     font.setWeight(QFont::DemiBold);
     painter.setFont(font);
     painter.setPen(Qt::white);
     const QFontMetricsF titleMetrics(font);
     painter.drawText(QRectF(block.left(), block.top(), block.width(), 19), Qt::AlignLeft | Qt::AlignVCenter,
-                     titleMetrics.elidedText(track->title, Qt::ElideRight, block.width()));
+                     titleMetrics.elidedText(title, Qt::ElideRight, block.width()));
     font.setPixelSize(12);
     font.setWeight(QFont::Medium);
     painter.setFont(font);
@@ -561,7 +645,7 @@ void ExpandedMusicContent::paintEvent(QPaintEvent*)
     const QFontMetricsF artistMetrics(font);
     painter.drawText(QRectF(block.left(), block.top() + 20, block.width(), 16),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     artistMetrics.elidedText(track->artist, Qt::ElideRight, block.width()));
+                     artistMetrics.elidedText(artist, Qt::ElideRight, block.width()));
 }
 
 } // namespace lumrik

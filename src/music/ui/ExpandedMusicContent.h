@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
+
 namespace lumrik {
 
 class AudioOutputButton;
@@ -118,6 +120,13 @@ public:
     bool isArtworkHidden() const { return m_coverInFlight; }
     // How far the artwork's cross-fade has come (1: the new tile alone).
     double artworkFade() const { return m_artworkFade; }
+    // How far the title block's cross-fade to a new title and artist has come (1: the new block alone).
+    double titleFade() const { return m_titleFade; }
+    bool isTitleFading() const;
+    // With reduce motion on, the title block and the artwork cross-fade over a 0.2 s ease-in-out instead
+    // of their springs, and the buttons dim without shrinking.
+    void setReduceMotion(bool reduce);
+    bool reduceMotion() const { return m_reduceMotion; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -137,6 +146,8 @@ private:
     void placeVolume();
     std::optional<NowPlayingInfo> sampleTrack() const;
     void followArtwork(const std::optional<NowPlayingInfo>& track);
+    void followTitle(const std::optional<NowPlayingInfo>& track);
+    void paintTitleBlock(QPainter& painter, const QRectF& block, const QString& title, const QString& artist);
     void reportCoverSlot();
     void nudge(int kind);
 
@@ -174,6 +185,12 @@ private:
     QImage m_previousArtwork; // the tile fading out (null: the placeholder)
     double m_artworkFade = 1;
     std::unique_ptr<FrameTween> m_artworkTween;
+    bool m_reduceMotion = false;
+    QString m_titleKey;
+    QString m_shownTitle, m_shownArtist;
+    QString m_previousTitle, m_previousArtist; // the block fading out
+    double m_titleFade = 1;
+    std::unique_ptr<FrameTween> m_titleTween;
 };
 
 } // namespace lumrik

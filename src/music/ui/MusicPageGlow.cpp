@@ -63,9 +63,14 @@ void MusicPageGlow::setGlow(std::optional<QPointF> center, std::optional<QColor>
                 m_fade = value;
                 update();
             },
-            [this] { m_oldTint.reset(); });
+            [this] {
+                m_oldTint.reset();
+                setVisible(m_tint.has_value());
+            });
     }
     m_tint = tint;
+    // Shown while there is a glow to draw: a withdrawn one until it has faded out.
+    setVisible(m_tint || m_oldTint);
     update();
 }
 

@@ -25,7 +25,8 @@ struct MusicGlowSource {
 // The soft light the music page's artwork casts on the open notch: a 440 × 236 elliptical glow in the
 // tint, a little left of and below the artwork's centre. Nothing without a tint; without a centre it stays
 // at the last one it had. A new tint (or none) cross-fades with the old over a 0.6 s spring, once it has a
-// clock and scheduler to run it on. Never takes the mouse.
+// clock and scheduler to run it on; the widget hides itself once nothing is left to draw. Never takes the
+// mouse.
 class MusicPageGlow : public QWidget {
     Q_OBJECT
 public:

@@ -1,27 +1,19 @@
 #include "notch/ui/NotchNudgeEffect.h"
 
-#include <QVariantAnimation>
-
 namespace lumrik {
 
-NotchNudgeEffect::NotchNudgeEffect(NotchNudge& nudge, NotchNudgeStyle style, std::function<QRectF()> bounds,
+NotchNudgeEffect::NotchNudgeEffect(NotchNudge& nudge, NotchNudgeStyle style, Clock& clock,
+                                   Scheduler& scheduler, std::function<QRectF()> bounds,
                                    std::function<void(const QTransform&)> apply, QObject* parent)
     : QObject(parent), m_nudge(nudge), m_style(style), m_bounds(std::move(bounds)), m_apply(std::move(apply)),
-      m_animation(new QVariantAnimation(this))
+      m_tween(clock, scheduler)
 {
-    m_animation->setStartValue(0.0);
-    m_animation->setEndValue(NotchNudgeMotion::kDuration);
-    m_animation->setDuration(static_cast<int>(NotchNudgeMotion::kDuration * 1000));
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        if (m_apply)
-            m_apply(transformAt(value.toDouble()));
-    });
     m_lastSerial = m_nudge.serial();
     m_observer.follow([this] {
         const std::int64_t serial = m_nudge.serial();
         if (serial != m_lastSerial) {
             m_lastSerial = serial;
-            play();
+            runUntracked([this] { play(); });
         }
     });
 }
@@ -31,9 +23,11 @@ NotchNudgeEffect::~NotchNudgeEffect()
     m_observer.stop();
 }
 
-bool NotchNudgeEffect::isPlaying() const
+void NotchNudgeEffect::setReduceMotion(bool reduce)
 {
-    return m_animation->state() == QAbstractAnimation::Running;
+    m_reduceMotion = reduce;
+    if (reduce)
+        m_tween.finish();
 }
 
 QTransform NotchNudgeEffect::transformAt(double t) const
@@ -46,8 +40,13 @@ void NotchNudgeEffect::play()
 {
     if (m_reduceMotion)
         return;
-    m_animation->stop();
-    m_animation->start();
+    // The frame value is the time since the trigger; the last frame (1) lands on the motion's end.
+    m_tween.start(
+        NotchNudgeMotion::kDuration, [](double seconds) { return seconds / NotchNudgeMotion::kDuration; },
+        [this](double progress) {
+            if (m_apply)
+                m_apply(progress >= 1 ? QTransform() : transformAt(progress * NotchNudgeMotion::kDuration));
+        });
 }
 
 } // namespace lumrik

@@ -213,18 +213,13 @@ void NotchPageStack::setReduceMotion(bool reduceMotion)
     m_reduceMotion = reduceMotion;
     if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
         music->setReduceMotion(reduceMotion);
+    if (auto* music = qobject_cast<ExpandedMusicContent*>(m_page.data()))
+        music->setReduceMotion(reduceMotion);
 }
 
 void NotchPageStack::setShareSamplesActive(bool active)
 {
     m_shareSamples = active;
-}
-
-void NotchPageStack::setMusicCoverPageAtRest(bool atRest)
-{
-    m_musicCoverPageAtRest = atRest;
-    if (m_page && m_shownKey)
-        m_page->setProperty("musicCoverPageAtRest", musicCoverPageAtRest(m_shownKey->mode, atRest));
 }
 
 void NotchPageStack::setPresentationCurve(const PageMotionCurve& curve)
@@ -277,7 +272,6 @@ void NotchPageStack::placeGlow()
     m_glow->setGlow(m_glowSource ? std::optional<QPointF>(m_glowSource->artworkBounds.center())
                                  : std::nullopt,
                     m_glowSource ? m_glowSource->tint : std::nullopt);
-    m_glow->setVisible(m_glowSource.has_value());
     const bool shade = showsHousingShade(m_glowSource.has_value(), m_isIsland, m_housingWidth);
     m_shade->setGeometry(housingShadeRect(m_housingWidth, width()).toRect());
     m_shade->setVisible(shade);
@@ -697,6 +691,7 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
         auto* page = new ExpandedMusicContent(m_services.musicPlayer, m_services.settings,
                                               m_services.scheduler, std::move(hooks));
         page->setIsland(m_isIsland);
+        page->setReduceMotion(m_reduceMotion);
         return page;
     }
     case OpenPageKind::Converter: {
@@ -758,7 +753,6 @@ void NotchPageStack::showPage(const PageKey& key, bool animated)
     if (!m_page)
         return;
     m_page->setParent(m_open);
-    m_page->setProperty("musicCoverPageAtRest", musicCoverPageAtRest(key.mode, m_musicCoverPageAtRest));
     m_page->setGeometry(pageRect().toRect());
     m_page->show();
     if (m_navigationBar)

@@ -103,8 +103,6 @@ public:
     void setReduceMotion(bool reduceMotion);
     // While the share card renders the notch with sample content the closed mode never changes.
     void setShareSamplesActive(bool active);
-    // Passed down to the music page only (every other page sees false).
-    void setMusicCoverPageAtRest(bool atRest);
     // The music page's glow while its artwork shows (nothing otherwise); the stack lays the glow and,
     // on the notch style with a housing, the housing shade behind the open page.
     void setMusicGlow(std::optional<MusicGlowSource> source);
@@ -214,7 +212,6 @@ private:
     bool m_tucked = false;
     bool m_reduceMotion = false;
     bool m_shareSamples = false;
-    bool m_musicCoverPageAtRest = false;
     std::optional<PageMotionCurve> m_presentationCurve;
 
     QWidget* m_closed;

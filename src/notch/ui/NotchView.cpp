@@ -109,6 +109,17 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
          }});
     m_coverLayer =
         new MusicCoverFlightLayer(m_state.coverFlight(), m_state.music(), m_services.clock, m_frames, this);
+    // The music page's previous, play and next buttons nudge the whole notch.
+    m_nudgeEffect = new NotchNudgeEffect(
+        m_state.nudge(), NotchNudgeStyle::notchPanel(), m_services.clock, m_frames,
+        [this] { return drawnNotchRect(); },
+        [this](const QTransform& transform) {
+            m_nudgeTransform = transform;
+            placeShell();
+            reportDrawnRegion();
+            updateShadowArea();
+        },
+        this);
     m_animator.onFrame = [this] {
         placeShell();
         placeBanner();
@@ -147,6 +158,8 @@ NotchView::~NotchView()
     m_banner = nullptr;
     delete m_coverLayer;
     m_coverLayer = nullptr;
+    delete m_nudgeEffect;
+    m_nudgeEffect = nullptr;
     m_pageStack->setMusicLinks({});
     delete m_shell;
     m_shell = nullptr;
@@ -359,6 +372,7 @@ void NotchView::apply(const Frame& frame)
     m_pageStack->setIsland(frame.island);
     m_pageStack->setTucked(frame.tuck.isNotchTucked());
     m_pageStack->setReduceMotion(frame.reduceMotion);
+    m_nudgeEffect->setReduceMotion(frame.reduceMotion);
     if (m_coverLayer->geometry() != rect())
         m_coverLayer->setGeometry(rect());
     m_coverLayer->follow(frame.expanded ? 0 : 1, animation, frame.coverFlight);
@@ -430,10 +444,17 @@ void NotchView::placeShell()
                   look.outline.footRadius != target.footRadius || look.outline.island != target.island ||
                   look.outline.islandCornerRadius != target.islandCornerRadius;
     const double inset = look.sideInset + (m_frame->expanded && !m_frame->island ? 12 : 0);
-    m_shell->place(drawn.toAlignedRect(), look,
+    // A nudge stretches or squeezes the drawn shape while the content stays where it is; meanwhile the
+    // outline is drawn as a moving one.
+    look.moving = look.moving || !m_nudgeTransform.isIdentity();
+    const QRect rest = drawn.toAlignedRect();
+    const QRect shape =
+        m_nudgeTransform.isIdentity() ? rest : m_nudgeTransform.mapRect(drawn).toAlignedRect();
+    m_shell->place(shape, look,
                    QRectF(inset, 0, std::max(drawn.width() - 2 * inset, 0.0),
                           std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
-                       .toRect());
+                       .toRect()
+                       .translated(rest.topLeft() - shape.topLeft()));
     m_shell->setVisible(look.opacity > 0.001);
 }
 

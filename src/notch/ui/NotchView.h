@@ -22,6 +22,7 @@
 #include "notch/PriceStoreLink.h"
 #include "notch/StockStoreLink.h"
 #include "notch/ui/MusicCoverFlightLayer.h"
+#include "notch/ui/NotchNudgeEffect.h"
 #include "notch/ui/NotchShadowLayer.h"
 #include "notch/ui/NotchShell.h"
 #include "platform/NotificationCenter.h"
@@ -245,6 +246,8 @@ private:
     StripInteractionSink m_stripSink;
     NotchPageStack* m_pageStack = nullptr;
     MusicCoverFlightLayer* m_coverLayer = nullptr;
+    NotchNudgeEffect* m_nudgeEffect = nullptr;
+    QTransform m_nudgeTransform; // the nudge playing now (identity at rest)
     std::function<NotchHitTesting()> m_hitTesting;
     std::function<bool()> m_isFileDragInProgress = [] { return false; };
     std::function<QPointF()> m_pointerLocation;

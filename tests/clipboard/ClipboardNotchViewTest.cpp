@@ -172,6 +172,14 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
     EXPECT_EQ(page->confirmedColor(), red);
     EXPECT_TRUE(history.items().isEmpty());
     EXPECT_EQ(monitor.writes, 0);
+    // "Copied" holds 1.2 s on the scheduler; copying the same colour again keeps the first one's end.
+    scheduler.advance(1.0);
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->cardRect().center().toPoint());
+    scheduler.advance(0.19);
+    EXPECT_EQ(page->confirmedColor(), red);
+    scheduler.advance(0.01);
+    EXPECT_FALSE(page->confirmedColor());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 
     // With items the strip stays in the header beside Clear, left of it.
     copy(QStringLiteral("alpha"));

@@ -32,12 +32,6 @@ ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScree
     setMouseTracking(true);
     m_ageTimer.setInterval(kAgeRefreshMs);
     connect(&m_ageTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    m_colorConfirmation.setSingleShot(true);
-    m_colorConfirmation.setInterval(kColorConfirmationMs);
-    connect(&m_colorConfirmation, &QTimer::timeout, this, [this] {
-        m_confirmedColor.reset();
-        update();
-    });
     followModels();
 }
 
@@ -142,8 +136,14 @@ void ClipboardNotchView::copyColor(const PickedColor& color)
     if (m_colors.showPeek)
         m_colors.showPeek(color);
     // A second copy within the confirmation keeps the first one's end.
-    if (!m_colorConfirmation.isActive() || m_confirmedColor != color)
-        m_colorConfirmation.start();
+    if (!m_colorConfirmation.isPending() || m_confirmedColor != color) {
+        Scheduler& scheduler = m_history.scheduler();
+        m_colorConfirmation = ScheduledTask(scheduler, scheduler.schedule(kColorConfirmationSeconds, [this] {
+            m_colorConfirmation = {};
+            m_confirmedColor.reset();
+            update();
+        }));
+    }
     m_confirmedColor = color;
     update();
 }

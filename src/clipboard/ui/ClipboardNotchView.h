@@ -5,6 +5,7 @@
 #include "clipboard/ui/ClipboardResultPanel.h"
 #include "colorpicker/ColorHistory.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
 
 #include <QList>
 #include <QString>
@@ -57,7 +58,7 @@ public:
     static constexpr double kHeaderHeight = 16, kHeaderSpacing = 6, kRowHeight = 22, kFade = 12;
     static constexpr int kAgeRefreshMs = 30000;
     static constexpr double kSwatchSize = 12, kSwatchSpacing = 5;
-    static constexpr int kColorConfirmationMs = 1200;
+    static constexpr double kColorConfirmationSeconds = 1.2;
 
     State state() const;
     QList<ClipboardItem> visibleItems() const;
@@ -126,7 +127,7 @@ private:
     Clock& m_clock;
     Observer m_observer;
     QTimer m_ageTimer;
-    QTimer m_colorConfirmation;
+    ScheduledTask m_colorConfirmation; // ends the colour card's "Copied"
     RecentColors m_colors;
     std::optional<PickedColor> m_previewedColor;
     std::optional<PickedColor> m_confirmedColor;

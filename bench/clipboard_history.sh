@@ -10,4 +10,6 @@ copies=${2:-10000}
 command -v xclip >/dev/null || { echo "xclip is needed"; exit 2; }
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
+# One log line per kept copy would drown the figures (and cost time of its own).
+export QT_LOGGING_RULES='*.info=false'
 exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$program" "$copies"

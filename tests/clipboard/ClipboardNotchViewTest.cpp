@@ -74,6 +74,56 @@ TEST_F(PageFixture, ShowsEmptyItemsAndHiddenStates)
     EXPECT_FALSE(page->isAgeRefreshRunning());
 }
 
+TEST_F(PageFixture, RowsAndStatesMoveOnTheFrameSchedulerOnlyWhileChanging)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "springs");
+        history.clear();
+        page->setMotion(clock, scheduler, reduceMotion);
+        page->show();
+        copy(QStringLiteral("alpha"));
+        // The first copy switches the page from empty to items: a fade unless motion is reduced.
+        EXPECT_EQ(page->stateOpacity() < 1, !reduceMotion);
+        scheduler.advance(2);
+        EXPECT_FALSE(page->isMoving());
+        EXPECT_EQ(scheduler.pendingCount(), 0) << "no frame runs while nothing moves";
+        EXPECT_DOUBLE_EQ(page->stateOpacity(), 1);
+
+        // A new copy: the old row slides down from its place, the new one fades in at the top.
+        const QUuid alpha = history.items()[0].id;
+        const qreal alphaTop = page->rowPlace(alpha)->top;
+        monitor.copyText(QStringLiteral("beta"));
+        scheduler.advance(ClipboardHistory::kTickDelay);
+        const QUuid beta = history.items()[0].id;
+        ASSERT_TRUE(page->isMoving());
+        scheduler.advance(0.05);
+        EXPECT_GT(page->rowPlace(alpha)->top, alphaTop);
+        EXPECT_LT(page->rowPlace(alpha)->top, alphaTop + ClipboardNotchView::kRowHeight);
+        EXPECT_GT(page->rowPlace(beta)->opacity, 0);
+        EXPECT_LT(page->rowPlace(beta)->opacity, 1);
+        scheduler.advance(2);
+        EXPECT_FALSE(page->isMoving());
+        EXPECT_DOUBLE_EQ(page->rowPlace(alpha)->top, page->rowRect(1).top());
+        EXPECT_DOUBLE_EQ(page->rowPlace(beta)->opacity, 1);
+
+        // Sharing the screen hides at once; the page returns with a fade.
+        watcher = true;
+        guard.poll(clock.now());
+        EXPECT_DOUBLE_EQ(page->stateOpacity(), 1);
+        EXPECT_FALSE(page->isMoving());
+        watcher = false;
+        guard.poll(clock.now());
+        guard.poll(clock.now().addSecs(3));
+        ASSERT_EQ(page->state(), ClipboardNotchView::State::Items);
+        EXPECT_EQ(page->isMoving(), !reduceMotion);
+        // Hidden mid-way, the page finishes its motion and leaves no frame behind.
+        page->hide();
+        EXPECT_FALSE(page->isMoving());
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+        guard.reset();
+    }
+}
+
 TEST_F(PageFixture, HoverFocusesClickCopiesPinAndClear)
 {
     copy(QStringLiteral("alpha"));

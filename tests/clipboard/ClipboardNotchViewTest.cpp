@@ -106,6 +106,15 @@ TEST_F(PageFixture, RowsAndStatesMoveOnTheFrameSchedulerOnlyWhileChanging)
         EXPECT_DOUBLE_EQ(page->rowPlace(alpha)->top, page->rowRect(1).top());
         EXPECT_DOUBLE_EQ(page->rowPlace(beta)->opacity, 1);
 
+        // The pointer on another row fades the card in with that item (at once with reduced motion).
+        QTest::mouseMove(page.get(), page->cardRect().center().toPoint());
+        QTest::mouseMove(page.get(), page->rowRect(1).center().toPoint());
+        EXPECT_EQ(page->selectedItem()->id, alpha);
+        EXPECT_EQ(page->cardOpacity() < 1, !reduceMotion);
+        scheduler.advance(1);
+        EXPECT_DOUBLE_EQ(page->cardOpacity(), 1);
+        EXPECT_FALSE(page->isMoving());
+
         // Sharing the screen hides at once; the page returns with a fade.
         watcher = true;
         guard.poll(clock.now());

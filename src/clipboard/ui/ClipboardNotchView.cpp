@@ -311,12 +311,16 @@ void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceM
     m_reduceMotion = reduceMotion;
     m_listTween = std::make_unique<FrameTween>(clock, frames);
     m_stateTween = std::make_unique<FrameTween>(clock, frames);
+    m_cardTween = std::make_unique<FrameTween>(clock, frames);
     m_lastShown = {state(), visibleItems()};
 }
 
 bool ClipboardNotchView::isMoving() const
 {
-    return (m_listTween && m_listTween->isRunning()) || (m_stateTween && m_stateTween->isRunning());
+    for (const auto* tween : {&m_listTween, &m_stateTween, &m_cardTween})
+        if (*tween && (*tween)->isRunning())
+            return true;
+    return false;
 }
 
 qreal ClipboardNotchView::animatedTop(const QUuid& id, qreal target) const
@@ -402,10 +406,28 @@ void ClipboardNotchView::startMotion()
         });
 }
 
+void ClipboardNotchView::followCardItem()
+{
+    const std::optional<ClipboardItem> item = state() == State::Items ? selectedItem() : std::nullopt;
+    const std::optional<QUuid> id = item ? std::optional(item->id) : std::nullopt;
+    const std::optional<QUuid> before = std::exchange(m_cardID, id);
+    // A switch of the page's state has a fade of its own.
+    if (id == before || !id || !before || !m_cardTween || !m_shown || m_reduceMotion)
+        return;
+    const NotchAnimation curve = NotchAnimation::spring(0.2, 1.0);
+    m_cardTween->start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this](double value) {
+            m_cardOpacity = std::clamp(value, 0.0, 1.0);
+            update();
+        });
+}
+
 void ClipboardNotchView::modelChanged()
 {
     clampOffset();
     startMotion();
+    followCardItem();
     handleFocusRequest();
     noteCardItem();
     update();
@@ -444,6 +466,7 @@ void ClipboardNotchView::setHoveredRow(std::optional<int> row)
     // Entering a row focuses its item; leaving the list keeps the focus.
     if (row)
         m_focusedID = visibleItems().at(*row).id;
+    followCardItem();
     noteCardItem();
     update();
 }
@@ -577,7 +600,7 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_ageTimer.stop();
     // Nothing moves unseen: a hidden page shows its end state when it comes back.
-    for (FrameTween* tween : {m_listTween.get(), m_stateTween.get()})
+    for (FrameTween* tween : {m_listTween.get(), m_stateTween.get(), m_cardTween.get()})
         if (tween)
             tween->finish();
     if (m_shown) {
@@ -722,6 +745,7 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
         return;
     }
     const QList<ClipboardItem> items = visibleItems();
+    painter.setOpacity(m_stateOpacity * m_cardOpacity);
     if (const auto item = selectedItem()) {
         const QList<ClipboardAction> actions = chipActions();
         const QList<QRectF> chips = chipRects();
@@ -742,6 +766,7 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
         }
         ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states);
     }
+    painter.setOpacity(m_stateOpacity);
     paintHeader(painter, static_cast<int>(items.size()));
     paintRows(painter, items);
 }

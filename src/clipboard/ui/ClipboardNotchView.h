@@ -69,6 +69,8 @@ public:
     std::optional<RowPlace> rowPlace(const QUuid& id) const;
     // The opacity of the whole page: below 1 while a new state fades in.
     qreal stateOpacity() const { return m_stateOpacity; }
+    // The opacity of the card: below 1 while it fades in another item.
+    qreal cardOpacity() const { return m_cardOpacity; }
 
     static constexpr double kPaddingX = 16, kPaddingY = 12, kCardWidth = 176, kColumnSpacing = 14;
     static constexpr double kHeaderHeight = 16, kHeaderSpacing = 6, kRowHeight = 22, kFade = 12;
@@ -142,6 +144,8 @@ private:
     qreal arrivingOpacity(const QUuid& id) const;
     // Starts the list's and the state's animations from what was shown before a model change.
     void startMotion();
+    // Fades the card in when it changes from one item to another.
+    void followCardItem();
 
     struct Shown {
         State state = State::Empty;
@@ -177,9 +181,12 @@ private:
     QList<Leaving> m_leaving;
     qreal m_listProgress = 1;
     qreal m_stateOpacity = 1;
+    qreal m_cardOpacity = 1;
+    std::optional<QUuid> m_cardID;
     bool m_reduceMotion = false;
     std::unique_ptr<FrameTween> m_listTween;
     std::unique_ptr<FrameTween> m_stateTween;
+    std::unique_ptr<FrameTween> m_cardTween;
 };
 
 } // namespace lumrik

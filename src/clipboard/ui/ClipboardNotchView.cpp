@@ -344,6 +344,16 @@ std::optional<ClipboardNotchView::RowPlace> ClipboardNotchView::rowPlace(const Q
     return std::nullopt;
 }
 
+void ClipboardNotchView::fadeIn(FrameTween& tween, qreal& opacity, const NotchAnimation& curve)
+{
+    tween.start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this, &opacity](double value) {
+            opacity = std::clamp(value, 0.0, 1.0);
+            update();
+        });
+}
+
 void ClipboardNotchView::startMotion()
 {
     Shown now{state(), visibleItems()};
@@ -356,13 +366,7 @@ void ClipboardNotchView::startMotion()
             m_stateTween->stop();
             m_stateOpacity = 1;
         } else {
-            const NotchAnimation curve = NotchAnimation::spring(0.3, 1.0);
-            m_stateTween->start(
-                curve.settleTime(), [curve](double t) { return curve.progress(t); },
-                [this](double value) {
-                    m_stateOpacity = std::clamp(value, 0.0, 1.0);
-                    update();
-                });
+            fadeIn(*m_stateTween, m_stateOpacity, NotchAnimation::spring(0.3, 1.0));
         }
     }
     // The list: order and pins changed while items show; rows move from where they were drawn, new rows
@@ -414,13 +418,7 @@ void ClipboardNotchView::followCardItem()
     // A switch of the page's state has a fade of its own.
     if (id == before || !id || !before || !m_cardTween || !m_shown || m_reduceMotion)
         return;
-    const NotchAnimation curve = NotchAnimation::spring(0.2, 1.0);
-    m_cardTween->start(
-        curve.settleTime(), [curve](double t) { return curve.progress(t); },
-        [this](double value) {
-            m_cardOpacity = std::clamp(value, 0.0, 1.0);
-            update();
-        });
+    fadeIn(*m_cardTween, m_cardOpacity, NotchAnimation::spring(0.2, 1.0));
 }
 
 void ClipboardNotchView::modelChanged()

@@ -25,6 +25,7 @@ class ClipboardHistory;
 class ClipboardScreenShare;
 class ClipboardSuggestions;
 class Clock;
+struct NotchAnimation;
 
 // The clipboard page of the open notch: a large preview card of one item beside the list of the history
 // (glyph, title, pin, age), a header with the count and "Clear" for everything not pinned. A click on a
@@ -144,6 +145,8 @@ private:
     qreal arrivingOpacity(const QUuid& id) const;
     // Starts the list's and the state's animations from what was shown before a model change.
     void startMotion();
+    // Runs opacity from 0 to 1 along curve.
+    void fadeIn(FrameTween& tween, qreal& opacity, const NotchAnimation& curve);
     // Fades the card in when it changes from one item to another.
     void followCardItem();
 

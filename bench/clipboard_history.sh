@@ -10,4 +10,5 @@ copies=${2:-10000}
 command -v xclip >/dev/null || { echo "xclip is needed"; exit 2; }
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$program" "$copies"
+# One log line per kept copy would drown the figures: those are left out of what is shown.
+xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$program" "$copies" 2> >(grep -v 'Clipboard kept' >&2)

@@ -68,6 +68,8 @@ public:
     bool isEnabled() const { return m_enabled; }
     quint64 lastChangeCount() const { return m_lastChangeCount; }
     int captureGeneration() const { return m_captureGeneration; }
+    // The scheduler the history times its work on; its page times its own confirmations there too.
+    Scheduler& scheduler() const { return m_services.scheduler; }
     // Whether a look at the clipboard is armed.
     bool isTickPending() const { return m_tick.isPending(); }
 

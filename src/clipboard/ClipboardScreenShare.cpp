@@ -37,7 +37,7 @@ ClipboardScreenShare::ClipboardScreenShare(std::optional<Query> watcherPresent, 
 ClipboardScreenShare& ClipboardScreenShare::shared()
 {
     static ClipboardScreenShare* guard = [] {
-        auto* watch = new PipeWireScreenCastWatch;
+        auto* watch = new PipeWireScreenCastWatch(TimerScheduler::shared());
         std::optional<Query> query;
         if (PipeWireScreenCastWatch::isAvailable())
             query = [watch] { return watch->isCasting(); };

@@ -74,6 +74,65 @@ TEST_F(PageFixture, ShowsEmptyItemsAndHiddenStates)
     EXPECT_FALSE(page->isAgeRefreshRunning());
 }
 
+TEST_F(PageFixture, RowsAndStatesMoveOnTheFrameSchedulerOnlyWhileChanging)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "springs");
+        history.clear();
+        page->setMotion(clock, scheduler, reduceMotion);
+        page->show();
+        copy(QStringLiteral("alpha"));
+        // The first copy switches the page from empty to items: a fade unless motion is reduced.
+        EXPECT_EQ(page->stateOpacity() < 1, !reduceMotion);
+        scheduler.advance(2);
+        EXPECT_FALSE(page->isMoving());
+        EXPECT_EQ(scheduler.pendingCount(), 0) << "no frame runs while nothing moves";
+        EXPECT_DOUBLE_EQ(page->stateOpacity(), 1);
+
+        // A new copy: the old row slides down from its place, the new one fades in at the top.
+        const QUuid alpha = history.items()[0].id;
+        const qreal alphaTop = page->rowPlace(alpha)->top;
+        monitor.copyText(QStringLiteral("beta"));
+        scheduler.advance(ClipboardHistory::kTickDelay);
+        const QUuid beta = history.items()[0].id;
+        ASSERT_TRUE(page->isMoving());
+        scheduler.advance(0.05);
+        EXPECT_GT(page->rowPlace(alpha)->top, alphaTop);
+        EXPECT_LT(page->rowPlace(alpha)->top, alphaTop + ClipboardNotchView::kRowHeight);
+        EXPECT_GT(page->rowPlace(beta)->opacity, 0);
+        EXPECT_LT(page->rowPlace(beta)->opacity, 1);
+        scheduler.advance(2);
+        EXPECT_FALSE(page->isMoving());
+        EXPECT_DOUBLE_EQ(page->rowPlace(alpha)->top, page->rowRect(1).top());
+        EXPECT_DOUBLE_EQ(page->rowPlace(beta)->opacity, 1);
+
+        // The pointer on another row fades the card in with that item (at once with reduced motion).
+        QTest::mouseMove(page.get(), page->cardRect().center().toPoint());
+        QTest::mouseMove(page.get(), page->rowRect(1).center().toPoint());
+        EXPECT_EQ(page->selectedItem()->id, alpha);
+        EXPECT_EQ(page->cardOpacity() < 1, !reduceMotion);
+        scheduler.advance(1);
+        EXPECT_DOUBLE_EQ(page->cardOpacity(), 1);
+        EXPECT_FALSE(page->isMoving());
+
+        // Sharing the screen hides at once; the page returns with a fade.
+        watcher = true;
+        guard.poll(clock.now());
+        EXPECT_DOUBLE_EQ(page->stateOpacity(), 1);
+        EXPECT_FALSE(page->isMoving());
+        watcher = false;
+        guard.poll(clock.now());
+        guard.poll(clock.now().addSecs(3));
+        ASSERT_EQ(page->state(), ClipboardNotchView::State::Items);
+        EXPECT_EQ(page->isMoving(), !reduceMotion);
+        // Hidden mid-way, the page finishes its motion and leaves no frame behind.
+        page->hide();
+        EXPECT_FALSE(page->isMoving());
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+        guard.reset();
+    }
+}
+
 TEST_F(PageFixture, HoverFocusesClickCopiesPinAndClear)
 {
     copy(QStringLiteral("alpha"));
@@ -172,6 +231,14 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
     EXPECT_EQ(page->confirmedColor(), red);
     EXPECT_TRUE(history.items().isEmpty());
     EXPECT_EQ(monitor.writes, 0);
+    // "Copied" holds 1.2 s on the scheduler; copying the same colour again keeps the first one's end.
+    scheduler.advance(1.0);
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->cardRect().center().toPoint());
+    scheduler.advance(0.19);
+    EXPECT_EQ(page->confirmedColor(), red);
+    scheduler.advance(0.01);
+    EXPECT_FALSE(page->confirmedColor());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 
     // With items the strip stays in the header beside Clear, left of it.
     copy(QStringLiteral("alpha"));

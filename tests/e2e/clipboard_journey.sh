@@ -95,12 +95,39 @@ pin_x=1125
 clear_x=1160
 xdotool mousemove "$pin_x" "$(row_y 0)" click 1
 sleep 0.5
+# Three rows, the top one pinned: its pin stays drawn with the pointer away from the rows, no other row has one.
+xdotool mousemove 1000 $((42 + 12 + 8))
+sleep 1
+shot pinned
+for row in 0 1 2; do has_rows "$(($(row_y "$row") - 11))" 20 || fail_with_shot "row $row is missing before Clear"; done
+pin_drawn() { awk -v m="$(brightness 12 16 $((pin_x - 6)) $(($(row_y "$1") - 8)))" 'BEGIN { exit !(m > 0.05) }'; }
+pin_drawn 0 || fail_with_shot "the pinned row shows no pin"
+pin_drawn 1 && fail_with_shot "an unpinned row shows a pin without the pointer"
 xdotool mousemove "$clear_x" $((42 + 12 + 8)) click 1
 wait_for -t 10 sh -c "! has_rows $(($(row_y 1) - 11)) 44" 2>/dev/null || true
 sleep 1
 shot cleared
 has_rows "$(($(row_y 0) - 11))" 20 || fail_with_shot "Clear removed the pinned row"
 has_rows "$(($(row_y 1) - 11))" 44 && fail_with_shot "Clear left unpinned rows"
+
+# A colour text is listed with a swatch of its colour, and the card previews the colour. The page spans
+# x 721...1199: the card from 737 (176 wide), the list from 927, a row's glyph 8 points in.
+list_x=931
+card_x=752
+copy '#FF8800'
+# The colour lists under the pinned row; the pointer on its row previews it in the card.
+xdotool mousemove "$row_x" "$(row_y 1)"
+sleep 1
+shot colour
+# Pixels of the colour (within a few percent) in a region: orange_pixels W H X Y
+orange_pixels() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -fuzz 6% -fill black +opaque '#FF8800' \
+    -fill white -opaque '#FF8800' -colorspace Gray -format '%[fx:round(mean*w*h)]' info:; }
+swatch=$(orange_pixels 24 22 "$list_x" "$(($(row_y 1) - 11))")
+[ "$swatch" -ge 50 ] || fail_with_shot "the colour row shows no swatch ($swatch orange pixels)"
+other=$(orange_pixels 24 22 "$list_x" "$(($(row_y 0) - 11))")
+[ "$other" -eq 0 ] || fail_with_shot "a text row is drawn orange ($other pixels)"
+card=$(orange_pixels 150 60 "$card_x" 70)
+[ "$card" -ge 3000 ] || fail_with_shot "the card does not preview the colour ($card orange pixels)"
 
 # Every copy is read off the GUI thread: the log names what was found (a date with its time, tidy JSON),
 # never the text itself.

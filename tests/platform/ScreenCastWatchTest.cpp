@@ -1,3 +1,5 @@
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "platform/linux/PipeWireScreenCastWatch.h"
 #include "support/TestSupport.h"
 
@@ -33,8 +35,9 @@ TEST(ScreenCastWatch, TellsScreenCastsFromCamerasAndOtherNodes)
 }
 
 // A private PipeWire server and a GStreamer pipeline that offers a video source no device provides, as a
-// desktop's screen cast does.
-TEST(PipeWireScreenCastWatch, SeesAScreenCastComeAndGo)
+// desktop's screen cast does. The server starts late and restarts later: the watch finds it again on its
+// scheduler, with a lengthening pause while none answers and no timer while connected.
+TEST(PipeWireScreenCastWatch, SeesScreenCastsAndFindsARestartedServer)
 {
     const QString pipewire = QStandardPaths::findExecutable(QStringLiteral("pipewire"));
     const QString gst = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
@@ -48,41 +51,115 @@ TEST(PipeWireScreenCastWatch, SeesAScreenCastComeAndGo)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QString socket = runtime.filePath(QStringLiteral("pipewire-0"));
 
-    PipeWireScreenCastWatch watch;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    PipeWireScreenCastWatch watch(scheduler);
+    int changes = 0;
+    QObject::connect(&watch, &ScreenCastWatch::changed, [&] { ++changes; });
+
     watch.setActive(true);
-    EXPECT_FALSE(watch.isActive()) << "no server yet: nothing to follow";
+    EXPECT_TRUE(watch.isActive());
+    EXPECT_FALSE(watch.isConnected()) << "no server yet";
     EXPECT_FALSE(watch.isCasting());
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2) << "a server that stays away is asked less often";
+    scheduler.advance(2);
+    scheduler.advance(4);
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 8);
+    EXPECT_EQ(scheduler.pendingCount(), 1);
 
     QProcess server;
     server.setProcessEnvironment(environment);
-    server.start(pipewire, {});
-    ASSERT_TRUE(
-        test::waitUntil([&] { return QFile::exists(runtime.filePath(QStringLiteral("pipewire-0"))); }));
-    watch.setActive(true);
-    ASSERT_TRUE(watch.isActive());
+    const auto startServer = [&] {
+        server.start(pipewire, {});
+        return test::waitUntil([&] { return QFile::exists(socket); });
+    };
+    ASSERT_TRUE(startServer());
+    scheduler.advance(8);
+    ASSERT_TRUE(watch.isConnected());
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "no timer while connected";
 
-    int changes = 0;
-    QObject::connect(&watch, &ScreenCastWatch::changed, [&] { ++changes; });
     QProcess cast;
     cast.setProcessEnvironment(environment);
-    cast.start(gst, {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("is-live=true"),
-                     QStringLiteral("!"), QStringLiteral("video/x-raw,width=64,height=64"),
-                     QStringLiteral("!"), QStringLiteral("pipewiresink"), QStringLiteral("mode=provide"),
-                     QStringLiteral("stream-properties=props,media.class=Video/Source")});
+    const auto startCast = [&] {
+        cast.start(gst, {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("is-live=true"),
+                         QStringLiteral("!"), QStringLiteral("video/x-raw,width=64,height=64"),
+                         QStringLiteral("!"), QStringLiteral("pipewiresink"), QStringLiteral("mode=provide"),
+                         QStringLiteral("stream-properties=props,media.class=Video/Source")});
+    };
+    startCast();
     EXPECT_TRUE(test::waitUntil([&] { return watch.isCasting() && changes == 1; }, 20000))
         << cast.readAllStandardError().toStdString() << server.readAllStandardError().toStdString();
-
     cast.kill();
     cast.waitForFinished();
     EXPECT_TRUE(test::waitUntil([&] { return !watch.isCasting() && changes == 2; }, 20000));
 
-    // Stopping drops the connection; the server may stay.
-    watch.setActive(false);
-    EXPECT_FALSE(watch.isActive());
-
+    // The server goes away while a cast runs: the cast ends for the watch, which starts asking again.
+    startCast();
+    ASSERT_TRUE(test::waitUntil([&] { return watch.isCasting(); }, 20000));
     server.kill();
     server.waitForFinished();
+    QFile::remove(socket);
+    QFile::remove(socket + QStringLiteral(".lock"));
+    ASSERT_TRUE(test::waitUntil([&] { return !watch.isConnected(); }, 20000));
+    EXPECT_FALSE(watch.isCasting());
+    EXPECT_TRUE(watch.isActive());
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1) << "a server that worked is asked again soon";
+    scheduler.advance(1);
+    EXPECT_FALSE(watch.isConnected());
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2);
+
+    cast.kill();
+    cast.waitForFinished();
+    ASSERT_TRUE(startServer());
+    scheduler.advance(2);
+    ASSERT_TRUE(watch.isConnected());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    startCast();
+    EXPECT_TRUE(test::waitUntil([&] { return watch.isCasting(); }, 20000))
+        << cast.readAllStandardError().toStdString();
+
+    // Stopping drops the connection and every try; the server may stay.
+    watch.setActive(false);
+    EXPECT_FALSE(watch.isActive());
+    EXPECT_FALSE(watch.isConnected());
+    EXPECT_FALSE(watch.isCasting());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    cast.kill();
+    cast.waitForFinished();
+    server.kill();
+    server.waitForFinished();
+    if (oldRuntime.isNull())
+        qunsetenv("PIPEWIRE_RUNTIME_DIR");
+    else
+        qputenv("PIPEWIRE_RUNTIME_DIR", oldRuntime);
+}
+
+// Without a server and stopped before one answers: the armed try goes with it.
+TEST(PipeWireScreenCastWatch, StoppingEndsTheTries)
+{
+    if (!PipeWireScreenCastWatch::isAvailable())
+        GTEST_SKIP() << "needs libpipewire";
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray oldRuntime = qgetenv("PIPEWIRE_RUNTIME_DIR");
+    qputenv("PIPEWIRE_RUNTIME_DIR", runtime.path().toUtf8());
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    {
+        PipeWireScreenCastWatch watch(scheduler);
+        watch.setActive(true);
+        EXPECT_EQ(scheduler.pendingCount(), 1);
+        watch.setActive(false);
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+        watch.setActive(true);
+        EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1) << "a new start begins the pauses anew";
+    }
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "a destroyed watch leaves no task";
     if (oldRuntime.isNull())
         qunsetenv("PIPEWIRE_RUNTIME_DIR");
     else

@@ -5,6 +5,7 @@
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/ui/ClipboardItemPainter.h"
 #include "colorpicker/ColorPickerController.h"
+#include "notch/NotchAnimation.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
@@ -13,6 +14,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -32,12 +34,6 @@ ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScree
     setMouseTracking(true);
     m_ageTimer.setInterval(kAgeRefreshMs);
     connect(&m_ageTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    m_colorConfirmation.setSingleShot(true);
-    m_colorConfirmation.setInterval(kColorConfirmationMs);
-    connect(&m_colorConfirmation, &QTimer::timeout, this, [this] {
-        m_confirmedColor.reset();
-        update();
-    });
     followModels();
 }
 
@@ -142,8 +138,14 @@ void ClipboardNotchView::copyColor(const PickedColor& color)
     if (m_colors.showPeek)
         m_colors.showPeek(color);
     // A second copy within the confirmation keeps the first one's end.
-    if (!m_colorConfirmation.isActive() || m_confirmedColor != color)
-        m_colorConfirmation.start();
+    if (!m_colorConfirmation.isPending() || m_confirmedColor != color) {
+        Scheduler& scheduler = m_history.scheduler();
+        m_colorConfirmation = ScheduledTask(scheduler, scheduler.schedule(kColorConfirmationSeconds, [this] {
+            m_colorConfirmation = {};
+            m_confirmedColor.reset();
+            update();
+        }));
+    }
     m_confirmedColor = color;
     update();
 }
@@ -304,9 +306,126 @@ void ClipboardNotchView::clampOffset()
     m_offset = std::clamp(m_offset, 0.0, std::max(0.0, contentHeight() - listRect().height()));
 }
 
+void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceMotion)
+{
+    m_reduceMotion = reduceMotion;
+    m_listTween = std::make_unique<FrameTween>(clock, frames);
+    m_stateTween = std::make_unique<FrameTween>(clock, frames);
+    m_cardTween = std::make_unique<FrameTween>(clock, frames);
+    m_lastShown = {state(), visibleItems()};
+}
+
+bool ClipboardNotchView::isMoving() const
+{
+    for (const auto* tween : {&m_listTween, &m_stateTween, &m_cardTween})
+        if (*tween && (*tween)->isRunning())
+            return true;
+    return false;
+}
+
+qreal ClipboardNotchView::animatedTop(const QUuid& id, qreal target) const
+{
+    const auto from = m_rowsFrom.constFind(id);
+    return from == m_rowsFrom.constEnd() ? target : *from + (target - *from) * m_listProgress;
+}
+
+qreal ClipboardNotchView::arrivingOpacity(const QUuid& id) const
+{
+    return m_listProgress < 1 && !m_rowsFrom.contains(id) ? std::clamp(m_listProgress, 0.0, 1.0) : 1.0;
+}
+
+std::optional<ClipboardNotchView::RowPlace> ClipboardNotchView::rowPlace(const QUuid& id) const
+{
+    const QList<ClipboardItem> items = visibleItems();
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i].id == id)
+            return RowPlace{listRect().top() - m_offset + animatedTop(id, i * kRowHeight),
+                            arrivingOpacity(id)};
+    return std::nullopt;
+}
+
+void ClipboardNotchView::fadeIn(FrameTween& tween, qreal& opacity, const NotchAnimation& curve)
+{
+    tween.start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this, &opacity](double value) {
+            opacity = std::clamp(value, 0.0, 1.0);
+            update();
+        });
+}
+
+void ClipboardNotchView::startMotion()
+{
+    Shown now{state(), visibleItems()};
+    const Shown before = std::exchange(m_lastShown, now);
+    if (!m_listTween || !m_shown)
+        return;
+    // The page: hiding is at once, every other switch fades the new state in (none with reduced motion).
+    if (now.state != before.state) {
+        if (now.state == State::Hidden || m_reduceMotion) {
+            m_stateTween->stop();
+            m_stateOpacity = 1;
+        } else {
+            fadeIn(*m_stateTween, m_stateOpacity, NotchAnimation::spring(0.3, 1.0));
+        }
+    }
+    // The list: order and pins changed while items show; rows move from where they were drawn, new rows
+    // fade in, removed rows fade out where they stood.
+    const auto order = [](const QList<ClipboardItem>& items) {
+        QList<std::pair<QUuid, bool>> ids;
+        for (const ClipboardItem& item : items)
+            ids.append({item.id, item.isPinned});
+        return ids;
+    };
+    if (now.state != State::Items || before.state != State::Items || order(now.items) == order(before.items))
+        return;
+    QHash<QUuid, qreal> from;
+    for (int i = 0; i < before.items.size(); ++i) {
+        // A row still on its way moves on from where it is drawn.
+        const QUuid& id = before.items[i].id;
+        from.insert(id, animatedTop(id, i * kRowHeight));
+    }
+    QList<Leaving> leaving;
+    QSet<QUuid> kept;
+    for (const ClipboardItem& item : now.items)
+        kept.insert(item.id);
+    for (const ClipboardItem& item : before.items)
+        if (!kept.contains(item.id))
+            leaving.append({item, from.value(item.id)});
+    m_rowsFrom = std::move(from);
+    m_leaving = std::move(leaving);
+    const NotchAnimation curve =
+        m_reduceMotion ? NotchAnimation::easeInOut(0.2) : NotchAnimation::spring(0.38, 0.88);
+    m_listTween->start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this](double value) {
+            m_listProgress = value;
+            update();
+        },
+        [this] {
+            m_rowsFrom.clear();
+            m_leaving.clear();
+            m_listProgress = 1;
+            update();
+        });
+}
+
+void ClipboardNotchView::followCardItem()
+{
+    const std::optional<ClipboardItem> item = state() == State::Items ? selectedItem() : std::nullopt;
+    const std::optional<QUuid> id = item ? std::optional(item->id) : std::nullopt;
+    const std::optional<QUuid> before = std::exchange(m_cardID, id);
+    // A switch of the page's state has a fade of its own.
+    if (id == before || !id || !before || !m_cardTween || !m_shown || m_reduceMotion)
+        return;
+    fadeIn(*m_cardTween, m_cardOpacity, NotchAnimation::spring(0.2, 1.0));
+}
+
 void ClipboardNotchView::modelChanged()
 {
     clampOffset();
+    startMotion();
+    followCardItem();
     handleFocusRequest();
     noteCardItem();
     update();
@@ -345,6 +464,7 @@ void ClipboardNotchView::setHoveredRow(std::optional<int> row)
     // Entering a row focuses its item; leaving the list keeps the focus.
     if (row)
         m_focusedID = visibleItems().at(*row).id;
+    followCardItem();
     noteCardItem();
     update();
 }
@@ -477,6 +597,10 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_ageTimer.stop();
+    // Nothing moves unseen: a hidden page shows its end state when it comes back.
+    for (FrameTween* tween : {m_listTween.get(), m_stateTween.get(), m_cardTween.get()})
+        if (tween)
+            tween->finish();
     if (m_shown) {
         m_shown = false;
         m_suggestions.pageDisappeared();
@@ -553,10 +677,19 @@ void ClipboardNotchView::paintRows(QPainter& painter, const QList<ClipboardItem>
         const QDateTime now = m_clock.now();
         const std::optional<ClipboardItem> selected = selectedItem();
         const std::optional<QUuid> confirmed = m_history.confirmedItemID();
+        for (const Leaving& row : std::as_const(m_leaving)) {
+            rows.setOpacity(1 - std::clamp(m_listProgress, 0.0, 1.0));
+            const QRectF rect(list.left(), list.top() - m_offset + row.top, list.width(), kRowHeight);
+            ClipboardItemPainter::RowLook look;
+            look.age = ClipboardItem::ageText(row.item.date, now);
+            ClipboardItemPainter::paintRow(rows, rect, row.item, look);
+        }
         for (int i = 0; i < items.size(); ++i) {
-            const QRectF rect = rowRect(i);
+            QRectF rect = rowRect(i);
+            rect.moveTop(list.top() - m_offset + animatedTop(items[i].id, i * kRowHeight));
             if (rect.bottom() < list.top() || rect.top() > list.bottom())
                 continue;
+            rows.setOpacity(arrivingOpacity(items[i].id));
             ClipboardItemPainter::RowLook look;
             look.age = ClipboardItem::ageText(items[i].date, now);
             look.isConfirmed = confirmed == items[i].id;
@@ -564,6 +697,7 @@ void ClipboardNotchView::paintRows(QPainter& painter, const QList<ClipboardItem>
             look.isHovered = m_hoveredRow == i;
             ClipboardItemPainter::paintRow(rows, rect, items[i], look);
         }
+        rows.setOpacity(1);
         const bool scrollable = contentHeight() > list.height() + 0.5;
         const bool topFade = scrollable && m_offset > 1;
         const bool bottomFade = scrollable && contentHeight() - list.height() - 1 > m_offset;
@@ -598,6 +732,7 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setOpacity(m_stateOpacity);
     const State shown = state();
     if (shown == State::Colors) {
         paintColorState(painter);
@@ -608,6 +743,7 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
         return;
     }
     const QList<ClipboardItem> items = visibleItems();
+    painter.setOpacity(m_stateOpacity * m_cardOpacity);
     if (const auto item = selectedItem()) {
         const QList<ClipboardAction> actions = chipActions();
         const QList<QRectF> chips = chipRects();
@@ -628,6 +764,7 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
         }
         ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states);
     }
+    painter.setOpacity(m_stateOpacity);
     paintHeader(painter, static_cast<int>(items.size()));
     paintRows(painter, items);
 }

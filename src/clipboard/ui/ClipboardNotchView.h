@@ -4,8 +4,11 @@
 #include "clipboard/ClipboardItem.h"
 #include "clipboard/ui/ClipboardResultPanel.h"
 #include "colorpicker/ColorHistory.h"
+#include "notch/FrameTween.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTimer>
@@ -13,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumrik {
@@ -21,6 +25,7 @@ class ClipboardHistory;
 class ClipboardScreenShare;
 class ClipboardSuggestions;
 class Clock;
+struct NotchAnimation;
 
 // The clipboard page of the open notch: a large preview card of one item beside the list of the history
 // (glyph, title, pin, age), a header with the count and "Clear" for everything not pinned. A click on a
@@ -52,12 +57,27 @@ public:
     ~ClipboardNotchView() override;
 
     void setRecentColors(RecentColors colors);
+    // Animates the list and the switches between states on the notch's frame clock and scheduler; without
+    // it (and after a reduce-motion change) the page jumps to each new look.
+    void setMotion(Clock& clock, Scheduler& frames, bool reduceMotion);
+    // Whether rows or the page's state are moving.
+    bool isMoving() const;
+    // A listed item's row as drawn now: its top edge in this widget and its opacity.
+    struct RowPlace {
+        qreal top = 0;
+        qreal opacity = 1;
+    };
+    std::optional<RowPlace> rowPlace(const QUuid& id) const;
+    // The opacity of the whole page: below 1 while a new state fades in.
+    qreal stateOpacity() const { return m_stateOpacity; }
+    // The opacity of the card: below 1 while it fades in another item.
+    qreal cardOpacity() const { return m_cardOpacity; }
 
     static constexpr double kPaddingX = 16, kPaddingY = 12, kCardWidth = 176, kColumnSpacing = 14;
     static constexpr double kHeaderHeight = 16, kHeaderSpacing = 6, kRowHeight = 22, kFade = 12;
     static constexpr int kAgeRefreshMs = 30000;
     static constexpr double kSwatchSize = 12, kSwatchSpacing = 5;
-    static constexpr int kColorConfirmationMs = 1200;
+    static constexpr double kColorConfirmationSeconds = 1.2;
 
     State state() const;
     QList<ClipboardItem> visibleItems() const;
@@ -119,6 +139,25 @@ private:
     void pressPanelButton(ClipboardResultPanel::Button button);
     // Tells the suggestions which item the card now shows.
     void noteCardItem();
+    // A row's top in list coordinates (no scroll) while the list moves towards target, and the opacity of
+    // a row that has just arrived.
+    qreal animatedTop(const QUuid& id, qreal target) const;
+    qreal arrivingOpacity(const QUuid& id) const;
+    // Starts the list's and the state's animations from what was shown before a model change.
+    void startMotion();
+    // Runs opacity from 0 to 1 along curve.
+    void fadeIn(FrameTween& tween, qreal& opacity, const NotchAnimation& curve);
+    // Fades the card in when it changes from one item to another.
+    void followCardItem();
+
+    struct Shown {
+        State state = State::Empty;
+        QList<ClipboardItem> items;
+    };
+    struct Leaving {
+        ClipboardItem item;
+        qreal top = 0; // in list coordinates, without the scroll
+    };
 
     ClipboardHistory& m_history;
     ClipboardScreenShare& m_screenShare;
@@ -126,7 +165,7 @@ private:
     Clock& m_clock;
     Observer m_observer;
     QTimer m_ageTimer;
-    QTimer m_colorConfirmation;
+    ScheduledTask m_colorConfirmation; // ends the colour card's "Copied"
     RecentColors m_colors;
     std::optional<PickedColor> m_previewedColor;
     std::optional<PickedColor> m_confirmedColor;
@@ -139,6 +178,18 @@ private:
     bool m_cardHovered = false;
     bool m_shown = false;
     qreal m_offset = 0;
+    // Motion: what was last shown, where moving rows started, rows on their way out.
+    Shown m_lastShown;
+    QHash<QUuid, qreal> m_rowsFrom; // item → its earlier top in list coordinates (absent: new row)
+    QList<Leaving> m_leaving;
+    qreal m_listProgress = 1;
+    qreal m_stateOpacity = 1;
+    qreal m_cardOpacity = 1;
+    std::optional<QUuid> m_cardID;
+    bool m_reduceMotion = false;
+    std::unique_ptr<FrameTween> m_listTween;
+    std::unique_ptr<FrameTween> m_stateTween;
+    std::unique_ptr<FrameTween> m_cardTween;
 };
 
 } // namespace lumrik

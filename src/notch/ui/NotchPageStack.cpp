@@ -720,8 +720,11 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
                                            isExpanded() && !m_interaction.isEditingNavigation.peek(),
                                            std::move(actions));
     }
-    case OpenPageKind::Clipboard:
-        return new ClipboardNotchView;
+    case OpenPageKind::Clipboard: {
+        auto* page = new ClipboardNotchView;
+        page->setMotion(m_services.clock, m_services.scheduler, m_reduceMotion);
+        return page;
+    }
     case OpenPageKind::Calendar:
         return new CalendarNotchView(area.width(), area.height(), m_services.clock, m_services.scheduler);
     case OpenPageKind::Stocks:

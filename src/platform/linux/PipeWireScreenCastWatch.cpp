@@ -8,6 +8,7 @@
 #include <pipewire/pipewire.h>
 #endif
 
+#include <algorithm>
 #include <mutex>
 
 namespace lumrik {
@@ -18,6 +19,8 @@ namespace lumrik {
 // or run after the loop stopped.
 struct PipeWireScreenCastWatch::Connection {
     PipeWireScreenCastWatch* owner = nullptr;
+    quint64 generation = 0;
+    std::atomic<bool> answered{false}; // the registry listed something: the server works
     pw_thread_loop* loop = nullptr;
     pw_context* context = nullptr;
     pw_core* core = nullptr;
@@ -31,6 +34,7 @@ struct PipeWireScreenCastWatch::Connection {
     static void global(void* data, uint32_t id, uint32_t, const char* type, uint32_t, const spa_dict* props)
     {
         auto* self = static_cast<Connection*>(data);
+        self->answered = true;
         if (!props || qstrcmp(type, PW_TYPE_INTERFACE_Node) != 0)
             return;
         QString mediaClass;
@@ -61,11 +65,16 @@ struct PipeWireScreenCastWatch::Connection {
         auto* self = static_cast<Connection*>(data);
         if (id != PW_ID_CORE)
             return;
-        // The server went away or refused us: no cast can be seen any more.
+        // The server went away or refused us: no cast can be seen any more. The GUI thread drops this
+        // connection (not from inside its own loop) and tries again later.
         qCInfo(log::app) << "Screen cast watch lost the media server:" << res
                          << log::escaped(QByteArray(message));
         self->casts.clear();
         self->publish();
+        PipeWireScreenCastWatch* owner = self->owner;
+        const quint64 generation = self->generation;
+        QMetaObject::invokeMethod(
+            owner, [owner, generation] { owner->connectionLost(generation); }, Qt::QueuedConnection);
     }
 
     bool open()
@@ -128,25 +137,58 @@ bool PipeWireScreenCastWatch::isAvailable()
 
 void PipeWireScreenCastWatch::setActive(bool active)
 {
-    if (active == isActive())
+    if (active == m_active)
         return;
+    m_active = active;
+    m_retry.cancel();
+    m_retryDelay = kFirstRetrySeconds;
     if (!active) {
         m_connection.reset();
         castingChanged(false);
         return;
     }
+    connect();
+}
+
+void PipeWireScreenCastWatch::connect()
+{
     static std::once_flag initialised;
     std::call_once(initialised, [] { pw_init(nullptr, nullptr); });
     auto connection = std::make_unique<Connection>();
     connection->owner = this;
-    if (!connection->open()) {
-        qCInfo(log::app)
-            << "Screen cast watch: no media server; the clipboard is not hidden while the screen "
-               "is shared";
-        connection.reset();
+    connection->generation = ++m_generation;
+    if (connection->open()) {
+        m_connection = std::move(connection);
         return;
     }
-    m_connection = std::move(connection);
+    if (m_retryDelay == kFirstRetrySeconds)
+        qCInfo(log::app) << "Screen cast watch: no media server; the clipboard is not hidden while the "
+                            "screen is shared until one answers";
+    connection.reset();
+    retryLater();
+}
+
+void PipeWireScreenCastWatch::retryLater()
+{
+    const double delay = m_retryDelay;
+    m_retryDelay = std::min(m_retryDelay * 2, kLongestRetrySeconds);
+    m_retry = ScheduledTask(m_scheduler, m_scheduler.schedule(delay, [this] {
+        m_retry = {};
+        if (m_active && !m_connection)
+            connect();
+    }));
+}
+
+void PipeWireScreenCastWatch::connectionLost(quint64 generation)
+{
+    if (!m_connection || m_connection->generation != generation)
+        return;
+    // A server that worked starts the back-off anew; one that drops us at once keeps lengthening it.
+    if (m_connection->answered)
+        m_retryDelay = kFirstRetrySeconds;
+    m_connection.reset();
+    castingChanged(false);
+    retryLater();
 }
 
 #else
@@ -158,12 +200,24 @@ bool PipeWireScreenCastWatch::isAvailable()
     return false;
 }
 
-void PipeWireScreenCastWatch::setActive(bool)
+void PipeWireScreenCastWatch::setActive(bool active)
+{
+    m_active = active;
+}
+
+void PipeWireScreenCastWatch::connect()
+{}
+
+void PipeWireScreenCastWatch::connectionLost(quint64)
+{}
+
+void PipeWireScreenCastWatch::retryLater()
 {}
 
 #endif
 
-PipeWireScreenCastWatch::PipeWireScreenCastWatch(QObject* parent) : ScreenCastWatch(parent)
+PipeWireScreenCastWatch::PipeWireScreenCastWatch(Scheduler& scheduler, QObject* parent)
+    : ScreenCastWatch(parent), m_scheduler(scheduler)
 {}
 
 PipeWireScreenCastWatch::~PipeWireScreenCastWatch() = default;

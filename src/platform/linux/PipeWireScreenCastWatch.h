@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Scheduler.h"
 #include "platform/ScreenCastWatch.h"
 
 #include <atomic>
@@ -9,27 +10,43 @@ namespace lumrik {
 
 // Screen casts as the PipeWire server lists them: a registry listener on a thread loop of its own keeps
 // the ids of the screen-cast nodes (see isScreenCastNode) and says "changed" on the GUI thread when the
-// answer flips. Connects only while active; without a server it answers false.
+// answer flips. Connects only while active; without a server it answers false. While active and without
+// a server (none yet, or it went away, as when it restarts) it tries again on the scheduler after 1 s,
+// then 2, 4 ... up to a minute between tries; no timer runs while connected or inactive.
 class PipeWireScreenCastWatch final : public ScreenCastWatch {
     Q_OBJECT
 public:
-    explicit PipeWireScreenCastWatch(QObject* parent = nullptr);
+    explicit PipeWireScreenCastWatch(Scheduler& scheduler, QObject* parent = nullptr);
     ~PipeWireScreenCastWatch() override;
 
     // Whether this build can talk to PipeWire at all.
     static bool isAvailable();
 
+    static constexpr double kFirstRetrySeconds = 1, kLongestRetrySeconds = 60;
+
     void setActive(bool active) override;
-    bool isActive() const override { return m_connection != nullptr; }
+    bool isActive() const override { return m_active; }
     bool isCasting() const override { return m_casting.load(); }
+    // Whether the registry of a server is followed now.
+    bool isConnected() const { return m_connection != nullptr; }
+    // Whether a try to connect is armed.
+    bool isRetryPending() const { return m_retry.isPending(); }
 
 private:
     struct Connection;
     friend struct Connection;
     void castingChanged(bool casting);
+    void connect();
+    void connectionLost(quint64 generation);
+    void retryLater();
 
+    Scheduler& m_scheduler;
     std::unique_ptr<Connection> m_connection;
     std::atomic<bool> m_casting{false};
+    bool m_active = false;
+    quint64 m_generation = 0; // which connection a loss report is about
+    double m_retryDelay = kFirstRetrySeconds;
+    ScheduledTask m_retry;
 };
 
 } // namespace lumrik

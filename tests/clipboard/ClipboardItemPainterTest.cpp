@@ -1,0 +1,70 @@
+#include "clipboard/ui/ClipboardItemPainter.h"
+#include "clipboard/ClipboardItem.h"
+#include "notch/ui/NotchSymbol.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace lumrik;
+
+namespace {
+
+// How wide a drawing is, magnified three times: the dot drawn for a symbol that is missing stays small.
+int paintedWidth(const std::function<void(QPainter&, const QRectF&)>& draw)
+{
+    QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(3, 3);
+    draw(painter, QRectF(2, 2, 16, 16));
+    painter.end();
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 24) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1;
+}
+
+int symbolWidth(const QString& name)
+{
+    return paintedWidth([&](QPainter& painter, const QRectF& box) {
+        NotchSymbol::paint(painter, box, name, Qt::white, 10.5);
+    });
+}
+
+} // namespace
+
+TEST(ClipboardItemPainterTest, EveryKindGlyphIsDrawnNotTheFallbackDot)
+{
+    const int dot = symbolWidth(QStringLiteral("no.such.symbol"));
+    ASSERT_GT(dot, 0);
+    ASSERT_LT(dot, 18);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QList<std::pair<const char*, ClipboardItem>> items{
+        {"text", ClipboardItem::forText(QStringLiteral("plain words"), now)},
+        {"colour", ClipboardItem::forText(QStringLiteral("#1E90FF"), now)},
+        {"link", ClipboardItem::forUrl(QUrl(QStringLiteral("https://example.org/a")), now)},
+        {"image without thumbnail", ClipboardItem::forImage({}, QStringLiteral("image/png"), {}, now)},
+        {"one file", ClipboardItem::forFiles({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))}, now)},
+        {"two files", ClipboardItem::forFiles({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")),
+                                               QUrl::fromLocalFile(QStringLiteral("/tmp/b.txt"))},
+                                              now)},
+    };
+    for (const auto& [name, item] : items) {
+        const int width = paintedWidth([&item](QPainter& painter, const QRectF& box) {
+            ClipboardItemPainter::paintGlyph(painter, box, item);
+        });
+        EXPECT_GT(width, dot + 6) << name;
+    }
+    // The symbols a row and the page's states draw besides the glyph: the check mark of a copy, the pins,
+    // the empty and the hidden state.
+    for (const char* name : {"checkmark", "pin", "pin.fill", "doc.on.clipboard", "eye.slash"})
+        EXPECT_GT(symbolWidth(QString::fromUtf8(name)), dot + 6) << name;
+}

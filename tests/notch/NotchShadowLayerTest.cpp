@@ -130,6 +130,29 @@ TEST(NotchShadowLayer, AMovingOutlineSharesImagesByTheWholePixelAndRestsExactly)
     EXPECT_EQ(layer.renderCount(), 3);
 }
 
+TEST(NotchShadowLayer, AMovingOutlineFadesWithoutNewImagesAndStaysCloseToItsStrokes)
+{
+    const NotchOutline outline{0, 0, 1, 30, false};
+    const QRectF rect(60, 8, 500, 240);
+    NotchShadowLayer layer;
+    for (const double opacity : {0.1, 0.35, 0.6, 0.85, 1.0}) {
+        SCOPED_TRACE(opacity);
+        const NotchShadowLayer::Style style{black(0.5), 14, 4, opacity};
+        QImage direct = canvas();
+        QImage cached = canvas();
+        {
+            QPainter painter(&direct);
+            NotchShadowLayer::paintDirect(painter, outline.path(rect), style);
+        }
+        {
+            QPainter painter(&cached);
+            layer.paint(painter, outline, rect, style, true);
+        }
+        EXPECT_LE(largestDifference(direct, cached), 6);
+    }
+    EXPECT_EQ(layer.renderCount(), 1);
+}
+
 TEST(NotchShadowLayer, AWholeOpeningAndClosingIsDrawnAgainFromItsImages)
 {
     // An opening with the shadow, a closing without it (its colour clear while the blur radius still

@@ -132,8 +132,27 @@ banner_run() { # binary closed|open wait seconds label
     sleep 2.5
     [ "$2" = open ] && xdotool mousemove 1010 18
     sleep "$3"
+    # Proof that the banner showed: the top of the screen before it arrives and while it shows differ
+    # (a build without the banner hook would otherwise measure an idle program).
+    # Only a run that starts sampling before the banner arrives (6 s after the start) can check this.
+    local shot=
+    if awk -v w="$3" 'BEGIN { exit !(w < 3) }'; then
+        import -window root -crop 1000x600+460+0 "$work/before.png"
+        (sleep "$(awk -v w="$3" 'BEGIN { print 8.5 - 2.5 - w }')" &&
+            import -window root -crop 1000x600+460+0 "$work/during.png") &
+        shot=$!
+    fi
     result=$("$here/proc_sampler.py" ${LUMRIK_BENCH_THREADS:+--threads} "$program" "$4")
     stop
+    if [ -n "$shot" ]; then
+        wait "$shot"
+        local changed
+        changed=$(compare -metric AE "$work/before.png" "$work/during.png" null: 2>&1 || true)
+        [ "${changed%% *}" != 0 ] || {
+            echo "$5: the banner did not show (is the program built with the tests or the benchmarks?)"
+            exit 1
+        }
+    fi
     echo "$5: $(field cpu_ms "$result") ms CPU, $(field switches "$result") context switches over $4 s"
     tail -n +2 <<<"$result" | sed 's/^/    /'
 }

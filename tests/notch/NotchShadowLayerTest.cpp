@@ -130,6 +130,31 @@ TEST(NotchShadowLayer, AMovingOutlineSharesImagesByTheWholePixelAndRestsExactly)
     EXPECT_EQ(layer.renderCount(), 3);
 }
 
+TEST(NotchShadowLayer, AMovingOutlineFadesWithoutNewImagesAndStaysCloseToItsStrokes)
+{
+    const NotchOutline outline{0, 0, 1, 30, false};
+    const QRectF rect(60, 8, 500, 240);
+    NotchShadowLayer layer;
+    for (const double opacity : {0.1, 0.35, 0.6, 0.85, 1.0}) {
+        SCOPED_TRACE(opacity);
+        const NotchShadowLayer::Style style{black(0.5), 14, 4, opacity};
+        QImage direct = canvas();
+        QImage cached = canvas();
+        // As in the notch: the shadowed layer fades in under the body, which is drawn over it opaque.
+        for (QImage* image : {&direct, &cached}) {
+            QPainter painter(image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (image == &direct)
+                NotchShadowLayer::paintDirect(painter, outline.path(rect), style);
+            else
+                layer.paint(painter, outline, rect, style, true);
+            painter.fillPath(outline.path(rect), Qt::black);
+        }
+        EXPECT_LE(largestDifference(direct, cached), 8);
+    }
+    EXPECT_EQ(layer.renderCount(), 1);
+}
+
 TEST(NotchShadowLayer, AWholeOpeningAndClosingIsDrawnAgainFromItsImages)
 {
     // An opening with the shadow, a closing without it (its colour clear while the blur radius still

@@ -191,7 +191,7 @@ void AppDelegate::reconcileNotchPanels()
 
 void AppDelegate::postTestBannerIfAsked()
 {
-    // A hook of the end-to-end tests, compiled only into builds with the tests:
+    // A hook of the end-to-end tests and benchmarks, compiled only into builds with either:
     // LUMRIK_TEST_BANNER_AFTER=<seconds> posts the sample banner of the notification settings once, that
     // long after the panels were built. Unset it does nothing.
 #ifdef LUMRIK_TEST_HOOKS

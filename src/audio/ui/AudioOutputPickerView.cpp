@@ -159,7 +159,7 @@ void AudioOutputPickerView::rebuild()
     } else {
         m_card->hide();
     }
-    if (!AudioOutputPicker::soundSettingsCommand().isEmpty()) {
+    if (m_offersSoundSettings) {
         add(Row::Type::Divider, 9);
         add(Row::Type::Settings, rowHeight, {}, tr("Sound Settings…"));
     }
@@ -167,6 +167,16 @@ void AudioOutputPickerView::rebuild()
         m_hovered = -1;
     updateGeometry();
     resize(sizeHint());
+}
+
+void AudioOutputPickerView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const bool offers = !AudioOutputPicker::soundSettingsCommand().isEmpty();
+    if (offers != m_offersSoundSettings) {
+        m_offersSoundSettings = offers;
+        rebuild();
+    }
 }
 
 void AudioOutputPickerView::paintEvent(QPaintEvent*)

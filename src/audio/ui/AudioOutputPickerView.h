@@ -34,6 +34,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Row {
@@ -49,6 +50,9 @@ private:
     std::vector<Row> m_rows;
     QRect m_closeButton;
     PermissionPrePrompt* m_card = nullptr;
+    // Whether a sound settings program is installed, looked up each time the list shows (a search of
+    // PATH: not done while the music page is merely built).
+    bool m_offersSoundSettings = false;
     int m_hovered = -1;
     Observer m_follow;
 };

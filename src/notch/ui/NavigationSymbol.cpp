@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -24,10 +25,19 @@ bool exists(const QString& name)
 
 QPixmap pixmap(const QString& name, double pointSize, const QColor& color, double devicePixelRatio)
 {
+    // Views paint their symbols on every frame of an animation: each look is rendered once and then
+    // taken from the pixmap cache.
+    const int side = std::max(1, static_cast<int>(std::ceil(pointSize * devicePixelRatio)));
+    const QString key = QStringLiteral("lumrik-symbol:%1:%2:%3:%4")
+                            .arg(name)
+                            .arg(side)
+                            .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(QString::number(devicePixelRatio, 'g', 6));
+    if (QPixmap cached; QPixmapCache::find(key, &cached))
+        return cached;
     QSvgRenderer renderer(resourcePath(name));
     if (!renderer.isValid())
         return {};
-    const int side = std::max(1, static_cast<int>(std::ceil(pointSize * devicePixelRatio)));
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -40,6 +50,7 @@ QPixmap pixmap(const QString& name, double pointSize, const QColor& color, doubl
     }
     QPixmap result = QPixmap::fromImage(image);
     result.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, result);
     return result;
 }
 

@@ -167,15 +167,20 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const
         outline.footRadius = std::round(outline.footRadius);
         outline.islandCornerRadius = std::round(outline.islandCornerRadius);
     }
+    const double opacity = painter.opacity() * style.opacity;
+    // At rest the opacity is rendered into the image, so the layer looks exactly as its strokes would.
+    // While the outline moves it usually fades too: the image is then rendered opaque and drawn at the
+    // frame's opacity, so the frames share it (overlapping strokes differ from the exact look by a few
+    // levels of alpha while it fades).
     Style baked = style;
-    baked.opacity = painter.opacity() * style.opacity;
+    baked.opacity = moving ? 1 : opacity;
     // A shadow that does not show is no shadow: every such style shares the outline's images.
     if (baked.color.alpha() == 0 || baked.radius <= 0) {
         baked.color = Qt::transparent;
         baked.radius = 0;
         baked.offsetY = 0;
     }
-    if (baked.opacity <= 0 || rect.isEmpty())
+    if (opacity <= 0 || rect.isEmpty())
         return;
     const QPainterPath path = outline.path(rect);
     const bool morphing = outline.island > 0 && outline.island < 1;
@@ -212,7 +217,7 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const
     const Span columns[] = {{0, a, 0, a}, {a, 1, a, dx}, {a, image.width() - a, a + dx, image.width() - a}};
     const Span rows[] = {{0, b, 0, b}, {b, 1, b, dy}, {b, image.height() - b, b + dy, image.height() - b}};
     painter.save();
-    painter.setOpacity(1);
+    painter.setOpacity(moving ? opacity : 1);
     for (const Span& row : rows) {
         for (const Span& column : columns) {
             if (row.targetLength <= 0 || column.targetLength <= 0 || row.sourceLength <= 0 ||

@@ -30,8 +30,9 @@ public:
     };
 
     // Paints the layer for outline in rect (device pixels of painter, which must not be transformed).
-    // While the outline moves, pass moving: its radii are then drawn to the nearest whole pixel, so the
-    // frames of one animation and of the next share their images (at rest they are drawn exactly).
+    // While the outline moves, pass moving: its radii are then drawn to the nearest whole pixel and its
+    // opacity is applied when the image is drawn, so the frames of one animation and of the next share
+    // their images (at rest they are drawn exactly).
     void paint(QPainter& painter, const NotchOutline& outline, const QRectF& rect, const Style& style,
                bool moving = false);
     // The area the layer may touch for outline in rect.

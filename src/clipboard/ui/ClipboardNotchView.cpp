@@ -4,6 +4,7 @@
 #include "clipboard/ClipboardScreenShare.h"
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/ui/ClipboardItemPainter.h"
+#include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ColorPickerController.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
@@ -30,6 +31,8 @@ ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScree
     setObjectName(QStringLiteral("ClipboardNotchView"));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    m_resultText = new ClipboardResultText(this);
+    m_resultText->hide();
     m_ageTimer.setInterval(kAgeRefreshMs);
     connect(&m_ageTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     m_colorConfirmation.setSingleShot(true);
@@ -312,8 +315,37 @@ void ClipboardNotchView::modelChanged()
     update();
 }
 
+void ClipboardNotchView::setMotion(Scheduler* frames, bool reduceMotion)
+{
+    m_pulse.setScheduler(frames);
+    m_pulse.setReduceMotion(reduceMotion);
+}
+
+void ClipboardNotchView::followResult()
+{
+    const std::optional<ClipboardItem> item = m_shown ? selectedItem() : std::nullopt;
+    const ClipboardSuggestion* suggestion = item ? m_suggestions.suggestion(item->fingerprint) : nullptr;
+    m_pulse.setActive(suggestion && suggestion->busyAction && state() == State::Items);
+    const std::optional<ClipboardResultPanel::Content> panel = m_shown ? resultPanel() : std::nullopt;
+    if (!panel || panel->event) {
+        m_resultText->hide();
+        return;
+    }
+    m_resultText->setContent(panel->text, ClipboardResultPanel::textFont(*panel),
+                             ClipboardResultPanel::textColor(*panel));
+    m_resultText->setGeometry(ClipboardResultPanel::bodyRect(resultPanelRect(), *panel).toAlignedRect());
+    m_resultText->show();
+}
+
+void ClipboardNotchView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followResult();
+}
+
 void ClipboardNotchView::noteCardItem()
 {
+    followResult();
     const std::optional<ClipboardItem> item = m_shown ? selectedItem() : std::nullopt;
     const std::optional<size_t> fingerprint = item ? std::optional(item->fingerprint) : std::nullopt;
     if (fingerprint == m_cardFingerprint)
@@ -482,6 +514,7 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
         m_suggestions.pageDisappeared();
     }
     m_cardFingerprint.reset();
+    followResult();
 }
 
 void ClipboardNotchView::paintHeader(QPainter& painter, int count)
@@ -615,12 +648,13 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
         ClipboardItemPainter::ChipStates states;
         if (suggestion) {
             states.busy = suggestion->busyAction;
+            states.busyOpacity = m_pulse.opacity();
             if (suggestion->result)
                 states.active = ClipboardSuggestions::actionOf(*suggestion->result);
         }
         if (const auto panel = resultPanel()) {
             ClipboardItemPainter::paintCardSurface(painter, cardRect(), m_cardHovered);
-            ClipboardResultPanel::paint(painter, resultPanelRect(), *panel, m_hoveredPanelButton);
+            ClipboardResultPanel::paint(painter, resultPanelRect(), *panel, m_hoveredPanelButton, false);
         } else {
             ClipboardItemPainter::paintCard(
                 painter, cardRect(), *item, ClipboardItem::ageText(item->date, m_clock.now()),

@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
+#include "clipboard/ui/ClipboardChipPulse.h"
 #include "clipboard/ui/ClipboardResultPanel.h"
 #include "colorpicker/ColorHistory.h"
 #include "platform/Observation.h"
@@ -20,7 +21,9 @@ namespace lumrik {
 class ClipboardHistory;
 class ClipboardScreenShare;
 class ClipboardSuggestions;
+class ClipboardResultText;
 class Clock;
+class Scheduler;
 
 // The clipboard page of the open notch: a large preview card of one item beside the list of the history
 // (glyph, title, pin, age), a header with the count and "Clear" for everything not pinned. A click on a
@@ -52,6 +55,9 @@ public:
     ~ClipboardNotchView() override;
 
     void setRecentColors(RecentColors colors);
+    // The notch's frame scheduler (the busy chip pulses on it) and whether motion is reduced (no pulse).
+    void setMotion(Scheduler* frames, bool reduceMotion);
+    bool isChipPulsing() const { return m_pulse.isRunning(); }
 
     static constexpr double kPaddingX = 16, kPaddingY = 12, kCardWidth = 176, kColumnSpacing = 14;
     static constexpr double kHeaderHeight = 16, kHeaderSpacing = 6, kRowHeight = 22, kFade = 12;
@@ -80,6 +86,8 @@ public:
     // and its place (the card above the chips, which then sit at the card's foot).
     std::optional<ClipboardResultPanel::Content> resultPanel() const;
     QRectF resultPanelRect() const;
+    // The panel's text, selectable and scrolling; hidden while no text result shows.
+    ClipboardResultText* resultText() const { return m_resultText; }
     bool showsClearButton() const;
 
     // The strip is offered: colours are shown in the notch and the history has some.
@@ -103,6 +111,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void modelChanged();
@@ -119,6 +128,8 @@ private:
     void pressPanelButton(ClipboardResultPanel::Button button);
     // Tells the suggestions which item the card now shows.
     void noteCardItem();
+    // Keeps the busy chip's pulse and the result panel's text view in step with the card.
+    void followResult();
 
     ClipboardHistory& m_history;
     ClipboardScreenShare& m_screenShare;
@@ -139,6 +150,8 @@ private:
     bool m_cardHovered = false;
     bool m_shown = false;
     qreal m_offset = 0;
+    ClipboardChipPulse m_pulse{m_clock, [this] { update(); }};
+    ClipboardResultText* m_resultText = nullptr;
 };
 
 } // namespace lumrik

@@ -213,6 +213,8 @@ void NotchPageStack::setReduceMotion(bool reduceMotion)
     m_reduceMotion = reduceMotion;
     if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
         music->setReduceMotion(reduceMotion);
+    if (auto* clipboard = m_open ? m_open->findChild<ClipboardNotchView*>() : nullptr)
+        clipboard->setMotion(&m_services.scheduler, reduceMotion);
 }
 
 void NotchPageStack::setShareSamplesActive(bool active)
@@ -721,8 +723,11 @@ QWidget* NotchPageStack::makePage(const PageKey& key)
                                            isExpanded() && !m_interaction.isEditingNavigation.peek(),
                                            std::move(actions));
     }
-    case OpenPageKind::Clipboard:
-        return new ClipboardNotchView;
+    case OpenPageKind::Clipboard: {
+        auto* clipboard = new ClipboardNotchView;
+        clipboard->setMotion(&m_services.scheduler, m_reduceMotion);
+        return clipboard;
+    }
     case OpenPageKind::Calendar:
         return new CalendarNotchView(area.width(), area.height(), m_services.clock, m_services.scheduler);
     case OpenPageKind::Stocks:

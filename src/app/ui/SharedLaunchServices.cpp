@@ -113,10 +113,7 @@ void SharedLaunchServices::attachClipboardSuggestions()
         NotificationCenter::defaultCenter().post(AppNotifications::clipboardRevealRequested());
     };
     services.isEnabled = [&settings] { return settings.intelligenceEnabled(); };
-    services.translationTarget = [&settings] {
-        const QString chosen = settings.intelligenceTranslateTarget();
-        return chosen.isEmpty() ? QLocale::system().name().section(QLatin1Char('_'), 0, 0) : chosen;
-    };
+    services.translationTarget = [] { return LumrikIntelligence::shared().translationTargetLanguage(); };
     services.canTranslate = [](const QString& from, const QString& to) {
         return ClipboardTranslator().availability(from, to) == ClipboardTranslator::Availability::Installed;
     };

@@ -3,7 +3,8 @@
 # made within one second only the last, a link with utm_ parameters, is read, 1.5 s after it, and offered as
 # "Clean this link?"; the banner's button copies the cleaned link, which gets no banner of its own. A Spanish
 # text (with apertium-eng-spa installed) then offers "Translate from Spanish?"; the button opens the clipboard
-# page at it with the translation in the card's result panel. Nothing takes the keyboard. Screenshots in
+# page at it with the translation in the card's result panel. An image's Copy Text chip copies the text
+# Tesseract reads in it. Nothing takes the keyboard. Screenshots in
 # clipboard_suggestion_kinds/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -97,6 +98,36 @@ if [ -n "$(apertium -l 2>/dev/null | grep spa-eng)" ]; then
 else
     echo "apertium-eng-spa is not installed: the translation step is skipped"
 fi
+
+# 3. An image with text: the card's Copy Text chip puts the text it reads on the clipboard.
+xdotool mousemove 300 700
+wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -gt 60 ]" || fail_with_shot "the notch stayed open"
+xclip -selection clipboard -t image/png -i "$here/../fixtures/clipboard/text_sample.png"
+wait_for -t 15 grep -q 'Clipboard kept' "$log" || fail "the image was not kept"
+sleep 2
+notch_open() { [ "$("$here/framebuffer.py" pixel "$fb" 1010 90)" -lt 60 ]; }
+for _ in 1 2 3; do
+    xdotool mousemove 960 300
+    sleep 0.5
+    xdotool mousemove 1010 18
+    wait_for -t 5 notch_open && break
+done
+notch_open || fail_with_shot "the notch did not open"
+sleep 1
+# The page buttons: clipboard, then converter.
+xdotool mousemove 750 21 click 1
+chip_at() { grep "Clipboard chip $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+has_chip() { [ -n "$(chip_at textFromImage)" ]; }
+wait_for -t 10 has_chip || fail_with_shot "no Copy Text chip on the image's card"
+read -r cx cy < <(chip_at textFromImage)
+xdotool mousemove "$cx" "$cy"
+sleep 0.5
+xdotool click 1
+read_text() { xclip -selection clipboard -o 2>/dev/null | grep -q 'Lumrik reads this'; }
+wait_for -t 30 read_text || fail_with_shot "Copy Text did not copy the image's text: $(xclip -selection clipboard -o 2>&1 | head -c 200)"
+sleep 1
+shot text-from-image
+[ "$(active)" = "$terminal" ] || fail_with_shot "Copy Text took the keyboard (active $(active))"
 grep -q 'ayuntamiento\|utm_source' "$log" && fail "copied text was logged"
 
 kill -TERM "$pid"

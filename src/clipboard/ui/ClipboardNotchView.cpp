@@ -8,6 +8,7 @@
 #include "colorpicker/ColorPickerController.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QClipboard>
@@ -661,6 +662,17 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
                 m_history.confirmedItemID() == item->id, m_cardHovered, !chips.isEmpty());
         }
         ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states);
+        if (chips != m_loggedChips && log::app().isDebugEnabled()) {
+            // Where the chips are drawn on the screen (journeys click them).
+            m_loggedChips = chips;
+            for (qsizetype i = 0; i < chips.size(); ++i) {
+                const QPoint centre = mapToGlobal(chips.at(i).center().toPoint());
+                qCDebug(log::app).noquote() << QStringLiteral("Clipboard chip %1 at %2 %3")
+                                                   .arg(ClipboardActions::rawValue(actions.at(i)))
+                                                   .arg(centre.x())
+                                                   .arg(centre.y());
+            }
+        }
     }
     paintHeader(painter, static_cast<int>(items.size()));
     paintRows(painter, items);

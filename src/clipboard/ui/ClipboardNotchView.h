@@ -152,6 +152,7 @@ private:
     qreal m_offset = 0;
     ClipboardChipPulse m_pulse{m_clock, [this] { update(); }};
     ClipboardResultText* m_resultText = nullptr;
+    QList<QRectF> m_loggedChips;
 };
 
 } // namespace lumrik

@@ -6,6 +6,8 @@
 # too (see proc_sampler.py). Several programs are measured one after another.
 # With LUMRIK_BENCH_PAUSED_PLAYER=1 a paused media player with a local cover (tests/e2e/fake_mpris.py) is on
 # the bus the whole time.
+# With LUMRIK_BENCH_CLIPBOARD=1 the clipboard history and its suggestions are on and a JSON text is copied
+# (xclip) as soon as the notch shows; the idle windows start once its reading has settled.
 # Usage: bench/idle_cost.sh path/to/lumrik [path/to/other/lumrik ...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,7 +26,12 @@ done
 measure() { # binary
     local binary=$1
     echo "== $binary"
-    printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    if [ "${LUMRIK_BENCH_CLIPBOARD:-0}" = 1 ]; then
+        printf '{\n  "onboardingCompleted": true,\n  "clipboardEnabled": true,\n  "intelligenceEnabled": true\n}\n' \
+            >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    else
+        printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    fi
     local start mapped pid rss
     start=$(date +%s.%N)
     "$binary" >"$work/log" 2>&1 &
@@ -34,6 +41,12 @@ measure() { # binary
         sleep 0.01
     done
     mapped=$(date +%s.%N)
+    if [ "${LUMRIK_BENCH_CLIPBOARD:-0}" = 1 ]; then
+        printf '{"bench":[1,2,3],"idle":true}' | xclip -selection clipboard
+        read_done() { grep -q 'Read \[[0-9a-f]*\]' "$work/log"; }
+        wait_for 15 read_done || { echo "the copy was not read"; cat "$work/log"; exit 1; }
+        echo "(a JSON copy was read: $(grep -o 'Banner \[[0-9a-f]*\]: [a-z]*' "$work/log" | head -1))"
+    fi
     sleep 10
     rss=$(sed -n 's/^VmRSS:[[:space:]]*//p' /proc/$pid/status)
     local short

@@ -57,8 +57,11 @@ void ClipboardSuggestions::handleCapture(const ClipboardItem& item)
             << QStringLiteral("Copy [%1] not looked at: off").arg(ClipboardItem::logID(item.fingerprint));
         return;
     }
-    if (!previous || *previous != item.fingerprint)
+    if (!previous || *previous != item.fingerprint) {
+        // The readings of earlier copies not answered yet are dropped; copying the same again keeps them.
+        m_services.cancelAnalysis();
         cancelPendingBanner();
+    }
     settle(item);
 }
 
@@ -93,6 +96,7 @@ void ClipboardSuggestions::itemsChanged(const QList<ClipboardItem>& items)
     if (items.isEmpty()) {
         m_settleTask.cancel();
         m_settlingFingerprint.reset();
+        m_services.cancelAnalysis();
         cancelPendingBanner();
     }
 }
@@ -206,7 +210,14 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
                     self.setMissingTranslationLanguage(missingLanguage);
                 self.storeReading(item.fingerprint,
                                   ClipboardSuggestion{false, analysis, draft, translatable, {}, {}});
-                self.stored(item, offerBanner);
+                // Samples of the tour (read regardless of the history) never go to the model.
+                const std::optional<ClipboardEventDraft>& stored =
+                    self.suggestion(item.fingerprint)->eventDraft;
+                if (!ignoreLiveness && stored && !stored->isRefined &&
+                    self.m_services.allows(ClipboardAction::AddToCalendar))
+                    self.refineEvent(item, *stored, offerBanner);
+                else
+                    self.stored(item, offerBanner);
                 if (done)
                     done();
             },
@@ -218,6 +229,94 @@ void ClipboardSuggestions::stored(const ClipboardItem& item, bool offerBanner)
 {
     if (offerBanner && m_services.clock)
         this->offerBanner(item, false, m_services.clock->now());
+}
+
+void ClipboardSuggestions::refineEvent(const ClipboardItem& item, const ClipboardEventDraft& draft,
+                                       bool offerBanner)
+{
+    const size_t fingerprint = item.fingerprint;
+    const QString id = ClipboardItem::logID(fingerprint);
+    std::optional<QString> blocked = m_services.modelBlockReason();
+    if (!blocked && !m_services.eventInsight)
+        blocked = QStringLiteral("no model");
+    if (blocked) {
+        if (offerBanner)
+            qCInfo(log::intelligence).noquote()
+                << QStringLiteral(
+                       "Event [%1]: the model won't read it (%2); the date detector's draft is used")
+                       .arg(id, *blocked);
+        stored(item, offerBanner);
+        return;
+    }
+    if (m_reading.contains(fingerprint)) {
+        if (offerBanner)
+            qCInfo(log::intelligence).noquote()
+                << QStringLiteral("Copy [%1] not looked at: the same text is still being looked at").arg(id);
+        return;
+    }
+    m_reading.insert(fingerprint);
+    const std::weak_ptr<ClipboardSuggestions*> weak = m_self;
+    // Only a settled copy may wait for its banner; the wait ends with the model's answer.
+    if (offerBanner && m_services.scheduler && m_services.clock) {
+        m_provisionalFingerprint = fingerprint;
+        m_provisionalBanner = ScheduledTask(
+            *m_services.scheduler, m_services.scheduler->schedule(kProvisionalBannerSeconds, [weak, item] {
+                if (const auto alive = weak.lock()) {
+                    ClipboardSuggestions& self = **alive;
+                    self.m_provisionalFingerprint.reset();
+                    self.offerBanner(item, true, self.m_services.clock->now());
+                }
+            }));
+    }
+    const QDateTime asked = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTimeUtc();
+    const ClipboardSuggestion* current = suggestion(fingerprint);
+    std::optional<QDateTime> detectedStart;
+    if (current && current->analysis && current->analysis->date)
+        detectedStart = current->analysis->date->date;
+    m_services.eventInsight(
+        item.text, detectedStart, asked,
+        [weak, item, draft, asked, offerBanner](std::optional<IntelligenceInsight> insight) {
+            if (const auto alive = weak.lock())
+                (*alive)->eventRead(item, draft, insight, asked, offerBanner);
+        });
+}
+
+void ClipboardSuggestions::eventRead(const ClipboardItem& item, const ClipboardEventDraft& draft,
+                                     const std::optional<IntelligenceInsight>& insight,
+                                     const QDateTime& asked, bool offerBanner)
+{
+    const size_t fingerprint = item.fingerprint;
+    m_reading.remove(fingerprint);
+    if (m_provisionalFingerprint == fingerprint) {
+        m_provisionalBanner.cancel();
+        m_provisionalFingerprint.reset();
+    }
+    const QDateTime now = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTimeUtc();
+    const QString seconds = QString::number(double(asked.msecsTo(now)) / 1000.0, 'f', 1);
+    const QString id = ClipboardItem::logID(fingerprint);
+    if (!insight) {
+        qCInfo(log::intelligence).noquote()
+            << QStringLiteral(
+                   "Event [%1]: no reading from the model after %2 s (timed out, refused, paused or "
+                   "superseded); the date detector's draft is used")
+                   .arg(id, seconds);
+    } else if (!insight->eventDraft) {
+        qCInfo(log::intelligence).noquote()
+            << QStringLiteral("Event [%1]: the model found no event (%2); the date detector's draft is used")
+                   .arg(id, intelligenceInsightKindName(insight->kind));
+    } else {
+        const ClipboardEventDraft merged = draft.refined(*insight->eventDraft);
+        const bool kept = update(fingerprint, [&merged](ClipboardSuggestion& s) {
+            s.eventDraft = merged;
+            // An open proposal shows the model's reading.
+            if (s.result && std::holds_alternative<ClipboardActionResult::Event>(s.result->value))
+                s.result = ClipboardActionResult{ClipboardActionResult::Event{merged}};
+        });
+        if (kept)
+            qCInfo(log::intelligence).noquote()
+                << QStringLiteral("Event [%1]: read by the model in %2 s").arg(id, seconds);
+    }
+    stored(item, offerBanner);
 }
 
 void ClipboardSuggestions::setBannerServices(BannerServices services)
@@ -243,10 +342,13 @@ void ClipboardSuggestions::itemAppeared(const ClipboardItem& item, bool isSample
 
 void ClipboardSuggestions::storeReading(size_t fingerprint, ClipboardSuggestion suggestion)
 {
-    // A new reading of an item keeps the result on show and the action running.
+    // A new reading of an item keeps the result on show, the action running and the model's reading
+    // of its event (a refined draft is never read again).
     if (const ClipboardSuggestion* current = this->suggestion(fingerprint)) {
         suggestion.result = current->result;
         suggestion.busyAction = current->busyAction;
+        if (current->eventDraft && current->eventDraft->isRefined && suggestion.eventDraft)
+            suggestion.eventDraft = current->eventDraft;
     }
     setSuggestion(fingerprint, std::move(suggestion));
 }
@@ -344,6 +446,25 @@ ClipboardActionResult message(const char* text)
 
 } // namespace
 
+ClipboardActionResult ClipboardSuggestions::translationResult(const ClipboardTranslator::Outcome& outcome,
+                                                              const QString& from, const QString& to)
+{
+    switch (outcome.kind) {
+    case ClipboardTranslator::Kind::Translated:
+        if (!outcome.text.isEmpty())
+            return {ClipboardActionResult::Translation{outcome.text, from, to}};
+        break;
+    case ClipboardTranslator::Kind::NeedsDownload:
+        return {ClipboardActionResult::Message{ClipboardTranslator::needsDownloadMessage(from, to), {}}};
+    case ClipboardTranslator::Kind::Unsupported:
+        return message(QT_TRANSLATE_NOOP("ClipboardSuggestions",
+                                         "This language can\u2019t be translated on this computer."));
+    case ClipboardTranslator::Kind::Failed:
+        break;
+    }
+    return message(QT_TRANSLATE_NOOP("ClipboardSuggestions", "Couldn\u2019t translate this text."));
+}
+
 void ClipboardSuggestions::runAction(
     const ClipboardItem& item, ClipboardAction action, bool reveal,
     const std::function<void(std::function<void(ClipboardActionResult)>)>& work)
@@ -416,13 +537,19 @@ void ClipboardSuggestions::perform(const ClipboardItem& item, ClipboardAction ac
         const QString to = m_services.translationTarget();
         const QString text = item.text;
         const auto translate = m_services.translate;
-        runAction(item, action, reveal, [translate, text, from, to](auto done) {
-            translate(text, from, to, [done, from, to](const QString& translated) {
-                done(translated.isEmpty()
-                         ? message(QT_TRANSLATE_NOOP("ClipboardSuggestions",
-                                                     "Couldn\u2019t translate this text."))
-                         : ClipboardActionResult{ClipboardActionResult::Translation{translated, from, to}});
-            });
+        runAction(item, action, reveal, [weak, translate, text, from, to, fingerprint](auto done) {
+            translate(text, from, to,
+                      [weak, done, from, to, fingerprint](const ClipboardTranslator::Outcome& outcome) {
+                          const auto alive = weak.lock();
+                          if (alive && outcome.kind == ClipboardTranslator::Kind::NeedsDownload) {
+                              // The pair is packaged but not installed: no chip until it is, and the
+                              // settings page names the language.
+                              (*alive)->update(fingerprint,
+                                               [](ClipboardSuggestion& s) { s.canTranslate = false; });
+                              (*alive)->setMissingTranslationLanguage(from);
+                          }
+                          done(translationResult(outcome, from, to));
+                      });
         });
         break;
     }

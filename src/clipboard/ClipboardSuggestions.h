@@ -3,6 +3,8 @@
 #include "clipboard/ClipboardBannerGate.h"
 #include "clipboard/ClipboardBannerKind.h"
 #include "clipboard/ClipboardSuggestion.h"
+#include "clipboard/ClipboardTranslator.h"
+#include "clipboard/IntelligenceModel.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -37,6 +39,8 @@ public:
     static constexpr double kSettleSeconds = 1.5;
     // An item whose card shows without a reading is read after this pause.
     static constexpr double kFocusSeconds = 0.4;
+    // A banner that waits for the model's reading of an event shows the date detector's draft after this.
+    static constexpr double kProvisionalBannerSeconds = 2.5;
     static constexpr qsizetype kMaxOwnResults = 8;
 
     // Where the banner gate looks; all must be set before a banner is offered.
@@ -63,9 +67,18 @@ public:
         // The actions' outlets, on the GUI thread; done runs there too (with an empty text on failure).
         std::function<ClipboardActions::AddEventOutcome(const ClipboardEventDraft& draft)> addEvent;
         std::function<void(const QString& text, const QString& from, const QString& to,
-                           std::function<void(QString)> done)>
+                           std::function<void(ClipboardTranslator::Outcome)> done)>
             translate;
         std::function<void(const QByteArray& image, std::function<void(QString)> done)> recognize;
+        // The model's reading of a dated copy: why it may not read now (none: it may), the reading (done
+        // on the GUI thread, possibly at once), and dropping the readings not answered yet.
+        std::function<std::optional<QString>()> modelBlockReason = [] {
+            return std::optional<QString>(QStringLiteral("no model"));
+        };
+        std::function<void(const QString& text, std::optional<QDateTime> detectedStart, const QDateTime& now,
+                           std::function<void(std::optional<IntelligenceInsight>)> done)>
+            eventInsight;
+        std::function<void()> cancelAnalysis = [] {};
     };
 
     ClipboardSuggestions() = default;
@@ -132,6 +145,10 @@ public:
     void requestReveal(size_t fingerprint);
     // Puts a text on the clipboard through the history, remembered as Lumrik's own (no banner for it).
     void copyOwnText(const QString& text);
+    // What the card shows for a translator's outcome: the translation, or a message that says what to do
+    // (install the pair's package) or what went wrong, never the translator's own output.
+    static ClipboardActionResult translationResult(const ClipboardTranslator::Outcome& outcome,
+                                                   const QString& from, const QString& to);
     // The action whose result a panel shows (none for a message).
     static std::optional<ClipboardAction> actionOf(const ClipboardActionResult& result);
     // Texts Lumrik put on the clipboard itself (the last 8), and the newest capture.
@@ -152,6 +169,9 @@ public:
     const std::optional<ClipboardShownBanner>& shownBanner() const { return m_shownBanner; }
     std::optional<size_t> pendingBannerFingerprint() const { return m_pendingBannerFingerprint; }
     bool isBannerPending() const { return m_pendingBanner.isPending(); }
+    bool isProvisionalBannerPending() const { return m_provisionalBanner.isPending(); }
+    // The fingerprints whose event the model is reading now.
+    bool isReading(size_t fingerprint) const { return m_reading.contains(fingerprint); }
 
 private:
     ClipboardBannerGate::Decision presentBanner(const ClipboardItem& item, const ClipboardBannerKind& kind,
@@ -161,6 +181,12 @@ private:
     bool suggestionBannerIsUp() const;
     void settle(const ClipboardItem& item);
     void stored(const ClipboardItem& item, bool offerBanner);
+    // Asks the model to read an unrefined event draft and merges its reading; a banner offered meanwhile
+    // shows the date detector's draft after kProvisionalBannerSeconds and is updated once the model answers.
+    void refineEvent(const ClipboardItem& item, const ClipboardEventDraft& draft, bool offerBanner);
+    void eventRead(const ClipboardItem& item, const ClipboardEventDraft& draft,
+                   const std::optional<IntelligenceInsight>& insight, const QDateTime& asked,
+                   bool offerBanner);
     void storeReading(size_t fingerprint, ClipboardSuggestion suggestion);
     // Changes an item's suggestion in place, when it still exists.
     bool update(size_t fingerprint, const std::function<void(ClipboardSuggestion&)>& change);
@@ -186,6 +212,9 @@ private:
     std::optional<ClipboardShownBanner> m_shownBanner;
     ScheduledTask m_pendingBanner;
     std::optional<size_t> m_pendingBannerFingerprint;
+    ScheduledTask m_provisionalBanner;
+    std::optional<size_t> m_provisionalFingerprint;
+    QSet<size_t> m_reading;
     // Held weakly by the banner's callbacks, so they do nothing once this object is gone.
     std::shared_ptr<ClipboardSuggestions*> m_self = std::make_shared<ClipboardSuggestions*>(this);
 };

@@ -328,9 +328,10 @@ QString LumrikIntelligence::systemLanguage(const QStringList& uiLanguages, const
     QString first = uiLanguages.isEmpty() ? localeName : uiLanguages.first();
     first.replace(QLatin1Char('_'), QLatin1Char('-'));
     const QStringList parts = first.split(QLatin1Char('-'), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
+    QString language = parts.isEmpty() ? QString() : parts.first().toLower();
+    // The C and POSIX locales name no language: their texts are English.
+    if (language.isEmpty() || language == u"c" || language == u"posix")
         return QStringLiteral("en");
-    QString language = parts.first().toLower();
     if (parts.size() > 1 && parts.at(1).size() == 4)
         language += QLatin1Char('-') + parts.at(1);
     return language;

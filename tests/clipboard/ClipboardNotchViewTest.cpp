@@ -3,11 +3,15 @@
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardScreenShare.h"
 #include "clipboard/ClipboardSuggestions.h"
+#include "clipboard/ui/ClipboardChipPulse.h"
 #include "clipboard/ui/ClipboardNotchView.h"
+#include "clipboard/ui/ClipboardResultText.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 
+#include <QApplication>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -337,4 +341,139 @@ TEST(ClipboardResultPanelTest, EachResultHasItsTitleNoteAndButtons)
             EXPECT_EQ(ClipboardResultPanel::buttonAt(panel, content, rects.at(i).center()), c.buttons.at(i));
         }
     }
+}
+
+namespace {
+
+// A page whose suggestions are the test's own (nothing is read), with a translation it can run.
+struct ResultPageFixture : PageFixture {
+    std::function<void(ClipboardTranslator::Outcome)> translated;
+    size_t fingerprint = 0;
+
+    void SetUp() override
+    {
+        PageFixture::SetUp();
+        ClipboardSuggestions::BannerServices services;
+        services.isEnabled = [] { return true; };
+        services.scheduler = &scheduler;
+        services.clock = &clock;
+        services.translate = [this](const QString&, const QString&, const QString&,
+                                    std::function<void(ClipboardTranslator::Outcome)> done) {
+            translated = std::move(done);
+        };
+        suggestions.setBannerServices(services);
+        suggestions.attach(history);
+        copy(QStringLiteral("Hola, \u00bfc\u00f3mo est\u00e1s?"));
+        fingerprint = history.items()[0].fingerprint;
+        ClipboardTextAnalysis analysis;
+        analysis.language = QStringLiteral("es");
+        analysis.isForeignLanguage = true;
+        suggestions.setSuggestion(fingerprint, ClipboardSuggestion{false, analysis, {}, true, {}, {}});
+    }
+    void showResult(decltype(ClipboardActionResult::value) value)
+    {
+        ClipboardSuggestion suggestion = *suggestions.suggestion(fingerprint);
+        suggestion.result = ClipboardActionResult{std::move(value)};
+        suggestions.setSuggestion(fingerprint, suggestion);
+    }
+};
+
+} // namespace
+
+TEST_F(ResultPageFixture, TheBusyChipPulsesOnlyWhileItsActionRunsOnAShownPage)
+{
+    page->setMotion(clock, scheduler, false);
+    page->show();
+    ASSERT_EQ(page->chipActions(), QList<ClipboardAction>{ClipboardAction::Translate});
+    EXPECT_FALSE(page->isChipPulsing());
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->chipRects().first().center().toPoint());
+    ASSERT_TRUE(translated);
+    EXPECT_TRUE(page->isChipPulsing());
+    page->hide();
+    EXPECT_FALSE(page->isChipPulsing());
+    page->show();
+    EXPECT_TRUE(page->isChipPulsing());
+    page->setMotion(clock, scheduler, true);
+    EXPECT_FALSE(page->isChipPulsing());
+    page->setMotion(clock, scheduler, false);
+    EXPECT_TRUE(page->isChipPulsing());
+    translated({ClipboardTranslator::Kind::Translated, QStringLiteral("Hello, how are you?")});
+    EXPECT_FALSE(page->isChipPulsing());
+}
+
+TEST(ClipboardChipPulseTest, BreathesFromRestOnTheFrameSchedulerAndStopsWhenIdle)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    int frames = 0;
+    ClipboardChipPulse pulse(clock, [&] { ++frames; });
+    pulse.setActive(true);
+    EXPECT_FALSE(pulse.isRunning()); // no scheduler yet
+    pulse.setScheduler(&scheduler);
+    ASSERT_TRUE(pulse.isRunning());
+    EXPECT_DOUBLE_EQ(pulse.opacity(), ClipboardChipPulse::kRestingOpacity);
+    scheduler.advance(ClipboardChipPulse::kPeriodSeconds / 4);
+    EXPECT_NEAR(pulse.opacity(), ClipboardChipPulse::kRestingOpacity - ClipboardChipPulse::kSwing, 0.02);
+    EXPECT_GE(frames, 15);
+    scheduler.advance(ClipboardChipPulse::kPeriodSeconds / 2);
+    EXPECT_NEAR(pulse.opacity(), ClipboardChipPulse::kRestingOpacity + ClipboardChipPulse::kSwing, 0.02);
+
+    pulse.setReduceMotion(true);
+    EXPECT_FALSE(pulse.isRunning());
+    EXPECT_DOUBLE_EQ(pulse.opacity(), ClipboardChipPulse::kRestingOpacity);
+    pulse.setReduceMotion(false);
+    pulse.setActive(false);
+    EXPECT_FALSE(pulse.isRunning());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST_F(ResultPageFixture, ALongResultScrollsAndIsSelectedWithTheMouseAsPlainText)
+{
+    page->show();
+    page->activateWindow();
+    ClipboardResultText* text = page->resultText();
+    EXPECT_FALSE(text->isVisible());
+
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText +=
+            QStringLiteral("Line %1 <b>not bold</b> &amp; <a href=\"https://x.test\">no link</a>\n").arg(i);
+    showResult(ClipboardActionResult::Translation{longText, QStringLiteral("es"), QStringLiteral("en")});
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_TRUE(page->resultPanelRect().contains(QRectF(text->geometry())));
+    EXPECT_EQ(text->toPlainText(), longText);
+    EXPECT_TRUE(text->isScrollable());
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum() / 2);
+
+    // A drag selects; nothing takes the keyboard.
+    QWidget* viewport = text->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(2, 4));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(120, 30), viewport->mapToGlobal(QPointF(120, 30)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drag);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(120, 30));
+    EXPECT_TRUE(text->textCursor().hasSelection());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+
+    // Another change of the suggestion keeps the selection and the scroll; a short message fits; an event
+    // has no text.
+    const int scrolled = text->verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0);
+    ClipboardSuggestion changed = *suggestions.suggestion(fingerprint);
+    changed.canTranslate = false;
+    suggestions.setSuggestion(fingerprint, changed);
+    EXPECT_TRUE(text->textCursor().hasSelection());
+    EXPECT_EQ(text->verticalScrollBar()->value(), scrolled);
+    showResult(ClipboardActionResult::Message{QStringLiteral("Couldn\u2019t translate this text."), {}});
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_FALSE(text->isScrollable());
+    ClipboardEventDraft draft;
+    draft.title = QStringLiteral("Lunch");
+    draft.start = clock.now();
+    draft.end = clock.now().addSecs(3600);
+    showResult(ClipboardActionResult::Event{draft});
+    EXPECT_FALSE(text->isVisible());
+    showResult(ClipboardActionResult::Summary{QStringLiteral("Short.")});
+    page->hide();
+    EXPECT_FALSE(text->isVisible());
 }

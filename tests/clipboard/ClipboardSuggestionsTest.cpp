@@ -57,7 +57,9 @@ struct Engine {
         };
         services.reveal = [this](size_t fingerprint) { reveals << fingerprint; };
         services.translate = [](const QString&, const QString&, const QString&,
-                                std::function<void(QString)> done) { done(QStringLiteral("translated")); };
+                                std::function<void(ClipboardTranslator::Outcome)> done) {
+            done({ClipboardTranslator::Kind::Translated, QStringLiteral("translated")});
+        };
         if (adjust)
             adjust(services);
         suggestions->setBannerServices(services);
@@ -267,10 +269,12 @@ ClipboardItem seeded(Engine& e, const QString& text, ClipboardSuggestion suggest
 
 TEST(ClipboardSuggestionsEngine, AnActionRunsOnceShowsItsResultAndItsChipClosesIt)
 {
-    std::function<void(QString)> translated;
+    std::function<void(ClipboardTranslator::Outcome)> translated;
     Engine e([&](ClipboardSuggestions::BannerServices& services) {
         services.translate = [&](const QString&, const QString&, const QString&,
-                                 std::function<void(QString)> done) { translated = std::move(done); };
+                                 std::function<void(ClipboardTranslator::Outcome)> done) {
+            translated = std::move(done);
+        };
     });
     ClipboardTextAnalysis analysis;
     analysis.language = QStringLiteral("es");
@@ -288,14 +292,14 @@ TEST(ClipboardSuggestionsEngine, AnActionRunsOnceShowsItsResultAndItsChipClosesI
     EXPECT_FALSE(translated);
 
     // A failure is a message; the same chip runs again (a message belongs to no action).
-    first(QString());
+    first({ClipboardTranslator::Kind::Failed, {}});
     EXPECT_FALSE(suggestion()->busyAction);
     ASSERT_TRUE(suggestion()->result);
     EXPECT_TRUE(std::holds_alternative<ClipboardActionResult::Message>(suggestion()->result->value));
     EXPECT_FALSE(ClipboardSuggestions::actionOf(*suggestion()->result));
     e.suggestions->perform(item, ClipboardAction::Translate);
     ASSERT_TRUE(translated);
-    std::exchange(translated, {})(QStringLiteral("The town hall"));
+    std::exchange(translated, {})({ClipboardTranslator::Kind::Translated, QStringLiteral("The town hall")});
     EXPECT_EQ(ClipboardSuggestions::actionOf(*suggestion()->result), ClipboardAction::Translate);
     EXPECT_TRUE(e.reveals.isEmpty());
 
@@ -430,4 +434,186 @@ TEST(ClipboardSuggestionsEngine, ACardWithoutAReadingIsReadAfterItsPauseWithoutA
     e.scheduler.advance(ClipboardSuggestions::kFocusSeconds);
     ASSERT_TRUE(QTest::qWaitFor([&] { return e.suggestions->revision() != before; }, 10000));
     EXPECT_TRUE(e.suggestions->suggestion(sample.fingerprint));
+}
+
+namespace {
+
+// An engine whose model may read events; its readings wait in `readings` until answered.
+struct ReadingEngine : Engine {
+    QList<std::function<void(std::optional<IntelligenceInsight>)>> readings;
+    int cancels = 0;
+
+    ReadingEngine()
+        : Engine([this](ClipboardSuggestions::BannerServices& services) {
+              services.modelBlockReason = [] { return std::optional<QString>(); };
+              services.eventInsight = [this](const QString&, std::optional<QDateTime>, const QDateTime&,
+                                             std::function<void(std::optional<IntelligenceInsight>)> done) {
+                  readings << std::move(done);
+              };
+              services.cancelAnalysis = [this] { ++cancels; };
+          })
+    {}
+
+    static IntelligenceInsight event(const QString& title)
+    {
+        return {IntelligenceInsightKind::Event, IntelligenceEventDraft{title, {}, {}, {}, {}}};
+    }
+};
+
+} // namespace
+
+TEST(ClipboardSuggestionsEngine, AnEventBannerWaitsForTheModelThenShowsTheDetectorsDraft)
+{
+    ReadingEngine e;
+    const ClipboardItem item = e.copy(QStringLiteral("Lunch with Sam tomorrow at 1pm"));
+    e.settle(item);
+    ASSERT_EQ(e.readings.size(), 1);
+    EXPECT_TRUE(e.suggestions->isReading(item.fingerprint));
+    EXPECT_FALSE(e.banner());
+    e.scheduler.advance(ClipboardSuggestions::kProvisionalBannerSeconds - 0.01);
+    EXPECT_FALSE(e.banner());
+    e.scheduler.advance(0.01);
+    ASSERT_TRUE(e.banner());
+    EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201cLunch with Sam\u201d to Calendar?"));
+
+    // The model's reading replaces the draft, the open banner and an open proposal.
+    e.suggestions->perform(item, ClipboardAction::AddToCalendar);
+    e.readings.takeFirst()(ReadingEngine::event(QStringLiteral("Lunch with Sam Rivera")));
+    EXPECT_FALSE(e.suggestions->isReading(item.fingerprint));
+    const ClipboardSuggestion* suggestion = e.suggestions->suggestion(item.fingerprint);
+    ASSERT_TRUE(suggestion->eventDraft && suggestion->eventDraft->isRefined);
+    EXPECT_EQ(std::get<ClipboardActionResult::Event>(suggestion->result->value).draft.title,
+              QStringLiteral("Lunch with Sam Rivera"));
+    ASSERT_TRUE(e.banner());
+    EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201cLunch with Sam Rivera\u201d to Calendar?"));
+
+    // Read again (copied once more): the refined draft is kept and not sent to the model again.
+    bool reread = false;
+    e.suggestions->captured(
+        item, [&] { reread = true; }, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reread; }, 10000));
+    EXPECT_TRUE(e.readings.isEmpty());
+    EXPECT_EQ(e.suggestions->suggestion(item.fingerprint)->eventDraft->title,
+              QStringLiteral("Lunch with Sam Rivera"));
+}
+
+TEST(ClipboardSuggestionsEngine, AnEarlyOrMissingReadingShowsOneBannerAndLeavesNoWait)
+{
+    struct Case {
+        const char* name;
+        std::optional<IntelligenceInsight> answer;
+        QString title;
+        bool refined;
+    };
+    const QList<Case> cases = {
+        {"read", ReadingEngine::event(QStringLiteral("Team lunch")), QStringLiteral("Team lunch"), true},
+        {"no event", IntelligenceInsight{IntelligenceInsightKind::Other, {}},
+         QStringLiteral("Lunch with Sam"), false},
+        {"no answer", std::nullopt, QStringLiteral("Lunch with Sam"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadingEngine e;
+        const ClipboardItem item = e.copy(QStringLiteral("Lunch with Sam tomorrow at 1pm"));
+        e.settle(item);
+        ASSERT_EQ(e.readings.size(), 1);
+        e.scheduler.advance(1);
+        e.readings.takeFirst()(c.answer);
+        EXPECT_FALSE(e.suggestions->isProvisionalBannerPending());
+        ASSERT_TRUE(e.banner());
+        EXPECT_EQ(e.banner()->title, QStringLiteral("Add \u201c%1\u201d to Calendar?").arg(c.title));
+        EXPECT_EQ(e.suggestions->suggestion(item.fingerprint)->eventDraft->isRefined, c.refined);
+        // Nothing else waits once the banner is up.
+        e.center.dismiss();
+        e.scheduler.advance(ClipboardSuggestions::kProvisionalBannerSeconds);
+        EXPECT_FALSE(e.banner());
+    }
+}
+
+TEST(ClipboardSuggestionsEngine, OnlySettledCopiesAskTheModelOrWaitForABanner)
+{
+    // The model may not read: the detector's draft shows at once, nothing waits.
+    {
+        Engine e;
+        const ClipboardItem item = e.copy(QStringLiteral("Lunch with Sam tomorrow at 1pm"));
+        e.settle(item);
+        EXPECT_TRUE(e.banner());
+        EXPECT_FALSE(e.suggestions->isProvisionalBannerPending());
+    }
+    ReadingEngine e;
+    // A card read on appearance (a sample of the tour) never goes to the model and starts no wait.
+    const ClipboardItem sample = ClipboardItem::forText(QStringLiteral("Dentist tomorrow at 9am"), kStart);
+    e.suggestions->itemAppeared(sample, true);
+    e.scheduler.advance(ClipboardSuggestions::kFocusSeconds);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.suggestions->suggestion(sample.fingerprint); }, 10000));
+    EXPECT_TRUE(e.readings.isEmpty());
+    EXPECT_FALSE(e.suggestions->isProvisionalBannerPending());
+
+    // A newer copy drops the readings of the earlier ones; the same copy again does not.
+    const ClipboardItem first = e.copy(QStringLiteral("Lunch with Sam tomorrow at 1pm"));
+    const int afterFirst = e.cancels;
+    e.monitor.copyText(first.text);
+    e.scheduler.advance(ClipboardHistory::kTickDelay);
+    EXPECT_EQ(e.cancels, afterFirst);
+    e.copy(kJSON);
+    EXPECT_EQ(e.cancels, afterFirst + 1);
+}
+
+TEST(ClipboardSuggestionsEngine, ATranslationFailureSaysWhatToDoNotWhatTheTranslatorPrinted)
+{
+    const QString fake = QStringLiteral(LUMRIK_FIXTURES_DIR "/clipboard/fake_apertium.sh");
+    struct Case {
+        const char* name;
+        QString program;
+        QString language;
+        bool failing;
+        QString text; // the message, or the translation
+        bool isMessage;
+        bool staysTranslatable;
+    };
+    const QList<Case> cases = {
+        {"translated", fake, QStringLiteral("es"), false, QStringLiteral("[spa-eng]") + kSpanish, false,
+         true},
+        {"no apertium", QStringLiteral("/nonexistent/apertium"), QStringLiteral("es"), false,
+         QStringLiteral("This language can\u2019t be translated on this computer."), true, true},
+        {"apertium fails", fake, QStringLiteral("es"), true,
+         QStringLiteral("Couldn\u2019t translate this text."), true, true},
+        {"pair not installed", fake, QStringLiteral("ca"), false,
+         QStringLiteral("Install the package apertium-eng-cat to translate Catalan into English."), true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e([&c](ClipboardSuggestions::BannerServices& services) {
+            services.translate = [program =
+                                      c.program](const QString& text, const QString& from, const QString& to,
+                                                 std::function<void(ClipboardTranslator::Outcome)> done) {
+                ClipboardTranslator(program).translate(text, from, to, QCoreApplication::instance(),
+                                                       std::move(done));
+            };
+        });
+        ClipboardTextAnalysis analysis;
+        analysis.language = c.language;
+        analysis.isForeignLanguage = true;
+        const ClipboardItem item =
+            seeded(e, kSpanish, ClipboardSuggestion{false, analysis, {}, true, {}, {}});
+        if (c.failing)
+            qputenv("FAKE_APERTIUM_FAIL", "1");
+        e.suggestions->perform(item, ClipboardAction::Translate);
+        const auto suggestion = [&] { return e.suggestions->suggestion(item.fingerprint); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return suggestion()->result.has_value(); }, 20000));
+        qunsetenv("FAKE_APERTIUM_FAIL");
+        const auto& value = suggestion()->result->value;
+        if (c.isMessage) {
+            ASSERT_TRUE(std::holds_alternative<ClipboardActionResult::Message>(value));
+            EXPECT_EQ(std::get<ClipboardActionResult::Message>(value).text, c.text);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<ClipboardActionResult::Translation>(value));
+            EXPECT_EQ(std::get<ClipboardActionResult::Translation>(value).text, c.text);
+        }
+        EXPECT_FALSE(suggestion()->busyAction);
+        EXPECT_EQ(suggestion()->canTranslate, c.staysTranslatable);
+        EXPECT_EQ(e.suggestions->missingTranslationLanguage(),
+                  c.staysTranslatable ? std::nullopt : std::optional(c.language));
+    }
 }

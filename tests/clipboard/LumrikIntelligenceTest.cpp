@@ -200,4 +200,8 @@ TEST(LumrikIntelligenceTest, SystemLanguageDropsTheRegion)
     EXPECT_EQ(LumrikIntelligence::systemLanguage({QStringLiteral("zh-Hans-CN")}, {}),
               QStringLiteral("zh-Hans"));
     EXPECT_EQ(LumrikIntelligence::systemLanguage({}, QStringLiteral("fr_CA")), QStringLiteral("fr"));
+    // A session in the C locale (LANG=C.UTF-8) translates into English, not into "c".
+    EXPECT_EQ(LumrikIntelligence::systemLanguage({QStringLiteral("C")}, QStringLiteral("C")),
+              QStringLiteral("en"));
+    EXPECT_EQ(LumrikIntelligence::systemLanguage({}, QStringLiteral("POSIX")), QStringLiteral("en"));
 }

@@ -113,10 +113,7 @@ void SharedLaunchServices::attachClipboardSuggestions()
         NotificationCenter::defaultCenter().post(AppNotifications::clipboardRevealRequested());
     };
     services.isEnabled = [&settings] { return settings.intelligenceEnabled(); };
-    services.translationTarget = [&settings] {
-        const QString chosen = settings.intelligenceTranslateTarget();
-        return chosen.isEmpty() ? QLocale::system().name().section(QLatin1Char('_'), 0, 0) : chosen;
-    };
+    services.translationTarget = [] { return LumrikIntelligence::shared().translationTargetLanguage(); };
     services.canTranslate = [](const QString& from, const QString& to) {
         return ClipboardTranslator().availability(from, to) == ClipboardTranslator::Availability::Installed;
     };
@@ -124,12 +121,8 @@ void SharedLaunchServices::attachClipboardSuggestions()
         return ClipboardActions::addEvent(CalendarService::shared(), draft);
     };
     services.translate = [](const QString& text, const QString& from, const QString& to,
-                            std::function<void(QString)> done) {
-        ClipboardTranslator().translate(
-            text, from, to, QCoreApplication::instance(),
-            [done](const ClipboardTranslator::Outcome& outcome) {
-                done(outcome.kind == ClipboardTranslator::Kind::Translated ? outcome.text : QString());
-            });
+                            std::function<void(ClipboardTranslator::Outcome)> done) {
+        ClipboardTranslator().translate(text, from, to, QCoreApplication::instance(), std::move(done));
     };
     services.recognize = [](const QByteArray& image, std::function<void(QString)> done) {
         ClipboardTextRecognizer().recognize(
@@ -137,6 +130,15 @@ void SharedLaunchServices::attachClipboardSuggestions()
                 done(outcome.kind == ClipboardTextRecognizer::Kind::Text ? outcome.text : QString());
             });
     };
+    services.modelBlockReason = [] {
+        return LumrikIntelligence::shared().blockReason(IntelligenceFeature::ClipboardSuggestions);
+    };
+    services.eventInsight = [](const QString& text, std::optional<QDateTime> detectedStart,
+                               const QDateTime& now,
+                               std::function<void(std::optional<IntelligenceInsight>)> done) {
+        LumrikIntelligence::shared().eventInsight(text, std::move(detectedStart), now, std::move(done));
+    };
+    services.cancelAnalysis = [] { LumrikIntelligence::shared().cancelAnalysis(); };
     suggestions.setBannerServices(std::move(services));
     ClipboardScreenShare::shared().onHide = [&suggestions] { suggestions.takeDownBanner(); };
     suggestions.attach(ClipboardHistory::shared());

@@ -233,7 +233,10 @@ void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<Clipb
         const QString title = busy && action == ClipboardAction::TextFromImage
                                   ? tr("Reading Text\u2026")
                                   : ClipboardActions::title(action);
-        const qreal opacity = waiting ? 0.35 : busy ? 0.6 : (active || hovered == i) ? 0.95 : 0.72;
+        const qreal opacity = waiting                    ? 0.35
+                              : busy                     ? states.busyOpacity
+                              : (active || hovered == i) ? 0.95
+                                                         : 0.72;
         drawElided(painter, chip, title, chipFont(), white(opacity), Qt::ElideRight, Qt::AlignCenter);
     }
     painter.restore();

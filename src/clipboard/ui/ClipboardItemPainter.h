@@ -48,6 +48,7 @@ QList<QRectF> chipRects(const QRectF& card, const ClipboardItem& item, const QLi
 struct ChipStates {
     std::optional<ClipboardAction> busy;
     std::optional<ClipboardAction> active;
+    qreal busyOpacity = 0.6; // the busy chip's label, pulsing while its action runs
 };
 void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<ClipboardAction>& actions,
                 std::optional<qsizetype> hovered, const ChipStates& states = {});

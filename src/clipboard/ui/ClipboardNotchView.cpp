@@ -4,10 +4,12 @@
 #include "clipboard/ClipboardScreenShare.h"
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/ui/ClipboardItemPainter.h"
+#include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ColorPickerController.h"
 #include "notch/NotchAnimation.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QClipboard>
@@ -32,6 +34,8 @@ ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScree
     setObjectName(QStringLiteral("ClipboardNotchView"));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    m_resultText = new ClipboardResultText(this);
+    m_resultText->hide();
     m_ageTimer.setInterval(kAgeRefreshMs);
     connect(&m_ageTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     followModels();
@@ -313,6 +317,8 @@ void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceM
     m_stateTween = std::make_unique<FrameTween>(clock, frames);
     m_cardTween = std::make_unique<FrameTween>(clock, frames);
     m_lastShown = {state(), visibleItems()};
+    m_pulse.setScheduler(&frames);
+    m_pulse.setReduceMotion(reduceMotion);
 }
 
 bool ClipboardNotchView::isMoving() const
@@ -431,8 +437,31 @@ void ClipboardNotchView::modelChanged()
     update();
 }
 
+void ClipboardNotchView::followResult()
+{
+    const std::optional<ClipboardItem> item = m_shown ? selectedItem() : std::nullopt;
+    const ClipboardSuggestion* suggestion = item ? m_suggestions.suggestion(item->fingerprint) : nullptr;
+    m_pulse.setActive(suggestion && suggestion->busyAction && state() == State::Items);
+    const std::optional<ClipboardResultPanel::Content> panel = m_shown ? resultPanel() : std::nullopt;
+    if (!panel || panel->event) {
+        m_resultText->hide();
+        return;
+    }
+    m_resultText->setContent(panel->text, ClipboardResultPanel::textFont(*panel),
+                             ClipboardResultPanel::textColor(*panel));
+    m_resultText->setGeometry(ClipboardResultPanel::bodyRect(resultPanelRect(), *panel).toAlignedRect());
+    m_resultText->show();
+}
+
+void ClipboardNotchView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followResult();
+}
+
 void ClipboardNotchView::noteCardItem()
 {
+    followResult();
     const std::optional<ClipboardItem> item = m_shown ? selectedItem() : std::nullopt;
     const std::optional<size_t> fingerprint = item ? std::optional(item->fingerprint) : std::nullopt;
     if (fingerprint == m_cardFingerprint)
@@ -606,6 +635,7 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
         m_suggestions.pageDisappeared();
     }
     m_cardFingerprint.reset();
+    followResult();
 }
 
 void ClipboardNotchView::paintHeader(QPainter& painter, int count)
@@ -751,18 +781,30 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
         ClipboardItemPainter::ChipStates states;
         if (suggestion) {
             states.busy = suggestion->busyAction;
+            states.busyOpacity = m_pulse.opacity();
             if (suggestion->result)
                 states.active = ClipboardSuggestions::actionOf(*suggestion->result);
         }
         if (const auto panel = resultPanel()) {
             ClipboardItemPainter::paintCardSurface(painter, cardRect(), m_cardHovered);
-            ClipboardResultPanel::paint(painter, resultPanelRect(), *panel, m_hoveredPanelButton);
+            ClipboardResultPanel::paint(painter, resultPanelRect(), *panel, m_hoveredPanelButton, false);
         } else {
             ClipboardItemPainter::paintCard(
                 painter, cardRect(), *item, ClipboardItem::ageText(item->date, m_clock.now()),
                 m_history.confirmedItemID() == item->id, m_cardHovered, !chips.isEmpty());
         }
         ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states);
+        if (chips != m_loggedChips && log::app().isDebugEnabled()) {
+            // Where the chips are drawn on the screen (journeys click them).
+            m_loggedChips = chips;
+            for (qsizetype i = 0; i < chips.size(); ++i) {
+                const QPoint centre = mapToGlobal(chips.at(i).center().toPoint());
+                qCDebug(log::app).noquote() << QStringLiteral("Clipboard chip %1 at %2 %3")
+                                                   .arg(ClipboardActions::rawValue(actions.at(i)))
+                                                   .arg(centre.x())
+                                                   .arg(centre.y());
+            }
+        }
     }
     painter.setOpacity(m_stateOpacity);
     paintHeader(painter, static_cast<int>(items.size()));

@@ -2,6 +2,7 @@
 
 #include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
+#include "clipboard/ui/ClipboardChipPulse.h"
 #include "clipboard/ui/ClipboardResultPanel.h"
 #include "colorpicker/ColorHistory.h"
 #include "notch/FrameTween.h"
@@ -24,8 +25,10 @@ namespace lumrik {
 class ClipboardHistory;
 class ClipboardScreenShare;
 class ClipboardSuggestions;
+class ClipboardResultText;
 class Clock;
 struct NotchAnimation;
+class Scheduler;
 
 // The clipboard page of the open notch: a large preview card of one item beside the list of the history
 // (glyph, title, pin, age), a header with the count and "Clear" for everything not pinned. A click on a
@@ -57,8 +60,9 @@ public:
     ~ClipboardNotchView() override;
 
     void setRecentColors(RecentColors colors);
-    // Animates the list and the switches between states on the notch's frame clock and scheduler; without
-    // it (and after a reduce-motion change) the page jumps to each new look.
+    // Animates the list, the switches between states and the busy chip's pulse on the notch's frame clock
+    // and scheduler; without it the page jumps to each new look and the busy chip does not pulse (reduced
+    // motion: no pulse either).
     void setMotion(Clock& clock, Scheduler& frames, bool reduceMotion);
     // Whether rows or the page's state are moving.
     bool isMoving() const;
@@ -72,6 +76,7 @@ public:
     qreal stateOpacity() const { return m_stateOpacity; }
     // The opacity of the card: below 1 while it fades in another item.
     qreal cardOpacity() const { return m_cardOpacity; }
+    bool isChipPulsing() const { return m_pulse.isRunning(); }
 
     static constexpr double kPaddingX = 16, kPaddingY = 12, kCardWidth = 176, kColumnSpacing = 14;
     static constexpr double kHeaderHeight = 16, kHeaderSpacing = 6, kRowHeight = 22, kFade = 12;
@@ -100,6 +105,8 @@ public:
     // and its place (the card above the chips, which then sit at the card's foot).
     std::optional<ClipboardResultPanel::Content> resultPanel() const;
     QRectF resultPanelRect() const;
+    // The panel's text, selectable and scrolling; hidden while no text result shows.
+    ClipboardResultText* resultText() const { return m_resultText; }
     bool showsClearButton() const;
 
     // The strip is offered: colours are shown in the notch and the history has some.
@@ -123,6 +130,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void modelChanged();
@@ -158,6 +166,8 @@ private:
         ClipboardItem item;
         qreal top = 0; // in list coordinates, without the scroll
     };
+    // Keeps the busy chip's pulse and the result panel's text view in step with the card.
+    void followResult();
 
     ClipboardHistory& m_history;
     ClipboardScreenShare& m_screenShare;
@@ -190,6 +200,9 @@ private:
     std::unique_ptr<FrameTween> m_listTween;
     std::unique_ptr<FrameTween> m_stateTween;
     std::unique_ptr<FrameTween> m_cardTween;
+    ClipboardChipPulse m_pulse{m_clock, [this] { update(); }};
+    ClipboardResultText* m_resultText = nullptr;
+    QList<QRectF> m_loggedChips;
 };
 
 } // namespace lumrik

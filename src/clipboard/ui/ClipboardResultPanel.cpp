@@ -57,6 +57,16 @@ qreal buttonWidth(Button button)
 
 } // namespace
 
+QFont textFont(const Content& content)
+{
+    return notchBannerFont(11, content.isMessage ? QFont::Medium : QFont::Normal);
+}
+
+QColor textColor(const Content& content)
+{
+    return white(content.isMessage ? 0.62 : 0.88);
+}
+
 QString buttonTitle(Button button)
 {
     switch (button) {
@@ -147,7 +157,16 @@ std::optional<Button> buttonAt(const QRectF& panel, const Content& content, cons
     return std::nullopt;
 }
 
-void paint(QPainter& painter, const QRectF& panel, const Content& content, std::optional<Button> hovered)
+QRectF bodyRect(const QRectF& panel, const Content& content)
+{
+    const qreal top = panel.top() + kCloseSize + kSpacing;
+    const bool hasFooter = !content.buttons.isEmpty() || !content.footerNote.isEmpty();
+    const qreal bottom = hasFooter ? panel.bottom() - kButtonHeight - kSpacing : panel.bottom();
+    return QRectF(panel.left(), top, panel.width(), std::max<qreal>(0, bottom - top));
+}
+
+void paint(QPainter& painter, const QRectF& panel, const Content& content, std::optional<Button> hovered,
+           bool withText)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -169,7 +188,6 @@ void paint(QPainter& painter, const QRectF& panel, const Content& content, std::
 
     // Footer: its note at the left, its buttons at the right.
     const QRectF footer(panel.left(), panel.bottom() - kButtonHeight, panel.width(), kButtonHeight);
-    const bool hasFooter = !content.buttons.isEmpty() || !content.footerNote.isEmpty();
     if (!content.footerNote.isEmpty()) {
         const QFont noteFont = notchBannerFont(11, QFont::DemiBold);
         const qreal opacity = content.event ? 0.85 : 0.7;
@@ -200,9 +218,7 @@ void paint(QPainter& painter, const QRectF& panel, const Content& content, std::
     }
 
     // Body between them.
-    const QRectF body(panel.left(), header.bottom() + kSpacing, panel.width(),
-                      std::max<qreal>(0, (hasFooter ? footer.top() - kSpacing : panel.bottom()) -
-                                             header.bottom() - kSpacing));
+    const QRectF body = bodyRect(panel, content);
     if (content.event) {
         const QFont eventTitle = notchBannerFont(13, QFont::DemiBold);
         const QFont detail = notchBannerFont(11, QFont::Medium);
@@ -225,10 +241,10 @@ void paint(QPainter& painter, const QRectF& panel, const Content& content, std::
             drawElided(painter, QRectF(rest.left() + 15, rest.top(), rest.width() - 15, detailLine),
                        *content.event->location, detail, white(0.55));
         }
-    } else {
-        const QFont font = notchBannerFont(11, content.isMessage ? QFont::Medium : QFont::Normal);
+    } else if (withText) {
+        const QFont font = textFont(content);
         const int lines = std::max(1, static_cast<int>(body.height() / (QFontMetricsF(font).height() + 1.5)));
-        drawWrapped(painter, body, content.text, font, white(content.isMessage ? 0.62 : 0.88), lines, 1.5);
+        drawWrapped(painter, body, content.text, font, textColor(content), lines, 1.5);
     }
     painter.restore();
 }

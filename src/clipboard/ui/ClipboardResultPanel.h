@@ -2,6 +2,8 @@
 
 #include "clipboard/ClipboardAction.h"
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -34,6 +36,9 @@ struct Content {
 
 Content content(const ClipboardActionResult& result);
 QString buttonTitle(Button button);
+// The body text's font and colour.
+QFont textFont(const Content& content);
+QColor textColor(const Content& content);
 
 inline constexpr qreal kButtonHeight = 20, kCloseSize = 16, kSpacing = 6;
 // Places in a panel's rect: the close button at the header's right, the footer's buttons right-aligned at
@@ -41,7 +46,12 @@ inline constexpr qreal kButtonHeight = 20, kCloseSize = 16, kSpacing = 6;
 QRectF closeRect(const QRectF& panel);
 QList<QRectF> buttonRects(const QRectF& panel, const Content& content);
 std::optional<Button> buttonAt(const QRectF& panel, const Content& content, const QPointF& point);
-void paint(QPainter& painter, const QRectF& panel, const Content& content, std::optional<Button> hovered);
+// The body between the header and the footer: the event, or the text (which a selectable, scrolling text
+// view shows over the panel).
+QRectF bodyRect(const QRectF& panel, const Content& content);
+// withText false leaves the body's text to that view.
+void paint(QPainter& painter, const QRectF& panel, const Content& content, std::optional<Button> hovered,
+           bool withText = true);
 
 } // namespace ClipboardResultPanel
 

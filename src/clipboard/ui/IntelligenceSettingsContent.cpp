@@ -4,11 +4,13 @@
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/ClipboardTranslator.h"
 #include "clipboard/LumrikIntelligence.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsMenuPicker.h"
 #include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsToggleRow.h"
 
 #include <QCoreApplication>
@@ -178,6 +180,8 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
     for (QWidget* group : std::as_const(m_featureGroups))
         dimWhileDisabled(group);
     m_observer.follow([this] { applyState(); });
+    for (SettingsToggleRow* row : findChildren<SettingsToggleRow*>())
+        row->toggle()->installEventFilter(this);
 }
 
 std::optional<QString> IntelligenceSettingsContent::translationNotice() const
@@ -237,6 +241,26 @@ void IntelligenceSettingsContent::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refreshTranslationState();
+}
+
+bool IntelligenceSettingsContent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && log::settings().isDebugEnabled()) {
+        // Where each switch is drawn on the screen (journeys click them).
+        auto* toggle = static_cast<QWidget*>(watched);
+        QWidget* row = toggle;
+        while (row && !qobject_cast<SettingsToggleRow*>(row))
+            row = row->parentWidget();
+        const QPoint centre = toggle->mapToGlobal(toggle->rect().center());
+        if (row && m_loggedSwitches.value(watched) != centre) {
+            m_loggedSwitches.insert(watched, centre);
+            qCDebug(log::settings).noquote() << QStringLiteral("Intelligence switch %1 at %2 %3")
+                                                    .arg(row->objectName())
+                                                    .arg(centre.x())
+                                                    .arg(centre.y());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace lumrik

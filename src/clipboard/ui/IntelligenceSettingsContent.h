@@ -2,6 +2,8 @@
 
 #include "platform/Observation.h"
 
+#include <QHash>
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -47,6 +49,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyState();
@@ -60,6 +63,7 @@ private:
     SettingsToggleRow* m_summaries = nullptr;
     SettingsRow* m_notice = nullptr;
     QList<QWidget*> m_featureGroups;
+    QHash<QObject*, QPoint> m_loggedSwitches;
     Observer m_observer;
     std::shared_ptr<IntelligenceSettingsContent*> m_self =
         std::make_shared<IntelligenceSettingsContent*>(this);

@@ -215,6 +215,8 @@ void NotchPageStack::setReduceMotion(bool reduceMotion)
         music->setReduceMotion(reduceMotion);
     if (auto* music = qobject_cast<ExpandedMusicContent*>(m_page.data()))
         music->setReduceMotion(reduceMotion);
+    if (auto* clipboard = qobject_cast<ClipboardNotchView*>(m_page.data()))
+        clipboard->setMotion(m_services.clock, m_services.scheduler, reduceMotion);
 }
 
 void NotchPageStack::setShareSamplesActive(bool active)

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Suggestions of the real program for more kinds of copies, with the clipboard history on: of three copies
+# made within one second only the last, a link with utm_ parameters, is read, 1.5 s after it, and offered as
+# "Clean this link?"; the banner's button copies the cleaned link, which gets no banner of its own. A Spanish
+# text (with apertium-eng-spa installed) then offers "Translate from Spanish?"; the button opens the clipboard
+# page at it with the translation in the card's result panel. An image's Copy Text chip copies the text
+# Tesseract reads in it. Nothing takes the keyboard. Screenshots in
+# clipboard_suggestion_kinds/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
+    # Xvfb keeps its screen in a file: the banner is found in it.
+    LUMRIK_E2E_FBDIR=$(mktemp -d)
+    export LUMRIK_E2E_FBDIR LUMRIK_E2E_XVFB_ARGS="-fbdir $LUMRIK_E2E_FBDIR"
+fi
+source "$here/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/clipboard_suggestion_kinds
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
+
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "musicEnabled": false,\n  "clipboardEnabled": true\n}\n' \
+    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+openbox >"$work/openbox.log" 2>&1 &
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+xsetroot -solid '#808080'
+start_terminal suggestion-terminal "cat > /dev/null"
+
+xdotool mousemove 300 700
+"$binary" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
+sleep 1
+
+row=62
+banner_edges() { "$here/framebuffer.py" edges "$fb" $row 600 1320; }
+banner_up() { [ "$(banner_edges)" != none ]; }
+banner_gone() { [ "$(banner_edges)" = none ]; }
+press_banner_button() {
+    read -r left right < <(banner_edges)
+    local x=$((right - 40))
+    while [ $x -gt $((left + 40)) ]; do
+        [ "$("$here/framebuffer.py" pixel "$fb" $x $row)" -gt 120 ] && break
+        x=$((x - 1))
+    done
+    [ $x -gt $((left + 40)) ] || fail_with_shot "no button on the banner ($left $right)"
+    xdotool mousemove $((x - 12)) $row click 1
+}
+reads() { grep -c 'Read \[' "$log" || true; }
+banners() { grep -c 'Banner \[[0-9a-f]*\]: shown' "$log" || true; }
+
+# 1. Three copies within one second: only the last (a tracked link) is read, 1.5 s after it.
+printf 'first of the burst' | xclip -selection clipboard
+sleep 0.3
+printf 'second of the burst' | xclip -selection clipboard
+sleep 0.3
+printf 'https://shop.example.com/item?id=7&utm_source=news&utm_medium=mail' | xclip -selection clipboard
+copied=$(date +%s%N)
+wait_for -t 15 grep -q 'Banner \[[0-9a-f]*\]: shown (cleanLink)' "$log" || fail_with_shot "no clean-link banner"
+shown=$(date +%s%N)
+[ $(((shown - copied) / 1000000)) -ge 1400 ] || fail "the link was offered $(((shown - copied) / 1000000)) ms after the copy"
+# The two texts before it were never read (a link's reading logs no "Read" line).
+[ "$(reads)" -eq 0 ] || fail "$(reads) texts of the burst were read"
+wait_for banner_up || fail_with_shot "the clean-link banner is not under the notch"
+sleep 0.6
+shot clean-link-banner
+[ "$(active)" = "$terminal" ] || fail_with_shot "the banner took the keyboard (active $(active))"
+press_banner_button
+cleaned() { [ "$(xclip -selection clipboard -o)" = 'https://shop.example.com/item?id=7' ]; }
+wait_for -t 10 cleaned || fail_with_shot "the button did not copy the cleaned link: $(xclip -selection clipboard -o)"
+# Lumrik's own copy is read like any copy once it settles, and declined a banner.
+wait_for -t 15 grep -q 'No banner \[[0-9a-f]*\]' "$log" || fail_with_shot "the cleaned link was not looked at"
+sleep 1
+[ "$(banners)" -eq 1 ] || fail_with_shot "the cleaned link got a banner"
+xdotool mousemove 300 700
+wait_for -t 15 banner_gone || fail_with_shot "the clean-link banner stayed"
+
+# 2. Spanish: "Translate from Spanish?" (20 s after the last banner); the button shows the translation.
+if [ -n "$(apertium -l 2>/dev/null | grep spa-eng)" ]; then
+    printf '%s' 'El ayuntamiento ha decidido cerrar la biblioteca municipal durante las obras de reforma, que durarán varios meses, y los vecinos podrán usar mientras tanto la sala del centro cultural.' |
+        xclip -selection clipboard
+    wait_for -t 40 grep -q 'Banner \[[0-9a-f]*\]: shown (translate' "$log" || fail_with_shot "no translate banner"
+    wait_for banner_up || fail_with_shot "the translate banner is not under the notch"
+    sleep 0.6
+    shot translate-banner
+    press_banner_button
+    wait_for -t 30 grep -q 'translate \[[0-9a-f]*\]: done' "$log" || fail_with_shot "the translation did not come"
+    # The page opens at the text with the translation in its result panel, the chips under it.
+    wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -lt 60 ]" || fail_with_shot "the page did not open"
+    sleep 1
+    shot translation-panel
+    [ "$(active)" = "$terminal" ] || fail_with_shot "the result panel took the keyboard (active $(active))"
+else
+    echo "apertium-eng-spa is not installed: the translation step is skipped"
+fi
+
+# 3. An image with text: the card's Copy Text chip puts the text it reads on the clipboard.
+xdotool mousemove 300 700
+wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -gt 60 ]" || fail_with_shot "the notch stayed open"
+xclip -selection clipboard -t image/png -i "$here/../fixtures/clipboard/text_sample.png"
+wait_for -t 15 grep -q 'Clipboard kept' "$log" || fail "the image was not kept"
+sleep 2
+notch_open() { [ "$("$here/framebuffer.py" pixel "$fb" 1010 90)" -lt 60 ]; }
+for _ in 1 2 3; do
+    xdotool mousemove 960 300
+    sleep 0.5
+    xdotool mousemove 1010 18
+    wait_for -t 5 notch_open && break
+done
+notch_open || fail_with_shot "the notch did not open"
+sleep 1
+# The page buttons: clipboard, then converter.
+xdotool mousemove 750 21 click 1
+chip_at() { grep "Clipboard chip $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+has_chip() { [ -n "$(chip_at textFromImage)" ]; }
+wait_for -t 10 has_chip || fail_with_shot "no Copy Text chip on the image's card"
+read -r cx cy < <(chip_at textFromImage)
+xdotool mousemove "$cx" "$cy"
+sleep 0.5
+xdotool click 1
+read_text() { xclip -selection clipboard -o 2>/dev/null | grep -q 'Lumrik reads this'; }
+wait_for -t 30 read_text || fail_with_shot "Copy Text did not copy the image's text: $(xclip -selection clipboard -o 2>&1 | head -c 200)"
+sleep 1
+shot text-from-image
+[ "$(active)" = "$terminal" ] || fail_with_shot "Copy Text took the keyboard (active $(active))"
+grep -q 'ayuntamiento\|utm_source' "$log" && fail "copied text was logged"
+
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $?"
+echo "clipboard suggestion kinds journey passed; screenshots in $out"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The settings window's Intelligence page: the tray's Settings… opens the window, the sidebar goes to
+# Intelligence (the status says there is no on-device model, Summaries is dimmed); a click on "Suggest in the
+# notch" stores it off; the master switch stores intelligence off, and while it is off a feature switch
+# ignores clicks; the master switch turns it on again. Screenshots in settings_intelligence/ beside where
+# ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/settings_intelligence
+rm -rf "$out" && mkdir -p "$out"
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+mkdir -p "$(dirname "$defaults")"
+printf '%s\n' '{' '  "onboardingCompleted": true' '}' >"$defaults"
+
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
+tray=$!
+pid=
+trap 'kill $pid "$wm" "$tray" 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for tray_ready || fail "the tray host did not start"
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for grep -q "observations" "$log" || fail "the launch did not finish"
+open_settings_from_tray
+read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+
+# Intelligence is the third entry of the third sidebar group (under the 19-pixel menu bar).
+xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 10 * 33 + 2 * 12 + 16)) click 1
+switch_at() { grep "Intelligence switch $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+page_shown() { [ -n "$(switch_at intelligenceEnabled)" ] && [ -n "$(switch_at intelligenceSuggestInNotch)" ]; }
+wait_for page_shown || fail_with_shot "the Intelligence page's switches were not drawn"
+sleep 0.5
+shot page
+
+stored() {
+    python3 -c 'import json, sys
+v = json.load(open(sys.argv[1])).get(sys.argv[2])
+print("unset" if v is None else str(v).lower())' "$defaults" "$1" 2>/dev/null
+}
+click_switch() {
+    local x y
+    read -r x y < <(switch_at "$1")
+    xdotool mousemove --sync "$x" "$y" click 1
+}
+stored_is() { [ "$(stored "$1")" = "$2" ]; }
+
+click_switch intelligenceSuggestInNotch
+wait_for stored_is intelligenceSuggestInNotch false ||
+    fail_with_shot "Suggest in the notch stored $(stored intelligenceSuggestInNotch)"
+
+click_switch intelligenceEnabled
+wait_for stored_is intelligenceEnabled false || fail_with_shot "the master switch stored $(stored intelligenceEnabled)"
+sleep 0.5
+shot master-off
+# While intelligence is off the feature switches are dimmed and ignore clicks.
+click_switch intelligenceTextFromImages
+sleep 0.5
+stored_is intelligenceTextFromImages unset ||
+    fail_with_shot "a dimmed switch stored $(stored intelligenceTextFromImages)"
+
+click_switch intelligenceEnabled
+wait_for stored_is intelligenceEnabled true || fail_with_shot "the master switch stored $(stored intelligenceEnabled)"
+click_switch intelligenceTextFromImages
+wait_for stored_is intelligenceTextFromImages false ||
+    fail_with_shot "Copy Text from images stored $(stored intelligenceTextFromImages)"
+sleep 0.5
+shot switched
+echo "stored: enabled=$(stored intelligenceEnabled) inNotch=$(stored intelligenceSuggestInNotch) images=$(stored intelligenceTextFromImages)"
+
+kill "$pid"
+wait "$pid" || true
+pid=
+echo "settings intelligence journey passed; screenshots in $out"

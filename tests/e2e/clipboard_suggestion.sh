@@ -45,7 +45,20 @@ banner_up() { [ "$(banner_edges)" != none ]; }
 banner_gone() { [ "$(banner_edges)" = none ]; }
 # The banner's button sits left of its close button at the capsule's right end: the capsule's last
 # bright run before the close button.
+# A capsule that sits still inside the scanned row (another, wider notice or one still arriving is waited
+# out).
+banner_settled() {
+    local first second
+    first=$(banner_edges)
+    [ "$first" != none ] || return 1
+    read -r left right <<<"$first"
+    [ "$left" -gt 600 ] && [ "$right" -lt 1319 ] || return 1
+    sleep 0.3
+    second=$(banner_edges)
+    [ "$first" = "$second" ]
+}
 press_banner_button() {
+    wait_for -t 15 banner_settled || fail_with_shot "no settled banner under the notch ($(banner_edges))"
     read -r left right < <(banner_edges)
     local x=$((right - 40))
     while [ $x -gt $((left + 40)) ]; do

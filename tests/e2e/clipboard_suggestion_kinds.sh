@@ -41,7 +41,20 @@ row=62
 banner_edges() { "$here/framebuffer.py" edges "$fb" $row 600 1320; }
 banner_up() { [ "$(banner_edges)" != none ]; }
 banner_gone() { [ "$(banner_edges)" = none ]; }
+# A capsule that sits still inside the scanned row (another, wider notice or one still arriving is waited
+# out).
+banner_settled() {
+    local first second
+    first=$(banner_edges)
+    [ "$first" != none ] || return 1
+    read -r left right <<<"$first"
+    [ "$left" -gt 600 ] && [ "$right" -lt 1319 ] || return 1
+    sleep 0.3
+    second=$(banner_edges)
+    [ "$first" = "$second" ]
+}
 press_banner_button() {
+    wait_for -t 15 banner_settled || fail_with_shot "no settled banner under the notch ($(banner_edges))"
     read -r left right < <(banner_edges)
     local x=$((right - 40))
     while [ $x -gt $((left + 40)) ]; do

@@ -8,6 +8,7 @@
 #include "markets/ui/LayerLookEffect.h"
 #include "markets/ui/NotchSearchPanel.h"
 #include "markets/ui/PaintedButton.h"
+#include "markets/ui/PressableStyle.h"
 #include "markets/ui/RecentPairChip.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/ui/NotchSymbol.h"
@@ -737,4 +738,74 @@ TEST_F(ConverterPageTest, RecentPairChipEasesItsHover)
     scheduler.advance(RecentPairChip::kHoverDuration);
     EXPECT_EQ(chip.hoverLevel(), 0);
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// The swap button, the search button and a recent-pair chip shrink about their centres while pressed and
+// spring back once let go; the frames stop when they rest, and under reduced motion the face jumps.
+TEST_F(ConverterPageTest, PressedButtonsShrinkAndSpringBack)
+{
+    model->recordCurrentPair();
+    model->setToCurrency(fiat("GBP"));
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 214);
+    page.show();
+    ASSERT_EQ(page.recentPairChips().size(), 1);
+    RecentPairChip* chip = page.recentPairChips().first();
+    struct Case {
+        const char* name;
+        QWidget* button;
+        const PressableStyle* style;
+        double pressedScale;
+    };
+    const Case cases[] = {
+        {"swap", page.swapButton(), page.swapButton()->pressStyle(), 0.9},
+        {"search", page.searchButton(), page.searchButton()->pressStyle(), 0.9},
+        {"chip", chip, &chip->pressStyle(), 0.92},
+    };
+    for (const bool reduced : {false, true}) {
+        page.setReduceMotion(reduced);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (reduced ? " reduced" : ""));
+            ASSERT_NE(c.style, nullptr);
+            const int resting = scheduler.pendingCount();
+            const QPoint centre = c.button->rect().center();
+            QTest::mousePress(c.button, Qt::LeftButton, {}, centre);
+            if (reduced) {
+                EXPECT_EQ(c.style->scale(), c.pressedScale);
+                EXPECT_EQ(scheduler.pendingCount(), resting) << "a jump needs no frames";
+            } else {
+                EXPECT_EQ(c.style->scale(), 1) << "the first frame starts where the face was";
+                scheduler.advance(0.05);
+                EXPECT_LT(c.style->scale(), 1);
+                EXPECT_GT(c.style->scale(), c.pressedScale);
+                scheduler.advance(1);
+                EXPECT_NEAR(c.style->scale(), c.pressedScale, 1e-9);
+                EXPECT_EQ(scheduler.pendingCount(), resting) << "a held press ticks no more";
+            }
+            // Let go outside: no click, and the face comes back all the same.
+            QTest::mouseRelease(c.button, Qt::LeftButton, {}, QPoint(-5, -5));
+            scheduler.advance(1);
+            EXPECT_EQ(c.style->scale(), 1);
+            EXPECT_EQ(scheduler.pendingCount(), resting);
+        }
+    }
+    EXPECT_EQ(model->swapRotation(), 0);
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    EXPECT_EQ(model->toCurrency().id, QStringLiteral("GBP"));
+}
+
+// Only the search button's circle takes presses: a press in a corner of its square opens nothing.
+TEST_F(ConverterPageTest, SearchButtonTakesPressesOnItsCircleOnly)
+{
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 214);
+    page.show();
+    PaintedButton* search = page.searchButton();
+    const QPoint corner(1, 1);
+    QTest::mouseClick(search, Qt::LeftButton, {}, corner);
+    EXPECT_FALSE(search->isPressed());
+    EXPECT_EQ(search->pressStyle()->scale(), 1);
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    QTest::mouseClick(search, Qt::LeftButton, {}, search->rect().center());
+    EXPECT_EQ(model->pickingSlot(), ConverterPageRules::searchSlot(*model));
 }

@@ -48,7 +48,8 @@ void paintConverterCurrencyIcon(QPainter& painter, const QRectF& rect, const Con
 
 ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock,
                                                      Scheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_model(model), m_tween(clock, scheduler), m_pressTween(clock, scheduler)
+    : QWidget(parent), m_model(model), m_tween(clock, scheduler),
+      m_press(kPressedScale, clock, scheduler, [this] { update(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -108,15 +109,9 @@ void ConverterCurrencyCarousel::setPressed(std::optional<QString> id)
         return;
     m_pressedId = std::move(id);
     // The pressed item springs down to 90 %, and back up once let go.
-    const double from = m_pressScale;
-    const double to = m_pressedId ? kPressedScale : 1.0;
     if (m_pressedId)
         m_scaledId = *m_pressedId;
-    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.2, 0.85, false);
-    m_pressTween.start(motion.duration, motion.curve, [this, from, to](double value) {
-        m_pressScale = from + (to - from) * value;
-        update();
-    });
+    m_press.setPressed(m_pressedId.has_value());
 }
 
 QRectF ConverterCurrencyCarousel::itemRect(const QString& id) const
@@ -204,12 +199,8 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
             continue;
         painter.save();
         painter.setOpacity(opacity);
-        if (currency.id == m_scaledId && m_pressScale != 1) {
-            const QPointF centre(left + itemWidth / 2, height() / 2.0);
-            painter.translate(centre);
-            painter.scale(m_pressScale, m_pressScale);
-            painter.translate(-centre);
-        }
+        if (currency.id == m_scaledId)
+            m_press.apply(painter, QRectF(left, 0, itemWidth, height()));
         const double scale = active ? 1.12 : 1.0;
         const double size = kIconSize * scale;
         const QRectF icon(left + (itemWidth - size) / 2, top + (30 - size) / 2, size, size);
@@ -272,7 +263,7 @@ void ConverterCurrencyCarousel::hideEvent(QHideEvent* event)
         report(StripInteraction::PressEnded);
     }
     setPressed(std::nullopt);
-    m_pressTween.finish();
+    m_press.finish();
 }
 
 void ConverterCurrencyCarousel::wheelEvent(QWheelEvent* event)

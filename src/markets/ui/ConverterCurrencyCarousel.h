@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/ConverterPageRules.h"
+#include "markets/ui/PressableStyle.h"
 #include "notch/FrameTween.h"
 #include "platform/Observation.h"
 
@@ -48,7 +49,7 @@ public:
     void setStripEnvironment(StripInteractionSink* sink, bool liquidGlass);
     // The item under a press that has not moved, and the scale it is drawn at now.
     const std::optional<QString>& pressedId() const { return m_pressedId; }
-    double pressScale() const { return m_pressScale; }
+    double pressScale() const { return m_press.scale(); }
     // The opacity an item is drawn at where it lies now (1 for an id not in the strip).
     double itemOpacity(const QString& id) const;
     double offset() const { return m_offset; }
@@ -81,12 +82,11 @@ private:
 
     ConverterViewModel& m_model;
     FrameTween m_tween;
-    FrameTween m_pressTween;
+    PressableStyle m_press;
     StripInteractionSink* m_sink = nullptr;
     bool m_liquidGlass = false;
     std::optional<QString> m_pressedId;
     QString m_scaledId;
-    double m_pressScale = 1;
     Observer m_observer;
     QList<ConvertibleCurrency> m_currencies;
     QStringList m_ids;

@@ -106,8 +106,11 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
       m_pickerPresentation(clock, scheduler, [this](double presence) { setPickerPresence(presence); }),
       m_reduceMotion(DesktopAccessibility::current().reduceMotion)
 {
-    m_carousel->setReduceMotion(m_reduceMotion);
-    m_pickerPresentation.setReduceMotion(m_reduceMotion);
+    // The swap and search buttons shrink while pressed; only the search button's circle takes presses.
+    m_swap->setPressable(kSwapPressedScale, clock, scheduler);
+    m_search->setPressable(kSearchPressedScale, clock, scheduler);
+    m_search->setRound(true);
+    setReduceMotion(m_reduceMotion);
     m_picker->hide();
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -278,6 +281,7 @@ void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDe
             auto* chip = new RecentPairChip(
                 pair, [this, pair] { ConverterPageRules::applyRecentPair(m_model, pair); }, m_clock,
                 m_scheduler, this);
+            chip->setReduceMotion(m_reduceMotion);
             chip->show();
             // Only a pair new to a shown line comes in; the rest were there already.
             if (isVisible() && !shown.contains(pair.id()))
@@ -379,6 +383,10 @@ void ExpandedConverterContent::setReduceMotion(bool reduceMotion)
     m_reduceMotion = reduceMotion;
     m_carousel->setReduceMotion(reduceMotion);
     m_pickerPresentation.setReduceMotion(reduceMotion);
+    m_swap->setReduceMotion(reduceMotion);
+    m_search->setReduceMotion(reduceMotion);
+    for (RecentPairChip* chip : std::as_const(m_chips))
+        chip->setReduceMotion(reduceMotion);
 }
 
 void ExpandedConverterContent::setStripEnvironment(StripInteractionSink* sink, bool liquidGlass)

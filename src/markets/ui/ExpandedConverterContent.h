@@ -35,6 +35,9 @@ class ExpandedConverterContent final : public QWidget {
 public:
     // The converted amount's digits roll to a new value over this long.
     static constexpr double kResultRollDuration = 0.15;
+    // How far the swap and search buttons shrink while pressed.
+    static constexpr double kSwapPressedScale = 0.9;
+    static constexpr double kSearchPressedScale = 0.9;
 
     ExpandedConverterContent(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
                              std::function<void(bool)> hoveringList = {}, QWidget* parent = nullptr);
@@ -47,6 +50,7 @@ public:
     bool isQuoteLoopRunning() const { return m_quoteTick.isPending(); }
     const QList<RecentPairChip*>& recentPairChips() const { return m_chips; }
     PaintedButton* searchButton() const { return m_search; }
+    PaintedButton* swapButton() const { return m_swap; }
     ConverterCurrencyCarousel* carousel() const { return m_carousel; }
     // The turn of the swap arrows as drawn now: it springs after the model's rotation.
     double shownSwapRotation() const { return m_shownRotation; }

@@ -3,6 +3,7 @@
 #include "markets/CustomCoinStore.h"
 #include "markets/ui/CompactConverterView.h"
 #include "markets/ui/ConverterCurrencyCarousel.h"
+#include "markets/ui/CurrencyIconView.h"
 #include "markets/ui/CurrencyPickerOverlay.h"
 #include "markets/ui/ExpandedConverterContent.h"
 #include "markets/ui/LayerLookEffect.h"
@@ -808,4 +809,32 @@ TEST_F(ConverterPageTest, SearchButtonTakesPressesOnItsCircleOnly)
     EXPECT_EQ(model->pickingSlot(), Slot::None);
     QTest::mouseClick(search, Qt::LeftButton, {}, search->rect().center());
     EXPECT_EQ(model->pickingSlot(), ConverterPageRules::searchSlot(*model));
+}
+
+// What a currency's icon shows: a flag, the exchange sign for a fiat currency without one, and a coin's
+// monogram when its picture address is not one the image cache may load.
+TEST(CurrencyIconViewTest, ChoosesFlagSignOrMonogram)
+{
+    using Content = CurrencyIconView::Content;
+    const auto token = [](const char* address) {
+        ConvertibleCurrency currency = coin("dex:base:0xabc");
+        if (address)
+            currency.iconURL = QUrl(QString::fromLatin1(address));
+        return currency;
+    };
+    ConvertibleCurrency flagged = fiat("EUR");
+    flagged.flagEmoji = QStringLiteral("\U0001F1EA\U0001F1FA");
+    const struct {
+        const char* name;
+        ConvertibleCurrency currency;
+        Content content;
+    } cases[] = {
+        {"flag", flagged, Content::Flag},
+        {"no flag", fiat("EUR"), Content::ExchangeSign},
+        {"no address", token(nullptr), Content::Monogram},
+        {"plain http", token("http://img.example/tok.png"), Content::Monogram},
+        {"no host", token("https:///tok.png"), Content::Monogram},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyIconView::contentFor(c.currency), c.content) << c.name;
 }

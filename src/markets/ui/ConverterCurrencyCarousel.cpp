@@ -1,6 +1,8 @@
 #include "markets/ui/ConverterCurrencyCarousel.h"
 
 #include "markets/ConverterViewModel.h"
+#include "markets/RemoteImageCache.h"
+#include "markets/ui/CurrencyIconView.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchSurface.h"
 #include "notch/ui/NotchSymbol.h"
@@ -28,24 +30,6 @@ constexpr double kIconSize = 26;
 
 } // namespace
 
-void paintConverterCurrencyIcon(QPainter& painter, const QRectF& rect, const ConvertibleCurrency& currency,
-                                const QColor& ring, double ringWidth)
-{
-    painter.save();
-    painter.setPen(QPen(ring, ringWidth));
-    painter.setBrush(white(0.08));
-    const double inset = ringWidth / 2;
-    painter.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
-    const QString mark =
-        currency.flagEmoji.value_or(currency.symbol.left(currency.symbol.size() > 3 ? 1 : 3));
-    // The mark scales with the icon (13 and 10 points on a 36-point icon).
-    const double scale = rect.width() / 36;
-    painter.setFont(notchBannerFont((mark.size() > 2 ? 10 : 13) * scale, QFont::Bold));
-    painter.setPen(white(0.9));
-    painter.drawText(rect, Qt::AlignCenter, mark);
-    painter.restore();
-}
-
 ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock,
                                                      Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_model(model), m_tween(clock, scheduler),
@@ -56,6 +40,8 @@ ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, 
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(tr("Currencies"));
     m_observer.follow([this] { modelChanged(); });
+    // A coin's picture arrives later.
+    connect(&RemoteImageCache::shared(), &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
 }
 
 void ConverterCurrencyCarousel::modelChanged()
@@ -211,7 +197,7 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
         const double text = active   ? 1.0
                             : paired ? (m_liquidGlass ? 0.95 : 0.7)
                                      : (m_liquidGlass ? 0.8 : 0.38);
-        paintConverterCurrencyIcon(painter, icon, currency, white(ring), active ? 1.5 : 1.0);
+        CurrencyIconView::paint(painter, icon, currency, white(ring), active ? 1.5 : 1.0);
         painter.setFont(symbolFont);
         painter.setPen(white(text));
         const QRectF label(left - 4, top + 33, itemWidth + 8, stackHeight - 33);

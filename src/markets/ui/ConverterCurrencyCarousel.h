@@ -18,11 +18,6 @@ class Scheduler;
 class StripInteractionSink;
 enum class StripInteraction;
 
-// A currency's round icon: its flag for a fiat currency, else the symbol's first letters, on a faint disc
-// inside a ring of the given colour and width.
-void paintConverterCurrencyIcon(QPainter& painter, const QRectF& rect, const ConvertibleCurrency& currency,
-                                const QColor& ring, double ringWidth);
-
 // The row of currencies at the foot of the converter page: every coin the converter offers, a divider,
 // then the fiat currencies, the active side's currency ringed and raised, the other side's half lit. A
 // click on a currency puts it on the active side (the model swaps when it is the other side's) and asks

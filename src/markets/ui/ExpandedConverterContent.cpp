@@ -1,7 +1,9 @@
 #include "markets/ui/ExpandedConverterContent.h"
 
 #include "markets/ConverterViewModel.h"
+#include "markets/RemoteImageCache.h"
 #include "markets/ui/ConverterCurrencyCarousel.h"
+#include "markets/ui/CurrencyIconView.h"
 #include "markets/ui/CurrencyPickerOverlay.h"
 #include "markets/ui/NotchSearchPanel.h"
 #include "markets/ui/PaintedButton.h"
@@ -132,6 +134,8 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
             m_amount->setText(m_model.amountText());
     });
     m_observer.follow([this] { modelChanged(); });
+    // A coin's picture arrives later.
+    connect(&RemoteImageCache::shared(), &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
     placeField();
 }
 
@@ -504,7 +508,7 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
         painter.fillRect(QRectF(icon.center().x() - 40, icon.center().y() - 40, 80, 80), glow);
     }
 
-    paintConverterCurrencyIcon(painter, icon, currency, active ? white(1) : white(0.14), active ? 1.5 : 1.0);
+    CurrencyIconView::paint(painter, icon, currency, active ? white(1) : white(0.14), active ? 1.5 : 1.0);
 
     // The badge and the symbol.
     const QRectF column = textColumn(rect);

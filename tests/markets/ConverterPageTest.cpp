@@ -231,7 +231,19 @@ TEST_F(ConverterPageTest, SwapTurnsTheArrowsAndTheQuoteLoopRunsOnlyWhileShown)
     EXPECT_EQ(model->fromCurrency().id, QStringLiteral("EUR"));
     EXPECT_EQ(model->toCurrency().id, QStringLiteral("USD"));
 
-    // A click on the to side makes it active.
+    // A click on a side makes it active; the sides trade their looks on the page spring, under reduced
+    // motion too.
+    page.setReduceMotion(true);
+    ASSERT_EQ(model->activeSide(), Side::To);
+    EXPECT_EQ(page.fromSideActiveLevel(), 0);
+    QTest::mouseClick(&page, Qt::LeftButton, {},
+                      page.layout().fromSide.bottomLeft().toPoint() + QPoint(4, -4));
+    EXPECT_EQ(model->activeSide(), Side::From);
+    scheduler.advance(0.05);
+    EXPECT_GT(page.fromSideActiveLevel(), 0);
+    EXPECT_LT(page.fromSideActiveLevel(), 1);
+    scheduler.advance(1);
+    EXPECT_NEAR(page.fromSideActiveLevel(), 1, 1e-9);
     QTest::mouseClick(&page, Qt::LeftButton, {}, page.layout().toSide.bottomRight().toPoint() - QPoint(4, 4));
     EXPECT_EQ(model->activeSide(), Side::To);
 

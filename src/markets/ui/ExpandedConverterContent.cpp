@@ -104,7 +104,7 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
           [this] { m_model.openPicker(ConverterPageRules::searchSlot(m_model)); }, this)),
       m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, this)),
       m_picker(new CurrencyPickerOverlay(model, this)), m_swapTween(clock, scheduler),
-      m_resultTween(clock, scheduler),
+      m_resultTween(clock, scheduler), m_sideTween(clock, scheduler),
       m_pickerPresentation(clock, scheduler, [this](double presence) { setPickerPresence(presence); }),
       m_reduceMotion(DesktopAccessibility::current().reduceMotion)
 {
@@ -152,7 +152,20 @@ void ExpandedConverterContent::modelChanged()
         if (isVisible() && !before.isEmpty())
             rollResult(before);
     }
-    m_model.activeSide();
+    const double fromLevel = m_model.activeSide() == Side::From ? 1.0 : 0.0;
+    if (!m_sideTarget || !isVisible()) {
+        m_sideTween.stop();
+        m_fromActiveLevel = fromLevel;
+    } else if (*m_sideTarget != fromLevel) {
+        // The sides trade their active look on the page spring, under reduced motion too.
+        const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, false);
+        const double from = m_fromActiveLevel;
+        m_sideTween.start(motion.duration, motion.curve, [this, from, fromLevel](double value) {
+            m_fromActiveLevel = from + (fromLevel - from) * value;
+            update();
+        });
+    }
+    m_sideTarget = fromLevel;
     const double rotation = m_model.swapRotation();
     if (!m_shownRotationTarget) {
         m_shownRotation = rotation;
@@ -403,6 +416,7 @@ void ExpandedConverterContent::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_swapTween.finish();
     m_resultTween.finish();
+    m_sideTween.finish();
     m_pickerPresentation.finish();
     m_quoteTick.cancel();
 }
@@ -496,19 +510,21 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
 {
     if (rect.isEmpty())
         return;
-    const bool active = m_model.activeSide() == side;
+    // 0 … 1 of the way to the active look.
+    const double active =
+        std::clamp(side == Side::From ? m_fromActiveLevel : 1 - m_fromActiveLevel, 0.0, 1.0);
     const ConvertibleCurrency& currency = side == Side::From ? m_model.fromCurrency() : m_model.toCurrency();
     const QRectF icon(rect.left() + kSidePadding, rect.center().y() - kIconSize / 2, kIconSize, kIconSize);
 
     // The glow behind an active side.
-    if (active) {
+    if (active > 0) {
         QRadialGradient glow(icon.center(), 40);
-        glow.setColorAt(0, white(0.1));
+        glow.setColorAt(0, white(0.1 * active));
         glow.setColorAt(1, Qt::transparent);
         painter.fillRect(QRectF(icon.center().x() - 40, icon.center().y() - 40, 80, 80), glow);
     }
 
-    CurrencyIconView::paint(painter, icon, currency, active ? white(1) : white(0.14), active ? 1.5 : 1.0);
+    CurrencyIconView::paint(painter, icon, currency, white(0.14 + 0.86 * active), 1.0 + 0.5 * active);
 
     // The badge and the symbol.
     const QRectF column = textColumn(rect);
@@ -519,9 +535,9 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
     const double badgeWidth = painter.fontMetrics().horizontalAdvance(title) + 12;
     const QRectF badge(column.left(), column.top(), badgeWidth, 16);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(white(active ? 0.16 : 0.06));
+    painter.setBrush(white(0.06 + 0.1 * active));
     painter.drawRoundedRect(badge, 8, 8);
-    painter.setPen(active ? white(1) : white(0.36));
+    painter.setPen(white(0.36 + 0.64 * active));
     painter.drawText(badge, Qt::AlignCenter, title);
     painter.setFont(notchBannerFont(12, QFont::DemiBold));
     painter.setPen(white(0.7));

@@ -55,6 +55,8 @@ public:
     // The turn of the swap arrows as drawn now: it springs after the model's rotation.
     double shownSwapRotation() const { return m_shownRotation; }
     bool isSwapTurning() const { return m_swapTween.isRunning(); }
+    // 0 … 1: how far the from side has its active look now (the to side has the rest).
+    double fromSideActiveLevel() const { return m_fromActiveLevel; }
     bool isPickerComing() const { return m_pickerPresentation.isMoving() && m_pickerPresentation.isShown(); }
     bool isPickerLeaving() const
     {
@@ -115,11 +117,14 @@ private:
     QString m_shownLine;
     FrameTween m_swapTween;
     FrameTween m_resultTween;
+    FrameTween m_sideTween;
     OverlayPresentation m_pickerPresentation;
     LayerLook m_contentLook;
     QString m_previousResult;
     double m_resultRoll = 1;
     bool m_pickerOpen = false;
+    std::optional<double> m_sideTarget;
+    double m_fromActiveLevel = 1; // 1: the from side looks active, 0: the to side
     std::optional<double> m_shownRotationTarget;
     double m_shownRotation = 0;
     bool m_reduceMotion = false;

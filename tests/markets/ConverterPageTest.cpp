@@ -230,6 +230,12 @@ TEST_F(ConverterPageTest, SwapTurnsTheArrowsAndTheQuoteLoopRunsOnlyWhileShown)
     EXPECT_EQ(model->swapRotation(), 360);
     EXPECT_EQ(model->fromCurrency().id, QStringLiteral("EUR"));
     EXPECT_EQ(model->toCurrency().id, QStringLiteral("USD"));
+    // Each side's new currency comes in over the one it replaces, until it rests.
+    EXPECT_EQ(page.replacedCurrencyId(Side::From), QStringLiteral("USD"));
+    EXPECT_EQ(page.replacedCurrencyId(Side::To), QStringLiteral("EUR"));
+    scheduler.advance(1);
+    EXPECT_EQ(page.replacedCurrencyId(Side::From), std::nullopt);
+    EXPECT_EQ(page.replacedCurrencyId(Side::To), std::nullopt);
 
     // A click on a side makes it active; the sides trade their looks on the page spring, under reduced
     // motion too.

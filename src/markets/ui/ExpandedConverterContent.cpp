@@ -104,7 +104,9 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
           [this] { m_model.openPicker(ConverterPageRules::searchSlot(m_model)); }, this)),
       m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, this)),
       m_picker(new CurrencyPickerOverlay(model, this)), m_swapTween(clock, scheduler),
-      m_resultTween(clock, scheduler), m_sideTween(clock, scheduler),
+      m_resultTween(clock, scheduler),
+      m_sideTween(clock, scheduler), m_currencyChanges{CurrencyChange(clock, scheduler),
+                                                       CurrencyChange(clock, scheduler)},
       m_pickerPresentation(clock, scheduler, [this](double presence) { setPickerPresence(presence); }),
       m_reduceMotion(DesktopAccessibility::current().reduceMotion)
 {
@@ -152,6 +154,8 @@ void ExpandedConverterContent::modelChanged()
         if (isVisible() && !before.isEmpty())
             rollResult(before);
     }
+    followCurrency(m_currencyChanges[0], m_model.fromCurrency());
+    followCurrency(m_currencyChanges[1], m_model.toCurrency());
     const double fromLevel = m_model.activeSide() == Side::From ? 1.0 : 0.0;
     if (!m_sideTarget || !isVisible()) {
         m_sideTween.stop();
@@ -202,6 +206,42 @@ void ExpandedConverterContent::modelChanged()
         qCDebug(log::crypto) << "Converter shows" << line;
     }
     update();
+}
+
+std::optional<QString> ExpandedConverterContent::replacedCurrencyId(Side side) const
+{
+    const CurrencyChange& change = m_currencyChanges[side == Side::From ? 0 : 1];
+    if (!change.previous)
+        return std::nullopt;
+    return change.previous->id;
+}
+
+void ExpandedConverterContent::followCurrency(CurrencyChange& change, const ConvertibleCurrency& currency)
+{
+    if (change.shown && change.shown->id == currency.id) {
+        change.shown = currency;
+        return;
+    }
+    const std::optional<ConvertibleCurrency> before = std::exchange(change.shown, currency);
+    if (!before || !isVisible()) {
+        change.tween->stop();
+        change.previous.reset();
+        change.progress = 1;
+        return;
+    }
+    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, m_reduceMotion);
+    change.previous = before;
+    change.progress = 0;
+    change.tween->start(
+        motion.duration, motion.curve,
+        [this, &change](double value) {
+            change.progress = value;
+            update();
+        },
+        [this, &change] {
+            change.previous.reset();
+            update();
+        });
 }
 
 CurrencyPickerOverlay* ExpandedConverterContent::picker() const
@@ -417,6 +457,8 @@ void ExpandedConverterContent::hideEvent(QHideEvent* event)
     m_swapTween.finish();
     m_resultTween.finish();
     m_sideTween.finish();
+    for (CurrencyChange& change : m_currencyChanges)
+        change.tween->finish();
     m_pickerPresentation.finish();
     m_quoteTick.cancel();
 }
@@ -524,7 +566,24 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
         painter.fillRect(QRectF(icon.center().x() - 40, icon.center().y() - 40, 80, 80), glow);
     }
 
-    CurrencyIconView::paint(painter, icon, currency, white(0.14 + 0.86 * active), 1.0 + 0.5 * active);
+    // A new currency grows in from 80 % while fading in, and the one it replaces leaves the same way.
+    const CurrencyChange& change = m_currencyChanges[side == Side::From ? 0 : 1];
+    const double arrival = change.previous ? std::clamp(change.progress, 0.0, 1.0) : 1.0;
+    const auto paintIcon = [&](const ConvertibleCurrency& shown, double presence) {
+        if (presence <= 0)
+            return;
+        painter.save();
+        painter.setOpacity(painter.opacity() * presence);
+        const double scale = 0.8 + 0.2 * presence;
+        painter.translate(icon.center());
+        painter.scale(scale, scale);
+        painter.translate(-icon.center());
+        CurrencyIconView::paint(painter, icon, shown, white(0.14 + 0.86 * active), 1.0 + 0.5 * active);
+        painter.restore();
+    };
+    if (change.previous)
+        paintIcon(*change.previous, 1 - arrival);
+    paintIcon(currency, arrival);
 
     // The badge and the symbol.
     const QRectF column = textColumn(rect);
@@ -539,11 +598,19 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
     painter.drawRoundedRect(badge, 8, 8);
     painter.setPen(white(0.36 + 0.64 * active));
     painter.drawText(badge, Qt::AlignCenter, title);
+    // The symbol cross-fades to the new currency's.
     painter.setFont(notchBannerFont(12, QFont::DemiBold));
     painter.setPen(white(0.7));
-    painter.drawText(
-        QRectF(badge.right() + 6, column.top(), std::max(0.0, column.right() - badge.right() - 6), 16),
-        Qt::AlignLeft | Qt::AlignVCenter, currency.symbol);
+    const QRectF symbolRect(badge.right() + 6, column.top(),
+                            std::max(0.0, column.right() - badge.right() - 6), 16);
+    const double opacity = painter.opacity();
+    if (change.previous) {
+        painter.setOpacity(opacity * (1 - arrival));
+        painter.drawText(symbolRect, Qt::AlignLeft | Qt::AlignVCenter, change.previous->symbol);
+    }
+    painter.setOpacity(opacity * arrival);
+    painter.drawText(symbolRect, Qt::AlignLeft | Qt::AlignVCenter, currency.symbol);
+    painter.setOpacity(opacity);
 
     if (side == Side::From)
         return; // the amount field draws itself

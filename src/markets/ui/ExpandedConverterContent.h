@@ -8,7 +8,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 
@@ -57,6 +59,8 @@ public:
     bool isSwapTurning() const { return m_swapTween.isRunning(); }
     // 0 … 1: how far the from side has its active look now (the to side has the rest).
     double fromSideActiveLevel() const { return m_fromActiveLevel; }
+    // While a side's new currency comes in: the one it replaces (none at rest).
+    std::optional<QString> replacedCurrencyId(ConverterViewModel::Side side) const;
     bool isPickerComing() const { return m_pickerPresentation.isMoving() && m_pickerPresentation.isShown(); }
     bool isPickerLeaving() const
     {
@@ -86,7 +90,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A side's currency as shown, and the one it replaces while the new one comes in.
+    struct CurrencyChange {
+        CurrencyChange(Clock& clock, Scheduler& scheduler)
+            : tween(std::make_unique<FrameTween>(clock, scheduler))
+        {}
+        std::unique_ptr<FrameTween> tween;
+        std::optional<ConvertibleCurrency> shown;
+        std::optional<ConvertibleCurrency> previous;
+        double progress = 1;
+    };
+
     void modelChanged();
+    void followCurrency(CurrencyChange& change, const ConvertibleCurrency& currency);
     void placeField();
     void placeDetailLine();
     void updateDetailLine(const ConverterPageRules::RateDetail& detail);
@@ -118,6 +134,7 @@ private:
     FrameTween m_swapTween;
     FrameTween m_resultTween;
     FrameTween m_sideTween;
+    std::array<CurrencyChange, 2> m_currencyChanges; // from, to
     OverlayPresentation m_pickerPresentation;
     LayerLook m_contentLook;
     QString m_previousResult;

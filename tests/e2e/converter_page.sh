@@ -4,7 +4,8 @@
 # without taking the keyboard from the terminal; a click into the amount field gives the notch the
 # keyboard; "12,5" typed there is read as 12.5 and the bitcoin amount follows the typed one; leaving closes
 # the notch and hands the keyboard back. The search button opens the currency picker, which filters as
-# the user types and closes with Escape, leaving the page behind as it was; choosing the pound there
+# the user types and closes with Escape, leaving the page behind as it was; held down it shrinks, and a
+# click beside its circle opens nothing; choosing the pound there
 # converts pounds, and once the euro is chosen back, the pound pair shows as a recent-pair chip. Closed, the notch's wings show the pair and
 # the converted amount. Screenshots in converter_page/ beside where ctest runs it.
 set -euo pipefail
@@ -105,6 +106,34 @@ page_restored() {
     [ "$now" -ge $((light * 9 / 10)) ] && [ "$now" -le $((light * 11 / 10)) ]
 }
 wait_for page_restored || fail_with_shot "the page stayed dimmed after the picker left ($now of $light light pixels)"
+
+# Held down, the search button shrinks about its centre (its faint disc covers fewer pixels); let go
+# beside it, it opens nothing and comes back to its size. A click in a corner of its square, beside the
+# circle, opens nothing either.
+sx=$((px + pw - 16 - 15))
+sy=$((py + ph - 10 - 24))
+disc_pixels() {
+    convert "$out/$1.png" -crop "36x36+$((sx - 18))+$((sy - 18))" +repage -colorspace gray -threshold 4% \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+opened=$(grep -c 'Converter picker opened' "$log")
+shot search-rest
+xdotool mousemove "$sx" "$sy" mousedown 1
+sleep 0.6
+shot search-pressed
+xdotool mousemove "$((sx - 60))" "$sy" mouseup 1
+xdotool mousemove "$((sx - 14))" "$((sy - 14))" click 1
+sleep 0.6
+shot search-released
+rest=$(disc_pixels search-rest)
+pressed=$(disc_pixels search-pressed)
+released=$(disc_pixels search-released)
+echo "search button disc: $rest at rest, $pressed pressed, $released released"
+[ "$pressed" -lt $((rest * 92 / 100)) ] && [ "$pressed" -gt $((rest * 70 / 100)) ] ||
+    fail_with_shot "the held search button did not shrink to nine tenths ($pressed of $rest pixels)"
+[ "$released" -ge $((rest * 95 / 100)) ] || fail_with_shot "the search button stayed small ($released of $rest pixels)"
+[ "$(grep -c 'Converter picker opened' "$log")" = "$opened" ] ||
+    fail_with_shot "a release beside the search button or a click beside its circle opened the picker"
 
 # Choosing a currency in the picker puts it on the side; the former pair becomes a recent-pair chip.
 xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1

@@ -3,11 +3,13 @@
 #include "markets/CustomCoinStore.h"
 #include "markets/ui/CompactConverterView.h"
 #include "markets/ui/ConverterCurrencyCarousel.h"
+#include "markets/ui/CurrencyIconView.h"
 #include "markets/ui/CurrencyPickerOverlay.h"
 #include "markets/ui/ExpandedConverterContent.h"
 #include "markets/ui/LayerLookEffect.h"
 #include "markets/ui/NotchSearchPanel.h"
 #include "markets/ui/PaintedButton.h"
+#include "markets/ui/PressableStyle.h"
 #include "markets/ui/RecentPairChip.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/ui/NotchSymbol.h"
@@ -228,8 +230,26 @@ TEST_F(ConverterPageTest, SwapTurnsTheArrowsAndTheQuoteLoopRunsOnlyWhileShown)
     EXPECT_EQ(model->swapRotation(), 360);
     EXPECT_EQ(model->fromCurrency().id, QStringLiteral("EUR"));
     EXPECT_EQ(model->toCurrency().id, QStringLiteral("USD"));
+    // Each side's new currency comes in over the one it replaces, until it rests.
+    EXPECT_EQ(page.replacedCurrencyId(Side::From), QStringLiteral("USD"));
+    EXPECT_EQ(page.replacedCurrencyId(Side::To), QStringLiteral("EUR"));
+    scheduler.advance(1);
+    EXPECT_EQ(page.replacedCurrencyId(Side::From), std::nullopt);
+    EXPECT_EQ(page.replacedCurrencyId(Side::To), std::nullopt);
 
-    // A click on the to side makes it active.
+    // A click on a side makes it active; the sides trade their looks on the page spring, under reduced
+    // motion too.
+    page.setReduceMotion(true);
+    ASSERT_EQ(model->activeSide(), Side::To);
+    EXPECT_EQ(page.fromSideActiveLevel(), 0);
+    QTest::mouseClick(&page, Qt::LeftButton, {},
+                      page.layout().fromSide.bottomLeft().toPoint() + QPoint(4, -4));
+    EXPECT_EQ(model->activeSide(), Side::From);
+    scheduler.advance(0.05);
+    EXPECT_GT(page.fromSideActiveLevel(), 0);
+    EXPECT_LT(page.fromSideActiveLevel(), 1);
+    scheduler.advance(1);
+    EXPECT_NEAR(page.fromSideActiveLevel(), 1, 1e-9);
     QTest::mouseClick(&page, Qt::LeftButton, {}, page.layout().toSide.bottomRight().toPoint() - QPoint(4, 4));
     EXPECT_EQ(model->activeSide(), Side::To);
 
@@ -737,4 +757,102 @@ TEST_F(ConverterPageTest, RecentPairChipEasesItsHover)
     scheduler.advance(RecentPairChip::kHoverDuration);
     EXPECT_EQ(chip.hoverLevel(), 0);
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// The swap button, the search button and a recent-pair chip shrink about their centres while pressed and
+// spring back once let go; the frames stop when they rest, and under reduced motion the face jumps.
+TEST_F(ConverterPageTest, PressedButtonsShrinkAndSpringBack)
+{
+    model->recordCurrentPair();
+    model->setToCurrency(fiat("GBP"));
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 214);
+    page.show();
+    ASSERT_EQ(page.recentPairChips().size(), 1);
+    RecentPairChip* chip = page.recentPairChips().first();
+    struct Case {
+        const char* name;
+        QWidget* button;
+        const PressableStyle* style;
+        double pressedScale;
+    };
+    const Case cases[] = {
+        {"swap", page.swapButton(), page.swapButton()->pressStyle(), 0.9},
+        {"search", page.searchButton(), page.searchButton()->pressStyle(), 0.9},
+        {"chip", chip, &chip->pressStyle(), 0.92},
+    };
+    for (const bool reduced : {false, true}) {
+        page.setReduceMotion(reduced);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (reduced ? " reduced" : ""));
+            ASSERT_NE(c.style, nullptr);
+            const int resting = scheduler.pendingCount();
+            const QPoint centre = c.button->rect().center();
+            QTest::mousePress(c.button, Qt::LeftButton, {}, centre);
+            if (reduced) {
+                EXPECT_EQ(c.style->scale(), c.pressedScale);
+                EXPECT_EQ(scheduler.pendingCount(), resting) << "a jump needs no frames";
+            } else {
+                EXPECT_EQ(c.style->scale(), 1) << "the first frame starts where the face was";
+                scheduler.advance(0.05);
+                EXPECT_LT(c.style->scale(), 1);
+                EXPECT_GT(c.style->scale(), c.pressedScale);
+                scheduler.advance(1);
+                EXPECT_NEAR(c.style->scale(), c.pressedScale, 1e-9);
+                EXPECT_EQ(scheduler.pendingCount(), resting) << "a held press ticks no more";
+            }
+            // Let go outside: no click, and the face comes back all the same.
+            QTest::mouseRelease(c.button, Qt::LeftButton, {}, QPoint(-5, -5));
+            scheduler.advance(1);
+            EXPECT_EQ(c.style->scale(), 1);
+            EXPECT_EQ(scheduler.pendingCount(), resting);
+        }
+    }
+    EXPECT_EQ(model->swapRotation(), 0);
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    EXPECT_EQ(model->toCurrency().id, QStringLiteral("GBP"));
+}
+
+// Only the search button's circle takes presses: a press in a corner of its square opens nothing.
+TEST_F(ConverterPageTest, SearchButtonTakesPressesOnItsCircleOnly)
+{
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 214);
+    page.show();
+    PaintedButton* search = page.searchButton();
+    const QPoint corner(1, 1);
+    QTest::mouseClick(search, Qt::LeftButton, {}, corner);
+    EXPECT_FALSE(search->isPressed());
+    EXPECT_EQ(search->pressStyle()->scale(), 1);
+    EXPECT_EQ(model->pickingSlot(), Slot::None);
+    QTest::mouseClick(search, Qt::LeftButton, {}, search->rect().center());
+    EXPECT_EQ(model->pickingSlot(), ConverterPageRules::searchSlot(*model));
+}
+
+// What a currency's icon shows: a flag, the exchange sign for a fiat currency without one, and a coin's
+// monogram when its picture address is not one the image cache may load.
+TEST(CurrencyIconViewTest, ChoosesFlagSignOrMonogram)
+{
+    using Content = CurrencyIconView::Content;
+    const auto token = [](const char* address) {
+        ConvertibleCurrency currency = coin("dex:base:0xabc");
+        if (address)
+            currency.iconURL = QUrl(QString::fromLatin1(address));
+        return currency;
+    };
+    ConvertibleCurrency flagged = fiat("EUR");
+    flagged.flagEmoji = QStringLiteral("\U0001F1EA\U0001F1FA");
+    const struct {
+        const char* name;
+        ConvertibleCurrency currency;
+        Content content;
+    } cases[] = {
+        {"flag", flagged, Content::Flag},
+        {"no flag", fiat("EUR"), Content::ExchangeSign},
+        {"no address", token(nullptr), Content::Monogram},
+        {"plain http", token("http://img.example/tok.png"), Content::Monogram},
+        {"no host", token("https:///tok.png"), Content::Monogram},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyIconView::contentFor(c.currency), c.content) << c.name;
 }

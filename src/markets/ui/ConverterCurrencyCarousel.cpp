@@ -1,6 +1,8 @@
 #include "markets/ui/ConverterCurrencyCarousel.h"
 
 #include "markets/ConverterViewModel.h"
+#include "markets/RemoteImageCache.h"
+#include "markets/ui/CurrencyIconView.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchSurface.h"
 #include "notch/ui/NotchSymbol.h"
@@ -28,33 +30,18 @@ constexpr double kIconSize = 26;
 
 } // namespace
 
-void paintConverterCurrencyIcon(QPainter& painter, const QRectF& rect, const ConvertibleCurrency& currency,
-                                const QColor& ring, double ringWidth)
-{
-    painter.save();
-    painter.setPen(QPen(ring, ringWidth));
-    painter.setBrush(white(0.08));
-    const double inset = ringWidth / 2;
-    painter.drawEllipse(rect.adjusted(inset, inset, -inset, -inset));
-    const QString mark =
-        currency.flagEmoji.value_or(currency.symbol.left(currency.symbol.size() > 3 ? 1 : 3));
-    // The mark scales with the icon (13 and 10 points on a 36-point icon).
-    const double scale = rect.width() / 36;
-    painter.setFont(notchBannerFont((mark.size() > 2 ? 10 : 13) * scale, QFont::Bold));
-    painter.setPen(white(0.9));
-    painter.drawText(rect, Qt::AlignCenter, mark);
-    painter.restore();
-}
-
 ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock,
                                                      Scheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_model(model), m_tween(clock, scheduler), m_pressTween(clock, scheduler)
+    : QWidget(parent), m_model(model), m_tween(clock, scheduler),
+      m_press(kPressedScale, clock, scheduler, [this] { update(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(tr("Currencies"));
     m_observer.follow([this] { modelChanged(); });
+    // A coin's picture arrives later.
+    connect(&RemoteImageCache::shared(), &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
 }
 
 void ConverterCurrencyCarousel::modelChanged()
@@ -108,15 +95,9 @@ void ConverterCurrencyCarousel::setPressed(std::optional<QString> id)
         return;
     m_pressedId = std::move(id);
     // The pressed item springs down to 90 %, and back up once let go.
-    const double from = m_pressScale;
-    const double to = m_pressedId ? kPressedScale : 1.0;
     if (m_pressedId)
         m_scaledId = *m_pressedId;
-    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.2, 0.85, false);
-    m_pressTween.start(motion.duration, motion.curve, [this, from, to](double value) {
-        m_pressScale = from + (to - from) * value;
-        update();
-    });
+    m_press.setPressed(m_pressedId.has_value());
 }
 
 QRectF ConverterCurrencyCarousel::itemRect(const QString& id) const
@@ -204,12 +185,8 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
             continue;
         painter.save();
         painter.setOpacity(opacity);
-        if (currency.id == m_scaledId && m_pressScale != 1) {
-            const QPointF centre(left + itemWidth / 2, height() / 2.0);
-            painter.translate(centre);
-            painter.scale(m_pressScale, m_pressScale);
-            painter.translate(-centre);
-        }
+        if (currency.id == m_scaledId)
+            m_press.apply(painter, QRectF(left, 0, itemWidth, height()));
         const double scale = active ? 1.12 : 1.0;
         const double size = kIconSize * scale;
         const QRectF icon(left + (itemWidth - size) / 2, top + (30 - size) / 2, size, size);
@@ -220,7 +197,7 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
         const double text = active   ? 1.0
                             : paired ? (m_liquidGlass ? 0.95 : 0.7)
                                      : (m_liquidGlass ? 0.8 : 0.38);
-        paintConverterCurrencyIcon(painter, icon, currency, white(ring), active ? 1.5 : 1.0);
+        CurrencyIconView::paint(painter, icon, currency, white(ring), active ? 1.5 : 1.0);
         painter.setFont(symbolFont);
         painter.setPen(white(text));
         const QRectF label(left - 4, top + 33, itemWidth + 8, stackHeight - 33);
@@ -272,7 +249,7 @@ void ConverterCurrencyCarousel::hideEvent(QHideEvent* event)
         report(StripInteraction::PressEnded);
     }
     setPressed(std::nullopt);
-    m_pressTween.finish();
+    m_press.finish();
 }
 
 void ConverterCurrencyCarousel::wheelEvent(QWheelEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/ConverterPageRules.h"
+#include "markets/ui/PressableStyle.h"
 #include "notch/FrameTween.h"
 #include "platform/Observation.h"
 
@@ -16,11 +17,6 @@ class Clock;
 class Scheduler;
 class StripInteractionSink;
 enum class StripInteraction;
-
-// A currency's round icon: its flag for a fiat currency, else the symbol's first letters, on a faint disc
-// inside a ring of the given colour and width.
-void paintConverterCurrencyIcon(QPainter& painter, const QRectF& rect, const ConvertibleCurrency& currency,
-                                const QColor& ring, double ringWidth);
 
 // The row of currencies at the foot of the converter page: every coin the converter offers, a divider,
 // then the fiat currencies, the active side's currency ringed and raised, the other side's half lit. A
@@ -48,7 +44,7 @@ public:
     void setStripEnvironment(StripInteractionSink* sink, bool liquidGlass);
     // The item under a press that has not moved, and the scale it is drawn at now.
     const std::optional<QString>& pressedId() const { return m_pressedId; }
-    double pressScale() const { return m_pressScale; }
+    double pressScale() const { return m_press.scale(); }
     // The opacity an item is drawn at where it lies now (1 for an id not in the strip).
     double itemOpacity(const QString& id) const;
     double offset() const { return m_offset; }
@@ -81,12 +77,11 @@ private:
 
     ConverterViewModel& m_model;
     FrameTween m_tween;
-    FrameTween m_pressTween;
+    PressableStyle m_press;
     StripInteractionSink* m_sink = nullptr;
     bool m_liquidGlass = false;
     std::optional<QString> m_pressedId;
     QString m_scaledId;
-    double m_pressScale = 1;
     Observer m_observer;
     QList<ConvertibleCurrency> m_currencies;
     QStringList m_ids;

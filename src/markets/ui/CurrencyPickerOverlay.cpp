@@ -1,5 +1,7 @@
 #include "markets/ui/CurrencyPickerOverlay.h"
 
+#include "markets/ui/CurrencyIconView.h"
+
 #include "markets/ui/NotchSearchPanel.h"
 
 #include <QTimer>
@@ -79,6 +81,10 @@ void CurrencyPickerOverlay::rebuild()
                 row.imageAddress = currency.iconURL->toString();
             row.accessory = accessoryFor(currency);
             row.isSelected = row.accessory == QStringLiteral("\u2713");
+            row.avatar = [currency, selected = row.isSelected](QPainter& painter, const QRectF& rect) {
+                CurrencyIconView::paint(painter, rect, currency,
+                                        selected ? QColor(Qt::white) : QColor(255, 255, 255, 26), 1);
+            };
             row.action = [this, currency] { m_model.pickCurrency(currency); };
             if (m_model.needsQuote(currency) && !m_requested.contains(currency.id))
                 coinsToQuote.append(currency);

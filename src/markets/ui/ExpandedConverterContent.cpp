@@ -1,7 +1,9 @@
 #include "markets/ui/ExpandedConverterContent.h"
 
 #include "markets/ConverterViewModel.h"
+#include "markets/RemoteImageCache.h"
 #include "markets/ui/ConverterCurrencyCarousel.h"
+#include "markets/ui/CurrencyIconView.h"
 #include "markets/ui/CurrencyPickerOverlay.h"
 #include "markets/ui/NotchSearchPanel.h"
 #include "markets/ui/PaintedButton.h"
@@ -103,11 +105,16 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
       m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, this)),
       m_picker(new CurrencyPickerOverlay(model, this)), m_swapTween(clock, scheduler),
       m_resultTween(clock, scheduler),
+      m_sideTween(clock, scheduler), m_currencyChanges{CurrencyChange(clock, scheduler),
+                                                       CurrencyChange(clock, scheduler)},
       m_pickerPresentation(clock, scheduler, [this](double presence) { setPickerPresence(presence); }),
       m_reduceMotion(DesktopAccessibility::current().reduceMotion)
 {
-    m_carousel->setReduceMotion(m_reduceMotion);
-    m_pickerPresentation.setReduceMotion(m_reduceMotion);
+    // The swap and search buttons shrink while pressed; only the search button's circle takes presses.
+    m_swap->setPressable(kSwapPressedScale, clock, scheduler);
+    m_search->setPressable(kSearchPressedScale, clock, scheduler);
+    m_search->setRound(true);
+    setReduceMotion(m_reduceMotion);
     m_picker->hide();
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -129,6 +136,8 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
             m_amount->setText(m_model.amountText());
     });
     m_observer.follow([this] { modelChanged(); });
+    // A coin's picture arrives later.
+    connect(&RemoteImageCache::shared(), &RemoteImageCache::loaded, this, qOverload<>(&QWidget::update));
     placeField();
 }
 
@@ -145,7 +154,22 @@ void ExpandedConverterContent::modelChanged()
         if (isVisible() && !before.isEmpty())
             rollResult(before);
     }
-    m_model.activeSide();
+    followCurrency(m_currencyChanges[0], m_model.fromCurrency());
+    followCurrency(m_currencyChanges[1], m_model.toCurrency());
+    const double fromLevel = m_model.activeSide() == Side::From ? 1.0 : 0.0;
+    if (!m_sideTarget || !isVisible()) {
+        m_sideTween.stop();
+        m_fromActiveLevel = fromLevel;
+    } else if (*m_sideTarget != fromLevel) {
+        // The sides trade their active look on the page spring, under reduced motion too.
+        const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, false);
+        const double from = m_fromActiveLevel;
+        m_sideTween.start(motion.duration, motion.curve, [this, from, fromLevel](double value) {
+            m_fromActiveLevel = from + (fromLevel - from) * value;
+            update();
+        });
+    }
+    m_sideTarget = fromLevel;
     const double rotation = m_model.swapRotation();
     if (!m_shownRotationTarget) {
         m_shownRotation = rotation;
@@ -182,6 +206,42 @@ void ExpandedConverterContent::modelChanged()
         qCDebug(log::crypto) << "Converter shows" << line;
     }
     update();
+}
+
+std::optional<QString> ExpandedConverterContent::replacedCurrencyId(Side side) const
+{
+    const CurrencyChange& change = m_currencyChanges[side == Side::From ? 0 : 1];
+    if (!change.previous)
+        return std::nullopt;
+    return change.previous->id;
+}
+
+void ExpandedConverterContent::followCurrency(CurrencyChange& change, const ConvertibleCurrency& currency)
+{
+    if (change.shown && change.shown->id == currency.id) {
+        change.shown = currency;
+        return;
+    }
+    const std::optional<ConvertibleCurrency> before = std::exchange(change.shown, currency);
+    if (!before || !isVisible()) {
+        change.tween->stop();
+        change.previous.reset();
+        change.progress = 1;
+        return;
+    }
+    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, m_reduceMotion);
+    change.previous = before;
+    change.progress = 0;
+    change.tween->start(
+        motion.duration, motion.curve,
+        [this, &change](double value) {
+            change.progress = value;
+            update();
+        },
+        [this, &change] {
+            change.previous.reset();
+            update();
+        });
 }
 
 CurrencyPickerOverlay* ExpandedConverterContent::picker() const
@@ -278,6 +338,7 @@ void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDe
             auto* chip = new RecentPairChip(
                 pair, [this, pair] { ConverterPageRules::applyRecentPair(m_model, pair); }, m_clock,
                 m_scheduler, this);
+            chip->setReduceMotion(m_reduceMotion);
             chip->show();
             // Only a pair new to a shown line comes in; the rest were there already.
             if (isVisible() && !shown.contains(pair.id()))
@@ -379,6 +440,10 @@ void ExpandedConverterContent::setReduceMotion(bool reduceMotion)
     m_reduceMotion = reduceMotion;
     m_carousel->setReduceMotion(reduceMotion);
     m_pickerPresentation.setReduceMotion(reduceMotion);
+    m_swap->setReduceMotion(reduceMotion);
+    m_search->setReduceMotion(reduceMotion);
+    for (RecentPairChip* chip : std::as_const(m_chips))
+        chip->setReduceMotion(reduceMotion);
 }
 
 void ExpandedConverterContent::setStripEnvironment(StripInteractionSink* sink, bool liquidGlass)
@@ -391,6 +456,9 @@ void ExpandedConverterContent::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_swapTween.finish();
     m_resultTween.finish();
+    m_sideTween.finish();
+    for (CurrencyChange& change : m_currencyChanges)
+        change.tween->finish();
     m_pickerPresentation.finish();
     m_quoteTick.cancel();
 }
@@ -484,19 +552,38 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
 {
     if (rect.isEmpty())
         return;
-    const bool active = m_model.activeSide() == side;
+    // 0 … 1 of the way to the active look.
+    const double active =
+        std::clamp(side == Side::From ? m_fromActiveLevel : 1 - m_fromActiveLevel, 0.0, 1.0);
     const ConvertibleCurrency& currency = side == Side::From ? m_model.fromCurrency() : m_model.toCurrency();
     const QRectF icon(rect.left() + kSidePadding, rect.center().y() - kIconSize / 2, kIconSize, kIconSize);
 
     // The glow behind an active side.
-    if (active) {
+    if (active > 0) {
         QRadialGradient glow(icon.center(), 40);
-        glow.setColorAt(0, white(0.1));
+        glow.setColorAt(0, white(0.1 * active));
         glow.setColorAt(1, Qt::transparent);
         painter.fillRect(QRectF(icon.center().x() - 40, icon.center().y() - 40, 80, 80), glow);
     }
 
-    paintConverterCurrencyIcon(painter, icon, currency, active ? white(1) : white(0.14), active ? 1.5 : 1.0);
+    // A new currency grows in from 80 % while fading in, and the one it replaces leaves the same way.
+    const CurrencyChange& change = m_currencyChanges[side == Side::From ? 0 : 1];
+    const double arrival = change.previous ? std::clamp(change.progress, 0.0, 1.0) : 1.0;
+    const auto paintIcon = [&](const ConvertibleCurrency& shown, double presence) {
+        if (presence <= 0)
+            return;
+        painter.save();
+        painter.setOpacity(painter.opacity() * presence);
+        const double scale = 0.8 + 0.2 * presence;
+        painter.translate(icon.center());
+        painter.scale(scale, scale);
+        painter.translate(-icon.center());
+        CurrencyIconView::paint(painter, icon, shown, white(0.14 + 0.86 * active), 1.0 + 0.5 * active);
+        painter.restore();
+    };
+    if (change.previous)
+        paintIcon(*change.previous, 1 - arrival);
+    paintIcon(currency, arrival);
 
     // The badge and the symbol.
     const QRectF column = textColumn(rect);
@@ -507,15 +594,23 @@ void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRe
     const double badgeWidth = painter.fontMetrics().horizontalAdvance(title) + 12;
     const QRectF badge(column.left(), column.top(), badgeWidth, 16);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(white(active ? 0.16 : 0.06));
+    painter.setBrush(white(0.06 + 0.1 * active));
     painter.drawRoundedRect(badge, 8, 8);
-    painter.setPen(active ? white(1) : white(0.36));
+    painter.setPen(white(0.36 + 0.64 * active));
     painter.drawText(badge, Qt::AlignCenter, title);
+    // The symbol cross-fades to the new currency's.
     painter.setFont(notchBannerFont(12, QFont::DemiBold));
     painter.setPen(white(0.7));
-    painter.drawText(
-        QRectF(badge.right() + 6, column.top(), std::max(0.0, column.right() - badge.right() - 6), 16),
-        Qt::AlignLeft | Qt::AlignVCenter, currency.symbol);
+    const QRectF symbolRect(badge.right() + 6, column.top(),
+                            std::max(0.0, column.right() - badge.right() - 6), 16);
+    const double opacity = painter.opacity();
+    if (change.previous) {
+        painter.setOpacity(opacity * (1 - arrival));
+        painter.drawText(symbolRect, Qt::AlignLeft | Qt::AlignVCenter, change.previous->symbol);
+    }
+    painter.setOpacity(opacity * arrival);
+    painter.drawText(symbolRect, Qt::AlignLeft | Qt::AlignVCenter, currency.symbol);
+    painter.setOpacity(opacity);
 
     if (side == Side::From)
         return; // the amount field draws itself

@@ -8,7 +8,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 
@@ -35,6 +37,9 @@ class ExpandedConverterContent final : public QWidget {
 public:
     // The converted amount's digits roll to a new value over this long.
     static constexpr double kResultRollDuration = 0.15;
+    // How far the swap and search buttons shrink while pressed.
+    static constexpr double kSwapPressedScale = 0.9;
+    static constexpr double kSearchPressedScale = 0.9;
 
     ExpandedConverterContent(ConverterViewModel& model, Clock& clock, Scheduler& scheduler,
                              std::function<void(bool)> hoveringList = {}, QWidget* parent = nullptr);
@@ -47,10 +52,15 @@ public:
     bool isQuoteLoopRunning() const { return m_quoteTick.isPending(); }
     const QList<RecentPairChip*>& recentPairChips() const { return m_chips; }
     PaintedButton* searchButton() const { return m_search; }
+    PaintedButton* swapButton() const { return m_swap; }
     ConverterCurrencyCarousel* carousel() const { return m_carousel; }
     // The turn of the swap arrows as drawn now: it springs after the model's rotation.
     double shownSwapRotation() const { return m_shownRotation; }
     bool isSwapTurning() const { return m_swapTween.isRunning(); }
+    // 0 … 1: how far the from side has its active look now (the to side has the rest).
+    double fromSideActiveLevel() const { return m_fromActiveLevel; }
+    // While a side's new currency comes in: the one it replaces (none at rest).
+    std::optional<QString> replacedCurrencyId(ConverterViewModel::Side side) const;
     bool isPickerComing() const { return m_pickerPresentation.isMoving() && m_pickerPresentation.isShown(); }
     bool isPickerLeaving() const
     {
@@ -80,7 +90,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A side's currency as shown, and the one it replaces while the new one comes in.
+    struct CurrencyChange {
+        CurrencyChange(Clock& clock, Scheduler& scheduler)
+            : tween(std::make_unique<FrameTween>(clock, scheduler))
+        {}
+        std::unique_ptr<FrameTween> tween;
+        std::optional<ConvertibleCurrency> shown;
+        std::optional<ConvertibleCurrency> previous;
+        double progress = 1;
+    };
+
     void modelChanged();
+    void followCurrency(CurrencyChange& change, const ConvertibleCurrency& currency);
     void placeField();
     void placeDetailLine();
     void updateDetailLine(const ConverterPageRules::RateDetail& detail);
@@ -111,11 +133,15 @@ private:
     QString m_shownLine;
     FrameTween m_swapTween;
     FrameTween m_resultTween;
+    FrameTween m_sideTween;
+    std::array<CurrencyChange, 2> m_currencyChanges; // from, to
     OverlayPresentation m_pickerPresentation;
     LayerLook m_contentLook;
     QString m_previousResult;
     double m_resultRoll = 1;
     bool m_pickerOpen = false;
+    std::optional<double> m_sideTarget;
+    double m_fromActiveLevel = 1; // 1: the from side looks active, 0: the to side
     std::optional<double> m_shownRotationTarget;
     double m_shownRotation = 0;
     bool m_reduceMotion = false;

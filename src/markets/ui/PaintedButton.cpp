@@ -1,7 +1,11 @@
 #include "markets/ui/PaintedButton.h"
 
+#include "markets/ui/PressableStyle.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -16,12 +20,44 @@ PaintedButton::PaintedButton(QSize size, const QString& name, Painter painter, s
     setToolTip(name);
 }
 
+PaintedButton::~PaintedButton() = default;
+
+void PaintedButton::setPressable(double pressedScale, Clock& clock, Scheduler& scheduler)
+{
+    m_press = std::make_unique<PressableStyle>(pressedScale, clock, scheduler, [this] { update(); });
+}
+
+void PaintedButton::setReduceMotion(bool reduceMotion)
+{
+    if (m_press)
+        m_press->setReduceMotion(reduceMotion);
+}
+
+bool PaintedButton::hits(const QPointF& point) const
+{
+    const QRectF bounds = rect();
+    if (!m_round)
+        return bounds.contains(point);
+    const QPointF offset = point - bounds.center();
+    const double radius = std::min(bounds.width(), bounds.height()) / 2;
+    return offset.x() * offset.x() + offset.y() * offset.y() <= radius * radius;
+}
+
+void PaintedButton::setPressed(bool pressed)
+{
+    m_pressed = pressed;
+    if (m_press)
+        m_press->setPressed(pressed);
+}
+
 void PaintedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled())
         painter.setOpacity(0.25);
+    if (m_press)
+        m_press->apply(painter, QRectF(rect()));
     if (m_painter)
         m_painter(painter, QRectF(rect()), m_hovered);
 }
@@ -38,10 +74,34 @@ void PaintedButton::leaveEvent(QEvent*)
     update();
 }
 
+void PaintedButton::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_press && !m_round) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !hits(event->position())) {
+        event->ignore();
+        return;
+    }
+    setPressed(true);
+}
+
 void PaintedButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_action)
+    // A button that follows its presses clicks only when the press began on it too.
+    const bool pressed = m_pressed || (!m_press && !m_round);
+    setPressed(false);
+    if (pressed && event->button() == Qt::LeftButton && hits(event->position()) && m_action)
         m_action();
+}
+
+void PaintedButton::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    setPressed(false);
+    if (m_press)
+        m_press->finish();
 }
 
 } // namespace lumrik

@@ -1,6 +1,7 @@
 #include "markets/ui/RecentPairChip.h"
 
 #include "markets/ConverterPageRules.h"
+#include "markets/ui/PressableStyle.h"
 #include "notch/FrameTween.h"
 #include "notch/ui/NotchSymbol.h"
 
@@ -30,7 +31,8 @@ RecentPairChip::RecentPairChip(ConversionPair pair, std::function<void()> action
                                Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_pair(std::move(pair)), m_action(std::move(action)),
       m_tween(std::make_unique<FrameTween>(clock, scheduler)),
-      m_hoverTween(std::make_unique<FrameTween>(clock, scheduler))
+      m_hoverTween(std::make_unique<FrameTween>(clock, scheduler)),
+      m_press(std::make_unique<PressableStyle>(kPressedScale, clock, scheduler, [this] { update(); }))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -73,12 +75,7 @@ void RecentPairChip::paintEvent(QPaintEvent*)
             painter.translate(-rect().center());
         }
     }
-    if (m_pressed) {
-        // Pressed, the chip shrinks a little about its centre.
-        painter.translate(rect().center());
-        painter.scale(0.92, 0.92);
-        painter.translate(-rect().center());
-    }
+    m_press->apply(painter, QRectF(rect()));
     const QRectF bounds = rect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, qRound(255 * (0.06 + 0.05 * m_hoverLevel))));
@@ -134,6 +131,26 @@ void RecentPairChip::setHovered(bool hovered)
         });
 }
 
+void RecentPairChip::setReduceMotion(bool reduceMotion)
+{
+    m_press->setReduceMotion(reduceMotion);
+}
+
+void RecentPairChip::setPressed(bool pressed)
+{
+    m_pressed = pressed;
+    m_press->setPressed(pressed);
+}
+
+bool RecentPairChip::hitsCapsule(const QPointF& point) const
+{
+    const QRectF bounds = rect();
+    const double radius = bounds.height() / 2;
+    QPainterPath capsule;
+    capsule.addRoundedRect(bounds, radius, radius);
+    return capsule.contains(point);
+}
+
 void RecentPairChip::enterEvent(QEnterEvent*)
 {
     setHovered(true);
@@ -141,28 +158,34 @@ void RecentPairChip::enterEvent(QEnterEvent*)
 
 void RecentPairChip::leaveEvent(QEvent*)
 {
-    m_pressed = false;
+    setPressed(false);
     setHovered(false);
 }
 
 void RecentPairChip::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        update();
+    if (event->button() != Qt::LeftButton || !hitsCapsule(event->position())) {
+        event->ignore();
+        return;
     }
+    setPressed(true);
     event->accept();
 }
 
 void RecentPairChip::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    update();
+    const bool click = m_pressed && event->button() == Qt::LeftButton && hitsCapsule(event->position());
+    setPressed(false);
     event->accept();
     if (click && m_action)
         m_action(); // may delete this chip
+}
+
+void RecentPairChip::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    setPressed(false);
+    m_press->finish();
 }
 
 } // namespace lumrik

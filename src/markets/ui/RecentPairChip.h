@@ -11,14 +11,17 @@ namespace lumrik {
 
 class Clock;
 class FrameTween;
+class PressableStyle;
 class Scheduler;
 
 // One recently used pair under the converter's rate line: "EUR → BTC" on a faint capsule that brightens
-// under the pointer (eased over 0.12 s on the frame clock); a click runs its action.
+// under the pointer (eased over 0.12 s on the frame clock) and shrinks to 92 % while pressed; the capsule
+// takes the clicks, and a click runs its action.
 class RecentPairChip final : public QWidget {
     Q_OBJECT
 public:
     static constexpr double kHoverDuration = 0.12;
+    static constexpr double kPressedScale = 0.92;
 
     RecentPairChip(ConversionPair pair, std::function<void()> action, Clock& clock, Scheduler& scheduler,
                    QWidget* parent = nullptr);
@@ -34,6 +37,9 @@ public:
     void appear(bool reduceMotion);
     // 0 … 1 of the way in (1 when it never animated).
     double appearance() const { return m_appearance; }
+    void setReduceMotion(bool reduceMotion);
+    bool isPressed() const { return m_pressed; }
+    const PressableStyle& pressStyle() const { return *m_press; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,9 +47,12 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void setHovered(bool hovered);
+    void setPressed(bool pressed);
+    bool hitsCapsule(const QPointF& point) const;
 
     ConversionPair m_pair;
     std::function<void()> m_action;
@@ -54,6 +63,7 @@ private:
     double m_hoverLevel = 0;
     std::unique_ptr<FrameTween> m_tween;
     std::unique_ptr<FrameTween> m_hoverTween;
+    std::unique_ptr<PressableStyle> m_press;
 };
 
 } // namespace lumrik

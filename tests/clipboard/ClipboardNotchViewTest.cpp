@@ -44,6 +44,13 @@ struct PageFixture : ::testing::Test {
         clock.advance(1);
     }
     QImage render() { return page->grab().toImage(); }
+    // An empty history on a shown page that moves on the manual scheduler.
+    void showMoving(bool reduceMotion)
+    {
+        history.clear();
+        page->setMotion(clock, scheduler, reduceMotion);
+        page->show();
+    }
 };
 
 } // namespace
@@ -82,9 +89,7 @@ TEST_F(PageFixture, RowsAndStatesMoveOnTheFrameSchedulerOnlyWhileChanging)
 {
     for (const bool reduceMotion : {false, true}) {
         SCOPED_TRACE(reduceMotion ? "reduced motion" : "springs");
-        history.clear();
-        page->setMotion(clock, scheduler, reduceMotion);
-        page->show();
+        showMoving(reduceMotion);
         copy(QStringLiteral("alpha"));
         // The first copy switches the page from empty to items: a fade unless motion is reduced.
         EXPECT_EQ(page->stateOpacity() < 1, !reduceMotion);
@@ -476,4 +481,117 @@ TEST_F(ResultPageFixture, ALongResultScrollsAndIsSelectedWithTheMouseAsPlainText
     showResult(ClipboardActionResult::Summary{QStringLiteral("Short.")});
     page->hide();
     EXPECT_FALSE(text->isVisible());
+}
+TEST_F(PageFixture, RowLooksEaseOnTheFrameSchedulerAndRestWhenStill)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "springs");
+        showMoving(reduceMotion);
+        copy(QStringLiteral("alpha"));
+        copy(QStringLiteral("beta"));
+        scheduler.advance(2);
+        const QUuid beta = history.items()[0].id;
+        const QUuid alpha = history.items()[1].id;
+        EXPECT_EQ(page->rowLook(alpha).pin, 0) << "an unpinned row shows no pin until hovered";
+
+        // A new row grows from 0.96 at its top edge as it fades in; with reduced motion it only fades.
+        monitor.copyText(QStringLiteral("gamma"));
+        scheduler.advance(ClipboardHistory::kTickDelay);
+        const QUuid gamma = history.items()[0].id;
+        scheduler.advance(0.05);
+        const auto arriving = page->rowPlace(gamma);
+        EXPECT_GT(arriving->opacity, 0);
+        EXPECT_LT(arriving->opacity, 1);
+        if (reduceMotion) {
+            EXPECT_DOUBLE_EQ(arriving->scale, 1);
+        } else {
+            EXPECT_GT(arriving->scale, 0.96);
+            EXPECT_LT(arriving->scale, 1);
+        }
+        scheduler.advance(2);
+        EXPECT_DOUBLE_EQ(page->rowPlace(gamma)->scale, 1);
+
+        // The pointer over a row eases its background and pin in over 0.15 s; moving on eases them out.
+        QTest::mouseMove(page.get(), page->rowRect(2).center().toPoint());
+        scheduler.advance(0.05);
+        for (const qreal value : {page->rowLook(alpha).hover, page->rowLook(alpha).pin}) {
+            EXPECT_GT(value, 0);
+            EXPECT_LT(value, 1);
+        }
+        scheduler.advance(0.2);
+        EXPECT_DOUBLE_EQ(page->rowLook(alpha).hover, 1);
+        EXPECT_DOUBLE_EQ(page->rowLook(alpha).pin, 1);
+        QTest::mouseMove(page.get(), page->rowRect(1).center().toPoint());
+        scheduler.advance(0.2);
+        EXPECT_DOUBLE_EQ(page->rowLook(alpha).hover, 0);
+        EXPECT_DOUBLE_EQ(page->rowLook(alpha).pin, 0);
+        EXPECT_DOUBLE_EQ(page->rowLook(beta).hover, 1);
+
+        // A copy back turns the row's glyph into the check mark and its age into "Copied", and back once
+        // the confirmation ends; a pinned row keeps its pin without the pointer.
+        QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->rowRect(1).center().toPoint());
+        ASSERT_EQ(history.confirmedItemID(), beta);
+        scheduler.advance(0.05);
+        EXPECT_GT(page->rowLook(beta).confirm, 0);
+        EXPECT_LT(page->rowLook(beta).confirm, 1);
+        scheduler.advance(0.5);
+        EXPECT_NEAR(page->rowLook(beta).confirm, 1, 0.01);
+        scheduler.advance(ClipboardHistory::kConfirmationSeconds);
+        EXPECT_FALSE(history.confirmedItemID());
+        scheduler.advance(1);
+        EXPECT_NEAR(page->rowLook(beta).confirm, 0, 0.01);
+        history.togglePin(alpha);
+        QTest::mouseMove(page.get(), page->cardRect().center().toPoint());
+        scheduler.advance(1);
+        EXPECT_DOUBLE_EQ(page->rowLook(alpha).pin, 1);
+        EXPECT_FALSE(page->isMoving());
+        EXPECT_EQ(scheduler.pendingCount(), 0) << "no frame runs while the rows are still";
+        page->hide();
+    }
+}
+
+TEST_F(PageFixture, PressedButtonsShrinkAndDimUnlessMotionIsReduced)
+{
+    struct Case {
+        bool reduceMotion;
+        qreal scale;
+    };
+    for (const Case& c : {Case{false, ClipboardPressStyle::kPressedScale}, Case{true, 1.0}}) {
+        SCOPED_TRACE(c.reduceMotion ? "reduced motion" : "springs");
+        ClipboardPressStyle style([] {});
+        style.setMotion(clock, scheduler, c.reduceMotion);
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+        style.setPressed(true);
+        // The spring moves over frames; reduced motion dims at once without a frame.
+        EXPECT_EQ(style.isMoving(), !c.reduceMotion);
+        scheduler.advance(1);
+        EXPECT_NEAR(style.scale(), c.scale, 1e-6);
+        EXPECT_NEAR(style.opacity(), ClipboardPressStyle::kPressedOpacity, 1e-6);
+        style.setPressed(false);
+        scheduler.advance(1);
+        EXPECT_NEAR(style.scale(), 1, 1e-6);
+        EXPECT_NEAR(style.opacity(), 1, 1e-6);
+        EXPECT_EQ(scheduler.pendingCount(), 0) << "no frame while still";
+    }
+
+    // On the page: a pressed row shrinks about its centre; the release copies and the row eases back.
+    copy(QStringLiteral("alpha"));
+    copy(QStringLiteral("beta"));
+    page->setMotion(clock, scheduler, false);
+    page->show();
+    const QUuid alpha = history.items()[1].id;
+    QTest::mousePress(page.get(), Qt::LeftButton, {}, page->rowRect(1).center().toPoint());
+    scheduler.advance(1);
+    EXPECT_NEAR(page->rowPlace(alpha)->scale, ClipboardPressStyle::kPressedScale, 1e-6);
+    EXPECT_EQ(monitor.writes, 0) << "a press alone copies nothing";
+    QTest::mouseRelease(page.get(), Qt::LeftButton, {}, page->rowRect(1).center().toPoint());
+    EXPECT_EQ(monitor.writes, 1);
+    scheduler.advance(2);
+    EXPECT_NEAR(page->rowPlace(alpha)->scale, 1, 1e-6);
+    // A press on a chip-free spot of the header presses nothing.
+    QTest::mousePress(page.get(), Qt::LeftButton, {}, QPoint(page->width() - 2, 2));
+    EXPECT_FALSE(page->pressStyle().isPressed());
+    QTest::mouseRelease(page.get(), Qt::LeftButton, {}, QPoint(page->width() - 2, 2));
+    EXPECT_FALSE(page->isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 }

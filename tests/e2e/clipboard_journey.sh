@@ -81,6 +81,8 @@ sleep 0.3
 xdotool click 1
 wait_for -t 10 sh -c "[ \"\$(xclip -selection clipboard -o)\" = 'alpha from xclip' ]" ||
     fail_with_shot "a click on the row did not copy it back (clipboard: $(clip))"
+# For the eye: the row's check mark and "Copied" while the copy is confirmed.
+shot confirming
 sleep 1.5
 shot copied-back
 has_rows "$(($(row_y 3) - 11))" 20 && fail_with_shot "copying back added a row"

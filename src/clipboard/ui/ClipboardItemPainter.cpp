@@ -8,7 +8,10 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 namespace lumrik::ClipboardItemPainter {
 
@@ -144,37 +147,74 @@ QRectF pinRect(const QRectF& row)
     return QRectF(row.right() - 8 - 34 - 8 - 16, row.center().y() - 11, 16, 22);
 }
 
+namespace {
+
+// Draws with painter scaled about the centre of box and its opacity multiplied; nothing when invisible.
+void paintScaled(QPainter& painter, const QRectF& box, qreal scale, qreal opacity,
+                 const std::function<void()>& paint)
+{
+    if (opacity <= 0)
+        return;
+    painter.save();
+    painter.translate(box.center());
+    painter.scale(scale, scale);
+    painter.translate(-box.center());
+    painter.setOpacity(painter.opacity() * std::min<qreal>(opacity, 1));
+    paint();
+    painter.restore();
+}
+
+} // namespace
+
 void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const RowLook& look)
 {
+    const qreal hover = std::clamp<qreal>(look.hover.value_or(look.isHovered ? 1 : 0), 0, 1);
+    const qreal confirm = look.confirm.value_or(look.isConfirmed ? 1 : 0);
+    const qreal confirmSeen = std::clamp<qreal>(confirm, 0, 1);
+    const qreal pinSeen = std::clamp<qreal>(look.pin.value_or(look.isHovered || item.isPinned ? 1 : 0), 0, 1);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (look.isHovered) {
+    if (hover > 0) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(white(0.08));
+        painter.setBrush(white(0.08 * hover));
         painter.drawRoundedRect(rect, 6, 6);
     }
     const QRectF inner = rect.adjusted(8, 0, -8, 0);
     const QRectF glyph(inner.left(), rect.center().y() - 8, 16, 16);
-    if (look.isConfirmed)
-        NotchSymbol::paint(painter, glyph, QStringLiteral("checkmark"), white(1.0), 10);
-    else
-        paintGlyph(painter, glyph, item);
+    paintScaled(painter, glyph, 0.6 + 0.4 * (1 - confirm), 1 - confirmSeen,
+                [&] { paintGlyph(painter, glyph, item); });
+    paintScaled(painter, glyph, 0.4 + 0.6 * confirm, confirmSeen,
+                [&] { NotchSymbol::paint(painter, glyph, QStringLiteral("checkmark"), white(1.0), 10); });
     const QFont ageFont = notchBannerFont(11, QFont::Medium);
-    const QString ageText = look.isConfirmed ? tr("Copied") : look.age;
-    const qreal ageWidth = std::max<qreal>(34, QFontMetricsF(ageFont).horizontalAdvance(ageText));
+    const QFontMetricsF ageMetrics(ageFont);
+    const QString copied = tr("Copied");
+    qreal ageWidth = 34;
+    if (confirmSeen < 1)
+        ageWidth = std::max(ageWidth, ageMetrics.horizontalAdvance(look.age));
+    if (confirmSeen > 0)
+        ageWidth = std::max(ageWidth, ageMetrics.horizontalAdvance(copied));
     const QRectF ageRect(inner.right() - ageWidth, rect.top(), ageWidth, rect.height());
-    drawElided(painter, ageRect, ageText, ageFont, white(look.isConfirmed ? 0.8 : 0.5), Qt::ElideNone,
-               Qt::AlignRight | Qt::AlignVCenter);
-    const bool showsPin = look.isHovered || item.isPinned;
+    const qreal opacity = painter.opacity();
+    for (const auto& [text, alpha, seen] :
+         {std::tuple{look.age, 0.5, 1 - confirmSeen}, std::tuple{copied, 0.8, confirmSeen}}) {
+        if (seen <= 0)
+            continue;
+        painter.setOpacity(opacity * seen);
+        drawElided(painter, ageRect, text, ageFont, white(alpha), Qt::ElideNone,
+                   Qt::AlignRight | Qt::AlignVCenter);
+    }
+    painter.setOpacity(opacity);
     const QRectF pin = pinRect(rect);
-    if (showsPin)
+    paintScaled(painter, pin, look.pinScale, pinSeen * look.pinOpacity, [&] {
         NotchSymbol::paint(painter, pin, item.isPinned ? QStringLiteral("pin.fill") : QStringLiteral("pin"),
                            white(item.isPinned ? 0.7 : 0.5), 9);
+    });
     const qreal titleLeft = glyph.right() + 8;
-    const qreal titleRight = showsPin ? pin.left() : ageRect.left();
+    const qreal titleRight = pinSeen > 0 ? pin.left() : ageRect.left();
     const QRectF title(titleLeft, rect.top(), std::max<qreal>(0, titleRight - 8 - titleLeft), rect.height());
+    const qreal bright = std::max<qreal>(hover, look.isFocused ? 1 : 0);
     drawElided(painter, title, item.rowTitle(), notchBannerFont(12, QFont::Medium),
-               white(look.isHovered || look.isFocused ? 0.95 : 0.82));
+               white(0.82 + 0.13 * bright));
     painter.restore();
 }
 

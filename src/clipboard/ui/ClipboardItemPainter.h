@@ -23,11 +23,18 @@ struct RowLook {
     bool isConfirmed = false; // just copied back: a check mark and "Copied"
     bool isFocused = false;   // the card shows it
     bool isHovered = false;
+    // How far the row is on its way to each look, 0 to 1, while it moves; none: the flags above (the pin
+    // shows while hovered or pinned).
+    std::optional<qreal> hover, confirm, pin;
+    // The pin button's pressed look: its scale about its centre and opacity.
+    qreal pinScale = 1, pinOpacity = 1;
 };
 
 // The kind glyph in a 16-point box: a colour swatch, a thumbnail or a symbol.
 void paintGlyph(QPainter& painter, const QRectF& box, const ClipboardItem& item);
-// One 22-point row: glyph, title, pin (while hovered or pinned), age or "Copied".
+// One 22-point row: glyph, title, pin (while hovered or pinned), age or "Copied". While confirmed the glyph
+// gives way to a check mark (growing from 0.4, the glyph shrinking to 0.6, both fading) and the age
+// cross-fades into "Copied".
 void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, const RowLook& look);
 // The pin's place in a row.
 QRectF pinRect(const QRectF& row);

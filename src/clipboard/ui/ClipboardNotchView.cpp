@@ -319,6 +319,9 @@ void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceM
     m_lastShown = {state(), visibleItems()};
     m_pulse.setScheduler(&frames);
     m_pulse.setReduceMotion(reduceMotion);
+    m_rowMotion.setMotion(clock, frames, reduceMotion);
+    m_press.setMotion(clock, frames, reduceMotion);
+    followRowLooks();
 }
 
 bool ClipboardNotchView::isMoving() const
@@ -326,7 +329,24 @@ bool ClipboardNotchView::isMoving() const
     for (const auto* tween : {&m_listTween, &m_stateTween, &m_cardTween})
         if (*tween && (*tween)->isRunning())
             return true;
-    return false;
+    return m_rowMotion.isMoving() || m_press.isMoving();
+}
+
+void ClipboardNotchView::followRowLooks()
+{
+    const QList<ClipboardItem> items = state() == State::Items ? visibleItems() : QList<ClipboardItem>{};
+    const std::optional<QUuid> confirmed = m_history.confirmedItemID();
+    QList<std::pair<QUuid, ClipboardRowMotion::Target>> rows;
+    for (int i = 0; i < items.size(); ++i) {
+        const bool hovered = m_hoveredRow == i;
+        rows.append({items[i].id, {hovered, confirmed == items[i].id, hovered || items[i].isPinned}});
+    }
+    m_rowMotion.follow(rows);
+}
+
+qreal ClipboardNotchView::arrivingScale(const QUuid& id) const
+{
+    return m_reduceMotion ? 1.0 : 0.96 + 0.04 * arrivingOpacity(id);
 }
 
 qreal ClipboardNotchView::animatedTop(const QUuid& id, qreal target) const
@@ -345,8 +365,10 @@ std::optional<ClipboardNotchView::RowPlace> ClipboardNotchView::rowPlace(const Q
     const QList<ClipboardItem> items = visibleItems();
     for (int i = 0; i < items.size(); ++i)
         if (items[i].id == id)
-            return RowPlace{listRect().top() - m_offset + animatedTop(id, i * kRowHeight),
-                            arrivingOpacity(id)};
+            return RowPlace{
+                listRect().top() - m_offset + animatedTop(id, i * kRowHeight), arrivingOpacity(id),
+                arrivingScale(id) *
+                    (m_pressTarget == PressTarget{PressTarget::Kind::Row, id} ? m_press.scale() : 1.0)};
     return std::nullopt;
 }
 
@@ -431,6 +453,7 @@ void ClipboardNotchView::modelChanged()
 {
     clampOffset();
     startMotion();
+    followRowLooks();
     followCardItem();
     handleFocusRequest();
     noteCardItem();
@@ -493,6 +516,7 @@ void ClipboardNotchView::setHoveredRow(std::optional<int> row)
     // Entering a row focuses its item; leaving the list keeps the focus.
     if (row)
         m_focusedID = visibleItems().at(*row).id;
+    followRowLooks();
     followCardItem();
     noteCardItem();
     update();
@@ -532,6 +556,41 @@ void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
+std::optional<ClipboardNotchView::PressTarget> ClipboardNotchView::pressTargetAt(const QPointF& point) const
+{
+    using Kind = PressTarget::Kind;
+    const State shown = state();
+    if (shown == State::Items && showsClearButton() && clearButtonRect().contains(point))
+        return PressTarget{Kind::Clear, {}};
+    if (const auto row = rowAt(point)) {
+        const ClipboardItem& item = visibleItems().at(*row);
+        const bool pinShown = item.isPinned || m_hoveredRow == row;
+        return PressTarget{pinShown && pinRect(*row).contains(point) ? Kind::Pin : Kind::Row, item.id};
+    }
+    // The card is one button while it shows its item; a result panel and the chips have buttons of their own.
+    if (shown == State::Items && cardRect().contains(point) && !resultPanel()) {
+        for (const QRectF& chip : chipRects())
+            if (chip.contains(point))
+                return std::nullopt;
+        return PressTarget{Kind::Card, {}};
+    }
+    return std::nullopt;
+}
+
+void ClipboardNotchView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const std::optional<PressTarget> target = pressTargetAt(event->position());
+    if (target != m_pressTarget) {
+        // Another button: the one still easing back jumps to rest.
+        m_press.setPressed(false);
+        m_press.finish();
+        m_pressTarget = target;
+    }
+    m_press.setPressed(target.has_value());
+}
+
 void ClipboardNotchView::leaveEvent(QEvent* event)
 {
     setHoveredRow(std::nullopt);
@@ -547,6 +606,7 @@ void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    m_press.setPressed(false);
     const QPointF point = event->position();
     const QList<QRectF> swatches = swatchRects();
     const QList<RecentColor> colors = stripColors();
@@ -630,6 +690,9 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
     for (FrameTween* tween : {m_listTween.get(), m_stateTween.get(), m_cardTween.get()})
         if (tween)
             tween->finish();
+    m_press.setPressed(false);
+    m_press.finish();
+    m_rowMotion.finish();
     if (m_shown) {
         m_shown = false;
         m_suggestions.pageDisappeared();
@@ -657,9 +720,13 @@ void ClipboardNotchView::paintHeader(QPainter& painter, int count)
     paintStrip(painter);
     if (showsClearButton()) {
         const QRectF clear = clearButtonRect();
+        painter.save();
+        if (m_pressTarget == PressTarget{PressTarget::Kind::Clear, {}})
+            m_press.apply(painter, clear);
         painter.setFont(notchBannerFont(11, QFont::Medium));
         painter.setPen(QColor::fromRgbF(1, 1, 1, m_clearHovered ? 0.85f : 0.5f));
         painter.drawText(clear, Qt::AlignCenter, tr("Clear"));
+        painter.restore();
     }
 }
 
@@ -719,13 +786,31 @@ void ClipboardNotchView::paintRows(QPainter& painter, const QList<ClipboardItem>
             rect.moveTop(list.top() - m_offset + animatedTop(items[i].id, i * kRowHeight));
             if (rect.bottom() < list.top() || rect.top() > list.bottom())
                 continue;
-            rows.setOpacity(arrivingOpacity(items[i].id));
+            const QUuid& id = items[i].id;
+            rows.save();
+            rows.setOpacity(arrivingOpacity(id));
+            // An arriving row grows from its top edge.
+            const qreal arriving = arrivingScale(id);
+            rows.translate(rect.center().x(), rect.top());
+            rows.scale(arriving, arriving);
+            rows.translate(-rect.center().x(), -rect.top());
             ClipboardItemPainter::RowLook look;
             look.age = ClipboardItem::ageText(items[i].date, now);
-            look.isConfirmed = confirmed == items[i].id;
-            look.isFocused = selected && selected->id == items[i].id;
+            look.isConfirmed = confirmed == id;
+            look.isFocused = selected && selected->id == id;
             look.isHovered = m_hoveredRow == i;
+            const ClipboardRowMotion::Look motion = m_rowMotion.look(id);
+            look.hover = motion.hover;
+            look.confirm = motion.confirm;
+            look.pin = motion.pin;
+            if (m_pressTarget == PressTarget{PressTarget::Kind::Row, id})
+                m_press.apply(rows, rect);
+            if (m_pressTarget == PressTarget{PressTarget::Kind::Pin, id}) {
+                look.pinScale = m_press.scale();
+                look.pinOpacity = m_press.opacity();
+            }
             ClipboardItemPainter::paintRow(rows, rect, items[i], look);
+            rows.restore();
         }
         rows.setOpacity(1);
         const bool scrollable = contentHeight() > list.height() + 0.5;
@@ -789,9 +874,13 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
             ClipboardItemPainter::paintCardSurface(painter, cardRect(), m_cardHovered);
             ClipboardResultPanel::paint(painter, resultPanelRect(), *panel, m_hoveredPanelButton, false);
         } else {
+            painter.save();
+            if (m_pressTarget == PressTarget{PressTarget::Kind::Card, {}})
+                m_press.apply(painter, cardRect());
             ClipboardItemPainter::paintCard(
                 painter, cardRect(), *item, ClipboardItem::ageText(item->date, m_clock.now()),
                 m_history.confirmedItemID() == item->id, m_cardHovered, !chips.isEmpty());
+            painter.restore();
         }
         ClipboardItemPainter::paintChips(painter, chips, actions, m_hoveredChip, states);
         if (chips != m_loggedChips && log::app().isDebugEnabled()) {

@@ -3,7 +3,9 @@
 #include "clipboard/ClipboardAction.h"
 #include "clipboard/ClipboardItem.h"
 #include "clipboard/ui/ClipboardChipPulse.h"
+#include "clipboard/ui/ClipboardPressStyle.h"
 #include "clipboard/ui/ClipboardResultPanel.h"
+#include "clipboard/ui/ClipboardRowMotion.h"
 #include "colorpicker/ColorHistory.h"
 #include "notch/FrameTween.h"
 #include "platform/Observation.h"
@@ -66,12 +68,18 @@ public:
     void setMotion(Clock& clock, Scheduler& frames, bool reduceMotion);
     // Whether rows or the page's state are moving.
     bool isMoving() const;
-    // A listed item's row as drawn now: its top edge in this widget and its opacity.
+    // A listed item's row as drawn now: its top edge in this widget, its opacity and its scale (about the
+    // top edge while it arrives, about its centre while pressed).
     struct RowPlace {
         qreal top = 0;
         qreal opacity = 1;
+        qreal scale = 1;
     };
     std::optional<RowPlace> rowPlace(const QUuid& id) const;
+    // How far a listed row is towards its hovered, confirmed and pin-shown looks.
+    ClipboardRowMotion::Look rowLook(const QUuid& id) const { return m_rowMotion.look(id); }
+    // The pressed look of the button under the pointer's press (row, pin, "Clear" or the card).
+    const ClipboardPressStyle& pressStyle() const { return m_press; }
     // The opacity of the whole page: below 1 while a new state fades in.
     qreal stateOpacity() const { return m_stateOpacity; }
     // The opacity of the card: below 1 while it fades in another item.
@@ -125,6 +133,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -144,6 +153,17 @@ private:
     void paintStrip(QPainter& painter);
     void paintColorState(QPainter& painter);
     void followModels();
+    // Hands the rows' looks (hover, confirmation, pin) to their motion.
+    void followRowLooks();
+    // The button a press at point holds down.
+    struct PressTarget {
+        enum class Kind { Row, Pin, Clear, Card } kind = Kind::Row;
+        QUuid id; // the row's item
+        bool operator==(const PressTarget&) const = default;
+    };
+    std::optional<PressTarget> pressTargetAt(const QPointF& point) const;
+    // The scale of an arriving row (from 0.96, anchored at its top edge; none with reduced motion).
+    qreal arrivingScale(const QUuid& id) const;
     void pressPanelButton(ClipboardResultPanel::Button button);
     // Tells the suggestions which item the card now shows.
     void noteCardItem();
@@ -203,6 +223,9 @@ private:
     ClipboardChipPulse m_pulse{m_clock, [this] { update(); }};
     ClipboardResultText* m_resultText = nullptr;
     QList<QRectF> m_loggedChips;
+    ClipboardRowMotion m_rowMotion{[this] { update(); }};
+    ClipboardPressStyle m_press{[this] { update(); }};
+    std::optional<PressTarget> m_pressTarget;
 };
 
 } // namespace lumrik

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMimeData>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace lumrik {
@@ -29,17 +31,20 @@ using EventPtr = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
 
 using xcb::owned;
 
-// The window class names of a window (instance and class, as WM_CLASS holds them), joined by a blank.
-QString windowClass(xcb_connection_t* c, xcb_window_t window)
+// The window class names in a WM_CLASS reply (instance and class), joined by a blank.
+QString windowClass(xcb_get_property_reply_t* reply)
 {
-    auto reply = owned(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64), nullptr));
     if (!reply || reply->format != 8)
         return {};
-    const int length = xcb_get_property_value_length(reply.get());
-    QByteArray value(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+    const int length = xcb_get_property_value_length(reply);
+    QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)), length);
     value.replace('\0', ' ');
     return QString::fromLatin1(value.trimmed());
+}
+
+xcb_get_property_cookie_t askWindowClass(xcb_connection_t* c, xcb_window_t window)
+{
+    return xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 64);
 }
 
 } // namespace
@@ -58,6 +63,9 @@ struct X11ClipboardMonitor::Worker {
     std::atomic<quint64> count{0};
     // The window class of the latest change's owner, else of the window active then (worker thread).
     QString latestSource;
+    // Target names by atom (worker thread); bounded, so an owner offering made-up atoms cannot grow it.
+    static constexpr qsizetype kAtomNamesKept = 1024;
+    QHash<xcb_atom_t, QString> atomNames;
 
     struct Atoms {
         xcb_atom_t clipboard, targets, incr, utf8, textUtf8, textPlain, uriList, png, tiff, source, hint,
@@ -112,14 +120,18 @@ struct X11ClipboardMonitor::Worker {
         return pipe(wake) == 0;
     }
 
-    // The class of window or of the nearest ancestor that carries one.
-    QString classUpwards(xcb_window_t w)
+    // The class of window or of the nearest ancestor that carries one; each level asks for the class and
+    // the parent together. first is the class request of window when already sent.
+    QString classUpwards(xcb_window_t w, std::optional<xcb_get_property_cookie_t> first = std::nullopt)
     {
         for (int depth = 0; w && w != root && depth < 8; ++depth) {
-            const QString name = windowClass(c, w);
+            const xcb_get_property_cookie_t classCookie = first ? *first : askWindowClass(c, w);
+            first.reset();
+            const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(c, w);
+            const QString name = windowClass(owned(xcb_get_property_reply(c, classCookie, nullptr)).get());
+            auto tree = owned(xcb_query_tree_reply(c, treeCookie, nullptr));
             if (!name.isEmpty())
                 return name;
-            auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
             if (!tree)
                 return {};
             w = tree->parent;
@@ -127,10 +139,9 @@ struct X11ClipboardMonitor::Worker {
         return {};
     }
 
-    xcb_window_t activeWindow()
+    xcb_window_t activeWindow(xcb_get_property_cookie_t cookie)
     {
-        auto reply = owned(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, root, atoms.activeWindow, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) < 4)
             return 0;
         return *static_cast<xcb_window_t*>(xcb_get_property_value(reply.get()));
@@ -145,9 +156,14 @@ struct X11ClipboardMonitor::Worker {
         if (notify->selection != atoms.clipboard)
             return;
         const xcb_window_t owner = notify->owner;
-        QString source = classUpwards(owner);
+        // The owner's class and the active window are asked together: one wait for both.
+        const auto activeCookie = xcb_get_property(c, 0, root, atoms.activeWindow, XCB_ATOM_WINDOW, 0, 1);
+        const auto ownerCookie =
+            owner && owner != root ? std::optional(askWindowClass(c, owner)) : std::nullopt;
+        QString source = classUpwards(owner, ownerCookie);
+        const xcb_window_t active = activeWindow(activeCookie);
         if (source.isEmpty())
-            source = classUpwards(activeWindow());
+            source = classUpwards(active);
         latestSource = source;
         const quint64 n = ++count;
         QMetaObject::invokeMethod(
@@ -241,6 +257,37 @@ struct X11ClipboardMonitor::Worker {
         }
     }
 
+    // The names of atoms, in their order (atoms without a name are left out). Names the server has told
+    // once are kept: an atom keeps its name as long as the server runs, which outlasts this connection.
+    QStringList targetNames(const QList<xcb_atom_t>& offered)
+    {
+        QList<std::pair<xcb_atom_t, xcb_get_atom_name_cookie_t>> asked;
+        for (xcb_atom_t atom : offered)
+            if (!atomNames.contains(atom))
+                asked.append({atom, xcb_get_atom_name(c, atom)});
+        QHash<xcb_atom_t, QString> fresh;
+        for (const auto& [atom, cookie] : asked) {
+            auto reply = owned(xcb_get_atom_name_reply(c, cookie, nullptr));
+            if (!reply)
+                continue;
+            QString name = QString::fromUtf8(xcb_get_atom_name_name(reply.get()),
+                                             xcb_get_atom_name_name_length(reply.get()));
+            if (atomNames.size() < kAtomNamesKept)
+                atomNames.insert(atom, name);
+            else
+                fresh.insert(atom, std::move(name));
+        }
+        QStringList names;
+        for (xcb_atom_t atom : offered) {
+            const auto known = atomNames.constFind(atom);
+            if (known != atomNames.constEnd())
+                names.append(*known);
+            else if (const auto once = fresh.constFind(atom); once != fresh.constEnd())
+                names.append(*once);
+        }
+        return names;
+    }
+
     ClipboardContent readNow(const ClipboardReadRules& rules)
     {
         ClipboardContent content;
@@ -254,15 +301,7 @@ struct X11ClipboardMonitor::Worker {
         QList<xcb_atom_t> offered;
         for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4)
             offered.append(*reinterpret_cast<const xcb_atom_t*>(bytes.constData() + i));
-        QList<xcb_get_atom_name_cookie_t> cookies;
-        for (xcb_atom_t atom : offered)
-            cookies.append(xcb_get_atom_name(c, atom));
-        for (const auto& cookie : cookies) {
-            auto reply = owned(xcb_get_atom_name_reply(c, cookie, nullptr));
-            if (reply)
-                content.targets.append(QString::fromUtf8(xcb_get_atom_name_name(reply.get()),
-                                                         xcb_get_atom_name_name_length(reply.get())));
-        }
+        content.targets = targetNames(offered);
         const auto offers = [&](xcb_atom_t atom) { return atom != XCB_ATOM_NONE && offered.contains(atom); };
         content.source = latestSource;
         if (offers(atoms.source) && convert(atoms.source, 1024, deadline, bytes) == Transfer::Done)

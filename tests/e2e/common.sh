@@ -18,8 +18,9 @@ export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACH
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_MESSAGE_PATTERN='%{category}: %{message}'
-# No test reaches the internet: the market providers point at a closed local port.
-for provider in COINBASE KRAKEN DEXSCREENER RELAY; do
+# No test reaches the internet: the market, stock and lyrics services point at a closed local port
+# (a journey that serves one sets its own address after this).
+for provider in COINBASE KRAKEN DEXSCREENER RELAY YAHOO_CHART YAHOO_SEARCH LRCLIB; do
     export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:9"
 done
 # So do the exchange-rate services.

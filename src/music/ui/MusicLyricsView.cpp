@@ -113,9 +113,20 @@ QString MusicLyricsView::currentText() const
     return {};
 }
 
+void MusicLyricsView::setOpacity(double opacity)
+{
+    if (m_opacity == opacity)
+        return;
+    m_opacity = opacity;
+    update();
+}
+
 void MusicLyricsView::paintEvent(QPaintEvent*)
 {
+    if (m_opacity <= 0)
+        return;
     QPainter painter(this);
+    painter.setOpacity(m_opacity);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setClipRect(rect());
@@ -154,7 +165,7 @@ void MusicLyricsView::paintEvent(QPaintEvent*)
             rowFont.setPixelSize(std::max(12, static_cast<int>(16 * std::max(0.75, available / natural))));
         const QFontMetricsF metrics(rowFont);
         painter.setFont(rowFont);
-        painter.setOpacity(row.opacity);
+        painter.setOpacity(m_opacity * row.opacity);
         painter.setPen(Qt::white);
         const QString text = metrics.elidedText(row.text, Qt::ElideRight, available);
         painter.drawText(QRectF(0, -kRowHeight / 2, available, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,

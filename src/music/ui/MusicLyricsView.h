@@ -42,6 +42,9 @@ public:
     // A sample is shown instead of anything looked up, and nothing is looked up while it is set.
     void setTrack(std::optional<LyricsService::Track> track, std::optional<Lyrics> sample = std::nullopt);
     void setPlaybackTime(double seconds);
+    // The whole strip's opacity (the page fades it in and out in place of the title).
+    void setOpacity(double opacity);
+    double opacity() const { return m_opacity; }
 
     bool isLoading() const { return m_loading; }
     const std::optional<Lyrics>& shown() const { return m_sample ? m_sample : m_lyrics; }
@@ -60,6 +63,7 @@ private:
     std::optional<Lyrics> m_lyrics;
     bool m_loading = false;
     double m_time = 0;
+    double m_opacity = 1;
     std::optional<int> m_current;
     std::shared_ptr<int> m_generation = std::make_shared<int>(0);
 };

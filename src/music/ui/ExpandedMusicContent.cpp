@@ -252,6 +252,7 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         m_artworkTween = std::make_unique<FrameTween>(clock, scheduler);
         m_titleTween = std::make_unique<FrameTween>(clock, scheduler);
         m_lyricsTween = std::make_unique<FrameTween>(clock, scheduler);
+        m_lyrics->setTiming(clock, scheduler);
         for (auto& caption : m_captions)
             caption->tween = std::make_unique<FrameTween>(clock, scheduler);
         for (MusicTransportButton* button :
@@ -458,6 +459,7 @@ void ExpandedMusicContent::setReduceMotion(bool reduce)
     for (MusicTransportButton* button :
          {m_previous, m_playPause, m_next, m_lyricsToggle, m_shuffle, m_repeat})
         button->setReduceMotion(reduce);
+    m_lyrics->setReduceMotion(reduce);
     if (m_volumeButton)
         m_volumeButton->setReduceMotion(reduce);
     if (m_outputButton)

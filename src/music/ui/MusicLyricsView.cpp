@@ -1,5 +1,8 @@
 #include "music/ui/MusicLyricsView.h"
 
+#include "notch/FrameTween.h"
+#include "notch/NotchAnimation.h"
+
 #include <QPainter>
 #include <QTextLayout>
 
@@ -9,6 +12,8 @@ namespace lumrik {
 
 namespace {
 const QString kNote = QStringLiteral("\u266A");
+// The window slides to a new line on this spring.
+const NotchAnimation kSlide = NotchAnimation::spring(0.5, 0.9);
 } // namespace
 
 std::vector<MusicLyricsView::Row> MusicLyricsView::syncedWindow(const std::vector<LyricLine>& lines,
@@ -60,9 +65,57 @@ void MusicLyricsView::setTrack(std::optional<LyricsService::Track> track, std::o
     update();
 }
 
+void MusicLyricsView::setTiming(Clock& clock, Scheduler& scheduler)
+{
+    m_slideTween = std::make_unique<FrameTween>(clock, scheduler);
+}
+
+bool MusicLyricsView::isSliding() const
+{
+    return m_slideTween && m_slideTween->isRunning();
+}
+
+std::vector<MusicLyricsView::DrawnRow> MusicLyricsView::drawnRows() const
+{
+    std::vector<DrawnRow> rows;
+    const auto& lyrics = shown();
+    if (!lyrics || lyrics->kind != Lyrics::Kind::synced)
+        return rows;
+    for (const Row& row : syncedWindow(lyrics->lines, m_time))
+        rows.push_back({row.id, row.text, static_cast<double>(row.distance), row.opacity, row.scale});
+    if (m_slideFrom.empty())
+        return rows;
+    const double p = m_slide;
+    const auto lerp = [p](double from, double to) { return from + (to - from) * p; };
+    for (DrawnRow& row : rows) {
+        const auto was = std::find_if(m_slideFrom.begin(), m_slideFrom.end(),
+                                      [&row](const DrawnRow& old) { return old.id == row.id; });
+        if (was == m_slideFrom.end()) {
+            row.opacity = lerp(0, row.opacity); // coming in where it lands
+            continue;
+        }
+        row.place = lerp(was->place, row.place);
+        row.opacity = lerp(was->opacity, row.opacity);
+        row.scale = lerp(was->scale, row.scale);
+    }
+    for (const DrawnRow& old : m_slideFrom) {
+        if (std::none_of(rows.begin(), rows.end(),
+                         [&old](const DrawnRow& row) { return row.id == old.id; })) {
+            DrawnRow leaving = old;
+            leaving.opacity = lerp(old.opacity, 0); // going where it was
+            rows.push_back(leaving);
+        }
+    }
+    return rows;
+}
+
 void MusicLyricsView::load()
 {
     const int generation = ++*m_generation;
+    if (m_slideTween)
+        m_slideTween->stop();
+    m_slideFrom.clear();
+    m_slide = 1;
     m_lyrics.reset();
     m_loading = false;
     if (m_sample || !m_track)
@@ -81,15 +134,36 @@ void MusicLyricsView::load()
 
 void MusicLyricsView::setPlaybackTime(double seconds)
 {
-    m_time = seconds;
     const auto& lyrics = shown();
-    if (!lyrics || lyrics->kind != Lyrics::Kind::synced)
+    if (!lyrics || lyrics->kind != Lyrics::Kind::synced) {
+        m_time = seconds;
         return;
+    }
     const auto current = currentLineIndex(lyrics->lines, seconds + 0.2);
-    if (current == m_current)
+    if (current == m_current) {
+        m_time = seconds;
         return;
+    }
+    // The rows slide up (or down, after a seek back) from where they are drawn now.
+    const bool slides = m_slideTween && !m_reduceMotion && isVisible();
+    if (slides)
+        m_slideFrom = drawnRows();
+    m_time = seconds;
     m_current = current;
-    update();
+    if (!slides) {
+        m_slideFrom.clear();
+        m_slide = 1;
+        update();
+        return;
+    }
+    m_slide = 0;
+    m_slideTween->start(
+        kSlide.settleTime(), [](double t) { return kSlide.progress(t); },
+        [this](double value) {
+            m_slide = value;
+            update();
+        },
+        [this] { m_slideFrom.clear(); });
 }
 
 QString MusicLyricsView::currentText() const
@@ -150,11 +224,11 @@ void MusicLyricsView::paintEvent(QPaintEvent*)
     }
     font.setPixelSize(16);
     font.setWeight(QFont::DemiBold);
-    for (const Row& row : syncedWindow(lyrics->lines, m_time)) {
+    for (const DrawnRow& row : drawnRows()) {
         if (row.opacity <= 0)
             continue;
         painter.save();
-        const double top = row.distance * kRowHeight;
+        const double top = row.place * kRowHeight;
         painter.translate(0, top + kRowHeight / 2);
         painter.scale(row.scale, row.scale);
         // Shrinks a long line to three quarters of its size before cutting it at its end.

@@ -15,6 +15,10 @@ namespace lumrik {
 // dimmed under it, plain lyrics as small text, otherwise a one-line status. It looks the lyrics of its
 // track up itself whenever the track changes (an answer for an earlier track is dropped) and follows the
 // playback time it is given. Titles and lyrics are drawn as plain text. Never takes the keyboard focus.
+class Clock;
+class FrameTween;
+class Scheduler;
+
 class MusicLyricsView : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +38,18 @@ public:
     };
     // The rows around the line current at `time` (a line counts 0.2 s early).
     static std::vector<Row> syncedWindow(const std::vector<LyricLine>& lines, double time);
+    // A row as drawn now: while the window slides to a new line, its place (in rows below the top),
+    // opacity and scale move from where they were to where they go; rows coming in fade in where they
+    // land, rows leaving fade out where they were.
+    struct DrawnRow {
+        int id = -1;
+        QString text;
+        double place = 0;
+        double opacity = 0;
+        double scale = 1;
+    };
+    std::vector<DrawnRow> drawnRows() const;
+    bool isSliding() const;
 
     // lookup defaults to the shared lyrics service.
     explicit MusicLyricsView(Lookup lookup = {}, QWidget* parent = nullptr);
@@ -42,6 +58,9 @@ public:
     // A sample is shown instead of anything looked up, and nothing is looked up while it is set.
     void setTrack(std::optional<LyricsService::Track> track, std::optional<Lyrics> sample = std::nullopt);
     void setPlaybackTime(double seconds);
+    // Where the window slides to a new line (none: it jumps), and whether motion is reduced (it jumps).
+    void setTiming(Clock& clock, Scheduler& scheduler);
+    void setReduceMotion(bool reduce) { m_reduceMotion = reduce; }
     // The whole strip's opacity (the page fades it in and out in place of the title).
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
@@ -64,6 +83,10 @@ private:
     bool m_loading = false;
     double m_time = 0;
     double m_opacity = 1;
+    bool m_reduceMotion = false;
+    std::vector<DrawnRow> m_slideFrom; // the rows as they were when the current line changed
+    double m_slide = 1;
+    std::unique_ptr<FrameTween> m_slideTween;
     std::optional<int> m_current;
     std::shared_ptr<int> m_generation = std::make_shared<int>(0);
 };

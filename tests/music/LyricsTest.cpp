@@ -220,6 +220,34 @@ TEST(Lyrics, TheWindowSlidesToTheNextLineOnItsSpringOrJumpsWithReducedMotion)
     }
 }
 
+TEST(Lyrics, TheLookupSpinnerTurnsOnlyWhileItShows)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    LyricsService::Completion pending;
+    MusicLyricsView view([&pending](const LyricsService::Track&, LyricsService::Completion done) {
+        pending = std::move(done);
+    });
+    view.setTiming(clock, scheduler);
+    view.resize(300, 38);
+    view.show();
+    view.setTrack(LyricsService::Track{QStringLiteral("Song"), QStringLiteral("Artist"), {}, 200});
+    EXPECT_TRUE(view.isSpinning());
+    EXPECT_EQ(view.currentText(), QStringLiteral("Loading lyrics"));
+    scheduler.advance(0.5);
+    EXPECT_TRUE(view.isSpinning());
+    view.hide();
+    EXPECT_FALSE(view.isSpinning()) << "no frames while hidden";
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    view.show();
+    EXPECT_TRUE(view.isSpinning());
+    ASSERT_TRUE(pending);
+    pending(std::nullopt);
+    EXPECT_FALSE(view.isSpinning());
+    EXPECT_EQ(view.currentText(), QStringLiteral("No lyrics"));
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
 TEST(LyricsService, RecordsDecodeStrictlyAndPickTheBestMatch)
 {
     const QByteArray get = fixture("lrclib-get.json");

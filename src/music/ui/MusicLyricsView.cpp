@@ -2,6 +2,7 @@
 
 #include "notch/FrameTween.h"
 #include "notch/NotchAnimation.h"
+#include "platform/Clock.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -14,6 +15,9 @@ namespace {
 const QString kNote = QStringLiteral("\u266A");
 // The window slides to a new line on this spring.
 const NotchAnimation kSlide = NotchAnimation::spring(0.5, 0.9);
+// The lookup's spinner: twelve spokes, one turn a second, redrawn 24 times a second.
+constexpr int kSpokes = 12;
+constexpr double kSpinTick = 1.0 / 24;
 } // namespace
 
 std::vector<MusicLyricsView::Row> MusicLyricsView::syncedWindow(const std::vector<LyricLine>& lines,
@@ -68,6 +72,55 @@ void MusicLyricsView::setTrack(std::optional<LyricsService::Track> track, std::o
 void MusicLyricsView::setTiming(Clock& clock, Scheduler& scheduler)
 {
     m_slideTween = std::make_unique<FrameTween>(clock, scheduler);
+    m_clock = &clock;
+    m_scheduler = &scheduler;
+    followSpinner();
+}
+
+void MusicLyricsView::followSpinner()
+{
+    const bool spinning = m_scheduler && m_loading && !shown() && isVisible() && m_opacity > 0;
+    if (!spinning) {
+        m_spinTick.cancel();
+        return;
+    }
+    if (m_spinTick.isPending())
+        return;
+    m_spinTick = ScheduledTask(*m_scheduler, m_scheduler->schedule(kSpinTick, [this] {
+        update(QRect(0, 0, 20, 20));
+        followSpinner();
+    }));
+}
+
+void MusicLyricsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    followSpinner();
+}
+
+void MusicLyricsView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    followSpinner();
+}
+
+void MusicLyricsView::paintSpinner(QPainter& painter)
+{
+    // A small ring of spokes at the strip's top left, the brightest one turning.
+    const double turn = m_clock ? m_clock->uptime() : 0;
+    const int head = static_cast<int>(turn * kSpokes) % kSpokes;
+    const QPointF centre(8, 8);
+    painter.save();
+    painter.translate(centre);
+    for (int i = 0; i < kSpokes; ++i) {
+        const int behind = (head - i + kSpokes) % kSpokes;
+        QColor colour = Qt::white;
+        colour.setAlphaF(static_cast<float>(0.6 * (1.0 - 0.75 * behind / kSpokes)));
+        painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(0, -3.5), QPointF(0, -6.5));
+        painter.rotate(360.0 / kSpokes);
+    }
+    painter.restore();
 }
 
 bool MusicLyricsView::isSliding() const
@@ -118,8 +171,10 @@ void MusicLyricsView::load()
     m_slide = 1;
     m_lyrics.reset();
     m_loading = false;
-    if (m_sample || !m_track)
+    if (m_sample || !m_track) {
+        followSpinner();
         return;
+    }
     m_loading = true;
     std::weak_ptr<int> weak = m_generation;
     m_lookup(*m_track, [this, weak, generation](std::optional<Lyrics> answer) {
@@ -128,8 +183,10 @@ void MusicLyricsView::load()
             return; // the track changed (or the view went away) meanwhile
         m_lyrics = answer ? std::move(answer) : Lyrics::notFound();
         m_loading = false;
+        followSpinner();
         update();
     });
+    followSpinner();
 }
 
 void MusicLyricsView::setPlaybackTime(double seconds)
@@ -192,6 +249,7 @@ void MusicLyricsView::setOpacity(double opacity)
     if (m_opacity == opacity)
         return;
     m_opacity = opacity;
+    followSpinner();
     update();
 }
 
@@ -214,8 +272,12 @@ void MusicLyricsView::paintEvent(QPaintEvent*)
         painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity)));
         painter.drawText(QRectF(rect()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     };
+    if (!lyrics && m_loading) {
+        paintSpinner(painter);
+        return;
+    }
     if (!lyrics || lyrics->kind == Lyrics::Kind::notFound || lyrics->kind == Lyrics::Kind::instrumental) {
-        status(currentText(), m_loading && !lyrics ? 0.6 : 0.4);
+        status(currentText(), 0.4);
         return;
     }
     if (lyrics->kind == Lyrics::Kind::plain) {

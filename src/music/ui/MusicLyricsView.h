@@ -2,6 +2,7 @@
 
 #include "music/Lyrics.h"
 #include "music/LyricsService.h"
+#include "platform/Scheduler.h"
 
 #include <QWidget>
 
@@ -66,15 +67,21 @@ public:
     double opacity() const { return m_opacity; }
 
     bool isLoading() const { return m_loading; }
+    // The spinner of a lookup turns (on the scheduler) only while it shows.
+    bool isSpinning() const { return m_spinTick.isPending(); }
     const std::optional<Lyrics>& shown() const { return m_sample ? m_sample : m_lyrics; }
     // The status or the current line as it reads now (for tests and accessibility).
     QString currentText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void load();
+    void followSpinner();
+    void paintSpinner(QPainter& painter);
 
     Lookup m_lookup;
     std::optional<LyricsService::Track> m_track;
@@ -87,6 +94,9 @@ private:
     std::vector<DrawnRow> m_slideFrom; // the rows as they were when the current line changed
     double m_slide = 1;
     std::unique_ptr<FrameTween> m_slideTween;
+    Clock* m_clock = nullptr;
+    Scheduler* m_scheduler = nullptr;
+    ScheduledTask m_spinTick;
     std::optional<int> m_current;
     std::shared_ptr<int> m_generation = std::make_shared<int>(0);
 };

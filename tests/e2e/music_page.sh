@@ -2,7 +2,9 @@
 # The open notch's music page with a media player on the session bus, driven by clicks as a person would:
 # play/pause, next, shuffle and repeat reach the player (it records every call), a click on the progress
 # bar seeks it, the next button nudges the whole notch (its shape stretches for a moment, read from Xvfb's
-# screen file), and none of it takes the keyboard from the terminal being typed into.
+# screen file), a round button lights up only while the pointer is over its circle, repeat's symbol takes the
+# cover's tint once it is on, the lyrics toggle trades the title for the lyrics strip, and none of it takes
+# the keyboard from the terminal being typed into.
 # Screenshots in music_page/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -70,6 +72,16 @@ widest=$(sort -n <<<"$widths" | tail -1)
 # At its peak the notch is 1.4 % wider (about 7 px); the frames read may catch a little less of it.
 [ "$widest" -ge $((rest_width + 3)) ] || fail "next did not nudge the notch (widest $widest, at rest $rest_width)"
 echo "the nudge stretched the notch from $rest_width to $widest"
+# The next button (40 px) lights up only over its circle: nothing while the pointer rests in a corner of
+# its square, a faint disc once it is inside (read beside the symbol, on the circle).
+grey_at() { local rgb; rgb=$(pixel "$1" "$2" "$3"); set -- $rgb; echo $(((${1} + ${2} + ${3}) / 3)); }
+xdotool mousemove --sync $((1013 - 18)) $((band - 18))
+sleep 0.4
+shot hover_corner
+[ "$(grey_at hover_corner 1026 169)" -lt 6 ] || fail_with_shot "the corner of the square lit the button"
+xdotool mousemove --sync 1013 $band
+lit() { shot hover_circle && [ "$(grey_at hover_circle 1026 169)" -ge 12 ]; }
+wait_for lit || fail_with_shot "the circle did not light up under the pointer"
 click 858 $band
 wait_for called 'Set Shuffle true' || fail_with_shot "shuffle did not reach the player"
 shot shuffle_on
@@ -78,6 +90,26 @@ wait_for called 'Set LoopStatus Playlist' || fail_with_shot "repeat did not reac
 click 1062 $band
 wait_for called 'Set LoopStatus Track' || fail_with_shot "the second repeat click did not ask for one track"
 shot repeat_one
+# Repeat is on: its disc is the cover's warm tint (read on the circle, off the symbol). The pointer rests
+# on the title block meanwhile, inside the open notch and over no button.
+rest() { xdotool mousemove --sync 960 60; }
+rest
+warm() { local rgb; shot repeat_tint && rgb=$(pixel repeat_tint 1072 169) && set -- $rgb && [ "$1" -ge $(($3 + 8)) ]; }
+wait_for warm || fail_with_shot "repeat's disc is not tinted ($(pixel repeat_tint 1072 169))"
+# The lyrics toggle (the band's leading end): the title block gives way to the lyrics strip, which says
+# there are none (the lyrics host is closed); its own disc turns on in white.
+shot title_block
+click 745 $band
+rest
+lyrics_on() { shot lyrics_on && [ "$(grey_at lyrics_on 755 169)" -ge 30 ] && [ "$(grey_at lyrics_on 755 169)" -le 90 ]; }
+wait_for lyrics_on || fail_with_shot "the lyrics toggle did not turn on"
+sleep 0.5 # only so that the picture shows the strip at rest
+shot lyrics_shown
+cmp -s "$out/title_block.png" "$out/lyrics_on.png" && fail "the lyrics did not take the title's place"
+click 745 $band
+rest
+lyrics_off() { shot lyrics_off && [ "$(grey_at lyrics_off 755 169)" -lt 20 ]; }
+wait_for lyrics_off || fail_with_shot "the lyrics toggle did not turn off"
 # A click at the bar's middle seeks half-way into the 180 s track, once.
 click 1003 107
 wait_for grep -q '^SetPosition ' "$calls" || fail_with_shot "the bar did not seek"

@@ -169,6 +169,85 @@ TEST(Lyrics, TheSyncedWindowShowsTheCurrentLineAndTheNext)
     EXPECT_EQ(rows.back().distance, 0);
 }
 
+TEST(Lyrics, TheWindowSlidesToTheNextLineOnItsSpringOrJumpsWithReducedMotion)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    std::vector<LyricLine> lines;
+    for (int i = 0; i < 8; ++i)
+        lines.push_back({10.0 * (i + 1), QStringLiteral("line %1").arg(i)});
+    const auto place = [](const MusicLyricsView& view, int id) -> std::optional<double> {
+        for (const auto& row : view.drawnRows())
+            if (row.id == id)
+                return row.place;
+        return std::nullopt;
+    };
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "spring");
+        MusicLyricsView view(
+            [](const LyricsService::Track&, LyricsService::Completion) { FAIL() << "looked up"; });
+        view.setTiming(clock, scheduler);
+        view.setReduceMotion(reduceMotion);
+        view.resize(300, 38);
+        view.setTrack(std::nullopt, Lyrics::synced(lines));
+        view.show();
+        view.setPlaybackTime(41); // line 4 (id 3) current: ids 2 to 5
+        scheduler.advance(2);
+        ASSERT_EQ(place(view, 3), 0.0);
+
+        view.setPlaybackTime(50.5); // id 4 current: ids 3 to 6 (ids 2 leaves, 6 comes)
+        if (!reduceMotion) {
+            scheduler.advance(0.1);
+            EXPECT_GT(*place(view, 4), 0.0);
+            EXPECT_LT(*place(view, 4), 1.0) << "on its way up";
+            ASSERT_TRUE(place(view, 2)) << "the line leaving fades out where it was";
+            EXPECT_EQ(*place(view, 2), -1.0);
+            EXPECT_TRUE(view.isSliding());
+            scheduler.advance(2);
+        }
+        EXPECT_FALSE(view.isSliding()) << "nothing runs once it rests";
+        EXPECT_EQ(place(view, 4), 0.0);
+        EXPECT_EQ(place(view, 3), -1.0);
+        EXPECT_FALSE(place(view, 2));
+        // At rest, the drawn rows are the window itself.
+        const auto window = MusicLyricsView::syncedWindow(lines, 50.5);
+        const auto drawn = view.drawnRows();
+        ASSERT_EQ(drawn.size(), window.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].place, window[i].distance);
+            EXPECT_EQ(drawn[i].opacity, window[i].opacity);
+        }
+    }
+}
+
+TEST(Lyrics, TheLookupSpinnerTurnsOnlyWhileItShows)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    LyricsService::Completion pending;
+    MusicLyricsView view([&pending](const LyricsService::Track&, LyricsService::Completion done) {
+        pending = std::move(done);
+    });
+    view.setTiming(clock, scheduler);
+    view.resize(300, 38);
+    view.show();
+    view.setTrack(LyricsService::Track{QStringLiteral("Song"), QStringLiteral("Artist"), {}, 200});
+    EXPECT_TRUE(view.isSpinning());
+    EXPECT_EQ(view.currentText(), QStringLiteral("Loading lyrics"));
+    scheduler.advance(0.5);
+    EXPECT_TRUE(view.isSpinning());
+    view.hide();
+    EXPECT_FALSE(view.isSpinning()) << "no frames while hidden";
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    view.show();
+    EXPECT_TRUE(view.isSpinning());
+    ASSERT_TRUE(pending);
+    pending(std::nullopt);
+    EXPECT_FALSE(view.isSpinning());
+    EXPECT_EQ(view.currentText(), QStringLiteral("No lyrics"));
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
 TEST(LyricsService, RecordsDecodeStrictlyAndPickTheBestMatch)
 {
     const QByteArray get = fixture("lrclib-get.json");

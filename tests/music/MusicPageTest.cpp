@@ -3,11 +3,13 @@
 #include "audio/AirPlayReceiverBrowser.h"
 #include "audio/AudioOutputDevices.h"
 #include "audio/AudioOutputPicker.h"
+#include "audio/ui/AudioOutputButton.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
 #include "music/MusicVolumeReveal.h"
 #include "music/SystemVolume.h"
 #include "music/ui/ExpandedMusicContent.h"
+#include "music/ui/MusicButtonFace.h"
 #include "music/ui/MusicPageGlow.h"
 #include "music/ui/MusicTransportButton.h"
 #include "music/ui/MusicVolumeButton.h"
@@ -174,21 +176,27 @@ TEST_F(MusicPageTest, TransportShuffleRepeatAndSeekReachThePlayer)
     page->shuffleButton()->click();
     settle([&] { return player.player.value(QStringLiteral("Shuffle")).toBool(); });
     EXPECT_TRUE(page->shuffleButton()->isOn());
-    EXPECT_EQ(page->caption(), QStringLiteral("Shuffle On"));
+    MusicTransportButton* shuffle = page->shuffleButton();
+    MusicTransportButton* repeat = page->repeatButton();
+    EXPECT_EQ(page->captionUnder(shuffle), QStringLiteral("Shuffle On"));
     scheduler.advance(1.0);
     // Repeat: off → all → one; a second click within the caption's time replaces it and restarts it.
-    page->repeatButton()->click();
-    EXPECT_EQ(page->caption(), QStringLiteral("Repeat All"));
-    EXPECT_EQ(page->repeatButton()->symbol(), QStringLiteral("repeat"));
-    page->repeatButton()->click();
-    EXPECT_EQ(page->caption(), QStringLiteral("Repeat One"));
-    EXPECT_EQ(page->repeatButton()->symbol(), QStringLiteral("repeat.1"));
+    // Each button keeps its own caption.
+    repeat->click();
+    EXPECT_EQ(page->captionUnder(repeat), QStringLiteral("Repeat All"));
+    EXPECT_EQ(repeat->symbol(), QStringLiteral("repeat"));
+    repeat->click();
+    EXPECT_EQ(page->captionUnder(repeat), QStringLiteral("Repeat One"));
+    EXPECT_EQ(page->captionUnder(shuffle), QStringLiteral("Shuffle On"));
+    EXPECT_EQ(repeat->symbol(), QStringLiteral("repeat.1"));
     EXPECT_EQ(announced, (QStringList{QStringLiteral("Shuffle On"), QStringLiteral("Repeat All"),
                                       QStringLiteral("Repeat One")}));
-    scheduler.advance(1.39);
-    EXPECT_EQ(page->caption(), QStringLiteral("Repeat One"));
+    scheduler.advance(0.41);
+    EXPECT_TRUE(page->captionUnder(shuffle).isEmpty());
+    scheduler.advance(0.98);
+    EXPECT_EQ(page->captionUnder(repeat), QStringLiteral("Repeat One"));
     scheduler.advance(0.02);
-    EXPECT_TRUE(page->caption().isEmpty());
+    EXPECT_TRUE(page->captionUnder(repeat).isEmpty());
     settle([&] {
         return player.player.value(QStringLiteral("LoopStatus")).toString() == QLatin1String("Track");
     });
@@ -254,6 +262,10 @@ TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
     std::optional<ShareNotchSamples> share;
     ExpandedMusicContent::Hooks hooks;
     hooks.nudge = &nudge;
+    // The real track that plays later must not reach the lyrics host.
+    hooks.lyricsLookup = [](const LyricsService::Track&, LyricsService::Completion done) {
+        done(std::nullopt);
+    };
     hooks.shareSamples = [&share]() -> const ShareNotchSamples* { return share ? &*share : nullptr; };
     ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
     page.resize(540, 146);
@@ -288,7 +300,7 @@ TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
         EXPECT_EQ(nudge.kind(), press.kind);
     }
     page.shuffleButton()->click();
-    EXPECT_TRUE(page.caption().isEmpty());
+    EXPECT_TRUE(page.captionUnder(page.shuffleButton()).isEmpty());
     GuidedTourSamples::shared().setActive(false);
     EXPECT_FALSE(page.displayTrack());
 
@@ -510,4 +522,213 @@ TEST_F(MusicPageTest, TheGlowLosesItsTintWhileTheOutputPickerIsOpen)
     picker.close();
     ASSERT_TRUE(glow);
     EXPECT_EQ(glow->tint, manager->nowPlaying()->tint);
+}
+
+namespace {
+void pointerAt(QWidget* widget, QPointF point)
+{
+    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+} // namespace
+
+TEST_F(MusicPageTest, RoundButtonsLightUpOnlyOverTheirCircleEasedInAndOutAndShareThePressFeel)
+{
+    startPlaying();
+    test::FakeAudioSystem audio;
+    SystemVolume volume(&audio);
+    AudioOutputDevices outputs(audio);
+    AirPlayReceiverBrowser browser(nullptr, scheduler);
+    AudioOutputPicker picker(outputs, browser, scheduler, *defaults, {}, std::nullopt);
+    ExpandedMusicContent::Hooks hooks;
+    hooks.volume = &volume;
+    hooks.outputs = &picker;
+    hooks.clock = &clock;
+    ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+    page.resize(540, 146);
+    page.show();
+    ASSERT_TRUE(page.volumeButton()->isVisible());
+    ASSERT_TRUE(page.outputButton()->isVisible());
+
+    const struct {
+        const char* name;
+        QWidget* button;
+        const MusicButtonFace& face;
+    } buttons[] = {{"transport", page.nextButton(), page.nextButton()->face()},
+                   {"volume", page.volumeButton(), page.volumeButton()->face()},
+                   {"output", page.outputButton(), page.outputButton()->face()}};
+    for (const auto& row : buttons) {
+        SCOPED_TRACE(row.name);
+        const QPointF centre = QRectF(row.button->rect()).center();
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), row.button->mapToGlobal(QPointF(1, 1)));
+        QCoreApplication::sendEvent(row.button, &enter);
+        EXPECT_FALSE(row.face.isHovering()) << "a corner of the square is outside the circle";
+        EXPECT_EQ(row.face.highlight(), 0);
+
+        pointerAt(row.button, centre);
+        EXPECT_TRUE(row.face.isHovering());
+        scheduler.advance(0.03);
+        EXPECT_GT(row.face.highlight(), 0);
+        EXPECT_LT(row.face.highlight(), 0.08) << "it eases in";
+        scheduler.advance(1);
+        EXPECT_NEAR(row.face.highlight(), 0.08, 1e-9);
+        EXPECT_FALSE(row.face.isMoving());
+
+        // A press outshines the hover, shrinks and dims; the corner does not take it.
+        QTest::mousePress(row.button, Qt::LeftButton, {}, QPoint(1, 1));
+        EXPECT_FALSE(row.face.isPressed());
+        QTest::mousePress(row.button, Qt::LeftButton, {}, centre.toPoint());
+        EXPECT_TRUE(row.face.isPressed());
+        scheduler.advance(1);
+        EXPECT_NEAR(row.face.highlight(), 0.14, 1e-9);
+        EXPECT_NEAR(row.face.pressScale(), 0.86, 1e-9);
+        EXPECT_NEAR(row.face.pressOpacity(), 0.7, 1e-9);
+
+        // Sliding off the circle inside the square and letting go there: no click, the highlight eases out.
+        pointerAt(row.button, QPointF(1, 1));
+        QTest::mouseRelease(row.button, Qt::LeftButton, {}, QPoint(1, 1));
+        EXPECT_FALSE(row.face.isPressed());
+        scheduler.advance(0.03);
+        EXPECT_GT(row.face.highlight(), 0) << "it eases out";
+        scheduler.advance(1);
+        EXPECT_EQ(row.face.highlight(), 0);
+        EXPECT_NEAR(row.face.pressScale(), 1, 1e-9);
+        EXPECT_FALSE(row.face.isMoving()) << "no frames once it rests";
+    }
+    EXPECT_TRUE(audio.writes.empty()) << "nothing was clicked";
+    EXPECT_FALSE(picker.isOpen());
+}
+
+TEST_F(MusicPageTest, ModeButtonSymbolsTakeTheTintWhenOnAndDimWhiteWhenOff)
+{
+    FakeMprisPlayer& player =
+        startPlaying(QUrl::fromLocalFile(QStringLiteral(LUMRIK_FIXTURES_DIR "/music/cover.png")).toString());
+    player.set(QStringLiteral("Shuffle"), true);
+    player.set(QStringLiteral("LoopStatus"), QStringLiteral("None"));
+    settle([this] { return manager->nowPlaying()->tint && manager->playbackModes(); });
+    const QColor tint = ExpandedMusicContent::buttonTint(manager->nowPlaying()->tint);
+    test::FakeAudioSystem audio;
+    AudioOutputDevices outputs(audio);
+    AirPlayReceiverBrowser browser(nullptr, scheduler);
+    AudioOutputPicker picker(outputs, browser, scheduler, *defaults, {}, std::nullopt);
+
+    const auto expectColor = [](const QColor& color, const QColor& rgb, double alpha, const char* what) {
+        EXPECT_NEAR(color.redF(), rgb.redF(), 0.01) << what;
+        EXPECT_NEAR(color.greenF(), rgb.greenF(), 0.01) << what;
+        EXPECT_NEAR(color.blueF(), rgb.blueF(), 0.01) << what;
+        EXPECT_NEAR(color.alphaF(), alpha, 0.01) << what;
+    };
+    for (const auto& [background, off] :
+         {std::pair{NotchBackground::Normal, 0.5}, std::pair{NotchBackground::LiquidGlass, 0.92}}) {
+        SCOPED_TRACE(off);
+        settings.notchBackground.set(background);
+        MusicPageState::shared().setShowsLyrics(false);
+        ExpandedMusicContent::Hooks hooks;
+        hooks.outputs = &picker;
+        hooks.lyricsLookup = [](const LyricsService::Track&, LyricsService::Completion done) {
+            done(std::nullopt);
+        };
+        ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+        page.resize(540, 146);
+        page.show();
+        expectColor(page.shuffleButton()->symbolColor(), tint, 0.95, "shuffle on");
+        expectColor(page.repeatButton()->symbolColor(), Qt::white, off, "repeat off");
+        expectColor(page.lyricsToggle()->symbolColor(), Qt::white, off, "lyrics off");
+        expectColor(page.outputButton()->symbolColor(), Qt::white, off, "output closed");
+        EXPECT_NEAR(page.shuffleButton()->face().onAmount(), 1, 1e-9) << "the tint's disc";
+        EXPECT_EQ(page.repeatButton()->face().onAmount(), 0) << "no disc";
+
+        // The lyrics toggle and the output button are on in white.
+        MusicPageState::shared().setShowsLyrics(true);
+        picker.open();
+        expectColor(page.lyricsToggle()->symbolColor(), Qt::white, 0.95, "lyrics on");
+        expectColor(page.outputButton()->symbolColor(), Qt::white, 0.95, "output open");
+        picker.close();
+    }
+    MusicPageState::shared().setShowsLyrics(false);
+    settings.notchBackground.set(NotchBackground::Normal);
+}
+
+TEST_F(MusicPageTest, LyricsAndTitleTradePlacesByAFadeAndTheModeCaptionDropsInAndRisesAway)
+{
+    FakeMprisPlayer& player = startPlaying();
+    player.set(QStringLiteral("Shuffle"), false);
+    player.set(QStringLiteral("LoopStatus"), QStringLiteral("None"));
+    settle([this] { return manager->supportsPlaybackModes(); });
+    int lookups = 0;
+    for (const auto& [reduceMotion, settled] : {std::pair{false, 1.0}, std::pair{true, 0.151}}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "springs");
+        MusicPageState::shared().setShowsLyrics(false);
+        ExpandedMusicContent::Hooks hooks;
+        hooks.clock = &clock;
+        hooks.lyricsLookup = [&lookups](const LyricsService::Track&, LyricsService::Completion done) {
+            ++lookups;
+            done(Lyrics::notFound());
+        };
+        hooks.announce = [](const QString&) {};
+        ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
+        page.resize(540, 146);
+        page.setReduceMotion(reduceMotion);
+        page.show();
+        MusicLyricsView* lyrics = page.lyricsView();
+        EXPECT_FALSE(lyrics->isVisible());
+        scheduler.advance(5); // the player's own timers run out
+        const int idle = scheduler.pendingCount();
+
+        // Showing: the lyrics fade in over the title block as it fades out, and the toggle turns on.
+        page.lyricsToggle()->click();
+        EXPECT_TRUE(page.showsLyrics());
+        EXPECT_TRUE(lyrics->isVisible());
+        scheduler.advance(0.05);
+        EXPECT_GT(page.lyricsPresence(), 0);
+        EXPECT_LT(page.lyricsPresence(), 1);
+        EXPECT_EQ(lyrics->opacity(), page.lyricsPresence());
+        scheduler.advance(settled);
+        EXPECT_EQ(page.lyricsPresence(), 1);
+        EXPECT_EQ(lyrics->opacity(), 1);
+        EXPECT_FALSE(page.isLyricsSwitching());
+        scheduler.advance(1); // the toggle's own colour change ends too
+        EXPECT_FALSE(page.lyricsToggle()->face().isMoving());
+        EXPECT_EQ(scheduler.pendingCount(), idle) << "nothing scheduled once it rests";
+
+        // Hiding: the strip stays while it fades out, then goes and looks nothing more up.
+        const int lookupsShown = lookups;
+        page.lyricsToggle()->click();
+        EXPECT_FALSE(page.showsLyrics());
+        scheduler.advance(0.05);
+        EXPECT_TRUE(lyrics->isVisible());
+        EXPECT_GT(page.lyricsPresence(), 0);
+        EXPECT_LT(page.lyricsPresence(), 1);
+        scheduler.advance(settled);
+        EXPECT_EQ(page.lyricsPresence(), 0);
+        EXPECT_FALSE(lyrics->isVisible());
+        EXPECT_EQ(lookups, lookupsShown);
+        scheduler.advance(1);
+        EXPECT_EQ(scheduler.pendingCount(), idle);
+
+        // Turning the button off in the settings switches back at once.
+        page.lyricsToggle()->click();
+        scheduler.advance(settled);
+        settings.musicShowLyricsButton.set(false);
+        EXPECT_EQ(page.lyricsPresence(), 0);
+        EXPECT_FALSE(lyrics->isVisible());
+        settings.musicShowLyricsButton.set(true);
+        EXPECT_EQ(page.lyricsPresence(), 1) << "the toggle was left on";
+
+        // The caption fades in (dropping 3 px unless motion is reduced) and out after 1.4 s.
+        page.shuffleButton()->click();
+        EXPECT_FALSE(page.captionUnder(page.shuffleButton()).isEmpty());
+        EXPECT_LT(page.captionPresence(page.shuffleButton()), 1);
+        scheduler.advance(0.9);
+        EXPECT_EQ(page.captionPresence(page.shuffleButton()), 1);
+        scheduler.advance(ExpandedMusicContent::kCaptionSeconds - 0.9 + 0.01);
+        EXPECT_TRUE(page.captionUnder(page.shuffleButton()).isEmpty());
+        EXPECT_GT(page.captionPresence(page.shuffleButton()), 0) << "still fading out";
+        scheduler.advance(1);
+        EXPECT_EQ(page.captionPresence(page.shuffleButton()), 0);
+        EXPECT_FALSE(page.isCaptionMoving());
+        EXPECT_FALSE(page.shuffleButton()->face().isMoving());
+    }
+    MusicPageState::shared().setShowsLyrics(false);
 }

@@ -2,9 +2,9 @@
 
 #include "audio/AudioOutputPicker.h"
 #include "audio/ui/AudioOutputPickerView.h"
+#include "music/ui/MusicButtonFace.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -18,7 +18,8 @@ constexpr int kGap = 6;
 }
 
 AudioOutputButton::AudioOutputButton(AudioOutputPicker& picker, QWidget* page)
-    : QWidget(page), m_picker(picker), m_page(page), m_view(std::make_unique<AudioOutputPickerView>(picker))
+    : QWidget(page), m_picker(picker), m_page(page), m_view(std::make_unique<AudioOutputPickerView>(picker)),
+      m_face(new MusicButtonFace(*this, [this] { m_picker.toggle(); }))
 {
     setFocusPolicy(Qt::NoFocus);
     m_view->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -38,7 +39,7 @@ AudioOutputButton::AudioOutputButton(AudioOutputPicker& picker, QWidget* page)
         m_view->setVisible(open);
         if (open)
             m_view->raise();
-        update();
+        m_face->setOn(m_picker.isOpen());
     });
 }
 
@@ -51,6 +52,29 @@ AudioOutputButton::~AudioOutputButton()
     m_picker.close();
     m_view->removeEventFilter(this);
     m_view.reset();
+}
+
+void AudioOutputButton::setTiming(Clock& clock, Scheduler& scheduler)
+{
+    m_face->setTiming(clock, scheduler);
+}
+
+void AudioOutputButton::setReduceMotion(bool reduce)
+{
+    m_face->setReduceMotion(reduce);
+}
+
+void AudioOutputButton::setOffOpacity(double opacity)
+{
+    if (m_offOpacity == opacity)
+        return;
+    m_offOpacity = opacity;
+    update();
+}
+
+QColor AudioOutputButton::symbolColor() const
+{
+    return m_face->symbolColor(m_offOpacity);
 }
 
 void AudioOutputButton::placePicker()
@@ -82,18 +106,10 @@ void AudioOutputButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A faint disc under the pointer, a brighter one while the picker is open; otherwise only the symbol,
-    // like the page's other round buttons.
-    if (m_picker.isOpen() || m_hovered) {
-        QColor fill(Qt::white);
-        fill.setAlphaF(m_picker.isOpen() ? 0.22F : 0.12F);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
+    const QRectF box = m_face->paintBackdrop(painter);
     // The output symbol: sound rings over a small stand.
-    const QColor ink(255, 255, 255, 220);
-    const QPointF c = QRectF(rect()).center();
+    const QColor ink = symbolColor();
+    const QPointF c = box.center();
     painter.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     for (const double radius : {3.0, 6.5})
@@ -105,24 +121,6 @@ void AudioOutputButton::paintEvent(QPaintEvent*)
     stand.lineTo(c.x() - 4.5, c.y() + 8);
     stand.closeSubpath();
     painter.fillPath(stand, ink);
-}
-
-void AudioOutputButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        m_picker.toggle();
-}
-
-void AudioOutputButton::enterEvent(QEnterEvent*)
-{
-    m_hovered = true;
-    update();
-}
-
-void AudioOutputButton::leaveEvent(QEvent*)
-{
-    m_hovered = false;
-    update();
 }
 
 } // namespace lumrik

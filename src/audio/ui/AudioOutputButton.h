@@ -11,11 +11,15 @@ namespace lumrik {
 
 class AudioOutputPicker;
 class AudioOutputPickerView;
+class Clock;
+class MusicButtonFace;
+class Scheduler;
 
 // The music page's output button: a round speaker button (the page places it) that opens and closes the
 // output picker. The picker is a window of its own that drops down from the button, so the notch's outline
 // never clips it; it flips above the button when the screen ends below. The picker closes when the page is
-// hidden. Neither takes keyboard focus.
+// hidden. The button wears the page's round face (MusicButtonFace), on while the picker is open. Neither
+// takes keyboard focus.
 class AudioOutputButton : public QWidget {
     Q_OBJECT
 public:
@@ -24,13 +28,17 @@ public:
     ~AudioOutputButton() override;
 
     AudioOutputPickerView* pickerView() const { return m_view.get(); }
+    // Where the hover, the press and the on state ease (none: they change at once).
+    void setTiming(Clock& clock, Scheduler& scheduler);
+    void setReduceMotion(bool reduce);
+    // The white symbol's opacity while the picker is closed.
+    void setOffOpacity(double opacity);
+    QColor symbolColor() const;
+    const MusicButtonFace& face() const { return *m_face; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     void placePicker();
@@ -38,7 +46,8 @@ private:
     AudioOutputPicker& m_picker;
     QPointer<QWidget> m_page;
     std::unique_ptr<AudioOutputPickerView> m_view;
-    bool m_hovered = false;
+    MusicButtonFace* m_face;
+    double m_offOpacity = 0.5;
     Observer m_follow;
 };
 

@@ -41,16 +41,44 @@ constexpr double kSliderHeight = 24;
 const NotchAnimation kArtworkFade = NotchAnimation::spring(0.4, 1.0);
 const NotchAnimation kTitleFade = NotchAnimation::spring(0.35, 1.0);
 const NotchAnimation kReducedFade = NotchAnimation::easeInOut(0.2);
+// The lyrics and the title block trade places by a fade.
+const NotchAnimation kLyricsSwitch = NotchAnimation::spring(0.3, 1.0);
+const NotchAnimation kReducedLyricsSwitch = NotchAnimation::easeInOut(0.15);
+// A mode caption drops in from 3 px above and rises away as it fades (with reduce motion it only fades).
+const NotchAnimation kCaptionIn = NotchAnimation::spring(0.2, 1.0);
+const NotchAnimation kCaptionOut = NotchAnimation::spring(0.3, 1.0);
+constexpr double kCaptionDrop = 3;
+constexpr double kCaptionHalfWidth = 80;
+// Off mode buttons: white at half strength, brighter on the glass background.
+constexpr double kOffSymbol = 0.5;
+constexpr double kOffSymbolOnGlass = 0.92;
 
 // Runs a cross-fade from 0 to 1 on a tween: frame gets each value.
 void runFade(FrameTween& tween, const NotchAnimation& curve, std::function<void(double)> frame,
-             std::function<void()> finished)
+             std::function<void()> finished = {})
 {
     tween.start(
         curve.settleTime(), [curve](double seconds) { return curve.progress(seconds); }, std::move(frame),
         std::move(finished));
 }
+
+// Where a mode caption under button may draw (page coordinates).
+QRect captionArea(const QWidget* button)
+{
+    const QRect under = button->geometry();
+    return QRectF(under.center().x() - kCaptionHalfWidth, under.bottom(), 2 * kCaptionHalfWidth, 20)
+        .toAlignedRect();
+}
 } // namespace
+
+struct ExpandedMusicContent::ModeCaption {
+    MusicTransportButton* button = nullptr;
+    QString text;
+    bool shown = false;
+    double presence = 0;
+    std::unique_ptr<FrameTween> tween;
+    ScheduledTask end;
+};
 
 ExpandedMusicContent::Layout ExpandedMusicContent::layoutFor(double width, bool outputButton)
 {
@@ -131,6 +159,8 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         },
         this);
     m_lyrics = new MusicLyricsView(m_hooks.lyricsLookup, this);
+    m_lyrics->hide();
+    m_lyrics->setOpacity(0);
     // A sample track's controls nudge the notch and send nothing.
     m_previous = new MusicTransportButton(
         19, 0.9,
@@ -157,29 +187,29 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         },
         this);
     m_lyricsToggle = new MusicTransportButton(
-        15, 1.0,
+        15, kOffSymbol,
         [] {
             MusicPageState& page = MusicPageState::shared();
             page.setShowsLyrics(!page.showsLyrics());
         },
         this);
     m_shuffle = new MusicTransportButton(
-        13, 1.0,
+        13, kOffSymbol,
         [this] {
             if (isSample() || !m_player.toggleShuffle())
                 return;
             const auto modes = m_player.playbackModes();
-            showCaption(shuffleCaption(modes && modes->shuffle), m_shuffle->geometry());
+            showCaption(m_shuffle, shuffleCaption(modes && modes->shuffle));
         },
         this);
     m_repeat = new MusicTransportButton(
-        13, 1.0,
+        13, kOffSymbol,
         [this] {
             if (isSample() || !m_player.cycleRepeat())
                 return;
             const auto modes = m_player.playbackModes();
-            showCaption(repeatCaption(modes ? modes->repeatMode : RepeatMode::off, m_player.currentApp()),
-                        m_repeat->geometry());
+            showCaption(m_repeat,
+                        repeatCaption(modes ? modes->repeatMode : RepeatMode::off, m_player.currentApp()));
         },
         this);
     m_volumeSlot = new QWidget(this);
@@ -213,12 +243,25 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         });
     }
     placeChildren();
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        m_captions[i] = std::make_unique<ModeCaption>();
+        m_captions[i]->button = i == 0 ? m_shuffle : m_repeat;
+    }
     if (m_hooks.clock) {
-        m_artworkTween = std::make_unique<FrameTween>(*m_hooks.clock, scheduler);
-        m_titleTween = std::make_unique<FrameTween>(*m_hooks.clock, scheduler);
+        Clock& clock = *m_hooks.clock;
+        m_artworkTween = std::make_unique<FrameTween>(clock, scheduler);
+        m_titleTween = std::make_unique<FrameTween>(clock, scheduler);
+        m_lyricsTween = std::make_unique<FrameTween>(clock, scheduler);
+        m_lyrics->setTiming(clock, scheduler);
+        for (auto& caption : m_captions)
+            caption->tween = std::make_unique<FrameTween>(clock, scheduler);
         for (MusicTransportButton* button :
              {m_previous, m_playPause, m_next, m_lyricsToggle, m_shuffle, m_repeat})
-            button->setTiming(*m_hooks.clock, scheduler);
+            button->setTiming(clock, scheduler);
+        if (m_volumeButton)
+            m_volumeButton->setTiming(clock, scheduler);
+        if (m_outputButton)
+            m_outputButton->setTiming(clock, scheduler);
     }
 
     m_pageObserver.follow([this] { refresh(); });
@@ -253,9 +296,45 @@ ExpandedMusicContent::~ExpandedMusicContent()
         m_hooks.choosingOutput(false);
 }
 
-bool ExpandedMusicContent::showsLyrics() const
+bool ExpandedMusicContent::isLyricsSwitching() const
 {
-    return m_lyrics->isVisible();
+    return m_lyricsTween && m_lyricsTween->isRunning();
+}
+
+void ExpandedMusicContent::followLyrics(bool wanted, bool animated)
+{
+    if (wanted == m_lyricsWanted)
+        return;
+    m_lyricsWanted = wanted;
+    const double target = wanted ? 1 : 0;
+    if (wanted)
+        m_lyrics->show();
+    const auto settled = [this] {
+        // Gone from view: it stops looking anything up.
+        if (!m_lyricsWanted) {
+            m_lyrics->hide();
+            m_lyrics->setTrack(std::nullopt);
+        }
+    };
+    if (!animated || !m_lyricsTween) {
+        if (m_lyricsTween)
+            m_lyricsTween->stop();
+        m_lyricsPresence = target;
+        m_lyrics->setOpacity(target);
+        settled();
+        update(layoutFor(width()).titleBlock.toAlignedRect());
+        return;
+    }
+    const NotchAnimation& curve = m_reduceMotion ? kReducedLyricsSwitch : kLyricsSwitch;
+    const double from = m_lyricsPresence;
+    runFade(
+        *m_lyricsTween, curve,
+        [this, from, target](double value) {
+            m_lyricsPresence = std::clamp(from + (target - from) * value, 0.0, 1.0);
+            m_lyrics->setOpacity(m_lyricsPresence);
+            update(layoutFor(width()).titleBlock.toAlignedRect());
+        },
+        settled);
 }
 
 void ExpandedMusicContent::setIsland(bool island)
@@ -380,6 +459,11 @@ void ExpandedMusicContent::setReduceMotion(bool reduce)
     for (MusicTransportButton* button :
          {m_previous, m_playPause, m_next, m_lyricsToggle, m_shuffle, m_repeat})
         button->setReduceMotion(reduce);
+    m_lyrics->setReduceMotion(reduce);
+    if (m_volumeButton)
+        m_volumeButton->setReduceMotion(reduce);
+    if (m_outputButton)
+        m_outputButton->setReduceMotion(reduce);
 }
 
 void ExpandedMusicContent::refresh()
@@ -408,15 +492,17 @@ void ExpandedMusicContent::refresh()
     m_volumeSlot->setVisible(hasTrack);
     if (m_outputButton)
         m_outputButton->setVisible(hasTrack && !sharing);
-    m_lyrics->setVisible(lyricsVisible);
+    // The toggle fades the lyrics in or out; anything else (the setting, the track going) switches at once.
+    const bool toggled = lyricsOn != std::exchange(m_lyricsToggleOn, lyricsOn);
+    followLyrics(lyricsVisible, toggled && hasTrack && isVisible());
     if (lyricsVisible && sample)
         m_lyrics->setTrack(LyricsService::Track{track->title, track->artist, track->album, 0},
                            Lyrics::notFound());
     else if (lyricsVisible)
         m_lyrics->setTrack(
             LyricsService::Track{track->title, track->artist, track->album, m_player.duration()});
-    else
-        m_lyrics->setTrack(std::nullopt);
+    else if (!m_lyrics->isVisible())
+        m_lyrics->setTrack(std::nullopt); // (while it fades out it keeps what it shows)
     followArtwork(track);
     followTitle(track);
 
@@ -440,9 +526,15 @@ void ExpandedMusicContent::refresh()
                         repeatCaption(modes.repeatMode, modesApp));
     m_repeat->setOn(modes.repeatMode != RepeatMode::off);
     m_repeat->setTint(tint);
-    if (!modesShown && !m_caption.isEmpty()) {
-        m_captionEnd.cancel();
-        m_caption.clear();
+    const double offSymbol =
+        m_settings.notchBackground() == NotchBackground::LiquidGlass ? kOffSymbolOnGlass : kOffSymbol;
+    for (MusicTransportButton* button : {m_lyricsToggle, m_shuffle, m_repeat})
+        button->setOffOpacity(offSymbol);
+    if (m_outputButton)
+        m_outputButton->setOffOpacity(offSymbol);
+    if (!modesShown) {
+        for (auto& caption : m_captions)
+            endCaption(*caption, false);
     }
     publishGlow();
     reportCoverSlot();
@@ -462,19 +554,77 @@ void ExpandedMusicContent::skip(bool forward)
         m_player.previousTrack();
 }
 
-void ExpandedMusicContent::showCaption(const QString& text, const QRectF& under)
+ExpandedMusicContent::ModeCaption* ExpandedMusicContent::captionOf(const MusicTransportButton* button) const
 {
-    m_caption = text;
-    m_captionUnder = under;
+    for (const auto& caption : m_captions)
+        if (caption && caption->button == button)
+            return caption.get();
+    return nullptr;
+}
+
+QString ExpandedMusicContent::captionUnder(const MusicTransportButton* button) const
+{
+    const ModeCaption* caption = captionOf(button);
+    return caption && caption->shown ? caption->text : QString();
+}
+
+double ExpandedMusicContent::captionPresence(const MusicTransportButton* button) const
+{
+    const ModeCaption* caption = captionOf(button);
+    return caption ? caption->presence : 0;
+}
+
+bool ExpandedMusicContent::isCaptionMoving() const
+{
+    return std::any_of(m_captions.begin(), m_captions.end(), [](const auto& caption) {
+        return caption->end.isPending() || (caption->tween && caption->tween->isRunning());
+    });
+}
+
+void ExpandedMusicContent::showCaption(MusicTransportButton* button, const QString& text)
+{
+    ModeCaption& caption = *captionOf(button);
+    const QRect area = captionArea(button);
+    caption.text = text;
+    caption.shown = true;
     if (m_hooks.announce)
         m_hooks.announce(text);
     else
         AccessibilityAnnouncer::shared().announce(text);
-    m_captionEnd = ScheduledTask(m_scheduler, m_scheduler.schedule(kCaptionSeconds, [this] {
-        m_caption.clear();
-        update();
-    }));
-    update();
+    // A click while the caption shows changes its text in place and restarts its time.
+    if (caption.tween && caption.presence < 1) {
+        const double from = caption.presence;
+        runFade(*caption.tween, kCaptionIn, [this, &caption, from, area](double value) {
+            caption.presence = from + (1 - from) * value;
+            update(area);
+        });
+    } else {
+        caption.presence = 1;
+    }
+    caption.end = ScheduledTask(
+        m_scheduler, m_scheduler.schedule(kCaptionSeconds, [this, &caption] { endCaption(caption, true); }));
+    update(area);
+}
+
+void ExpandedMusicContent::endCaption(ModeCaption& caption, bool animated)
+{
+    caption.end.cancel();
+    caption.shown = false;
+    if (caption.presence <= 0)
+        return;
+    const QRect area = captionArea(caption.button);
+    if (!animated || !caption.tween) {
+        if (caption.tween)
+            caption.tween->stop();
+        caption.presence = 0;
+        update(area);
+        return;
+    }
+    const double from = caption.presence;
+    runFade(*caption.tween, kCaptionOut, [this, &caption, from, area](double value) {
+        caption.presence = std::max(from * (1 - value), 0.0);
+        update(area);
+    });
 }
 
 void ExpandedMusicContent::placeVolume()
@@ -601,28 +751,41 @@ void ExpandedMusicContent::paintEvent(QPaintEvent*)
         painter.setOpacity(1);
     }
 
-    if (!m_caption.isEmpty()) {
-        // The mode caption hangs just below its button, as wide as it needs.
-        QFont captionFont = font;
-        captionFont.setPixelSize(9);
-        captionFont.setWeight(QFont::DemiBold);
-        painter.setFont(captionFont);
-        painter.setPen(QColor(255, 255, 255, 191));
-        const double captionWidth = QFontMetricsF(captionFont).horizontalAdvance(m_caption) + 4;
-        painter.drawText(QRectF(m_captionUnder.center().x() - captionWidth / 2, m_captionUnder.bottom() + 1,
-                                captionWidth, 12),
-                         Qt::AlignCenter, m_caption);
-    }
+    for (const auto& caption : m_captions)
+        paintCaption(painter, *caption);
 
-    if (m_lyrics->isVisible())
+    // The title block gives way to the lyrics by a fade.
+    const double titleShown = 1 - m_lyricsPresence;
+    if (titleShown <= 0)
         return;
     // A new title and artist fade in over the old ones.
     if (m_titleFade < 1) {
-        painter.setOpacity(1 - m_titleFade);
+        painter.setOpacity(titleShown * (1 - m_titleFade));
         paintTitleBlock(painter, layout.titleBlock, m_previousTitle, m_previousArtist);
     }
-    painter.setOpacity(m_titleFade);
+    painter.setOpacity(titleShown * m_titleFade);
     paintTitleBlock(painter, layout.titleBlock, track->title, track->artist);
+}
+
+void ExpandedMusicContent::paintCaption(QPainter& painter, const ModeCaption& caption)
+{
+    if (caption.presence <= 0 || caption.text.isEmpty() || !caption.button->isVisible())
+        return;
+    // It hangs just below its button, as wide as it needs.
+    QFont font = this->font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(9);
+    font.setWeight(QFont::DemiBold);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.75f));
+    painter.setOpacity(std::clamp(caption.presence, 0.0, 1.0));
+    const double drop = m_reduceMotion ? 0 : kCaptionDrop * (1 - caption.presence);
+    const QRectF under = caption.button->geometry();
+    const double width = QFontMetricsF(font).horizontalAdvance(caption.text) + 4;
+    painter.drawText(QRectF(under.center().x() - width / 2, under.bottom() + 1 - drop, width, 12),
+                     Qt::AlignCenter, caption.text);
+    painter.restore();
 }
 
 void ExpandedMusicContent::paintTitleBlock(QPainter& painter, const QRectF& block, const QString& title,

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,7 +93,11 @@ public:
 
     // Where the volume control goes (empty until a control is placed in it).
     QWidget* volumeSlot() const { return m_volumeSlot; }
-    bool showsLyrics() const;
+    // Whether the lyrics take the title block's place (at once; the switch itself fades).
+    bool showsLyrics() const { return m_lyricsWanted; }
+    // How far the switch to the lyrics has come: 0 the title block alone, 1 the lyrics alone.
+    double lyricsPresence() const { return m_lyricsPresence; }
+    bool isLyricsSwitching() const;
     MusicLyricsView* lyricsView() const { return m_lyrics; }
     ProgressBarView* progressBar() const { return m_progress; }
     MusicTransportButton* previousButton() const { return m_previous; }
@@ -105,8 +110,11 @@ public:
     MusicVolumeSlider* volumeSlider() const { return m_volumeSlider; }
     AudioOutputButton* outputButton() const { return m_outputButton; }
     MusicVolumeReveal& volumeReveal() { return m_volumeReveal; }
-    // The caption on screen under a mode button, empty when none shows.
-    const QString& caption() const { return m_caption; }
+    // The caption under a mode button (shuffle or repeat), empty when none shows, and how far it has
+    // faded in (it keeps fading out for a moment after it is gone).
+    QString captionUnder(const MusicTransportButton* button) const;
+    double captionPresence(const MusicTransportButton* button) const;
+    bool isCaptionMoving() const;
 
     QSize sizeHint() const override { return {540, 146}; }
 
@@ -142,7 +150,12 @@ private:
     void placeChildren();
     void publishGlow();
     void skip(bool forward);
-    void showCaption(const QString& text, const QRectF& under);
+    struct ModeCaption;
+    ModeCaption* captionOf(const MusicTransportButton* button) const;
+    void showCaption(MusicTransportButton* button, const QString& text);
+    void endCaption(ModeCaption& caption, bool animated);
+    void followLyrics(bool wanted, bool animated);
+    void paintCaption(QPainter& painter, const ModeCaption& caption);
     void placeVolume();
     std::optional<NowPlayingInfo> sampleTrack() const;
     void followArtwork(const std::optional<NowPlayingInfo>& track);
@@ -170,9 +183,8 @@ private:
     AudioOutputButton* m_outputButton = nullptr;
     Observer m_revealObserver;
     Observer m_outputObserver;
-    QString m_caption;
-    QRectF m_captionUnder;
-    ScheduledTask m_captionEnd;
+    // The captions under the shuffle and the repeat button.
+    std::array<std::unique_ptr<ModeCaption>, 2> m_captions;
     Observer m_pageObserver;
     Observer m_timeObserver;
     std::optional<MusicGlowSource> m_lastGlow;
@@ -191,6 +203,10 @@ private:
     QString m_previousTitle, m_previousArtist; // the block fading out
     double m_titleFade = 1;
     std::unique_ptr<FrameTween> m_titleTween;
+    bool m_lyricsWanted = false;
+    bool m_lyricsToggleOn = false; // the lyrics toggle's state last seen
+    double m_lyricsPresence = 0;
+    std::unique_ptr<FrameTween> m_lyricsTween;
 };
 
 } // namespace lumrik

@@ -1,9 +1,9 @@
 #include "music/ui/MusicVolumeButton.h"
 
 #include "music/SystemVolume.h"
+#include "music/ui/MusicButtonFace.h"
 #include "music/ui/VolumeScrollCatcher.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,7 +12,7 @@
 namespace lumrik {
 
 MusicVolumeButton::MusicVolumeButton(SystemVolume& volume, QWidget* parent)
-    : QWidget(parent), m_volume(volume)
+    : QWidget(parent), m_volume(volume), m_face(new MusicButtonFace(*this, [this] { toggleMute(); }))
 {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
@@ -63,6 +63,16 @@ void MusicVolumeButton::setRevealShown(bool shown)
     update();
 }
 
+void MusicVolumeButton::setTiming(Clock& clock, Scheduler& scheduler)
+{
+    m_face->setTiming(clock, scheduler);
+}
+
+void MusicVolumeButton::setReduceMotion(bool reduce)
+{
+    m_face->setReduceMotion(reduce);
+}
+
 void MusicVolumeButton::follow()
 {
     m_observer = Observer([this] {
@@ -72,6 +82,7 @@ void MusicVolumeButton::follow()
         if (m_settable && *m_settable && !settable)
             Q_EMIT becameUnsettable();
         m_settable = settable;
+        m_face->setInteractive(settable);
         setToolTip(!settable ? tr("This output’s volume can’t be changed from this computer")
                    : muted   ? tr("Unmute")
                              : tr("Mute"));
@@ -102,10 +113,9 @@ void MusicVolumeButton::hideEvent(QHideEvent* event)
     }
 }
 
-void MusicVolumeButton::mouseReleaseEvent(QMouseEvent* event)
+void MusicVolumeButton::toggleMute()
 {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) ||
-        !m_volume.isSettable())
+    if (!m_volume.isSettable())
         return;
     m_volume.setMuted(!m_volume.isMuted());
     Q_EMIT tapped();
@@ -163,7 +173,8 @@ void MusicVolumeButton::paintSpeaker(QPainter& painter, const QRectF& rect, Symb
 void MusicVolumeButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRectF box = QRectF(rect()).adjusted(8, 8, -8, -8);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = m_face->paintBackdrop(painter).adjusted(7.5, 7.5, -7.5, -7.5);
     const bool settable = m_volume.isSettable();
     QColor color(Qt::white);
     color.setAlphaF(!settable ? 0.22 : m_revealShown ? 0.95 : 0.5);

@@ -8,11 +8,15 @@ class QPainter;
 
 namespace lumrik {
 
+class Clock;
+class MusicButtonFace;
+class Scheduler;
 class SystemVolume;
 
 // The speaker button of the music page: a click mutes or unmutes the system output, scrolling over it
 // steps the level; it shows the output's level in its waves. An output whose volume cannot be set shows
-// a dimmed speaker that does nothing. It follows the output only while it is on screen. The page owns
+// a dimmed speaker that does nothing. It wears the page's round face (MusicButtonFace: highlight over the
+// circle, press feel) with a clear backdrop. It follows the output only while it is on screen. The page owns
 // the reveal of the level slider and feeds it from pointerOverChanged and tapped.
 class MusicVolumeButton final : public QWidget {
     Q_OBJECT
@@ -31,6 +35,10 @@ public:
 
     // Whether the page shows the slider: the button is brighter then.
     void setRevealShown(bool shown);
+    // Where the hover and the press ease (none: they change at once).
+    void setTiming(Clock& clock, Scheduler& scheduler);
+    void setReduceMotion(bool reduce);
+    const MusicButtonFace& face() const { return *m_face; }
     QSize sizeHint() const override { return {33, 33}; }
 
 Q_SIGNALS:
@@ -41,7 +49,6 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -50,7 +57,10 @@ protected:
 private:
     void follow();
 
+    void toggleMute();
+
     SystemVolume& m_volume;
+    MusicButtonFace* m_face;
     Observer m_observer;
     bool m_listening = false;
     bool m_revealShown = false;

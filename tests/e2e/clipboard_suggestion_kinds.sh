@@ -25,8 +25,7 @@ fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "musicEnabled": false,\n  "clipboardEnabled": true\n}\n' \
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-openbox >"$work/openbox.log" 2>&1 &
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 xsetroot -solid '#808080'
 start_terminal suggestion-terminal "cat > /dev/null"
 
@@ -37,33 +36,7 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 sleep 1
 
-row=62
-banner_edges() { "$here/framebuffer.py" edges "$fb" $row 600 1320; }
-banner_up() { [ "$(banner_edges)" != none ]; }
-banner_gone() { [ "$(banner_edges)" = none ]; }
-# A capsule that sits still inside the scanned row (another, wider notice or one still arriving is waited
-# out).
-banner_settled() {
-    local first second
-    first=$(banner_edges)
-    [ "$first" != none ] || return 1
-    read -r left right <<<"$first"
-    [ "$left" -gt 600 ] && [ "$right" -lt 1319 ] || return 1
-    sleep 0.3
-    second=$(banner_edges)
-    [ "$first" = "$second" ]
-}
-press_banner_button() {
-    wait_for -t 15 banner_settled || fail_with_shot "no settled banner under the notch ($(banner_edges))"
-    read -r left right < <(banner_edges)
-    local x=$((right - 40))
-    while [ $x -gt $((left + 40)) ]; do
-        [ "$("$here/framebuffer.py" pixel "$fb" $x $row)" -gt 120 ] && break
-        x=$((x - 1))
-    done
-    [ $x -gt $((left + 40)) ] || fail_with_shot "no button on the banner ($left $right)"
-    xdotool mousemove $((x - 12)) $row click 1
-}
+source "$here/suggestion_banner.sh"
 reads() { grep -c 'Read \[' "$log" || true; }
 banners() { grep -c 'Banner \[[0-9a-f]*\]: shown' "$log" || true; }
 

@@ -420,7 +420,7 @@ TEST_F(ConverterPageTest, PickerPicksForTheActiveSideAndSwapsOnTheOtherSidesCurr
 TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
 {
     model->updateAmountText(QStringLiteral("100"));
-    CompactConverterView wings(*model);
+    CompactConverterView wings(*model, clock, scheduler);
     wings.resize(300, 32);
     wings.setHousingWidth(180);
     const struct {
@@ -459,6 +459,78 @@ TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
         for (int x = 240; x < image.width(); ++x)
             light += qGray(image.pixel(x, y)) > 128;
     EXPECT_GT(light, 10);
+}
+
+namespace {
+
+// The vertical centre of the light pixels in the left half of the wings (the pair).
+double pairCentreY(CompactConverterView& wings)
+{
+    QImage image(wings.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    wings.render(&image);
+    double sum = 0;
+    double weight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width() / 2; ++x) {
+            const int gray = qGray(image.pixel(x, y));
+            sum += y * gray;
+            weight += gray;
+        }
+    }
+    return weight > 0 ? sum / weight : -1;
+}
+
+} // namespace
+
+TEST_F(ConverterPageTest, ClosedWingsTradeThePairAndRollTheAmountThenSettle)
+{
+    model->updateAmountText(QStringLiteral("100"));
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
+        model->setFromCurrency(fiat("EUR"));
+        model->setToCurrency(fiat("USD"));
+        CompactConverterView wings(*model, clock, scheduler);
+        wings.setReduceMotion(reduceMotion);
+        wings.resize(300, 32);
+        wings.setHousingWidth(180);
+        wings.setWingFit(ClosedWingFit::Full);
+        wings.show();
+        const int idle = scheduler.pendingCount();
+        const double restY = pairCentreY(wings);
+
+        model->swapSides(); // USD → EUR: 100 dollars are 50 euros
+        EXPECT_EQ(wings.replacedPairId(), QStringLiteral("EUR-USD"));
+        scheduler.advance(0.04);
+        EXPECT_GT(wings.pairProgress(), 0);
+        EXPECT_LT(wings.pairProgress(), 1);
+        // The new pair rises from below while the old leaves upwards; under reduced motion both stay put.
+        if (reduceMotion) {
+            EXPECT_NEAR(pairCentreY(wings), restY, 0.5);
+        } else {
+            EXPECT_GT(std::abs(pairCentreY(wings) - restY), 1.5);
+        }
+        EXPECT_EQ(wings.amount().isRolling(), !reduceMotion);
+        EXPECT_EQ(wings.amount().text(), formatConverterValue(50));
+        if (!reduceMotion) {
+            EXPECT_EQ(wings.amount().previous(), formatConverterValue(200));
+        }
+
+        scheduler.advance(2);
+        EXPECT_FALSE(wings.replacedPairId());
+        EXPECT_EQ(wings.pairProgress(), 1);
+        EXPECT_FALSE(wings.isMoving());
+        EXPECT_EQ(wings.amount().progress(), 1);
+        EXPECT_EQ(scheduler.pendingCount(), idle) << "nothing ticks once settled";
+        EXPECT_NEAR(pairCentreY(wings), restY, 0.5);
+
+        // Hidden wings change at once.
+        wings.hide();
+        model->swapSides();
+        EXPECT_FALSE(wings.isMoving());
+        EXPECT_EQ(wings.amount().text(), formatConverterValue(200));
+        EXPECT_EQ(scheduler.pendingCount(), idle);
+    }
 }
 
 TEST(ConverterPageRulesTest, CarouselRestsTheActiveItemAtItsAnchor)

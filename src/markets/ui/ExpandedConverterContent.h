@@ -2,10 +2,13 @@
 
 #include "markets/ConverterPageRules.h"
 #include "markets/ui/OverlayPresentation.h"
+#include "markets/ui/RollingText.h"
+#include "markets/ui/StalePriceAgeView.h"
 #include "notch/FrameTween.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -22,7 +25,6 @@ class ConverterViewModel;
 class CurrencyPickerOverlay;
 class PaintedButton;
 class RecentPairChip;
-class StalePriceAgeView;
 class StripInteractionSink;
 
 // The open notch's converter page: the from side with its amount field, the swap button and the to side
@@ -51,6 +53,18 @@ public:
     const QString& resultText() const { return m_result; }
     bool isQuoteLoopRunning() const { return m_quoteTick.isPending(); }
     const QList<RecentPairChip*>& recentPairChips() const { return m_chips; }
+    // Chips of pairs that left the line, shrinking away (deleted once gone).
+    QList<RecentPairChip*> leavingChips() const;
+    // The rate as drawn, rolling its digits to each new rate.
+    const RollingText& rateText() const { return m_rateText; }
+    // The "Loading prices…" spinner turns only while it is shown; its turn in degrees.
+    bool isSpinnerTurning() const { return m_spinTween.isRunning(); }
+    double spinnerAngle() const { return m_spinAngle; }
+    // 0 … 1: how far the caption and the stale age have faded in; the caption or age fading out, if any.
+    double captionLevel() const { return m_captionLevel; }
+    const std::optional<QString>& leavingCaption() const { return m_leavingCaption; }
+    double staleAgeLevel() const { return m_staleLevel; }
+    StalePriceAgeView* leavingStaleAge() const { return m_leavingStaleAge; }
     PaintedButton* searchButton() const { return m_search; }
     PaintedButton* swapButton() const { return m_swap; }
     ConverterCurrencyCarousel* carousel() const { return m_carousel; }
@@ -109,6 +123,10 @@ private:
     void updatePicker();
     void setPickerPresence(double presence);
     void rollResult(const QString& from);
+    void followCaption(const std::optional<QString>& caption);
+    void followStaleAge(const std::optional<QDateTime>& staleSince);
+    void removeChip(RecentPairChip* chip, bool animated);
+    void updateSpinner();
     void paintResult(QPainter& painter, const QRectF& line, const QFont& font) const;
     void requestQuotes();
     void paintSide(QPainter& painter, ConverterViewModel::Side side, const QRectF& rect) const;
@@ -126,6 +144,15 @@ private:
     QList<RecentPairChip*> m_chips;
     StalePriceAgeView* m_staleAge = nullptr;
     std::optional<QString> m_caption;
+    std::optional<QString> m_leavingCaption;
+    double m_captionLevel = 1;
+    FrameTween m_captionTween;
+    QPointer<StalePriceAgeView> m_leavingStaleAge;
+    double m_staleLevel = 1;
+    FrameTween m_staleTween;
+    RollingText m_rateText;
+    FrameTween m_spinTween;
+    double m_spinAngle = 0;
     Observer m_observer;
     ScheduledTask m_quoteTick;
     QString m_pairKey;

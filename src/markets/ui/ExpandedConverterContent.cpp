@@ -92,9 +92,7 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
       m_hoveringList(std::move(hoveringList)), m_amount(new QLineEdit(this)),
       m_swap(new PaintedButton(
           QSize(36, 36), tr("Swap currencies"),
-          [this](QPainter& painter, const QRectF& bounds, bool hovered) {
-              paintSwap(painter, bounds, hovered);
-          },
+          [this](QPainter& painter, const QRectF& bounds, bool) { paintSwap(painter, bounds); },
           [this] { m_model.swapSides(); }, this)),
       m_search(new PaintedButton(
           QSize(qRound(ConverterPageRules::kSearchButtonSize), qRound(ConverterPageRules::kSearchButtonSize)),
@@ -106,7 +104,7 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
       m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, this)),
       m_picker(new CurrencyPickerOverlay(model, this)), m_captionTween(clock, scheduler),
       m_staleTween(clock, scheduler), m_rateText(clock, scheduler), m_spinTween(clock, scheduler),
-      m_swapTween(clock, scheduler), m_resultTween(clock, scheduler),
+      m_swapTween(clock, scheduler), m_swapHoverTween(clock, scheduler), m_resultTween(clock, scheduler),
       m_sideTween(clock, scheduler), m_currencyChanges{CurrencyChange(clock, scheduler),
                                                        CurrencyChange(clock, scheduler)},
       m_pickerPresentation(clock, scheduler, [this](double presence) { setPickerPresence(presence); }),
@@ -116,6 +114,24 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
     m_swap->setPressable(kSwapPressedScale, clock, scheduler);
     m_search->setPressable(kSearchPressedScale, clock, scheduler);
     m_search->setRound(true);
+    // The swap button's hover eases in and out over 0.15 s.
+    m_swap->setHoverChanged([this](bool hovered) {
+        const double from = m_swapHover;
+        const double to = hovered ? 1.0 : 0.0;
+        m_swapHoverTween.start(
+            kSwapHoverDuration, [](double seconds) { return easeOut(seconds / kSwapHoverDuration); },
+            [this, from, to](double value) {
+                m_swapHover = from + (to - from) * value;
+                m_swap->update();
+            });
+    });
+    // The painted sides are named for accessibility by children that neither draw nor take the pointer.
+    for (QWidget*& name : m_sideNames) {
+        name = new QWidget(this);
+        name->setAttribute(Qt::WA_TransparentForMouseEvents);
+        name->setFocusPolicy(Qt::NoFocus);
+        name->lower();
+    }
     setReduceMotion(m_reduceMotion);
     m_picker->hide();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -156,6 +172,8 @@ void ExpandedConverterContent::modelChanged()
         if (isVisible() && !before.isEmpty())
             rollResult(before);
     }
+    m_sideNames[0]->setAccessibleName(tr("Convert from %1").arg(m_model.fromCurrency().name));
+    m_sideNames[1]->setAccessibleName(tr("Convert to %1").arg(m_model.toCurrency().name));
     followCurrency(m_currencyChanges[0], m_model.fromCurrency());
     followCurrency(m_currencyChanges[1], m_model.toCurrency());
     const double fromLevel = m_model.activeSide() == Side::From ? 1.0 : 0.0;
@@ -512,6 +530,8 @@ void ExpandedConverterContent::placeField()
 {
     const ConverterPageRules::Layout parts = layout();
     m_amount->setGeometry(amountLine(parts.fromSide).toAlignedRect());
+    m_sideNames[0]->setGeometry(parts.fromSide.toAlignedRect());
+    m_sideNames[1]->setGeometry(parts.toSide.toAlignedRect());
     m_swap->move(parts.swapButton.topLeft().toPoint());
     m_search->move(parts.searchButton.topLeft().toPoint());
     m_search->setVisible(!parts.searchButton.isEmpty());
@@ -561,6 +581,7 @@ void ExpandedConverterContent::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_swapTween.finish();
+    m_swapHoverTween.finish();
     m_resultTween.finish();
     m_sideTween.finish();
     for (CurrencyChange& change : m_currencyChanges)
@@ -766,11 +787,11 @@ void ExpandedConverterContent::paintResult(QPainter& painter, const QRectF& line
     paintRollingText(painter, line, Qt::AlignLeft, m_result, m_previousResult, m_resultRoll);
 }
 
-void ExpandedConverterContent::paintSwap(QPainter& painter, const QRectF& bounds, bool hovered) const
+void ExpandedConverterContent::paintSwap(QPainter& painter, const QRectF& bounds) const
 {
     const QRectF circle = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setBrush(white(hovered ? 0.13 : 0.08));
-    painter.setPen(QPen(white(hovered ? 0.24 : 0.14), 1));
+    painter.setBrush(white(0.08 + 0.05 * m_swapHover));
+    painter.setPen(QPen(white(0.14 + 0.1 * m_swapHover), 1));
     painter.drawEllipse(circle);
     // Two opposed arrows, turned by the model's swap rotation.
     painter.save();

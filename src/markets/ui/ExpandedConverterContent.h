@@ -39,6 +39,7 @@ class ExpandedConverterContent final : public QWidget {
 public:
     // The converted amount's digits roll to a new value over this long.
     static constexpr double kResultRollDuration = 0.15;
+    static constexpr double kSwapHoverDuration = 0.15;
     // How far the swap and search buttons shrink while pressed.
     static constexpr double kSwapPressedScale = 0.9;
     static constexpr double kSearchPressedScale = 0.9;
@@ -71,6 +72,13 @@ public:
     // The turn of the swap arrows as drawn now: it springs after the model's rotation.
     double shownSwapRotation() const { return m_shownRotation; }
     bool isSwapTurning() const { return m_swapTween.isRunning(); }
+    // 0 … 1: how far the swap button has eased to its hovered look.
+    double swapHoverLevel() const { return m_swapHover; }
+    // The unpainted child that names a side for accessibility ("Convert from Euro").
+    QWidget* sideAccessible(ConverterViewModel::Side side) const
+    {
+        return m_sideNames[side == ConverterViewModel::Side::From ? 0 : 1];
+    }
     // 0 … 1: how far the from side has its active look now (the to side has the rest).
     double fromSideActiveLevel() const { return m_fromActiveLevel; }
     // While a side's new currency comes in: the one it replaces (none at rest).
@@ -130,7 +138,7 @@ private:
     void paintResult(QPainter& painter, const QRectF& line, const QFont& font) const;
     void requestQuotes();
     void paintSide(QPainter& painter, ConverterViewModel::Side side, const QRectF& rect) const;
-    void paintSwap(QPainter& painter, const QRectF& rect, bool hovered) const;
+    void paintSwap(QPainter& painter, const QRectF& rect) const;
 
     ConverterViewModel& m_model;
     Clock& m_clock;
@@ -159,6 +167,9 @@ private:
     QString m_result;
     QString m_shownLine;
     FrameTween m_swapTween;
+    FrameTween m_swapHoverTween;
+    double m_swapHover = 0;
+    std::array<QWidget*, 2> m_sideNames{}; // from, to
     FrameTween m_resultTween;
     FrameTween m_sideTween;
     std::array<CurrencyChange, 2> m_currencyChanges; // from, to

@@ -368,6 +368,76 @@ TEST_F(ConverterPageTest, RecentPairChipsPutTheirPairBackOnTheConverter)
     }
 }
 
+TEST_F(ConverterPageTest, RateRowMovesWhileItChangesAndSettles)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
+        model->setCryptoPrices({});
+        for (const auto& [from, to] : {std::pair("GBP", "EUR"), std::pair("EUR", "USD")}) {
+            model->setFromCurrency(fiat(from));
+            model->setToCurrency(fiat(to));
+            model->recordCurrentPair();
+        }
+        ExpandedConverterContent page(*model, clock, scheduler);
+        page.setReduceMotion(reduceMotion);
+        page.resize(560, 214);
+        page.show();
+        scheduler.advance(2);
+        const int idle = scheduler.pendingCount(); // the quote loop
+        ASSERT_EQ(chipIds(page), QStringList{QStringLiteral("GBP->EUR")});
+
+        // Choosing the chip's pair: the chip shrinks away and the rate rolls to the new one.
+        const QString rateBefore = page.rateText().text();
+        RecentPairChip* chip = page.recentPairChips().first();
+        QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+        scheduler.advance(0.04);
+        ASSERT_EQ(page.leavingChips().size(), 1);
+        EXPECT_GT(page.leavingChips().first()->appearance(), 0);
+        EXPECT_LT(page.leavingChips().first()->appearance(), 1);
+        EXPECT_NE(page.rateText().text(), rateBefore);
+        EXPECT_EQ(page.rateText().isRolling(), !reduceMotion);
+        if (!reduceMotion) {
+            EXPECT_EQ(page.rateText().previous(), rateBefore) << "rolls from what was shown";
+        }
+
+        // A stale coin price: the caption fades out as the age fades in.
+        ASSERT_TRUE(ConverterPageRules::rateDetail(*model).caption);
+        model->setCryptoPrices(
+            {stalePrice("BTC", 50000, QDateTime(QDate(2026, 10, 1), QTime(10, 0), Qt::UTC))});
+        model->setFromCurrency(coin("BTC"));
+        scheduler.advance(0.04);
+        EXPECT_TRUE(page.leavingCaption());
+        EXPECT_GT(page.staleAgeLevel(), 0);
+        EXPECT_LT(page.staleAgeLevel(), 1);
+        scheduler.advance(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(page.leavingChips().isEmpty());
+        EXPECT_FALSE(page.leavingCaption());
+        EXPECT_EQ(page.staleAgeLevel(), 1);
+        EXPECT_FALSE(page.rateText().isRolling());
+        EXPECT_EQ(scheduler.pendingCount(), idle) << "nothing ticks once settled";
+
+        // While prices load the spinner turns, and only then (once: the coin's failed quote is kept).
+        if (reduceMotion)
+            continue;
+        model->setFromCurrency(coin("DOGE"));
+        model->requestQuote(coin("DOGE"), true);
+        ASSERT_TRUE(ConverterPageRules::rateLine(*model).isLoading);
+        EXPECT_TRUE(page.isSpinnerTurning());
+        const double angle = page.spinnerAngle();
+        scheduler.advance(0.25);
+        EXPECT_NE(page.spinnerAngle(), angle);
+        page.hide();
+        EXPECT_FALSE(page.isSpinnerTurning()) << "hidden";
+        page.show();
+        EXPECT_TRUE(page.isSpinnerTurning());
+        pricing.answerPrices(unexpected(PricingError::other(QStringLiteral("unavailable"))));
+        EXPECT_FALSE(ConverterPageRules::rateLine(*model).isLoading);
+        EXPECT_FALSE(page.isSpinnerTurning());
+        page.hide();
+    }
+}
+
 TEST_F(ConverterPageTest, PickerPicksForTheActiveSideAndSwapsOnTheOtherSidesCurrency)
 {
     ExpandedConverterContent page(*model, clock, scheduler);
@@ -420,7 +490,7 @@ TEST_F(ConverterPageTest, PickerPicksForTheActiveSideAndSwapsOnTheOtherSidesCurr
 TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
 {
     model->updateAmountText(QStringLiteral("100"));
-    CompactConverterView wings(*model);
+    CompactConverterView wings(*model, clock, scheduler);
     wings.resize(300, 32);
     wings.setHousingWidth(180);
     const struct {
@@ -459,6 +529,78 @@ TEST_F(ConverterPageTest, ClosedWingsShowThePairAndAmountAsTheirRoomAllows)
         for (int x = 240; x < image.width(); ++x)
             light += qGray(image.pixel(x, y)) > 128;
     EXPECT_GT(light, 10);
+}
+
+namespace {
+
+// The vertical centre of the light pixels in the left half of the wings (the pair).
+double pairCentreY(CompactConverterView& wings)
+{
+    QImage image(wings.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    wings.render(&image);
+    double sum = 0;
+    double weight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width() / 2; ++x) {
+            const int gray = qGray(image.pixel(x, y));
+            sum += y * gray;
+            weight += gray;
+        }
+    }
+    return weight > 0 ? sum / weight : -1;
+}
+
+} // namespace
+
+TEST_F(ConverterPageTest, ClosedWingsTradeThePairAndRollTheAmountThenSettle)
+{
+    model->updateAmountText(QStringLiteral("100"));
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
+        model->setFromCurrency(fiat("EUR"));
+        model->setToCurrency(fiat("USD"));
+        CompactConverterView wings(*model, clock, scheduler);
+        wings.setReduceMotion(reduceMotion);
+        wings.resize(300, 32);
+        wings.setHousingWidth(180);
+        wings.setWingFit(ClosedWingFit::Full);
+        wings.show();
+        const int idle = scheduler.pendingCount();
+        const double restY = pairCentreY(wings);
+
+        model->swapSides(); // USD → EUR: 100 dollars are 50 euros
+        EXPECT_EQ(wings.replacedPairId(), QStringLiteral("EUR-USD"));
+        scheduler.advance(0.04);
+        EXPECT_GT(wings.pairProgress(), 0);
+        EXPECT_LT(wings.pairProgress(), 1);
+        // The new pair rises from below while the old leaves upwards; under reduced motion both stay put.
+        if (reduceMotion) {
+            EXPECT_NEAR(pairCentreY(wings), restY, 0.5);
+        } else {
+            EXPECT_GT(std::abs(pairCentreY(wings) - restY), 1.5);
+        }
+        EXPECT_EQ(wings.amount().isRolling(), !reduceMotion);
+        EXPECT_EQ(wings.amount().text(), formatConverterValue(50));
+        if (!reduceMotion) {
+            EXPECT_EQ(wings.amount().previous(), formatConverterValue(200));
+        }
+
+        scheduler.advance(2);
+        EXPECT_FALSE(wings.replacedPairId());
+        EXPECT_EQ(wings.pairProgress(), 1);
+        EXPECT_FALSE(wings.isMoving());
+        EXPECT_EQ(wings.amount().progress(), 1);
+        EXPECT_EQ(scheduler.pendingCount(), idle) << "nothing ticks once settled";
+        EXPECT_NEAR(pairCentreY(wings), restY, 0.5);
+
+        // Hidden wings change at once.
+        wings.hide();
+        model->swapSides();
+        EXPECT_FALSE(wings.isMoving());
+        EXPECT_EQ(wings.amount().text(), formatConverterValue(200));
+        EXPECT_EQ(scheduler.pendingCount(), idle);
+    }
 }
 
 TEST(ConverterPageRulesTest, CarouselRestsTheActiveItemAtItsAnchor)
@@ -525,6 +667,13 @@ TEST_F(ConverterPageTest, CarouselPicksForTheActiveSideAndFollowsTheActiveCurren
     EXPECT_EQ(model->fromCurrency().id, first);
     EXPECT_EQ(model->recentPairs().size(), 1) << "the new pair is remembered";
     EXPECT_TRUE(carousel->isScrolling());
+    // The new active item grows to 1.12 as the old one shrinks back, on the page spring.
+    EXPECT_TRUE(carousel->isRestyling());
+    scheduler.advance(0.05);
+    for (const QString& id : {first, QStringLiteral("EUR")}) {
+        EXPECT_GT(carousel->itemLook(id).scale, 1) << id.toStdString();
+        EXPECT_LT(carousel->itemLook(id).scale, 1.12) << id.toStdString();
+    }
     scheduler.advance(ConverterCurrencyCarousel::kScrollDuration + 0.1);
     EXPECT_FALSE(carousel->isScrolling());
     EXPECT_NEAR(restsAt(first), 0.08, 1e-6);
@@ -539,6 +688,9 @@ TEST_F(ConverterPageTest, CarouselPicksForTheActiveSideAndFollowsTheActiveCurren
     carousel->choose(last);
     scheduler.advance(1);
     EXPECT_NEAR(restsAt(last), 0.92, 1e-6);
+    EXPECT_FALSE(carousel->isRestyling());
+    EXPECT_EQ(carousel->itemLook(last).scale, 1.12);
+    EXPECT_EQ(carousel->itemLook(last).ringWidth, 1.5);
 
     // The arrows spring through each half turn and stop: nothing ticks while nothing moves.
     scheduler.advance(3);
@@ -736,6 +888,37 @@ TEST_F(ConverterPageTest, CarouselFadesItsEdgesOnGlassAndShowsItsPresses)
 }
 
 // A recent-pair chip brightens under the pointer over 0.12 s and dims again the same way.
+TEST_F(ConverterPageTest, SwapHoverEasesAndTheSidesAreNamed)
+{
+    ExpandedConverterContent page(*model, clock, scheduler);
+    page.resize(560, 190);
+    page.show();
+    scheduler.advance(2);
+    const int idle = scheduler.pendingCount(); // the quote loop
+    for (const Side side : {Side::From, Side::To})
+        EXPECT_TRUE(page.sideAccessible(side)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(page.sideAccessible(Side::From)->accessibleName(),
+              QStringLiteral("Convert from ") + model->fromCurrency().name);
+    model->setToCurrency(fiat("GBP"));
+    EXPECT_EQ(page.sideAccessible(Side::To)->accessibleName(),
+              QStringLiteral("Convert to ") + model->toCurrency().name);
+    scheduler.advance(2);
+
+    PaintedButton* swap = page.swapButton();
+    QEnterEvent enter(QPointF(18, 18), QPointF(18, 18), QPointF(18, 18));
+    QEvent leave(QEvent::Leave);
+    for (const auto& [event, level] :
+         {std::pair<QEvent*, double>(&enter, 1), std::pair<QEvent*, double>(&leave, 0)}) {
+        QCoreApplication::sendEvent(swap, event);
+        scheduler.advance(0.05);
+        EXPECT_GT(page.swapHoverLevel(), 0);
+        EXPECT_LT(page.swapHoverLevel(), 1);
+        scheduler.advance(ExpandedConverterContent::kSwapHoverDuration);
+        EXPECT_EQ(page.swapHoverLevel(), level);
+    }
+    EXPECT_EQ(scheduler.pendingCount(), idle);
+}
+
 TEST_F(ConverterPageTest, RecentPairChipEasesItsHover)
 {
     RecentPairChip chip(ConversionPair{QStringLiteral("EUR"), QStringLiteral("BTC"), QStringLiteral("EUR"),

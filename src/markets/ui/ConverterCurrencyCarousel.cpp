@@ -32,7 +32,7 @@ constexpr double kIconSize = 26;
 
 ConverterCurrencyCarousel::ConverterCurrencyCarousel(ConverterViewModel& model, Clock& clock,
                                                      Scheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_model(model), m_tween(clock, scheduler),
+    : QWidget(parent), m_model(model), m_tween(clock, scheduler), m_lookTween(clock, scheduler),
       m_press(kPressedScale, clock, scheduler, [this] { update(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -60,12 +60,50 @@ void ConverterCurrencyCarousel::modelChanged()
     const ConverterViewModel::Side side = m_model.activeSide();
     // The first reading only sets the scene; later changes of the active currency or side scroll to it.
     const bool moved = m_activeSide && (active != m_activeId || side != *m_activeSide);
+    if (m_activeSide && isVisible() && (active != m_activeId || other != m_otherId)) {
+        // The items that gain or lose their emphasis move to their new look from where they are now.
+        QHash<QString, ItemLook> from;
+        for (const QString& id : {m_activeId, m_otherId, active, other})
+            from.insert(id, itemLook(id));
+        m_lookFrom = std::move(from);
+        m_lookProgress = 0;
+        const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, m_reduceMotion);
+        m_lookTween.start(
+            motion.duration, motion.curve,
+            [this](double value) {
+                m_lookProgress = value;
+                update();
+            },
+            [this] { m_lookFrom.clear(); });
+    }
     m_activeId = active;
     m_otherId = other;
     m_activeSide = side;
     if (moved && isVisible())
         scrollToActive(true);
     update();
+}
+
+ConverterCurrencyCarousel::ItemLook ConverterCurrencyCarousel::restingLook(const QString& id) const
+{
+    // The glass lets the lesser items show brighter than the plain black does.
+    if (id == m_activeId)
+        return {1.12, 1.0, 1.0, 1.5};
+    if (id == m_otherId)
+        return {1, m_liquidGlass ? 0.7 : 0.45, m_liquidGlass ? 0.95 : 0.7, 1};
+    return {1, m_liquidGlass ? 0.3 : 0.1, m_liquidGlass ? 0.8 : 0.38, 1};
+}
+
+ConverterCurrencyCarousel::ItemLook ConverterCurrencyCarousel::itemLook(const QString& id) const
+{
+    const ItemLook to = restingLook(id);
+    const auto from = m_lookFrom.constFind(id);
+    if (m_lookProgress >= 1 || from == m_lookFrom.cend())
+        return to;
+    const double p = m_lookProgress;
+    const auto mix = [p](double a, double b) { return a + (b - a) * p; };
+    return {mix(from->scale, to.scale), mix(from->ring, to.ring), mix(from->text, to.text),
+            mix(from->ringWidth, to.ringWidth)};
 }
 
 void ConverterCurrencyCarousel::setStripEnvironment(StripInteractionSink* sink, bool liquidGlass)
@@ -177,8 +215,7 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
         if (left + itemWidth < 0 || left > width())
             continue; // only what can be seen is drawn
         const ConvertibleCurrency& currency = m_currencies.at(i);
-        const bool active = currency.id == m_activeId;
-        const bool paired = !active && currency.id == m_otherId;
+        const ItemLook look = itemLook(currency.id);
         const double opacity =
             scrollEdgeFade(m_liquidGlass, left + itemWidth / 2, 0, width(), kItemFadeWidth, 0);
         if (opacity <= 0)
@@ -187,17 +224,10 @@ void ConverterCurrencyCarousel::paintEvent(QPaintEvent*)
         painter.setOpacity(opacity);
         if (currency.id == m_scaledId)
             m_press.apply(painter, QRectF(left, 0, itemWidth, height()));
-        const double scale = active ? 1.12 : 1.0;
-        const double size = kIconSize * scale;
+        const double size = kIconSize * look.scale;
         const QRectF icon(left + (itemWidth - size) / 2, top + (30 - size) / 2, size, size);
-        // The glass lets the lesser items show brighter than the plain black does.
-        const double ring = active   ? 1.0
-                            : paired ? (m_liquidGlass ? 0.7 : 0.45)
-                                     : (m_liquidGlass ? 0.3 : 0.1);
-        const double text = active   ? 1.0
-                            : paired ? (m_liquidGlass ? 0.95 : 0.7)
-                                     : (m_liquidGlass ? 0.8 : 0.38);
-        CurrencyIconView::paint(painter, icon, currency, white(ring), active ? 1.5 : 1.0);
+        CurrencyIconView::paint(painter, icon, currency, white(look.ring), look.ringWidth);
+        const double text = look.text;
         painter.setFont(symbolFont);
         painter.setPen(white(text));
         const QRectF label(left - 4, top + 33, itemWidth + 8, stackHeight - 33);
@@ -244,6 +274,7 @@ void ConverterCurrencyCarousel::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_tween.finish();
+    m_lookTween.finish();
     if (m_pressAt) {
         m_pressAt.reset();
         report(StripInteraction::PressEnded);

@@ -5,6 +5,7 @@
 #include "notch/FrameTween.h"
 #include "platform/Observation.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <optional>
@@ -49,6 +50,16 @@ public:
     double itemOpacity(const QString& id) const;
     double offset() const { return m_offset; }
     bool isScrolling() const { return m_tween.isRunning(); }
+    // How an item is drawn now: the active one larger and brighter, the other side's brighter than the
+    // rest. A change of the active or paired item moves there on the page spring.
+    struct ItemLook {
+        double scale = 1;
+        double ring = 0;
+        double text = 0;
+        double ringWidth = 1;
+    };
+    ItemLook itemLook(const QString& id) const;
+    bool isRestyling() const { return m_lookTween.isRunning(); }
     // The item identities in strip order (coin ids, then fiat codes).
     const QStringList& ids() const { return m_ids; }
     // Where an item lies in the carousel's own coordinates now; empty for an id not in the strip.
@@ -71,12 +82,16 @@ protected:
 private:
     void modelChanged();
     void setOffset(double offset);
+    ItemLook restingLook(const QString& id) const;
     void setPressed(std::optional<QString> id);
     void report(StripInteraction interaction) const;
     std::optional<QString> idAt(const QPointF& point) const;
 
     ConverterViewModel& m_model;
     FrameTween m_tween;
+    FrameTween m_lookTween;
+    QHash<QString, ItemLook> m_lookFrom; // the looks a restyle started from
+    double m_lookProgress = 1;
     PressableStyle m_press;
     StripInteractionSink* m_sink = nullptr;
     bool m_liquidGlass = false;

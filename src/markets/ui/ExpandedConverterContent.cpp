@@ -8,6 +8,7 @@
 #include "markets/ui/NotchSearchPanel.h"
 #include "markets/ui/PaintedButton.h"
 #include "markets/ui/RecentPairChip.h"
+#include "markets/ui/RollingText.h"
 #include "markets/ui/StalePriceAgeView.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NotchSymbol.h"
@@ -91,9 +92,7 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
       m_hoveringList(std::move(hoveringList)), m_amount(new QLineEdit(this)),
       m_swap(new PaintedButton(
           QSize(36, 36), tr("Swap currencies"),
-          [this](QPainter& painter, const QRectF& bounds, bool hovered) {
-              paintSwap(painter, bounds, hovered);
-          },
+          [this](QPainter& painter, const QRectF& bounds, bool) { paintSwap(painter, bounds); },
           [this] { m_model.swapSides(); }, this)),
       m_search(new PaintedButton(
           QSize(qRound(ConverterPageRules::kSearchButtonSize), qRound(ConverterPageRules::kSearchButtonSize)),
@@ -103,8 +102,9 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
           },
           [this] { m_model.openPicker(ConverterPageRules::searchSlot(m_model)); }, this)),
       m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, this)),
-      m_picker(new CurrencyPickerOverlay(model, this)), m_swapTween(clock, scheduler),
-      m_resultTween(clock, scheduler),
+      m_picker(new CurrencyPickerOverlay(model, this)), m_captionTween(clock, scheduler),
+      m_staleTween(clock, scheduler), m_rateText(clock, scheduler), m_spinTween(clock, scheduler),
+      m_swapTween(clock, scheduler), m_swapHoverTween(clock, scheduler), m_resultTween(clock, scheduler),
       m_sideTween(clock, scheduler), m_currencyChanges{CurrencyChange(clock, scheduler),
                                                        CurrencyChange(clock, scheduler)},
       m_pickerPresentation(clock, scheduler, [this](double presence) { setPickerPresence(presence); }),
@@ -114,6 +114,24 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
     m_swap->setPressable(kSwapPressedScale, clock, scheduler);
     m_search->setPressable(kSearchPressedScale, clock, scheduler);
     m_search->setRound(true);
+    // The swap button's hover eases in and out over 0.15 s.
+    m_swap->setHoverChanged([this](bool hovered) {
+        const double from = m_swapHover;
+        const double to = hovered ? 1.0 : 0.0;
+        m_swapHoverTween.start(
+            kSwapHoverDuration, [](double seconds) { return easeOut(seconds / kSwapHoverDuration); },
+            [this, from, to](double value) {
+                m_swapHover = from + (to - from) * value;
+                m_swap->update();
+            });
+    });
+    // The painted sides are named for accessibility by children that neither draw nor take the pointer.
+    for (QWidget*& name : m_sideNames) {
+        name = new QWidget(this);
+        name->setAttribute(Qt::WA_TransparentForMouseEvents);
+        name->setFocusPolicy(Qt::NoFocus);
+        name->lower();
+    }
     setReduceMotion(m_reduceMotion);
     m_picker->hide();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -154,6 +172,8 @@ void ExpandedConverterContent::modelChanged()
         if (isVisible() && !before.isEmpty())
             rollResult(before);
     }
+    m_sideNames[0]->setAccessibleName(tr("Convert from %1").arg(m_model.fromCurrency().name));
+    m_sideNames[1]->setAccessibleName(tr("Convert to %1").arg(m_model.toCurrency().name));
     followCurrency(m_currencyChanges[0], m_model.fromCurrency());
     followCurrency(m_currencyChanges[1], m_model.toCurrency());
     const double fromLevel = m_model.activeSide() == Side::From ? 1.0 : 0.0;
@@ -186,6 +206,13 @@ void ExpandedConverterContent::modelChanged()
     m_shownRotationTarget = rotation;
     m_model.pairQuoteState();
     updateDetailLine(ConverterPageRules::rateDetail(m_model));
+    // Only a rate rolls to a new rate, on a quick spring; the reasons for none simply replace it.
+    std::optional<ConverterPageRules::Motion> roll;
+    if (isVisible() && !m_reduceMotion)
+        roll = ConverterPageRules::motion(0.28, 1.0, false);
+    m_rateText.setText(m_model.rateText().value_or(QString()), roll,
+                       [this] { update(layout().rateLine.toAlignedRect()); });
+    updateSpinner();
     updatePicker();
     if (m_amount->text() != amount)
         m_amount->setText(amount);
@@ -319,6 +346,25 @@ void ExpandedConverterContent::rollResult(const QString& from)
         [this] { m_previousResult.clear(); });
 }
 
+void ExpandedConverterContent::updateSpinner()
+{
+    const bool turning = isVisible() && ConverterPageRules::rateLine(m_model).isLoading;
+    if (!turning) {
+        m_spinTween.stop();
+        return;
+    }
+    if (m_spinTween.isRunning())
+        return;
+    // One turn a second, started anew at the end of each while prices are still loading.
+    m_spinTween.start(
+        1.0, [](double seconds) { return seconds; },
+        [this](double value) {
+            m_spinAngle = 360 * value;
+            update(layout().rateLine.toAlignedRect());
+        },
+        [this] { updateSpinner(); });
+}
+
 void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDetail& detail)
 {
     QStringList shown;
@@ -328,11 +374,9 @@ void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDe
     for (const ConversionPair& pair : detail.pairs)
         wanted.append(pair.id());
     if (shown != wanted) {
-        // Later, as a chip's own click may have led here.
-        for (RecentPairChip* chip : std::as_const(m_chips)) {
-            chip->hide();
-            chip->deleteLater();
-        }
+        // A pair gone from a shown line shrinks away; the rest are made anew.
+        for (RecentPairChip* chip : std::as_const(m_chips))
+            removeChip(chip, isVisible() && !wanted.contains(chip->pair().id()));
         m_chips.clear();
         for (const ConversionPair& pair : detail.pairs) {
             auto* chip = new RecentPairChip(
@@ -349,17 +393,97 @@ void ExpandedConverterContent::updateDetailLine(const ConverterPageRules::RateDe
         }
         qCDebug(log::crypto) << "Converter recent pairs:" << wanted.join(QLatin1Char(' '));
     }
-    const QDateTime staleSince = detail.staleSince.value_or(QDateTime());
-    if (!m_staleAge || m_staleAge->asOf() != staleSince) {
-        delete m_staleAge;
-        m_staleAge = nullptr;
-        if (detail.staleSince) {
-            m_staleAge = new StalePriceAgeView(staleSince, 9.5, 0.3, m_clock, this);
-            m_staleAge->show();
-        }
-    }
-    m_caption = detail.caption;
+    followStaleAge(detail.staleSince);
+    followCaption(detail.caption);
     placeDetailLine();
+}
+
+void ExpandedConverterContent::removeChip(RecentPairChip* chip, bool animated)
+{
+    // Deleted later, as a chip's own click may have led here.
+    if (!animated) {
+        chip->hide();
+        chip->deleteLater();
+        return;
+    }
+    chip->setProperty("leaving", true);
+    chip->disappear(m_reduceMotion, [chip] {
+        chip->hide();
+        chip->deleteLater();
+    });
+}
+
+QList<RecentPairChip*> ExpandedConverterContent::leavingChips() const
+{
+    QList<RecentPairChip*> leaving;
+    for (RecentPairChip* chip : findChildren<RecentPairChip*>(Qt::FindDirectChildrenOnly)) {
+        if (chip->property("leaving").toBool() && !chip->isHidden())
+            leaving.append(chip);
+    }
+    return leaving;
+}
+
+void ExpandedConverterContent::followStaleAge(const std::optional<QDateTime>& staleSince)
+{
+    const QDateTime asOf = staleSince.value_or(QDateTime());
+    if (m_staleAge ? m_staleAge->asOf() == asOf : !staleSince)
+        return;
+    // The age fades in and out with the caption's spring (a short ease-out under reduced motion).
+    delete m_leavingStaleAge;
+    m_leavingStaleAge = std::exchange(m_staleAge, nullptr);
+    if (staleSince) {
+        m_staleAge = new StalePriceAgeView(asOf, 9.5, 0.3, m_clock, this);
+        LayerLookEffect::apply(m_staleAge, m_contentLook, QPointF(width() / 2.0, 0));
+        m_staleAge->show();
+    }
+    const auto settle = [this] {
+        delete m_leavingStaleAge;
+        m_leavingStaleAge = nullptr;
+    };
+    if (!isVisible()) {
+        m_staleTween.stop();
+        m_staleLevel = 1;
+        if (m_staleAge)
+            m_staleAge->setFade(1);
+        settle();
+        return;
+    }
+    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.28, 1.0, m_reduceMotion);
+    m_staleTween.start(
+        motion.duration, motion.curve,
+        [this](double value) {
+            m_staleLevel = value;
+            if (m_staleAge)
+                m_staleAge->setFade(value);
+            if (m_leavingStaleAge)
+                m_leavingStaleAge->setFade(1 - value);
+        },
+        settle);
+}
+
+void ExpandedConverterContent::followCaption(const std::optional<QString>& caption)
+{
+    if (caption == m_caption)
+        return;
+    const std::optional<QString> before = std::exchange(m_caption, caption);
+    if (!isVisible()) {
+        m_captionTween.stop();
+        m_leavingCaption.reset();
+        m_captionLevel = 1;
+        return;
+    }
+    // A new caption fades in as the old one fades out, on a quick spring (a short ease-out under reduced
+    // motion).
+    m_leavingCaption = before;
+    m_captionLevel = 0;
+    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.28, 1.0, m_reduceMotion);
+    m_captionTween.start(
+        motion.duration, motion.curve,
+        [this](double value) {
+            m_captionLevel = value;
+            update(layout().detailLine.toAlignedRect());
+        },
+        [this] { m_leavingCaption.reset(); });
 }
 
 void ExpandedConverterContent::placeDetailLine()
@@ -406,6 +530,8 @@ void ExpandedConverterContent::placeField()
 {
     const ConverterPageRules::Layout parts = layout();
     m_amount->setGeometry(amountLine(parts.fromSide).toAlignedRect());
+    m_sideNames[0]->setGeometry(parts.fromSide.toAlignedRect());
+    m_sideNames[1]->setGeometry(parts.toSide.toAlignedRect());
     m_swap->move(parts.swapButton.topLeft().toPoint());
     m_search->move(parts.searchButton.topLeft().toPoint());
     m_search->setVisible(!parts.searchButton.isEmpty());
@@ -455,11 +581,16 @@ void ExpandedConverterContent::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_swapTween.finish();
+    m_swapHoverTween.finish();
     m_resultTween.finish();
     m_sideTween.finish();
     for (CurrencyChange& change : m_currencyChanges)
         change.tween->finish();
     m_pickerPresentation.finish();
+    m_captionTween.finish();
+    m_staleTween.finish();
+    m_rateText.finish();
+    m_spinTween.stop();
     m_quoteTick.cancel();
 }
 
@@ -513,7 +644,7 @@ void ExpandedConverterContent::paintEvent(QPaintEvent*)
     paintSide(painter, Side::From, parts.fromSide);
     paintSide(painter, Side::To, parts.toSide);
 
-    // The rate line: the rate, or why there is none.
+    // The rate line: the rate, rolling its digits to a new one, or why there is none.
     const ConverterPageRules::RateLine rate = ConverterPageRules::rateLine(m_model);
     painter.setFont(notchBannerFont(12, QFont::Medium));
     painter.setPen(white(rate.opacity));
@@ -521,31 +652,42 @@ void ExpandedConverterContent::paintEvent(QPaintEvent*)
     QString text = metrics.elidedText(rate.text, Qt::ElideRight, parts.rateLine.width());
     QRectF textRect = parts.rateLine;
     if (rate.isLoading) {
-        // A small still spinner ahead of the text.
+        // A small spinner ahead of the text, turning while shown.
         const double width = metrics.horizontalAdvance(text);
         const QRectF ring(parts.rateLine.center().x() - (width + 16) / 2, parts.rateLine.center().y() - 5, 10,
                           10);
         painter.save();
         painter.setPen(QPen(white(rate.opacity), 1.5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(ring, 90 * 16, 270 * 16);
+        painter.drawArc(ring, qRound((90 - m_spinAngle) * 16), 270 * 16);
         painter.restore();
         textRect.setLeft(ring.right() + 6);
         textRect.setWidth(width + 2);
     }
-    painter.drawText(textRect, Qt::AlignCenter, text);
+    if (text == rate.text && m_rateText.text() == rate.text)
+        m_rateText.paint(painter, textRect, Qt::AlignHCenter);
+    else
+        painter.drawText(textRect, Qt::AlignCenter, text);
 
-    // The rates' caption heads the detail line (the chips and a stale age are widgets of their own).
-    if (m_caption && !m_staleAge) {
-        const QRectF line = parts.detailLine;
-        painter.setFont(captionFont());
-        painter.setPen(white(0.3));
-        const QFontMetricsF captionMetrics(painter.font());
-        double total = captionMetrics.horizontalAdvance(*m_caption) + (m_chips.isEmpty() ? 0 : 4);
+    // The rates' caption heads the detail line (the chips and a stale age are widgets of their own); a
+    // caption that changes fades over to the new one.
+    const QRectF line = parts.detailLine;
+    painter.setFont(captionFont());
+    painter.setPen(white(0.3));
+    const QFontMetricsF captionMetrics(painter.font());
+    const double opacity = painter.opacity();
+    const auto paintCaption = [&](const QString& caption, double level) {
+        double total = captionMetrics.horizontalAdvance(caption) + (m_chips.isEmpty() ? 0 : 4);
         for (const RecentPairChip* chip : std::as_const(m_chips))
             total += chip->width() + kDetailSpacing;
+        painter.setOpacity(opacity * level);
         painter.drawText(QRectF(line.center().x() - total / 2, line.top(), total + 1, line.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, *m_caption);
-    }
+                         Qt::AlignLeft | Qt::AlignVCenter, caption);
+    };
+    if (m_leavingCaption)
+        paintCaption(*m_leavingCaption, 1 - m_captionLevel);
+    if (m_caption && !m_staleAge)
+        paintCaption(*m_caption, m_captionLevel);
+    painter.setOpacity(opacity);
 }
 
 void ExpandedConverterContent::paintSide(QPainter& painter, Side side, const QRectF& rect) const
@@ -638,49 +780,18 @@ void ExpandedConverterContent::paintResult(QPainter& painter, const QRectF& line
 {
     const QFontMetricsF metrics(font);
     const QString text = metrics.elidedText(m_result, Qt::ElideRight, line.width());
-    if (m_resultRoll >= 1 || m_previousResult.isEmpty() || text != m_result) {
+    if (text != m_result) {
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
         return;
     }
-    // Counting up: each character that changed slides up and out while its successor rises in from
-    // below; the characters that stayed stand still.
-    const double travel = metrics.height() * 0.6;
-    const double baseOpacity = painter.opacity();
-    const qsizetype count = std::max(m_result.size(), m_previousResult.size());
-    painter.save();
-    painter.setClipRect(line.adjusted(0, -4, 0, 4), Qt::IntersectClip);
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString now = i < m_result.size() ? QString(m_result.at(i)) : QString();
-        const QString before = i < m_previousResult.size() ? QString(m_previousResult.at(i)) : QString();
-        if (now == before) {
-            painter.setOpacity(baseOpacity);
-            const double x = line.left() + metrics.horizontalAdvance(m_result.left(i));
-            painter.drawText(QRectF(x, line.top(), line.right() - x, line.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter, now);
-            continue;
-        }
-        if (!before.isEmpty()) {
-            const double x = line.left() + metrics.horizontalAdvance(m_previousResult.left(i));
-            painter.setOpacity(baseOpacity * (1 - m_resultRoll));
-            painter.drawText(QRectF(x, line.top() - travel * m_resultRoll, line.right() - x, line.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter, before);
-        }
-        if (!now.isEmpty()) {
-            const double x = line.left() + metrics.horizontalAdvance(m_result.left(i));
-            painter.setOpacity(baseOpacity * m_resultRoll);
-            painter.drawText(
-                QRectF(x, line.top() + travel * (1 - m_resultRoll), line.right() - x, line.height()),
-                Qt::AlignLeft | Qt::AlignVCenter, now);
-        }
-    }
-    painter.restore();
+    paintRollingText(painter, line, Qt::AlignLeft, m_result, m_previousResult, m_resultRoll);
 }
 
-void ExpandedConverterContent::paintSwap(QPainter& painter, const QRectF& bounds, bool hovered) const
+void ExpandedConverterContent::paintSwap(QPainter& painter, const QRectF& bounds) const
 {
     const QRectF circle = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setBrush(white(hovered ? 0.13 : 0.08));
-    painter.setPen(QPen(white(hovered ? 0.24 : 0.14), 1));
+    painter.setBrush(white(0.08 + 0.05 * m_swapHover));
+    painter.setPen(QPen(white(0.14 + 0.1 * m_swapHover), 1));
     painter.drawEllipse(circle);
     // Two opposed arrows, turned by the model's swap rotation.
     painter.save();

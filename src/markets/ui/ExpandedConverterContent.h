@@ -2,10 +2,13 @@
 
 #include "markets/ConverterPageRules.h"
 #include "markets/ui/OverlayPresentation.h"
+#include "markets/ui/RollingText.h"
+#include "markets/ui/StalePriceAgeView.h"
 #include "notch/FrameTween.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -22,7 +25,6 @@ class ConverterViewModel;
 class CurrencyPickerOverlay;
 class PaintedButton;
 class RecentPairChip;
-class StalePriceAgeView;
 class StripInteractionSink;
 
 // The open notch's converter page: the from side with its amount field, the swap button and the to side
@@ -37,6 +39,7 @@ class ExpandedConverterContent final : public QWidget {
 public:
     // The converted amount's digits roll to a new value over this long.
     static constexpr double kResultRollDuration = 0.15;
+    static constexpr double kSwapHoverDuration = 0.15;
     // How far the swap and search buttons shrink while pressed.
     static constexpr double kSwapPressedScale = 0.9;
     static constexpr double kSearchPressedScale = 0.9;
@@ -51,12 +54,31 @@ public:
     const QString& resultText() const { return m_result; }
     bool isQuoteLoopRunning() const { return m_quoteTick.isPending(); }
     const QList<RecentPairChip*>& recentPairChips() const { return m_chips; }
+    // Chips of pairs that left the line, shrinking away (deleted once gone).
+    QList<RecentPairChip*> leavingChips() const;
+    // The rate as drawn, rolling its digits to each new rate.
+    const RollingText& rateText() const { return m_rateText; }
+    // The "Loading prices…" spinner turns only while it is shown; its turn in degrees.
+    bool isSpinnerTurning() const { return m_spinTween.isRunning(); }
+    double spinnerAngle() const { return m_spinAngle; }
+    // 0 … 1: how far the caption and the stale age have faded in; the caption or age fading out, if any.
+    double captionLevel() const { return m_captionLevel; }
+    const std::optional<QString>& leavingCaption() const { return m_leavingCaption; }
+    double staleAgeLevel() const { return m_staleLevel; }
+    StalePriceAgeView* leavingStaleAge() const { return m_leavingStaleAge; }
     PaintedButton* searchButton() const { return m_search; }
     PaintedButton* swapButton() const { return m_swap; }
     ConverterCurrencyCarousel* carousel() const { return m_carousel; }
     // The turn of the swap arrows as drawn now: it springs after the model's rotation.
     double shownSwapRotation() const { return m_shownRotation; }
     bool isSwapTurning() const { return m_swapTween.isRunning(); }
+    // 0 … 1: how far the swap button has eased to its hovered look.
+    double swapHoverLevel() const { return m_swapHover; }
+    // The unpainted child that names a side for accessibility ("Convert from Euro").
+    QWidget* sideAccessible(ConverterViewModel::Side side) const
+    {
+        return m_sideNames[side == ConverterViewModel::Side::From ? 0 : 1];
+    }
     // 0 … 1: how far the from side has its active look now (the to side has the rest).
     double fromSideActiveLevel() const { return m_fromActiveLevel; }
     // While a side's new currency comes in: the one it replaces (none at rest).
@@ -109,10 +131,14 @@ private:
     void updatePicker();
     void setPickerPresence(double presence);
     void rollResult(const QString& from);
+    void followCaption(const std::optional<QString>& caption);
+    void followStaleAge(const std::optional<QDateTime>& staleSince);
+    void removeChip(RecentPairChip* chip, bool animated);
+    void updateSpinner();
     void paintResult(QPainter& painter, const QRectF& line, const QFont& font) const;
     void requestQuotes();
     void paintSide(QPainter& painter, ConverterViewModel::Side side, const QRectF& rect) const;
-    void paintSwap(QPainter& painter, const QRectF& rect, bool hovered) const;
+    void paintSwap(QPainter& painter, const QRectF& rect) const;
 
     ConverterViewModel& m_model;
     Clock& m_clock;
@@ -126,12 +152,24 @@ private:
     QList<RecentPairChip*> m_chips;
     StalePriceAgeView* m_staleAge = nullptr;
     std::optional<QString> m_caption;
+    std::optional<QString> m_leavingCaption;
+    double m_captionLevel = 1;
+    FrameTween m_captionTween;
+    QPointer<StalePriceAgeView> m_leavingStaleAge;
+    double m_staleLevel = 1;
+    FrameTween m_staleTween;
+    RollingText m_rateText;
+    FrameTween m_spinTween;
+    double m_spinAngle = 0;
     Observer m_observer;
     ScheduledTask m_quoteTick;
     QString m_pairKey;
     QString m_result;
     QString m_shownLine;
     FrameTween m_swapTween;
+    FrameTween m_swapHoverTween;
+    double m_swapHover = 0;
+    std::array<QWidget*, 2> m_sideNames{}; // from, to
     FrameTween m_resultTween;
     FrameTween m_sideTween;
     std::array<CurrencyChange, 2> m_currencyChanges; // from, to

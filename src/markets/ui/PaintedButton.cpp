@@ -65,12 +65,16 @@ void PaintedButton::paintEvent(QPaintEvent*)
 void PaintedButton::enterEvent(QEnterEvent*)
 {
     m_hovered = true;
+    if (m_hoverChanged)
+        m_hoverChanged(true);
     update();
 }
 
 void PaintedButton::leaveEvent(QEvent*)
 {
     m_hovered = false;
+    if (m_hoverChanged)
+        m_hoverChanged(false);
     update();
 }
 

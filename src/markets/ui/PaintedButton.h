@@ -29,6 +29,9 @@ public:
     void setPressable(double pressedScale, Clock& clock, Scheduler& scheduler);
     void setReduceMotion(bool reduceMotion);
     void setRound(bool round) { m_round = round; }
+    // Told whenever the pointer comes onto the button or leaves it (for a hover that eases).
+    void setHoverChanged(std::function<void(bool hovered)> changed) { m_hoverChanged = std::move(changed); }
+    bool isHovered() const { return m_hovered; }
     // Whether a point (button coordinates) lies on the part that takes presses.
     bool hits(const QPointF& point) const;
     bool isPressed() const { return m_pressed; }
@@ -48,6 +51,7 @@ private:
 
     Painter m_painter;
     std::function<void()> m_action;
+    std::function<void(bool)> m_hoverChanged;
     std::unique_ptr<PressableStyle> m_press;
     bool m_hovered = false;
     bool m_pressed = false;

@@ -62,6 +62,29 @@ void RecentPairChip::appear(bool reduceMotion)
     });
 }
 
+void RecentPairChip::disappear(bool reduceMotion, std::function<void()> gone)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setHovered(false);
+    setPressed(false);
+    m_reducedAppearance = reduceMotion;
+    if (!isVisible()) {
+        m_tween->stop();
+        m_appearance = 0;
+        gone();
+        return;
+    }
+    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, reduceMotion);
+    const double from = m_appearance;
+    m_tween->start(
+        motion.duration, motion.curve,
+        [this, from](double value) {
+            m_appearance = from * (1 - value);
+            update();
+        },
+        std::move(gone));
+}
+
 void RecentPairChip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -186,6 +209,7 @@ void RecentPairChip::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     setPressed(false);
     m_press->finish();
+    m_tween->finish();
 }
 
 } // namespace lumrik

@@ -35,6 +35,9 @@ public:
     // Comes in growing from 90 % about its centre while fading in, on the page spring (a short fade
     // alone under reduced motion); the frames run only while it moves.
     void appear(bool reduceMotion);
+    // Leaves the other way: shrinking to 90 % while fading out; gone runs once it is out of sight (at once
+    // when hidden). It takes no more clicks.
+    void disappear(bool reduceMotion, std::function<void()> gone);
     // 0 … 1 of the way in (1 when it never animated).
     double appearance() const { return m_appearance; }
     void setReduceMotion(bool reduceMotion);

@@ -54,12 +54,20 @@ QSize StalePriceAgeView::sizeHint() const
     return QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
 }
 
+void StalePriceAgeView::setFade(double fade)
+{
+    if (m_fade != fade) {
+        m_fade = fade;
+        update();
+    }
+}
+
 void StalePriceAgeView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QColor white(255, 255, 255);
-    white.setAlphaF(static_cast<float>(std::clamp(m_opacity, 0.0, 1.0)));
+    white.setAlphaF(static_cast<float>(std::clamp(m_opacity * m_fade, 0.0, 1.0)));
 
     // The clock glyph, centred on the line.
     const double glyph = glyphSize();

@@ -19,6 +19,9 @@ public:
     // The text drawn now.
     QString text() const;
     bool isRefreshing() const { return m_timer.isActive(); }
+    // 0 … 1: how far it has faded in (1 unless it comes or goes).
+    void setFade(double fade);
+    double fade() const { return m_fade; }
 
     QSize sizeHint() const override;
 
@@ -34,6 +37,7 @@ private:
     QDateTime m_asOf;
     double m_size;
     double m_opacity;
+    double m_fade = 1;
     Clock& m_clock;
     QTimer m_timer;
 };

@@ -213,6 +213,8 @@ void NotchPageStack::setReduceMotion(bool reduceMotion)
     m_reduceMotion = reduceMotion;
     if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
         music->setReduceMotion(reduceMotion);
+    if (auto* converter = qobject_cast<CompactConverterView*>(m_label.data()))
+        converter->setReduceMotion(reduceMotion);
     if (auto* music = qobject_cast<ExpandedMusicContent*>(m_page.data()))
         music->setReduceMotion(reduceMotion);
     if (auto* clipboard = qobject_cast<ClipboardNotchView*>(m_page.data()))
@@ -390,7 +392,8 @@ QWidget* NotchPageStack::makeLabel(ClosedLabelContent label)
                 m_ownConverter = ConverterViewModel::makeShared();
             model = m_ownConverter.get();
         }
-        auto* converter = new CompactConverterView(*model);
+        auto* converter = new CompactConverterView(*model, m_services.clock, m_services.scheduler);
+        converter->setReduceMotion(m_reduceMotion);
         converter->setHousingWidth(m_housingWidth);
         converter->setWingFit(m_wingFit);
         return converter;

@@ -793,6 +793,43 @@ TEST_F(ConverterPageTest, PickerComesAndLeavesOverADimmedPage)
     }
 }
 
+// A choice made in the picker shows as it leaves: the list stays, and the check mark leaves the old row
+// and enters the chosen one (scaling from 0.5 and fading; a fade alone under reduced motion).
+TEST_F(ConverterPageTest, PickersCheckMarkMovesToTheChoiceAsItLeaves)
+{
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
+        ExpandedConverterContent page(*model, clock, scheduler);
+        page.setReduceMotion(reduceMotion);
+        page.resize(560, 214);
+        page.show();
+        const QString before = model->toCurrency().id;
+        const QString chosen =
+            before == QStringLiteral("GBP") ? QStringLiteral("CHF") : QStringLiteral("GBP");
+        model->openPicker(Slot::To);
+        scheduler.advance(2);
+        CurrencyPickerOverlay* picker = page.picker();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->checkLevel(), 1);
+        QTest::mouseClick(pickerRow(*picker, chosen), Qt::LeftButton);
+        ASSERT_EQ(model->toCurrency().id, chosen);
+        EXPECT_TRUE(page.isPickerLeaving());
+        EXPECT_NE(pickerRow(*picker, chosen), nullptr) << "the list stays while the picker leaves";
+        EXPECT_EQ(picker->leavingCheckID(), before);
+        scheduler.advance(0.05);
+        EXPECT_GT(picker->checkLevel(), 0);
+        EXPECT_LT(picker->checkLevel(), 1);
+        scheduler.advance(2);
+        EXPECT_EQ(picker->checkLevel(), 1);
+        EXPECT_TRUE(picker->leavingCheckID().isEmpty());
+        EXPECT_FALSE(picker->isVisible());
+        model->select({before, before, before, true, {}, {}}, Side::To);
+        page.hide();
+        scheduler.advance(2);
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+    }
+}
+
 // The converted amount's changed digits roll in over 0.15 s (they change at once under reduced motion).
 TEST_F(ConverterPageTest, ConvertedDigitsRollToTheNewValue)
 {
@@ -819,6 +856,7 @@ TEST_F(ConverterPageTest, ConvertedDigitsRollToTheNewValue)
             EXPECT_TRUE(page.previousResultText().isEmpty());
         }
         page.hide();
+        scheduler.advance(2);
         EXPECT_EQ(scheduler.pendingCount(), 0);
     }
 }
@@ -883,6 +921,7 @@ TEST_F(ConverterPageTest, CarouselFadesItsEdgesOnGlassAndShowsItsPresses)
         EXPECT_TRUE(reports.contains(StripInteraction::Scrolled));
         EXPECT_EQ(reports.last(), StripInteraction::PressEnded);
         page.hide();
+        scheduler.advance(2);
         EXPECT_EQ(scheduler.pendingCount(), 0);
     }
 }

@@ -102,7 +102,7 @@ ExpandedConverterContent::ExpandedConverterContent(ConverterViewModel& model, Cl
           },
           [this] { m_model.openPicker(ConverterPageRules::searchSlot(m_model)); }, this)),
       m_carousel(new ConverterCurrencyCarousel(model, clock, scheduler, this)),
-      m_picker(new CurrencyPickerOverlay(model, this)), m_captionTween(clock, scheduler),
+      m_picker(new CurrencyPickerOverlay(model, clock, scheduler, this)), m_captionTween(clock, scheduler),
       m_staleTween(clock, scheduler), m_rateText(clock, scheduler), m_spinTween(clock, scheduler),
       m_swapTween(clock, scheduler), m_swapHoverTween(clock, scheduler), m_resultTween(clock, scheduler),
       m_sideTween(clock, scheduler), m_currencyChanges{CurrencyChange(clock, scheduler),
@@ -566,6 +566,7 @@ void ExpandedConverterContent::setReduceMotion(bool reduceMotion)
     m_reduceMotion = reduceMotion;
     m_carousel->setReduceMotion(reduceMotion);
     m_pickerPresentation.setReduceMotion(reduceMotion);
+    m_picker->setReduceMotion(reduceMotion);
     m_swap->setReduceMotion(reduceMotion);
     m_search->setReduceMotion(reduceMotion);
     for (RecentPairChip* chip : std::as_const(m_chips))

@@ -81,7 +81,9 @@ protected:
                 QRectF(text.left(), 21, text.width(), 15), Qt::AlignVCenter | Qt::AlignLeft,
                 QFontMetricsF(painter.font()).elidedText(*m_row.detail, Qt::ElideRight, text.width()));
         }
-        if (!m_row.accessory.isEmpty()) {
+        if (m_row.accessoryPainter) {
+            m_row.accessoryPainter(painter, QRectF(width() - 70, 0, 60, height()), m_hover);
+        } else if (!m_row.accessory.isEmpty()) {
             painter.setFont(notchBannerFont(11, QFont::DemiBold));
             painter.setPen(QColor(255, 255, 255, m_hover ? 230 : 150));
             painter.drawText(QRectF(width() - 70, 0, 60, height()), Qt::AlignVCenter | Qt::AlignRight,

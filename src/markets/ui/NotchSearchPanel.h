@@ -35,6 +35,8 @@ public:
         bool isHighlighted = false;
         bool isSelected = false;
         QString accessory; // trailing text ("Added", "+")
+        // Draws the trailing mark in place of the accessory text (rect: its right-aligned slot).
+        std::function<void(QPainter&, const QRectF&, bool hovered)> accessoryPainter;
         // Draws the picture in place of the coin avatar (a stock's logo).
         std::function<void(QPainter&, const QRectF&)> avatar;
         std::function<void()> action;

@@ -18,6 +18,20 @@ namespace lumrik {
 namespace {
 const NotchAnimation kActiveSpring = NotchAnimation::spring(0.2, 1.0);
 const NotchAnimation kWipeSpring = NotchAnimation::spring(0.3, 1.0);
+
+// Moves value to target on tween's spring, repainting widget on every frame.
+void ease(FrameTween& tween, QWidget& widget, double& value, double target, const NotchAnimation& spring,
+          std::function<void()> finished = {})
+{
+    const double from = value;
+    tween.start(
+        spring.settleTime(), [spring](double t) { return spring.progress(t); },
+        [&widget, &value, from, target](double progress) {
+            value = from + (target - from) * progress;
+            widget.update();
+        },
+        std::move(finished));
+}
 } // namespace
 
 MusicVolumeSlider::MusicVolumeSlider(SystemVolume& volume, QWidget* parent)
@@ -72,13 +86,7 @@ void MusicVolumeSlider::followActive()
         update();
         return;
     }
-    const double from = m_active;
-    m_activeTween->start(
-        kActiveSpring.settleTime(), [](double t) { return kActiveSpring.progress(t); },
-        [this, from, target](double value) {
-            m_active = from + (target - from) * value;
-            update();
-        });
+    ease(*m_activeTween, *this, m_active, target, kActiveSpring);
 }
 
 void MusicVolumeSlider::setRevealed(bool revealed, bool animated)
@@ -97,17 +105,10 @@ void MusicVolumeSlider::setRevealed(bool revealed, bool animated)
         update();
         return;
     }
-    const double from = m_wipe;
-    m_wipeTween->start(
-        kWipeSpring.settleTime(), [](double t) { return kWipeSpring.progress(t); },
-        [this, from, target](double value) {
-            m_wipe = from + (target - from) * value;
-            update();
-        },
-        [this] {
-            if (!m_revealed)
-                hide();
-        });
+    ease(*m_wipeTween, *this, m_wipe, target, kWipeSpring, [this] {
+        if (!m_revealed)
+            hide();
+    });
 }
 
 double MusicVolumeSlider::levelAt(double x, double width)

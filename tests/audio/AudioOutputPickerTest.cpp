@@ -1,4 +1,5 @@
 #include "audio/AudioOutputPicker.h"
+#include "audio/ui/AudioOutputButton.h"
 #include "audio/ui/AudioOutputPickerView.h"
 #include "music/FakeAudioSystem.h"
 #include "notch/NotchNotification.h"
@@ -338,4 +339,52 @@ TEST_F(PickerFixture, BrowserSearchEndsAfterFourSecondsWithNone)
     scheduler.advance(0.1);
     EXPECT_FALSE(browser.isSearching());
     EXPECT_TRUE(browser.receivers().empty());
+}
+
+TEST(AudioOutputButtonTest, SpokenOutputNameTable)
+{
+    using Transport = AudioOutputDevice::Transport;
+    const LastAirPlayReceiver kitchen{QStringLiteral("Kitchen"), {}};
+    struct Row {
+        const char* name;
+        Transport transport;
+        std::optional<LastAirPlayReceiver> remembered;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"Speakers", Transport::BuiltIn, kitchen, QStringLiteral("Speakers")},
+        {"AirPlay", Transport::AirPlay, kitchen, QStringLiteral("Kitchen")},
+        {"  AIRPLAY\n", Transport::AirPlay, kitchen, QStringLiteral("Kitchen")},
+        {"A\xC4\xB1rPlay", Transport::AirPlay, kitchen, QStringLiteral("Kitchen")}, // dotless ı
+        {"\xEF\xBC\xA1irPl\xC3\xA1y", Transport::AirPlay, kitchen,
+         QStringLiteral("Kitchen")}, // full width, accent
+        {"AirPlay", Transport::AirPlay, std::nullopt, QStringLiteral("AirPlay")},
+        {"AirPlay", Transport::AirPlay, LastAirPlayReceiver{}, QStringLiteral("AirPlay")},
+        {"Bedroom", Transport::AirPlay, kitchen, QStringLiteral("Bedroom")},
+        {"AirPlay", Transport::Bluetooth, kitchen, QStringLiteral("AirPlay")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<AudioOutputDevice> devices{{1, QStringLiteral("Other"), Transport::Usb, {}, {}},
+                                                     {7, QString::fromUtf8(row.name), row.transport, {}, {}}};
+        EXPECT_EQ(AudioOutputButton::outputName(devices, 7, row.remembered), row.expected);
+        EXPECT_EQ(AudioOutputButton::outputName(devices, 9, row.remembered), QString())
+            << "default not listed";
+    }
+}
+
+TEST_F(PickerFixture, TheOutputButtonSpeaksTheCurrentOutput)
+{
+    QWidget page;
+    auto* button = new AudioOutputButton(picker, &page);
+    EXPECT_EQ(button->accessibleDescription(), QString());
+    picker.open();
+    server.publish();
+    settle();
+    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Speakers"));
+    server.defaultSink = QStringLiteral("alsa_output.pci.hdmi-stereo");
+    server.publish();
+    settle();
+    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("HDMI Screen"));
+    picker.close();
 }

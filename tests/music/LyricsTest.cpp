@@ -15,7 +15,9 @@
 #include <QJsonDocument>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,66 @@ TEST(Lyrics, TheLookupSpinnerTurnsOnlyWhileItShows)
     EXPECT_FALSE(view.isSpinning());
     EXPECT_EQ(view.currentText(), QStringLiteral("No lyrics"));
     EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST(Lyrics, PlainLyricsScrollUnderTheWheelWithinTheirTextAndNeverTakeTheKeyboard)
+{
+    MusicLyricsView view([](const LyricsService::Track&, LyricsService::Completion) {});
+    view.resize(200, 38);
+    view.show();
+    QStringList verses;
+    for (int i = 1; i <= 30; ++i)
+        verses << QStringLiteral("Verse line %1").arg(i);
+    view.setTrack(std::nullopt, Lyrics::plain(verses.join(u'\n')));
+    const double bottom = view.plainTextHeight() - 38;
+    ASSERT_GT(bottom, 100);
+
+    const auto wheel = [&view](QPoint angle, QPoint pixels = {}) {
+        QWheelEvent event(QPointF(20, 20), view.mapToGlobal(QPointF(20, 20)), pixels, angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &event);
+        return event.isAccepted();
+    };
+    const QImage top = view.grab().toImage();
+    struct Step {
+        const char* name;
+        QPoint angle;
+        QPoint pixels;
+        bool taken;
+        double scroll; // < 0: somewhere between the ends
+    };
+    const Step steps[] = {
+        {"up at the top stays", {0, 120}, {}, true, 0},
+        {"a notch down", {0, -120}, {}, true, -1},
+        {"sideways goes on", {-120, 0}, {}, false, -1},
+        {"far down stops at the end", {0, -120 * 50}, {}, true, bottom},
+        {"touchpad pixels up", {0, 40}, {0, 30}, true, bottom - 30},
+        {"far up stops at the top", {0, 120 * 50}, {}, true, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(wheel(step.angle, step.pixels), step.taken);
+        if (step.scroll >= 0) {
+            EXPECT_NEAR(view.plainScroll(), step.scroll, 1e-9);
+        } else {
+            EXPECT_GT(view.plainScroll(), 0);
+            EXPECT_LT(view.plainScroll(), bottom);
+        }
+        if (step.scroll == bottom) {
+            EXPECT_NE(view.grab().toImage(), top) << "the text moved";
+        }
+    }
+
+    QTest::mouseClick(&view, Qt::LeftButton);
+    EXPECT_FALSE(view.hasFocus());
+    EXPECT_EQ(view.focusPolicy(), Qt::NoFocus);
+
+    // Another track starts at the top; text that fits lets the wheel go on to the page.
+    wheel({0, -120});
+    view.setTrack(std::nullopt, Lyrics::plain(QStringLiteral("One short line")));
+    EXPECT_EQ(view.plainScroll(), 0);
+    EXPECT_FALSE(wheel({0, -120}));
+    EXPECT_EQ(view.plainScroll(), 0);
 }
 
 TEST(LyricsService, RecordsDecodeStrictlyAndPickTheBestMatch)

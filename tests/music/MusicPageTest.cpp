@@ -732,3 +732,93 @@ TEST_F(MusicPageTest, LyricsAndTitleTradePlacesByAFadeAndTheModeCaptionDropsInAn
     }
     MusicPageState::shared().setShowsLyrics(false);
 }
+
+TEST(MusicButtonFace, ANewSymbolReplacesTheOldOneWhileTheCircleStays)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "springs");
+        MusicTransportButton button(13, 0.5, [] {});
+        button.setTiming(clock, scheduler);
+        button.setReduceMotion(reduceMotion);
+        button.resize(30, 30);
+        button.setSymbol(QStringLiteral("repeat"), QStringLiteral("Repeat"));
+        button.setOn(true);
+        button.show();
+        scheduler.advance(1);
+        const MusicButtonFace& face = button.face();
+        EXPECT_EQ(face.outgoingSymbol().opacity, 0) << "the first symbol arrives without a swap";
+        EXPECT_FALSE(face.isMoving());
+
+        // A new accessible name alone swaps nothing.
+        button.setSymbol(QStringLiteral("repeat"), QStringLiteral("Repeat All"));
+        EXPECT_FALSE(face.isMoving());
+
+        button.setSymbol(QStringLiteral("repeat.1"), QStringLiteral("Repeat One"));
+        EXPECT_TRUE(face.isMoving());
+        scheduler.advance(0.04);
+        const auto leaving = face.outgoingSymbol();
+        const auto arriving = face.incomingSymbol();
+        EXPECT_GT(leaving.opacity, 0.05);
+        EXPECT_GT(arriving.opacity, 0.05);
+        EXPECT_NEAR(leaving.opacity + arriving.opacity, 1, 1e-9) << "a cross-fade";
+        if (reduceMotion) {
+            EXPECT_EQ(leaving.scale, 1);
+            EXPECT_EQ(arriving.scale, 1);
+        } else {
+            EXPECT_LT(leaving.scale, 1) << "the old symbol shrinks away";
+            EXPECT_LT(arriving.scale, 1) << "the new one grows in";
+            EXPECT_GT(arriving.scale, 0.5);
+        }
+        EXPECT_FALSE(button.grab().isNull()); // both symbols paint mid-swap
+        EXPECT_EQ(face.onAmount(), 1) << "the tinted circle stays";
+
+        scheduler.advance(1);
+        EXPECT_FALSE(face.isMoving());
+        EXPECT_EQ(face.outgoingSymbol().opacity, 0);
+        EXPECT_EQ(face.incomingSymbol().opacity, 1);
+        EXPECT_EQ(face.incomingSymbol().scale, 1);
+    }
+
+    // Without timing the new symbol simply stands there.
+    MusicTransportButton still(13, 0.5, [] {});
+    still.setSymbol(QStringLiteral("play.fill"), QStringLiteral("Play"));
+    still.setSymbol(QStringLiteral("pause.fill"), QStringLiteral("Pause"));
+    EXPECT_EQ(still.face().outgoingSymbol().opacity, 0);
+    EXPECT_EQ(still.face().incomingSymbol().opacity, 1);
+}
+
+TEST(MusicButtonFace, TheSpeakerSwapsOnlyWhenTheLevelPicksAnotherSymbol)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    test::FakeAudioSystem audio;
+    SystemVolume volume(&audio);
+    MusicVolumeButton button(volume);
+    button.setTiming(clock, scheduler);
+    button.resize(33, 33);
+    button.show();
+    ASSERT_EQ(button.shownSymbol(), MusicVolumeButton::Symbol::wave2);
+
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        MusicVolumeButton::Symbol shown;
+        bool swaps;
+    };
+    const Row rows[] = {
+        {"within the same waves", [&] { volume.setLevel(0.6, false); }, MusicVolumeButton::Symbol::wave2,
+         false},
+        {"down to one wave", [&] { volume.setLevel(0.2, false); }, MusicVolumeButton::Symbol::wave1, true},
+        {"muted", [&] { volume.setMuted(true); }, MusicVolumeButton::Symbol::slash, true},
+        {"lower while muted", [&] { volume.setLevel(0.1, false); }, MusicVolumeButton::Symbol::slash, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        EXPECT_EQ(button.shownSymbol(), row.shown);
+        EXPECT_EQ(button.face().isMoving(), row.swaps);
+        scheduler.advance(1);
+    }
+}

@@ -3,8 +3,11 @@
 #include "music/ui/MusicVolumeButton.h"
 #include "music/ui/MusicVolumeSlider.h"
 #include "music/ui/VolumeScrollCatcher.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -105,4 +108,82 @@ TEST(MusicVolumeControl, ButtonAndSliderDriveTheOutputWhileOnScreen)
     page.hide();
     EXPECT_FALSE(audio.following);
     EXPECT_EQ(volume.clients(), 0);
+}
+
+TEST(MusicVolumeControl, TheSliderWipesInFromTheRightAndThickensWhileActive)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "springs");
+        FakeAudioSystem audio;
+        SystemVolume volume(&audio);
+        volume.addClient(); // the speaker button beside it follows the output
+        QWidget page;
+        page.resize(300, 60);
+        auto* slider = new MusicVolumeSlider(volume, &page);
+        slider->setTiming(clock, scheduler);
+        slider->setReduceMotion(reduceMotion);
+        slider->setGeometry(40, 0, 200, 24);
+        slider->hide();
+        page.show();
+
+        slider->setRevealed(true);
+        EXPECT_TRUE(slider->isVisible());
+        if (!reduceMotion) {
+            scheduler.advance(0.05);
+            EXPECT_GT(slider->wipe(), 0);
+            EXPECT_LT(slider->wipe(), 1);
+            // Only the right-hand part shows while the wipe grows.
+            QImage frame(slider->size(), QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            slider->render(&frame, {}, {}, QWidget::DrawChildren);
+            EXPECT_EQ(qAlpha(frame.pixel(2, 12)), 0);
+            EXPECT_GT(qAlpha(frame.pixel(198, 12)), 0);
+        }
+        scheduler.advance(1);
+        EXPECT_EQ(slider->wipe(), 1);
+
+        struct Look {
+            double height, groove, fill;
+        };
+        const auto expectLook = [&](const Look& look) {
+            EXPECT_NEAR(slider->trackHeight(), look.height, 1e-9);
+            EXPECT_NEAR(slider->grooveOpacity(), look.groove, 1e-9);
+            EXPECT_NEAR(slider->fillOpacity(), look.fill, 1e-9);
+        };
+        expectLook({4, 0.17, 0.85});
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(slider, &enter);
+        EXPECT_EQ(slider->isMoving(), !reduceMotion);
+        if (!reduceMotion) {
+            scheduler.advance(0.05);
+            EXPECT_GT(slider->trackHeight(), 4);
+            EXPECT_LT(slider->trackHeight(), 7);
+        }
+        scheduler.advance(1);
+        expectLook({7, 0.24, 1.0});
+        volume.setMuted(true);
+        expectLook({7, 0.24, 0.35});
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(100, 12));
+        expectLook({7, 0.24, 1.0}); // a drag unmutes and shows the full fill
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(100, 12));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(slider, &leave);
+        scheduler.advance(1);
+        expectLook({4, 0.17, 0.85});
+
+        // Hiding wipes back out before the slider goes; at once when asked.
+        slider->setRevealed(false);
+        EXPECT_EQ(slider->isVisible(), !reduceMotion);
+        scheduler.advance(1);
+        EXPECT_FALSE(slider->isVisible());
+        EXPECT_EQ(slider->wipe(), 0);
+        slider->setRevealed(true);
+        slider->setRevealed(false, false);
+        EXPECT_FALSE(slider->isVisible());
+        EXPECT_FALSE(slider->isMoving());
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+        volume.removeClient();
+    }
 }

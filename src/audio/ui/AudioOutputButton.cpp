@@ -1,5 +1,6 @@
 #include "audio/ui/AudioOutputButton.h"
 
+#include "audio/AudioOutputDevices.h"
 #include "audio/AudioOutputPicker.h"
 #include "audio/ui/AudioOutputPickerView.h"
 #include "music/ui/MusicButtonFace.h"
@@ -40,7 +41,31 @@ AudioOutputButton::AudioOutputButton(AudioOutputPicker& picker, QWidget* page)
         if (open)
             m_view->raise();
         m_face->setOn(m_picker.isOpen());
+        const AudioOutputDevices& outputs = m_picker.outputs();
+        setAccessibleDescription(
+            outputName(outputs.devices(), outputs.defaultDeviceID(), m_picker.lastAirPlay()));
     });
+}
+
+QString AudioOutputButton::outputName(const std::vector<AudioOutputDevice>& devices, quint32 defaultId,
+                                      const std::optional<LastAirPlayReceiver>& remembered)
+{
+    const auto device = std::find_if(devices.begin(), devices.end(),
+                                     [defaultId](const AudioOutputDevice& d) { return d.id == defaultId; });
+    if (device == devices.end())
+        return {};
+    if (device->transport != AudioOutputDevice::Transport::AirPlay)
+        return device->name;
+    // Folded without a locale: compatibility forms (full width) and accents dropped, case folded.
+    QString folded;
+    for (const QChar c : device->name.trimmed().normalized(QString::NormalizationForm_KD)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    }
+    folded = folded.toCaseFolded().replace(QChar(0x0131), u'i');
+    if (folded == QLatin1String("airplay") && remembered && !remembered->name.isEmpty())
+        return remembered->name;
+    return device->name;
 }
 
 AudioOutputButton::~AudioOutputButton()

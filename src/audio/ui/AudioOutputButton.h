@@ -1,5 +1,8 @@
 #pragma once
 
+#include "audio/AudioOutputDevice.h"
+#include "audio/AudioRoute.h"
+
 #include "platform/Observation.h"
 
 #include <QPointer>
@@ -35,6 +38,13 @@ public:
     void setOffOpacity(double opacity);
     QColor symbolColor() const;
     const MusicButtonFace& face() const { return *m_face; }
+
+    // What a screen reader hears as the button's value (its accessible description): the name of the
+    // default output, empty when it is not listed. A network speaker the server calls just "AirPlay" (in
+    // any case, width or accents, with spaces around or a dotless ı) goes by the remembered receiver's name
+    // when there is one.
+    static QString outputName(const std::vector<AudioOutputDevice>& devices, quint32 defaultId,
+                              const std::optional<LastAirPlayReceiver>& remembered);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

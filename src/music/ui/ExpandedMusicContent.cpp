@@ -221,15 +221,17 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         connect(m_volumeButton, &MusicVolumeButton::pointerOverChanged, this,
                 [this](bool over) { m_volumeReveal.setOverButton(over); });
         connect(m_volumeButton, &MusicVolumeButton::tapped, this, [this] { m_volumeReveal.showNow(); });
-        connect(m_volumeButton, &MusicVolumeButton::becameUnsettable, this,
-                [this] { m_volumeReveal.hide(); });
+        connect(m_volumeButton, &MusicVolumeButton::becameUnsettable, this, [this] {
+            m_volumeSlider->setRevealed(false, false); // gone at once, without the wipe
+            m_volumeReveal.hide();
+        });
         connect(m_volumeSlider, &MusicVolumeSlider::pointerOverChanged, this,
                 [this](bool over) { m_volumeReveal.setOverSlider(over); });
         connect(m_volumeSlider, &MusicVolumeSlider::draggingChanged, this,
                 [this](bool dragging) { m_volumeReveal.setDragging(dragging); });
         m_revealObserver.follow([this] {
             const bool shown = m_volumeReveal.isShown();
-            m_volumeSlider->setVisible(shown);
+            m_volumeSlider->setRevealed(shown);
             m_volumeButton->setRevealShown(shown);
         });
     }
@@ -258,8 +260,10 @@ ExpandedMusicContent::ExpandedMusicContent(MusicPlayerManager& player, SettingsM
         for (MusicTransportButton* button :
              {m_previous, m_playPause, m_next, m_lyricsToggle, m_shuffle, m_repeat})
             button->setTiming(clock, scheduler);
-        if (m_volumeButton)
+        if (m_volumeButton) {
             m_volumeButton->setTiming(clock, scheduler);
+            m_volumeSlider->setTiming(clock, scheduler);
+        }
         if (m_outputButton)
             m_outputButton->setTiming(clock, scheduler);
     }
@@ -460,8 +464,10 @@ void ExpandedMusicContent::setReduceMotion(bool reduce)
          {m_previous, m_playPause, m_next, m_lyricsToggle, m_shuffle, m_repeat})
         button->setReduceMotion(reduce);
     m_lyrics->setReduceMotion(reduce);
-    if (m_volumeButton)
+    if (m_volumeButton) {
         m_volumeButton->setReduceMotion(reduce);
+        m_volumeSlider->setReduceMotion(reduce);
+    }
     if (m_outputButton)
         m_outputButton->setReduceMotion(reduce);
 }

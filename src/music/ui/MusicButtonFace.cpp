@@ -25,6 +25,8 @@ const NotchAnimation kPressSpring = NotchAnimation::spring(0.25, 0.65);
 constexpr double kReducedPressSeconds = 0.12;
 const NotchAnimation kHoverSpring = NotchAnimation::spring(0.15, 1.0);
 const NotchAnimation kOnSpring = NotchAnimation::spring(0.2, 1.0);
+// How small a swapped symbol is when it has just arrived or is about to vanish.
+constexpr double kSwapSmallest = 0.5;
 
 double easeOut(double x)
 {
@@ -70,6 +72,7 @@ void MusicButtonFace::setTiming(Clock& clock, Scheduler& scheduler)
     m_hoverTween = std::make_unique<FrameTween>(clock, scheduler);
     m_pressTween = std::make_unique<FrameTween>(clock, scheduler);
     m_onTween = std::make_unique<FrameTween>(clock, scheduler);
+    m_swapTween = std::make_unique<FrameTween>(clock, scheduler);
 }
 
 void MusicButtonFace::setReduceMotion(bool reduce)
@@ -116,10 +119,50 @@ double MusicButtonFace::highlight() const
 
 bool MusicButtonFace::isMoving() const
 {
-    for (const auto* tween : {m_hoverTween.get(), m_pressTween.get(), m_onTween.get()})
+    for (const auto* tween : {m_hoverTween.get(), m_pressTween.get(), m_onTween.get(), m_swapTween.get()})
         if (tween && tween->isRunning())
             return true;
     return false;
+}
+
+void MusicButtonFace::replaceSymbol()
+{
+    if (!m_swapTween) {
+        m_button.update();
+        return;
+    }
+    m_swap = 0;
+    animate(m_swapTween.get(), m_button, m_swap, 1, kOnSpring);
+}
+
+MusicButtonFace::SymbolLook MusicButtonFace::outgoingSymbol() const
+{
+    const double swap = std::clamp(m_swap, 0.0, 1.0);
+    return {m_reduceMotion ? 1.0 : 1 - (1 - kSwapSmallest) * swap, 1 - swap};
+}
+
+MusicButtonFace::SymbolLook MusicButtonFace::incomingSymbol() const
+{
+    const double swap = std::clamp(m_swap, 0.0, 1.0);
+    return {m_reduceMotion ? 1.0 : kSwapSmallest + (1 - kSwapSmallest) * swap, swap};
+}
+
+void MusicButtonFace::paintSymbols(QPainter& painter, const QRectF& box,
+                                   const std::function<void(QPainter&, bool)>& draw) const
+{
+    const auto paintOne = [&](const SymbolLook& look, bool outgoing) {
+        if (look.opacity <= 0)
+            return;
+        painter.save();
+        painter.translate(box.center());
+        painter.scale(look.scale, look.scale);
+        painter.translate(-box.center());
+        painter.setOpacity(painter.opacity() * look.opacity);
+        draw(painter, outgoing);
+        painter.restore();
+    };
+    paintOne(outgoingSymbol(), true);
+    paintOne(incomingSymbol(), false);
 }
 
 QColor MusicButtonFace::symbolColor(double offOpacity) const

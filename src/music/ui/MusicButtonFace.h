@@ -23,7 +23,9 @@ class Scheduler;
 // shrinks the face to 0.86 and dims it to 0.7, springing back with a slight overshoot (with reduce motion
 // on it only dims, over a short ease-out). A release inside the circle clicks. A button may be on: its
 // tint then fills the circle at 0.18 and colours the symbol at 0.95, fading in and out with a short
-// spring. Without timing every change shows at once; frames run only while something moves.
+// spring. A new symbol replaces the old one: the old shrinks and fades away as the new one grows in
+// (a plain cross-fade with reduce motion on). Without timing every change shows at once; frames run only
+// while something moves.
 class MusicButtonFace : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +53,21 @@ public:
     double onAmount() const { return m_onAmount; }
     bool isMoving() const;
 
+    // The button's symbol changed: the old one gives way to the new one on the on state's spring. The
+    // circle and its tint stay as they are.
+    void replaceSymbol();
+    struct SymbolLook {
+        double scale = 1;
+        double opacity = 1;
+    };
+    // The leaving symbol (opacity 0 once the swap has settled) and the arriving one.
+    SymbolLook outgoingSymbol() const;
+    SymbolLook incomingSymbol() const;
+    // Draws the leaving symbol, while one shows, then the arriving one, each scaled about box's centre and
+    // faded; draw paints one of them in box (outgoing: the old symbol).
+    void paintSymbols(QPainter& painter, const QRectF& box,
+                      const std::function<void(QPainter& painter, bool outgoing)>& draw) const;
+
     // The symbol's colour: the tint at 0.95 when on, white at offOpacity when off.
     QColor symbolColor(double offOpacity) const;
     // Scales and dims the painter for the face and draws the tint's disc and the highlight under the
@@ -75,9 +92,11 @@ private:
     double m_hover = 0;    // 0 away, 1 over the circle
     double m_press = 0;    // 0 at rest, 1 pressed (a spring back overshoots a little below 0)
     double m_onAmount = 0; // 0 off, 1 on
+    double m_swap = 1;     // 0 as a symbol swap starts, 1 once the new symbol stands alone
     std::unique_ptr<FrameTween> m_hoverTween;
     std::unique_ptr<FrameTween> m_pressTween;
     std::unique_ptr<FrameTween> m_onTween;
+    std::unique_ptr<FrameTween> m_swapTween;
 };
 
 } // namespace lumrik

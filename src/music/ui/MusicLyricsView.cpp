@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -169,6 +170,7 @@ void MusicLyricsView::load()
         m_slideTween->stop();
     m_slideFrom.clear();
     m_slide = 1;
+    m_plainScroll = 0;
     m_lyrics.reset();
     m_loading = false;
     if (m_sample || !m_track) {
@@ -253,6 +255,60 @@ void MusicLyricsView::setOpacity(double opacity)
     update();
 }
 
+QFont MusicLyricsView::statusFont() const
+{
+    QFont font = this->font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+double MusicLyricsView::plainTextHeight() const
+{
+    const auto& lyrics = shown();
+    if (!lyrics || lyrics->kind != Lyrics::Kind::plain)
+        return 0;
+    return QFontMetricsF(statusFont())
+        .boundingRect(QRectF(0, 0, std::max(1, width()), 1e6),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lyrics->text)
+        .height();
+}
+
+void MusicLyricsView::scrollPlainTo(double offset)
+{
+    const double clamped = std::clamp(offset, 0.0, std::max(0.0, plainTextHeight() - height()));
+    if (clamped == m_plainScroll)
+        return;
+    m_plainScroll = clamped;
+    update();
+}
+
+void MusicLyricsView::wheelEvent(QWheelEvent* event)
+{
+    // Only plain lyrics taller than the strip scroll; any other wheel goes on to the page behind.
+    const bool scrollable = plainTextHeight() > height();
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    const bool upright = pixels.isNull() ? std::abs(angle.y()) > std::abs(angle.x())
+                                         : std::abs(pixels.y()) > std::abs(pixels.x());
+    if (!scrollable || !upright) {
+        event->ignore();
+        return;
+    }
+    // A wheel notch moves two lines; a touchpad moves by its own pixels.
+    const double step =
+        pixels.isNull() ? angle.y() / 120.0 * 2 * QFontMetricsF(statusFont()).lineSpacing() : pixels.y();
+    scrollPlainTo(m_plainScroll - step);
+    event->accept();
+}
+
+void MusicLyricsView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scrollPlainTo(m_plainScroll); // a wider strip may need less scrolling
+}
+
 void MusicLyricsView::paintEvent(QPaintEvent*)
 {
     if (m_opacity <= 0)
@@ -281,7 +337,10 @@ void MusicLyricsView::paintEvent(QPaintEvent*)
         return;
     }
     if (lyrics->kind == Lyrics::Kind::plain) {
-        status(lyrics->text, 0.75);
+        painter.setFont(statusFont());
+        painter.setPen(QColor::fromRgbF(1, 1, 1, 0.75f));
+        painter.drawText(QRectF(0, -m_plainScroll, width(), std::max<double>(height(), plainTextHeight())),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lyrics->text);
         return;
     }
     font.setPixelSize(16);

@@ -72,16 +72,24 @@ public:
     const std::optional<Lyrics>& shown() const { return m_sample ? m_sample : m_lyrics; }
     // The status or the current line as it reads now (for tests and accessibility).
     QString currentText() const;
+    // Plain lyrics scroll under the wheel when they are taller than the strip (no scroll bar shows); a new
+    // track starts at the top. The height of the wrapped text and how far it is scrolled, in pixels.
+    double plainTextHeight() const;
+    double plainScroll() const { return m_plainScroll; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void load();
     void followSpinner();
     void paintSpinner(QPainter& painter);
+    QFont statusFont() const;
+    void scrollPlainTo(double offset);
 
     Lookup m_lookup;
     std::optional<LyricsService::Track> m_track;
@@ -90,6 +98,7 @@ private:
     bool m_loading = false;
     double m_time = 0;
     double m_opacity = 1;
+    double m_plainScroll = 0;
     bool m_reduceMotion = false;
     std::vector<DrawnRow> m_slideFrom; // the rows as they were when the current line changed
     double m_slide = 1;

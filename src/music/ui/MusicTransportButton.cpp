@@ -53,7 +53,12 @@ void MusicTransportButton::setSymbol(const QString& name, const QString& accessi
 {
     if (m_symbol == name && this->accessibleName() == accessibleName)
         return;
+    const bool swap = m_symbol != name && !m_symbol.isEmpty();
+    if (swap)
+        m_previousSymbol = m_symbol;
     m_symbol = name;
+    if (swap)
+        m_face->replaceSymbol();
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
     update();
@@ -98,14 +103,17 @@ void MusicTransportButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = m_face->paintBackdrop(painter);
-    const QPixmap symbol =
-        NavigationSymbol::pixmap(m_symbol, m_symbolSize, symbolColor(), devicePixelRatioF());
-    if (symbol.isNull())
-        return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF size = QSizeF(symbol.size()) / symbol.devicePixelRatio();
-    painter.drawPixmap(QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2),
-                       symbol);
+    const QColor ink = symbolColor();
+    m_face->paintSymbols(painter, box, [&](QPainter& p, bool outgoing) {
+        const QPixmap symbol = NavigationSymbol::pixmap(outgoing ? m_previousSymbol : m_symbol, m_symbolSize,
+                                                        ink, devicePixelRatioF());
+        if (symbol.isNull())
+            return;
+        const QSizeF size = QSizeF(symbol.size()) / symbol.devicePixelRatio();
+        p.drawPixmap(QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2),
+                     symbol);
+    });
 }
 
 } // namespace lumrik

@@ -21,6 +21,7 @@ public:
     MusicTransportButton(double symbolSize, double offOpacity, std::function<void()> action,
                          QWidget* parent = nullptr);
 
+    // A new name swaps the symbols (the old one shrinks away as the new one grows in).
     void setSymbol(const QString& name, const QString& accessibleName);
     const QString& symbol() const { return m_symbol; }
     // On: the symbol in the tint at 0.95 over a disc of the tint (white by default).
@@ -50,6 +51,7 @@ private:
     double m_offOpacity;
     std::function<void()> m_action;
     QString m_symbol;
+    QString m_previousSymbol; // the one a swap shows leaving
     MusicButtonFace* m_face;
 };
 

@@ -89,6 +89,13 @@ void MusicVolumeButton::follow()
         setAccessibleDescription(settable ? accessibilityValue(level, muted)
                                           : tr("Unavailable for this output"));
         setCursor(settable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        const Symbol shown = settable ? symbol(level, muted) : Symbol::speaker;
+        if (m_symbolKnown && shown != m_shown) {
+            m_leaving = m_shown;
+            m_face->replaceSymbol();
+        }
+        m_shown = shown;
+        m_symbolKnown = true;
         update();
     });
 }
@@ -108,6 +115,7 @@ void MusicVolumeButton::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (m_listening) {
         m_listening = false;
+        m_symbolKnown = false; // shown anew, it starts on its symbol without a swap
         m_observer = Observer();
         m_volume.removeClient();
     }
@@ -178,8 +186,10 @@ void MusicVolumeButton::paintEvent(QPaintEvent*)
     const bool settable = m_volume.isSettable();
     QColor color(Qt::white);
     color.setAlphaF(!settable ? 0.22 : m_revealShown ? 0.95 : 0.5);
-    paintSpeaker(painter, box, settable ? symbol(m_volume.level(), m_volume.isMuted()) : Symbol::speaker,
-                 color);
+    const Symbol shown = settable ? symbol(m_volume.level(), m_volume.isMuted()) : Symbol::speaker;
+    m_face->paintSymbols(painter, box, [&](QPainter& p, bool outgoing) {
+        paintSpeaker(p, box, outgoing ? m_leaving : shown, color);
+    });
 }
 
 } // namespace lumrik

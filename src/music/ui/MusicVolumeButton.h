@@ -39,6 +39,8 @@ public:
     void setTiming(Clock& clock, Scheduler& scheduler);
     void setReduceMotion(bool reduce);
     const MusicButtonFace& face() const { return *m_face; }
+    // The speaker symbol on show (the one arriving while a swap runs).
+    Symbol shownSymbol() const { return m_shown; }
     QSize sizeHint() const override { return {33, 33}; }
 
 Q_SIGNALS:
@@ -65,6 +67,10 @@ private:
     bool m_listening = false;
     bool m_revealShown = false;
     std::optional<bool> m_settable;
+    // A level or mute change that picks another speaker swaps the symbols on the face.
+    Symbol m_shown = Symbol::speaker;
+    Symbol m_leaving = Symbol::speaker;
+    bool m_symbolKnown = false;
 };
 
 } // namespace lumrik

@@ -3,6 +3,8 @@
 #include "music/SystemVolume.h"
 #include "music/ui/MusicVolumeButton.h"
 #include "music/ui/VolumeScrollCatcher.h"
+#include "notch/FrameTween.h"
+#include "notch/NotchAnimation.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,25 @@
 
 namespace lumrik {
 
+namespace {
+const NotchAnimation kActiveSpring = NotchAnimation::spring(0.2, 1.0);
+const NotchAnimation kWipeSpring = NotchAnimation::spring(0.3, 1.0);
+
+// Moves value to target on tween's spring, repainting widget on every frame.
+void ease(FrameTween& tween, QWidget& widget, double& value, double target, const NotchAnimation& spring,
+          std::function<void()> finished = {})
+{
+    const double from = value;
+    tween.start(
+        spring.settleTime(), [spring](double t) { return spring.progress(t); },
+        [&widget, &value, from, target](double progress) {
+            value = from + (target - from) * progress;
+            widget.update();
+        },
+        std::move(finished));
+}
+} // namespace
+
 MusicVolumeSlider::MusicVolumeSlider(SystemVolume& volume, QWidget* parent)
     : QWidget(parent), m_volume(volume)
 {
@@ -20,6 +41,74 @@ MusicVolumeSlider::MusicVolumeSlider(SystemVolume& volume, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(24);
     new VolumeScrollCatcher(this, [this](double change) { MusicVolumeButton::stepVolume(m_volume, change); });
+}
+
+MusicVolumeSlider::~MusicVolumeSlider() = default;
+
+void MusicVolumeSlider::setTiming(Clock& clock, Scheduler& scheduler)
+{
+    m_activeTween = std::make_unique<FrameTween>(clock, scheduler);
+    m_wipeTween = std::make_unique<FrameTween>(clock, scheduler);
+}
+
+bool MusicVolumeSlider::isMoving() const
+{
+    return (m_activeTween && m_activeTween->isRunning()) || (m_wipeTween && m_wipeTween->isRunning());
+}
+
+double MusicVolumeSlider::trackHeight() const
+{
+    return 4 + 3 * m_active;
+}
+
+double MusicVolumeSlider::grooveOpacity() const
+{
+    return 0.17 + 0.07 * m_active;
+}
+
+double MusicVolumeSlider::fillOpacity() const
+{
+    return m_volume.isMuted() && !m_dragLevel ? 0.35 : 0.85 + 0.15 * m_active;
+}
+
+void MusicVolumeSlider::followActive()
+{
+    const double target = m_hovering || m_dragLevel ? 1 : 0;
+    const bool moving = m_activeTween && m_activeTween->isRunning();
+    if (target == m_active && !moving) {
+        update();
+        return;
+    }
+    if (!m_activeTween || m_reduceMotion || !isVisible()) {
+        if (m_activeTween)
+            m_activeTween->stop();
+        m_active = target;
+        update();
+        return;
+    }
+    ease(*m_activeTween, *this, m_active, target, kActiveSpring);
+}
+
+void MusicVolumeSlider::setRevealed(bool revealed, bool animated)
+{
+    if (revealed == m_revealed && (animated || !isMoving()))
+        return;
+    m_revealed = revealed;
+    const double target = revealed ? 1 : 0;
+    if (revealed)
+        show();
+    if (!m_wipeTween || m_reduceMotion || !animated) {
+        if (m_wipeTween)
+            m_wipeTween->stop();
+        m_wipe = target;
+        setVisible(revealed);
+        update();
+        return;
+    }
+    ease(*m_wipeTween, *this, m_wipe, target, kWipeSpring, [this] {
+        if (!m_revealed)
+            hide();
+    });
 }
 
 double MusicVolumeSlider::levelAt(double x, double width)
@@ -55,8 +144,11 @@ void MusicVolumeSlider::dragTo(double x)
 {
     if (!m_dragLevel)
         Q_EMIT draggingChanged(true);
+    const bool first = !m_dragLevel;
     m_dragLevel = levelAt(x, width());
     m_volume.setLevel(*m_dragLevel, true);
+    if (first)
+        followActive();
     update();
 }
 
@@ -78,7 +170,7 @@ void MusicVolumeSlider::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_dragLevel.reset();
     Q_EMIT draggingChanged(false);
-    update();
+    followActive();
 }
 
 void MusicVolumeSlider::enterEvent(QEnterEvent* event)
@@ -86,7 +178,7 @@ void MusicVolumeSlider::enterEvent(QEnterEvent* event)
     QWidget::enterEvent(event);
     m_hovering = true;
     Q_EMIT pointerOverChanged(true);
-    update();
+    followActive();
 }
 
 void MusicVolumeSlider::leaveEvent(QEvent* event)
@@ -94,25 +186,27 @@ void MusicVolumeSlider::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
     m_hovering = false;
     Q_EMIT pointerOverChanged(false);
-    update();
+    followActive();
 }
 
 void MusicVolumeSlider::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool active = m_hovering || m_dragLevel;
+    if (m_wipe <= 0)
+        return;
+    painter.setClipRect(trailingWipe(QRectF(rect()), m_wipe));
     const double level = m_dragLevel.value_or(m_volume.level());
-    const qreal height = active ? 7 : 4;
+    const qreal height = trackHeight();
     const QRectF track(0, (this->height() - height) / 2, width(), height);
     QPainterPath capsule;
     capsule.addRoundedRect(track, height / 2, height / 2);
-    painter.setClipPath(capsule);
+    painter.setClipPath(capsule, Qt::IntersectClip);
     QColor back(Qt::white);
-    back.setAlphaF(active ? 0.24 : 0.17);
+    back.setAlphaF(static_cast<float>(grooveOpacity()));
     painter.fillRect(track, back);
     QColor fill(Qt::white);
-    fill.setAlphaF(m_volume.isMuted() && !m_dragLevel ? 0.35 : active ? 1.0 : 0.85);
+    fill.setAlphaF(static_cast<float>(fillOpacity()));
     painter.fillRect(QRectF(track.left(), track.top(), track.width() * level, track.height()), fill);
 }
 

@@ -378,7 +378,10 @@ TEST_F(PickerFixture, TheOutputButtonSpeaksTheCurrentOutput)
     QWidget page;
     auto* button = new AudioOutputButton(picker, &page);
     EXPECT_EQ(button->accessibleDescription(), QString());
-    picker.open();
+    EXPECT_FALSE(picker.outputs().isListening());
+    // On screen, the button alone keeps the device list live (the picker stays closed).
+    page.show();
+    EXPECT_TRUE(picker.outputs().isListening());
     server.publish();
     settle();
     EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Speakers"));
@@ -386,5 +389,11 @@ TEST_F(PickerFixture, TheOutputButtonSpeaksTheCurrentOutput)
     server.publish();
     settle();
     EXPECT_EQ(button->accessibleDescription(), QStringLiteral("HDMI Screen"));
-    picker.close();
+    // Off screen it lets go; back on screen it listens again.
+    page.hide();
+    EXPECT_FALSE(picker.outputs().isListening());
+    page.show();
+    EXPECT_TRUE(picker.outputs().isListening());
+    delete button;
+    EXPECT_FALSE(picker.outputs().isListening());
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -20,7 +21,8 @@ constexpr int kGap = 6;
 
 AudioOutputButton::AudioOutputButton(AudioOutputPicker& picker, QWidget* page)
     : QWidget(page), m_picker(picker), m_page(page), m_view(std::make_unique<AudioOutputPickerView>(picker)),
-      m_face(new MusicButtonFace(*this, [this] { m_picker.toggle(); }))
+      m_face(new MusicButtonFace(*this, [this] { m_picker.toggle(); })),
+      m_listeningClient(QStringLiteral("output-button-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     setFocusPolicy(Qt::NoFocus);
     m_view->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -74,9 +76,23 @@ AudioOutputButton::~AudioOutputButton()
         m_page->removeEventFilter(this);
     // The picker has no view once its page goes.
     m_follow.stop();
+    m_picker.outputs().setListening(m_listeningClient, false);
     m_picker.close();
     m_view->removeEventFilter(this);
     m_view.reset();
+}
+
+void AudioOutputButton::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // While the button shows, the device list follows the system, so its spoken value stays true.
+    m_picker.outputs().setListening(m_listeningClient, true);
+}
+
+void AudioOutputButton::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_picker.outputs().setListening(m_listeningClient, false);
 }
 
 void AudioOutputButton::setTiming(Clock& clock, Scheduler& scheduler)

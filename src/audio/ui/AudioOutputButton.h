@@ -6,6 +6,7 @@
 #include "platform/Observation.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -49,6 +50,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void placePicker();
@@ -58,6 +61,8 @@ private:
     std::unique_ptr<AudioOutputPickerView> m_view;
     MusicButtonFace* m_face;
     double m_offOpacity = 0.5;
+    // The name under which the button keeps the device list live while it is on screen.
+    const QString m_listeningClient;
     Observer m_follow;
 };
 

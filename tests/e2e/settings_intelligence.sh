@@ -17,8 +17,7 @@ printf '%s\n' '{' '  "onboardingCompleted": true' '}' >"$defaults"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
 
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
+start_openbox
 trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
 tray=$!
 pid=

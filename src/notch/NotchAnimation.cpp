@@ -11,36 +11,22 @@ namespace {
 
 constexpr double SettleDistance = 0.001;
 
-// Position (fraction of the way) and velocity (fraction per second) of a unit spring released at rest
-// from 0 towards 1.
-struct SpringState {
-    double position;
-    double velocity;
-};
-
-SpringState springState(double response, double zeta, double t)
+// Position (fraction of the way) of a unit spring released at rest from 0 towards 1.
+double springPosition(double response, double zeta, double t)
 {
     const double omega = 2 * std::numbers::pi / response;
-    if (std::abs(zeta - 1) < 1e-6) {
-        const double decay = std::exp(-omega * t);
-        return {1 - decay * (1 + omega * t), omega * omega * t * decay};
-    }
+    if (std::abs(zeta - 1) < 1e-6)
+        return 1 - std::exp(-omega * t) * (1 + omega * t);
     if (zeta < 1) {
         const double damped = omega * std::sqrt(1 - zeta * zeta);
         const double envelope = std::exp(-zeta * omega * t);
-        const double offset =
-            envelope * (std::cos(damped * t) + zeta * omega / damped * std::sin(damped * t));
-        return {1 - offset, envelope * omega * omega / damped * std::sin(damped * t)};
+        return 1 - envelope * (std::cos(damped * t) + zeta * omega / damped * std::sin(damped * t));
     }
     // Over-damped: the sum of a slow and a fast decay.
     const double root = std::sqrt(zeta * zeta - 1);
     const double slow = -omega * (zeta - root);
     const double fast = -omega * (zeta + root);
-    const double eSlow = std::exp(slow * t);
-    const double eFast = std::exp(fast * t);
-    const double offset = (fast * eSlow - slow * eFast) / (fast - slow);
-    const double offsetVelocity = slow * fast * (eSlow - eFast) / (fast - slow);
-    return {1 - offset, -offsetVelocity};
+    return 1 - (fast * std::exp(slow * t) - slow * std::exp(fast * t)) / (fast - slow);
 }
 
 // Cubic Bézier ease-in-out with control points (0.42, 0) and (0.58, 1), at fraction x of its duration.
@@ -98,7 +84,7 @@ double NotchAnimation::progress(double t) const
     }
     if (response <= 0)
         return 1;
-    return springState(response, std::max(dampingFraction, 0.0), t).position;
+    return springPosition(response, std::max(dampingFraction, 0.0), t);
 }
 
 double NotchAnimation::settleTime() const
@@ -111,19 +97,17 @@ double NotchAnimation::settleTime() const
     if (zeta <= 0)
         return std::numeric_limits<double>::infinity();
 
-    // Walk the curve and note the last moment it was still away from 1 or moving; the velocity is
-    // measured per response so the settle time scales with the response. Once it has stayed settled for
+    // Walk the curve and note the last moment it was still away from 1. Once it has stayed that close for
     // longer than half an oscillation (or a response, without oscillation), no later swing can leave the
-    // settled band again: the envelope only shrinks.
+    // settled band again: the envelope only shrinks. What is left then is less than a thousandth of the
+    // way (half a pixel of a 500-pixel move), so the frames it would take are not drawn.
     const double omega = 2 * std::numbers::pi / response;
     const double calmSpan =
         zeta < 1 ? std::max(std::numbers::pi / (omega * std::sqrt(1 - zeta * zeta)), response) : response;
     const double step = response / 1000;
     double lastUnsettled = 0;
     for (double t = step; t < 1e6 * step; t += step) {
-        const SpringState state = springState(response, zeta, t);
-        if (std::abs(1 - state.position) >= SettleDistance ||
-            std::abs(state.velocity) * response >= SettleDistance)
+        if (std::abs(1 - springPosition(response, zeta, t)) >= SettleDistance)
             lastUnsettled = t;
         else if (t - lastUnsettled > calmSpan)
             break;

@@ -41,6 +41,11 @@ TEST(NotchAnimationTest, SpringsStartAtZeroAndSettleAtOne)
             ASSERT_NEAR(spring.progress(t), 1, 0.001) << "at " << t;
         // Just before settling it was still visibly away from rest.
         EXPECT_GT(std::abs(1 - spring.progress(settle * 0.7)), 0.0005);
+        // A spring that does not swing settles as it comes within a thousandth: it spends no frames on
+        // motion too small to draw.
+        if (c.damping >= 1) {
+            EXPECT_GT(1 - spring.progress(settle - c.response / 200), 0.001);
+        }
     }
 }
 

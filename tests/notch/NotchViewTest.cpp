@@ -9,6 +9,7 @@
 #include "notch/NotchTestSupport.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
+#include "notch/ui/PageMotionLayer.h"
 #include "notch/ui/TopNavigationBar.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
@@ -24,7 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <tuple>
 
 using namespace lumrik;
 
@@ -72,6 +76,24 @@ struct ViewFixture : test::NotchModelsHarness {
                 flag = n.object.toBool();
         return flag;
     }
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter final : public QObject {
+public:
+    PaintCounter(QWidget& widget, int& count) : m_count(count) { widget.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* event) override
+    {
+        m_count += event->type() == QEvent::Paint ? 1 : 0;
+        if (event->type() == QEvent::Paint)
+            qDebug() << "PAINT" << o << static_cast<QPaintEvent*>(event)->rect();
+        return false;
+    }
+
+private:
+    int& m_count;
 };
 
 QMimeData* filesData(const QList<QUrl>& urls)
@@ -430,4 +452,49 @@ TEST(NotchView, ThePagesShowOnlyInsideTheOutlineOnEveryFrame)
         check("closing");
     }
     EXPECT_EQ(masked.size(), 2u) << "both kinds of frame were seen";
+}
+
+// Frames that move the notch by less than a pixel (its size, its content and its radii to the whole
+// pixel stay as they were, and no page is on its way in or out) paint nothing and send no new shape; the
+// frame that lands the motion draws the exact outline.
+TEST(NotchView, FramesThatMoveLessThanAPixelPaintNothing)
+{
+    ViewFixture f;
+    f.view.show();
+    int paints = 0;
+    PaintCounter counter(f.view, paints);
+    int shapes = 0;
+    f.view.setDrawnRegionHandler([&](const QRegion&) { ++shapes; });
+    QCoreApplication::processEvents();
+    NotchShell& shell = f.view.shell();
+    const auto drawn = [&] {
+        const NotchShell::Look& look = shell.look();
+        return std::tuple(shell.geometry(), shell.content()->geometry(), std::round(look.outline.flareRadius),
+                          std::round(look.outline.footRadius), look.opacity, look.contentOpacity);
+    };
+    f.view.animate(NotchAnimation::spring(0.42, 0.8), [&] { f.viewModel.expand(); });
+    int frames = 0;
+    int still = 0;
+    const auto pagesMove = [&] {
+        const auto layers = f.view.findChildren<PageMotionLayer*>();
+        return std::any_of(layers.begin(), layers.end(),
+                           [](const PageMotionLayer* layer) { return layer->isPlaying(); });
+    };
+    while (f.view.animator().isAnimating() && frames < 200) {
+        const auto before = drawn();
+        const bool pagesMovedBefore = pagesMove();
+        const int paintsBefore = paints;
+        const int shapesBefore = shapes;
+        f.scheduler.advance(NotchAnimator::kFrameInterval);
+        QCoreApplication::processEvents();
+        ++frames;
+        if (!pagesMovedBefore && !pagesMove() && drawn() == before) {
+            ++still;
+            EXPECT_EQ(paints, paintsBefore) << "frame " << frames;
+            EXPECT_EQ(shapes, shapesBefore) << "frame " << frames;
+        }
+    }
+    EXPECT_FALSE(f.view.animator().isAnimating());
+    EXPECT_GE(still, 1) << "some frames moved by less than a pixel";
+    EXPECT_EQ(shell.look().outline, f.view.state().outline()) << "at rest the outline is exact";
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QTest>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -16,11 +17,9 @@ using namespace lumrik;
 
 namespace {
 
-// The window's shape of kind as the server has it.
-QRegion serverShape(QWindow& window, xcb_shape_sk_t kind)
+// The window's shape of kind as the server has it, asked over connection c.
+QRegion serverShape(xcb_connection_t* c, QWindow& window, xcb_shape_sk_t kind)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11->connection();
     auto* reply = xcb_shape_get_rectangles_reply(
         c, xcb_shape_get_rectangles(c, static_cast<xcb_window_t>(window.winId()), kind), nullptr);
     QRegion region;
@@ -31,6 +30,13 @@ QRegion serverShape(QWindow& window, xcb_shape_sk_t kind)
         region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
     std::free(reply);
     return region;
+}
+
+// The same over the program's own connection (which sends whatever it holds first).
+QRegion serverShape(QWindow& window, xcb_shape_sk_t kind)
+{
+    return serverShape(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(), window,
+                       kind);
 }
 
 // A window of 200 × 100 with its native window made.
@@ -81,4 +87,20 @@ TEST(X11InputShapeOnX, ARecreatedWindowGetsItsShapeAgain)
     shape.setInputRegion(&window, region);
     EXPECT_EQ(shape.sentCount(), 2);
     EXPECT_EQ(serverShape(window, XCB_SHAPE_SK_INPUT), region);
+}
+
+// A shape is written to the server when the event loop next turns, with nothing else flushing the
+// program's connection: another client sees it.
+TEST(X11InputShapeOnX, AShapeReachesTheServerWhenTheEventLoopTurns)
+{
+    Window fixture;
+    QWindow& window = fixture.window;
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const QRegion region(QRect(10, 0, 50, 20));
+    X11InputShape shape;
+    shape.setInputRegion(&window, region);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return serverShape(other, window, XCB_SHAPE_SK_INPUT) == region; }, 10000));
+    xcb_disconnect(other);
 }

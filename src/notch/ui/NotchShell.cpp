@@ -82,6 +82,10 @@ void NotchShell::setContentRect(const QRect& rect)
 void NotchShell::place(const QRect& geometry, const Look& look, const QRect& contentRect)
 {
     // A moving notch changes size and radii on the same frame: one outline region for both.
+    // A frame that changes none of them (the last, sub-pixel steps of a motion) costs nothing.
+    if (geometry == this->geometry() && look == m_look &&
+        (!m_content || m_content->geometry() == contentRect))
+        return;
     m_placing = true;
     setGeometry(geometry);
     setLook(look);

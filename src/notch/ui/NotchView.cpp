@@ -26,6 +26,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace lumrik {
 
 namespace {
@@ -447,6 +449,13 @@ void NotchView::placeShell()
     // A nudge stretches or squeezes the drawn shape while the content stays where it is; meanwhile the
     // outline is drawn as a moving one.
     look.moving = look.moving || !m_nudgeTransform.isIdentity();
+    if (look.moving) {
+        // A moving outline is drawn with whole-pixel radii; its region and look take the same radii, so
+        // the last frames of a motion, which move by less than a pixel, draw and send nothing.
+        look.outline.flareRadius = std::round(look.outline.flareRadius);
+        look.outline.footRadius = std::round(look.outline.footRadius);
+        look.outline.islandCornerRadius = std::round(look.outline.islandCornerRadius);
+    }
     const QRect rest = drawn.toAlignedRect();
     const QRect shape =
         m_nudgeTransform.isIdentity() ? rest : m_nudgeTransform.mapRect(drawn).toAlignedRect();

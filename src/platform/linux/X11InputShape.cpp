@@ -2,6 +2,7 @@
 
 #include "platform/SharedInstance.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -85,8 +86,38 @@ void X11InputShape::request(QWindow* window, uint8_t kind, const std::optional<Q
     }
     it->region = region;
     applyShape(c, window, static_cast<xcb_shape_sk_t>(kind), region);
-    xcb_flush(c);
     ++m_sent;
+    flushSoon(c);
+}
+
+void X11InputShape::flushSoon(xcb_connection_t* c)
+{
+    // The request goes out with the frame the window paints next (Qt flushes after each paint), or at the
+    // latest when the event loop next turns: one write per frame rather than one more per shape.
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) {
+        xcb_flush(c);
+        return;
+    }
+    if (!m_flushHooks[0]) {
+        const auto flush = [this] {
+            if (!m_flushPending)
+                return;
+            m_flushPending = false;
+            if (xcb_connection_t* now = connection())
+                xcb_flush(now);
+        };
+        m_flushHooks[0] =
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, flush);
+        m_flushHooks[1] = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, flush);
+    }
+    m_flushPending = true;
+}
+
+X11InputShape::~X11InputShape()
+{
+    for (const QMetaObject::Connection& hook : m_flushHooks)
+        QObject::disconnect(hook);
 }
 
 bool X11InputShape::showsTransparency() const

@@ -7,9 +7,12 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+struct xcb_connection_t;
 
 namespace lumrik {
 
@@ -17,6 +20,11 @@ namespace lumrik {
 // from the one the window last got (the first one always).
 class X11InputShape final : public InputShape {
 public:
+    X11InputShape() = default;
+    X11InputShape(const X11InputShape&) = delete;
+    X11InputShape& operator=(const X11InputShape&) = delete;
+    ~X11InputShape() override;
+
     void setInputRegion(QWindow* window, const std::optional<QRegion>& region) override;
     void setVisibleRegion(QWindow* window, const std::optional<QRegion>& region) override;
     bool showsTransparency() const override;
@@ -32,6 +40,7 @@ private:
         std::optional<QRegion> region; // what the window has
     };
     void request(QWindow* window, uint8_t kind, const std::optional<QRegion>& region);
+    void flushSoon(xcb_connection_t* c);
 
     static constexpr qint64 kRecheckMs = 2000;
     mutable uint32_t m_atom = 0; // the compositor selection's atom, once interned
@@ -39,6 +48,9 @@ private:
     mutable QElapsedTimer m_checked;
     std::vector<Shape> m_shapes; // per window and kind: the last shape sent
     int m_sent = 0;
+    // Flush what was sent when the event loop turns (before it waits, or as it runs without waiting).
+    std::array<QMetaObject::Connection, 2> m_flushHooks;
+    bool m_flushPending = false;
 };
 
 } // namespace lumrik

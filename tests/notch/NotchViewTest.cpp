@@ -20,6 +20,8 @@
 
 #include <QFile>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -497,4 +499,38 @@ TEST(NotchView, FramesThatMoveLessThanAPixelPaintNothing)
     EXPECT_FALSE(f.view.animator().isAnimating());
     EXPECT_GE(still, 1) << "some frames moved by less than a pixel";
     EXPECT_EQ(shell.look().outline, f.view.state().outline()) << "at rest the outline is exact";
+}
+
+// The top line darkens the outline's first row between the line's insets, over whatever content is
+// there, and nothing below it: for a notch and for an island.
+TEST(NotchShell, TheTopLineCoversTheFirstRowOfTheOutlineBetweenItsInsets)
+{
+    for (const double island : {0.0, 1.0}) {
+        SCOPED_TRACE(island);
+        NotchShell::Look look;
+        look.outline = NotchOutline{10, 20, island, 18};
+        look.topLineInset = 19;
+        const QRectF rect(0, 0, 300, 120);
+        QImage image(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            NotchShell::paintOverlays(painter, rect, look);
+        }
+        const QPainterPath path = look.outline.path(rect);
+        int expected = 0;
+        int black = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inLine = x >= 19 && x < image.width() - 19;
+            expected += inLine && path.contains(QPointF(x + 0.5, 0.5)) ? 1 : 0;
+            const QColor pixel = image.pixelColor(x, 0);
+            black += pixel == QColor(Qt::black) ? 1 : 0;
+            if (!inLine) {
+                EXPECT_EQ(pixel, QColor(Qt::white)) << "outside the line at " << x;
+            }
+            EXPECT_EQ(image.pixelColor(x, 1), QColor(Qt::white)) << "below the line at " << x;
+        }
+        EXPECT_EQ(image.pixelColor(150, 0), QColor(Qt::black));
+        EXPECT_NEAR(black, expected, 2) << "the outline's part of the line, to a pixel at either end";
+    }
 }

@@ -154,10 +154,12 @@ void NotchShell::paintOverlays(QPainter& painter, const QRectF& rect, const Look
     const QRectF line(rect.left() + look.topLineInset, rect.top(),
                       std::max(rect.width() - 2 * look.topLineInset, 0.0), 1);
     if (!look.chooserText) {
-        // Only the line: the outline's part of it filled (cheaper than clipping to the whole outline).
-        QPainterPath band;
-        band.addRect(line);
-        painter.fillPath(look.outline.path(rect).intersected(band), Qt::black);
+        // Only the line: the outline filled within it (a rectangle clip keeps the fill to the line's row,
+        // cheaper than intersecting the paths or clipping to the whole outline).
+        painter.save();
+        painter.setClipRect(line, Qt::IntersectClip);
+        painter.fillPath(look.outline.path(rect), Qt::black);
+        painter.restore();
         return;
     }
     painter.save();

@@ -11,4 +11,6 @@ command -v xclip >/dev/null || { echo "xclip is needed"; exit 2; }
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 # One log line per kept copy would drown the figures: those are left out of what is shown.
-xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$program" "$copies" 2> >(grep -v 'Clipboard kept' >&2)
+# Several X servers may start at once (tests run in parallel): the search for a free display
+# number starts at a random place so that two do not take the same one.
+xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24 -nolisten tcp" "$program" "$copies" 2> >(grep -v 'Clipboard kept' >&2)

@@ -127,21 +127,41 @@ open_settings_from_tray()
 # Whether trayer, the tray host of the scripts, has its panel up.
 tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
 
-# Starts xlogo with the given arguments and waits until its window shows; its process id is in $desktop.
-# A desktop that ended before showing (the display turned it away) is started again until the limit.
-start_desktop()
+# Runs a program in the background until a check succeeds, starting it again whenever it ended before
+# then (an X client the display turned away), up to the limit; its output goes to $work/NAME.log and its
+# process id is in $last_started. start_until NAME CHECK PROGRAM [ARGUMENTS...]
+start_until()
 {
+    local name=$1 check=$2
+    shift 2
     local until=$((SECONDS + ${LUMRIK_E2E_WAIT:-30}))
-    desktop=
-    until xdotool search --onlyvisible --class xlogo >/dev/null 2>&1; do
-        if [ -z "$desktop" ] || ! kill -0 "$desktop" 2>/dev/null; then
-            xlogo "$@" >>"$work/desktop.log" 2>&1 &
-            desktop=$!
+    last_started=
+    until "$check" >/dev/null 2>&1; do
+        if [ -z "$last_started" ] || ! kill -0 "$last_started" 2>/dev/null; then
+            "$@" >>"$work/$name.log" 2>&1 &
+            last_started=$!
         fi
         [ "$SECONDS" -lt "$until" ] ||
-            fail "the desktop window did not show: $(cat "$work/desktop.log"); $(pgrep -a xlogo); $(xwininfo -root -children 2>&1 | tail -n +6)"
+            fail "$name did not show: $(cat "$work/$name.log"); $(pgrep -a "$1"); $(xwininfo -root -children 2>&1 | tail -n +6)"
         sleep 0.1
     done
+}
+
+# Starts xlogo with the given arguments and waits until its window shows; its process id is in $desktop.
+desktop_shows() { xdotool search --onlyvisible --class xlogo; }
+start_desktop()
+{
+    start_until desktop desktop_shows xlogo "$@"
+    desktop=$last_started
+}
+
+# Starts trayer, the tray host, as a panel on the top edge (or the edge given) and waits until the panel is
+# up; its process id is in $tray_pid.
+start_trayer()
+{
+    start_until trayer tray_ready trayer --edge "${1:-top}" --align right --widthtype pixel --width 120 \
+        --heighttype pixel --height "$([ "${1:-top}" = top ] && echo 24 || echo 28)"
+    tray_pid=$last_started
 }
 
 # A music player on the session bus (tests/e2e/fake_mpris.py) playing TITLE by ARTIST with the fixture

@@ -7,9 +7,7 @@ source "$(dirname "$0")/common.sh"
 
 tray_pid=
 if command -v trayer >/dev/null; then
-    trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
-    tray_pid=$!
-    wait_for tray_ready || fail "the tray host did not start"
+    start_trayer
 fi
 
 "$binary" "lumrik://hello" "plain-text" >"$log" 2>&1 &

@@ -42,7 +42,7 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG
 openbox >"$work/openbox.log" 2>&1 &
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
 xsetroot -solid '#808080'
-trayer --edge bottom --align right --widthtype pixel --width 120 --height 28 >/dev/null 2>&1 &
+start_trayer bottom
 typed=$work/typed.txt
 start_terminal journey-terminal "cat > '$typed'"
 

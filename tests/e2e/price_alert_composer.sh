@@ -34,9 +34,7 @@ trap 'kill "$server" "${pid:-}" ${tray_pid:+"$tray_pid"} 2>/dev/null; rm -rf "$w
 
 start_openbox
 xsetroot -solid '#808080'
-trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
-tray_pid=$!
-wait_for tray_ready || fail "the tray host did not start"
+start_trayer
 typed=$work/typed.txt
 xterm -geometry 80x12+80+640 -title alert-terminal -e sh -c "cat > '$typed'" &
 wait_for xdotool search --name alert-terminal || fail "no terminal"

@@ -27,9 +27,7 @@ fail()
 
 openbox >/dev/null 2>&1 &
 wm_pid=$!
-trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
-tray_pid=$!
-wait_for tray_ready || fail "the tray host did not start"
+start_trayer
 
 settings_file=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 mkdir -p "$(dirname "$settings_file")"

@@ -22,11 +22,10 @@ fail_with_shot() { shot failure || true; fail "$@"; }
 
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
-trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
-tray=$!
 pid=
-trap 'kill $pid "$server" "$wm" "$tray" 2>/dev/null || true; rm -rf "$work"' EXIT
-wait_for tray_ready || fail "the tray host did not start"
+tray_pid=
+trap 'kill $pid "$server" "$wm" ${tray_pid:+"$tray_pid"} 2>/dev/null || true; rm -rf "$work"' EXIT
+start_trayer
 
 "$binary" >"$log" 2>&1 &
 pid=$!

@@ -25,30 +25,14 @@ cleanup()
 }
 trap cleanup EXIT
 
-# Waits up to the given seconds for a command to succeed.
-wait_for()
-{
-    local until=$(($(date +%s) + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$(date +%s)" -lt "$until" ] || return 1
-        sleep 0.1
-    done
-}
-
 for tool in openbox trayer xdotool xprop xwininfo import; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
-openbox >/dev/null 2>&1 &
-started+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 10 wm_ready || fail "the window manager did not start"
-
-trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
-started+=($!)
-tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
-wait_for 10 tray_ready || fail "the tray host did not start"
+start_openbox
+started+=("$wm")
+start_trayer
+started+=("$tray_pid")
 
 "$binary" >"$log" 2>&1 &
 pid=$!
@@ -59,8 +43,8 @@ tray_icons() { xwininfo -root -tree | awk '/"Lumrik": \("lumrik" "Lumrik"\)/ { s
 notches() { xdotool search --name '^Lumrik Notch' 2>/dev/null | wc -l; }
 has_icon() { [ "$(tray_icons)" -ge 1 ]; }
 has_notch() { [ "$(notches)" -ge 1 ]; }
-wait_for 30 has_icon || fail "no status icon in the tray"
-wait_for 30 has_notch || fail "no notch window"
+wait_for has_icon || fail "no status icon in the tray"
+wait_for has_notch || fail "no notch window"
 
 # The second start: hands over and ends with status 0, quickly.
 second_log=$work/second.log
@@ -75,8 +59,8 @@ kill -0 "$pid" 2>/dev/null || fail "the running copy is gone"
 # The running copy opened its settings window and took the address as its own.
 settings_window() { xdotool search --onlyvisible --name '^Lumrik Settings$' 2>/dev/null | head -1; }
 has_settings() { [ -n "$(settings_window)" ]; }
-wait_for 20 has_settings || fail "the running copy did not open its settings window"
-wait_for 10 grep -q 'Ignoring a URL Lumrik does not handle: https' "$log" ||
+wait_for has_settings || fail "the running copy did not open its settings window"
+wait_for grep -q 'Ignoring a URL Lumrik does not handle: https' "$log" ||
     fail "the running copy did not get the handed-over address"
 settings=$(settings_window)
 icon=$(xprop -id "$settings" _NET_WM_ICON | awk 'NR == 1 { print substr($0, 1, 40) }')

@@ -21,9 +21,7 @@ fail()
 }
 
 command -v trayer >/dev/null || { echo "trayer is not installed"; exit 1; }
-trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 24 >/dev/null 2>&1 &
-tray_pid=$!
-wait_for tray_ready || fail "the tray host did not start"
+start_trayer
 
 "$binary" >"$log" 2>&1 &
 pid=$!

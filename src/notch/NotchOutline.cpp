@@ -144,6 +144,55 @@ void append(QPainterPath& path, const NotchOutline::Segment& segment)
 
 } // namespace
 
+std::optional<NotchOutline::Reach> NotchOutline::cornerReach(const QPainterPath& path, const QRectF& rect)
+{
+    Reach reach;
+    const QPointF centre = rect.center();
+    const auto grow = [&](const QPointF& p) {
+        if (p.x() < centre.x())
+            reach.left = std::max(reach.left, p.x() - rect.left());
+        else
+            reach.right = std::max(reach.right, rect.right() - p.x());
+        if (p.y() < centre.y())
+            reach.top = std::max(reach.top, p.y() - rect.top());
+        else
+            reach.bottom = std::max(reach.bottom, rect.bottom() - p.y());
+    };
+    std::vector<std::pair<QPointF, QPointF>> lines;
+    QPointF current;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            current = e;
+        } else if (e.isLineTo()) {
+            lines.emplace_back(current, e);
+            current = e;
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            grow(current);
+            grow(e);
+            grow(path.elementAt(i + 1));
+            current = path.elementAt(i + 2);
+            grow(current);
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Straight pieces off by rounding still count as straight.
+    constexpr double straight = 1e-6;
+    for (const auto& [p, q] : lines) {
+        const bool fits =
+            std::abs(p.y() - q.y()) < straight ? p.y() - rect.top() <= reach.top + straight ||
+                                                     rect.bottom() - p.y() <= reach.bottom + straight
+            : std::abs(p.x() - q.x()) < straight ? p.x() - rect.left() <= reach.left + straight ||
+                                                       rect.right() - p.x() <= reach.right + straight
+                                                 : false;
+        if (!fits)
+            return std::nullopt;
+    }
+    return reach;
+}
+
 QPainterPath NotchOutline::path(const QRectF& rect) const
 {
     if (island <= 0) {

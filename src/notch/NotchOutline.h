@@ -78,6 +78,18 @@ struct NotchOutline {
     // The shape's path in rect.
     QPainterPath path(const QRectF& rect) const;
 
+    // How far the curved corners of a path reach in from each side of its rect.
+    struct Reach {
+        double left = 0;
+        double right = 0;
+        double top = 0;
+        double bottom = 0;
+    };
+    // The reach of path's corners in rect: past them every row (and every column) of the middle is like
+    // the next, so the shape can be stretched there. Nothing when a straight piece runs across the middle
+    // in a way that makes its rows or columns differ, or the path holds other than lines and cubics.
+    static std::optional<Reach> cornerReach(const QPainterPath& path, const QRectF& rect);
+
     // The notch form: the body (bottom corners rounded by footRadius, narrowed by the flares) plus, when
     // flares is true, the two flares. Falls back to the plain body when it cannot be split.
     static QPainterPath notchPath(bool flares, const QRectF& rect, double flareRadius, double footRadius);

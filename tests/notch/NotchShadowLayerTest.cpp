@@ -90,6 +90,34 @@ TEST(NotchShadowLayer, DrawsWhatTheStrokesDrawAndRendersEachGeometryOnce)
     }
 }
 
+TEST(NotchShadowLayer, LeavesTheMiddleToABodyPaintedOverIt)
+{
+    const NotchShadowLayer::Style style{black(0.6), 10, 3, 1};
+    for (const NotchOutline& outline :
+         {NotchOutline{0, 0, 1, 30, false}, NotchOutline{10, 22, 0, 0, false}}) {
+        SCOPED_TRACE(outline.island);
+        const QRectF rect(60, 0, 520, 260);
+        QImage direct = canvas();
+        QImage covered = canvas();
+        NotchShadowLayer layer;
+        {
+            QPainter painter(&covered);
+            layer.paint(painter, outline, rect, style, false, true);
+        }
+        // Its middle is left as it was...
+        EXPECT_EQ(covered.pixel(rect.center().toPoint()), qRgba(0, 0, 0, 0));
+        // ...and once the body is painted over it, the whole looks as the strokes do.
+        for (QImage* image : {&direct, &covered}) {
+            QPainter painter(image);
+            if (image == &direct)
+                NotchShadowLayer::paintDirect(painter, outline.path(rect), style);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(outline.path(rect), Qt::black);
+        }
+        EXPECT_LE(largestDifference(direct, covered), 2);
+    }
+}
+
 TEST(NotchShadowLayer, PaintsUnderThePaintersOpacity)
 {
     const NotchOutline outline{0, 0, 1, 30, false};

@@ -11,64 +11,6 @@ namespace lumrik {
 
 namespace {
 
-// How far the curved corners of a path reach in from each side of rect. Nothing when a straight piece
-// runs across the middle in a way that makes the middle rows or columns differ from one another.
-struct Corners {
-    double left = 0;
-    double right = 0;
-    double top = 0;
-    double bottom = 0;
-};
-
-std::optional<Corners> cornerReach(const QPainterPath& path, const QRectF& rect)
-{
-    Corners reach;
-    const QPointF centre = rect.center();
-    const auto grow = [&](const QPointF& p) {
-        if (p.x() < centre.x())
-            reach.left = std::max(reach.left, p.x() - rect.left());
-        else
-            reach.right = std::max(reach.right, rect.right() - p.x());
-        if (p.y() < centre.y())
-            reach.top = std::max(reach.top, p.y() - rect.top());
-        else
-            reach.bottom = std::max(reach.bottom, rect.bottom() - p.y());
-    };
-    std::vector<std::pair<QPointF, QPointF>> lines;
-    QPointF current;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            current = e;
-        } else if (e.isLineTo()) {
-            lines.emplace_back(current, e);
-            current = e;
-        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
-            grow(current);
-            grow(e);
-            grow(path.elementAt(i + 1));
-            current = path.elementAt(i + 2);
-            grow(current);
-            i += 2;
-        } else {
-            return std::nullopt;
-        }
-    }
-    // Straight pieces off by rounding still count as straight.
-    constexpr double straight = 1e-6;
-    for (const auto& [p, q] : lines) {
-        const bool fits =
-            std::abs(p.y() - q.y()) < straight ? p.y() - rect.top() <= reach.top + straight ||
-                                                     rect.bottom() - p.y() <= reach.bottom + straight
-            : std::abs(p.x() - q.x()) < straight ? p.x() - rect.left() <= reach.left + straight ||
-                                                       rect.right() - p.x() <= reach.right + straight
-                                                 : false;
-        if (!fits)
-            return std::nullopt;
-    }
-    return reach;
-}
-
 double marginX(const NotchShadowLayer::Style& style)
 {
     return std::max(style.radius, 0.0) + 2;
@@ -154,7 +96,7 @@ const NotchShadowLayer::Entry& NotchShadowLayer::entry(const Key& key)
 }
 
 void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const QRectF& rect,
-                             const Style& style, bool moving)
+                             const Style& style, bool moving, bool coveredInside)
 {
     NotchOutline outline = exact;
     // Radii the shape does not use do not tell images apart.
@@ -184,7 +126,7 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const
         return;
     const QPainterPath path = outline.path(rect);
     const bool morphing = outline.island > 0 && outline.island < 1;
-    const auto reach = morphing ? std::nullopt : cornerReach(path, rect);
+    const auto reach = morphing ? std::nullopt : NotchOutline::cornerReach(path, rect);
     if (!reach || !painter.transform().isIdentity() || !painter.device() ||
         painter.device()->devicePixelRatio() != 1) {
         paintDirect(painter, path, style);
@@ -225,6 +167,18 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const
                 continue;
             const QRect target(origin + QPoint(column.target, row.target),
                                QSize(column.targetLength, row.targetLength));
+            // The middle, one pixel repeated, lies inside the outline: nothing to draw when the body is
+            // painted over it, else a plain fill when that pixel is opaque (what the stretched copy
+            // draws, without scaling it).
+            if (&row == &rows[1] && &column == &columns[1]) {
+                if (coveredInside)
+                    continue;
+                const QRgb middle = image.pixel(column.source, row.source);
+                if (qAlpha(middle) == 255) {
+                    painter.fillRect(target, QColor::fromRgb(middle));
+                    continue;
+                }
+            }
             const QRect source(column.source, row.source, column.sourceLength, row.sourceLength);
             painter.drawImage(target, image, source);
         }

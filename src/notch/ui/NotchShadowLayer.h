@@ -32,9 +32,10 @@ public:
     // Paints the layer for outline in rect (device pixels of painter, which must not be transformed).
     // While the outline moves, pass moving: its radii are then drawn to the nearest whole pixel and its
     // opacity is applied when the image is drawn, so the frames of one animation and of the next share
-    // their images (at rest they are drawn exactly).
+    // their images (at rest they are drawn exactly). Pass coveredInside when an opaque body is painted
+    // over the outline afterwards: the middle of its inside is then left alone.
     void paint(QPainter& painter, const NotchOutline& outline, const QRectF& rect, const Style& style,
-               bool moving = false);
+               bool moving = false, bool coveredInside = false);
     // The area the layer may touch for outline in rect.
     static QRectF bounds(const QRectF& rect, const Style& style);
     // Strokes and fills the layer directly: a few widening strokes of falling strength, then the

@@ -103,9 +103,7 @@ void NotchShell::resizeEvent(QResizeEvent* event)
 
 const QRegion& NotchShell::outlineRegion() const
 {
-    if (!m_region || m_region->outline != m_look.outline || m_region->size != size())
-        m_region = OutlineRegion{m_look.outline, size(), QRegion(outlinePath().toFillPolygon().toPolygon())};
-    return m_region->region;
+    return m_region.region(m_look.outline, size());
 }
 
 void NotchShell::updateContentMask()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/NotchOutline.h"
+#include "notch/NotchOutlineRegion.h"
 #include "notch/ui/NotchShadowLayer.h"
 
 #include <QColor>
@@ -70,12 +71,7 @@ private:
     QPointer<QWidget> m_content;
     Overlay* m_overlay = nullptr;
     NotchShadowLayer m_body; // the plain black body
-    struct OutlineRegion {
-        NotchOutline outline;
-        QSize size;
-        QRegion region;
-    };
-    mutable std::optional<OutlineRegion> m_region;
+    mutable NotchOutlineRegion m_region;
 };
 
 } // namespace lumrik

@@ -802,9 +802,11 @@ void NotchView::paintEvent(QPaintEvent*)
         return;
     // The shadowed outline behind the notch (transparent while the glass shows).
     QPainter painter(this);
-    painter.setOpacity(m_shell->look().opacity);
-    m_shadow.paint(painter, m_shell->look().outline, QRectF(m_shell->geometry()), shadowStyle(),
-                   m_shell->look().moving);
+    const NotchShell::Look& look = m_shell->look();
+    painter.setOpacity(look.opacity);
+    // The shell paints its plain body over the outline: opaque unless it fades or shows the glass.
+    m_shadow.paint(painter, look.outline, QRectF(m_shell->geometry()), shadowStyle(), look.moving,
+                   !look.liquidGlass && look.opacity >= 1);
 }
 
 } // namespace lumrik

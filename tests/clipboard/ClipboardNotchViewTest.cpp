@@ -546,6 +546,22 @@ TEST_F(PageFixture, RowLooksEaseOnTheFrameSchedulerAndRestWhenStill)
         EXPECT_DOUBLE_EQ(page->rowLook(alpha).pin, 1);
         EXPECT_FALSE(page->isMoving());
         EXPECT_EQ(scheduler.pendingCount(), 0) << "no frame runs while the rows are still";
+
+        // The quiet "Clear" eases its hover in, and fades away once nothing unpinned is left.
+        QTest::mouseMove(page.get(), page->clearButtonRect().center().toPoint());
+        scheduler.advance(0.05);
+        EXPECT_GT(page->clearButtonAlpha(), 0.5);
+        EXPECT_LT(page->clearButtonAlpha(), 0.85);
+        scheduler.advance(0.2);
+        EXPECT_DOUBLE_EQ(page->clearButtonAlpha(), 0.85);
+        QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->clearButtonRect().center().toPoint());
+        ASSERT_EQ(history.items().size(), 1);
+        scheduler.advance(0.05);
+        EXPECT_GT(page->clearButtonAlpha(), 0);
+        EXPECT_LT(page->clearButtonAlpha(), 0.85);
+        scheduler.advance(1);
+        EXPECT_DOUBLE_EQ(page->clearButtonAlpha(), 0);
+        EXPECT_EQ(scheduler.pendingCount(), 0);
         page->hide();
     }
 }
@@ -588,6 +604,18 @@ TEST_F(PageFixture, PressedButtonsShrinkAndDimUnlessMotionIsReduced)
     EXPECT_EQ(monitor.writes, 1);
     scheduler.advance(2);
     EXPECT_NEAR(page->rowPlace(alpha)->scale, 1, 1e-6);
+    // A press dragged off its row lets the row go, and the release copies nothing, not even the row it
+    // ends on; back on the row it is pressed again.
+    QTest::mousePress(page.get(), Qt::LeftButton, {}, page->rowRect(1).center().toPoint());
+    EXPECT_TRUE(page->pressStyle().isPressed());
+    QTest::mouseMove(page.get(), page->rowRect(0).center().toPoint());
+    EXPECT_FALSE(page->pressStyle().isPressed());
+    QTest::mouseMove(page.get(), page->rowRect(1).center().toPoint());
+    EXPECT_TRUE(page->pressStyle().isPressed());
+    QTest::mouseMove(page.get(), page->rowRect(0).center().toPoint());
+    QTest::mouseRelease(page.get(), Qt::LeftButton, {}, page->rowRect(0).center().toPoint());
+    EXPECT_EQ(monitor.writes, 1);
+    scheduler.advance(2);
     // A press on a chip-free spot of the header presses nothing.
     QTest::mousePress(page.get(), Qt::LeftButton, {}, QPoint(page->width() - 2, 2));
     EXPECT_FALSE(page->pressStyle().isPressed());

@@ -6,6 +6,7 @@
 #include "clipboard/ui/ClipboardItemPainter.h"
 #include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ColorPickerController.h"
+#include "markets/ui/DetailMotion.h"
 #include "notch/NotchAnimation.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
@@ -24,7 +25,16 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace lumrik {
+
+namespace {
+
+// The quiet "Clear" button's hover and its coming and going.
+constexpr double kClearSeconds = 0.15;
+
+} // namespace
 
 ClipboardNotchView::ClipboardNotchView(ClipboardHistory& history, ClipboardScreenShare& screenShare,
                                        ClipboardSuggestions& suggestions, Clock& clock, QWidget* parent)
@@ -321,13 +331,43 @@ void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceM
     m_pulse.setReduceMotion(reduceMotion);
     m_rowMotion.setMotion(clock, frames, reduceMotion);
     m_press.setMotion(clock, frames, reduceMotion);
+    m_clearPresence =
+        std::make_unique<Fader>(clock, frames, showsClearButton() ? 1.0 : 0.0, [this] { update(); });
+    m_clearHover = std::make_unique<Fader>(clock, frames, 0.0, [this] { update(); });
     followRowLooks();
+}
+
+double ClipboardNotchView::clearButtonAlpha() const
+{
+    const double presence = m_clearPresence ? m_clearPresence->value() : (showsClearButton() ? 1 : 0);
+    const double hover = m_clearHover ? m_clearHover->value() : (m_clearHovered ? 1 : 0);
+    return (0.5 + 0.35 * hover) * presence;
+}
+
+void ClipboardNotchView::followClearButton()
+{
+    // Both ease out over 0.15 s while the list stays; a page not on screen, or switching to another state
+    // (which shows or hides at once, or fades as a whole), jumps.
+    const bool sameState = std::exchange(m_clearFollowedState, state()) == state();
+    const auto moveTo = [this, sameState](Fader* fader, bool on) {
+        if (!fader)
+            return;
+        if (m_shown && sameState)
+            fader->animateTo(on ? 1 : 0, kClearSeconds, easeOutTiming(kClearSeconds));
+        else
+            fader->jumpTo(on ? 1 : 0);
+    };
+    moveTo(m_clearPresence.get(), showsClearButton());
+    moveTo(m_clearHover.get(), m_clearHovered && showsClearButton());
 }
 
 bool ClipboardNotchView::isMoving() const
 {
     for (const auto* tween : {&m_listTween, &m_stateTween, &m_cardTween})
         if (*tween && (*tween)->isRunning())
+            return true;
+    for (const auto* fader : {&m_clearPresence, &m_clearHover})
+        if (*fader && (*fader)->isRunning())
             return true;
     return m_rowMotion.isMoving() || m_press.isMoving();
 }
@@ -454,6 +494,7 @@ void ClipboardNotchView::modelChanged()
     clampOffset();
     startMotion();
     followRowLooks();
+    followClearButton();
     followCardItem();
     handleFocusRequest();
     noteCardItem();
@@ -525,6 +566,9 @@ void ClipboardNotchView::setHoveredRow(std::optional<int> row)
 void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF point = event->position();
+    // A held button looks pressed only while the pointer stays on what it pressed.
+    if (m_pressPoint && m_pressTarget)
+        m_press.setPressed(sameClickTarget(*m_pressPoint, point));
     setHoveredRow(rowAt(point));
     std::optional<PickedColor> swatch;
     const QList<QRectF> swatches = swatchRects();
@@ -552,6 +596,7 @@ void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
         m_cardHovered = card;
         m_hoveredChip = chip;
         m_hoveredPanelButton = panelButton;
+        followClearButton();
         update();
     }
 }
@@ -577,10 +622,32 @@ std::optional<ClipboardNotchView::PressTarget> ClipboardNotchView::pressTargetAt
     return std::nullopt;
 }
 
+bool ClipboardNotchView::sameClickTarget(const QPointF& press, const QPointF& release) const
+{
+    const auto indexAt = [](const QList<QRectF>& rects, const QPointF& point) -> std::optional<qsizetype> {
+        for (qsizetype i = 0; i < rects.size(); ++i)
+            if (rects.at(i).contains(point))
+                return i;
+        return std::nullopt;
+    };
+    const QList<QRectF> swatches = swatchRects();
+    const QList<QRectF> chips = chipRects();
+    const auto panel = resultPanel();
+    const auto panelButtonAt = [&](const QPointF& point) {
+        return panel ? ClipboardResultPanel::buttonAt(resultPanelRect(), *panel, point) : std::nullopt;
+    };
+    return pressTargetAt(press) == pressTargetAt(release) &&
+           indexAt(swatches, press) == indexAt(swatches, release) &&
+           indexAt(chips, press) == indexAt(chips, release) &&
+           panelButtonAt(press) == panelButtonAt(release) &&
+           cardRect().contains(press) == cardRect().contains(release);
+}
+
 void ClipboardNotchView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    m_pressPoint = event->position();
     const std::optional<PressTarget> target = pressTargetAt(event->position());
     if (target != m_pressTarget) {
         // Another button: the one still easing back jumps to rest.
@@ -598,6 +665,7 @@ void ClipboardNotchView::leaveEvent(QEvent* event)
     m_clearHovered = m_cardHovered = false;
     m_hoveredChip.reset();
     m_hoveredPanelButton.reset();
+    followClearButton();
     update();
     QWidget::leaveEvent(event);
 }
@@ -608,6 +676,9 @@ void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_press.setPressed(false);
     const QPointF point = event->position();
+    const std::optional<QPointF> pressed = std::exchange(m_pressPoint, std::nullopt);
+    if (!pressed || !sameClickTarget(*pressed, point))
+        return;
     const QList<QRectF> swatches = swatchRects();
     const QList<RecentColor> colors = stripColors();
     for (qsizetype i = 0; i < swatches.size() && i < colors.size(); ++i)
@@ -692,7 +763,11 @@ void ClipboardNotchView::hideEvent(QHideEvent* event)
             tween->finish();
     m_press.setPressed(false);
     m_press.finish();
+    m_pressPoint.reset();
     m_rowMotion.finish();
+    for (Fader* fader : {m_clearPresence.get(), m_clearHover.get()})
+        if (fader)
+            fader->finish();
     if (m_shown) {
         m_shown = false;
         m_suggestions.pageDisappeared();
@@ -718,13 +793,13 @@ void ClipboardNotchView::paintHeader(QPainter& painter, int count)
                          QLocale().toString(count));
     }
     paintStrip(painter);
-    if (showsClearButton()) {
+    if (const double alpha = clearButtonAlpha(); alpha > 0) {
         const QRectF clear = clearButtonRect();
         painter.save();
         if (m_pressTarget == PressTarget{PressTarget::Kind::Clear, {}})
             m_press.apply(painter, clear);
         painter.setFont(notchBannerFont(11, QFont::Medium));
-        painter.setPen(QColor::fromRgbF(1, 1, 1, m_clearHovered ? 0.85f : 0.5f));
+        painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(alpha)));
         painter.drawText(clear, Qt::AlignCenter, tr("Clear"));
         painter.restore();
     }

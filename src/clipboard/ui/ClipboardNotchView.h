@@ -29,6 +29,7 @@ class ClipboardScreenShare;
 class ClipboardSuggestions;
 class ClipboardResultText;
 class Clock;
+class Fader;
 struct NotchAnimation;
 class Scheduler;
 
@@ -80,6 +81,8 @@ public:
     ClipboardRowMotion::Look rowLook(const QUuid& id) const { return m_rowMotion.look(id); }
     // The pressed look of the button under the pointer's press (row, pin, "Clear" or the card).
     const ClipboardPressStyle& pressStyle() const { return m_press; }
+    // The "Clear" button's text opacity: 0.5, 0.85 while hovered, 0 once gone (eased both ways).
+    double clearButtonAlpha() const;
     // The opacity of the whole page: below 1 while a new state fades in.
     qreal stateOpacity() const { return m_stateOpacity; }
     // The opacity of the card: below 1 while it fades in another item.
@@ -162,6 +165,9 @@ private:
         bool operator==(const PressTarget&) const = default;
     };
     std::optional<PressTarget> pressTargetAt(const QPointF& point) const;
+    // Whether a press at one point and a release at the other are a click on one thing (a row, pin,
+    // swatch, chip, button or the card); a press dragged onto something else does nothing.
+    bool sameClickTarget(const QPointF& press, const QPointF& release) const;
     // The scale of an arriving row (from 0.96, anchored at its top edge; none with reduced motion).
     qreal arrivingScale(const QUuid& id) const;
     void pressPanelButton(ClipboardResultPanel::Button button);
@@ -205,6 +211,11 @@ private:
     std::optional<qsizetype> m_hoveredChip;
     std::optional<ClipboardResultPanel::Button> m_hoveredPanelButton;
     bool m_clearHovered = false;
+    // The "Clear" button's coming and going and its hover, eased on the frame scheduler when there is one.
+    std::unique_ptr<Fader> m_clearPresence;
+    std::unique_ptr<Fader> m_clearHover;
+    void followClearButton();
+    State m_clearFollowedState = State::Empty;
     bool m_cardHovered = false;
     bool m_shown = false;
     qreal m_offset = 0;
@@ -226,6 +237,7 @@ private:
     ClipboardRowMotion m_rowMotion{[this] { update(); }};
     ClipboardPressStyle m_press{[this] { update(); }};
     std::optional<PressTarget> m_pressTarget;
+    std::optional<QPointF> m_pressPoint; // where the held left button went down
 };
 
 } // namespace lumrik

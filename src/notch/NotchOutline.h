@@ -77,6 +77,8 @@ struct NotchOutline {
 
     // The shape's path in rect.
     QPainterPath path(const QRectF& rect) const;
+    // On its way between the notch form and the island: its corners are blends of both.
+    bool morphing() const { return island > 0 && island < 1; }
 
     // How far the curved corners of a path reach in from each side of its rect.
     struct Reach {

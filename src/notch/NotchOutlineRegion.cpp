@@ -73,8 +73,7 @@ const QRegion& NotchOutlineRegion::region(const NotchOutline& outline, const QSi
 {
     if (m_last && m_last->outline == outline && m_last->size == size)
         return m_last->region;
-    const bool morphing = outline.island > 0 && outline.island < 1;
-    const Entry* small = morphing ? nullptr : &corners(outline);
+    const Entry* small = outline.morphing() ? nullptr : &corners(outline);
     if (!small || !small->reach || size.width() < small->size.width() ||
         size.height() < small->size.height()) {
         // A morphing outline, or one so small that it bounds its own corners: built as it is.

@@ -125,8 +125,7 @@ void NotchShadowLayer::paint(QPainter& painter, const NotchOutline& exact, const
     if (opacity <= 0 || rect.isEmpty())
         return;
     const QPainterPath path = outline.path(rect);
-    const bool morphing = outline.island > 0 && outline.island < 1;
-    const auto reach = morphing ? std::nullopt : NotchOutline::cornerReach(path, rect);
+    const auto reach = outline.morphing() ? std::nullopt : NotchOutline::cornerReach(path, rect);
     if (!reach || !painter.transform().isIdentity() || !painter.device() ||
         painter.device()->devicePixelRatio() != 1) {
         paintDirect(painter, path, style);

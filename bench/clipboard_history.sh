@@ -11,6 +11,4 @@ command -v xclip >/dev/null || { echo "xclip is needed"; exit 2; }
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 # One log line per kept copy would drown the figures: those are left out of what is shown.
-# Several X servers may start at once (tests run in parallel): the search for a free display
-# number starts at a random place so that two do not take the same one.
-xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1280x800x24 -nolisten tcp" "$program" "$copies" 2> >(grep -v 'Clipboard kept' >&2)
+"$(dirname "$0")/../tests/e2e/on_xvfb.sh" -s "-screen 0 1280x800x24" "$program" "$copies" 2> >(grep -v 'Clipboard kept' >&2)

@@ -7,9 +7,7 @@ if [ -z "${LUMRIK_BENCH_INNER:-}" ]; then
     [ ${#binaries[@]} -gt 0 ] || { echo "usage: $0 path/to/lumrik [...]"; exit 2; }
     export LUMRIK_BENCH_INNER=1
     unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
-    # Several X servers may start at once (tests run in parallel): the search for a free display
-    # number starts at a random place so that two do not take the same one.
-    exec dbus-run-session -- xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1920x1080x24 -nolisten tcp" "$0" "${binaries[@]}"
+    exec dbus-run-session -- "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/on_xvfb.sh" "$0" "${binaries[@]}"
 fi
 
 # Waits up to $1 seconds for the command after it to succeed.

@@ -4,6 +4,7 @@
 #include "app/BrandAssets.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/MainMenu.h"
+#include "markets/Task.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ScreenParameterWatcher.h"
@@ -76,5 +77,7 @@ int main(int argc, char* argv[])
     });
 
     QApplication::exec();
+    // Fetches still waiting for an answer are ended here, while the services they belong to still exist.
+    lumrik::endDetachedTasks();
     return 0;
 }

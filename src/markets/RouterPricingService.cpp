@@ -1,6 +1,7 @@
 #include "markets/RouterPricingService.h"
 
 #include "markets/MarketDataRouter.h"
+#include "markets/Task.h"
 #include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
@@ -15,31 +16,23 @@ namespace lumrik {
 
 namespace {
 
-struct Detached {
-    struct promise_type {
-        Detached get_return_object() { return {}; }
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_never final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { std::terminate(); }
-    };
-};
+using detail::DetachedTask;
 
 // Non-template coroutines: clang cannot emit a coroutine instantiated from a template here.
-Detached runPrices(Task<MarketResult<QList<CryptoPrice>>> task,
-                   std::function<void(MarketResult<QList<CryptoPrice>>)> done)
+DetachedTask runPrices(Task<MarketResult<QList<CryptoPrice>>> task,
+                       std::function<void(MarketResult<QList<CryptoPrice>>)> done)
 {
     auto result = co_await task;
     done(std::move(result));
 }
-Detached runChart(Task<MarketResult<QList<ChartDataPoint>>> task,
-                  std::function<void(MarketResult<QList<ChartDataPoint>>)> done)
+DetachedTask runChart(Task<MarketResult<QList<ChartDataPoint>>> task,
+                      std::function<void(MarketResult<QList<ChartDataPoint>>)> done)
 {
     auto result = co_await task;
     done(std::move(result));
 }
-Detached runSearch(Task<MarketResult<QList<CoinSearchResult>>> task,
-                   std::function<void(MarketResult<QList<CoinSearchResult>>)> done)
+DetachedTask runSearch(Task<MarketResult<QList<CoinSearchResult>>> task,
+                       std::function<void(MarketResult<QList<CoinSearchResult>>)> done)
 {
     auto result = co_await task;
     done(std::move(result));

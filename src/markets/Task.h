@@ -5,10 +5,13 @@
 
 #include <atomic>
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 namespace lumrik {
@@ -16,6 +19,15 @@ namespace lumrik {
 // Tells a task whether its caller still wants the result; an empty check means always. A task hands its
 // check on to every task it awaits.
 using CancellationCheck = std::function<bool()>;
+
+namespace detail {
+// Bumped each time the detached tasks are ended: continuations queued before then are dropped.
+inline std::atomic<std::uint64_t>& detachedTaskGeneration()
+{
+    static std::atomic<std::uint64_t> generation{0};
+    return generation;
+}
+} // namespace detail
 
 // A lazily started coroutine that yields one value of type T. Awaiting it starts it; the awaiting
 // coroutine resumes on the event loop after it returns. Everything runs on the thread that resumes it (the
@@ -36,8 +48,14 @@ public:
             bool await_ready() noexcept { return false; }
             void await_suspend(std::coroutine_handle<promise_type> handle) noexcept
             {
-                if (auto next = handle.promise().continuation)
-                    QTimer::singleShot(0, QCoreApplication::instance(), [next] { next.resume(); });
+                if (auto next = handle.promise().continuation) {
+                    // Frames ended at quit (endDetachedTasks) before this turn came are never resumed.
+                    const auto generation = detail::detachedTaskGeneration().load();
+                    QTimer::singleShot(0, QCoreApplication::instance(), [next, generation] {
+                        if (generation == detail::detachedTaskGeneration().load())
+                            next.resume();
+                    });
+                }
             }
             void await_resume() noexcept {}
         };
@@ -89,6 +107,17 @@ template <class T> class CallbackAwaitable {
 public:
     using Start = std::function<void(std::function<void(T)>)>;
     explicit CallbackAwaitable(Start start) : m_start(std::move(start)) {}
+    CallbackAwaitable(CallbackAwaitable&&) = default;
+    CallbackAwaitable& operator=(CallbackAwaitable&&) = delete;
+    CallbackAwaitable(const CallbackAwaitable&) = delete;
+    CallbackAwaitable& operator=(const CallbackAwaitable&) = delete;
+    // A frame destroyed while it waits here (ended at quit) takes its awaiter with it: an answer that
+    // comes later is kept by nobody and resumes nothing.
+    ~CallbackAwaitable()
+    {
+        if (m_state)
+            m_state->suspended = false;
+    }
 
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> handle)
@@ -138,14 +167,59 @@ inline TaskIsCancelled taskIsCancelled()
 }
 
 namespace detail {
-inline std::atomic<int>& detachedTaskCount()
-{
-    static std::atomic<int> count{0};
-    return count;
-}
+// Every detached task whose frame is alive. A task that still waits when the program ends is never
+// resumed: endDetachedTasks destroys it, and with it every task it awaits.
+class DetachedTasks {
+public:
+    static DetachedTasks& instance()
+    {
+        static DetachedTasks tasks;
+        return tasks;
+    }
+    void add(std::coroutine_handle<> frame)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_frames.insert(frame.address());
+    }
+    void remove(std::coroutine_handle<> frame)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_frames.erase(frame.address());
+    }
+    int count()
+    {
+        const std::lock_guard lock(m_mutex);
+        return static_cast<int>(m_frames.size());
+    }
+    // Takes one frame out of the set, or a null handle when none is left.
+    std::coroutine_handle<> take()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_frames.empty())
+            return {};
+        void* address = *m_frames.begin();
+        m_frames.erase(m_frames.begin());
+        return std::coroutine_handle<>::from_address(address);
+    }
 
+private:
+    std::mutex m_mutex;
+    std::unordered_set<void*> m_frames;
+};
+
+// The root of a task started from ordinary code. It starts at once and frees itself when it ends.
 struct DetachedTask {
     struct promise_type {
+        promise_type()
+        {
+            DetachedTasks::instance().add(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        ~promise_type()
+        {
+            DetachedTasks::instance().remove(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
         DetachedTask get_return_object() { return {}; }
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_never final_suspend() noexcept { return {}; }
@@ -156,22 +230,27 @@ struct DetachedTask {
 
 template <class T> DetachedTask runDetached(Task<T> task, std::function<void(T)> done)
 {
-    struct Counted {
-        Counted() { ++detachedTaskCount(); }
-        ~Counted() { --detachedTaskCount(); }
-        Counted(const Counted&) = delete;
-        Counted& operator=(const Counted&) = delete;
-    } counted;
     T result = co_await task;
     if (done)
         done(std::move(result));
 }
 } // namespace detail
 
-// How many tasks started with startTask have not finished yet (a program that ends waits for none).
+// How many tasks started with startTask have not finished yet.
 inline int runningDetachedTasks()
 {
-    return detail::detachedTaskCount().load();
+    return detail::DetachedTasks::instance().count();
+}
+
+// Ends every task started with startTask that has not finished: each frame is destroyed with the tasks
+// it awaits, its done is never called, and answers or continuations that arrive later find nobody
+// waiting. Called once the event loop has ended (the program's main, the test main), on its thread.
+inline void endDetachedTasks()
+{
+    ++detail::detachedTaskGeneration();
+    auto& tasks = detail::DetachedTasks::instance();
+    while (auto frame = tasks.take())
+        frame.destroy();
 }
 
 // Starts a task from ordinary code; done receives its result (possibly before this returns).

@@ -9,10 +9,9 @@ if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
     fi
     export LUMRIK_E2E_INNER=1
     unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
-    # Several X servers may start at once (tests run in parallel): the search for a free display
-    # number starts at a random place so that two do not take the same one.
-    exec dbus-run-session -- xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} -nolisten tcp ${LUMRIK_E2E_XVFB_ARGS:-}" \
-        "$0" "$@"
+    # Journeys run side by side, each on a display that Xvfb numbers itself (on_xvfb.sh).
+    exec dbus-run-session -- "$(dirname "${BASH_SOURCE[0]}")/on_xvfb.sh" \
+        -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} ${LUMRIK_E2E_XVFB_ARGS:-}" "$0" "$@"
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,8 +1,37 @@
 #!/usr/bin/env bash
-# Runs a test program on a virtual X display of its own.
+# Runs a command on a virtual X display of its own and ends the display with it:
+#   on_xvfb.sh [-s "SERVER ARGUMENTS"] COMMAND [ARGUMENTS...]
+# Xvfb chooses a free display number itself and tells it once it accepts clients (-displayfd), so servers
+# started at the same moment (tests run side by side) never share a number and nobody waits on a guess.
 set -euo pipefail
+server_args="-screen 0 1920x1080x24"
+if [ "${1:-}" = -s ]; then
+    server_args=$2
+    shift 2
+fi
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
-# Several X servers may start at once (tests run in parallel): the search for a free display
-# number starts at a random place so that two do not take the same one.
-exec xvfb-run -a -n "$((100 + RANDOM % 900))" -s "-screen 0 1920x1080x24 -nolisten tcp" "$@"
+here=$(mktemp -d)
+xvfb=
+cleanup()
+{
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$here"
+}
+trap cleanup EXIT
+# shellcheck disable=SC2086 # the server arguments are words
+Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$here/display" 2>"$here/xvfb.log" &
+xvfb=$!
+limit=$((SECONDS + ${LUMRIK_E2E_WAIT:-30}))
+until [ -s "$here/display" ]; do
+    if ! kill -0 "$xvfb" 2>/dev/null || [ "$SECONDS" -ge "$limit" ]; then
+        echo "Xvfb did not start: $(cat "$here/xvfb.log")" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+DISPLAY=:$(head -1 "$here/display")
+export DISPLAY
+status=0
+"$@" || status=$?
+exit "$status"

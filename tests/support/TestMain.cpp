@@ -80,6 +80,7 @@ int main(int argc, char** argv)
         QDeadlineTimer deadline(5000);
         while (lumrik::runningDetachedTasks() > 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        lumrik::endDetachedTasks();
     }
     if (!home.empty())
         QDir(QString::fromStdString(home)).removeRecursively();

@@ -19,7 +19,7 @@ test_packages=(
     clang libfuzzer-14-dev libclang-rt-14-dev clang-16 libclang-rt-16-dev
     tzdata python3-dbusmock gnome-keyring libsecret-tools locales mpv mpv-mpris sox pulseaudio pulseaudio-utils
     xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox xcompmgr xterm xclip xsel khal
-    dunst pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
+    dunst stress-ng pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
 )
 
 case "$set_name" in

@@ -18,6 +18,16 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
+# Stress mode: LUMRIK_STRESS=N runs the journeys N times over (stopping at the first failure) while
+# stress-ng keeps every core busy, as a loaded CI machine would.
+if [ -n "${LUMRIK_STRESS:-}" ]; then
+    stress-ng --cpu "$jobs" --quiet &
+    load=$!
+    trap 'kill "$load" 2>/dev/null || true' EXIT
+    dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$jobs" -L '^e2e$' \
+        --repeat "until-fail:$LUMRIK_STRESS" "$@" || status=$?
+    exit "$status"
+fi
 dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" || status=$?
 # Wire data and files must read the same whatever the user's locale: the areas that read numbers run once
 # more with a comma as the decimal separator.

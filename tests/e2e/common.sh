@@ -108,9 +108,9 @@ shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; 
 # Whether a window of the program shows that did not before (the list is in $before).
 new_window_shows() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
 
-# Opens the settings window through the tray menu's Settings… (second entry from the bottom) of the program
-# ($pid); its window id is then in $settings.
-open_settings_from_tray()
+# Opens the status menu of the program ($pid), waits until it shows, and picks an entry counted from the
+# bottom (1 is Quit Lumrik). The open menu holds the keyboard, so the keys reach it in order.
+tray_pick_from_bottom()
 {
     wait_for icon_shows || fail "no status icon in the tray"
     local ix iy iw ih
@@ -118,7 +118,18 @@ open_settings_from_tray()
     before=$(shown_windows)
     xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
     wait_for new_window_shows || fail "the status menu did not open"
-    xdotool key Up Up Return
+    local keys=()
+    for _ in $(seq 1 "$1"); do
+        keys+=(Up)
+    done
+    xdotool key "${keys[@]}" Return
+}
+
+# Opens the settings window through the tray menu's Settings… (second entry from the bottom) of the program
+# ($pid); its window id is then in $settings.
+open_settings_from_tray()
+{
+    tray_pick_from_bottom 2
     wait_for xdotool search --onlyvisible --name "^Lumrik Settings$" || fail "Settings… did not open the window"
     settings=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
 }

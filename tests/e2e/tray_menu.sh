@@ -28,26 +28,8 @@ pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 grep -q "No system tray" "$log" && fail "the tray host was not found"
 
-wait_for icon_shows || fail "no status icon in the tray"
-read -r ix iy iw ih < <(icon_geometry)
-
-# Opens the status menu, waits until it shows, and picks an entry counted from the bottom (1 is Quit
-# Lumrik). The open menu holds the keyboard, so the keys reach it in order.
-pick_from_bottom()
-{
-    local before
-    before=$(shown_windows)
-    xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
-    wait_for new_window_shows || fail "the status menu did not open"
-    local keys=()
-    for _ in $(seq 1 "$1"); do
-        keys+=(Up)
-    done
-    xdotool key "${keys[@]}" Return
-}
-
 # Settings… opens the settings window, centred on the display.
-pick_from_bottom 2
+tray_pick_from_bottom 2
 wait_for xdotool search --name "^Lumrik Settings$" || fail "the Settings entry did not open the window"
 settings=$(xdotool search --name "^Lumrik Settings$" | head -1)
 settings_geometry()
@@ -80,7 +62,7 @@ sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "closing the settings window quit the program"
 
 # Quit Lumrik quits with the termination steps.
-pick_from_bottom 1
+tray_pick_from_bottom 1
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 wait_for ended || fail "the Quit entry did not quit"
 status=0

@@ -6,12 +6,15 @@ request path is appended to the file named by the second. With a third argument 
 Kraken also lists and prices ETH and SOL in US dollars: these two pairs are SYNTHETIC (made up here from the
 shape of the real BTC entries, not recorded), so that a journey has several coins to show and to add.
 With WIRE_LOGOS set to a folder, the relay's logo requests /px/logo/v2/<kind>/<id> are answered with the
-file <kind>-<id>.png of that folder (images the journey makes), 404 when there is none."""
+file <kind>-<id>.png of that folder (images the journey makes), 404 when there is none. With WIRE_HANG set,
+every request is recorded and then never answered (the connection stays open), so that the program has
+work in flight for as long as the journey wants."""
 import http.server
 import json
 import os
 import pathlib
 import sys
+import threading
 import urllib.parse
 
 WIRE = pathlib.Path(__file__).resolve().parent.parent / "fixtures" / "wire"
@@ -57,6 +60,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = urllib.parse.urlsplit(self.path).path
         with open(sys.argv[2], "a", encoding="utf-8") as seen:
             seen.write(path + "\n")
+        if os.environ.get("WIRE_HANG"):
+            threading.Event().wait()
         if path == "/v8/finance/spark":
             self.answer(200, b"{}")
             return

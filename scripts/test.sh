@@ -1,22 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Lumrik and its tests with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test headless on a private D-Bus session bus, then the market, settings and notch tests
-# again under a comma-decimal locale.
+# Installs what is missing, builds Lumrik, its tests and fuzz targets with AddressSanitizer and
+# UndefinedBehaviorSanitizer (scripts/test_build.sh), and runs every test headless on a private D-Bus
+# session bus, side by side: unit tests, the journeys (each on an X display of its own) and each fuzz
+# target for LUMRIK_FUZZ_SECONDS (default 15). Then the market, settings and notch tests run again under a
+# comma-decimal locale.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh test
+scripts/test_build.sh
 build=build/test
 jobs=${LUMRIK_JOBS:-$(nproc)}
-export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMRIK_BUILD_TESTS=ON -DLUMRIK_SANITIZE=ON
-cmake --build "$build"
 
 # Tests see no desktop of the caller: no display, no session bus, their own folders.
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+source scripts/sanitizer_env.sh
 status=0
 # Stress mode: LUMRIK_STRESS=N runs the journeys N times over (stopping at the first failure) while
 # stress-ng keeps every core busy, as a loaded CI machine would.

@@ -25,7 +25,6 @@ using test::FakeMprisPlayer;
 namespace {
 
 using MusicPlayerManagerTest = test::MusicPlayerTestBed;
-const QString& kPlayerName = test::MusicPlayerTestBed::kPlayerName;
 
 } // namespace
 

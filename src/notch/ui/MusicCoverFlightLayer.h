@@ -34,7 +34,6 @@ public:
         MusicCoverFlight::ClosedRow row;
         std::optional<double> openWidth;
         double maximumFlight = 1.5; // seconds
-        bool operator==(const Inputs&) const = default;
     };
 
     MusicCoverFlightLayer(MusicCoverFlight& flight, MusicPlayerManager& player, Clock& clock,

@@ -1,0 +1,24 @@
+# Precompiled headers: the Qt and standard headers that most files read are parsed once per target
+# instead of once per file (a third to two thirds of each file's compile time). On in every build of the
+# project, so a file builds the same way everywhere; LUMRIK_PCH=OFF builds each file from its own
+# includes alone, which is how to check that a file names everything it uses.
+option(LUMRIK_PCH "Precompile the common Qt and standard headers" ON)
+
+set(LUMRIK_PCH_CORE
+    <algorithm> <cmath> <functional> <memory> <optional> <vector>
+    <QByteArray> <QColor> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QImage>
+    <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QLocale> <QObject> <QPainter> <QPainterPath>
+    <QPointer> <QRectF> <QSet> <QString> <QStringList> <QTimeZone> <QTimer> <QUrl>)
+set(LUMRIK_PCH_VIEWS ${LUMRIK_PCH_CORE}
+    <QEvent> <QFontMetricsF> <QGraphicsOpacityEffect> <QHBoxLayout> <QKeyEvent> <QLabel> <QLineEdit>
+    <QMouseEvent> <QPushButton> <QVBoxLayout> <QWidget>)
+set(LUMRIK_PCH_TESTS ${LUMRIK_PCH_VIEWS} <QElapsedTimer> <QProcess> <QTemporaryDir> <QTest> <gtest/gtest.h>)
+
+# lumrik_precompile(TARGET core|views|tests): the target's files start from that set of headers.
+function(lumrik_precompile target kind)
+    if(NOT LUMRIK_PCH)
+        return()
+    endif()
+    string(TOUPPER ${kind} kind)
+    target_precompile_headers(${target} PRIVATE ${LUMRIK_PCH_${kind}})
+endfunction()

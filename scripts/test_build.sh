@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what the tests need and builds the test tree build/test: clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the unit tests, the end-to-end journeys' program and the fuzz targets (the
+# core library instrumented for them), all from one compile. Arguments are build targets (default: all).
+# ccache is used when installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+build=build/test
+jobs=${LUMRIK_JOBS:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug -DLUMRIK_BUILD_TESTS=ON \
+    -DLUMRIK_BUILD_FUZZ=ON -DLUMRIK_SANITIZE=ON "${launcher[@]}"
+if [ $# -gt 0 ]; then
+    cmake --build "$build" --target "$@"
+else
+    cmake --build "$build"
+fi

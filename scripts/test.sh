@@ -6,7 +6,9 @@
 # comma-decimal locale.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+SECONDS=0
 scripts/test_build.sh
+echo "== set-up and build: ${SECONDS} s"
 build=build/test
 jobs=${LUMRIK_JOBS:-$(nproc)}
 
@@ -26,9 +28,11 @@ if [ -n "${LUMRIK_STRESS:-}" ]; then
     exit "$status"
 fi
 dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" || status=$?
+echo "== tests: ${SECONDS} s since the start"
 # Wire data and files must read the same whatever the user's locale: the areas that read numbers run once
 # more with a comma as the decimal separator.
 echo "== markets, settings and notch again under de_DE.UTF-8"
 LC_ALL=de_DE.UTF-8 dbus-run-session -- ctest --test-dir "$build" --output-on-failure -j "$jobs" \
     -L '^(markets|settings|notch)$' "$@" || status=$?
+echo "== done: ${SECONDS} s since the start"
 exit "$status"

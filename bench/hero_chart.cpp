@@ -2,7 +2,7 @@
 // points, laying them out, smoothing the line; goal: under 1 ms), and a pointer sweep across the shown chart
 // and its price readout in an offscreen window on one core, one pointer move per frame (goal: p95 frame at
 // most 4 ms). A frame's cost is the move and every paint it causes.
-#include "app/Palette.h"
+#include "common/Palette.h"
 #include "markets/ChartLineMemory.h"
 #include "markets/ChartScrub.h"
 #include "markets/HeroChartPathCache.h"

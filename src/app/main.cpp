@@ -1,9 +1,10 @@
 #include "BuildConfig.h"
-#include "app/AppLanguage.h"
-#include "app/AppNotifications.h"
-#include "app/BrandAssets.h"
 #include "app/ui/AppDelegate.h"
+#include "app/ui/FeatureRegistration.h"
 #include "app/ui/MainMenu.h"
+#include "common/AppLanguage.h"
+#include "common/AppNotifications.h"
+#include "common/BrandAssets.h"
 #include "markets/Task.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("lumrik"));
     QApplication::setQuitOnLastWindowClosed(false);
     lumrik::log::installMessageHandler();
+    lumrik::registerFeatures();
 
     // Quiet unless something is wrong: Lumrik's debug lines (launch steps, bookkeeping) show with --verbose
     // or through QT_LOGGING_RULES, which is applied after these rules.

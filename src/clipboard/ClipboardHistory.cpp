@@ -1,8 +1,8 @@
 #include "clipboard/ClipboardHistory.h"
 
-#include "app/AppNotifications.h"
-#include "app/SystemActivity.h"
 #include "clipboard/ClipboardScreenShare.h"
+#include "common/AppNotifications.h"
+#include "common/SystemActivity.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/linux/X11ClipboardMonitor.h"

@@ -1,7 +1,7 @@
 #include "lockscreen/LockScreenController.h"
 #include "platform/SharedInstance.h"
 
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 
 namespace lumrik {
 

@@ -1,6 +1,6 @@
 #include "markets/AlertNotifier.h"
 
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/linux/DBusDesktopNotifications.h"

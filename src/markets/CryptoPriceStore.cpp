@@ -1,7 +1,7 @@
 #include "markets/CryptoPriceStore.h"
 
-#include "app/AppNotifications.h"
-#include "app/SystemActivity.h"
+#include "common/AppNotifications.h"
+#include "common/SystemActivity.h"
 #include "markets/ChartRecords.h"
 #include "markets/MarketDataRouter.h"
 #include "markets/PriceAlertCenter.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/NotchMode.h"
 #include "markets/ChartLineMemory.h"
 #include "markets/ChartRecords.h"
 #include "markets/ChartTask.h"
 #include "markets/CryptoChartDiskCache.h"
 #include "markets/CryptoPrice.h"
 #include "markets/CryptoPricingService.h"
+#include "notch/NotchMode.h"
 #include "notch/NotchPresentation.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"

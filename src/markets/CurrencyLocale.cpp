@@ -1,6 +1,6 @@
 #include "markets/CurrencyLocale.h"
 
-#include "app/AppLanguage.h"
+#include "common/AppLanguage.h"
 
 #include <QLocale>
 

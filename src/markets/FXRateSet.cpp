@@ -1,6 +1,6 @@
 #include "markets/FXRateSet.h"
 
-#include "app/ResourceBundle.h"
+#include "common/ResourceBundle.h"
 #include "markets/CryptoPrice.h"
 #include "platform/UserDefaults.h"
 

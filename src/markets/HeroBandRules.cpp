@@ -1,6 +1,6 @@
 #include "markets/HeroBandRules.h"
 
-#include "app/MarketDirection.h"
+#include "common/MarketDirection.h"
 #include "markets/DetailFormatting.h"
 
 #include <algorithm>

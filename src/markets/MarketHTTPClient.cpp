@@ -1,6 +1,6 @@
 #include "markets/MarketHTTPClient.h"
 
-#include "app/WebIdentity.h"
+#include "common/WebIdentity.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/SharedInstance.h"

@@ -1,6 +1,6 @@
 #include "markets/StockQuoteStore.h"
 
-#include "app/SystemActivity.h"
+#include "common/SystemActivity.h"
 #include "markets/AlertBanner.h"
 #include "markets/ExchangeSchedule.h"
 #include "markets/FXRateSet.h"

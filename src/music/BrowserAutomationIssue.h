@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AutomationPermission.h"
+#include "common/AutomationPermission.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "music/LyricsService.h"
 
 #include "BuildConfig.h"
-#include "app/WebIdentity.h"
+#include "common/WebIdentity.h"
 #include "markets/MarketHTTPClient.h"
 #include "markets/WireFields.h"
 #include "platform/AppPaths.h"

@@ -1,8 +1,8 @@
 #include "music/MusicPlayerManager.h"
 
-#include "app/AppNotifications.h"
-#include "app/SystemActivity.h"
-#include "app/WebIdentity.h"
+#include "common/AppNotifications.h"
+#include "common/SystemActivity.h"
+#include "common/WebIdentity.h"
 #include "music/BrowserKind.h"
 #include "music/MusicSiteFilter.h"
 #include "music/NowPlayingPriority.h"

@@ -1,6 +1,6 @@
 #include "notch/ClosedModeSelection.h"
 
-#include "app/NotchModules.h"
+#include "notch/NotchModules.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/NotchMode.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedNotchWidthPreference.h"
 #include "notch/ClosedWingFit.h"
+#include "notch/NotchMode.h"
 
 #include <optional>
 

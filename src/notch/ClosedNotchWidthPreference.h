@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/NotchMode.h"
+#include "notch/NotchMode.h"
 #include "settings/EnumStrings.h"
 
 #include <array>

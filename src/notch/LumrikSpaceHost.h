@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LumrikWindowSpace.h"
+#include "notch/LumrikWindowSpace.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "notch/MenuBarMonitor.h"
 
-#include "app/AppNotifications.h"
-#include "app/SystemActivity.h"
+#include "common/AppNotifications.h"
+#include "common/SystemActivity.h"
 #include "notch/NotchGeometryModel.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"

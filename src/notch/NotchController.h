@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/NotchMode.h"
 #include "notch/NotchAnimation.h"
 #include "notch/NotchHoverController.h"
+#include "notch/NotchMode.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/NotchMode.h"
-#include "app/MarketDirection.h"
+#include "common/MarketDirection.h"
+#include "notch/NotchMode.h"
 
 #include <QColor>
 #include <QImage>

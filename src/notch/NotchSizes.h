@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/NotchMode.h"
-#include "app/NotchModules.h"
 #include "lockscreen/LockScreenController.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedNotchLayout.h"
@@ -14,6 +12,8 @@
 #include "notch/NotchAnimation.h"
 #include "notch/NotchBackground.h"
 #include "notch/NotchIconArrangement.h"
+#include "notch/NotchMode.h"
+#include "notch/NotchModules.h"
 #include "notch/NotchNavigationLayout.h"
 #include "notch/NotchOutline.h"
 #include "notch/NotchPresentation.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/NotchMode.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedNotchSignals.h"
 #include "notch/ClosedPillSides.h"
 #include "notch/CompactFileDropDestination.h"
 #include "notch/NotchAnimation.h"
 #include "notch/NotchInteractionController.h"
+#include "notch/NotchMode.h"
 #include "notch/NotchNudge.h"
 #include "notch/NotchScreen.h"
 #include "notch/NotchSizes.h"

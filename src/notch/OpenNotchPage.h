@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/NotchMode.h"
 #include "markets/ChartRecords.h"
+#include "notch/NotchMode.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "platform/NotificationCenter.h"
 
 #include <optional>

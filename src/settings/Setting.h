@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShortcutSpec.h"
+#include "common/ShortcutSpec.h"
 #include "platform/Observation.h"
 #include "platform/UserDefaults.h"
 #include "settings/EnumStrings.h"

@@ -1,7 +1,7 @@
 #include "settings/SettingsManager.h"
 
-#include "app/AppNotifications.h"
 #include "clipboard/ClipboardHistory.h"
+#include "common/AppNotifications.h"
 #include "markets/CoinIdMigration.h"
 #include "markets/StockCatalog.h"
 

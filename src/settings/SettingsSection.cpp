@@ -1,6 +1,6 @@
 #include "settings/SettingsSection.h"
 
-#include "app/Palette.h"
+#include "common/Palette.h"
 
 #include <QCoreApplication>
 

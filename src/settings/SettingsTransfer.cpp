@@ -1,6 +1,6 @@
 #include "settings/SettingsTransfer.h"
 
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "markets/AssetID.h"
 #include "markets/CustomCoinStore.h"
 #include "markets/PriceAlertStore.h"

@@ -1,9 +1,9 @@
 #include "app/ui/AppShell.h"
-#include "app/AppNotifications.h"
-#include "app/SettingsRouter.h"
 #include "app/ui/SettingsWindow.h"
+#include "common/AppNotifications.h"
 #include "platform/HotKeys.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

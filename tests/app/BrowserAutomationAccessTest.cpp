@@ -1,5 +1,5 @@
 #include "app/BrowserAutomationAccess.h"
-#include "app/AutomationPermission.h"
+#include "common/AutomationPermission.h"
 #include "music/BrowserKind.h"
 #include "music/MusicSiteFilter.h"
 

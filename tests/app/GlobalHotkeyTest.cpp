@@ -1,5 +1,5 @@
 #include "app/GlobalHotkey.h"
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "platform/HotKeys.h"
 #include "platform/linux/X11HotKeys.h"
 #include "support/TestSupport.h"

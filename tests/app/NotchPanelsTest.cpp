@@ -1,7 +1,7 @@
-#include "app/AppNotifications.h"
 #include "app/LaunchServices.h"
 #include "app/ui/AppDelegate.h"
 #include "app/ui/LumrikNotchPanel.h"
+#include "common/AppNotifications.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ui/KeyboardRequestEvent.h"

@@ -1,15 +1,15 @@
-#include "app/AppLanguage.h"
 #include "app/BrowserAutomationAccess.h"
-#include "app/LaunchAtLogin.h"
 #include "app/ui/AutomationAccessViews.h"
-#include "app/ui/LanguageSettingsGroup.h"
-#include "app/ui/LaunchAtLoginViews.h"
-#include "app/ui/ServiceRow.h"
+#include "common/AppLanguage.h"
+#include "common/LaunchAtLogin.h"
 #include "music/MusicSiteFilter.h"
 #include "platform/AutostartEntry.h"
 #include "platform/JsonFile.h"
+#include "settings/ui/LanguageSettingsGroup.h"
+#include "settings/ui/LaunchAtLoginViews.h"
+#include "settings/ui/ServiceRow.h"
 
-#include "ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "FakeClipboardMonitor.h"
 
-#include "app/AppNotifications.h"
 #include "clipboard/ClipboardHistory.h"
 #include "clipboard/ClipboardScreenShare.h"
+#include "common/AppNotifications.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"

@@ -1,7 +1,7 @@
 // Fired alerts reach the desktop's notification service (python-dbusmock's notification daemon on a
 // private bus); a click on one asks the notch to open the coin.
 #include "markets/AlertNotifier.h"
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "platform/linux/DBusDesktopNotifications.h"
 #include "support/PrivateBus.h"

@@ -1,6 +1,5 @@
-#include "app/AppNotifications.h"
-#include "app/Palette.h"
-#include "app/SettingsRouter.h"
+#include "common/AppNotifications.h"
+#include "common/Palette.h"
 #include "markets/CryptoViewModel.h"
 #include "markets/MarketShelf.h"
 #include "markets/StockQuoteStore.h"
@@ -11,6 +10,7 @@
 #include "markets/ui/CryptoHeroPrice.h"
 #include "markets/ui/TimeRangeSelector.h"
 #include "music/MusicPlayerManager.h"
+#include "settings/SettingsRouter.h"
 
 #include "MarketsTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/Palette.h"
+#include "common/Palette.h"
 #include "markets/ChartScrub.h"
 #include "markets/DetailFormatting.h"
 #include "markets/HeroBandRules.h"

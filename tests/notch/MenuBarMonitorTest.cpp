@@ -1,5 +1,5 @@
 #include "notch/MenuBarMonitor.h"
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "notch/NotchGeometryModel.h"
 #include "platform/Clock.h"
 

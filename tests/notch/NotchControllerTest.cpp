@@ -1,6 +1,6 @@
 #include "notch/NotchController.h"
 
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "markets/ConverterViewModel.h"
 #include "music/MusicCoverFlight.h"
 #include "notch/NotchGeometryModel.h"

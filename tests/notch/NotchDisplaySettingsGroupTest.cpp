@@ -1,5 +1,5 @@
 #include "notch/ui/NotchDisplaySettingsGroup.h"
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "notch/NotchScreenMetrics.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"

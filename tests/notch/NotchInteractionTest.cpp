@@ -1,7 +1,7 @@
+#include "common/OpenNotches.h"
 #include "notch/NotchHitTesting.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchPointerTracking.h"
-#include "notch/OpenNotches.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "notch/ui/NotchNotificationBannerView.h"
 
-#include "app/Palette.h"
+#include "common/Palette.h"
 #include "notch/ui/NotchNotificationGaugeView.h"
 #include "notch/ui/NotchNotificationGlass.h"
 #include "notch/ui/NotchNotificationIcon.h"

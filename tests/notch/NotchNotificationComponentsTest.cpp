@@ -3,7 +3,7 @@
 #include "notch/ui/NotchNotificationPillButton.h"
 #include "notch/ui/NotchNotificationRoundButton.h"
 
-#include "app/Palette.h"
+#include "common/Palette.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "notch/ScreenFlag.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "settings/SettingsManager.h"
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "settings/SettingsTransfer.h"
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "markets/CustomCoinStore.h"
 #include "markets/PriceAlertStore.h"
 #include "settings/SettingsManager.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ui/FeatureRegistration.h"
 #include "markets/Task.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Lumrik"));
+        lumrik::registerFeatures();
         result = RUN_ALL_TESTS();
         // A task a test started by the way (a fetch from a closed port) ends on the event loop: let it,
         // so that its frames are freed before the leak check.

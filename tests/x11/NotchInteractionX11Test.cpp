@@ -1,7 +1,7 @@
 // The notch under a real pointer: xdotool moves it onto the notch and away, and drags a file onto it.
-#include "app/NotchModules.h"
 #include "app/ui/LumrikNotchPanel.h"
 #include "notch/NotchGeometryModel.h"
+#include "notch/NotchModules.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/NotchTestSupport.h"
 #include "notch/ui/NotchView.h"

@@ -1,14 +1,14 @@
 #include "app/ui/AppShell.h"
 
-#include "app/AppNotifications.h"
-#include "app/BrandAssets.h"
-#include "app/SettingsRouter.h"
-#include "app/SystemActivity.h"
+#include "common/AppNotifications.h"
+#include "common/BrandAssets.h"
+#include "common/SystemActivity.h"
 #include "platform/HotKeys.h"
 #include "platform/Log.h"
 #include "power/KeepAwakeController.h"
 #include "remote/LumrikUpdater.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 #include "share/ShareNotchController.h"
 #include "support/FeedbackController.h"
 

@@ -1,7 +1,7 @@
 #include "app/ui/AutomationAccessViews.h"
 
 #include "app/BrowserAutomationAccess.h"
-#include "app/ui/ServiceRow.h"
+#include "settings/ui/ServiceRow.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/ui/LumrikNotchPanel.h"
 
-#include "app/AppNotifications.h"
-#include "app/SystemActivity.h"
+#include "common/AppNotifications.h"
+#include "common/SystemActivity.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenSpace.h"
 #include "notch/LumrikSpaceHost.h"

@@ -1,8 +1,8 @@
 #include "app/ui/MainMenu.h"
 
-#include "app/AppNotifications.h"
-#include "app/SettingsRouter.h"
+#include "common/AppNotifications.h"
 #include "platform/NotificationCenter.h"
+#include "settings/SettingsRouter.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -1,8 +1,8 @@
 #include "app/ui/SettingsWindow.h"
 
-#include "app/DockPresence.h"
-#include "app/SettingsRouter.h"
 #include "app/ui/MainMenu.h"
+#include "common/DockPresence.h"
+#include "settings/SettingsRouter.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -1,8 +1,8 @@
 #include "app/ui/SettingsWindowView.h"
 
-#include "app/Palette.h"
-#include "app/SettingsRouter.h"
-#include "app/ui/GlassStyle.h"
+#include "common/Palette.h"
+#include "common/ui/GlassStyle.h"
+#include "settings/SettingsRouter.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/pages/SettingsPages.h"

@@ -1,6 +1,6 @@
 #include "markets/ui/CoinTickerView.h"
 
-#include "app/MarketDirection.h"
+#include "common/MarketDirection.h"
 #include "markets/CoinCatalog.h"
 #include "markets/ui/CoinAvatar.h"
 #include "notch/ui/NotchSymbol.h"

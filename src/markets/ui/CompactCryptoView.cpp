@@ -1,8 +1,8 @@
 #include "markets/ui/CompactCryptoView.h"
 
-#include "app/AppNotifications.h"
-#include "app/MarketDirection.h"
-#include "app/SystemActivity.h"
+#include "common/AppNotifications.h"
+#include "common/MarketDirection.h"
+#include "common/SystemActivity.h"
 #include "markets/CoinCatalog.h"
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"

@@ -1,13 +1,13 @@
 #include "markets/ui/CryptoEmptyListView.h"
 
-#include "app/AppNotifications.h"
-#include "app/SettingsRouter.h"
+#include "common/AppNotifications.h"
 #include "markets/CryptoPriceStore.h"
 #include "markets/CryptoViewModel.h"
 #include "markets/ui/CryptoHeroBand.h"
 #include "markets/ui/DetailGlyphs.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

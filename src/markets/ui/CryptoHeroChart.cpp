@@ -1,6 +1,6 @@
 #include "markets/ui/CryptoHeroChart.h"
 
-#include "app/MarketDirection.h"
+#include "common/MarketDirection.h"
 #include "markets/HeroBandRules.h"
 #include "platform/Clock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MarketDirection.h"
+#include "common/MarketDirection.h"
 
 #include <QColor>
 #include <QFont>

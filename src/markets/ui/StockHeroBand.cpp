@@ -1,6 +1,6 @@
 #include "markets/ui/StockHeroBand.h"
 
-#include "app/MarketDirection.h"
+#include "common/MarketDirection.h"
 #include "markets/CryptoViewModel.h"
 #include "markets/StockBand.h"
 #include "markets/StockCatalog.h"

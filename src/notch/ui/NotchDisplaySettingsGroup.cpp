@@ -1,6 +1,6 @@
 #include "notch/ui/NotchDisplaySettingsGroup.h"
 
-#include "app/AppNotifications.h"
+#include "common/AppNotifications.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"

@@ -1,6 +1,6 @@
 #include "notch/ui/NotchNotificationBannerView.h"
 
-#include "app/MarketDirection.h"
+#include "common/MarketDirection.h"
 #include "notch/ui/NotchNotificationGaugeView.h"
 #include "notch/ui/NotchNotificationGlass.h"
 #include "notch/ui/NotchNotificationIcon.h"

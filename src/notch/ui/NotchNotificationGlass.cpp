@@ -1,6 +1,6 @@
 #include "notch/ui/NotchNotificationGlass.h"
 
-#include "app/Palette.h"
+#include "common/Palette.h"
 
 #include <QPainter>
 #include <QPainterPath>

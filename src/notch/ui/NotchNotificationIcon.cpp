@@ -1,6 +1,6 @@
 #include "notch/ui/NotchNotificationIcon.h"
 
-#include "app/Palette.h"
+#include "common/Palette.h"
 #include "notch/ui/NotchSymbol.h"
 
 #include <QFontMetricsF>

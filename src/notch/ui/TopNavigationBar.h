@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/NotchMode.h"
-#include "app/NotchModules.h"
 #include "notch/JiggleMotion.h"
 #include "notch/NotchIconArrangement.h"
+#include "notch/NotchMode.h"
+#include "notch/NotchModules.h"
 #include "notch/NotchNavigationLayout.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"

@@ -1,7 +1,7 @@
 #include "onboarding/ui/OnboardingController.h"
 #include "platform/SharedInstance.h"
 
-#include "app/DockPresence.h"
+#include "common/DockPresence.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 

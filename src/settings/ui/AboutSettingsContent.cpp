@@ -1,7 +1,7 @@
 #include "settings/ui/AboutSettingsContent.h"
 
-#include "app/AppNotifications.h"
-#include "app/BrandAssets.h"
+#include "common/AppNotifications.h"
+#include "common/BrandAssets.h"
 #include "onboarding/GuidedTourController.h"
 #include "platform/NotificationCenter.h"
 #include "settings/LumrikVersion.h"

@@ -1,12 +1,8 @@
 #include "settings/ui/GeneralSettingsContent.h"
 
-#include "app/AppLanguage.h"
-#include "app/LaunchAtLogin.h"
-#include "app/Palette.h"
-#include "app/ui/AppShell.h"
-#include "app/ui/LanguageSettingsGroup.h"
-#include "app/ui/LaunchAtLoginViews.h"
-#include "app/ui/ShortcutRecorder.h"
+#include "common/AppLanguage.h"
+#include "common/LaunchAtLogin.h"
+#include "common/Palette.h"
 #include "notch/ui/NotchDisplaySettingsGroup.h"
 #include "remote/LumrikUpdater.h"
 #include "remote/RemoteConfigController.h"
@@ -14,6 +10,8 @@
 #include "remote/ui/UpdatesSettingsGroup.h"
 #include "settings/GeneralSettingsRules.h"
 #include "settings/SettingsManager.h"
+#include "settings/ui/LanguageSettingsGroup.h"
+#include "settings/ui/LaunchAtLoginViews.h"
 #include "settings/ui/NotchBackgroundChoice.h"
 #include "settings/ui/NotchSizeSettingsGroup.h"
 #include "settings/ui/SettingsButtonStyle.h"
@@ -25,6 +23,7 @@
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "settings/ui/SettingsTransferGroup.h"
+#include "settings/ui/ShortcutRecorder.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -68,6 +67,21 @@ SettingsSliderRow* settingSlider(const QString& title, const QString& subtitle, 
 
 } // namespace
 
+namespace {
+
+std::function<bool()>& shortcutFailedSource()
+{
+    static std::function<bool()> source;
+    return source;
+}
+
+} // namespace
+
+void GeneralSettingsContent::Services::setShortcutFailedSource(std::function<bool()> source)
+{
+    shortcutFailedSource() = std::move(source);
+}
+
 GeneralSettingsContent::Services GeneralSettingsContent::Services::shared()
 {
     return {&LaunchAtLogin::shared(),
@@ -75,7 +89,7 @@ GeneralSettingsContent::Services GeneralSettingsContent::Services::shared()
             &RemoteConfigController::shared(),
             &LumrikUpdater::shared(),
             true,
-            [] { return AppShell::shared().shortcutRegistrationFailed(); }};
+            [] { return shortcutFailedSource() && shortcutFailedSource()(); }};
 }
 
 GeneralSettingsContent::GeneralSettingsContent(SettingsManager& settings, Services services, QWidget* parent)

@@ -38,6 +38,8 @@ public:
         // Whether the desktop refused the open-notch shortcut.
         std::function<bool()> shortcutFailed;
         static Services shared();
+        // What shared() reads for shortcutFailed: the shell registers it at start (unset: never refused).
+        static void setShortcutFailedSource(std::function<bool()> source);
     };
 
     GeneralSettingsContent(SettingsManager& settings, Services services, QWidget* parent = nullptr);

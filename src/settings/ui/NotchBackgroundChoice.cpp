@@ -1,7 +1,7 @@
 #include "settings/ui/NotchBackgroundChoice.h"
 
-#include "app/BrandAssets.h"
-#include "app/Palette.h"
+#include "common/BrandAssets.h"
+#include "common/Palette.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QCoreApplication>

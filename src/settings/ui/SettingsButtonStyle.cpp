@@ -1,6 +1,6 @@
 #include "settings/ui/SettingsButtonStyle.h"
 
-#include "app/Palette.h"
+#include "common/Palette.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QAbstractButton>

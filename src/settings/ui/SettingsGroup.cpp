@@ -1,6 +1,6 @@
 #include "settings/ui/SettingsGroup.h"
 
-#include "app/ui/GlassStyle.h"
+#include "common/ui/GlassStyle.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "settings/ui/SettingsSliderRow.h"
 
-#include "app/Palette.h"
+#include "common/Palette.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsStyle.h"

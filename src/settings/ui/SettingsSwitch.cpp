@@ -1,6 +1,6 @@
 #include "settings/ui/SettingsSwitch.h"
 
-#include "app/Palette.h"
+#include "common/Palette.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsStyle.h"
 

@@ -1,0 +1,131 @@
+#include "common/BrandAssets.h"
+
+#include "common/ResourceBundle.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cmath>
+
+namespace lumrik::BrandAssets {
+
+namespace {
+constexpr int kMenuBarHeight = 15;
+
+// The template shape in one colour: keeps the alpha of the image, replaces its colour.
+QImage tinted(const QImage& image, const QColor& color)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), color);
+    return result;
+}
+} // namespace
+
+std::optional<QImage> image(const QString& name)
+{
+    const auto path = ResourceBundle::resourcePath(QStringLiteral("Brand/") + name + QStringLiteral(".png"));
+    if (!path)
+        return std::nullopt;
+    QImage loaded(*path);
+    if (loaded.isNull())
+        return std::nullopt;
+    return loaded;
+}
+
+std::optional<QImage> bird()
+{
+    static const std::optional<QImage> value = image(QStringLiteral("bird"));
+    return value;
+}
+
+std::optional<QImage> appIconFile()
+{
+    static const std::optional<QImage> value = image(QStringLiteral("app-icon"));
+    return value;
+}
+
+std::optional<QImage> notchBackgroundNormal()
+{
+    static const std::optional<QImage> value = image(QStringLiteral("notch-background-normal"));
+    return value;
+}
+
+std::optional<QImage> notchBackgroundGlass()
+{
+    static const std::optional<QImage> value = image(QStringLiteral("notch-background-glass"));
+    return value;
+}
+
+QIcon appIcon()
+{
+    // The program always runs as a bare executable here, never from an application bundle.
+    if (const auto file = appIconFile())
+        return QIcon(QPixmap::fromImage(*file));
+    return QGuiApplication::windowIcon();
+}
+
+QIcon windowIcon()
+{
+    const auto file = appIconFile();
+    if (!file)
+        return appIcon();
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(
+            QPixmap::fromImage(file->scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return icon;
+}
+
+QColor menuBarIconColor()
+{
+    return QColor(0x7f, 0x7f, 0x7f);
+}
+
+MenuBarIcon composeMenuBarIcon(const QList<QImage>& images)
+{
+    MenuBarIcon icon;
+    if (images.isEmpty() || images.first().height() <= 0) {
+        icon.pointSize = QSize(kMenuBarHeight, kMenuBarHeight);
+        return icon;
+    }
+    const QImage& first = images.first();
+    const double ratio = static_cast<double>(first.width()) / first.height();
+    const int width = static_cast<int>(std::lround(ratio * kMenuBarHeight));
+    icon.pointSize = QSize(width, kMenuBarHeight);
+    for (const QImage& representation : images) {
+        QImage scaled = representation;
+        scaled.setDevicePixelRatio(static_cast<double>(representation.height()) / kMenuBarHeight);
+        icon.representations.push_back(scaled);
+    }
+    return icon;
+}
+
+QIcon menuBarIcon()
+{
+    static const QIcon icon = [] {
+        QList<QImage> images;
+        for (const QString& name : {QStringLiteral("menubar-bird"), QStringLiteral("menubar-bird@2x")}) {
+            if (auto found = image(name))
+                images.push_back(*found);
+        }
+        const MenuBarIcon composed = composeMenuBarIcon(images);
+        const QColor color = menuBarIconColor();
+        QIcon result;
+        for (const QImage& representation : composed.representations) {
+            QPixmap pixmap = QPixmap::fromImage(tinted(representation, color));
+            pixmap.setDevicePixelRatio(representation.devicePixelRatio());
+            result.addPixmap(pixmap);
+        }
+        if (result.isNull()) {
+            QPixmap empty(composed.pointSize);
+            empty.fill(Qt::transparent);
+            result.addPixmap(empty);
+        }
+        return result;
+    }();
+    return icon;
+}
+
+} // namespace lumrik::BrandAssets

@@ -1,0 +1,92 @@
+#include "common/LaunchAtLogin.h"
+
+#include "platform/AutostartEntry.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace lumrik {
+
+LaunchAtLogin::LaunchAtLogin(AutostartEntry& entry, bool isAvailable)
+    : m_entry(entry), m_isAvailable(isAvailable)
+{
+    refresh();
+}
+
+bool LaunchAtLogin::isInstalledExecutable(const QString& executablePath)
+{
+    const QFileInfo info(executablePath);
+    return !executablePath.isEmpty() && info.isExecutable() &&
+           info.absoluteDir().dirName() == QStringLiteral("bin");
+}
+
+LaunchAtLogin& LaunchAtLogin::shared()
+{
+    static auto* entry = new AutostartEntry(desktopId(), QCoreApplication::applicationFilePath());
+    static auto* model =
+        new LaunchAtLogin(*entry, isInstalledExecutable(QCoreApplication::applicationFilePath()));
+    return *model;
+}
+
+bool LaunchAtLogin::isOn() const
+{
+    const Status current = m_status.get();
+    return current == Status::enabled || current == Status::requiresApproval;
+}
+
+void LaunchAtLogin::refresh()
+{
+    if (!m_isAvailable)
+        return;
+    m_status.set(m_entry.isEnabled() ? Status::enabled : Status::notRegistered);
+}
+
+void LaunchAtLogin::setEnabled(bool enabled)
+{
+    if (!m_isAvailable || enabled == isOn())
+        return;
+    m_errorMessage.set(std::nullopt);
+    if (const auto changed = m_entry.setEnabled(enabled); !changed) {
+        qCCritical(log::app, "Launch at login %s failed: %s", enabled ? "register" : "unregister",
+                   qUtf8Printable(changed.error()));
+        m_errorMessage.set(
+            enabled ? QCoreApplication::translate(
+                          "LaunchAtLogin",
+                          "Lumrik could not add itself to your login items. You can add it in %1.")
+                          .arg(paneName())
+                    : QCoreApplication::translate(
+                          "LaunchAtLogin",
+                          "Lumrik could not remove itself from your login items. You can remove it in %1.")
+                          .arg(paneName()));
+    }
+    refresh();
+}
+
+QString LaunchAtLogin::paneName()
+{
+    return QCoreApplication::translate("LaunchAtLogin", "your desktop's Startup Applications settings");
+}
+
+QString LaunchAtLogin::subtitleNormal()
+{
+    return QCoreApplication::translate("LaunchAtLogin", "Open Lumrik automatically when you log in");
+}
+
+QString LaunchAtLogin::subtitleWaiting()
+{
+    return QCoreApplication::translate("LaunchAtLogin", "Waiting for your approval. Allow Lumrik in %1.")
+        .arg(paneName());
+}
+
+QString LaunchAtLogin::subtitle() const
+{
+    if (const auto message = m_errorMessage.get())
+        return *message;
+    if (m_status.get() == Status::requiresApproval)
+        return subtitleWaiting();
+    return subtitleNormal();
+}
+
+} // namespace lumrik

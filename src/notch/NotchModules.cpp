@@ -1,0 +1,93 @@
+#include "notch/NotchModules.h"
+
+#include "calendar/CalendarService.h"
+#include "markets/PriceAlertStore.h"
+#include "onboarding/GuidedTourSamples.h"
+#include "settings/SettingsManager.h"
+
+#include <algorithm>
+
+namespace lumrik {
+
+bool NotchModules::isAvailable(NotchMode mode) const
+{
+    switch (mode) {
+    case NotchMode::Crypto:
+        return crypto;
+    case NotchMode::Music:
+        return music;
+    case NotchMode::Converter:
+        return converter;
+    case NotchMode::Tray:
+        return true;
+    case NotchMode::Clipboard:
+        return clipboard;
+    case NotchMode::Calendar:
+        return calendar;
+    case NotchMode::Stocks:
+        return stocks;
+    }
+    return false;
+}
+
+NotchMode NotchModules::availableMode(NotchMode wanted) const
+{
+    if (isAvailable(wanted))
+        return wanted;
+    for (NotchMode mode : NotchModes::fallbackOrder) {
+        if (isAvailable(mode))
+            return mode;
+    }
+    return NotchMode::Crypto;
+}
+
+NotchDisplayMode NotchModules::effectiveDisplayMode(NotchDisplayMode stored,
+                                                    bool cryptoShowInClosedNotch) const
+{
+    switch (stored) {
+    case NotchDisplayMode::Crypto:
+        return crypto && cryptoShowInClosedNotch ? NotchDisplayMode::Crypto : NotchDisplayMode::Auto;
+    case NotchDisplayMode::Music:
+        return music ? NotchDisplayMode::Music : NotchDisplayMode::Auto;
+    case NotchDisplayMode::Auto:
+        break;
+    }
+    return NotchDisplayMode::Auto;
+}
+
+NotchModules notchModules(const SettingsManager& settings)
+{
+    NotchModules modules;
+    modules.crypto = settings.cryptoEnabled();
+    modules.music = settings.musicEnabled();
+    modules.converter = settings.converterEnabled();
+    modules.clipboard = settings.clipboardEnabled();
+    modules.calendar = showsCalendarModule(settings);
+    modules.colorPicker = settings.colorPickerShowInNotch();
+    modules.stocks = settings.separateCryptoAndStocks() && settings.stocksEnabled();
+    return modules;
+}
+
+bool showsCalendarModule(bool calendarEnabled, CalendarAccess access, bool tourSamplesActive)
+{
+    return calendarEnabled &&
+           (access == CalendarAccess::Granted || access == CalendarAccess::Unavailable || tourSamplesActive);
+}
+
+bool showsCalendarModule(const SettingsManager& settings)
+{
+    if (!settings.calendarEnabled())
+        return false;
+    return showsCalendarModule(true, CalendarService::shared().access(),
+                               GuidedTourSamples::shared().isActive());
+}
+
+bool hasActivePriceAlerts(const SettingsManager& settings)
+{
+    if (!settings.priceAlertsEnabled())
+        return false;
+    const auto& alerts = PriceAlertStore::shared().alerts();
+    return std::any_of(alerts.begin(), alerts.end(), [](const PriceAlert& alert) { return alert.isActive; });
+}
+
+} // namespace lumrik

@@ -1,0 +1,173 @@
+#include "settings/ui/ShortcutRecorder.h"
+
+#include "common/AppNotifications.h"
+#include "platform/NotificationCenter.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+
+namespace lumrik {
+
+namespace {
+
+bool g_anyRecording = false;
+
+QString trText(const char* text)
+{
+    return QCoreApplication::translate("ShortcutRecorder", text);
+}
+
+} // namespace
+
+ShortcutRecorder::ShortcutRecorder(std::function<ShortcutSpec()> spec,
+                                   std::function<void(const ShortcutSpec&)> setSpec,
+                                   std::optional<ShortcutSpec> defaultSpec, quint32 requiredModifiers,
+                                   QString prompt, QWidget* parent)
+    : ShortcutRecorder(std::move(spec), std::move(setSpec), std::move(defaultSpec), requiredModifiers,
+                       std::move(prompt), NotificationCenter::defaultCenter(), parent)
+{}
+
+ShortcutRecorder::ShortcutRecorder(std::function<ShortcutSpec()> spec,
+                                   std::function<void(const ShortcutSpec&)> setSpec,
+                                   std::optional<ShortcutSpec> defaultSpec, quint32 requiredModifiers,
+                                   QString prompt, NotificationCenter& center, QWidget* parent)
+    : QPushButton(parent), m_spec(std::move(spec)), m_setSpec(std::move(setSpec)),
+      m_defaultSpec(std::move(defaultSpec)),
+      m_requiredModifiers(requiredModifiers & ShortcutSpec::kModifierMask), m_prompt(std::move(prompt)),
+      m_center(center)
+{
+    setMinimumWidth(118);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { m_isRecording ? stop() : start(); });
+    m_observer.follow([this] { refresh(); });
+}
+
+ShortcutRecorder::~ShortcutRecorder()
+{
+    stop();
+}
+
+bool ShortcutRecorder::isAnyRecording()
+{
+    return g_anyRecording;
+}
+
+void ShortcutRecorder::start()
+{
+    m_isRecording = true;
+    if (!g_anyRecording) {
+        g_anyRecording = true;
+        m_center.post(AppNotifications::shortcutRecordingChanged());
+    }
+    m_rejectedNoModifier = false;
+    if (!m_monitoring) {
+        qApp->installEventFilter(this);
+        m_monitoring = true;
+    }
+    refresh();
+}
+
+void ShortcutRecorder::stop()
+{
+    if (m_monitoring) {
+        qApp->removeEventFilter(this);
+        m_monitoring = false;
+    }
+    if (m_isRecording && g_anyRecording) {
+        g_anyRecording = false;
+        m_center.post(AppNotifications::shortcutRecordingChanged());
+    }
+    m_isRecording = false;
+    m_rejectedNoModifier = false;
+    refresh();
+}
+
+void ShortcutRecorder::handleKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    auto keyCode = ShortcutSpec::keyCodeForQtKey(qtKey);
+    if (keyCode == ShortcutSpec::kEscapeKey) {
+        stop();
+        return;
+    }
+    const bool bare = ShortcutSpec::fromQtModifiers(modifiers) == 0;
+    if ((keyCode == ShortcutSpec::kDeleteKey || keyCode == ShortcutSpec::kForwardDeleteKey) && bare &&
+        m_defaultSpec) {
+        m_setSpec(*m_defaultSpec);
+        stop();
+        return;
+    }
+    auto spec = ShortcutSpec::fromKey(qtKey, modifiers);
+    if (spec && (spec->modifiers & m_requiredModifiers)) {
+        m_setSpec(*spec);
+        stop();
+        return;
+    }
+    m_rejectedNoModifier = true;
+    QApplication::beep();
+    refresh();
+}
+
+bool ShortcutRecorder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_isRecording && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && key->key() != Qt::Key_Shift && key->key() != Qt::Key_Control &&
+            key->key() != Qt::Key_Alt && key->key() != Qt::Key_Meta && key->key() != Qt::Key_Super_L &&
+            key->key() != Qt::Key_Super_R)
+            handleKey(key->key(), key->modifiers());
+        return true;
+    }
+    if (m_isRecording && (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride))
+        return true;
+    return QPushButton::eventFilter(watched, event);
+}
+
+void ShortcutRecorder::hideEvent(QHideEvent* event)
+{
+    stop();
+    QPushButton::hideEvent(event);
+}
+
+QString ShortcutRecorder::refusalHint(quint32 required)
+{
+    QStringList glyphs;
+    for (quint32 bit :
+         {ShortcutSpec::kCommand, ShortcutSpec::kOption, ShortcutSpec::kControl, ShortcutSpec::kShift}) {
+        if (required & bit)
+            glyphs << ShortcutSpec::modifierGlyphs(bit);
+    }
+    QString phrase;
+    if (glyphs.size() < 2) {
+        phrase = glyphs.join(QString());
+    } else {
+        const QString last = glyphs.takeLast();
+        phrase = trText("%1 or %2").arg(glyphs.join(QLatin1Char(' ')), last);
+    }
+    return trText("Hold %1").arg(phrase);
+}
+
+void ShortcutRecorder::refresh()
+{
+    const ShortcutSpec current = m_spec ? m_spec() : ShortcutSpec{};
+    QFont font = QApplication::font(this);
+    QPalette palette = QApplication::palette(this);
+    if (!m_isRecording) {
+        setText(current.displayString());
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    } else if (!m_rejectedNoModifier) {
+        setText(m_prompt);
+        palette.setColor(QPalette::ButtonText, palette.color(QPalette::PlaceholderText));
+    } else {
+        setText(refusalHint(m_requiredModifiers));
+        palette.setColor(QPalette::ButtonText, QColor(0xff, 0x9f, 0x0a));
+    }
+    setFont(font);
+    setPalette(palette);
+    setAccessibleName(trText("Shortcut: %1").arg(current.displayString()));
+    setAccessibleDescription(m_isRecording ? trText("Press the new key combination")
+                                           : trText("Click to change"));
+}
+
+} // namespace lumrik

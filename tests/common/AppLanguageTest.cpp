@@ -1,0 +1,156 @@
+#include "common/AppLanguage.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using namespace lumrik;
+
+namespace {
+
+const QStringList kShipped{QStringLiteral("Base"), QStringLiteral("en"),      QStringLiteral("fr"),
+                           QStringLiteral("de"),   QStringLiteral("zh-Hans"), QStringLiteral("pt-BR")};
+
+void removeTranslators()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+} // namespace
+
+TEST(AppLanguage, OfferedLanguagesAndNames)
+{
+    test::TempDefaults defaults;
+    AppLanguageSettings settings(
+        *defaults, {QStringLiteral("Base"), QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de")},
+        QStringLiteral("en"), {});
+    EXPECT_EQ(settings.languages(),
+              (QStringList{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr")}));
+    EXPECT_EQ(AppLanguageSettings::displayName(QStringLiteral("pt-BR")),
+              QStringLiteral("Português (Brasil)"));
+    EXPECT_EQ(AppLanguageSettings::displayName(QStringLiteral("sv")), QStringLiteral("Svenska"));
+    EXPECT_EQ(AppLanguageSettings::displayName(QStringLiteral("qq")), QStringLiteral("qq"));
+
+    const QStringList shipped = AppLanguageSettings::shippedLocalizations();
+    EXPECT_EQ(shipped.size(), 11) << shipped.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(shipped.contains(QStringLiteral("zh-Hans")));
+    EXPECT_TRUE(shipped.contains(QStringLiteral("pt-BR")));
+}
+
+TEST(AppLanguage, MatchingKeepsLanguagesAndChineseScriptsApart)
+{
+    const QStringList offered{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("zh-Hans"),
+                              QStringLiteral("pt-BR")};
+    const auto match = [&offered](const QStringList& candidates) {
+        return AppLanguageSettings::match(candidates, offered);
+    };
+    EXPECT_EQ(match({QStringLiteral("zh-Hant")}), std::nullopt);
+    EXPECT_EQ(match({QStringLiteral("zh-TW")}), std::nullopt);
+    EXPECT_EQ(match({QStringLiteral("zh_CN")}), QStringLiteral("zh-Hans"));
+    EXPECT_EQ(match({QStringLiteral("pt-BR")}), QStringLiteral("pt-BR"));
+    EXPECT_EQ(match({QStringLiteral("de_AT")}), QStringLiteral("de"));
+    EXPECT_EQ(match({QStringLiteral("sv"), QStringLiteral("xx"), QStringLiteral("de-DE")}),
+              QStringLiteral("de"));
+    EXPECT_EQ(match({}), std::nullopt);
+}
+
+TEST(AppLanguage, ChoiceIsStoredAndAsksForARestart)
+{
+    test::TempDefaults defaults;
+    const QString key = AppLanguagePreference::key();
+    {
+        AppLanguageSettings settings(*defaults, kShipped, QStringLiteral("en"), {QStringLiteral("fr-FR")});
+        EXPECT_EQ(settings.choice(), std::nullopt);
+        EXPECT_TRUE(settings.needsRestart()) << "the system language is French, the process runs English";
+
+        int changes = 0;
+        Observer observer([&] {
+            (void)settings.choice();
+            ++changes;
+        });
+        settings.setChoice(QStringLiteral("en"));
+        EXPECT_EQ(defaults->stringArray(key), QStringList{QStringLiteral("en")})
+            << "the running one is stored too";
+        EXPECT_FALSE(settings.needsRestart());
+        settings.setChoice(QStringLiteral("de"));
+        EXPECT_EQ(settings.effectiveLanguage(), QStringLiteral("de"));
+        EXPECT_TRUE(settings.needsRestart());
+        EXPECT_EQ(changes, 3);
+        settings.setChoice(QStringLiteral("de"));
+        EXPECT_EQ(changes, 3);
+    }
+    {
+        // The next start reads the choice back.
+        const auto reopened = defaults.reopen();
+        AppLanguageSettings settings(*reopened, kShipped, QStringLiteral("de"), {});
+        EXPECT_EQ(settings.choice(), QStringLiteral("de"));
+        EXPECT_FALSE(settings.needsRestart());
+        settings.setChoice(std::nullopt);
+        EXPECT_FALSE(reopened->contains(key)) << "system default removes the key";
+        EXPECT_TRUE(settings.needsRestart()) << "no system language matches: English";
+        EXPECT_EQ(settings.effectiveLanguage(), QStringLiteral("en"));
+    }
+    for (const QVariant& stored : {QVariant(QStringList{QStringLiteral("zh-Hant")}), QVariant(QStringList{}),
+                                   QVariant(QStringLiteral("de")), QVariant(42)}) {
+        defaults->set(key, stored);
+        AppLanguageSettings settings(*defaults, kShipped, std::nullopt, {});
+        EXPECT_EQ(settings.choice(), std::nullopt) << stored.toString().toStdString();
+        EXPECT_FALSE(settings.needsRestart()) << "nothing known about the running language";
+    }
+}
+
+TEST(AppLanguage, TheStoredChoiceSelectsTheTranslation)
+{
+    test::TempDefaults defaults;
+    defaults->set(AppLanguagePreference::key(), QStringList{QStringLiteral("de")});
+    EXPECT_EQ(AppLanguageSettings::installTranslator(*qApp, *defaults), QStringLiteral("de"));
+    EXPECT_EQ(AppLanguageSettings::runningLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate("AppLanguage", "Restart Now"), QStringLiteral("Jetzt neu starten"));
+    removeTranslators();
+
+    defaults->set(AppLanguagePreference::key(), QStringList{QStringLiteral("zh-Hans")});
+    EXPECT_EQ(AppLanguageSettings::installTranslator(*qApp, *defaults), QStringLiteral("zh-Hans"));
+    EXPECT_EQ(QCoreApplication::translate("AppLanguage", "Language"), QStringLiteral("语言"));
+    removeTranslators();
+}
+
+TEST(AppLanguage, RelaunchWaitsForTheOldProcessThenStartsTheProgram)
+{
+    EXPECT_EQ(AppLanguageSettings::relaunchScript(),
+              QStringLiteral(
+                  "i=0; while [ $i -lt 200 ]; do kill -0 \"$1\" 2>/dev/null || { sleep 0.2; exec \"$2\"; }; "
+                  "sleep 0.1; i=$((i+1)); done"));
+
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("started"));
+    const QString program = dir.filePath(QStringLiteral("lumrik with space"));
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("#!/bin/sh\necho \"$0 $#\" > '%1'\n").arg(marker).toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+
+    QProcess old;
+    old.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(old.waitForStarted());
+    ASSERT_TRUE(AppLanguageSettings::startRelaunchScript(old.processId(), program));
+    QTest::qWait(400);
+    EXPECT_FALSE(QFile::exists(marker)) << "nothing starts while the old process runs";
+    old.kill();
+    ASSERT_TRUE(old.waitForFinished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+    QFile started(marker);
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+    EXPECT_EQ(started.readAll().trimmed(), (program + QStringLiteral(" 0")).toUtf8())
+        << "the program path is one argument, and nothing else is passed";
+}

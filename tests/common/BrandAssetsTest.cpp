@@ -1,0 +1,104 @@
+#include "common/BrandAssets.h"
+#include "common/ResourceBundle.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace lumrik;
+
+TEST(BrandAssets, TheBundleCarriesEveryBrandImage)
+{
+    ASSERT_TRUE(ResourceBundle::resourceBundle().has_value());
+    for (const char* name : {"menubar-bird", "menubar-bird@2x", "bird", "app-icon", "notch-background-normal",
+                             "notch-background-glass"}) {
+        EXPECT_TRUE(BrandAssets::image(QString::fromLatin1(name)).has_value()) << name;
+    }
+    EXPECT_FALSE(BrandAssets::image(QStringLiteral("no-such-image")).has_value());
+    EXPECT_EQ(BrandAssets::appIconFile()->size(), QSize(512, 512));
+    EXPECT_FALSE(BrandAssets::appIcon().isNull());
+    EXPECT_FALSE(BrandAssets::menuBarIcon().isNull());
+    const QList<QSize> windowSizes = BrandAssets::windowIcon().availableSizes();
+    for (const int side : {16, 32, 48, 256})
+        EXPECT_TRUE(windowSizes.contains(QSize(side, side))) << side;
+}
+
+namespace {
+
+// Relative luminance and contrast ratio as the web accessibility guidelines define them.
+double luminance(QColor color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of the icon's drawn pixels show on the panel; an invalid colour when nothing is drawn.
+QColor dominantColourOn(QPixmap icon, QColor panel, int* drawn)
+{
+    icon.setDevicePixelRatio(1); // pixel for pixel
+    QImage shown(icon.size(), QImage::Format_RGB32);
+    shown.fill(panel);
+    QPainter(&shown).drawPixmap(0, 0, icon);
+    const QImage alpha = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < alpha.height(); ++y) {
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (qAlpha(alpha.pixel(x, y)) >= 128)
+                ++counts[shown.pixel(x, y)];
+        }
+    }
+    *drawn = 0;
+    QRgb dominant = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        *drawn += it.value();
+        if (it.value() > counts.value(dominant))
+            dominant = it.key();
+    }
+    return counts.isEmpty() ? QColor() : QColor(dominant);
+}
+
+} // namespace
+
+TEST(BrandAssets, MenuBarIconStandsOutOnDarkAndLightPanels)
+{
+    const QIcon icon = BrandAssets::menuBarIcon();
+    for (const QSize size : {QSize(18, 15), QSize(36, 30)}) {
+        const QPixmap pixmap = icon.pixmap(size);
+        for (const QColor panel : {QColor(0x2b, 0x2b, 0x2b), QColor(0xf0, 0xf0, 0xf0)}) {
+            int drawn = 0;
+            const QColor colour = dominantColourOn(pixmap, panel, &drawn);
+            ASSERT_TRUE(colour.isValid()) << "nothing drawn at " << size.width();
+            EXPECT_GT(drawn, pixmap.width() * pixmap.height() / 5) << "the bird is drawn, not a speck";
+            EXPECT_GE(contrast(colour, panel), 3.0)
+                << qPrintable(colour.name()) << " on " << qPrintable(panel.name()) << " at " << size.width();
+        }
+    }
+}
+
+TEST(BrandAssets, MenuBarIconIsFifteenPointsHighWithEveryRepresentation)
+{
+    const auto both = BrandAssets::composeMenuBarIcon(
+        {QImage(36, 30, QImage::Format_ARGB32), QImage(72, 60, QImage::Format_ARGB32)});
+    EXPECT_EQ(both.pointSize, QSize(18, 15));
+    ASSERT_EQ(both.representations.size(), 2);
+    EXPECT_DOUBLE_EQ(both.representations[1].devicePixelRatio(), 4.0);
+    const auto only2x = BrandAssets::composeMenuBarIcon({QImage(72, 60, QImage::Format_ARGB32)});
+    EXPECT_EQ(only2x.pointSize, QSize(18, 15));
+    EXPECT_EQ(only2x.representations.size(), 1);
+    const auto none = BrandAssets::composeMenuBarIcon({});
+    EXPECT_EQ(none.pointSize, QSize(15, 15));
+    EXPECT_TRUE(none.representations.isEmpty());
+}

@@ -1,0 +1,197 @@
+#include "common/SystemActivity.h"
+#include "common/AppNotifications.h"
+#include "platform/Clock.h"
+#include "platform/SessionEvents.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+class FakeSession final : public SessionEvents {
+public:
+    bool locked = false;
+    bool onConsole = true;
+    bool displayAsleep = false;
+    bool screensaver = false;
+    bool sessionSaysLocked() const override { return locked; }
+    bool sessionIsOnConsole() const override { return onConsole; }
+    bool mainDisplayIsAsleep() const override { return displayAsleep; }
+    bool screensaverIsRunning() const override { return screensaver; }
+};
+
+class FakeAudio final : public AudioActivityMonitor {
+public:
+    bool running = true;
+    bool isRunning() const override { return running; }
+    void set(bool value)
+    {
+        running = value;
+        Q_EMIT runningChanged(value);
+    }
+};
+
+struct Monitor {
+    FakeSession session;
+    FakeAudio audio;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    NotificationCenter center;
+    test::NotificationRecorder posted{center};
+    SystemActivity activity{session, audio, scheduler, center};
+
+    int changes() const { return posted.count(AppNotifications::systemActivityChanged()); }
+};
+
+} // namespace
+
+TEST(SystemActivity, StartsClearWithoutReadingTheSession)
+{
+    Monitor m;
+    m.session.locked = true;
+    EXPECT_FALSE(m.activity.isSuspended());
+    EXPECT_FALSE(m.activity.isScreenLocked());
+    EXPECT_TRUE(m.activity.isAudioRunning());
+    EXPECT_EQ(m.activity.lastChangeSource(), QStringLiteral("launch"));
+    EXPECT_FALSE(m.activity.hasReconcileTimer());
+}
+
+TEST(SystemActivity, ConfirmedLockAppliesAtOnceAndPostsOnce)
+{
+    Monitor m;
+    m.session.locked = true;
+    Q_EMIT m.session.screenIsLocked();
+    EXPECT_TRUE(m.activity.isScreenLocked());
+    EXPECT_TRUE(m.activity.isSuspended());
+    EXPECT_TRUE(m.activity.hasReconcileTimer());
+    Q_EMIT m.session.screenIsLocked();
+    EXPECT_EQ(m.changes(), 1);
+    EXPECT_EQ(m.activity.lastChangeSource(), QStringLiteral("login1.Session.Lock"));
+}
+
+TEST(SystemActivity, LateConfirmationIsAppliedAtTheNextCheckWithItsSource)
+{
+    Monitor m;
+    Q_EMIT m.session.screenIsLocked();
+    EXPECT_FALSE(m.activity.isScreenLocked());
+    m.scheduler.advance(0.3);
+    m.session.locked = true;
+    Q_EMIT m.session.screensaverDidStop(); // another notice changes the source meanwhile
+    m.scheduler.advance(0.19);
+    EXPECT_FALSE(m.activity.isScreenLocked());
+    m.scheduler.advance(0.01); // the 0.5 s check
+    EXPECT_TRUE(m.activity.isScreenLocked());
+    EXPECT_EQ(m.activity.lastChangeSource(), QStringLiteral("login1.Session.Lock"));
+}
+
+TEST(SystemActivity, UnconfirmedLockIsIgnoredAndLogged)
+{
+    static QStringList messages;
+    messages.clear();
+    QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { messages << m; });
+    Monitor m;
+    Q_EMIT m.session.screenIsLocked();
+    m.scheduler.advance(1.9);
+    EXPECT_TRUE(messages.isEmpty());
+    m.scheduler.advance(0.2);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(m.activity.isScreenLocked());
+    EXPECT_EQ(m.changes(), 0);
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "Ignored login1.Session.Lock: the session does not say the screen is locked")});
+}
+
+TEST(SystemActivity, AnUnlockNoticeCancelsThePendingLockConfirmation)
+{
+    Monitor m;
+    Q_EMIT m.session.screenIsLocked();
+    m.scheduler.advance(0.5);
+    Q_EMIT m.session.screenIsUnlocked(); // the session agrees: unlocked
+    m.session.locked = true;             // a late flip must not be taken for the old lock notice
+    m.scheduler.advance(3);
+    EXPECT_FALSE(m.activity.isScreenLocked());
+    EXPECT_EQ(m.scheduler.pendingCount(), 0);
+}
+
+TEST(SystemActivity, SleepAndWakeWithReconcile)
+{
+    Monitor m;
+    Q_EMIT m.session.willSleep();
+    EXPECT_TRUE(m.activity.isDisplayAsleep());
+    EXPECT_TRUE(m.activity.isSuspended());
+    EXPECT_EQ(m.changes(), 1);
+    Q_EMIT m.session.screensDidSleep();
+    Q_EMIT m.session.screensaverDidStart();
+    Q_EMIT m.session.sessionDidResignActive();
+    m.posted.clear();
+    // On wake the session is back, the displays are on and no screensaver runs: everything clears.
+    Q_EMIT m.session.didWake();
+    EXPECT_FALSE(m.activity.isSuspended());
+    EXPECT_FALSE(m.activity.isDisplayAsleep());
+    EXPECT_FALSE(m.activity.isScreensaverRunning());
+    EXPECT_FALSE(m.activity.hasReconcileTimer());
+    EXPECT_EQ(m.changes(), 1) << "the displays stay asleep until the reconcile clears them";
+}
+
+TEST(SystemActivity, SessionInactiveAloneSuspendsOnly)
+{
+    Monitor m;
+    m.session.onConsole = false;
+    Q_EMIT m.session.sessionDidResignActive();
+    EXPECT_TRUE(m.activity.isSuspended());
+    EXPECT_FALSE(m.activity.isScreenLocked());
+    EXPECT_FALSE(m.activity.isDisplayAsleep());
+    EXPECT_FALSE(m.activity.isScreensaverRunning());
+    Q_EMIT m.session.sessionDidResignActive();
+    Q_EMIT m.session.screensDidWake(); // removing an absent reason
+    EXPECT_EQ(m.changes(), 1);
+}
+
+TEST(SystemActivity, ReconcileTimerRunsOnlyWhileSuspendedAndFindsAMissedLock)
+{
+    Monitor m;
+    m.session.onConsole = false;
+    Q_EMIT m.session.sessionDidResignActive();
+    m.session.locked = true; // locked without a notice
+    m.scheduler.advance(29);
+    EXPECT_FALSE(m.activity.isScreenLocked());
+    m.scheduler.advance(1);
+    EXPECT_TRUE(m.activity.isScreenLocked());
+    EXPECT_EQ(m.activity.lastChangeSource(), QStringLiteral("reconcile timer"));
+    m.session.locked = false;
+    m.session.onConsole = true;
+    m.scheduler.advance(30);
+    EXPECT_FALSE(m.activity.isSuspended());
+    EXPECT_FALSE(m.activity.hasReconcileTimer());
+    EXPECT_EQ(m.scheduler.pendingCount(), 0);
+}
+
+TEST(SystemActivity, OpenNotchesAndAudioPostOnTheirEdges)
+{
+    Monitor m;
+    auto notch = [&](bool open, const char* screen) {
+        QVariantMap info;
+        if (screen)
+            info.insert(AppNotifications::screenIDKey(), QString::fromLatin1(screen));
+        m.center.post(AppNotifications::notchStateChanged(), open, info);
+    };
+    notch(true, "1");
+    notch(true, "2");
+    notch(false, "1");
+    EXPECT_EQ(m.changes(), 1);
+    notch(false, "2");
+    EXPECT_EQ(m.changes(), 2);
+    notch(true, nullptr);
+    EXPECT_TRUE(m.activity.openNotches().screens.contains(QString()));
+    m.center.post(AppNotifications::notchStateChanged(), QStringLiteral("yes"),
+                  {{AppNotifications::screenIDKey(), QString()}});
+    EXPECT_TRUE(m.activity.openNotches().isEmpty()) << "anything but a bool counts as closed";
+    m.posted.clear();
+    m.audio.set(false);
+    m.audio.set(false);
+    EXPECT_FALSE(m.activity.isAudioRunning());
+    EXPECT_EQ(m.changes(), 1);
+}

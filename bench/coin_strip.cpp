@@ -4,10 +4,10 @@
 // after each step what the views asked to repaint, as the event loop of the real program would; a frame's
 // cost is everything its 1/60 s needed (ticks and paints). Reports the median, 95th and 99th percentile
 // and the longest frame (goal: p95 at most 4 ms).
-#include "markets/CryptoPrice.h"
-#include "markets/MarketShelf.h"
-#include "markets/ui/CoinStripView.h"
-#include "markets/ui/CoinTickerView.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/ui/CoinStripView.h"
+#include "markets/crypto/ui/CoinTickerView.h"
+#include "markets/data/CryptoPrice.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 

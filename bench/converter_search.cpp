@@ -1,8 +1,8 @@
 // One keystroke in the converter's picker: the catalogue, the known coins, the extra fiat currencies and
 // 500 online hits merged and filtered by searchCurrencies. It should stay well under a millisecond.
 #include "QtBenchmarkMain.h"
-#include "markets/ConverterViewModel.h"
-#include "markets/FXRateSet.h"
+#include "markets/converter/ConverterViewModel.h"
+#include "markets/data/FXRateSet.h"
 
 #include <QCoreApplication>
 

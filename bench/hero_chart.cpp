@@ -3,12 +3,12 @@
 // and its price readout in an offscreen window on one core, one pointer move per frame (goal: p95 frame at
 // most 4 ms). A frame's cost is the move and every paint it causes.
 #include "common/Palette.h"
-#include "markets/ChartLineMemory.h"
-#include "markets/ChartScrub.h"
-#include "markets/HeroChartPathCache.h"
-#include "markets/KrakenProvider.h"
-#include "markets/ui/CryptoHeroChart.h"
-#include "markets/ui/CryptoHeroPrice.h"
+#include "markets/crypto/ChartLineMemory.h"
+#include "markets/crypto/ChartScrub.h"
+#include "markets/crypto/HeroChartPathCache.h"
+#include "markets/crypto/ui/CryptoHeroChart.h"
+#include "markets/crypto/ui/CryptoHeroPrice.h"
+#include "markets/data/KrakenProvider.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 

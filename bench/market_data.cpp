@@ -1,12 +1,12 @@
 // Parse throughput of each provider's largest wire sample, and one router refresh of 20 coins.
 #include "QtBenchmarkMain.h"
-#include "markets/CoinbaseProvider.h"
-#include "markets/DexScreenerProvider.h"
-#include "markets/KrakenProvider.h"
-#include "markets/LumrikRelayProvider.h"
-#include "markets/MarketDataRouter.h"
-#include "markets/MarketHTTPClient.h"
-#include "markets/MarketListingCache.h"
+#include "markets/data/CoinbaseProvider.h"
+#include "markets/data/DexScreenerProvider.h"
+#include "markets/data/KrakenProvider.h"
+#include "markets/data/LumrikRelayProvider.h"
+#include "markets/data/MarketDataRouter.h"
+#include "markets/data/MarketHTTPClient.h"
+#include "markets/data/MarketListingCache.h"
 #include "platform/Clock.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 // the longest frame (goal: p95 under 4 ms) and the paints per animation frame.
 // With LUMRIK_BENCH_RENDER_DIR set it also saves renders of the open notch, a frame in the middle of the
 // transition and a banner, for comparing the look of two builds pixel by pixel.
-#include "markets/CryptoPriceStore.h"
-#include "markets/CryptoViewModel.h"
+#include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/CryptoViewModel.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"

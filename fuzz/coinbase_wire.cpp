@@ -1,5 +1,5 @@
 // Coinbase products and candles bodies: any input gives quotes, listings, points or a typed error.
-#include "markets/CoinbaseProvider.h"
+#include "markets/data/CoinbaseProvider.h"
 
 #include <QDateTime>
 

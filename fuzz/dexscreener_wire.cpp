@@ -1,5 +1,5 @@
 // DEX Screener pair bodies, then the pair selection and ranking over whatever they hold.
-#include "markets/DexScreenerProvider.h"
+#include "markets/data/DexScreenerProvider.h"
 
 #include <QDateTime>
 

@@ -1,5 +1,5 @@
 // The currency-api rates file must decode without crashing, into finite positive rates only.
-#include "markets/CurrencyAPIProvider.h"
+#include "markets/data/CurrencyAPIProvider.h"
 
 #include <QByteArray>
 

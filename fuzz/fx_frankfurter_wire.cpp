@@ -1,5 +1,5 @@
 // Frankfurter's v2 and v1 answers must decode without crashing, into finite positive rates only.
-#include "markets/FrankfurterProvider.h"
+#include "markets/data/FrankfurterProvider.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,5 @@
 // The relay's exchange-rate answer must decode without crashing, into finite positive rates only.
-#include "markets/LumrikFXRelayProvider.h"
+#include "markets/data/LumrikFXRelayProvider.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // The exchange-rate snapshot reader and the day parser must take any text without crashing; a snapshot
 // that reads prices every reference code.
-#include "markets/FXRateSet.h"
+#include "markets/data/FXRateSet.h"
 
 #include <QByteArray>
 

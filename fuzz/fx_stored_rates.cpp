@@ -1,5 +1,5 @@
 // The stored exchange rates ("fxRates") must read without crashing; whatever reads writes back the same.
-#include "markets/FXRateSet.h"
+#include "markets/data/FXRateSet.h"
 
 #include <QByteArray>
 

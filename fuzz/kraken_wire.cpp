@@ -1,5 +1,5 @@
 // Kraken Ticker, OHLC and AssetPairs bodies: any input gives tickers, candles, listings or a typed error.
-#include "markets/KrakenProvider.h"
+#include "markets/data/KrakenProvider.h"
 
 #include <cstddef>
 #include <cstdint>

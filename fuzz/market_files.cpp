@@ -1,8 +1,8 @@
 // The readers of the market-data files (last prices, chart files) and of "Retry-After" values must take
 // any bytes without crashing, and a snapshot they accept must write back and read again unchanged.
-#include "markets/CryptoChartDiskCache.h"
-#include "markets/CryptoPrice.h"
-#include "markets/PriceSnapshotFile.h"
+#include "markets/crypto/CryptoChartDiskCache.h"
+#include "markets/crypto/PriceSnapshotFile.h"
+#include "markets/data/CryptoPrice.h"
 
 #include <QByteArray>
 #include <QDateTime>

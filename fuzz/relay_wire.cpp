@@ -1,5 +1,5 @@
 // Relay prices, chart and assets bodies: any input gives records or a typed error.
-#include "markets/LumrikRelayProvider.h"
+#include "markets/data/LumrikRelayProvider.h"
 
 #include <cstddef>
 #include <cstdint>

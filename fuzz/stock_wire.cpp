@@ -1,8 +1,8 @@
 // Yahoo chart, spark and search bodies, relay stock bodies and stored stock cache files: any input gives
 // records, a typed error or an empty list.
-#include "markets/StockDiskCache.h"
-#include "markets/StockRelayClient.h"
-#include "markets/YahooFinance.h"
+#include "markets/stocks/StockDiskCache.h"
+#include "markets/stocks/StockRelayClient.h"
+#include "markets/stocks/YahooFinance.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "BuildConfig.h"
 #include "common/WebIdentity.h"
-#include "markets/MarketHTTPClient.h"
-#include "markets/WireFields.h"
+#include "markets/data/MarketHTTPClient.h"
+#include "markets/data/WireFields.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/JsonFile.h"

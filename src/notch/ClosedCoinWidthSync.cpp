@@ -1,8 +1,8 @@
 #include "notch/ClosedCoinWidthSync.h"
 
-#include "markets/CryptoPriceStore.h"
-#include "markets/CryptoViewModel.h"
-#include "markets/StockQuoteStore.h"
+#include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/stocks/StockQuoteStore.h"
 #include "settings/SettingsManager.h"
 
 #include <cmath>

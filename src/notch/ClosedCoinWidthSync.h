@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/CryptoPrice.h"
+#include "markets/data/CryptoPrice.h"
 #include "notch/ClosedPillSides.h"
 #include "notch/ValueWatch.h"
 #include "platform/NotificationCenter.h"

@@ -1,6 +1,6 @@
 #include "notch/NotchGeometrySync.h"
 
-#include "markets/CryptoViewModel.h"
+#include "markets/crypto/CryptoViewModel.h"
 #include "notch/NotchGeometryModel.h"
 
 #include <algorithm>

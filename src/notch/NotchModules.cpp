@@ -1,7 +1,7 @@
 #include "notch/NotchModules.h"
 
 #include "calendar/CalendarService.h"
-#include "markets/PriceAlertStore.h"
+#include "markets/alerts/PriceAlertStore.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "settings/SettingsManager.h"
 

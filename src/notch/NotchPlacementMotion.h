@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lockscreen/LockScreenController.h"
-#include "markets/CryptoViewModel.h"
+#include "markets/crypto/CryptoViewModel.h"
 #include "notch/NotchAnimation.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/ChartRecords.h"
+#include "markets/data/ChartRecords.h"
 #include "notch/NotchMode.h"
 
 #include <QRectF>

@@ -1,7 +1,7 @@
 #include "notch/PriceStoreLink.h"
 
-#include "markets/CryptoPriceStore.h"
-#include "markets/CryptoViewModel.h"
+#include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/CryptoViewModel.h"
 #include "settings/SettingsManager.h"
 
 namespace lumrik {

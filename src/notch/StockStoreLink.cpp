@@ -1,6 +1,6 @@
 #include "notch/StockStoreLink.h"
 
-#include "markets/StockQuoteStore.h"
+#include "markets/stocks/StockQuoteStore.h"
 
 namespace lumrik {
 

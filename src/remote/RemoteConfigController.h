@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/MarketDataPolicy.h"
+#include "markets/data/MarketDataPolicy.h"
 
 namespace lumrik {
 

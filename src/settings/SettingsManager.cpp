@@ -2,8 +2,8 @@
 
 #include "clipboard/ClipboardHistory.h"
 #include "common/AppNotifications.h"
-#include "markets/CoinIdMigration.h"
-#include "markets/StockCatalog.h"
+#include "markets/data/CoinIdMigration.h"
+#include "markets/stocks/StockCatalog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,14 +2,14 @@
 // frames and every task they await, and nothing they waited for resumes them afterwards.
 #include "MarketTestSupport.h"
 
-#include "markets/CoinbaseProvider.h"
-#include "markets/FXRateService.h"
-#include "markets/MarketDataRouter.h"
-#include "markets/MarketEndpoints.h"
-#include "markets/MarketListingCache.h"
-#include "markets/StockDataRouter.h"
-#include "markets/StockRelayClient.h"
 #include "markets/Task.h"
+#include "markets/data/CoinbaseProvider.h"
+#include "markets/data/FXRateService.h"
+#include "markets/data/MarketDataRouter.h"
+#include "markets/data/MarketEndpoints.h"
+#include "markets/data/MarketListingCache.h"
+#include "markets/stocks/StockDataRouter.h"
+#include "markets/stocks/StockRelayClient.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "markets/MarketHTTPClient.h"
 #include "markets/Task.h"
+#include "markets/data/MarketHTTPClient.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "markets/CryptoPriceStore.h"
-#include "markets/CryptoPricingService.h"
-#include "markets/CryptoViewModel.h"
-#include "markets/PriceAlertStore.h"
-#include "markets/StockQuoteStore.h"
+#include "markets/alerts/PriceAlertStore.h"
+#include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/CryptoPricingService.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/stocks/StockQuoteStore.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/StockDataSource.h"
+#include "markets/stocks/StockDataSource.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #include "music/Lyrics.h"
-#include "markets/MarketHTTPClient.h"
+#include "markets/data/MarketHTTPClient.h"
 #include "music/LyricsService.h"
 #include "music/ui/MusicLyricsView.h"
 #include "music/ui/ProgressBarView.h"

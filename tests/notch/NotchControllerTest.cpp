@@ -1,7 +1,7 @@
 #include "notch/NotchController.h"
 
 #include "common/AppNotifications.h"
-#include "markets/ConverterViewModel.h"
+#include "markets/converter/ConverterViewModel.h"
 #include "music/MusicCoverFlight.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchTestModels.h"

@@ -1,6 +1,6 @@
 #include "notch/NotchModules.h"
 #include "calendar/CalendarService.h"
-#include "markets/PriceAlertStore.h"
+#include "markets/alerts/PriceAlertStore.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "markets/CryptoViewModel.h"
-#include "markets/MarketShelf.h"
 #include "markets/MarketsTestSupport.h"
-#include "markets/StockQuoteStore.h"
-#include "markets/WatchlistFocusRequest.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
+#include "markets/stocks/StockQuoteStore.h"
 #include "music/MusicPlayerManager.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "markets/StockQuoteStore.h"
+#include "markets/stocks/StockQuoteStore.h"
 #include "notch/ClosedCoinWidthSync.h"
 #include "notch/NotchBannerFrameReporter.h"
 #include "notch/NotchGeometryModel.h"

@@ -1,6 +1,6 @@
 #include "notch/ui/NotchView.h"
 #include "common/AppNotifications.h"
-#include "markets/ui/CompactCryptoView.h"
+#include "markets/crypto/ui/CompactCryptoView.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNotificationCenter.h"

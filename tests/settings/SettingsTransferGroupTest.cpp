@@ -1,6 +1,6 @@
 #include "settings/ui/SettingsTransferGroup.h"
-#include "markets/CustomCoinStore.h"
-#include "markets/PriceAlertStore.h"
+#include "markets/alerts/PriceAlertStore.h"
+#include "markets/data/CustomCoinStore.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsRow.h"
 #include "support/TestSupport.h"

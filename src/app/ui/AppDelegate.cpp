@@ -6,7 +6,7 @@
 #include "audio/AudioOutputPicker.h"
 #include "colorpicker/ColorPickerController.h"
 #include "common/AppNotifications.h"
-#include "markets/CryptoViewModel.h"
+#include "markets/crypto/CryptoViewModel.h"
 #include "music/SystemVolume.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"

@@ -19,7 +19,7 @@
 #include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenMusicController.h"
-#include "markets/AlertNotifier.h"
+#include "markets/alerts/AlertNotifier.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/NotchNotificationCenter.h"
 #include "onboarding/GuidedTourSamples.h"

@@ -5,7 +5,7 @@
 #include "calendar/ui/CalendarNewEventComposer.h"
 #include "calendar/ui/CalendarPageCatcher.h"
 #include "calendar/ui/CalendarPainting.h"
-#include "markets/ui/DetailMotion.h"
+#include "markets/crypto/ui/DetailMotion.h"
 #include "notch/ShareNotchSamples.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NotchSymbol.h"

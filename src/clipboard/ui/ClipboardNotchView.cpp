@@ -6,7 +6,7 @@
 #include "clipboard/ui/ClipboardItemPainter.h"
 #include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ColorPickerController.h"
-#include "markets/ui/DetailMotion.h"
+#include "markets/crypto/ui/DetailMotion.h"
 #include "notch/NotchAnimation.h"
 #include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"

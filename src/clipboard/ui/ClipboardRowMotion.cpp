@@ -1,6 +1,6 @@
 #include "clipboard/ui/ClipboardRowMotion.h"
 
-#include "markets/ui/DetailMotion.h"
+#include "markets/crypto/ui/DetailMotion.h"
 #include "notch/NotchAnimation.h"
 
 #include <optional>

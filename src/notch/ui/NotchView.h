@@ -1,6 +1,6 @@
 #pragma once
 
-#include "markets/CryptoViewModel.h"
+#include "markets/crypto/CryptoViewModel.h"
 #include "notch/ClosedCoinWidthSync.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/DroppedFiles.h"

@@ -1,10 +1,10 @@
 #include "settings/ui/pages/SettingsPages.h"
 
-#include "markets/AlertNotifier.h"
-#include "markets/MarketDataRouter.h"
-#include "markets/PriceAlertCenter.h"
-#include "markets/PriceAlertStore.h"
-#include "markets/ui/AlertsSettingsContent.h"
+#include "markets/alerts/AlertNotifier.h"
+#include "markets/alerts/PriceAlertCenter.h"
+#include "markets/alerts/PriceAlertStore.h"
+#include "markets/alerts/ui/AlertsSettingsContent.h"
+#include "markets/data/MarketDataRouter.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 

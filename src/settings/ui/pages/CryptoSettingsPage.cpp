@@ -1,7 +1,7 @@
 #include "settings/ui/pages/SettingsPages.h"
 
-#include "markets/ui/StocksSettingsContent.h"
-#include "markets/ui/WatchlistSettingsGroup.h"
+#include "markets/crypto/ui/WatchlistSettingsGroup.h"
+#include "markets/stocks/ui/StocksSettingsContent.h"
 #include "settings/SettingsManager.h"
 
 #include <QVBoxLayout>

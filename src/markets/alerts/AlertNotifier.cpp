@@ -1,0 +1,83 @@
+#include "markets/alerts/AlertNotifier.h"
+
+#include "common/AppNotifications.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/NotificationCenter.h"
+#include "platform/linux/DBusDesktopNotifications.h"
+
+#include <QDBusConnection>
+
+namespace lumrik {
+
+AlertNotifier::AlertNotifier(DesktopNotifications* notifications, NotificationCenter& center,
+                             PointerScreen pointerScreen)
+    : m_notifications(notifications), m_center(center), m_pointerScreen(std::move(pointerScreen))
+{
+    if (!notifications)
+        return;
+    connect(notifications, &DesktopNotifications::clicked, this, &AlertNotifier::onClicked);
+    connect(notifications, &DesktopNotifications::closed, this, &AlertNotifier::onClosed);
+}
+
+AlertNotifier& AlertNotifier::shared()
+{
+    static auto* notifications = new DBusDesktopNotifications(QDBusConnection::sessionBus());
+    static auto* notifier = new AlertNotifier(notifications, NotificationCenter::defaultCenter());
+    return *notifier;
+}
+
+void AlertNotifier::authorizationStatus(std::function<void(Authorization)> done)
+{
+    if (!m_notifications) {
+        done(Authorization::none);
+        return;
+    }
+    m_notifications->checkAvailable([done = std::move(done)](bool available) {
+        done(available ? Authorization::authorized : Authorization::none);
+    });
+}
+
+void AlertNotifier::deliver(const QString& title, const QString& body, const QString& identifier,
+                            const std::optional<QString>& coinId)
+{
+    if (!m_notifications)
+        return;
+    DesktopNotifications::Message message{title, body, m_serverIds.value(identifier), coinId.has_value()};
+    m_notifications->show(message, [this, guard = QPointer<AlertNotifier>(this), identifier,
+                                    coinId](std::optional<quint32> serverId) {
+        if (!guard || !serverId)
+            return;
+        if (const quint32 previous = m_serverIds.value(identifier); previous && previous != *serverId)
+            m_coinsById.remove(previous);
+        m_serverIds.insert(identifier, *serverId);
+        if (coinId)
+            m_coinsById.insert(*serverId, *coinId);
+    });
+}
+
+void AlertNotifier::requestCoinReveal(const QString& coinId)
+{
+    const std::optional<QString> screen = m_pointerScreen ? m_pointerScreen() : std::nullopt;
+    m_center.post(AppNotifications::coinRevealRequested(), screen ? QVariant(*screen) : QVariant(),
+                  {{AppNotifications::coinIDKey(), coinId}});
+}
+
+void AlertNotifier::onClicked(quint32 serverId)
+{
+    const auto it = m_coinsById.constFind(serverId);
+    if (it != m_coinsById.constEnd())
+        requestCoinReveal(*it);
+}
+
+void AlertNotifier::onClosed(quint32 serverId)
+{
+    m_coinsById.remove(serverId);
+    for (auto it = m_serverIds.begin(); it != m_serverIds.end();) {
+        if (*it == serverId)
+            it = m_serverIds.erase(it);
+        else
+            ++it;
+    }
+}
+
+} // namespace lumrik

@@ -1,0 +1,63 @@
+#include "markets/converter/ui/OverlayPresentation.h"
+
+#include "markets/converter/ConverterPageRules.h"
+
+#include <algorithm>
+
+namespace lumrik {
+
+LayerLook OverlayPresentation::overlayLook(double presence, double height, bool reduceMotion)
+{
+    LayerLook look;
+    look.opacity = std::clamp(presence, 0.0, 1.0);
+    if (reduceMotion)
+        return look;
+    look.scale = kEntryScale + (1 - kEntryScale) * presence;
+    look.offset = QPointF(0, (1 - presence) * height);
+    return look;
+}
+
+LayerLook OverlayPresentation::behindLook(double presence)
+{
+    LayerLook look;
+    look.opacity = 1 - (1 - kBehindOpacity) * std::clamp(presence, 0.0, 1.0);
+    look.scale = 1 - (1 - kBehindScale) * presence;
+    return look;
+}
+
+OverlayPresentation::OverlayPresentation(Clock& clock, Scheduler& scheduler,
+                                         std::function<void(double presence)> frame)
+    : m_tween(clock, scheduler), m_frame(std::move(frame))
+{}
+
+void OverlayPresentation::setPresence(double presence)
+{
+    m_presence = presence;
+    if (m_frame)
+        m_frame(presence);
+}
+
+void OverlayPresentation::animateTo(bool shown, std::function<void()> arrived)
+{
+    m_shown = shown;
+    const double from = m_presence;
+    const double to = shown ? 1 : 0;
+    if (from == to && !m_tween.isRunning()) {
+        if (arrived)
+            arrived();
+        return;
+    }
+    const ConverterPageRules::Motion motion = ConverterPageRules::motion(0.32, 0.85, m_reduceMotion);
+    m_tween.start(
+        motion.duration, motion.curve,
+        [this, from, to](double value) { setPresence(from + (to - from) * value); }, std::move(arrived));
+}
+
+void OverlayPresentation::jumpTo(bool shown)
+{
+    m_tween.stop();
+    m_shown = shown;
+    setPresence(shown ? 1 : 0);
+}
+
+} // namespace lumrik

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "markets/converter/ConverterPageRules.h"
+#include "notch/FrameTween.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QRectF;
+
+namespace lumrik {
+
+class Clock;
+
+// Draws a text rolling from previous to text, progress 0 … 1, counting up: each character that changed
+// slides up and out while its successor rises in from below; the characters that stayed stand still. The
+// painter's font and pen are used; horizontal places the text in line (left, right or centre).
+void paintRollingText(QPainter& painter, const QRectF& line, Qt::Alignment horizontal, const QString& text,
+                      const QString& previous, double progress);
+
+// A text that rolls its digits to each new value on the notch's frames, only while it moves.
+class RollingText {
+public:
+    RollingText(Clock& clock, Scheduler& scheduler) : m_tween(clock, scheduler) {}
+
+    // Shows text: rolled over motion from the text shown before, or at once without a motion (or when
+    // nothing was shown). frame runs on every frame of the roll.
+    void setText(const QString& text, std::optional<ConverterPageRules::Motion> motion,
+                 std::function<void()> frame);
+    // Jumps to the end of a roll.
+    void finish() { m_tween.finish(); }
+    const QString& text() const { return m_text; }
+    const QString& previous() const { return m_previous; }
+    // 1 at rest.
+    double progress() const { return m_progress; }
+    bool isRolling() const { return m_tween.isRunning(); }
+    void paint(QPainter& painter, const QRectF& line, Qt::Alignment horizontal) const
+    {
+        paintRollingText(painter, line, horizontal, m_text, m_previous, m_progress);
+    }
+
+private:
+    FrameTween m_tween;
+    QString m_text;
+    QString m_previous;
+    double m_progress = 1;
+};
+
+} // namespace lumrik

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "markets/data/ChartRecords.h"
+#include "markets/data/CoinSearchResult.h"
+#include "markets/data/CryptoPrice.h"
+#include "platform/Expected.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lumrik {
+
+// Why a pricing request failed, as the price store and the chart loader tell failures apart.
+struct PricingError {
+    enum class Kind {
+        Cancelled,        // the request was cancelled; never counted as a failure
+        RateLimited,      // the service throttles requests; retryAfter seconds (0: it named no time)
+        Transport,        // a network error: code, failing host, and whether it means being offline
+        ChartUnavailable, // no chart exists for the asset
+        Other,            // any other failure (blocked, unavailable, bad request, bad response, …)
+    };
+    Kind kind = Kind::Other;
+    double retryAfter = 0;
+    int transportCode = 0;  // the QNetworkReply::NetworkError code of a transport error
+    QString host;           // the failing host of a transport error, when known
+    bool isOffline = false; // a transport error that means the connection is gone
+    QString summary;        // a short text for log lines (public)
+    QString detail;         // the full description (private)
+
+    static PricingError cancelled()
+    {
+        return {Kind::Cancelled, 0, 0, {}, false, QStringLiteral("cancelled"), {}};
+    }
+    static PricingError rateLimited(double seconds)
+    {
+        return {Kind::RateLimited, seconds, 0, {}, false, QStringLiteral("rateLimited"), {}};
+    }
+    static PricingError chartUnavailable()
+    {
+        return {Kind::ChartUnavailable, 0, 0, {}, false, QStringLiteral("chartUnavailable"), {}};
+    }
+    static PricingError transport(int code, QString failingHost, bool offline)
+    {
+        return {Kind::Transport,
+                0,
+                code,
+                std::move(failingHost),
+                offline,
+                QStringLiteral("URLError %1").arg(code),
+                {}};
+    }
+    static PricingError other(QString shortText, QString description = {})
+    {
+        return {Kind::Other, 0, 0, {}, false, std::move(shortText), std::move(description)};
+    }
+};
+
+// A flag the caller sets when it no longer wants the answer of a request. Shared by copies.
+class PricingCancellation {
+public:
+    PricingCancellation() : m_flag(std::make_shared<std::atomic_bool>(false)) {}
+    void cancel() { m_flag->store(true); }
+    bool isCancelled() const { return m_flag->load(); }
+
+private:
+    std::shared_ptr<std::atomic_bool> m_flag;
+};
+
+// The source of coin prices and charts. Each request answers exactly once, on the GUI thread, never
+// synchronously inside the call; a cancelled request may answer with a Cancelled error or not at all
+// the caller ignores answers it no longer waits for.
+class CryptoPricingService {
+public:
+    using PricesResult = Expected<std::vector<CryptoPrice>, PricingError>;
+    using ChartResult = Expected<std::vector<ChartDataPoint>, PricingError>;
+    using SearchResult = Expected<std::vector<CoinSearchResult>, PricingError>;
+
+    virtual ~CryptoPricingService() = default;
+
+    // The name of the service for log lines.
+    virtual QString serviceName() const = 0;
+    // The prices of the coins in the given currency (any letter case), quoted with the upper-cased code.
+    virtual void prices(const QStringList& coinIds, const QString& currency, PricingCancellation cancellation,
+                        std::function<void(PricesResult)> done) = 0;
+    // The coin's chart for the range in the given currency.
+    virtual void chart(const QString& coinId, TimeRange range, const QString& currency,
+                       PricingCancellation cancellation, std::function<void(ChartResult)> done) = 0;
+    // Coins matching the query.
+    virtual void search(const QString& query, PricingCancellation cancellation,
+                        std::function<void(SearchResult)> done) = 0;
+};
+
+} // namespace lumrik

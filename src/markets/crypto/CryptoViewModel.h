@@ -1,0 +1,212 @@
+#pragma once
+
+#include "markets/crypto/ChartLineMemory.h"
+#include "markets/crypto/ChartTask.h"
+#include "markets/crypto/CryptoChartDiskCache.h"
+#include "markets/crypto/CryptoPricingService.h"
+#include "markets/data/ChartRecords.h"
+#include "markets/data/CryptoPrice.h"
+#include "notch/NotchMode.h"
+#include "notch/NotchPresentation.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QRectF>
+#include <QSet>
+#include <QSizeF>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QScreen;
+
+namespace lumrik {
+
+class Clock;
+class CryptoPriceStore;
+class MusicPlayerManager;
+class SettingsManager;
+class StockQuoteStore;
+class MarketsSelection;
+class WatchlistFocusRequest;
+
+// Collaborators; empty members take the program's shared ones.
+struct CryptoViewModelEnvironment {
+    SettingsManager* settings = nullptr;
+    NotificationCenter* center = nullptr;
+    MusicPlayerManager* music = nullptr;
+    StockQuoteStore* stocks = nullptr;
+    MarketsSelection* selection = nullptr;
+    // The closed size of the notch on the display with a screen ID.
+    std::function<QSizeF(const std::optional<QString>&)> closedNotchSize;
+    // Runs work off the GUI thread, then delivers on the GUI thread.
+    std::function<void(std::function<void()> work, std::function<void()> then)> runInBackground;
+    // Runs disk writes off the GUI thread (nobody waits for them).
+    std::function<void(std::function<void()>)> runDetached;
+};
+
+// The view model of one display's notch: whether it is open, which page it shows, what it covers, which
+// coin the crypto page shows, and the coin charts the pages draw. GUI thread only.
+class CryptoViewModel : public QObject {
+    Q_OBJECT
+public:
+    using Environment = CryptoViewModelEnvironment;
+
+    static constexpr double kOpenWidth = 540;
+    static constexpr double kChartFreshSeconds = 300;
+    static constexpr int kMaxCharts = 48;
+
+    CryptoViewModel(std::optional<QString> screenID, CryptoPriceStore* store = nullptr,
+                    WatchlistFocusRequest* focusRequests = nullptr,
+                    std::optional<CryptoChartDiskCache> chartDisk = std::nullopt,
+                    Environment environment = {});
+    ~CryptoViewModel() override;
+
+    CryptoPriceStore& store() const { return m_store; }
+
+    // Observable state.
+    NotchPresentation presentation() const { return m_presentation.get(); }
+    QSizeF currentFootprint() const { return m_currentFootprint.get(); }
+    QSizeF collapsedFootprint() const { return m_collapsedFootprint.get(); }
+    int shownCryptoIndex() const { return m_shownCryptoIndex.get(); }
+    void setShownCryptoIndex(int index) { m_shownCryptoIndex.set(index); }
+    NotchMode currentMode() const { return m_currentMode.get(); }
+    void setCurrentMode(NotchMode mode) { m_currentMode.set(mode); }
+    const std::optional<QString>& screenID() const { return m_screenID.get(); }
+    const std::optional<QString>& selectedCryptoId() const { return m_selectedCryptoId.get(); }
+    void setSelectedCryptoId(std::optional<QString> id) { m_selectedCryptoId.set(std::move(id)); }
+    const QHash<QString, CryptoDetailData>& cryptoDetailData() const;
+    TimeRange chosenTimeRange() const { return m_chosenTimeRange.get(); }
+    const QSet<QString>& loadingChartKeys() const { return m_loadingChartKeys.get(); }
+    const QSet<QString>& offlineChartKeys() const { return m_offlineChartKeys.get(); }
+    const QSet<QString>& staleChartKeys() const { return m_staleChartKeys.get(); }
+    bool hasReportedChartOutage() const { return m_hasReportedChartOutage; }
+
+    ChartRetryPolicy& chartRetry() { return m_chartRetry; }
+    const std::optional<CryptoChartDiskCache>& chartDisk() const { return m_chartDisk; }
+    std::optional<QString>& playedChartKey() { return m_playedChartKey; }
+    // The last line the display's hero charts drew (never cleared).
+    ChartLineMemory& chartLineMemory() { return m_chartLineMemory; }
+    double openedAt() const { return m_openedAt; }
+    bool announcesStateChanges() const { return m_announcesStateChanges; }
+    void setAnnouncesStateChanges(bool announces) { m_announcesStateChanges = announces; }
+
+    // Presentation and footprint.
+    void expand();
+    void collapse();
+    void updateExpandedFootprint();
+    void updateCollapsedFootprint(double width, double height);
+    double openHeight() const;
+    static double openHeight(NotchMode mode);
+    // Runs then once seconds have passed since the notch opened (at once when 0.02 s or less remain);
+    // a cancelled task never runs it.
+    void waitSinceOpened(double seconds, const ChartTaskHandle& task, std::function<void()> then);
+    // Registers or deregisters this view model with the price store as showing prices.
+    void setOnScreen(bool on);
+
+    // The closed size of the notch on a display, from its metrics.
+    static QSizeF closedNotchSize(const std::optional<QString>& screenID);
+    // The text identifier of a display: "screen-" + x + "-" + y + "-" + width + "x" + height of its frame
+    // widened to whole pixels.
+    static QString screenID(const QScreen& screen);
+    static QString screenIDForFrame(const QRectF& frame);
+
+    // Closed-notch content and coin selection.
+    std::optional<NotchMode> closedNotchPage() const;
+    double closedNotchHeight() const;
+    std::vector<CryptoPrice> closedNotchItems() const;
+    void openClosedNotchItem(int index);
+    void showCoin(const CryptoPrice& price);
+    bool takeFocusRequest();
+    int clampedShownIndex() const;
+    std::optional<CryptoPrice> selectedCrypto() const;
+    void reloadWatchlist(const std::optional<QString>& coinId);
+
+    // Charts.
+    QString chartKey(const CryptoPrice& coin, TimeRange range,
+                     const std::optional<QString>& currency = {}) const;
+    // Brings the coin's chart into cryptoDetailData unless a fresh one is held; done runs at the end.
+    void loadChart(const CryptoPrice& coin, TimeRange range, const ChartTaskHandle& task = ChartTask::make(),
+                   std::function<void()> done = {});
+    // Repeats loadChart with slow waits until a fresh chart is held or the task is cancelled.
+    void loadChartWithRetry(const CryptoPrice& coin, TimeRange range, const ChartTaskHandle& task,
+                            std::function<void()> done = {});
+    // Loads the missing charts of the coins: from disk first, then one request at a time; stops at the
+    // first rate limit, cancellation or currency change.
+    void prefetchCharts(const std::vector<CryptoPrice>& coins, TimeRange range, const ChartTaskHandle& task,
+                        std::function<void()> done = {});
+    std::vector<ChartDataPoint> chartPoints(const CryptoPrice& coin, TimeRange range) const;
+    void selectTimeRange(TimeRange range);
+    bool isChartUnavailable(const CryptoPrice& coin, TimeRange range) const;
+    std::optional<QDateTime> staleChartDate(const CryptoPrice& coin, TimeRange range) const;
+    void setChartData(const CryptoDetailData& detail, const QString& key);
+    void applyLoadedChart(const CryptoDetailData& detail, const QString& key, const QString& coinId);
+    void markChartOffline(const QString& key);
+    bool hasPrefetch(const QString& key) const { return m_prefetches.count(key) != 0; }
+    const QSet<QString>& diskCheckedChartKeys() const { return m_diskCheckedChartKeys; }
+
+private:
+    struct Prefetch {
+        bool finished = false;
+        bool result = false;
+        std::vector<std::function<void()>> waiters;
+    };
+    struct Load;
+
+    void setFootprints(QSizeF size);
+    void announce(bool open);
+    QDateTime now() const;
+    bool isFresh(const CryptoDetailData& detail) const;
+    const CryptoDetailData* heldChart(const QString& key) const;
+    void writeCharts(QHash<QString, CryptoDetailData> charts);
+    static void trimCharts(QHash<QString, CryptoDetailData>& charts);
+    void sleep(const ChartTaskHandle& task, double seconds, std::function<void(bool completed)> then);
+    void requestChart(const ChartTaskHandle& task, const QString& coinId, TimeRange range,
+                      const QString& currency, std::function<void(CryptoPricingService::ChartResult)> then);
+    void loadAttempt(const std::shared_ptr<Load>& load);
+    void finishLoad(const std::shared_ptr<Load>& load);
+    void retryPass(const CryptoPrice& coin, TimeRange range, const ChartTaskHandle& task, int pass,
+                   std::function<void()> done);
+    void prefetchNetwork(std::vector<CryptoPrice> missing, size_t index, TimeRange range, QString currency,
+                         ChartTaskHandle task, std::function<void()> done);
+    void applyShownCoin(int index, const QString& coinId);
+    template <class F> auto guarded(F f);
+
+    CryptoPriceStore& m_store;
+    WatchlistFocusRequest& m_focusRequests;
+    Environment m_env;
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
+
+    ObservationRegistrar m_registrar;
+    Observed<NotchPresentation> m_presentation{m_registrar, NotchPresentation::Collapsed};
+    Observed<QSizeF> m_currentFootprint{m_registrar};
+    Observed<QSizeF> m_collapsedFootprint{m_registrar};
+    Observed<int> m_shownCryptoIndex{m_registrar, 0};
+    Observed<NotchMode> m_currentMode{m_registrar, NotchMode::Crypto};
+    Observed<std::optional<QString>> m_screenID;
+    Observed<std::optional<QString>> m_selectedCryptoId{m_registrar};
+    QHash<QString, CryptoDetailData> m_cryptoDetailData; // every write is reported
+    Observed<TimeRange> m_chosenTimeRange{m_registrar, TimeRange::OneDay};
+    Observed<QSet<QString>> m_loadingChartKeys{m_registrar};
+    Observed<QSet<QString>> m_offlineChartKeys{m_registrar};
+    bool m_hasReportedChartOutage = false;
+    ChartRetryPolicy m_chartRetry;
+    Observed<QSet<QString>> m_staleChartKeys{m_registrar};
+    std::optional<CryptoChartDiskCache> m_chartDisk;
+    QSet<QString> m_diskCheckedChartKeys;
+    int m_shownFocusSerial = 0;
+    std::optional<QString> m_playedChartKey;
+    ChartLineMemory m_chartLineMemory;
+    double m_openedAt = 0;
+    bool m_announcesStateChanges = true;
+    std::map<QString, std::shared_ptr<Prefetch>> m_prefetches;
+};
+
+} // namespace lumrik

@@ -1,0 +1,133 @@
+#include "markets/crypto/ui/AddCoinSheet.h"
+
+#include "markets/crypto/WatchlistEditing.h"
+#include "markets/crypto/ui/NotchSearchPanel.h"
+#include "settings/SettingsManager.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+AddCoinSheet::AddCoinSheet(SettingsManager& settings, Scheduler& scheduler, std::function<void()> onClose,
+                           WatchlistSearchModel::Search search, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_onClose(std::move(onClose)),
+      m_search(std::make_unique<WatchlistSearchModel>(&scheduler, std::move(search))),
+      m_panel(new NotchSearchPanel(tr("Add coin"), tr("Search coins"), this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_panel);
+    m_panel->onQueryChanged = [this](const QString& text) { m_search->setQuery(text); };
+    m_panel->onSubmit = [this] { submit(); };
+    m_panel->onClose = [this] {
+        m_search->cancel();
+        if (m_onClose)
+            m_onClose();
+    };
+    m_observer.follow([this] { rebuild(); });
+}
+
+AddCoinSheet::~AddCoinSheet()
+{
+    m_search->cancel();
+}
+
+QList<CoinSearchResult> AddCoinSheet::matches(const QString& query, const QList<CoinInfo>& table,
+                                              const QStringList& watchlist)
+{
+    return unwatchedCoinMatches(query, table, watchlist);
+}
+
+QList<CoinSearchResult> AddCoinSheet::rows(const QString& query, const QList<CoinSearchResult>& results,
+                                           const QStringList& watchlist)
+{
+    if (watchlist.size() >= kMaxWatchlistCoins)
+        return {};
+    const QString trimmed = query.trimmed();
+    if (trimmed.toUcs4().size() >= WatchlistSearchModel::kShortestQuery && !results.isEmpty())
+        return results.mid(0, kMaxRows);
+    return matches(trimmed, builtInCoins(), watchlist);
+}
+
+QString AddCoinSheet::message(WatchlistSearchModel::Status status, const QString& trimmedQuery)
+{
+    switch (status) {
+    case WatchlistSearchModel::Status::Searching:
+        return tr("Searching\u2026");
+    case WatchlistSearchModel::Status::Offline:
+        return tr("You\u2019re offline. Search needs a connection.");
+    case WatchlistSearchModel::Status::RateLimited:
+        return tr("Search is busy, try again in a minute.");
+    case WatchlistSearchModel::Status::Unavailable:
+        return tr("Search isn\u2019t available right now. Try again in a moment.");
+    case WatchlistSearchModel::Status::Idle:
+    case WatchlistSearchModel::Status::Done:
+    case WatchlistSearchModel::Status::NoMatches:
+        break;
+    }
+    return tr("No coins match \u201c%1\u201d.").arg(trimmedQuery);
+}
+
+void AddCoinSheet::rebuild()
+{
+    const QStringList watchlist = m_settings.trackedCryptoIds();
+    const QString query = m_search->query();
+    const QList<CoinSearchResult> results = m_search->results();
+    const WatchlistSearchModel::Status status = m_search->status();
+    const QString trimmed = query.trimmed();
+    m_panel->setSearching(status == WatchlistSearchModel::Status::Searching);
+    m_panel->clearList();
+    if (watchlist.size() >= kMaxWatchlistCoins) {
+        m_panel->addMessage(watchlistFullMessage());
+    } else if (const QList<CoinSearchResult> list = rows(query, results, watchlist); !list.isEmpty()) {
+        if (trimmed.isEmpty())
+            m_panel->addSectionHeader(tr("Popular"));
+        bool first = true;
+        for (const CoinSearchResult& coin : list) {
+            const bool watched = watchlist.contains(coin.id);
+            NotchSearchPanel::Row row;
+            row.id = coin.id;
+            row.symbol = coin.symbol;
+            row.name = coin.name;
+            row.detail = coin.detail;
+            row.imageAddress = coin.thumbURL;
+            row.isEnabled = !watched;
+            row.isHighlighted = first && !trimmed.isEmpty() && !watched && m_panel->field()->hasFocus();
+            row.accessory = watched ? tr("Added") : QStringLiteral("+");
+            row.action = [this, coin] { add(coin); };
+            m_panel->addRow(row);
+            first = false;
+        }
+    } else if (!trimmed.isEmpty()) {
+        m_panel->addMessage(message(status, trimmed));
+    }
+    m_panel->finishList();
+}
+
+void AddCoinSheet::add(const CoinSearchResult& coin)
+{
+    if (m_settings.trackedCryptoIds().contains(coin.id))
+        return;
+    if (!addToWatchlist(coin.id, coin.name, coin.symbol, m_settings))
+        return;
+    m_search->cancel();
+    if (m_onClose)
+        m_onClose();
+}
+
+void AddCoinSheet::submit()
+{
+    const QString trimmed = m_search->query().trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const QStringList watchlist = m_settings.trackedCryptoIds();
+    for (const CoinSearchResult& coin : rows(trimmed, m_search->results(), watchlist)) {
+        if (!watchlist.contains(coin.id)) {
+            add(coin);
+            return;
+        }
+    }
+}
+
+} // namespace lumrik

@@ -1,0 +1,93 @@
+#include "markets/crypto/ui/CoinAvatar.h"
+
+#include "markets/crypto/CoinLogos.h"
+#include "markets/crypto/CoinMonogram.h"
+#include "markets/data/AssetID.h"
+#include "markets/data/RemoteImageCache.h"
+#include "markets/stocks/StockLogoStore.h"
+#include "markets/stocks/ui/StockLogoAvatar.h"
+#include "notch/ui/NotchSymbol.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrl>
+
+namespace lumrik {
+
+void CoinAvatar::paintMonogram(QPainter& painter, const QRectF& rect, const QString& symbol, bool isProminent)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor disc = QColor::fromHsvF(static_cast<float>(CoinMonogram::hue(symbol)), 0.5f, 0.62f);
+    disc.setAlphaF(isProminent ? 0.9f : 0.7f);
+    painter.setBrush(disc);
+    painter.drawEllipse(rect);
+    QLinearGradient shine(rect.topLeft(), rect.bottomLeft());
+    shine.setColorAt(0, QColor(255, 255, 255, 46));
+    shine.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.setBrush(shine);
+    painter.drawEllipse(rect);
+    const QString letters = CoinMonogram::letters(symbol, rect.width());
+    QFont font = notchBannerFont(CoinMonogram::fontSize(letters, rect.width()), QFont::Bold);
+    const QRectF inner =
+        rect.adjusted(rect.width() * 0.08, rect.width() * 0.08, -rect.width() * 0.08, -rect.width() * 0.08);
+    // Shrinks to at most 0.6 of its size to fit on one line.
+    for (int step = 0; step < 4; ++step) {
+        if (QFontMetricsF(font).horizontalAdvance(letters) <= inner.width())
+            break;
+        font.setPointSizeF(font.pointSizeF() * 0.88);
+    }
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255, 242));
+    painter.drawText(inner, Qt::AlignCenter, letters);
+    painter.restore();
+}
+
+void CoinAvatar::paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
+                       const std::optional<QString>& imageAddress, bool isSelected)
+{
+    paint(painter, rect, coinId, symbol, imageAddress, isSelected, StockLogoStore::shared());
+}
+
+void CoinAvatar::paint(QPainter& painter, const QRectF& rect, const QString& coinId, const QString& symbol,
+                       const std::optional<QString>& imageAddress, bool isSelected, StockLogoStore& relay)
+{
+    std::optional<QImage> image = CoinLogos::shared().bundledImage(coinId);
+    // An image text that names no address counts as none.
+    const bool hasAddress = imageAddress && QUrl(*imageAddress, QUrl::StrictMode).isValid() &&
+                            !QUrl(*imageAddress, QUrl::StrictMode).scheme().isEmpty();
+    if (!image && hasAddress) {
+        RemoteImageCache& cache = RemoteImageCache::shared();
+        image = cache.cached(*imageAddress);
+        if (!image)
+            cache.prefetch(*imageAddress);
+    } else if (!image) {
+        // A listed coin without a picture of its own: the relay's logo of its symbol.
+        const auto asset = AssetID::parse(coinId);
+        if (asset && asset->isListed() && relay.isEnabled()) {
+            const std::optional<QImage> logo = relay.image(LogoKind::Crypto, asset->symbol());
+            if (logo) {
+                StockLogoAvatar::paint(painter, rect, symbol, isSelected, *logo,
+                                       relay.isFullBleed(LogoKind::Crypto, asset->symbol()));
+                return;
+            }
+            relay.load(LogoKind::Crypto, asset->symbol());
+        }
+    }
+    if (!image) {
+        paintMonogram(painter, rect, symbol, isSelected);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath circle;
+    circle.addEllipse(rect);
+    painter.setClipPath(circle);
+    painter.drawImage(rect, *image);
+    painter.restore();
+}
+
+} // namespace lumrik

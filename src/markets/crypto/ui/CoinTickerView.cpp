@@ -1,0 +1,204 @@
+#include "markets/crypto/ui/CoinTickerView.h"
+
+#include "common/MarketDirection.h"
+#include "markets/crypto/ui/CoinAvatar.h"
+#include "markets/data/CoinCatalog.h"
+#include "notch/ui/NotchSymbol.h"
+
+#include <QEasingCurve>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumrik {
+
+QString CompactCoinRow::valueText(const CryptoPrice& crypto, bool showsChange)
+{
+    if (showsChange)
+        return QLocale().toString(std::fabs(crypto.change), 'f', 1) + QLatin1Char('%');
+    return formatPrice(crypto.quoteCurrency, crypto.price);
+}
+
+double CompactCoinRow::avatarSize(const ClosedNotchLayout& layout)
+{
+    const double h = layout.notchHeight;
+    const double ratio = layout.isIsland ? 3.0 / 19 : 7.0 / 38;
+    const double inset = std::min(std::max(std::floor((h - 16) / 2), 0.0), std::round(ratio * h));
+    return std::max(h - 2 * inset, 16.0) - 2;
+}
+
+QFont CompactCoinRow::symbolFont()
+{
+    return notchBannerFont(11, QFont::Bold);
+}
+
+QFont CompactCoinRow::valueFont()
+{
+    return notchBannerFont(11, QFont::Medium);
+}
+
+void CompactCoinRow::paint(QPainter& painter, double width, double height, double housingWidth) const
+{
+    const double wing = std::max((width - housingWidth) / 2, 0.0);
+    const double rounded = std::round(crypto.change * 10) / 10;
+    const MarketDirection direction = MarketDirections::fromChange(rounded);
+    const QColor colour = showsChange ? MarketDirections::color(direction) : QColor(Qt::white);
+    const QChar arrow = direction == MarketDirection::up     ? QChar(0x2191)
+                        : direction == MarketDirection::down ? QChar(0x2193)
+                                                             : QChar(0x2192);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (crypto.isStale)
+        painter.setOpacity(painter.opacity() * 0.5);
+    if (fit == ClosedWingFit::Housing || fit == ClosedWingFit::Compact) {
+        const double side = avatarSize(layout);
+        const QRectF avatar((wing - side) / 2, (height - side) / 2, side, side);
+        CoinAvatar::paint(painter, avatar, crypto.coinId, crypto.symbol, crypto.image, true);
+        painter.setFont(notchBannerFont(11, QFont::Bold));
+        painter.setPen(colour);
+        painter.drawText(QRectF(width - wing, 0, wing, height), Qt::AlignCenter, QString(arrow));
+        painter.restore();
+        return;
+    }
+    const double leadingInset = isIsland ? 12 : 6;
+    const double trailingInset = isIsland ? 12 : 8;
+    const QRectF leading(leadingInset, 0, std::max(wing - leadingInset, 0.0), height);
+    const QRectF trailing(width - wing, 0, std::max(wing - trailingInset, 0.0), height);
+    painter.setFont(symbolFont());
+    painter.setPen(Qt::white);
+    const QString symbol = crypto.symbol.isEmpty() ? crypto.coinId : crypto.symbol;
+    painter.drawText(leading, Qt::AlignVCenter | Qt::AlignLeft,
+                     QFontMetricsF(symbolFont()).elidedText(symbol, Qt::ElideRight, leading.width()));
+    QString value = valueText(crypto, showsChange);
+    if (showsChange && fit == ClosedWingFit::Full)
+        value += QStringLiteral("\u2009") + arrow;
+    painter.setFont(valueFont());
+    painter.setPen(colour);
+    painter.drawText(trailing, Qt::AlignVCenter | Qt::AlignRight,
+                     QFontMetricsF(valueFont()).elidedText(value, Qt::ElideRight, trailing.width()));
+    painter.restore();
+}
+
+CoinTickerView::CoinTickerView(Clock& clock, Scheduler& frames, QWidget* parent)
+    : QWidget(parent), m_tween(clock, frames)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void CoinTickerView::setHousingWidth(double width)
+{
+    if (m_housingWidth == width)
+        return;
+    m_housingWidth = width;
+    update();
+}
+
+void CoinTickerView::show(const std::optional<CompactCoinRow>& row, std::optional<TickerMotion> motion)
+{
+    if (!m_hasShown)
+        motion.reset();
+    m_hasShown = true;
+    if (!row) {
+        if (!m_shownID)
+            return;
+        m_front = 1 - m_front; // the old front becomes the back; the new front is empty
+        m_slots[m_front] = SlotState{};
+        m_shownID.reset();
+        setAccessibleName({});
+        roll(false, true, motion);
+        return;
+    }
+    setAccessibleName(row->crypto.symbol);
+    if (m_shownID == row->crypto.coinId) {
+        SlotState& front = m_slots[m_front];
+        if (front.row != row) {
+            front.row = row;
+            update();
+        }
+        return;
+    }
+    m_front = 1 - m_front;
+    m_slots[m_front].row = row;
+    m_shownID = row->crypto.coinId;
+    roll(true, m_slots[1 - m_front].row.has_value(), motion);
+}
+
+void CoinTickerView::roll(bool hasIncoming, bool hasOutgoing, std::optional<TickerMotion> motion)
+{
+    const int token = ++m_generation;
+    SlotState& incoming = m_slots[m_front];
+    SlotState& outgoing = m_slots[1 - m_front];
+    // Start from what is on screen when a transition is under way, else from the resting values.
+    const bool moving = m_tween.isRunning();
+    const double inOpacity = moving && !incoming.hidden ? incoming.opacity : 0;
+    const double inLift = moving && !incoming.hidden ? incoming.translation : (motion ? motion->lift : 0);
+    const double outOpacity = moving ? outgoing.opacity : (outgoing.hidden ? 0 : 1);
+    const double outLift = moving ? outgoing.translation : 0;
+    m_tween.stop();
+    if (hasIncoming)
+        incoming.hidden = false;
+    if (!motion || !isVisible()) {
+        incoming.opacity = 1;
+        incoming.translation = 0;
+        outgoing.opacity = 0;
+        outgoing.translation = 0;
+        outgoing.hidden = true;
+        update();
+        return;
+    }
+    const QEasingCurve curve = [&] {
+        QEasingCurve bezier(QEasingCurve::BezierSpline);
+        if (motion->easesOut)
+            bezier.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+        else
+            bezier.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+        return bezier;
+    }();
+    const double duration = motion->duration;
+    const double lift = motion->lift;
+    m_tween.start(
+        duration,
+        [curve, duration](double t) { return curve.valueForProgress(std::clamp(t / duration, 0.0, 1.0)); },
+        [this, hasIncoming, hasOutgoing, inOpacity, inLift, outOpacity, outLift, lift](double p) {
+            SlotState& in = m_slots[m_front];
+            SlotState& out = m_slots[1 - m_front];
+            if (hasIncoming) {
+                in.opacity = inOpacity + (1 - inOpacity) * p;
+                in.translation = inLift * (1 - p);
+            }
+            if (hasOutgoing) {
+                out.opacity = outOpacity * (1 - p);
+                out.translation = outLift + (-lift - outLift) * p;
+            }
+            update();
+        },
+        [this, token] {
+            if (m_generation != token)
+                return;
+            SlotState& out = m_slots[1 - m_front];
+            out.hidden = true;
+            out.translation = 0;
+            update();
+        });
+}
+
+void CoinTickerView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (const SlotState& slot : m_slots) {
+        if (slot.hidden || !slot.row || slot.opacity <= 0)
+            continue;
+        painter.save();
+        painter.setOpacity(slot.opacity);
+        painter.translate(0, slot.translation);
+        slot.row->paint(painter, width(), height(), m_housingWidth);
+        painter.restore();
+    }
+}
+
+} // namespace lumrik

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "markets/data/CryptoPrice.h"
+#include "notch/ClosedNotchLayout.h"
+#include "notch/ClosedWingFit.h"
+#include "notch/FrameTween.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+
+namespace lumrik {
+
+class Clock;
+class Scheduler;
+
+// One market item as the closed wings show it: the symbol (or, when the wings are narrow, the coin's
+// picture) beside the housing on the left, the price or the percent change (with its arrow in the full
+// fit) on the right; drawn at half opacity while the price is stale.
+struct CompactCoinRow {
+    CryptoPrice crypto;
+    bool showsChange = true;
+    bool isIsland = false;
+    ClosedWingFit fit = ClosedWingFit::Full;
+    ClosedNotchLayout layout;
+
+    bool operator==(const CompactCoinRow&) const = default;
+
+    // The value text of the right wing: the change ("2.5%", one digit, no sign) or the price.
+    static QString valueText(const CryptoPrice& crypto, bool showsChange);
+    // The side of the coin picture in the narrow fits: 18 for a 32-point notch, 24 for a 38-point island.
+    static double avatarSize(const ClosedNotchLayout& layout);
+    static QFont symbolFont();
+    static QFont valueFont();
+    // Paints the row into the wings of a closed notch width wide, housingWidth of it in the middle.
+    void paint(QPainter& painter, double width, double height, double housingWidth) const;
+};
+
+// How one change of the ticker moves: the new row rises from lift below while fading in, the old one
+// rises to lift above while fading out.
+struct TickerMotion {
+    double duration = 0.3;
+    bool easesOut = false; // ease-out, else ease-in-ease-out
+    double lift = 4;
+    bool operator==(const TickerMotion&) const = default;
+};
+
+// The rolling label of the closed wings: two slots, the row in front and the one before it, swapped with
+// an opacity and lift transition that ticks on the notch's frame scheduler only while it moves. A
+// transition that interrupts another starts from what is on screen. Never takes the pointer.
+class CoinTickerView : public QWidget {
+    Q_OBJECT
+public:
+    struct SlotState {
+        std::optional<CompactCoinRow> row;
+        double opacity = 0;
+        double translation = 0;
+        bool hidden = true;
+    };
+
+    CoinTickerView(Clock& clock, Scheduler& frames, QWidget* parent = nullptr);
+
+    void setHousingWidth(double width);
+    // Brings a row to the front (none clears the ticker); the same coin again changes the row in place.
+    void show(const std::optional<CompactCoinRow>& row, std::optional<TickerMotion> motion);
+
+    const std::optional<QString>& shownID() const { return m_shownID; }
+    const SlotState& front() const { return m_slots[m_front]; }
+    const SlotState& back() const { return m_slots[1 - m_front]; }
+    bool isMoving() const { return m_tween.isRunning(); }
+    int generation() const { return m_generation; }
+    // Jumps to the end of a running transition.
+    void finishMotion() { m_tween.finish(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void roll(bool hasIncoming, bool hasOutgoing, std::optional<TickerMotion> motion);
+
+    FrameTween m_tween;
+    SlotState m_slots[2];
+    int m_front = 0;
+    std::optional<QString> m_shownID;
+    bool m_hasShown = false;
+    int m_generation = 0;
+    double m_housingWidth = 0;
+};
+
+} // namespace lumrik

@@ -1,0 +1,213 @@
+#include "markets/crypto/ui/CompactCryptoView.h"
+
+#include "common/AppNotifications.h"
+#include "common/MarketDirection.h"
+#include "common/SystemActivity.h"
+#include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/StalePrices.h"
+#include "markets/crypto/ui/CoinTickerView.h"
+#include "markets/data/CoinCatalog.h"
+#include "settings/SettingsManager.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumrik {
+
+CompactCryptoView::CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, Environment environment,
+                                     QWidget* parent)
+    : QWidget(parent), m_viewModel(viewModel), m_environment(std::move(environment)),
+      m_showsChange(showsChange),
+      m_ticker(new CoinTickerView(m_environment.clock, m_environment.scheduler, this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_isSuspended = sessionSuspended();
+    NotificationCenter& center =
+        m_environment.center ? *m_environment.center : NotificationCenter::defaultCenter();
+    m_activity = ScopedObservation(center, center.addObserver(AppNotifications::systemActivityChanged(), this,
+                                                              [this](const Notification&) {
+                                                                  const bool suspended = sessionSuspended();
+                                                                  if (suspended == m_isSuspended)
+                                                                      return;
+                                                                  m_isSuspended = suspended;
+                                                                  restartRotation();
+                                                              }));
+    m_observer.follow([this] { refresh(); });
+}
+
+CompactCryptoView::~CompactCryptoView() = default;
+
+bool CompactCryptoView::sessionSuspended() const
+{
+    return m_environment.sessionSuspended ? m_environment.sessionSuspended()
+                                          : SystemActivity::shared().isSuspended();
+}
+
+std::pair<double, double> CompactCryptoView::width(const std::vector<CryptoPrice>& items, bool showsChange,
+                                                   bool isIsland)
+{
+    const QFontMetricsF symbolMetrics(CompactCoinRow::symbolFont());
+    const QFontMetricsF valueMetrics(CompactCoinRow::valueFont());
+    double leading = 0;
+    double trailing = 0;
+    for (const CryptoPrice& item : items) {
+        const QString symbol = item.symbol.isEmpty() ? item.coinId : item.symbol;
+        leading = std::max(leading, std::ceil(symbolMetrics.horizontalAdvance(symbol)) + 1);
+        trailing = std::max(
+            trailing,
+            std::ceil(valueMetrics.horizontalAdvance(CompactCoinRow::valueText(item, showsChange))) + 1);
+    }
+    if (isIsland)
+        return {leading + 12, trailing + 12};
+    return {leading + 6, trailing + 8};
+}
+
+QString CompactCryptoView::accessibilitySummary(const CryptoPrice& crypto, const QDateTime& now)
+{
+    const auto info = coinInfo(crypto.coinId);
+    QString text = info ? info->name : crypto.symbol;
+    text += QStringLiteral(", ") + formatPrice(crypto.quoteCurrency, crypto.price);
+    text += QStringLiteral(", ") + accessibilityPercentChange(crypto.change, 1);
+    if (crypto.isStale && crypto.asOf)
+        text += QStringLiteral(", ") + relativeAgeText(*crypto.asOf, now);
+    return text;
+}
+
+CoinRotation CompactCryptoView::rotation() const
+{
+    CoinRotation rotation;
+    rotation.autoCycle = m_environment.settings.cryptoAutoCycle();
+    rotation.interval = m_environment.settings.cryptoCycleInterval();
+    rotation.coinCount = static_cast<int>(m_viewModel.closedNotchItems().size());
+    rotation.isSuspended = m_isSuspended || m_isTucked;
+    return rotation;
+}
+
+std::optional<CryptoPrice> CompactCryptoView::shownItem() const
+{
+    if (m_viewModel.presentation() == NotchPresentation::Expanded)
+        return std::nullopt;
+    const auto items = m_viewModel.closedNotchItems();
+    if (items.empty())
+        return std::nullopt;
+    int index = m_index.value_or(m_viewModel.clampedShownIndex());
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        index = 0;
+    return items[static_cast<size_t>(index)];
+}
+
+void CompactCryptoView::refresh()
+{
+    // Read under observation: the items, the presentation, both rotation settings.
+    const std::optional<CryptoPrice> shown = shownItem();
+    const CoinRotation schedule = rotation();
+    std::optional<CompactCoinRow> row;
+    if (shown)
+        row = CompactCoinRow{*shown, m_showsChange, m_isIsland, m_fit, m_layout};
+    std::optional<TickerMotion> motion;
+    if (!m_reduceMotion && m_ticker->shownID().has_value() != row.has_value())
+        motion = TickerMotion{0.25, true, 4};
+    m_ticker->show(row, motion);
+    setAccessibleName(shown ? accessibilitySummary(*shown, QDateTime::currentDateTimeUtc()) : QString());
+    if (!m_hasRotation || !(schedule == m_rotation)) {
+        m_rotation = schedule;
+        m_hasRotation = true;
+        restartRotation();
+    }
+}
+
+void CompactCryptoView::restartRotation()
+{
+    m_rotation = rotation();
+    m_step.cancel();
+    scheduleStep();
+}
+
+void CompactCryptoView::scheduleStep()
+{
+    if (!m_rotation.runs())
+        return;
+    m_step = ScheduledTask(m_environment.scheduler,
+                           m_environment.scheduler.schedule(m_rotation.stepMilliseconds() / 1000.0, [this] {
+                               step();
+                               scheduleStep();
+                           }));
+}
+
+void CompactCryptoView::step()
+{
+    if (m_viewModel.presentation() != NotchPresentation::Collapsed || sessionSuspended())
+        return;
+    const auto items = m_viewModel.closedNotchItems();
+    const int shown = m_viewModel.shownCryptoIndex();
+    const int fallback =
+        shown >= 0 && shown < static_cast<int>(m_viewModel.store().cryptos().size()) ? shown : 0;
+    const std::optional<int> next =
+        CoinRotation::nextIndex(m_index, fallback, static_cast<int>(items.size()));
+    if (!next)
+        return;
+    m_index = next;
+    const CryptoPrice& item = items[static_cast<size_t>(*next)];
+    std::optional<TickerMotion> motion;
+    if (!m_reduceMotion)
+        motion = TickerMotion{0.3, false, 4};
+    m_ticker->show(CompactCoinRow{item, m_showsChange, m_isIsland, m_fit, m_layout}, motion);
+    setAccessibleName(accessibilitySummary(item, QDateTime::currentDateTimeUtc()));
+    m_viewModel.openClosedNotchItem(*next);
+}
+
+void CompactCryptoView::setHousingWidth(double width)
+{
+    m_ticker->setHousingWidth(width);
+}
+
+void CompactCryptoView::setShowsChange(bool showsChange)
+{
+    if (m_showsChange == showsChange)
+        return;
+    m_showsChange = showsChange;
+    refresh();
+}
+
+void CompactCryptoView::setWingFit(ClosedWingFit fit)
+{
+    if (m_fit == fit)
+        return;
+    m_fit = fit;
+    refresh();
+}
+
+void CompactCryptoView::setClosedLayout(const ClosedNotchLayout& layout)
+{
+    if (m_layout == layout)
+        return;
+    m_layout = layout;
+    refresh();
+}
+
+void CompactCryptoView::setIsland(bool isIsland)
+{
+    if (m_isIsland == isIsland)
+        return;
+    m_isIsland = isIsland;
+    refresh();
+}
+
+void CompactCryptoView::setTucked(bool tucked)
+{
+    if (m_isTucked == tucked)
+        return;
+    m_isTucked = tucked;
+    restartRotation();
+}
+
+void CompactCryptoView::resizeEvent(QResizeEvent*)
+{
+    m_ticker->setGeometry(rect());
+}
+
+} // namespace lumrik

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "markets/crypto/CoinRotation.h"
+#include "markets/data/CryptoPrice.h"
+#include "notch/ClosedNotchLayout.h"
+#include "notch/ClosedWingFit.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace lumrik {
+
+class Clock;
+class CoinTickerView;
+class CryptoViewModel;
+class SettingsManager;
+
+// The market items of the closed wings: one item of the closed-notch list at a time, rolled on to the
+// next every cryptoCycleInterval seconds (at least one) while auto-cycling is on, there are two items or
+// more, the notch is closed, not tucked, and somebody uses the session. The rotation waits on the
+// scheduler; the roll itself moves on the notch's frames. Never takes the pointer.
+class CompactCryptoView : public QWidget {
+    Q_OBJECT
+public:
+    struct Environment {
+        SettingsManager& settings;
+        Clock& clock;
+        Scheduler& scheduler;                   // the notch's frame scheduler: longer waits pass through it
+        NotificationCenter* center = nullptr;   // "SystemActivityChanged" (nothing: the default centre)
+        std::function<bool()> sessionSuspended; // nothing: the shared system activity
+    };
+
+    CompactCryptoView(CryptoViewModel& viewModel, bool showsChange, Environment environment,
+                      QWidget* parent = nullptr);
+    ~CompactCryptoView() override;
+
+    void setHousingWidth(double width);
+    void setShowsChange(bool showsChange);
+    void setWingFit(ClosedWingFit fit);
+    void setClosedLayout(const ClosedNotchLayout& layout);
+    void setIsland(bool isIsland);
+    void setTucked(bool tucked);
+    void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
+
+    // The leading and trailing widths the closed wings need for items: the widest symbol and value text
+    // (each rounded up, plus 1) plus the side insets (12 each on an island, else 6 leading and 8 trailing).
+    static std::pair<double, double> width(const std::vector<CryptoPrice>& items, bool showsChange,
+                                           bool isIsland);
+    // The spoken summary of a price: name, price, change, and the age of a stale price.
+    static QString accessibilitySummary(const CryptoPrice& crypto, const QDateTime& now);
+
+    CoinRotation rotation() const;
+    bool isRotating() const { return m_step.isPending(); }
+    std::optional<int> tickerIndex() const { return m_index; }
+    // The item shown now, if any.
+    std::optional<CryptoPrice> shownItem() const;
+    CoinTickerView* ticker() const { return m_ticker; }
+    // Runs one rotation step now (what the timer runs).
+    void step();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void restartRotation();
+    void scheduleStep();
+    bool sessionSuspended() const;
+
+    CryptoViewModel& m_viewModel;
+    Environment m_environment;
+    bool m_showsChange;
+    ClosedWingFit m_fit = ClosedWingFit::Full;
+    ClosedNotchLayout m_layout;
+    bool m_isIsland = false;
+    bool m_isTucked = false;
+    bool m_isSuspended = false;
+    bool m_reduceMotion = false;
+    std::optional<int> m_index;
+    CoinRotation m_rotation;
+    bool m_hasRotation = false;
+    ScheduledTask m_step;
+    CoinTickerView* m_ticker;
+    Observer m_observer;
+    ScopedObservation m_activity;
+};
+
+} // namespace lumrik

@@ -1,0 +1,513 @@
+#include "markets/crypto/ui/MarketsPageView.h"
+
+#include "markets/alerts/AlertNotifier.h"
+#include "markets/alerts/PriceAlertCenter.h"
+#include "markets/alerts/PriceAlertStore.h"
+#include "markets/alerts/ui/PriceAlertBellButton.h"
+#include "markets/alerts/ui/PriceAlertComposer.h"
+#include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/HeroBandRules.h"
+#include "markets/crypto/ui/AddMarketSheet.h"
+#include "markets/crypto/ui/CoinStripView.h"
+#include "markets/crypto/ui/NotchSearchPanel.h"
+#include "markets/data/ChartRecords.h"
+#include "markets/stocks/StockBand.h"
+#include "markets/stocks/StockQuoteStore.h"
+#include "markets/stocks/ui/StockGlyphs.h"
+#include "markets/stocks/ui/StockHeroBand.h"
+#include "settings/SettingsManager.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace lumrik {
+
+MarketsPageView::MarketsPageView(Environment environment, QWidget* parent)
+    : QWidget(parent), m_env(std::move(environment)), m_link(this, m_env.stocks),
+      m_stockBand(new StockHeroBand(m_env.stocks, m_env.viewModel, m_scrub, m_env.band, this)),
+      m_stockBell(new PriceAlertBellButton(
+          PriceAlertStore::stocks(), QString(), [this] { openAlertComposer(); }, this)),
+      m_sheetPresentation(m_env.band.clock, m_env.band.scheduler,
+                          [this](double presence) { setSheetPresence(presence); }),
+      m_composerPresentation(m_env.band.clock, m_env.band.scheduler,
+                             [this](double presence) { setComposerPresence(presence); })
+{
+    m_sheetPresentation.setReduceMotion(m_env.band.reduceMotion);
+    m_composerPresentation.setReduceMotion(m_env.band.reduceMotion);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAccessibleName(tr("Markets"));
+    m_stockBand->hide();
+    m_stockBell->hide();
+    m_stockBand->setOnStep([this](int offset) { step(offset); });
+
+    // The strip's choices run on the next turn: what they change may rebuild the strip that called them.
+    const MarketStripActions actions =
+        MarketStripActions::markets(m_env.viewModel, m_env.stocks, m_env.settings, m_env.selection);
+    MarketStripActions deferred;
+    deferred.select = [this, select = actions.select](const CryptoPrice& item) {
+        QTimer::singleShot(0, this, [select, item] { select(item); });
+    };
+    deferred.save = [this, save = actions.save](const QStringList& ids) {
+        QTimer::singleShot(0, this, [save, ids] { save(ids); });
+    };
+    deferred.remove = [this, remove = actions.remove](const QString& id) {
+        QTimer::singleShot(0, this, [remove, id] { remove(id); });
+    };
+    SettingsManager& settings = m_env.settings;
+    m_strip = new CoinStripView(
+        {m_env.band.clock, m_env.band.scheduler, m_env.sink,
+         [&settings] { return settings.hapticsEnabled(); }},
+        std::move(deferred), [this] { setAddPresented(true); }, this);
+    m_observer.follow([this] { refresh(); });
+}
+
+MarketsPageView::~MarketsPageView()
+{
+    stopTasks();
+    delete m_composer;
+    delete m_sheet;
+    m_observer.stop();
+    m_link.disappear();
+    // The bands read the scrub state: they go first.
+    delete m_coinBand;
+    delete m_stockBand;
+}
+
+bool MarketsPageView::showsStockBand() const
+{
+    if (!m_selected)
+        return false;
+    const auto symbol = MarketShelf::stockSymbol(m_selected->coinId);
+    return symbol && m_env.stocks.quotes().contains(*symbol);
+}
+
+void MarketsPageView::refresh()
+{
+    CryptoViewModel& model = m_env.viewModel;
+    const std::vector<CryptoPrice>& coins = model.store().cryptos();
+    m_shelf =
+        MarketShelf::orderedPrices(coins, m_env.stocks.alertPrices(), m_env.settings.marketItemOrder.get());
+    std::optional<CryptoPrice> current;
+    const int index = model.clampedShownIndex();
+    if (index >= 0 && index < static_cast<int>(coins.size()))
+        current = coins[static_cast<size_t>(index)];
+    else if (!coins.empty())
+        current = coins.front();
+    const std::optional<QString> before = m_selected ? std::optional(m_selected->coinId) : std::nullopt;
+    m_selected = m_env.selection.selectedPrice(m_shelf, current);
+    const std::optional<QString> after = m_selected ? std::optional(m_selected->coinId) : std::nullopt;
+    // Another item closes the composer of the last one, at once.
+    if (before != after && m_composer) {
+        m_composerLeavesAtOnce = true;
+        m_composer->close();
+        m_composerLeavesAtOnce = false;
+    }
+
+    const bool stock = showsStockBand();
+    if (stock) {
+        const QString symbol = *MarketShelf::stockSymbol(m_selected->coinId);
+        const StockQuote quote = m_env.stocks.quotes().value(symbol);
+        m_stockBand->setQuote(quote, MarketShelf::adjacentStockSymbols(m_selected->coinId, m_shelf),
+                              m_env.stocks.orderedQuotes());
+        m_stockBell->setCoinId(StockQuoteStore::alertPrice(quote).coinId);
+    } else if (m_selected) {
+        if (!m_coinBand) {
+            m_coinBand = new CryptoHeroBand(
+                *m_selected, model, m_scrub, m_env.band, [this](int offset) { step(offset); }, this);
+            connect(m_coinBand, &CryptoHeroBand::alertRequested, this, [this] { openAlertComposer(); });
+        } else {
+            m_coinBand->setCrypto(*m_selected);
+        }
+    }
+    m_stockBand->setVisible(stock);
+    m_stockBell->setVisible(stock);
+    if (m_coinBand)
+        m_coinBand->setVisible(m_selected && !stock);
+    if (!m_selected)
+        m_scrub.setPoint(std::nullopt);
+    m_strip->setVisible(!m_shelf.empty());
+    m_strip->setItems(m_shelf, after.value_or(QString()));
+    // The chart keys read the ranges and the currency too; the tasks start outside this observation.
+    model.chosenTimeRange();
+    m_env.stocks.chosenRange();
+    model.store().displayCurrencyCode();
+    // And the empty state reads these.
+    m_env.stocks.lastRefreshFailed();
+    m_env.settings.trackedCryptoIds();
+    if (isVisible())
+        m_taskStart = ScheduledTask(m_env.scheduler, m_env.scheduler.schedule(0, [this] { updateTasks(); }));
+    layoutChildren();
+    update();
+}
+
+void MarketsPageView::step(int offset)
+{
+    const int count = static_cast<int>(m_shelf.size());
+    if (count == 0)
+        return;
+    int i = 0;
+    if (m_selected) {
+        const auto found = std::find_if(m_shelf.begin(), m_shelf.end(), [this](const CryptoPrice& item) {
+            return item.coinId == m_selected->coinId;
+        });
+        if (found != m_shelf.end())
+            i = static_cast<int>(found - m_shelf.begin());
+    }
+    const CryptoPrice target = m_shelf[static_cast<size_t>(((i + offset) % count + count) % count)];
+    m_env.selection.select(target.coinId);
+    if (!MarketShelf::stockSymbol(target.coinId))
+        m_env.viewModel.showCoin(target);
+}
+
+void MarketsPageView::updateTasks()
+{
+    if (!isVisible()) {
+        stopTasks();
+        return;
+    }
+    CryptoViewModel* model = &m_env.viewModel;
+    const QString currency = model->store().displayCurrencyCode();
+    const TimeRange coinRange = model->chosenTimeRange();
+    const TimeRange stockRange = m_env.stocks.chosenRange();
+
+    // The selected coin's chart, while the coin band heads the page.
+    QString coinKey;
+    if (m_selected && !showsStockBand())
+        coinKey = m_selected->coinId + QLatin1Char('-') + TimeRanges::rawValue(coinRange) + QLatin1Char('-') +
+                  currency;
+    if (coinKey != m_coinChartKey) {
+        if (m_coinChart)
+            m_coinChart->cancel();
+        m_coinChart.reset();
+        m_coinChartKey = coinKey;
+        if (!coinKey.isEmpty()) {
+            const ChartTaskHandle task = ChartTask::make();
+            m_coinChart = task;
+            const CryptoPrice coin = *m_selected;
+            model->waitSinceOpened(kChartAfterOpening, task, [model, task, coin] {
+                model->loadChartWithRetry(coin, model->chosenTimeRange(), task);
+            });
+        }
+    }
+
+    // The charts around the selection; moving the selection does not restart it.
+    QStringList ids;
+    for (const CryptoPrice& item : m_shelf)
+        ids.append(item.coinId);
+    const QString pageKey = ids.join(QLatin1Char(',')) + QLatin1Char('|') + TimeRanges::rawValue(coinRange) +
+                            QLatin1Char('|') + TimeRanges::rawValue(stockRange) + QLatin1Char('|') + currency;
+    if (pageKey == m_prefetchKey && m_prefetch)
+        return;
+    if (m_prefetch)
+        m_prefetch->cancel();
+    m_prefetchKey = pageKey;
+    const ChartTaskHandle task = ChartTask::make();
+    m_prefetch = task;
+    const std::optional<QString> around = m_selected ? std::optional(m_selected->coinId) : std::nullopt;
+    const std::vector<CryptoPrice> shelf = m_shelf;
+    StockQuoteStore* stocks = &m_env.stocks;
+    auto prefetch = m_env.prefetch;
+    model->waitSinceOpened(kChartAfterOpening, task, [model, stocks, task, around, shelf, prefetch] {
+        std::vector<CryptoPrice> coins;
+        QStringList symbols;
+        for (const CryptoPrice& item : MarketShelf::prefetchWindow(around, shelf, kPrefetchLimit)) {
+            if (const auto symbol = MarketShelf::stockSymbol(item.coinId))
+                symbols.append(*symbol);
+            else
+                coins.push_back(item);
+        }
+        if (prefetch) {
+            prefetch(coins, symbols, task);
+            return;
+        }
+        model->prefetchCharts(coins, model->chosenTimeRange(), task);
+        stocks->loadChart(symbols, stocks->chosenRange(), true, task);
+    });
+}
+
+void MarketsPageView::stopTasks()
+{
+    m_taskStart.cancel();
+    for (ChartTaskHandle* task : {&m_prefetch, &m_coinChart}) {
+        if (*task)
+            (*task)->cancel();
+        task->reset();
+    }
+    m_prefetchKey.clear();
+    m_coinChartKey.clear();
+}
+
+bool MarketsPageView::isAddPresented() const
+{
+    return m_sheet != nullptr;
+}
+
+AddMarketSheet* MarketsPageView::addSheet() const
+{
+    return m_sheet;
+}
+
+PriceAlertComposer* MarketsPageView::alertComposer() const
+{
+    return m_composer;
+}
+
+void MarketsPageView::setAddPresented(bool presented)
+{
+    if (presented == isAddPresented())
+        return;
+    if (presented) {
+        // A sheet still leaving goes at once; the new one comes from where it was.
+        delete m_leavingSheet;
+        AddMarketSearch::Environment search;
+        search.settings = &m_env.settings;
+        search.stocks = &m_env.stocks;
+        search.selection = &m_env.selection;
+        search.scheduler = &m_env.scheduler;
+        search.stockSearch = m_env.stockSearch;
+        search.coinSearch = m_env.coinSearch;
+        m_sheet = new AddMarketSheet(
+            std::move(search), [this] { setAddPresented(false); }, this);
+        m_sheet->setGeometry(sheetRect().toRect());
+        m_sheet->show();
+        m_sheet->raise();
+        // The user asked for the sheet: its field takes the keyboard now.
+        m_sheet->panel()->takeKeyboard();
+    } else {
+        // The sheet may be closing itself from one of its own handlers: it goes once they returned and it
+        // has left, taking no clicks meanwhile.
+        m_sheet->panel()->releaseKeyboard();
+        m_sheet->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        m_leavingSheet = m_sheet;
+        m_sheet = nullptr;
+    }
+    // Behind the sheet the page takes no clicks.
+    for (QWidget* widget : {static_cast<QWidget*>(m_coinBand), static_cast<QWidget*>(m_stockBand),
+                            static_cast<QWidget*>(m_stockBell), static_cast<QWidget*>(m_strip)}) {
+        if (widget)
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents, presented);
+    }
+    const auto gone = [sheet = m_leavingSheet] {
+        if (sheet) {
+            sheet->hide();
+            sheet->deleteLater();
+        }
+    };
+    // The sheet comes and goes on the page spring; a hidden page jumps.
+    if (isVisible()) {
+        m_sheetPresentation.animateTo(presented, presented ? std::function<void()>() : gone);
+    } else {
+        m_sheetPresentation.jumpTo(presented);
+        if (!presented)
+            gone();
+    }
+}
+
+void MarketsPageView::setSheetPresence(double presence)
+{
+    QWidget* sheet = m_sheet ? m_sheet.data() : m_leavingSheet.data();
+    const QRectF place = sheetRect();
+    LayerLookEffect::apply(sheet,
+                           OverlayPresentation::overlayLook(presence, height() - place.top(),
+                                                            m_sheetPresentation.reduceMotion()),
+                           QPointF(place.center().x(), place.bottom()));
+    m_contentLook = OverlayPresentation::behindLook(presence);
+    const QPointF topCentre(width() / 2.0, 0);
+    for (QWidget* widget : {static_cast<QWidget*>(m_coinBand), static_cast<QWidget*>(m_stockBand),
+                            static_cast<QWidget*>(m_stockBell), static_cast<QWidget*>(m_strip)})
+        LayerLookEffect::apply(widget, m_contentLook, topCentre);
+    update();
+}
+
+void MarketsPageView::setComposerPresence(double presence)
+{
+    QWidget* composer = m_composer ? m_composer.data() : m_leavingComposer.data();
+    LayerLookEffect::apply(
+        composer, OverlayPresentation::overlayLook(presence, height(), m_composerPresentation.reduceMotion()),
+        QPointF(width() / 2.0, height()));
+}
+
+void MarketsPageView::presentComposer(PriceAlertComposer* composer, QWidget* covered)
+{
+    delete m_leavingComposer;
+    m_composer = composer;
+    // The band under the card takes no clicks while it shows.
+    covered->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    composer->setGeometry(rect());
+    composer->show();
+    composer->raise();
+    composer->open();
+    if (isVisible())
+        m_composerPresentation.animateTo(true);
+    else
+        m_composerPresentation.jumpTo(true);
+}
+
+void MarketsPageView::dismissComposer(QWidget* covered)
+{
+    if (covered)
+        covered->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (!m_composer)
+        return;
+    // Not from inside the composer's own click: it goes once it has left.
+    m_composer->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_leavingComposer = m_composer;
+    m_composer = nullptr;
+    const auto gone = [composer = m_leavingComposer] {
+        if (composer) {
+            composer->hide();
+            composer->deleteLater();
+        }
+    };
+    if (isVisible() && !m_composerLeavesAtOnce) {
+        m_composerPresentation.animateTo(false, gone);
+    } else {
+        m_composerPresentation.jumpTo(false);
+        gone();
+    }
+}
+
+void MarketsPageView::openAlertComposer()
+{
+    if (m_composer || !m_selected)
+        return;
+    SettingsManager& settings = m_env.settings;
+    if (showsStockBand()) {
+        const StockQuote quote = m_env.stocks.quotes().value(*MarketShelf::stockSymbol(m_selected->coinId));
+        PriceAlertComposer::Services services{PriceAlertStore::stocks(), settings, m_env.band.clock, {}};
+        presentComposer(new PriceAlertComposer(
+                            StockQuoteStore::alertPrice(quote), quote.currency, services,
+                            [this] { dismissComposer(m_stockBand); }, this),
+                        m_stockBand);
+        return;
+    }
+    PriceAlertComposer::Services services{
+        PriceAlertStore::shared(), settings, m_env.band.clock,
+        [](const PriceAlert& alert) -> std::optional<double> {
+            const auto price = PriceAlertCenter::shared().currentPrice(alert);
+            return price ? std::optional<double>(price->price) : std::nullopt;
+        }};
+    const QPointer<QWidget> band = m_coinBand;
+    presentComposer(new PriceAlertComposer(
+                        *m_selected, m_env.viewModel.store().displayCurrencyCode(), services,
+                        [this, band] { dismissComposer(band); }, this),
+                    m_coinBand);
+    QPointer<PriceAlertComposer> composer = m_composer;
+    AlertNotifier::shared().authorizationStatus([composer](AlertNotifier::Authorization status) {
+        if (composer)
+            composer->setNotificationsOff(status == AlertNotifier::Authorization::none);
+    });
+}
+
+QRectF MarketsPageView::contentRect() const
+{
+    return QRectF(rect()).adjusted(16, 10, -16, -10);
+}
+
+QRectF MarketsPageView::emptyAddButtonRect() const
+{
+    return StockGlyphs::emptyStateAddRect(contentRect());
+}
+
+QRectF MarketsPageView::sheetRect() const
+{
+    const double width = std::min(360.0, std::max(200.0, this->width() - 32.0));
+    return QRectF((this->width() - width) / 2, 4, width, std::max(80, height() - 8));
+}
+
+void MarketsPageView::layoutChildren()
+{
+    const QRectF content = contentRect();
+    const QRect band(qRound(content.left()), qRound(content.top()), std::max(0, qRound(content.width())),
+                     static_cast<int>(HeroBandRules::kHeight));
+    if (m_coinBand)
+        m_coinBand->setGeometry(band);
+    m_stockBand->setGeometry(band);
+    const QRectF steps =
+        m_stockBand->stepRect(-1).united(m_stockBand->stepRect(1)).translated(QPointF(band.topLeft()));
+    m_stockBell->move(qRound(steps.center().x() - PriceAlertBellButton::kSide / 2.0),
+                      qRound(steps.bottom() + 8));
+    const int stripHeight = m_strip->height();
+    m_strip->setGeometry(0, qRound(content.bottom()) - stripHeight + 6, width(), stripHeight);
+    for (QWidget* sheet : {static_cast<QWidget*>(m_sheet), static_cast<QWidget*>(m_leavingSheet)}) {
+        if (sheet)
+            sheet->setGeometry(sheetRect().toRect());
+    }
+    for (QWidget* composer : {static_cast<QWidget*>(m_composer), static_cast<QWidget*>(m_leavingComposer)}) {
+        if (composer)
+            composer->setGeometry(rect());
+    }
+}
+
+void MarketsPageView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutChildren();
+}
+
+void MarketsPageView::paintEvent(QPaintEvent*)
+{
+    if (!m_shelf.empty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // Behind the sheet the drawing dims and shrinks about the page's top centre, as the children do.
+    if (!m_contentLook.isIdentity()) {
+        painter.setOpacity(m_contentLook.opacity);
+        painter.setTransform(m_contentLook.transform(QPointF(width() / 2.0, 0)));
+    }
+    const StockBand::EmptyState state =
+        StockBand::emptyState(true, !m_env.settings.trackedStockSymbols.get().isEmpty(),
+                              !m_env.settings.trackedCryptoIds().isEmpty(), m_env.stocks.lastRefreshFailed());
+    StockGlyphs::paintEmptyState(painter, contentRect(), state.icon, state.title);
+}
+
+void MarketsPageView::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (isAddPresented()) {
+        setAddPresented(false); // a click beside the sheet closes it
+        return;
+    }
+    if (m_shelf.empty() && emptyAddButtonRect().contains(event->position()))
+        setAddPresented(true);
+}
+
+void MarketsPageView::showEvent(QShowEvent* event)
+{
+    // The stock quotes on the shelf stay fresh while the page shows.
+    m_link.update(true);
+    QWidget::showEvent(event);
+    m_taskStart = ScheduledTask(m_env.scheduler, m_env.scheduler.schedule(0, [this] { updateTasks(); }));
+}
+
+void MarketsPageView::hideEvent(QHideEvent* event)
+{
+    setAddPresented(false);
+    if (m_composer)
+        m_composer->close();
+    stopTasks();
+    m_link.disappear();
+    QWidget::hideEvent(event);
+}
+
+void MarketsPageView::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (m_env.hoveringList)
+        m_env.hoveringList(true);
+}
+
+void MarketsPageView::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (m_env.hoveringList)
+        m_env.hoveringList(false);
+}
+
+} // namespace lumrik

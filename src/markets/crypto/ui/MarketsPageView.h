@@ -1,0 +1,139 @@
+#pragma once
+
+#include "markets/crypto/AddMarketSearch.h"
+#include "markets/crypto/ChartScrub.h"
+#include "markets/crypto/ChartTask.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/ui/CryptoHeroBand.h"
+#include "markets/data/CryptoPrice.h"
+#include "notch/StockStoreLink.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
+
+#include "markets/converter/ui/OverlayPresentation.h"
+#include <QPointer>
+#include <QRectF>
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace lumrik {
+
+class AddMarketSheet;
+class CoinStripView;
+class CryptoViewModel;
+class PriceAlertBellButton;
+class PriceAlertComposer;
+class SettingsManager;
+class StockHeroBand;
+class StockQuoteStore;
+class StripInteractionSink;
+
+// The open notch's markets page: the user's coins and stocks on one shelf. The selected item's band (the
+// stock band for a stock with a held quote, else the coin band) above the strip of every shelf item; the
+// empty state when the shelf is empty; the alert composer or the add-market sheet over the page. The
+// previous and next buttons step through the shelf, wrapping at both ends. While shown, and 0.45 s after
+// the notch opened at the earliest, it loads the selected coin's chart and prefetches the charts of up to
+// 12 items around the selection.
+class MarketsPageView final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kChartAfterOpening = 0.45;
+    static constexpr int kPrefetchLimit = 12;
+
+    struct Environment {
+        CryptoViewModel& viewModel;
+        StockQuoteStore& stocks;
+        SettingsManager& settings;
+        MarketsSelection& selection;
+        CryptoHeroBand::Services band;
+        Scheduler& scheduler; // the search pauses and the task starts
+        StripInteractionSink* sink = nullptr;
+        std::function<void(bool)> hoveringList;
+        // The chart prefetch of the coins and stock symbols around the selection; by default the view
+        // model's and the stock store's.
+        std::function<void(const std::vector<CryptoPrice>&, const QStringList&, const ChartTaskHandle&)>
+            prefetch;
+        // The searches of the add-market sheet (nothing: the stock store's source and the market router).
+        AddMarketSearch::StockSearch stockSearch;
+        AddMarketSearch::CoinSearch coinSearch;
+    };
+
+    explicit MarketsPageView(Environment environment, QWidget* parent = nullptr);
+    ~MarketsPageView() override;
+
+    const std::vector<CryptoPrice>& shelf() const { return m_shelf; }
+    const std::optional<CryptoPrice>& selected() const { return m_selected; }
+    // Selects the item offset places from the selected one, wrapping; nothing on an empty shelf.
+    void step(int offset);
+
+    bool isAddPresented() const;
+    AddMarketSheet* addSheet() const;
+    void setAddPresented(bool presented);
+    void openAlertComposer();
+    PriceAlertComposer* alertComposer() const;
+    // The sheet's and the composer's comings and goings (0 gone … 1 shown); a leaving one is no longer
+    // addSheet() or alertComposer() but stays a child until it is gone.
+    const OverlayPresentation& sheetPresentation() const { return m_sheetPresentation; }
+    const OverlayPresentation& composerPresentation() const { return m_composerPresentation; }
+    // How the page's own drawing is shown now (dimmed and shrunk behind the sheet).
+    const LayerLook& contentLook() const { return m_contentLook; }
+
+    CryptoHeroBand* coinBand() const { return m_coinBand; }
+    StockHeroBand* stockBand() const { return m_stockBand; }
+    CoinStripView* strip() const { return m_strip; }
+    // The key of the running prefetch (empty while none runs).
+    const QString& prefetchKey() const { return m_prefetchKey; }
+    QRectF contentRect() const;
+    QRectF emptyAddButtonRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void refresh();
+    void layoutChildren();
+    void updateTasks();
+    void stopTasks();
+    bool showsStockBand() const;
+    QRectF sheetRect() const;
+    void setSheetPresence(double presence);
+    void setComposerPresence(double presence);
+    void presentComposer(PriceAlertComposer* composer, QWidget* covered);
+    void dismissComposer(QWidget* covered);
+
+    Environment m_env;
+    StockStoreLink m_link;
+    ChartScrubState m_scrub;
+    std::vector<CryptoPrice> m_shelf;
+    std::optional<CryptoPrice> m_selected;
+    CryptoHeroBand* m_coinBand = nullptr;
+    StockHeroBand* m_stockBand;
+    PriceAlertBellButton* m_stockBell;
+    CoinStripView* m_strip;
+    QPointer<AddMarketSheet> m_sheet;
+    QPointer<PriceAlertComposer> m_composer;
+    QPointer<AddMarketSheet> m_leavingSheet;
+    QPointer<PriceAlertComposer> m_leavingComposer;
+    OverlayPresentation m_sheetPresentation;
+    OverlayPresentation m_composerPresentation;
+    LayerLook m_contentLook;
+    bool m_composerLeavesAtOnce = false;
+    Observer m_observer;
+    ScheduledTask m_taskStart;
+    ChartTaskHandle m_prefetch;
+    QString m_prefetchKey;
+    ChartTaskHandle m_coinChart;
+    QString m_coinChartKey;
+};
+
+} // namespace lumrik

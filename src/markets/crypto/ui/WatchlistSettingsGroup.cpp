@@ -1,0 +1,331 @@
+#include "markets/crypto/ui/WatchlistSettingsGroup.h"
+
+#include "markets/crypto/WatchlistEditing.h"
+#include "markets/crypto/ui/AddCoinSheet.h"
+#include "markets/data/CoinCatalog.h"
+#include "platform/Log.h"
+#include "settings/SettingsManager.h"
+#include "settings/ui/SettingsGroup.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace lumrik {
+
+namespace {
+
+QLabel* plainText(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QString displayName(const QString& id)
+{
+    const auto info = coinInfo(id);
+    return info ? QStringLiteral("%1  %2").arg(info->name, info->symbol) : id;
+}
+
+} // namespace
+
+WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Scheduler* scheduler,
+                                               WatchlistSearchModel::Search search, QWidget* parent)
+    : QWidget(parent), m_settings(settings),
+      m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
+      m_count(plainText({}, this)), m_list(new QListWidget(this)),
+      m_empty(plainText(tr("No coins yet. Add one below to see it in your notch."), this)),
+      m_field(new QLineEdit(this)), m_offers(new QWidget(this)), m_offersLayout(new QVBoxLayout(m_offers))
+{
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(6, 0, 6, 0);
+    QLabel* caption = plainText(tr("WATCHLIST"), this);
+    QFont captionFont = caption->font();
+    captionFont.setBold(true);
+    caption->setFont(captionFont);
+    header->addWidget(caption);
+    header->addStretch(1);
+    header->addWidget(m_count);
+
+    m_list->setObjectName(QStringLiteral("watchlist"));
+    m_list->setAccessibleName(tr("Watchlist"));
+    m_list->setDragDropMode(QAbstractItemView::InternalMove);
+    m_list->setDefaultDropAction(Qt::MoveAction);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+    connect(m_list->model(), &QAbstractItemModel::rowsMoved, this, [this] {
+        // After the view has finished its own move.
+        QTimer::singleShot(0, this, [this] { saveListOrder(); });
+    });
+    connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (m_updatingList)
+            return;
+        m_selection = item ? std::optional<QString>(item->data(Qt::UserRole).toString()) : std::nullopt;
+    });
+
+    m_field->setObjectName(QStringLiteral("watchlistSearch"));
+    m_field->setAccessibleName(tr("Add coin"));
+    m_field->setClearButtonEnabled(true);
+    m_field->installEventFilter(this);
+    connect(m_field, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_search->setQuery(text); });
+    connect(m_field, &QLineEdit::returnPressed, this, [this] {
+        const QString q = m_search->query().trimmed();
+        if (q.isEmpty())
+            return;
+        for (const CoinSearchResult& coin :
+             AddCoinSheet::rows(q, m_search->results(), m_settings.trackedCryptoIds()))
+            if (!m_settings.trackedCryptoIds().contains(coin.id)) {
+                add(coin);
+                return;
+            }
+    });
+    m_offersLayout->setContentsMargins(0, 0, 0, 0);
+    m_offersLayout->setSpacing(2);
+
+    auto* card = new SettingsGroup(std::nullopt, tr("Drag coins to reorder them. Search finds coins on major "
+                                                    "exchanges and tokens on decentralized exchanges."));
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(16, 12, 16, 12);
+    contentLayout->addWidget(m_list);
+    contentLayout->addWidget(m_empty);
+    contentLayout->addWidget(m_field);
+    contentLayout->addWidget(m_offers);
+    card->addRow(content);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addLayout(header);
+    layout->addWidget(card);
+
+    m_listObserver.follow([this] { refreshList(); });
+    m_offersObserver.follow([this] { refreshOffers(); });
+    // Disabled and dimmed while the crypto module is off.
+    auto* dim = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(dim);
+    m_enabledObserver.follow([this, dim] {
+        const bool on = m_settings.cryptoEnabled();
+        setEnabled(on);
+        dim->setOpacity(on ? 1.0 : 0.5);
+        dim->setEnabled(!on);
+    });
+}
+
+WatchlistSettingsGroup::~WatchlistSettingsGroup()
+{
+    m_search->cancel();
+}
+
+QString WatchlistSettingsGroup::countText(int count)
+{
+    return tr("%1 of %2").arg(std::min(count, kMaxWatchlistCoins)).arg(kMaxWatchlistCoins);
+}
+
+std::optional<QString> WatchlistSettingsGroup::selectionAfterDelete(const QString& selected,
+                                                                    const QStringList& list)
+{
+    const qsizetype index = list.indexOf(selected);
+    if (index < 0)
+        return selected;
+    const QStringList rest = removingWatchlistId(selected, list);
+    if (rest.isEmpty())
+        return std::nullopt;
+    return rest.at(std::min(rest.size() - 1, index));
+}
+
+std::optional<QString> WatchlistSettingsGroup::selectionAfterArrow(const std::optional<QString>& selected,
+                                                                   const QStringList& list, int step)
+{
+    if (list.isEmpty())
+        return selected;
+    qsizetype current = selected ? list.indexOf(*selected) : -1;
+    if (current < 0)
+        current = step > 0 ? -1 : list.size();
+    return list.at(std::clamp<qsizetype>(current + step, 0, list.size() - 1));
+}
+
+void WatchlistSettingsGroup::setSelection(const std::optional<QString>& id)
+{
+    m_selection = id;
+    m_updatingList = true;
+    m_list->setCurrentItem(nullptr);
+    for (int i = 0; i < m_list->count(); ++i)
+        if (id && m_list->item(i)->data(Qt::UserRole).toString() == *id)
+            m_list->setCurrentRow(i);
+    m_updatingList = false;
+}
+
+void WatchlistSettingsGroup::refreshList()
+{
+    const QStringList ids = m_settings.trackedCryptoIds();
+    m_count->setText(countText(static_cast<int>(ids.size())));
+    m_count->setAccessibleName(tr("%1 of %2 coins")
+                                   .arg(std::min<qsizetype>(ids.size(), kMaxWatchlistCoins))
+                                   .arg(kMaxWatchlistCoins));
+    m_updatingList = true;
+    m_list->clear();
+    for (const QString& id : ids) {
+        auto* item = new QListWidgetItem(displayName(id), m_list);
+        item->setData(Qt::UserRole, id);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+    }
+    m_updatingList = false;
+    m_list->setVisible(!ids.isEmpty());
+    m_empty->setVisible(ids.isEmpty());
+    const bool full = ids.size() >= kMaxWatchlistCoins;
+    m_field->setPlaceholderText(full ? tr("Watchlist is full") : tr("Add coin by name or symbol"));
+    m_field->setEnabled(!full || !m_field->text().isEmpty());
+    if (m_selection && !ids.contains(*m_selection))
+        m_selection.reset();
+    setSelection(m_selection);
+}
+
+QStringList WatchlistSettingsGroup::offeredTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < m_offersLayout->count(); ++i) {
+        QWidget* widget = m_offersLayout->itemAt(i)->widget();
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            texts.append(button->accessibleName());
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            texts.append(label->text());
+    }
+    return texts;
+}
+
+void WatchlistSettingsGroup::refreshOffers()
+{
+    const QStringList ids = m_settings.trackedCryptoIds();
+    const QString q = m_search->query().trimmed();
+    const QList<CoinSearchResult> results = m_search->results();
+    const WatchlistSearchModel::Status status = m_search->status();
+    while (QLayoutItem* item = m_offersLayout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const auto message = [this](const QString& text) {
+        m_offersLayout->addWidget(plainText(text, m_offers));
+    };
+    QList<CoinSearchResult> offers;
+    if (ids.size() >= kMaxWatchlistCoins) {
+        message(watchlistFullMessage());
+        return;
+    }
+    if (q.toUcs4().size() >= WatchlistSearchModel::kShortestQuery) {
+        if (status == WatchlistSearchModel::Status::Searching && results.isEmpty()) {
+            message(tr("Searching\u2026"));
+            return;
+        }
+        if (status != WatchlistSearchModel::Status::Idle && status != WatchlistSearchModel::Status::Done &&
+            status != WatchlistSearchModel::Status::Searching) {
+            message(AddCoinSheet::message(status, q));
+            return;
+        }
+        offers = results.mid(0, kShownResults);
+    } else if (q.isEmpty()) {
+        offers = AddCoinSheet::matches({}, builtInCoins(), ids).mid(0, kPopular);
+        if (!offers.isEmpty())
+            message(tr("Popular"));
+    }
+    for (const CoinSearchResult& coin : std::as_const(offers)) {
+        const bool watched = ids.contains(coin.id);
+        auto* button = new QPushButton(m_offers);
+        // Names from the search are plain text: a button never reads markup.
+        button->setText(QStringLiteral("%1  %2%3")
+                            .arg(coin.name, coin.symbol,
+                                 coin.detail ? QStringLiteral("  \u00b7  ") + *coin.detail : QString()));
+        button->setAccessibleName(coin.name);
+        button->setFlat(true);
+        button->setEnabled(!watched);
+        connect(button, &QPushButton::clicked, this, [this, coin] { add(coin); });
+        m_offersLayout->addWidget(button);
+    }
+}
+
+void WatchlistSettingsGroup::add(const CoinSearchResult& coin)
+{
+    if (!addToWatchlist(coin.id, coin.name, coin.symbol, m_settings))
+        return;
+    m_field->clear();
+}
+
+void WatchlistSettingsGroup::removeSelected()
+{
+    if (!m_selection)
+        return;
+    const QStringList ids = m_settings.trackedCryptoIds();
+    if (!ids.contains(*m_selection))
+        return;
+    const QString removed = *m_selection;
+    m_selection = selectionAfterDelete(removed, ids);
+    m_settings.trackedCryptoIds.set(removingWatchlistId(removed, ids));
+}
+
+void WatchlistSettingsGroup::saveListOrder()
+{
+    QStringList order;
+    for (int i = 0; i < m_list->count(); ++i)
+        order.append(m_list->item(i)->data(Qt::UserRole).toString());
+    const QStringList stored = m_settings.trackedCryptoIds();
+    const QStringList merged = reorderedWatchlist(stored, order);
+    if (merged != stored)
+        m_settings.trackedCryptoIds.set(merged);
+}
+
+bool WatchlistSettingsGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == m_list->viewport() && m_list->count() > 0 &&
+        log::settings().isDebugEnabled()) {
+        // Where the first coin's row is drawn on the screen (journeys click it).
+        const QPoint row = m_list->viewport()->mapToGlobal(m_list->visualItemRect(m_list->item(0)).center());
+        if (row != m_loggedRow) {
+            m_loggedRow = row;
+            qCDebug(log::settings).noquote() << "Watchlist drawn; its first row at" << row;
+        }
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_field && key->key() == Qt::Key_Escape && !m_field->text().isEmpty()) {
+        m_field->clear();
+        return true;
+    }
+    if (watched != m_list)
+        return QWidget::eventFilter(watched, event);
+    const QStringList ids = m_settings.trackedCryptoIds();
+    switch (key->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (!m_selection || !ids.contains(*m_selection))
+            return false;
+        removeSelected();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (ids.isEmpty())
+            return false;
+        setSelection(selectionAfterArrow(m_selection, ids, key->key() == Qt::Key_Up ? -1 : 1));
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+} // namespace lumrik

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "markets/crypto/WatchlistSearchModel.h"
+#include "markets/data/CoinSearchResult.h"
+#include "platform/Observation.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QVBoxLayout;
+
+namespace lumrik {
+
+class SettingsManager;
+
+// The watchlist section of the settings window's crypto page: the count against the limit of 30, the
+// watched coins in order (drag to reorder; Delete removes the selected coin, the arrows move the
+// selection), and a search field that adds coins (its hits, or the popular coins while it is empty).
+// It edits trackedCryptoIds of the settings store and follows it, so changes from anywhere show.
+class WatchlistSettingsGroup : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kShownResults = 8;
+    static constexpr int kPopular = 6;
+
+    WatchlistSettingsGroup(SettingsManager& settings, Scheduler* scheduler = nullptr,
+                           WatchlistSearchModel::Search search = {}, QWidget* parent = nullptr);
+    ~WatchlistSettingsGroup() override;
+
+    // "n of 30", n capped at 30.
+    static QString countText(int count);
+    // The selection after removing the selected coin: the coin that moved into its place, or the new last.
+    static std::optional<QString> selectionAfterDelete(const QString& selected, const QStringList& list);
+    // The selection after an arrow key (step −1 up, +1 down).
+    static std::optional<QString> selectionAfterArrow(const std::optional<QString>& selected,
+                                                      const QStringList& list, int step);
+
+    const std::optional<QString>& selection() const { return m_selection; }
+    void setSelection(const std::optional<QString>& id);
+    WatchlistSearchModel& search() { return *m_search; }
+    QListWidget* list() const { return m_list; }
+    QLineEdit* field() const { return m_field; }
+    // What the area under the search field shows: hit or suggestion names, or one status message.
+    QStringList offeredTexts() const;
+    void add(const CoinSearchResult& coin);
+    void removeSelected();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refreshList();
+    void refreshOffers();
+    void saveListOrder();
+
+    SettingsManager& m_settings;
+    std::unique_ptr<WatchlistSearchModel> m_search;
+    std::optional<QString> m_selection;
+    QLabel* m_count;
+    QListWidget* m_list;
+    QLabel* m_empty;
+    QLineEdit* m_field;
+    QWidget* m_offers;
+    QVBoxLayout* m_offersLayout;
+    bool m_updatingList = false;
+    QPoint m_loggedRow;
+    Observer m_listObserver;
+    Observer m_offersObserver;
+    Observer m_enabledObserver;
+};
+
+} // namespace lumrik

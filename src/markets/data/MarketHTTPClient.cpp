@@ -1,0 +1,271 @@
+#include "markets/data/MarketHTTPClient.h"
+
+#include "common/WebIdentity.h"
+#include "platform/Log.h"
+#include "platform/Scheduler.h"
+#include "platform/SharedInstance.h"
+
+#include <QByteArrayList>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <algorithm>
+
+namespace lumrik {
+
+std::optional<QString> HTTPResponse::header(const QByteArray& name) const
+{
+    const auto it = headers.constFind(name.toLower());
+    if (it == headers.constEnd())
+        return std::nullopt;
+    return QString::fromLatin1(*it);
+}
+
+struct QtMarketHTTPClient::Pending {
+    QPointer<QNetworkReply> reply;
+    Completion done;
+    ScheduledTask idleTimer;
+    ScheduledTask totalTimer;
+    // The body as it arrived, joined once at the end: appending to one array would keep up to twice its
+    // size reserved while it grows.
+    QByteArrayList pieces;
+    qint64 received = 0;
+    QString host;
+    bool finished = false;
+};
+
+namespace {
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
+// The transport failure behind an answer that has a status line, or NoError. Qt also reports HTTP error
+// statuses as errors (content errors 201-299, server errors 401-499): for a status of 400 or more those
+// leave the answer to its status. With any other status they are the transfer's own failure (Qt reports a
+// body that cannot be decompressed as a content error of a 200 answer).
+QNetworkReply::NetworkError transportFailure(const QNetworkReply& reply, qint64 bodySize)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    const int code = static_cast<int>(error);
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool fromStatus = status >= 400 && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
+    if (error != QNetworkReply::NoError && !fromStatus)
+        return error;
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    bool known = false;
+    const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && (encoding.isEmpty() || encoding == "identity") && status != 204 && status != 304 &&
+        bodySize < announced)
+        return QNetworkReply::RemoteHostClosedError;
+    return QNetworkReply::NoError;
+}
+
+// Keeps no cookie and so sends none.
+class DiscardingCookieJar final : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+};
+
+class MarketSessionHost {
+public:
+    MarketSessionHost() : client(TimerScheduler::shared()) {}
+    QtMarketHTTPClient client;
+};
+} // namespace
+
+QtMarketHTTPClient::QtMarketHTTPClient(Scheduler& scheduler, Options options, QObject* parent)
+    : QtMarketHTTPClient(scheduler, options, new QNetworkAccessManager, parent)
+{}
+
+QtMarketHTTPClient::QtMarketHTTPClient(Scheduler& scheduler, Options options, QNetworkAccessManager* manager,
+                                       QObject* parent)
+    : QObject(parent), m_scheduler(scheduler), m_options(options), m_manager(manager)
+{
+    m_manager->setParent(this);
+    // Cookies live for the session only; nothing of a provider is kept on disk. Redirects are followed
+    // only when they keep the transport as safe as it was (never from HTTPS to HTTP).
+    m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
+    m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_manager->setCache(nullptr);
+    m_manager->setAutoDeleteReplies(false);
+}
+
+QtMarketHTTPClient::~QtMarketHTTPClient()
+{
+    cancelAll();
+}
+
+void QtMarketHTTPClient::discardCookies()
+{
+    m_manager->setCookieJar(new DiscardingCookieJar(m_manager));
+}
+
+QtMarketHTTPClient& QtMarketHTTPClient::shared()
+{
+    return sharedInstance<MarketSessionHost>().client;
+}
+
+void QtMarketHTTPClient::get(const QUrl& url, Completion done)
+{
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        done(unexpected(FetchError::badURL()));
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(0);
+    if (m_headers) {
+        for (const auto& [name, value] : *m_headers)
+            request.setRawHeader(name, value);
+    } else {
+        applyDefaultHeaders(request);
+    }
+
+    auto pending = std::make_shared<Pending>();
+    pending->done = std::move(done);
+    pending->host = url.host();
+    QNetworkReply* reply = m_manager->get(request);
+    pending->reply = reply;
+    m_pending.push_back(pending);
+
+    // Qt keeps at most this much unread; the rest waits in the socket until the body has room for it.
+    reply->setReadBufferSize(std::min<qint64>(kReadBufferBytes, m_options.maxBodyBytes + 1));
+
+    std::weak_ptr<Pending> weak = pending;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, weak] {
+        const auto p = weak.lock();
+        if (!p || p->finished || !p->reply)
+            return;
+        bool known = false;
+        const qint64 announced = p->reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced > m_options.maxBodyBytes)
+            finishTooLarge(p);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, weak] {
+        const auto p = weak.lock();
+        if (!p || p->finished || !p->reply)
+            return;
+        if (!takeBody(p))
+            return;
+        armIdleTimer(p);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, weak] {
+        const auto p = weak.lock();
+        if (!p || p->finished || !p->reply)
+            return;
+        if (!takeBody(p))
+            return;
+        const QVariant statusAttribute = p->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QNetworkReply::NetworkError error = p->reply->error();
+        if (error == QNetworkReply::OperationCanceledError) {
+            finish(p, unexpected(FetchError::cancelled()));
+            return;
+        }
+        if (!statusAttribute.isValid() && error == QNetworkReply::NoError) {
+            finish(p, unexpected(FetchError::from(MarketDataError::badResponse())));
+            return;
+        }
+        // A status line alone does not make an answer: a transfer that broke off, fell short of its
+        // Content-Length or could not be decompressed is a transport failure.
+        const QNetworkReply::NetworkError transport =
+            !statusAttribute.isValid() ? error : transportFailure(*p->reply, p->received);
+        if (transport != QNetworkReply::NoError) {
+            finish(p, unexpected(FetchError::network(static_cast<int>(transport)).withHost(p->host)));
+            return;
+        }
+        HTTPResponse response;
+        response.status = statusAttribute.toInt();
+        for (const auto& [name, value] : p->reply->rawHeaderPairs())
+            response.headers.insert(name.toLower(), value);
+        response.body = p->pieces.join();
+        p->pieces.clear();
+        finish(p, std::move(response));
+    });
+
+    armIdleTimer(pending);
+    pending->totalTimer =
+        ScheduledTask(m_scheduler, m_scheduler.schedule(m_options.resourceTimeout, [this, weak] {
+            if (const auto p = weak.lock())
+                finish(p, unexpected(FetchError::timedOut().withHost(p->host)));
+        }));
+}
+
+bool QtMarketHTTPClient::takeBody(const std::shared_ptr<Pending>& pending)
+{
+    // Never holds more than the cap: what is read is at most one byte over it, and that ends the transfer.
+    const qint64 room = m_options.maxBodyBytes - pending->received;
+    // Asks for no more than is there: QIODevice::read(n) allocates n bytes first.
+    const QByteArray chunk = pending->reply->read(std::min(room + 1, pending->reply->bytesAvailable()));
+    if (chunk.size() > room) {
+        finishTooLarge(pending);
+        return false;
+    }
+    if (!chunk.isEmpty()) {
+        pending->received += chunk.size();
+        pending->pieces.append(chunk);
+    }
+    return true;
+}
+
+void QtMarketHTTPClient::finishTooLarge(const std::shared_ptr<Pending>& pending)
+{
+    qCWarning(log::crypto).noquote()
+        << QStringLiteral("Response body over %1 bytes; aborted").arg(m_options.maxBodyBytes);
+    pending->pieces.clear();
+    finish(pending, unexpected(FetchError::from(MarketDataError::badResponse())));
+}
+
+void QtMarketHTTPClient::armIdleTimer(const std::shared_ptr<Pending>& pending)
+{
+    std::weak_ptr<Pending> weak = pending;
+    pending->idleTimer =
+        ScheduledTask(m_scheduler, m_scheduler.schedule(m_options.requestTimeout, [this, weak] {
+            if (const auto p = weak.lock())
+                finish(p, unexpected(FetchError::timedOut().withHost(p->host)));
+        }));
+}
+
+void QtMarketHTTPClient::finish(const std::shared_ptr<Pending>& pending, MarketResult<HTTPResponse> result)
+{
+    if (pending->finished)
+        return;
+    pending->finished = true;
+    pending->idleTimer.cancel();
+    pending->totalTimer.cancel();
+    m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), pending), m_pending.end());
+    if (QNetworkReply* reply = pending->reply) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    Completion done = std::move(pending->done);
+    if (done)
+        done(std::move(result));
+}
+
+void QtMarketHTTPClient::cancelAll()
+{
+    const auto pending = m_pending;
+    for (const auto& p : pending)
+        finish(p, unexpected(FetchError::cancelled()));
+}
+
+Task<MarketResult<QByteArray>> fetchMarketData(QUrl url, MarketHTTPClient& client, QString label)
+{
+    MarketResult<HTTPResponse> response = co_await client.data(url);
+    if (!response)
+        co_return unexpected(response.error());
+    if (const auto error = classifyMarketResponse(response->status, response->header("Retry-After"))) {
+        qCCritical(log::crypto).noquote()
+            << QStringLiteral("%1 answered %2").arg(label).arg(response->status);
+        co_return marketFailure(*error);
+    }
+    co_return std::move(response->body);
+}
+
+} // namespace lumrik

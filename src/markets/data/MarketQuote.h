@@ -1,0 +1,68 @@
+#pragma once
+
+#include "markets/data/AssetID.h"
+
+#include <QDateTime>
+#include <QHashFunctions>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace lumrik {
+
+// The identifier of a market-data provider: "coinbase", "kraken", "dexscreener", "lumrikRelay".
+struct MarketProviderID {
+    QString rawValue;
+
+    static MarketProviderID coinbase() { return {QStringLiteral("coinbase")}; }
+    static MarketProviderID kraken() { return {QStringLiteral("kraken")}; }
+    static MarketProviderID dexScreener() { return {QStringLiteral("dexscreener")}; }
+    static MarketProviderID relay() { return {QStringLiteral("lumrikRelay")}; }
+
+    bool operator==(const MarketProviderID&) const = default;
+};
+
+inline size_t qHash(const MarketProviderID& id, size_t seed = 0) noexcept
+{
+    return qHash(id.rawValue, seed);
+}
+
+// One provider's US-dollar price of one asset.
+struct MarketQuote {
+    AssetID asset;
+    QString symbol;
+    double priceUSD = 0;
+    double change24h = 0; // percent; 0 without a reference
+    std::optional<double> high24hUSD;
+    std::optional<double> low24hUSD;
+    std::optional<double> volume24hUSD;
+    std::optional<QString> imageURL;
+    QDateTime timestamp;
+    MarketProviderID provider;
+    QString source;
+    bool isStale = false;
+
+    bool operator==(const MarketQuote&) const = default;
+};
+
+// One tradable market of a provider, used for symbol resolution and search.
+struct MarketListing {
+    QString asset; // the AssetID text form
+    QString symbol;
+    QString name;
+    QString market;
+    std::optional<QString> imageURL;
+    std::optional<QString> detail;
+    std::optional<double> volume24hUSD;
+    std::optional<double> liquidityUSD;
+    std::optional<bool> isEstablished;
+
+    bool operator==(const MarketListing&) const = default;
+
+    QJsonObject toJson() const;
+    // Needs the four text keys; optional keys may be absent or null; a wrong type fails the whole record.
+    static std::optional<MarketListing> fromJson(const QJsonObject& object);
+};
+
+} // namespace lumrik

@@ -1,0 +1,71 @@
+#include "markets/stocks/ui/StockGlyphs.h"
+
+#include "notch/ui/NotchSymbol.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace lumrik::StockGlyphs {
+
+void paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color, double size)
+{
+    const QPointF c = rect.center();
+    const double h = size / 2;
+    QPainterPath path;
+    if (name == QLatin1String("plus")) {
+        path.moveTo(c.x() - h, c.y());
+        path.lineTo(c.x() + h, c.y());
+        path.moveTo(c.x(), c.y() - h);
+        path.lineTo(c.x(), c.y() + h);
+    } else if (name == QLatin1String("xmark")) {
+        path.moveTo(c.x() - h, c.y() - h);
+        path.lineTo(c.x() + h, c.y() + h);
+        path.moveTo(c.x() + h, c.y() - h);
+        path.lineTo(c.x() - h, c.y() + h);
+    } else if (name == QLatin1String("checkmark")) {
+        path.moveTo(c.x() - h, c.y());
+        path.lineTo(c.x() - h / 3, c.y() + h * 0.7);
+        path.lineTo(c.x() + h, c.y() - h * 0.7);
+    } else if (name == QLatin1String("chevron.left") || name == QLatin1String("chevron.right")) {
+        const double d = name == QLatin1String("chevron.left") ? 1 : -1;
+        path.moveTo(c.x() + d * h / 2, c.y() - h);
+        path.lineTo(c.x() - d * h / 2, c.y());
+        path.lineTo(c.x() + d * h / 2, c.y() + h);
+    } else {
+        NotchSymbol::paint(painter, rect, name, color, size);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, std::max(1.4, size / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+QRectF emptyStateAddRect(const QRectF& content)
+{
+    return QRectF(content.center().x() - 32, content.center().y() + 14, 64, 24);
+}
+
+void paintEmptyState(QPainter& painter, const QRectF& content, const QString& icon, const QString& title)
+{
+    const auto white = [](double opacity) { return QColor(255, 255, 255, static_cast<int>(opacity * 255)); };
+    const QPointF center = content.center();
+    paint(painter, QRectF(center.x() - 12, center.y() - 40, 24, 24), icon, white(0.45), 18);
+    painter.setFont(notchBannerFont(9.5, QFont::DemiBold));
+    painter.setPen(white(0.7));
+    painter.drawText(QRectF(content.left(), center.y() - 12, content.width(), 20), Qt::AlignCenter, title);
+    const QRectF button = emptyStateAddRect(content);
+    QPainterPath pill;
+    pill.addRoundedRect(button, button.height() / 2, button.height() / 2);
+    painter.fillPath(pill, white(0.12));
+    paint(painter, QRectF(button.left() + 8, button.top() + 5, 14, 14), QStringLiteral("plus"), Qt::white, 9);
+    painter.setPen(Qt::white);
+    painter.setFont(notchBannerFont(9, QFont::DemiBold));
+    painter.drawText(button.adjusted(22, 0, -6, 0), Qt::AlignCenter,
+                     QCoreApplication::translate("StocksPageView", "Add"));
+}
+
+} // namespace lumrik::StockGlyphs

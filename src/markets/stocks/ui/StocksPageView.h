@@ -1,0 +1,83 @@
+#pragma once
+
+#include "markets/alerts/ui/PriceAlertBellButton.h"
+#include "markets/alerts/ui/PriceAlertComposer.h"
+#include "markets/crypto/ChartScrub.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/ui/CryptoHeroBand.h"
+#include "markets/stocks/ui/AddStockSheet.h"
+#include "notch/StockStoreLink.h"
+#include "platform/Observation.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+
+#include <vector>
+
+namespace lumrik {
+
+class CryptoViewModel;
+class SettingsManager;
+class StockHeroBand;
+class StockQuoteStore;
+
+// The open notch's stocks page: the selected stock's band (logo, price and change, the chart column with
+// its header and status line, the step buttons) above the strip of followed stocks; the empty state when
+// no quote can be shown; and the add-stock sheet over the page. Everything it shows is read from the stock
+// quote store by observation.
+class StocksPageView final : public QWidget {
+public:
+    StocksPageView(StockQuoteStore& store, SettingsManager& settings, CryptoViewModel& viewModel,
+                   CryptoHeroBand::Services services, QWidget* parent = nullptr);
+    ~StocksPageView() override;
+
+    bool isAddPresented() const { return m_sheet != nullptr; }
+    AddStockSheet* addSheet() const { return m_sheet; }
+    void setAddPresented(bool presented);
+    // The selected stock's band (hidden while the empty state shows).
+    StockHeroBand* band() const { return m_band; }
+
+    // Geometry of the parts, for tests and clicks.
+    QRectF contentRect() const;
+    QRectF bandRect() const;
+    QRectF addButtonRect() const; // the empty state's "Add", or the strip's "+"
+    // The selected stock's alert bell (under the band's step buttons) and the composer it opens.
+    PriceAlertBellButton* bell() const { return m_bell; }
+    void openAlertComposer();
+    PriceAlertComposer* alertComposer() const { return m_composer; }
+    std::vector<QRectF> stripRects() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void modelChanged();
+    void paintEmptyState(QPainter& painter);
+    void paintStrip(QPainter& painter);
+    QRectF stripRect() const;
+    QRectF sheetRect() const;
+
+    StockQuoteStore& m_store;
+    SettingsManager& m_settings;
+    Scheduler& m_scheduler;
+    MarketStripActions m_actions;
+    StockStoreLink m_link;
+    ChartScrubState m_scrub;
+    StockHeroBand* m_band;
+    Observer m_observer;
+    QPointer<AddStockSheet> m_sheet;
+    PriceAlertBellButton* m_bell;
+    QPointer<PriceAlertComposer> m_composer;
+    const Clock& m_clock;
+    CryptoHeroBand::Services m_motion; // the frames the alert composer moves on
+    bool m_hasQuote = false;
+    QPoint m_loggedAddButton;
+};
+
+} // namespace lumrik

@@ -1,0 +1,425 @@
+// Setting an alert in the notch: reading and seeding the typed price, the composer card, the bell and the
+// repeat menu.
+#include "markets/alerts/ui/PriceAlertComposer.h"
+#include "markets/alerts/PriceAlertDraft.h"
+#include "markets/alerts/PriceAlertStore.h"
+#include "markets/alerts/ui/AlertRepeatMenu.h"
+#include "markets/alerts/ui/PriceAlertBellButton.h"
+#include "platform/Clock.h"
+#include "settings/SettingsManager.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace lumrik;
+using Direction = PriceAlert::Direction;
+
+namespace {
+
+TEST(PriceAlertDraftTest, ReadsTypedPrices)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"1,234.5", 1234.5},
+        {"1.234,5", 1234.5},
+        {"12,5", 12.5},
+        {"1,234", 1.234},
+        {"1,234,567", 1234567},
+        {"1.234.567", 1234567},
+        {" $ 42 ", 42},
+        {"4 2", 42},
+        {"0.5", 0.5},
+        {"€1 234,56", 1234.56},
+        {"-5", std::nullopt},
+        {"5-", std::nullopt},
+        {"0", std::nullopt},
+        {"abc", std::nullopt},
+        {"   ", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"1e5", 15},
+        {"inf", std::nullopt},
+        {"\u0664\u0662", std::nullopt},
+        {"0,000", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> value = PriceAlertDraft::parseTargetPrice(QString::fromUtf8(c.text));
+        ASSERT_EQ(value.has_value(), c.value.has_value());
+        if (c.value) {
+            EXPECT_DOUBLE_EQ(*value, *c.value);
+        }
+    }
+}
+
+TEST(PriceAlertDraftTest, SeedsThreeSignificantDigitsInTheLocale)
+{
+    struct Case {
+        double price;
+        double percent;
+        const char* c;
+        const char* german;
+    };
+    const Case cases[] = {
+        {43210.55, 5, "45400", "45400"},
+        {0.0123456, -5, "0.0117", "0,0117"},
+        {2.5, 25, "3.13", "3,13"},
+        {99950, 5, "105000", "105000"},
+        {100, 5, "105", "105"},
+        {100, -5, "95", "95"},
+        {0, 5, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        EXPECT_EQ(PriceAlertDraft::seededPriceText(c.price, c.percent, QLocale::c()), QString::fromUtf8(c.c));
+        EXPECT_EQ(PriceAlertDraft::seededPriceText(c.price, c.percent, QLocale(QLocale::German)),
+                  QString::fromUtf8(c.german));
+    }
+    // What the field is seeded with reads back as the same value in either form.
+    EXPECT_DOUBLE_EQ(*PriceAlertDraft::parseTargetPrice(QStringLiteral("0,0117")), 0.0117);
+}
+
+TEST(PriceAlertDraftTest, ValidationMessages)
+{
+    using PriceAlertDraft::validationMessage;
+    EXPECT_EQ(validationMessage({}, Direction::above, 100), std::nullopt);
+    for (const char* bad : {"-5", "0", "abc", "   "})
+        EXPECT_EQ(validationMessage(QString::fromUtf8(bad), Direction::above, 100),
+                  QStringLiteral("Enter a price"));
+    EXPECT_EQ(validationMessage(QStringLiteral("100"), Direction::above, 100),
+              QStringLiteral("Must be above the current price"));
+    EXPECT_EQ(validationMessage(QStringLiteral("100"), Direction::below, 100),
+              QStringLiteral("Must be below the current price"));
+    EXPECT_EQ(validationMessage(QStringLiteral("100.01"), Direction::above, 100), std::nullopt);
+    EXPECT_TRUE(PriceAlertDraft::isTargetValid(QStringLiteral("100.01"), Direction::above, 100));
+    EXPECT_FALSE(PriceAlertDraft::isTargetValid(QStringLiteral("100"), Direction::above, 100));
+}
+
+PriceAlert storedAlert(const QString& coin, double target, bool active = true)
+{
+    PriceAlert alert(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), active, coin, coin);
+    alert.targetPrice = target;
+    alert.currency = QStringLiteral("USD");
+    return alert;
+}
+
+class ComposerTest : public ::testing::Test {
+protected:
+    CryptoPrice coin(double price = 100)
+    {
+        CryptoPrice p;
+        p.coinId = QStringLiteral("SOL");
+        p.symbol = QStringLiteral("SOL");
+        p.price = price;
+        return p;
+    }
+    // An opened card; with frames it moves on them.
+    std::unique_ptr<PriceAlertComposer> composer(double price = 100, ManualClock* frameClock = nullptr,
+                                                 ManualScheduler* frames = nullptr, bool reduceMotion = false)
+    {
+        auto made = std::make_unique<PriceAlertComposer>(
+            coin(price), QStringLiteral("usd"),
+            PriceAlertComposer::Services{store, settings, clock, {}, frameClock, frames, reduceMotion},
+            [this] { ++closed; });
+        made->resize(520, 200);
+        made->show();
+        made->open();
+        return made;
+    }
+
+    test::TempDefaults defaults;
+    SettingsManager settings{*defaults};
+    PriceAlertStore store{*defaults};
+    ManualClock clock;
+    int closed = 0;
+};
+
+TEST_F(ComposerTest, SeedsOnOpeningAndOnEachDirection)
+{
+    QLocale::setDefault(QLocale::c());
+    auto card = composer();
+    EXPECT_EQ(card->priceText(), QStringLiteral("105"));
+    EXPECT_TRUE(card->setButton()->isEnabled());
+    EXPECT_EQ(card->chipTexts(), (QStringList{QStringLiteral("+2%"), QStringLiteral("+5%"),
+                                              QStringLiteral("+10%"), QStringLiteral("+25%")}));
+    QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("below")), Qt::LeftButton);
+    EXPECT_EQ(card->direction(), Direction::below);
+    EXPECT_EQ(card->priceText(), QStringLiteral("95"));
+    EXPECT_EQ(card->chipTexts().first(), QStringLiteral("\u22122%"));
+    card->field()->setText(QStringLiteral("100"));
+    EXPECT_EQ(card->validationMessage(), QStringLiteral("Must be below the current price"));
+    EXPECT_FALSE(card->setButton()->isEnabled());
+    QTest::keyClick(card->field(), Qt::Key_Return);
+    EXPECT_TRUE(store.alerts().empty());
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(ComposerTest, SavesTheTypedAlertAndSwitchesAlertsOn)
+{
+    settings.priceAlertsEnabled.set(false);
+    auto card = composer();
+    card->setRepeats(true);
+    card->field()->setText(QStringLiteral("1.234,5"));
+    QTest::keyClick(card->field(), Qt::Key_Return);
+    ASSERT_EQ(store.alerts().size(), 1u);
+    const PriceAlert& saved = store.alerts().front();
+    EXPECT_EQ(saved.coinId, QStringLiteral("SOL"));
+    EXPECT_DOUBLE_EQ(saved.targetPrice, 1234.5);
+    EXPECT_EQ(saved.currency, QStringLiteral("USD"));
+    EXPECT_EQ(saved.direction, Direction::above);
+    EXPECT_EQ(saved.repeatMode, PriceAlert::RepeatMode::everyTime);
+    EXPECT_DOUBLE_EQ(saved.cooldown, 3600);
+    EXPECT_DOUBLE_EQ(saved.createdAt, referenceSeconds(clock.now()));
+    EXPECT_TRUE(settings.priceAlertsEnabled());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ComposerTest, AFullStoreKeepsTheCardOpen)
+{
+    for (int i = 0; i < PriceAlertStore::kMaxAlerts; ++i)
+        ASSERT_TRUE(store.add(storedAlert(QStringLiteral("BTC"), 1000 + i)));
+    auto card = composer();
+    EXPECT_FALSE(card->saveAlert());
+    EXPECT_EQ(store.alerts().size(), size_t(PriceAlertStore::kMaxAlerts));
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(card->priceText(), QStringLiteral("105"));
+}
+
+TEST_F(ComposerTest, ListsTheCoinsAlertsAndFollowsTheStore)
+{
+    auto card = composer();
+    EXPECT_TRUE(card->alertChipTexts().isEmpty());
+    PriceAlert fired = storedAlert(QStringLiteral("SOL"), 120, false);
+    fired.triggeredAt = referenceSeconds(clock.now());
+    PriceAlert repeats = storedAlert(QStringLiteral("SOL"), 90);
+    repeats.applyRepeat(RepeatChoice::everyTime(900));
+    repeats.triggeredAt = referenceSeconds(clock.now());
+    store.add(fired);
+    store.add(repeats);
+    store.add(storedAlert(QStringLiteral("BTC"), 5));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(card->alertChipTexts().size(), 2);
+    EXPECT_TRUE(card->alertChipTexts()[0].endsWith(QStringLiteral(" repeat")))
+        << card->alertChipTexts()[0].toStdString();
+    EXPECT_TRUE(card->alertChipTexts()[1].endsWith(QStringLiteral(" fired")));
+
+    card->rearmAlert(fired.id);
+    EXPECT_TRUE(store.alertsFor(QStringLiteral("SOL")).back().isActive);
+    card->deleteAlert(fired.id);
+    card->deleteAlert(repeats.id);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(card->alertChipTexts().isEmpty());
+}
+
+TEST_F(ComposerTest, EscapeClosesWithoutSaving)
+{
+    auto card = composer();
+    QTest::keyClick(card->field(), Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(store.alerts().empty());
+}
+
+// The pills spring between segments, "Set alert" and the message fade over 0.18 s, all on the notch's
+// frames; once still, nothing stays scheduled. With reduced motion every change shows at once.
+TEST_F(ComposerTest, MovesOnTheNotchFramesAndRestsWhenStill)
+{
+    QLocale::setDefault(QLocale::c());
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "motion");
+        ManualClock frameClock;
+        ManualScheduler frames{frameClock};
+        auto card = composer(100, &frameClock, &frames, reduceMotion);
+        EXPECT_EQ(frames.pendingCount(), 0) << "an opened card is still";
+        EXPECT_EQ(card->directionPill(), 0);
+        EXPECT_EQ(card->setButtonValidity(), 1);
+        EXPECT_EQ(card->messageOpacity(), 0);
+
+        QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("below")), Qt::LeftButton);
+        card->setRepeats(true);
+        card->field()->setText(QStringLiteral("100")); // not below the price: invalid, with a message
+        auto* message = card->findChild<QLabel*>(QStringLiteral("validationMessage"));
+        EXPECT_TRUE(message->isVisible());
+        if (reduceMotion) {
+            EXPECT_EQ(frames.pendingCount(), 0);
+        } else {
+            frames.advance(0.09);
+            EXPECT_GT(card->directionPill(), 0.3);
+            EXPECT_LT(card->directionPill(), 1);
+            EXPECT_GT(card->repeatPill(), 0.3);
+            EXPECT_GT(card->setButtonValidity(), 0);
+            EXPECT_LT(card->setButtonValidity(), 1);
+            EXPECT_GT(card->messageOpacity(), 0);
+            EXPECT_LT(card->messageOpacity(), 1);
+            frames.advance(2);
+        }
+        EXPECT_EQ(card->directionPill(), 1);
+        EXPECT_EQ(card->repeatPill(), 1);
+        EXPECT_EQ(card->setButtonValidity(), 0);
+        EXPECT_EQ(card->messageOpacity(), 1);
+        EXPECT_EQ(frames.pendingCount(), 0) << "nothing scheduled once still";
+
+        card->field()->setText(QStringLiteral("90"));
+        EXPECT_EQ(message->isVisible(), !reduceMotion) << "the message fades before it leaves";
+        frames.advance(0.2);
+        EXPECT_FALSE(message->isVisible());
+        EXPECT_EQ(card->setButtonValidity(), 1);
+        EXPECT_EQ(frames.pendingCount(), 0);
+    }
+}
+
+// Stored-alert chips come in and fade out (scaled about their centre) on the notch's frames, the leaving
+// one keeping its place until it has gone; a percent chip's price moves "Set alert" and the message on the
+// chip's quicker spring. Nothing stays scheduled once still; reduced motion jumps.
+TEST_F(ComposerTest, AlertChipsAndPercentChipsMoveOnTheNotchFrames)
+{
+    QLocale::setDefault(QLocale::c());
+    const PriceAlert first = storedAlert(QStringLiteral("SOL"), 120);
+    store.add(first);
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "motion");
+        ManualClock frameClock;
+        ManualScheduler frames{frameClock};
+        auto card = composer(100, &frameClock, &frames, reduceMotion);
+        auto* row = card->findChild<QWidget*>(QStringLiteral("alertChips"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(card->alertChipPresence(), std::vector<double>{1}) << "chips there on opening stand still";
+        EXPECT_EQ(frames.pendingCount(), 0);
+
+        const PriceAlert second = storedAlert(QStringLiteral("SOL"), 130);
+        store.add(second);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(card->alertChipPresence().size(), 2u);
+        if (!reduceMotion) {
+            EXPECT_EQ(card->alertChipPresence()[1], 0);
+            frames.advance(0.06);
+            EXPECT_GT(card->alertChipPresence()[1], 0.1);
+            EXPECT_LT(card->alertChipPresence()[1], 1);
+            frames.advance(2);
+        }
+        EXPECT_EQ(card->alertChipPresence(), (std::vector<double>{1, 1}));
+        EXPECT_EQ(frames.pendingCount(), 0);
+
+        card->deleteAlert(first.id);
+        card->deleteAlert(second.id);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(card->alertChipTexts().isEmpty());
+        if (!reduceMotion) {
+            EXPECT_EQ(card->alertChipPresence().size(), 2u) << "leaving chips fade where they were";
+            EXPECT_TRUE(row->isVisible());
+            frames.advance(0.06);
+            EXPECT_LT(card->alertChipPresence()[0], 0.9);
+            EXPECT_GT(card->alertChipPresence()[0], 0);
+            frames.advance(2);
+        }
+        EXPECT_TRUE(card->alertChipPresence().empty());
+        EXPECT_FALSE(row->isVisible()) << "the row leaves with its last chip";
+        EXPECT_EQ(frames.pendingCount(), 0);
+        store.add(first);
+
+        card->field()->setText(QStringLiteral("100")); // not above the price
+        frames.advance(2);
+        ASSERT_EQ(card->setButtonValidity(), 0);
+        QPushButton* plusFive = nullptr;
+        for (auto* button : card->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("+5%"))
+                plusFive = button;
+        ASSERT_NE(plusFive, nullptr);
+        QTest::mouseClick(plusFive, Qt::LeftButton);
+        EXPECT_EQ(card->priceText(), QStringLiteral("105"));
+        if (!reduceMotion) {
+            frames.advance(0.05);
+            EXPECT_GT(card->setButtonValidity(), 0);
+            EXPECT_LT(card->setButtonValidity(), 1);
+            frames.advance(0.15);
+            EXPECT_GT(frames.pendingCount(), 0) << "a spring, not the 0.18 s ease-out";
+            frames.advance(2);
+        }
+        EXPECT_EQ(card->setButtonValidity(), 1);
+        EXPECT_EQ(card->messageOpacity(), 0);
+        EXPECT_EQ(frames.pendingCount(), 0);
+    }
+}
+
+// The card casts its shadow into the margin around it, strongest below; inside, the card is black.
+TEST_F(ComposerTest, DrawsItsShadowOutsideTheCard)
+{
+    auto card = composer();
+    QImage image(card->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    card->render(&image, {}, {}, QWidget::DrawChildren);
+    const auto grey = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+    const int middle = card->width() / 2;
+    EXPECT_LT(grey(middle, card->height() - 2), 200) << "below the card";
+    EXPECT_LT(grey(2, card->height() / 2), 235) << "beside the card";
+    EXPECT_LT(grey(middle, card->height() - 2), grey(middle, 0)) << "the shadow falls downward";
+    EXPECT_LT(grey(card->width() - 30, card->height() - 15), 20) << "the card itself";
+}
+
+TEST_F(ComposerTest, BellCountsActiveAlertsOfItsCoinInItsStore)
+{
+    PriceAlertStore stocks(*defaults, QStringLiteral("stockAlerts"));
+    int clicks = 0;
+    PriceAlertBellButton bell(store, QStringLiteral("SOL"), [&] { ++clicks; });
+    PriceAlertBellButton stockBell(stocks, QStringLiteral("stock:SOL"), {});
+    EXPECT_EQ(bell.symbolName(), QStringLiteral("bell"));
+    EXPECT_EQ(bell.accessibleName(), QStringLiteral("Set a price alert"));
+
+    const PriceAlert first = storedAlert(QStringLiteral("SOL"), 120);
+    store.add(first);
+    store.add(storedAlert(QStringLiteral("SOL"), 130));
+    store.add(storedAlert(QStringLiteral("SOL"), 140, false)); // fired once: not counted
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bell.activeCount(), 2);
+    EXPECT_EQ(bell.symbolName(), QStringLiteral("bell.badge.fill"));
+    EXPECT_EQ(bell.accessibleName(), QStringLiteral("Price alerts, 2 active"));
+    EXPECT_EQ(stockBell.activeCount(), 0);
+
+    store.remove(first.id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bell.accessibleName(), QStringLiteral("Price alerts, 1 active"));
+    bell.setShareSample(true);
+    EXPECT_EQ(bell.symbolName(), QStringLiteral("bell"));
+
+    bell.show();
+    QTest::mouseClick(&bell, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(bell.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(AlertRepeatMenuTest, ShowsAndWritesTheChoice)
+{
+    RepeatChoice choice = RepeatChoice::once();
+    AlertRepeatMenu menu([&] { return choice; }, [&](const RepeatChoice& c) { choice = c; });
+    EXPECT_EQ(menu.rowTexts(),
+              (QStringList{QStringLiteral("Once"), QStringLiteral("Every time, at most every 15 min"),
+                           QStringLiteral("Every time, at most every 1 h"),
+                           QStringLiteral("Every time, at most every 4 h"),
+                           QStringLiteral("Every time, at most every 1 day")}));
+    EXPECT_EQ(menu.text(), QStringLiteral("Once"));
+    EXPECT_EQ(menu.iconName(), QStringLiteral("bell"));
+    EXPECT_EQ(menu.checkedRow(), 0);
+    menu.choose(2);
+    EXPECT_EQ(choice, RepeatChoice::everyTime(3600));
+    EXPECT_EQ(menu.text(), QStringLiteral("Repeats \u00B7 1 h"));
+    EXPECT_EQ(menu.iconName(), QStringLiteral("repeat"));
+    EXPECT_EQ(menu.checkedRow(), 2);
+
+    choice = RepeatChoice::everyTime(7200);
+    AlertRepeatMenu odd([&] { return choice; }, {});
+    EXPECT_EQ(odd.text(), QStringLiteral("Repeats \u00B7 2 h"));
+    EXPECT_EQ(odd.checkedRow(), -1);
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+#include "common/AppNotifications.h"
+#include "common/Palette.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
+#include "markets/crypto/ui/CryptoDetailView.h"
+#include "markets/crypto/ui/CryptoEmptyListView.h"
+#include "markets/crypto/ui/CryptoHeroChart.h"
+#include "markets/crypto/ui/CryptoHeroPrice.h"
+#include "markets/crypto/ui/TimeRangeSelector.h"
+#include "markets/stocks/StockQuoteStore.h"
+#include "music/MusicPlayerManager.h"
+#include "settings/SettingsRouter.h"
+
+#include "markets/MarketsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lumrik;
+
+namespace {
+
+// A hero chart on its own, shown offscreen, moved by a manual clock and scheduler.
+class HeroChartTest : public ::testing::Test {
+protected:
+    CryptoHeroChart& show(std::vector<ChartDataPoint> data, const QString& key, bool reduceMotion = false,
+                          bool hasPlayed = false)
+    {
+        chart = std::make_unique<CryptoHeroChart>(scrub, clock, scheduler, reduceMotion);
+        chart->resize(190, 58);
+        chart->setInputs(inputs(std::move(data), key, hasPlayed));
+        chart->show();
+        return *chart;
+    }
+    CryptoHeroChart::Inputs inputs(std::vector<ChartDataPoint> data, const QString& key,
+                                   bool hasPlayed = false)
+    {
+        CryptoHeroChart::Inputs in;
+        in.data = std::move(data);
+        in.lineColor = Palette::marketUp;
+        in.scrubColor = Palette::marketUp;
+        in.replayKey = key;
+        in.hasPlayed = hasPlayed;
+        in.didPlay = [this](const QString& played) { reports.push_back(played); };
+        in.memory = &memory;
+        return in;
+    }
+
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    ChartScrubState scrub;
+    ChartLineMemory memory;
+    std::vector<QString> reports;
+    std::unique_ptr<CryptoHeroChart> chart;
+};
+
+int colouredPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > 120 && c.green() - c.red() > 40)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+TEST_F(HeroChartTest, DrawsInThenPingsOnceAndStopsItsFrames)
+{
+    auto& c = show(test::makePoints(30), QStringLiteral("A-1D-fiat-true"));
+    EXPECT_EQ(c.progress(), 0);
+    EXPECT_TRUE(reports.empty());
+    scheduler.advance(0.031);
+    EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("A-1D-fiat-true")}); // as the draw-in starts
+    scheduler.advance(0.1);
+    EXPECT_GT(c.progress(), 0);
+    EXPECT_LT(c.progress(), 1);
+    ASSERT_TRUE(memory.line);
+    EXPECT_EQ(memory.line->key, QStringLiteral("A-1D-fiat-true"));
+    scheduler.advance(0.84);
+    EXPECT_EQ(c.pingCount(), 0);
+    scheduler.advance(0.02); // 950 ms after the draw-in started
+    EXPECT_EQ(c.pingCount(), 1);
+    scheduler.advance(0.06);
+    EXPECT_EQ(c.progress(), 1);
+    EXPECT_TRUE(c.isPinging());
+    scheduler.advance(1.0);
+    EXPECT_FALSE(c.isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_EQ(c.pingCount(), 1);
+    // Drawn: the line's colour is on screen.
+    EXPECT_GT(colouredPixels(c.grab().toImage()), 100);
+}
+
+TEST_F(HeroChartTest, ReplacingALineCrossFadesWithoutAPing)
+{
+    memory.line =
+        ChartLineMemory::Line{QStringLiteral("B-1D-fiat-true"), test::makePoints(10), Palette::marketDown, 1};
+    auto& c = show(test::makePoints(30), QStringLiteral("A-1D-fiat-true"));
+    EXPECT_EQ(c.progress(), 1);
+    EXPECT_EQ(c.fade(), 0);
+    EXPECT_TRUE(c.hasOutgoing());
+    scheduler.advance(0.290);
+    EXPECT_TRUE(c.hasOutgoing());
+    scheduler.advance(0.0065);
+    EXPECT_FALSE(c.hasOutgoing()); // gone 296 ms after the start
+    EXPECT_EQ(c.fade(), 1);
+    EXPECT_EQ(reports.size(), 1u);
+    scheduler.advance(2);
+    EXPECT_EQ(c.pingCount(), 0);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST_F(HeroChartTest, ReduceMotionJumpsAndAPlayedLineShowsAtOnce)
+{
+    auto& c = show(test::makePoints(30), QStringLiteral("A"), true);
+    EXPECT_EQ(c.progress(), 1);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    reports.clear();
+    auto& played = show(test::makePoints(30), QStringLiteral("A"), false, true);
+    EXPECT_EQ(played.progress(), 1);
+    EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("A")});
+    scheduler.advance(2);
+    EXPECT_EQ(played.pingCount(), 0);
+}
+
+TEST_F(HeroChartTest, ALoadingRangeDimsTheOldLineAndKeepsIt)
+{
+    memory.line =
+        ChartLineMemory::Line{QStringLiteral("A-1D-fiat-true"), test::makePoints(10), Palette::marketUp, 1};
+    auto& c = show({}, QStringLiteral("A-1W-fiat-false"));
+    scheduler.advance(0.3);
+    EXPECT_TRUE(c.hasOutgoing());
+    EXPECT_DOUBLE_EQ(c.outgoingOpacity(), 0.35);
+    EXPECT_DOUBLE_EQ(memory.line->opacity, 0.35);
+    EXPECT_TRUE(reports.empty());
+    // The data arrives: the new key fades in from the dimmed line.
+    c.setInputs(inputs(test::makePoints(20), QStringLiteral("A-1W-fiat-true")));
+    EXPECT_DOUBLE_EQ(c.outgoingOpacity(), 0.35);
+    scheduler.advance(0.3);
+    EXPECT_FALSE(c.hasOutgoing());
+}
+
+TEST_F(HeroChartTest, HidingStopsEveryFrameAndClearsTheScrubPoint)
+{
+    auto& c = show(test::makePoints(30), QStringLiteral("A"));
+    scheduler.advance(0.1);
+    scrub.setPoint(ChartScrubPoint{1, {1, 1}, 1, {}});
+    c.hide();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_FALSE(scrub.point());
+}
+
+TEST_F(HeroChartTest, PointerMovesScrubTheReadoutAndLeavingRestoresIt)
+{
+    auto& c = show(test::makePoints(30), QStringLiteral("A"));
+    scheduler.advance(2);
+    CryptoHeroPrice readout(scrub);
+    CryptoHeroPrice::Inputs in;
+    in.priceText = QStringLiteral("$129");
+    in.currencyCode = QStringLiteral("USD");
+    in.isStale = true;
+    in.scrubColor = Palette::marketUp;
+    readout.setInputs(in);
+    EXPECT_EQ(readout.displayedPriceOpacity(), 0.5);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(0, 20), c.mapToGlobal(QPointF(0, 20)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&c, &move);
+    ASSERT_TRUE(scrub.point());
+    EXPECT_EQ(scrub.point()->index, 0);
+    EXPECT_EQ(readout.displayedPrice(), QStringLiteral("$100"));
+    EXPECT_EQ(readout.displayedPriceColor(), Palette::marketUp);
+    EXPECT_EQ(readout.displayedPriceOpacity(), 1);
+    EXPECT_FALSE(readout.scrubTimeLabel().isEmpty());
+    QMouseEvent right(QEvent::MouseMove, QPointF(190, 20), c.mapToGlobal(QPointF(190, 20)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&c, &right);
+    EXPECT_EQ(scrub.point()->index, 29);
+    // The guide spans the chart; the dot is centred on the point.
+    const auto [guide, dot] = ChartScrubMarker::shapes(*scrub.point(), 58);
+    EXPECT_EQ(guide.height(), 58);
+    EXPECT_EQ(dot.center(), scrub.point()->location);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&c, &leave);
+    EXPECT_FALSE(scrub.point());
+    EXPECT_EQ(readout.displayedPrice(), QStringLiteral("$129"));
+}
+
+// The detail page and the empty list over a real view model and price store.
+class CoinPageTest : public ::testing::Test, public test::PriceStoreHarness {
+protected:
+    CoinPageTest()
+    {
+        makeStore();
+        CryptoViewModel::Environment env;
+        env.settings = &settings;
+        env.center = &center;
+        env.music = &music;
+        env.stocks = &stocks;
+        env.selection = &selection;
+        env.runInBackground = [](std::function<void()> work, std::function<void()> then) {
+            work();
+            then();
+        };
+        env.runDetached = [](std::function<void()> work) { work(); };
+        model = std::make_unique<CryptoViewModel>(QStringLiteral("screen-0-0-1920x1080"), store.get(), &focus,
+                                                  std::nullopt, env);
+    }
+    CryptoHeroBand::Services services() { return {clock, scheduler, false, true}; }
+
+    MusicPlayerManager music;
+    StockQuoteStore stocks;
+    MarketsSelection selection{stocks};
+    WatchlistFocusRequest focus;
+    std::unique_ptr<CryptoViewModel> model;
+};
+
+TEST_F(CoinPageTest, SteppingWrapsAtBothEnds)
+{
+    showPrices({"A", "B", "C"});
+    const auto& list = store->cryptos();
+    ASSERT_EQ(list.size(), 3u);
+    CryptoDetailView page(list[2], *model, services());
+    page.step(1);
+    EXPECT_EQ(model->selectedCryptoId(), QStringLiteral("A"));
+    CryptoDetailView first(list[0], *model, services());
+    first.step(-1);
+    EXPECT_EQ(model->selectedCryptoId(), QStringLiteral("C"));
+    // A coin no longer listed steps from the first place.
+    CryptoDetailView gone(test::makePrice(QStringLiteral("Z"), 1), *model, services());
+    EXPECT_EQ(gone.currentIndex(), 0);
+    gone.step(1);
+    EXPECT_EQ(model->selectedCryptoId(), QStringLiteral("B"));
+}
+
+TEST_F(CoinPageTest, BandShowsTheChartOrWhyNot)
+{
+    showPrices({"A", "B"});
+    const CryptoPrice coin = store->cryptos()[0];
+    CryptoDetailView page(coin, *model, services());
+    page.resize(540, 160);
+    page.show();
+    CryptoHeroBand& band = *page.band();
+    // No data, nothing loading: the substitute line.
+    EXPECT_EQ(band.chartArea(), HeroBandRules::ChartArea::Chart);
+    EXPECT_EQ(band.replayKey(), QStringLiteral("A-1D-fiat-false"));
+    model->markChartOffline(model->chartKey(coin, TimeRange::OneDay));
+    EXPECT_EQ(band.chartArea(), HeroBandRules::ChartArea::Offline);
+
+    CryptoDetailData detail;
+    detail.chartData = test::makePoints(40);
+    detail.timeRange = TimeRange::OneDay;
+    detail.quoteCurrency = QStringLiteral("USD");
+    detail.fetchedAt = clock.now();
+    model->setChartData(detail, model->chartKey(coin, TimeRange::OneDay));
+    EXPECT_EQ(band.chartArea(), HeroBandRules::ChartArea::Chart);
+    EXPECT_EQ(band.replayKey(), QStringLiteral("A-1D-fiat-true"));
+    EXPECT_EQ(band.bandColor(), Palette::marketUp);
+    scheduler.advance(2.5);
+    EXPECT_EQ(model->playedChartKey(), QStringLiteral("A-1D-fiat-true"));
+    EXPECT_EQ(band.caption(), QStringLiteral("A \u2192 USD"));
+    EXPECT_GT(colouredPixels(page.grab().toImage()), 100);
+
+    detail.isUnavailable = true;
+    model->setChartData(detail, model->chartKey(coin, TimeRange::OneDay));
+    EXPECT_EQ(band.chartArea(), HeroBandRules::ChartArea::Unavailable);
+
+    // Range buttons go to the view model; they show while the pointer is over the column.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(band.chartColumn(), &enter);
+    EXPECT_TRUE(band.isHoveringColumn());
+    scheduler.advance(0.2);
+    ASSERT_TRUE(band.rangeSelector()->isVisible());
+    const QPoint third = band.rangeSelector()->buttonRect(2).center().toPoint();
+    QTest::mouseClick(band.rangeSelector(), Qt::LeftButton, {}, third);
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::OneWeek);
+    EXPECT_EQ(band.rangeSelector()->selectedRange(), TimeRange::OneWeek);
+    EXPECT_EQ(band.rangeSelector()->opacities(2), (std::pair<double, double>{1.0, 0.10}));
+    page.hide();
+    scheduler.advance(1);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST_F(CoinPageTest, AssistiveToolsStepTheChartRange)
+{
+    showPrices({"A"});
+    CryptoDetailView page(store->cryptos()[0], *model, services());
+    page.resize(540, 160);
+    page.show();
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(page.band()->chart());
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(chart->valueInterface(), nullptr);
+    ASSERT_NE(chart->actionInterface(), nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Price chart"));
+    EXPECT_TRUE(chart->text(QAccessible::Value).startsWith(QStringLiteral("1D, ")));
+    EXPECT_EQ(chart->childCount(), 0) << "the scrub marker is no element of its own";
+
+    const auto increase = [chart] {
+        chart->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    };
+    const auto decrease = [chart] {
+        chart->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    };
+    model->selectTimeRange(TimeRange::OneYear);
+    EXPECT_EQ(chart->valueInterface()->currentValue().toInt(), 6);
+    increase();
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::All);
+    EXPECT_EQ(chart->valueInterface()->currentValue().toInt(), 7);
+    increase();
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::All) << "nothing beyond the longest range";
+    decrease();
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::OneYear);
+
+    chart->valueInterface()->setCurrentValue(0);
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::OneHour);
+    decrease();
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::OneHour) << "nothing below the shortest range";
+    chart->valueInterface()->setCurrentValue(99);
+    EXPECT_EQ(model->chosenTimeRange(), TimeRange::All);
+}
+
+TEST_F(CoinPageTest, EmptyListStatesAndAddCoins)
+{
+    test::NotificationRecorder recorder(center);
+    settings.trackedCryptoIds.set({});
+    CryptoEmptyListView view(*model, settings, scheduler, &center);
+    EXPECT_EQ(view.state(), CryptoEmptyListView::State::NoCoins);
+    EXPECT_EQ(CryptoEmptyListView::state(true, true), CryptoEmptyListView::State::NoCoins);
+    EXPECT_EQ(CryptoEmptyListView::state(false, true), CryptoEmptyListView::State::Unavailable);
+    EXPECT_EQ(CryptoEmptyListView::state(false, false), CryptoEmptyListView::State::Loading);
+    settings.trackedCryptoIds.set({QStringLiteral("BTC")});
+    EXPECT_EQ(view.state(), CryptoEmptyListView::State::Loading);
+    EXPECT_EQ(view.title(), QStringLiteral("Loading prices\u2026"));
+    settings.trackedCryptoIds.set({});
+    EXPECT_EQ(view.addButton()->focusPolicy(), Qt::NoFocus);
+
+    model->expand();
+    view.openCryptoSettings();
+    EXPECT_EQ(model->presentation(), NotchPresentation::Collapsed);
+    EXPECT_EQ(SettingsRouter::shared().pendingSection(), SettingsSection::Crypto);
+    scheduler.advance(0.29);
+    EXPECT_EQ(recorder.count(AppNotifications::openSettings()), 0);
+    scheduler.advance(0.02);
+    EXPECT_EQ(recorder.count(AppNotifications::openSettings()), 1);
+    SettingsRouter::shared().setPendingSection(std::nullopt);
+}

@@ -1,0 +1,321 @@
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/WatchlistEditing.h"
+#include "markets/crypto/WatchlistFocusRequest.h"
+#include "markets/crypto/ui/AddCoinSheet.h"
+#include "markets/crypto/ui/CoinStripView.h"
+#include "markets/crypto/ui/CoinTickerView.h"
+#include "markets/crypto/ui/CompactCryptoView.h"
+#include "markets/crypto/ui/CryptoDetailView.h"
+#include "markets/crypto/ui/NotchSearchPanel.h"
+#include "markets/crypto/ui/WatchlistSettingsGroup.h"
+#include "music/MusicPlayerManager.h"
+#include "notch/ui/KeyboardRequestEvent.h"
+
+#include "markets/MarketsTestSupport.h"
+#include "notch/NotchTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+
+using namespace lumrik;
+
+namespace {
+
+class CoinViewsTest : public ::testing::Test, public test::NotchModelsHarness {
+protected:
+    CoinViewsTest() : model(makeViewModel(QStringLiteral("screen-0-0-1920x1080"))) {}
+
+    std::unique_ptr<CompactCryptoView> makeCompact()
+    {
+        auto view = std::make_unique<CompactCryptoView>(
+            *model, false, CompactCryptoView::Environment{settings, clock, scheduler, &center, [this] {
+                                                              return sessionSuspended;
+                                                          }});
+        view->resize(400, 32);
+        view->setHousingWidth(180);
+        view->show();
+        return view;
+    }
+
+    std::unique_ptr<CryptoViewModel> model;
+    bool sessionSuspended = false;
+};
+
+} // namespace
+
+TEST_F(CoinViewsTest, TickerRotatesEachIntervalOnlyWhileItMay)
+{
+    showPrices({"BTC", "ETH", "SOL"});
+    settings.cryptoCycleInterval.set(0.2); // counts as one second
+    auto view = makeCompact();
+    ASSERT_TRUE(view->shownItem());
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("BTC"));
+    EXPECT_TRUE(view->isRotating());
+
+    scheduler.advance(0.99);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("BTC"));
+    scheduler.advance(0.01);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("ETH"));
+    EXPECT_EQ(view->tickerIndex(), 1);
+    // The roll moves on frames and then rests: the old row hidden, nothing scheduled but the next step.
+    EXPECT_TRUE(view->ticker()->isMoving());
+    scheduler.advance(0.5);
+    EXPECT_FALSE(view->ticker()->isMoving());
+    EXPECT_TRUE(view->ticker()->back().hidden);
+    EXPECT_DOUBLE_EQ(view->ticker()->front().opacity, 1);
+    scheduler.advance(0.5);
+    EXPECT_EQ(view->ticker()->shownID(), QStringLiteral("SOL"));
+
+    // Tucked: no timer; untucked: a full interval again.
+    view->setTucked(true);
+    EXPECT_FALSE(view->isRotating());
+    view->setTucked(false);
+    EXPECT_TRUE(view->isRotating());
+
+    // A suspended session stops the rotation when the activity says so.
+    sessionSuspended = true;
+    center.post(QStringLiteral("SystemActivityChanged"));
+    EXPECT_FALSE(view->isRotating());
+    sessionSuspended = false;
+    center.post(QStringLiteral("SystemActivityChanged"));
+    EXPECT_TRUE(view->isRotating());
+
+    settings.cryptoAutoCycle.set(false);
+    EXPECT_FALSE(view->isRotating());
+}
+
+TEST_F(CoinViewsTest, OneItemNeverRotatesAndEmptyWingsAreInsetsOnly)
+{
+    showPrices({"BTC"});
+    auto view = makeCompact();
+    EXPECT_FALSE(view->isRotating());
+    EXPECT_EQ(CompactCryptoView::width({}, false, false), std::make_pair(6.0, 8.0));
+    EXPECT_EQ(CompactCryptoView::width({}, true, true), std::make_pair(12.0, 12.0));
+    const auto [leading, trailing] = CompactCryptoView::width(store->cryptos(), false, false);
+    EXPECT_GT(leading, 6);
+    EXPECT_GT(trailing, 8);
+    EXPECT_DOUBLE_EQ(CompactCoinRow::avatarSize({32, false}), 18);
+    EXPECT_DOUBLE_EQ(CompactCoinRow::avatarSize({38, true}), 24);
+}
+
+TEST_F(CoinViewsTest, TickerInterruptionStartsFromTheScreenAndOldCompletionsHideNothing)
+{
+    ManualClock frameClock;
+    ManualScheduler frames{frameClock};
+    CoinTickerView ticker(frameClock, frames);
+    ticker.resize(300, 32);
+    ticker.QWidget::show();
+    const auto row = [](const char* id) {
+        return CompactCoinRow{
+            test::makePrice(QString::fromLatin1(id), 1), false, false, ClosedWingFit::Full, {}};
+    };
+    const TickerMotion motion{0.3, false, 4};
+    ticker.show(row("BTC"), motion); // the very first show is never animated
+    EXPECT_FALSE(ticker.isMoving());
+    ticker.show(row("ETH"), motion);
+    frames.advance(0.15);
+    const double halfway = ticker.front().opacity;
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 1);
+    ticker.show(row("SOL"), motion);
+    // SOL takes the slot BTC had; ETH fades out from where it was.
+    EXPECT_EQ(ticker.shownID(), QStringLiteral("SOL"));
+    EXPECT_FALSE(ticker.back().hidden);
+    frames.advance(1);
+    EXPECT_TRUE(ticker.back().hidden);
+    EXPECT_FALSE(ticker.front().hidden);
+    EXPECT_EQ(frames.pendingCount(), 0);
+    // Clearing fades the row out; the ticker then shows nothing.
+    ticker.show(std::nullopt, TickerMotion{0.25, true, 4});
+    frames.advance(1);
+    EXPECT_FALSE(ticker.shownID());
+    EXPECT_TRUE(ticker.back().hidden);
+}
+
+TEST(CoinStripLayout, EdgeFadeStopsAndCentring)
+{
+    double band = 0;
+    auto stops = CoinStripLayout::edgeFadeStops(250, &band);
+    EXPECT_DOUBLE_EQ(band, 24);
+    ASSERT_EQ(stops.size(), 7u);
+    EXPECT_NEAR(stops[1].opacity, 0.8917, 1e-4);
+    EXPECT_NEAR(stops[5].location, 0.8333, 1e-4);
+    EXPECT_NEAR(stops[5].opacity, 0.0917, 1e-4);
+    EXPECT_DOUBLE_EQ(stops.back().opacity, 0);
+
+    stops = CoinStripLayout::edgeFadeStops(0, &band);
+    ASSERT_EQ(stops.size(), 8u);
+    const double expected[] = {1, 0.5271, 0.4583, 0.3667, 0.275, 0.1833, 0.0917, 0};
+    for (size_t i = 0; i < stops.size(); ++i)
+        EXPECT_NEAR(stops[i].opacity, expected[i], 1e-4) << i;
+
+    // The slot pitch is 58: centring coin i scrolls i × 58, clamped at the ends.
+    EXPECT_DOUBLE_EQ(CoinStripLayout::centredOffset(3, 10, 480), 174);
+    EXPECT_DOUBLE_EQ(CoinStripLayout::centredOffset(0, 10, 480), 0);
+    EXPECT_EQ(CoinStripLayout::slotIndex(5, 120), 2);
+    EXPECT_EQ(CoinStripLayout::slotIndex(5, -300), 0);
+    EXPECT_EQ(CoinStripLayout::slotIndex(5, 9999), 4);
+}
+
+TEST_F(CoinViewsTest, StripRemovesAndMovesThroughItsActions)
+{
+    std::vector<QString> selected;
+    std::vector<QString> removed;
+    std::vector<QStringList> saved;
+    MarketStripActions actions{[&](const CryptoPrice& coin) { selected.push_back(coin.coinId); },
+                               [&](const QStringList& order) { saved.push_back(order); },
+                               [&](const QString& id) { removed.push_back(id); }};
+    CoinStripView strip({clock, scheduler, nullptr, {}}, actions, {});
+    strip.resize(440, 48);
+    strip.show();
+    const std::vector<CryptoPrice> coins{test::makePrice(QStringLiteral("A"), 1),
+                                         test::makePrice(QStringLiteral("B"), 1),
+                                         test::makePrice(QStringLiteral("C"), 1)};
+    strip.setItems(coins, QStringLiteral("B"));
+
+    strip.removeCoin(QStringLiteral("B")); // the selected one: its right neighbour takes over
+    strip.removeCoin(QStringLiteral("C")); // not selected: the selection stays
+    EXPECT_EQ(removed, (std::vector<QString>{QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(selected, (std::vector<QString>{QStringLiteral("C"), QStringLiteral("B")}));
+
+    strip.setItems(coins, QStringLiteral("C"));
+    selected.clear();
+    strip.removeCoin(QStringLiteral("C")); // the last one: its left neighbour
+    EXPECT_EQ(selected, (std::vector<QString>{QStringLiteral("B")}));
+
+    strip.setItems({coins[0]}, QStringLiteral("A"));
+    removed.clear();
+    strip.removeCoin(QStringLiteral("A")); // never the only coin
+    EXPECT_TRUE(removed.empty());
+
+    strip.setItems(coins, QStringLiteral("A"));
+    strip.moveCoin(QStringLiteral("A"), -1); // past the end: nothing
+    strip.moveCoin(QStringLiteral("A"), 1);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")}));
+
+    strip.beginEditing();
+    EXPECT_TRUE(strip.isEditing());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&strip, &escape);
+    EXPECT_FALSE(strip.isEditing());
+}
+
+// Records the keyboard requests that reach a window.
+class KeyboardRequests : public QObject {
+public:
+    std::vector<bool> wanted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == KeyboardRequestEvent::type())
+            wanted.push_back(static_cast<KeyboardRequestEvent*>(event)->wanted());
+        return false;
+    }
+};
+
+TEST_F(CoinViewsTest, DetailPageSheetTakesTheKeyboardOnlyWhenOpenedAndHandsItBack)
+{
+    showPrices({"BTC", "ETH"});
+    KeyboardRequests requests;
+    QWidget window;
+    window.installEventFilter(&requests);
+    window.resize(640, 240);
+    auto* page = new CryptoDetailView(store->cryptos()[0], *model, {clock, scheduler, false, true}, {},
+                                      CryptoWatchlistHost::Environment{settings, clock, scheduler}, &window);
+    page->resize(640, 240);
+    window.show();
+    ASSERT_NE(page->watchlist(), nullptr);
+    EXPECT_TRUE(page->watchlist()->strip()->isVisible());
+    EXPECT_TRUE(requests.wanted.empty()) << "showing the page asks for no keys";
+
+    page->watchlist()->openSheet();
+    EXPECT_EQ(requests.wanted, std::vector<bool>{true});
+    EXPECT_TRUE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents))
+        << "the page rests under the sheet";
+    page->watchlist()->closeSheet();
+    EXPECT_EQ(requests.wanted, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(page->band()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // A page that goes away with its sheet open hands the keyboard back too.
+    page->watchlist()->openSheet();
+    delete page;
+    EXPECT_EQ(requests.wanted, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(CoinViewsTest, AddCoinSheetOffersMatchesAndAddsOnce)
+{
+    settings.trackedCryptoIds.set({QStringLiteral("BTC")});
+    // Symbols first, then names; case and accents ignored; watched coins left out.
+    const auto names = [](const QList<CoinSearchResult>& hits) {
+        QStringList list;
+        for (const auto& hit : hits)
+            list << hit.id;
+        return list;
+    };
+    EXPECT_EQ(names(AddCoinSheet::matches(QStringLiteral("so"), builtInCoins(), {})),
+              QStringList{QStringLiteral("SOL")});
+    EXPECT_EQ(names(AddCoinSheet::matches(QStringLiteral("\u00c9THER"), builtInCoins(), {})),
+              QStringList{QStringLiteral("ETH")});
+    EXPECT_EQ(names(AddCoinSheet::matches(QStringLiteral("b"), builtInCoins(), {QStringLiteral("BTC")})),
+              QStringList{QStringLiteral("BNB")});
+    EXPECT_EQ(AddCoinSheet::matches({}, builtInCoins(), {QStringLiteral("BTC")}).size(), 14);
+
+    int closed = 0;
+    AddCoinSheet sheet(
+        settings, scheduler, [&closed] { ++closed; },
+        [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> { co_return QList<CoinSearchResult>{}; });
+    sheet.resize(500, 300);
+    sheet.show();
+    EXPECT_EQ(sheet.panel()->listTexts().value(0), QStringLiteral("POPULAR"));
+
+    sheet.search().setQuery(QStringLiteral("sol"));
+    sheet.submit();
+    EXPECT_EQ(settings.trackedCryptoIds(), (QStringList{QStringLiteral("BTC"), QStringLiteral("SOL")}));
+    EXPECT_EQ(closed, 1);
+
+    // Search failures are worded; a full watchlist offers nothing.
+    sheet.search().setQuery(QStringLiteral("zzz"));
+    scheduler.advance(0.3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.panel()->listTexts().value(0), QStringLiteral("No coins match \u201czzz\u201d."));
+    QStringList full;
+    for (int i = 0; i < 30; ++i)
+        full << QStringLiteral("C%1").arg(i);
+    settings.trackedCryptoIds.set(full);
+    EXPECT_EQ(sheet.panel()->listTexts(), QStringList{watchlistFullMessage()});
+    sheet.add(CoinSearchResult{
+        QStringLiteral("ETH"), QStringLiteral("Ethereum"), QStringLiteral("ETH"), {}, {}, {}, {}, {}});
+    EXPECT_EQ(settings.trackedCryptoIds().size(), 30);
+}
+
+TEST_F(CoinViewsTest, SettingsGroupDeletesTheSelectedCoinAndMovesTheSelection)
+{
+    settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL")});
+    WatchlistSettingsGroup group(
+        settings, &scheduler,
+        [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> { co_return QList<CoinSearchResult>{}; });
+    group.resize(500, 600);
+    group.show();
+    EXPECT_EQ(group.list()->count(), 3);
+    EXPECT_EQ(group.offeredTexts().value(0), QStringLiteral("Popular"));
+
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(group.list(), &down);
+    QApplication::sendEvent(group.list(), &down);
+    EXPECT_EQ(group.selection(), QStringLiteral("ETH"));
+    QKeyEvent remove(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(group.list(), &remove);
+    EXPECT_EQ(settings.trackedCryptoIds(), (QStringList{QStringLiteral("BTC"), QStringLiteral("SOL")}));
+    EXPECT_EQ(group.selection(), QStringLiteral("SOL"));
+    QApplication::sendEvent(group.list(), &remove);
+    EXPECT_EQ(group.selection(), QStringLiteral("BTC"));
+
+    EXPECT_EQ(WatchlistSettingsGroup::countText(33), QStringLiteral("30 of 30"));
+    EXPECT_EQ(WatchlistSettingsGroup::selectionAfterArrow(std::nullopt,
+                                                          {QStringLiteral("A"), QStringLiteral("B")}, -1),
+              QStringLiteral("B"));
+}

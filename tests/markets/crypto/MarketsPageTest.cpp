@@ -1,0 +1,497 @@
+#include "markets/MarketTestSupport.h"
+#include "markets/MarketsTestSupport.h"
+#include "markets/alerts/ui/PriceAlertComposer.h"
+#include "markets/converter/ui/LayerLookEffect.h"
+#include "markets/crypto/AddMarketSearch.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/ui/AddMarketSheet.h"
+#include "markets/crypto/ui/CoinStripView.h"
+#include "markets/crypto/ui/MarketsPageView.h"
+#include "markets/crypto/ui/NotchSearchPanel.h"
+#include "markets/data/CoinCatalog.h"
+#include "markets/data/CustomCoinStore.h"
+#include "markets/stocks/StockDataRouter.h"
+#include "markets/stocks/StockRelayClient.h"
+#include "markets/stocks/YahooFinance.h"
+#include "markets/stocks/ui/StockHeroBand.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace lumrik {
+namespace {
+
+using Hit = MarketSearch::Hit;
+using State = AddMarketSearch::State;
+
+const QString kFailure = QStringLiteral("Search isn’t available right now. Try again in a moment.");
+
+// A coin search that answers at once with what the test set and records what it was asked.
+struct ScriptedCoins {
+    Task<MarketResult<QList<CoinSearchResult>>> search(QString query)
+    {
+        asked.append(query);
+        MarketResult<QList<CoinSearchResult>> reply = answer;
+        co_return reply;
+    }
+    QStringList asked;
+    MarketResult<QList<CoinSearchResult>> answer = QList<CoinSearchResult>{};
+};
+
+// The stock side is the real router against a local Yahoo; the coin side is scripted.
+class MarketsTest : public ::testing::Test, public test::PriceStoreHarness {
+protected:
+    MarketsTest()
+    {
+        makeStore();
+        model = makeViewModel();
+        StockQuoteStore::Environment env = stockEnvironment();
+        env.clock = &clock;
+        env.scheduler = &scheduler;
+        stocks = std::make_unique<StockQuoteStore>(env);
+        selection = std::make_unique<MarketsSelection>(*stocks);
+        hosts.search = yahoo.origin();
+        hosts.chart = yahoo.origin();
+        StockDataRouter::configureYahooClient(http);
+        router = std::make_unique<StockDataRouter>(
+            http, StockRelayClient(http, QUrl()), hosts, clock, [] { return 0.0; }, [](const QString&) {});
+        settings.trackedCryptoIds.set({});
+        settings.trackedStockSymbols.set({});
+    }
+
+    AddMarketSearch::Environment searchEnvironment()
+    {
+        AddMarketSearch::Environment env;
+        env.settings = &settings;
+        env.stocks = stocks.get();
+        env.selection = selection.get();
+        env.scheduler = &scheduler;
+        env.stockSearch = [this](QString query) { return router->search(std::move(query)); };
+        env.coinSearch = [this](QString query) { return coins.search(std::move(query)); };
+        env.customCoins = &customCoins;
+        env.changed = [this] { ++changes; };
+        env.close = [this] { ++closes; };
+        return env;
+    }
+    void answerStocks(int status = 200)
+    {
+        yahoo.on(QStringLiteral("/v1/finance/search"),
+                 status == 200
+                     ? test::FixtureServer::json(test::wireSample(QStringLiteral("yahoo-search.json")))
+                     : test::FixtureServer::json("{}", status));
+    }
+    // Lets the pause pass and waits for the answers (they come over a real local connection).
+    void settleSearch(const AddMarketSearch& search)
+    {
+        scheduler.advance(AddMarketSearch::kPause);
+        scheduler.runDue();
+        QElapsedTimer timer;
+        timer.start();
+        while (search.state() == State::Searching && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_NE(search.state(), State::Searching) << "the search did not end";
+    }
+    QStringList shownIds(const AddMarketSearch& search)
+    {
+        QStringList ids;
+        for (const Hit& hit : search.shownHits())
+            ids.append(hit.id());
+        return ids;
+    }
+
+    std::unique_ptr<CryptoViewModel> model;
+    std::unique_ptr<StockQuoteStore> stocks;
+    std::unique_ptr<MarketsSelection> selection;
+    test::FixtureServer yahoo;
+    QtMarketHTTPClient http{TimerScheduler::shared()};
+    YahooHosts hosts;
+    std::unique_ptr<StockDataRouter> router;
+    ScriptedCoins coins;
+    CustomCoinStore customCoins{*defaults};
+    int changes = 0;
+    int closes = 0;
+};
+
+TEST_F(MarketsTest, EmptyFieldOffersSixPopularCoinsUntilAllAreFollowed)
+{
+    AddMarketSheet sheet(searchEnvironment(), {});
+    EXPECT_EQ(shownIds(sheet.search()),
+              QStringList({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL"),
+                           QStringLiteral("XRP"), QStringLiteral("BNB"), QStringLiteral("DOGE")}));
+    const QStringList texts = sheet.panel()->listTexts();
+    ASSERT_EQ(texts.size(), 7);
+    EXPECT_EQ(texts.front().toLower(), QStringLiteral("popular"));
+
+    settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("SOL")});
+    AddMarketSearch search(searchEnvironment());
+    EXPECT_EQ(shownIds(search).mid(0, 2), QStringList({QStringLiteral("ETH"), QStringLiteral("XRP")}));
+    // Return with an empty field follows the first popular coin.
+    search.submit();
+    EXPECT_TRUE(settings.trackedCryptoIds().contains(QStringLiteral("ETH")));
+    EXPECT_EQ(selection->itemID(), QStringLiteral("ETH"));
+
+    // Nothing left to offer: no rows and no message (nothing is being searched).
+    settings.trackedCryptoIds.set(MarketShelf::builtInCoinIds().values());
+    AddMarketSheet full(searchEnvironment(), {});
+    EXPECT_TRUE(full.search().shownHits().empty());
+    EXPECT_EQ(full.search().message(), std::nullopt);
+    EXPECT_TRUE(full.panel()->listTexts().isEmpty());
+}
+
+TEST_F(MarketsTest, TypedSymbolIsSearchedOnBothSidesAndReturnFollowsTheFirstHit)
+{
+    answerStocks();
+    AddMarketSearch search(searchEnvironment());
+    search.setQuery(QStringLiteral("A"));
+    search.setQuery(QStringLiteral("AA"));
+    search.setQuery(QStringLiteral(" AAPL "));
+    search.setQuery(QStringLiteral("AAPL")); // the same text: the pause goes on
+    scheduler.advance(AddMarketSearch::kPause - 0.01);
+    scheduler.runDue();
+    EXPECT_EQ(search.state(), State::Idle);
+    ASSERT_NO_FATAL_FAILURE(settleSearch(search));
+    EXPECT_EQ(yahoo.requests().size(), 1) << "only the last text of a burst is searched";
+    EXPECT_EQ(coins.asked, QStringList(QStringLiteral("AAPL")));
+    EXPECT_EQ(search.state(), State::Done);
+    ASSERT_GE(search.hits().size(), 2u);
+    EXPECT_EQ(shownIds(search).mid(0, 2),
+              QStringList({QStringLiteral("stock:AAPL"), QStringLiteral("stock:AAPU")}));
+
+    search.submit();
+    EXPECT_EQ(settings.trackedStockSymbols.get(), QStringList(QStringLiteral("AAPL")));
+    EXPECT_EQ(selection->itemID(), QStringLiteral("stock:AAPL"));
+    EXPECT_EQ(closes, 1);
+    // Followed now: Return passes over it to the next hit.
+    EXPECT_TRUE(search.isFollowed(search.hits().front()));
+    search.submit();
+    EXPECT_EQ(settings.trackedStockSymbols.get().value(1), QStringLiteral("AAPU"));
+
+    // Clearing the field brings the popular coins back at once.
+    search.setQuery(QStringLiteral("  "));
+    EXPECT_EQ(search.state(), State::Idle);
+    EXPECT_TRUE(search.hits().empty());
+    EXPECT_EQ(search.shownHits().size(), 6u);
+}
+
+TEST_F(MarketsTest, OnlyTheSidesAskedCountAsAnswers)
+{
+    // Stocks answering are an answer even when the coins failed (first: a failure rests the stock host).
+    answerStocks();
+    coins.answer = marketFailure(MarketDataError::unavailable(503));
+    AddMarketSearch stocksOnly(searchEnvironment());
+    stocksOnly.setQuery(QStringLiteral("zz"));
+    ASSERT_NO_FATAL_FAILURE(settleSearch(stocksOnly));
+    EXPECT_EQ(stocksOnly.state(), State::Done);
+
+    // One character skips the coin search; the stock search failing is a failure, not "nothing matches".
+    coins.asked.clear();
+    answerStocks(500);
+    AddMarketSearch one(searchEnvironment());
+    one.setQuery(QStringLiteral("A"));
+    ASSERT_NO_FATAL_FAILURE(settleSearch(one));
+    EXPECT_TRUE(coins.asked.isEmpty());
+    EXPECT_EQ(one.state(), State::Failed);
+    ASSERT_TRUE(one.message());
+    EXPECT_EQ(one.message()->text, kFailure);
+
+    const struct {
+        int stockStatus;
+        bool coinsAnswer;
+        State state;
+        const char* message;
+    } cases[] = {
+        {500, false, State::Failed, "Search isn’t available right now. Try again in a moment."},
+        {500, true, State::Done, "Nothing matches “zz”."},
+    };
+    for (const auto& c : cases) {
+        answerStocks(c.stockStatus);
+        if (c.coinsAnswer)
+            coins.answer = QList<CoinSearchResult>{};
+        else
+            coins.answer = marketFailure(MarketDataError::unavailable(503));
+        AddMarketSearch search(searchEnvironment());
+        search.setQuery(QStringLiteral("zz"));
+        ASSERT_NO_FATAL_FAILURE(settleSearch(search));
+        EXPECT_EQ(search.state(), c.state) << c.stockStatus << c.coinsAnswer;
+        const auto message = search.message();
+        if (c.message) {
+            ASSERT_TRUE(message);
+            EXPECT_EQ(message->text, QString::fromUtf8(c.message));
+        }
+    }
+}
+
+TEST_F(MarketsTest, PastedMegabyteEndsInAnAnswer)
+{
+    answerStocks();
+    AddMarketSearch search(searchEnvironment());
+    search.setQuery(QString(1 << 20, QLatin1Char('x')) + QStringLiteral("\n"));
+    EXPECT_EQ(search.key().size(), AddMarketSearch::kLongestQuery);
+    ASSERT_NO_FATAL_FAILURE(settleSearch(search));
+    EXPECT_EQ(search.state(), State::Done);
+    ASSERT_EQ(coins.asked.size(), 1);
+    EXPECT_EQ(coins.asked.front().size(), AddMarketSearch::kLongestQuery);
+    // A surrogate pair at the cut is never split.
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString cut =
+        AddMarketSearch::searchKey(QString(AddMarketSearch::kLongestQuery - 1, QLatin1Char('a')) + emoji);
+    EXPECT_FALSE(cut.back().isHighSurrogate());
+}
+
+TEST_F(MarketsTest, FullListsRefuseAndKeepTheSheetOpen)
+{
+    QStringList symbols, ids;
+    for (int i = 0; i < 30; ++i) {
+        symbols.append(QStringLiteral("S%1").arg(i));
+        ids.append(QStringLiteral("C%1").arg(i));
+    }
+    settings.trackedStockSymbols.set(symbols);
+    settings.trackedCryptoIds.set(ids);
+    AddMarketSearch search(searchEnvironment());
+    EXPECT_FALSE(search.add(
+        Hit::ofStock(StockInfo{QStringLiteral("AAPL"), QStringLiteral("Apple"), {}, StockKind::Equity})));
+    EXPECT_FALSE(search.add(Hit::ofCoin(
+        CoinSearchResult{
+            QStringLiteral("BTC"), QStringLiteral("Bitcoin"), QStringLiteral("BTC"), {}, {}, {}, {}, {}},
+        false)));
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(selection->itemID(), std::nullopt);
+    EXPECT_EQ(settings.trackedStockSymbols.get().size(), 30);
+    EXPECT_EQ(settings.trackedCryptoIds().size(), 30);
+}
+
+TEST_F(MarketsTest, DexTokenIsFollowedAsACustomCoin)
+{
+    CoinSearchResult token;
+    token.id = QStringLiteral("dex:solana:pepe1");
+    token.name = QStringLiteral("<b>Pepe</b>");
+    token.symbol = QStringLiteral("PEPE");
+    token.detail = QStringLiteral("Solana · Raydium");
+    AddMarketSearch search(searchEnvironment());
+    EXPECT_TRUE(search.add(Hit::ofCoin(token, true)));
+    EXPECT_EQ(settings.trackedCryptoIds(), QStringList(token.id));
+    const auto stored = customCoins.coin(token.id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->name, token.name);
+    EXPECT_EQ(selection->itemID(), token.id);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(MarketsTest, RowSubtitles)
+{
+    CoinSearchResult token;
+    token.id = QStringLiteral("dex:base:x");
+    const struct {
+        Hit hit;
+        const char* subtitle;
+    } cases[] = {
+        {Hit::ofStock({QStringLiteral("AAPL"), {}, QStringLiteral("NASDAQ"), StockKind::Equity}),
+         "NASDAQ · Stock"},
+        {Hit::ofStock({QStringLiteral("SPY"), {}, {}, StockKind::Etf}), "ETF"},
+        {Hit::ofStock({QStringLiteral("X"), {}, QStringLiteral("NYSE"), StockKind::Other}), "NYSE"},
+        {Hit::ofCoin(token, true), "DEX token"},
+        {Hit::ofCoin(CoinSearchResult{token.id, {}, {}, QStringLiteral("Base · Aerodrome"), {}, {}, {}, {}},
+                     true),
+         "DEX token · Base · Aerodrome"},
+        {Hit::ofCoin(token, false), "Coin"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AddMarketSheet::subtitle(c.hit), QString::fromUtf8(c.subtitle));
+}
+
+TEST_F(MarketsTest, SearchLeavesNoTimerBehind)
+{
+    AddMarketSearch search(searchEnvironment());
+    search.setQuery(QStringLiteral("ab"));
+    EXPECT_EQ(scheduler.pendingCount(), 1);
+    search.cancel();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    {
+        AddMarketSearch closing(searchEnvironment());
+        closing.setQuery(QStringLiteral("cd"));
+    }
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// ---- The page ----
+
+class MarketsPageTest : public MarketsTest {
+protected:
+    std::unique_ptr<MarketsPageView> makePage(bool reduceMotion = true)
+    {
+        MarketsPageView::Environment env{
+            *model, *stocks, settings, *selection, {clock, scheduler, reduceMotion, true}, scheduler, nullptr,
+            {},     {},      {},       {}};
+        env.prefetch = [this](const std::vector<CryptoPrice>& coinItems, const QStringList& symbols,
+                              const ChartTaskHandle&) {
+            QStringList touched;
+            for (const CryptoPrice& coin : coinItems)
+                touched.append(coin.coinId);
+            prefetched.append(touched + symbols);
+        };
+        env.stockSearch = [this](QString query) { return router->search(std::move(query)); };
+        env.coinSearch = [this](QString query) { return coins.search(std::move(query)); };
+        auto page = std::make_unique<MarketsPageView>(env);
+        page->resize(540, 180);
+        return page;
+    }
+    void click(QWidget& widget, QPointF at)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &press);
+    }
+    QList<QStringList> prefetched;
+};
+
+TEST_F(MarketsPageTest, StepsWrapAroundTheShelf)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    holdStockQuote(*stocks, QStringLiteral("MSFT"), 400);
+    settings.marketItemOrder.set({QStringLiteral("stock:MSFT")});
+    auto page = makePage();
+    page->show();
+    ASSERT_EQ(page->shelf().size(), 2u);
+    EXPECT_EQ(page->shelf().front().coinId, QStringLiteral("stock:MSFT"));
+    EXPECT_EQ(page->selected()->coinId, QStringLiteral("stock:MSFT")) << "the first item without a selection";
+    EXPECT_TRUE(page->stockBand()->isVisible());
+
+    page->step(1);
+    EXPECT_EQ(selection->itemID(), QStringLiteral("stock:AAPL"));
+    EXPECT_EQ(stocks->selectedSymbol(), QStringLiteral("AAPL"));
+    page->step(1);
+    EXPECT_EQ(selection->itemID(), QStringLiteral("stock:MSFT")) << "+1 from the last is the first";
+    page->step(-1);
+    EXPECT_EQ(selection->itemID(), QStringLiteral("stock:AAPL")) << "-1 from the first is the last";
+    EXPECT_EQ(page->stockBand()->quote().symbol, QStringLiteral("AAPL"));
+    // An item no longer on the shelf steps from the first one.
+    selection->select(QStringLiteral("stock:GONE"));
+    settings.marketItemOrder.set({});
+    page->step(1);
+    EXPECT_EQ(selection->itemID(), QStringLiteral("stock:MSFT"));
+}
+
+TEST_F(MarketsPageTest, PrefetchTouchesTwelveItemsAroundTheSelectionOnceOpenLongEnough)
+{
+    for (int i = 0; i < 20; ++i)
+        holdStockQuote(*stocks, QStringLiteral("S%1").arg(i), 10 + i);
+    selection->select(QStringLiteral("stock:S5"));
+    model->expand();
+    auto page = makePage();
+    page->show();
+    settle(MarketsPageView::kChartAfterOpening - 0.01);
+    EXPECT_TRUE(prefetched.isEmpty()) << "no chart work before 0.45 s since opening";
+    settle(0.02);
+    ASSERT_EQ(prefetched.size(), 1);
+    QStringList expected;
+    for (int i : {5, 6, 4, 7, 3, 8, 2, 9, 1, 10, 0, 11})
+        expected.append(QStringLiteral("S%1").arg(i));
+    EXPECT_EQ(prefetched.front(), expected);
+
+    // Another selection keeps the prefetch; another range starts it again.
+    page->step(1);
+    settle(1);
+    EXPECT_EQ(prefetched.size(), 1);
+    stocks->chooseRange(TimeRange::OneYear);
+    settle(1);
+    EXPECT_EQ(prefetched.size(), 2);
+
+    page->hide();
+    EXPECT_TRUE(page->prefetchKey().isEmpty());
+    stocks->chooseRange(TimeRange::OneMonth);
+    settle(600);
+    EXPECT_EQ(prefetched.size(), 2) << "no chart work while the page is hidden";
+}
+
+TEST_F(MarketsPageTest, EmptyShelfOpensTheAddSheetAndAClickBesideClosesIt)
+{
+    auto page = makePage();
+    page->show();
+    EXPECT_TRUE(page->shelf().empty());
+    EXPECT_EQ(page->selected(), std::nullopt);
+    click(*page, page->emptyAddButtonRect().center());
+    ASSERT_TRUE(page->isAddPresented());
+    EXPECT_EQ(page->addSheet()->panel()->listTexts().value(0).toLower(), QStringLiteral("popular"));
+    page->addSheet()->search().submit(); // Return: the first popular coin
+    EXPECT_EQ(selection->itemID(), QStringLiteral("BTC"));
+    EXPECT_FALSE(page->isAddPresented());
+
+    page->setAddPresented(true);
+    click(*page, QPointF(2, 2));
+    EXPECT_FALSE(page->isAddPresented());
+}
+
+// The add sheet and the alert composer come up over the page and leave the same way, on the page spring
+// (a fade alone under reduced motion); the page behind the sheet dims and shrinks while it shows and is
+// itself again once the sheet has gone, with nothing left ticking.
+TEST_F(MarketsPageTest, SheetAndComposerComeAndLeaveOverThePage)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 200);
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion ? "reduced motion" : "full motion");
+        auto page = makePage(reduceMotion);
+        page->show();
+        ASSERT_FALSE(page->shelf().empty());
+        page->setAddPresented(true);
+        const QPointer<AddMarketSheet> sheet = page->addSheet();
+        ASSERT_NE(sheet, nullptr);
+        scheduler.advance(0.05);
+        const LayerLook coming = LayerLookEffect::lookOf(sheet);
+        EXPECT_GT(coming.opacity, 0);
+        EXPECT_LT(coming.opacity, 1);
+        EXPECT_EQ(coming.offset.y() > 0, !reduceMotion) << "it rises in from below";
+        EXPECT_EQ(coming.scale < 1, !reduceMotion) << "it grows from 0.98";
+        EXPECT_GT(page->contentLook().opacity, OverlayPresentation::kBehindOpacity);
+        EXPECT_LT(page->contentLook().opacity, 1);
+
+        scheduler.advance(2);
+        EXPECT_TRUE(LayerLookEffect::lookOf(sheet).isIdentity());
+        EXPECT_NEAR(page->contentLook().opacity, 0.35, 1e-9);
+        EXPECT_NEAR(page->contentLook().scale, 0.96, 1e-9);
+        EXPECT_EQ(LayerLookEffect::lookOf(page->strip()), page->contentLook())
+            << "the strip dims with the page";
+
+        page->setAddPresented(false);
+        EXPECT_FALSE(page->isAddPresented());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_TRUE(sheet->isVisible()) << "it leaves before it goes";
+        EXPECT_TRUE(sheet->testAttribute(Qt::WA_TransparentForMouseEvents));
+        scheduler.advance(0.05);
+        EXPECT_LT(LayerLookEffect::lookOf(sheet).opacity, 1);
+        scheduler.advance(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(sheet, nullptr);
+        EXPECT_TRUE(page->contentLook().isIdentity());
+        EXPECT_EQ(page->strip()->graphicsEffect(), nullptr);
+        EXPECT_FALSE(page->strip()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        page->openAlertComposer();
+        const QPointer<PriceAlertComposer> composer = page->alertComposer();
+        ASSERT_NE(composer, nullptr);
+        EXPECT_TRUE(page->composerPresentation().isMoving());
+        scheduler.advance(2);
+        EXPECT_TRUE(LayerLookEffect::lookOf(composer).isIdentity());
+        composer->close();
+        EXPECT_EQ(page->alertComposer(), nullptr);
+        EXPECT_TRUE(page->composerPresentation().isMoving()) << "the card leaves on the spring";
+        scheduler.advance(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(composer, nullptr);
+        EXPECT_FALSE(page->sheetPresentation().isMoving());
+        EXPECT_FALSE(page->composerPresentation().isMoving());
+
+        // Hidden, the page ends a presentation at once.
+        page->setAddPresented(true);
+        page->hide();
+        EXPECT_FALSE(page->isAddPresented());
+        EXPECT_FALSE(page->sheetPresentation().isMoving());
+        EXPECT_TRUE(page->contentLook().isIdentity());
+    }
+}
+
+} // namespace
+} // namespace lumrik

@@ -1,0 +1,300 @@
+#include "markets/MarketTestSupport.h"
+
+#include "markets/data/MarketDataProvider.h"
+#include "markets/data/MarketDataRouter.h"
+#include "markets/data/MarketEndpoints.h"
+#include "markets/data/MarketHTTPClient.h"
+#include "support/QtPrinters.h"
+#include "support/RawHttpServer.h"
+
+#include <QNetworkReply>
+#include <QThread>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+using namespace lumrik::test;
+
+namespace {
+const QDateTime kNow(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::utc());
+}
+
+TEST(MarketHTTP, StatusesMapToTheirErrors)
+{
+    struct Case {
+        int status;
+        std::optional<MarketDataError> expected;
+    };
+    const Case cases[] = {
+        {200, std::nullopt},
+        {204, std::nullopt},
+        {299, std::nullopt},
+        {199, MarketDataError::badRequest(199)},
+        {300, MarketDataError::badRequest(300)},
+        {403, MarketDataError::blocked(403)},
+        {451, MarketDataError::blocked(451)},
+        {404, MarketDataError::badRequest(404)},
+        {418, MarketDataError::badRequest(418)},
+        {500, MarketDataError::unavailable(500)},
+        {599, MarketDataError::unavailable(599)},
+        {600, MarketDataError::badRequest(600)},
+        {429, MarketDataError::rateLimited(0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(classifyMarketResponse(c.status, std::nullopt, kNow), c.expected) << c.status;
+}
+
+TEST(MarketHTTP, RetryAfterReadsSecondsAndDates)
+{
+    EXPECT_EQ(classifyMarketResponse(429, QStringLiteral("7"), kNow), MarketDataError::rateLimited(7));
+    const QString ahead = QStringLiteral("Sun, 01 Mar 2026 12:00:30 GMT");
+    EXPECT_EQ(classifyMarketResponse(429, ahead, kNow), MarketDataError::rateLimited(30));
+    EXPECT_EQ(classifyMarketResponse(429, QStringLiteral("Sun, 01 Mar 2026 11:00:00 GMT"), kNow),
+              MarketDataError::rateLimited(0));
+    EXPECT_EQ(classifyMarketResponse(429, QStringLiteral("soon"), kNow), MarketDataError::rateLimited(0));
+    EXPECT_EQ(parseRetryAfter(QStringLiteral(" \t12 "), kNow), 12.0);
+    EXPECT_EQ(parseRetryAfter(QStringLiteral("-5"), kNow), 0.0);
+    EXPECT_EQ(parseRetryAfter(QStringLiteral(""), kNow), std::nullopt);
+    EXPECT_EQ(parseRetryAfter(std::nullopt, kNow), std::nullopt);
+}
+
+TEST(MarketHTTP, HelpersReadNumbersAndNameErrors)
+{
+    EXPECT_EQ(finiteNumber(QStringLiteral("1e3")), 1000.0);
+    EXPECT_EQ(finiteNumber(QStringLiteral("68925.98")), 68925.98);
+    for (const char* bad : {"", "abc", "inf", "nan", " 1", "1 ", "1,5", "1e400"})
+        EXPECT_EQ(finiteNumber(QString::fromLatin1(bad)), std::nullopt) << bad;
+    EXPECT_EQ(finiteNumber(std::nullopt), std::nullopt);
+
+    EXPECT_EQ(errorSummary(FetchError::from(MarketDataError::rateLimited(12))),
+              QStringLiteral("rateLimited(retryAfter: 12.0)"));
+    EXPECT_EQ(errorSummary(FetchError::from(MarketDataError::blocked(403))),
+              QStringLiteral("blocked(status: 403)"));
+    EXPECT_EQ(errorSummary(FetchError::from(MarketDataError::badResponse())), QStringLiteral("badResponse"));
+    EXPECT_EQ(errorSummary(FetchError::from(MarketDataError::rateLimited(0.5))),
+              QStringLiteral("rateLimited(retryAfter: 0.5)"));
+    EXPECT_TRUE(isOfflineError(FetchError::network(QNetworkReply::HostNotFoundError)));
+    EXPECT_TRUE(isOfflineError(FetchError::network(QNetworkReply::RemoteHostClosedError)));
+    EXPECT_FALSE(isOfflineError(FetchError::timedOut()));
+    EXPECT_FALSE(isOfflineError(FetchError::from(MarketDataError::unavailable(503))));
+    EXPECT_TRUE(isCancellationError(FetchError::cancelled()));
+    EXPECT_FALSE(isCancellationError(FetchError::timedOut()));
+}
+
+TEST(MarketHTTP, ThinnedChartPointsKeepTheLastPoint)
+{
+    const auto series = [](int n) {
+        QList<ChartDataPoint> points;
+        for (int i = 0; i < n; ++i)
+            points.push_back(ChartDataPoint(kNow.addSecs(i), double(i)));
+        return points;
+    };
+    auto thinned = thinnedChartPoints(series(1000), 720);
+    ASSERT_EQ(thinned.size(), 500);
+    EXPECT_EQ(thinned.first().price, 1);
+    EXPECT_EQ(thinned.last().price, 999);
+    EXPECT_EQ(thinnedChartPoints(series(720), 720).size(), 720);
+    thinned = thinnedChartPoints(series(1441), 720);
+    ASSERT_EQ(thinned.size(), 481);
+    EXPECT_EQ(thinned.first().price, 0);
+    EXPECT_EQ(thinned.last().price, 1440);
+}
+
+TEST(MarketHTTP, DefaultProviderMembersAnswerWithoutRequests)
+{
+    struct Bare final : MarketDataProvider {
+        MarketProviderID id() const override { return {QStringLiteral("bare")}; }
+        QString name() const override { return {}; }
+        std::optional<bool> supports(const AssetID&) const override { return true; }
+        Task<MarketResult<QList<MarketQuote>>> quotes(QList<AssetID>) override
+        {
+            co_return QList<MarketQuote>{};
+        }
+    } bare;
+    const auto chart = runTask(bare.chart(*AssetID::fromSymbol(QStringLiteral("BTC")), TimeRange::OneDay));
+    ASSERT_FALSE(chart);
+    EXPECT_EQ(chart.error(), FetchError::from(MarketDataError::chartUnavailable()));
+    EXPECT_TRUE(runTask(bare.listings())->isEmpty());
+    EXPECT_TRUE(runTask(bare.search(QStringLiteral("btc")))->isEmpty());
+}
+
+// The real client against a local server.
+class QtClientTest : public ::testing::Test {
+protected:
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    FixtureServer server;
+    QtMarketHTTPClient client{scheduler, QtMarketHTTPClient::Options{12, 20, 4096}};
+
+    QUrl url(const QString& path) const
+    {
+        QUrl u = server.origin();
+        u.setPath(path);
+        return u;
+    }
+    MarketResult<HTTPResponse> get(const QString& path) { return runTask(wrap(url(path))); }
+    Task<MarketResult<HTTPResponse>> wrap(QUrl u) { co_return co_await client.data(u); }
+};
+
+TEST_F(QtClientTest, ReturnsBodyStatusAndSendsDefaultHeaders)
+{
+    server.on(QStringLiteral("/a"), {200, "{}", {{"Retry-After", "5"}}, false, false});
+    const auto response = get(QStringLiteral("/a"));
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->body, QByteArray("{}"));
+    EXPECT_EQ(response->header("retry-after"), QStringLiteral("5"));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(server.requests()[0].headers.value("user-agent").startsWith("Lumrik/"));
+    EXPECT_EQ(client.pendingCount(), 0);
+}
+
+TEST_F(QtClientTest, ErrorStatusesStillCarryTheirBody)
+{
+    server.on(QStringLiteral("/missing"),
+              FixtureServer::json(wireSample(QStringLiteral("coinbase-error-404.json")), 404));
+    const auto response = get(QStringLiteral("/missing"));
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 404);
+    EXPECT_TRUE(response->body.contains("NOT_FOUND"));
+}
+
+TEST_F(QtClientTest, ADroppedConnectionIsOffline)
+{
+    server.on(QStringLiteral("/drop"), {200, {}, {}, true, false});
+    const auto response = get(QStringLiteral("/drop"));
+    ASSERT_FALSE(response);
+    EXPECT_TRUE(isOfflineError(response.error())) << errorSummary(response.error()).toStdString();
+    EXPECT_EQ(response.error().host, QStringLiteral("127.0.0.1"));
+}
+
+TEST_F(QtClientTest, OurOwnTimeOutIsNeitherOfflineNorCancelled)
+{
+    server.on(QStringLiteral("/slow"), {200, {}, {}, false, true});
+    std::optional<MarketResult<HTTPResponse>> result;
+    client.get(url(QStringLiteral("/slow")),
+               [&](MarketResult<HTTPResponse> r) { result.emplace(std::move(r)); });
+    for (int i = 0; i < 20 && server.requests().isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    scheduler.advance(11.9);
+    EXPECT_FALSE(result.has_value());
+    scheduler.advance(0.2);
+    ASSERT_TRUE(result.has_value());
+    ASSERT_FALSE(*result);
+    EXPECT_EQ(result->error(), FetchError::timedOut().withHost(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(client.pendingCount(), 0);
+}
+
+TEST_F(QtClientTest, BodiesOverTheLimitAreRefused)
+{
+    server.on(QStringLiteral("/big"), FixtureServer::json(QByteArray(10000, 'x')));
+    const auto response = get(QStringLiteral("/big"));
+    ASSERT_FALSE(response);
+    EXPECT_EQ(response.error(), FetchError::from(MarketDataError::badResponse()));
+}
+
+TEST_F(QtClientTest, CancelAllEndsRequestsAsCancelled)
+{
+    server.on(QStringLiteral("/slow"), {200, {}, {}, false, true});
+    std::optional<MarketResult<HTTPResponse>> result;
+    client.get(url(QStringLiteral("/slow")),
+               [&](MarketResult<HTTPResponse> r) { result.emplace(std::move(r)); });
+    client.cancelAll();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(isCancellationError(result->error()));
+}
+
+TEST_F(QtClientTest, FetchMarketDataClassifiesAndLogsOnce)
+{
+    server.on(QStringLiteral("/limited"), {429, "{}", {{"Retry-After", "7"}}, false, false});
+    const auto body =
+        runTask(fetchMarketData(url(QStringLiteral("/limited")), client, QStringLiteral("Test prices")));
+    ASSERT_FALSE(body);
+    EXPECT_EQ(body.error(), FetchError::from(MarketDataError::rateLimited(7)));
+    server.on(QStringLiteral("/ok"), FixtureServer::json("[1]"));
+    EXPECT_EQ(*runTask(fetchMarketData(url(QStringLiteral("/ok")), client, QStringLiteral("Test"))),
+              QByteArray("[1]"));
+    const auto bad =
+        runTask(fetchMarketData(QUrl(QStringLiteral("ftp://x")), client, QStringLiteral("Test")));
+    EXPECT_EQ(bad.error(), FetchError::badURL());
+}
+
+TEST(MarketEndpointsTest, EnvironmentOverridesAndTheRelayStaysOffWithoutAnAddress)
+{
+    // The test programs point every address at a closed port; Coinbase's is unset here to read its default.
+    const QByteArray coinbase = qgetenv("LUMRIK_COINBASE_BASE_URL");
+    qunsetenv("LUMRIK_COINBASE_BASE_URL");
+    qputenv("LUMRIK_KRAKEN_BASE_URL", "http://127.0.0.1:9/");
+    qunsetenv("LUMRIK_RELAY_BASE_URL");
+    const MarketEndpoints endpoints = MarketEndpoints::fromEnvironment();
+    qputenv("LUMRIK_COINBASE_BASE_URL", coinbase);
+    EXPECT_EQ(endpoints.kraken, QUrl(QStringLiteral("http://127.0.0.1:9/")));
+    EXPECT_EQ(endpoints.coinbase, QUrl(QStringLiteral("https://api.coinbase.com")));
+    EXPECT_EQ(appendingPath(endpoints.kraken, QStringLiteral("0/public")).toString(),
+              QStringLiteral("http://127.0.0.1:9/0/public"));
+    EXPECT_EQ(appendingPath(endpoints.coinbase, QStringLiteral("api/v3/brokerage/market")).path(),
+              QStringLiteral("/api/v3/brokerage/market"));
+
+    if (MarketEndpoints::defaults().relay.isEmpty()) {
+        QStringList ids;
+        for (const auto& provider : makeDefaultProviders())
+            ids << provider->id().rawValue;
+        EXPECT_EQ(ids, (QStringList{QStringLiteral("coinbase"), QStringLiteral("kraken"),
+                                    QStringLiteral("dexscreener")}));
+    }
+}
+
+TEST_F(QtClientTest, AnEndlessBodyEndsAsTooLargeAsSoonAsItPassesTheCap)
+{
+    RawHttpServer endless("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", {}, true);
+    const auto response = runTask(wrap(endless.url()));
+    ASSERT_FALSE(response);
+    EXPECT_EQ(response.error(), FetchError::from(MarketDataError::badResponse()));
+    EXPECT_LT(endless.sent(), 4 * 1024 * 1024) << "the transfer stopped soon after the cap (4 KiB)";
+
+    // An announced length over the cap ends the transfer before any of the body is kept.
+    RawHttpServer announced("HTTP/1.1 200 OK\r\nContent-Length: 999999999\r\n\r\n", {}, true);
+    const auto big = runTask(wrap(announced.url()));
+    ASSERT_FALSE(big);
+    EXPECT_EQ(big.error(), FetchError::from(MarketDataError::badResponse()));
+}
+
+TEST_F(QtClientTest, ATransferCutShortIsATransportFailureDespiteItsStatus)
+{
+    const struct {
+        const char* name;
+        QByteArray head;
+        QByteArray body;
+    } cases[] = {
+        {"short of its length", "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n", "{\"price\":"},
+        {"chunked, no last chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "a\r\n{\"price\":1\r\n"},
+        {"bad gzip", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 12\r\n\r\n",
+         "not gzipped!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawHttpServer raw(c.head, c.body, false);
+        const auto response = runTask(wrap(raw.url()));
+        ASSERT_FALSE(response) << response->status;
+        EXPECT_EQ(response.error().kind, FetchError::Kind::Network)
+            << errorSummary(response.error()).toStdString();
+    }
+}
+
+TEST(MarketHTTPDecode, LargeBodiesAreDecodedOffTheGuiThreadAndAnsweredOnIt)
+{
+    const auto decode = [](const QByteArray& body) {
+        return std::make_pair(body.size(),
+                              QThread::currentThread() == QCoreApplication::instance()->thread());
+    };
+    const auto run = [&](QByteArray body) -> Task<std::pair<qsizetype, bool>> {
+        auto result = co_await decodeMarketBody(std::move(body), decode);
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        co_return result;
+    };
+    EXPECT_EQ(runTask(run(QByteArray(100, 'x'))), std::make_pair(qsizetype(100), true));
+    const qsizetype large = kInlineDecodeBytes + 1;
+    EXPECT_EQ(runTask(run(QByteArray(large, 'x'))), std::make_pair(large, false));
+}

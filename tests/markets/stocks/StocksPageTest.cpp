@@ -1,0 +1,501 @@
+#include "markets/MarketsTestSupport.h"
+#include "markets/StockSearchSource.h"
+#include "markets/alerts/ui/PriceAlertBellButton.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/HeroBandRules.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/ui/CryptoHeroChart.h"
+#include "markets/crypto/ui/CryptoHeroPrice.h"
+#include "markets/crypto/ui/TimeRangeSelector.h"
+#include "markets/stocks/AddStockSearch.h"
+#include "markets/stocks/StockBand.h"
+#include "markets/stocks/StockDataSource.h"
+#include "markets/stocks/StockFormatting.h"
+#include "markets/stocks/StockQuoteStore.h"
+#include "markets/stocks/ui/StockHeroBand.h"
+#include "markets/stocks/ui/StocksPageView.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "settings/SettingsManager.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QLocale>
+#include <QPointer>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+
+namespace lumrik {
+namespace {
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+QStringList L(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+TEST(StockFormattingTest, PricesAndVolumesInEnglish)
+{
+    EXPECT_EQ(StockFormatting::price(1234.5, QStringLiteral("USD"), kEnglish), QStringLiteral("$1,234.50"));
+    EXPECT_EQ(StockFormatting::price(0.5, QStringLiteral("USD"), kEnglish), QStringLiteral("$0.5000"));
+    EXPECT_EQ(StockFormatting::price(1, QStringLiteral("USD"), kEnglish), QStringLiteral("$1.00"));
+    EXPECT_EQ(StockFormatting::price(0.99999, QStringLiteral("USD"), kEnglish), QStringLiteral("$1.0000"));
+    EXPECT_EQ(StockFormatting::price(-0.5, QStringLiteral("usd"), kEnglish), QStringLiteral("$-0.5000"));
+    EXPECT_EQ(StockFormatting::price(523.4, QStringLiteral("GBp"), kEnglish), QStringLiteral("523.40p"));
+    EXPECT_EQ(StockFormatting::price(523.4, QStringLiteral("GBX"), kEnglish), QStringLiteral("523.40p"));
+    EXPECT_EQ(StockFormatting::price(5, QStringLiteral("GBP"), kEnglish), QStringLiteral("£5.00"));
+    // A code ICU does not know stands in for its symbol, unchanged.
+    EXPECT_EQ(StockFormatting::currencySymbol(QStringLiteral("zz"), kEnglish), QStringLiteral("ZZ"));
+    EXPECT_EQ(StockFormatting::currencySymbol(QStringLiteral("XYZ"), kEnglish), QStringLiteral("XYZ"));
+    EXPECT_EQ(StockFormatting::volume(999, kEnglish), QStringLiteral("999"));
+    EXPECT_EQ(StockFormatting::volume(15300, kEnglish), QStringLiteral("15.3K"));
+    EXPECT_EQ(StockFormatting::volume(1234567, kEnglish), QStringLiteral("1.2M"));
+    EXPECT_EQ(StockFormatting::volume(2e9, kEnglish), QStringLiteral("2B"));
+    EXPECT_EQ(StockFormatting::volume(0, kEnglish), QStringLiteral("0"));
+}
+
+TEST(StockFormattingTest, SymbolCacheIsBounded)
+{
+    for (int i = 0; i < 700; ++i)
+        StockFormatting::currencySymbol(QStringLiteral("X%1").arg(i), kEnglish);
+    EXPECT_LE(StockFormatting::cachedSymbolCount(), 512);
+}
+
+TEST(StockFormattingTest, StatusLines)
+{
+    qputenv("TZ", "UTC");
+    const QDateTime now(QDate(2025, 3, 5), QTime(10, 0), QTimeZone::utc());
+    EXPECT_EQ(StockFormatting::statusLine(StockQuoteStatus::live(), QStringLiteral("nms"), now, kEnglish),
+              std::nullopt);
+    EXPECT_EQ(StockFormatting::statusLine(StockQuoteStatus::live(), QString(), now, kEnglish), std::nullopt);
+    EXPECT_EQ(StockFormatting::statusLine(StockQuoteStatus::live(), QStringLiteral("LSE"), now, kEnglish),
+              QStringLiteral("Delayed"));
+    EXPECT_EQ(StockFormatting::statusLine(StockQuoteStatus::closed(), QStringLiteral("NMS"), now, kEnglish),
+              QStringLiteral("Closed"));
+    EXPECT_EQ(
+        StockFormatting::statusLine(StockQuoteStatus::lunchBreak(), QStringLiteral("HKG"), now, kEnglish),
+        QStringLiteral("Lunch break"));
+    const QDateTime otherDay(QDate(2025, 3, 4), QTime(15, 45), QTimeZone::utc());
+    EXPECT_EQ(StockFormatting::statusLine(StockQuoteStatus::stale(otherDay), {}, now, kEnglish),
+              QStringLiteral("As of Mar 4, 3:45\u202FPM"));
+    const QDateTime sameDay(QDate(2025, 3, 5), QTime(0, 1), QTimeZone::utc());
+    EXPECT_EQ(StockFormatting::statusLine(StockQuoteStatus::stale(sameDay), {}, now, kEnglish),
+              QStringLiteral("As of 12:01\u202FAM"));
+}
+
+CryptoPrice item(const QString& id)
+{
+    CryptoPrice price;
+    price.coinId = id;
+    price.symbol = id;
+    return price;
+}
+
+std::vector<CryptoPrice> items(const QStringList& ids)
+{
+    std::vector<CryptoPrice> list;
+    for (const QString& id : ids)
+        list.push_back(item(id));
+    return list;
+}
+
+QStringList ids(const std::vector<CryptoPrice>& list)
+{
+    QStringList result;
+    for (const CryptoPrice& price : list)
+        result.append(price.coinId);
+    return result;
+}
+
+TEST(MarketShelfTest, MergeAndSplitTables)
+{
+    const auto coins = items({QStringLiteral("BTC"), QStringLiteral("ETH")});
+    const auto stocks = items({QStringLiteral("stock:AAPL"), QStringLiteral("stock:MSFT")});
+    EXPECT_EQ(ids(MarketShelf::orderedPrices(coins, stocks, {})),
+              QStringList(L({"BTC", "ETH", "stock:AAPL", "stock:MSFT"})));
+    EXPECT_EQ(ids(MarketShelf::orderedPrices(coins, stocks, L({"stock:MSFT", "ETH"}))),
+              QStringList(L({"stock:MSFT", "ETH", "BTC", "stock:AAPL"})));
+    EXPECT_EQ(ids(MarketShelf::orderedPrices(coins, stocks, L({"ETH", "stock:AAPL", "ETH", "BTC"}))),
+              QStringList(L({"ETH", "stock:AAPL", "BTC", "stock:MSFT"})));
+
+    const auto split = MarketShelf::splitSavedOrder(L({"ETH", "stock:AAPL", "BTC"}), L({"BTC", "X", "ETH"}),
+                                                    L({"BTC", "SOL", "ETH"}), L({"MSFT", "AAPL"}));
+    EXPECT_EQ(split.order, QStringList(L({"ETH", "stock:AAPL", "BTC", "X"})));
+    EXPECT_EQ(split.cryptoIds, QStringList(L({"ETH", "SOL", "BTC"})));
+    EXPECT_EQ(split.stockSymbols, QStringList(L({"MSFT", "AAPL"})));
+
+    EXPECT_EQ(MarketShelf::stockSymbol(QStringLiteral("stock:")), QString());
+    EXPECT_EQ(MarketShelf::stockSymbol(QStringLiteral("Stock:AAPL")), std::nullopt);
+}
+
+TEST(MarketShelfTest, NeighboursAndPrefetchWindow)
+{
+    const auto shelf = items(L({"BTC", "stock:A", "ETH", "stock:B"}));
+    EXPECT_EQ(MarketShelf::adjacentStockSymbols(QStringLiteral("BTC"), shelf), QStringList(L({"A", "B"})));
+    EXPECT_EQ(MarketShelf::adjacentStockSymbols(QStringLiteral("stock:A"), shelf), QStringList(L({"B"})));
+    EXPECT_TRUE(MarketShelf::adjacentStockSymbols(QStringLiteral("nope"), shelf).isEmpty());
+    EXPECT_TRUE(MarketShelf::adjacentStockSymbols(QStringLiteral("BTC"), items(L({"BTC"}))).isEmpty());
+
+    QStringList twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.append(QString::number(i));
+    EXPECT_EQ(ids(MarketShelf::prefetchWindow(QStringLiteral("5"), items(twenty), 12)),
+              QStringList(L({"5", "6", "4", "7", "3", "8", "2", "9", "1", "10", "0", "11"})));
+    EXPECT_EQ(ids(MarketShelf::prefetchWindow(QStringLiteral("3"), items(L({"0", "1", "2", "3"})), 12)),
+              QStringList(L({"3", "2", "1", "0"})));
+    EXPECT_TRUE(MarketShelf::prefetchWindow(std::nullopt, items(twenty), 0).empty());
+    EXPECT_EQ(MarketShelf::builtInCoinIds().size(), 15);
+}
+
+TEST(StockBandTest, ColumnsChangeAndEmptyStates)
+{
+    // The band's columns are the coin band's.
+    EXPECT_EQ(HeroBandRules::widths(400).chart, 168);
+    EXPECT_EQ(HeroBandRules::widths(400).side, 106);
+
+    StockQuote quote;
+    quote.price = 110;
+    quote.previousClose = 100;
+    const std::vector<ChartDataPoint> points{{QDateTime(), 50}, {QDateTime(), 100}};
+    EXPECT_DOUBLE_EQ(StockBand::change(TimeRange::OneDay, points, quote), 10);
+    EXPECT_DOUBLE_EQ(StockBand::change(TimeRange::OneMonth, points, quote), 100);
+    EXPECT_DOUBLE_EQ(StockBand::change(TimeRange::OneMonth, {}, quote), 10) << "no chart: the day's change";
+    quote.previousClose.reset();
+    EXPECT_DOUBLE_EQ(StockBand::change(TimeRange::OneDay, points, quote), 0);
+
+    using E = StockBand::EmptyState;
+    EXPECT_EQ(
+        StockBand::emptyState(false, false, true, true),
+        (E{QStringLiteral("chart.line.uptrend.xyaxis"), QStringLiteral("Follow a stock, ETF or index")}));
+    EXPECT_EQ(StockBand::emptyState(true, false, false, false).title,
+              QStringLiteral("Follow a coin, stock, ETF or index"));
+    EXPECT_EQ(StockBand::emptyState(true, false, true, true),
+              (E{QStringLiteral("wifi.exclamationmark"),
+                 QStringLiteral("Prices are offline. Lumrik will keep trying.")}));
+    EXPECT_EQ(StockBand::emptyState(false, true, false, false),
+              (E{QStringLiteral("hourglass"), QStringLiteral("Loading prices…")}));
+
+    quote.symbol = QStringLiteral("X");
+    quote.currency = QStringLiteral("USD");
+    quote.exchangeCode = QStringLiteral("NMS");
+    quote.dayLow = 9;
+    quote.volume = 0;
+    EXPECT_EQ(StockBand::figures(quote, kEnglish), QStringList(L({"L $9.00"})));
+    EXPECT_EQ(StockBand::nameLine(quote, {}), QStringLiteral("X \u00B7 NMS"));
+}
+
+class AddStockSearchTest : public ::testing::Test {
+protected:
+    AddStockSearchTest()
+    {
+        settings.trackedStockSymbols.set({QStringLiteral("AAPL")});
+        StockQuoteStore::Environment env;
+        env.settings = &settings;
+        store = std::make_unique<StockQuoteStore>(env);
+        search = std::make_unique<AddStockSearch>(AddStockSearch::Environment{
+            store.get(), &source, &scheduler, [this] { return settings.trackedStockSymbols.get(); }, [] {},
+            [this] { ++closes; }});
+    }
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    SearchSource source;
+    std::unique_ptr<StockQuoteStore> store;
+    std::unique_ptr<AddStockSearch> search;
+    int closes = 0;
+    // Moves the clock, then lets the finished searches hand over their answers.
+    void advance(double seconds)
+    {
+        scheduler.advance(seconds);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(AddStockSearchTest, OneRequestPerPauseAndReturnAddsTheFirstNotFollowed)
+{
+    search->setQuery(QStringLiteral("AAP"));
+    advance(0.2);
+    search->setQuery(QStringLiteral(" AAPU"));  // typed on within the pause
+    search->setQuery(QStringLiteral(" AAPU ")); // only white space: the same run
+    advance(0.29);
+    EXPECT_TRUE(source.queries.isEmpty());
+    advance(0.02);
+    EXPECT_EQ(source.queries, QStringList(L({"AAPU"})));
+    EXPECT_EQ(search->state(), AddStockSearch::State::Done);
+    ASSERT_EQ(search->results().size(), 2u);
+    EXPECT_TRUE(search->isFollowed(QStringLiteral("AAPL")));
+    search->submit();
+    EXPECT_EQ(settings.trackedStockSymbols.get(), QStringList(L({"AAPL", "AAPU"})));
+    EXPECT_EQ(store->selectedSymbol(), QStringLiteral("AAPU"));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(AddStockSearchTest, MessagesAndTheFullList)
+{
+    EXPECT_EQ(search->message()->text, QStringLiteral("Stocks, ETFs and indexes from markets worldwide."));
+    search->setQuery(QStringLiteral("   "));
+    advance(1);
+    EXPECT_TRUE(source.queries.isEmpty());
+    source.hits.clear();
+    search->setQuery(QStringLiteral("zzz"));
+    advance(0.3);
+    EXPECT_EQ(search->message()->text, QStringLiteral("No stocks match “zzz”."));
+    source.fails = true;
+    search->setQuery(QStringLiteral("zz"));
+    advance(0.3);
+    EXPECT_EQ(search->state(), AddStockSearch::State::Failed);
+
+    QStringList full;
+    for (int i = 0; i < 30; ++i)
+        full.append(QStringLiteral("S%1").arg(i));
+    settings.trackedStockSymbols.set(full);
+    EXPECT_TRUE(search->isFull());
+    EXPECT_EQ(search->message()->text, QStringLiteral("Your list is full. Remove a stock to add another."));
+    EXPECT_FALSE(search->add({{QStringLiteral("NEW"), {}, {}, StockKind::Equity}}));
+    EXPECT_EQ(settings.trackedStockSymbols.get().size(), 30);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(AddStockSearchTest, ACancelledRunWritesNothing)
+{
+    search->setQuery(QStringLiteral("AAPU"));
+    search->cancel();
+    advance(1);
+    EXPECT_TRUE(source.queries.isEmpty());
+    EXPECT_EQ(search->state(), AddStockSearch::State::Idle);
+}
+
+// The page over a real coin view model (the notch's opening time, the chart memory) and a stock store
+// whose charts come from a scripted source.
+class StocksPageTest : public ::testing::Test, public test::PriceStoreHarness {
+protected:
+    class ChartSource final : public StockDataSource {
+    public:
+        Task<MarketResult<StockQuotesResult>> quotes(QStringList, QStringList) override
+        {
+            co_return StockQuotesResult{};
+        }
+        Task<MarketResult<std::vector<StockChartPoint>>> chart(QString symbol, TimeRange range) override
+        {
+            calls.append(StockQuoteStore::chartKey(symbol, range));
+            MarketResult<std::vector<StockChartPoint>> answer =
+                marketFailure(MarketDataError::unavailable(503));
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            co_return answer;
+        }
+        Task<MarketResult<std::vector<StockSearchResult>>> search(QString) override
+        {
+            co_return std::vector<StockSearchResult>();
+        }
+        QStringList calls;
+        std::deque<MarketResult<std::vector<StockChartPoint>>> answers;
+    };
+
+    StocksPageTest()
+    {
+        makeStore();
+        model = makeViewModel();
+        StockQuoteStore::Environment stockEnv = stockEnvironment();
+        stockEnv.clock = &clock;
+        stockEnv.scheduler = &scheduler;
+        stockEnv.source = &source;
+        stockEnv.unitRandom = [] { return 0.0; };
+        stocks = std::make_unique<StockQuoteStore>(stockEnv);
+        settings.trackedStockSymbols.set({});
+    }
+    std::unique_ptr<StocksPageView> makePage(bool reduceMotion = true)
+    {
+        auto page = std::make_unique<StocksPageView>(
+            *stocks, settings, *model, CryptoHeroBand::Services{clock, scheduler, reduceMotion, true});
+        page->resize(540, 180);
+        return page;
+    }
+    std::vector<StockChartPoint> chartPoints()
+    {
+        return {{clock.now().addSecs(-120), 240}, {clock.now().addSecs(-60), 250}};
+    }
+
+    ChartSource source;
+    std::unique_ptr<CryptoViewModel> model;
+    std::unique_ptr<StockQuoteStore> stocks;
+};
+
+TEST_F(StocksPageTest, EmptyStateAndTheSheet)
+{
+    auto page = makePage();
+    page->show();
+    EXPECT_FALSE(page->band()->isVisible());
+    QImage image(page->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    page->render(&image);
+    page->setAddPresented(true);
+    ASSERT_NE(page->addSheet(), nullptr);
+    QPointer<AddStockSheet> sheet = page->addSheet();
+    EXPECT_EQ(sheet->search().state(), AddStockSearch::State::Idle);
+    page->render(&image);
+    page->setAddPresented(false);
+    EXPECT_EQ(page->addSheet(), nullptr);
+    EXPECT_FALSE(sheet->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sheet.isNull()) << "the closed sheet goes once its handlers returned";
+}
+
+// The page is sized before it is first shown (as the notch builds it), when the band has not laid out its
+// buttons yet: the bell still sits centred under the step buttons, not over the chart.
+TEST_F(StocksPageTest, TheBellSitsUnderTheStepButtonsFromTheStart)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 244.87);
+    stocks->setSelectedSymbol(QStringLiteral("AAPL"));
+    auto page = makePage();
+    page->show();
+    const StockHeroBand& band = *page->band();
+    ASSERT_TRUE(band.isVisible());
+    const auto* bell = page->findChild<PriceAlertBellButton*>();
+    ASSERT_NE(bell, nullptr);
+    const QRectF steps = band.stepRect(-1).united(band.stepRect(1)).translated(band.pos());
+    EXPECT_NEAR(bell->geometry().center().x(), steps.center().x(), 1.5);
+    EXPECT_GT(bell->y(), steps.bottom());
+    EXPECT_GT(bell->x(), band.x() + band.chartColumnRect().right()) << "right of the chart column";
+}
+
+TEST_F(StocksPageTest, BandFetchesTheChosenRangeOnceTheNotchWasOpenLongEnough)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 244.87);
+    stocks->setSelectedSymbol(QStringLiteral("AAPL"));
+    stocks->chooseRange(TimeRange::OneMonth);
+    model->expand();
+    source.answers.push_back(chartPoints());
+    auto page = makePage();
+    page->show();
+    StockHeroBand& band = *page->band();
+    ASSERT_TRUE(band.isVisible());
+    EXPECT_EQ(band.fetchIdentity(), QStringLiteral("AAPL-1M"));
+    EXPECT_TRUE(band.isStatusTimerRunning());
+    settle(0.44);
+    EXPECT_TRUE(source.calls.isEmpty()) << "no chart work before 0.45 s since opening";
+    settle(0.02);
+    EXPECT_EQ(source.calls, QStringList(L({"AAPL|1M"})));
+    EXPECT_EQ(band.chartArea(), HeroBandRules::ChartArea::Chart);
+    EXPECT_EQ(band.replayKey(), QStringLiteral("stock-AAPL-1M-true"));
+    EXPECT_EQ(band.chart()->inputs().data.size(), 2u);
+    EXPECT_NEAR(band.change(), 250.0 / 240 * 100 - 100, 1e-9);
+
+    // Another range is another fetch; the first one is cancelled with its identity.
+    stocks->chooseRange(TimeRange::OneYear);
+    EXPECT_EQ(band.fetchIdentity(), QStringLiteral("AAPL-1Y"));
+    settle(0.1);
+    // Three failed tries mark the chart offline.
+    for (int i = 0; i < 12 && band.chartArea() != HeroBandRules::ChartArea::Offline; ++i)
+        settle(5);
+    EXPECT_EQ(source.calls.count(QStringLiteral("AAPL|1Y")), 3);
+    EXPECT_EQ(band.chartArea(), HeroBandRules::ChartArea::Offline);
+
+    page->hide();
+    EXPECT_TRUE(band.fetchIdentity().isEmpty());
+    EXPECT_FALSE(band.isStatusTimerRunning());
+    const qsizetype asked = source.calls.size();
+    settle(600);
+    EXPECT_EQ(source.calls.size(), asked) << "no chart work while the page is hidden";
+}
+
+TEST_F(StocksPageTest, ColumnHoverFadesThePanelInAndOut)
+{
+    holdStockQuote(*stocks, QStringLiteral("AAPL"), 244.87);
+    auto page = makePage(false);
+    page->show();
+    StockHeroBand& band = *page->band();
+    ASSERT_TRUE(band.isVisible());
+    EXPECT_DOUBLE_EQ(band.price()->inputs().opacity, 1.0);
+
+    auto* column = band.findChild<HoverArea*>();
+    ASSERT_NE(column, nullptr);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(column, &enter);
+    EXPECT_TRUE(band.isHoveringColumn());
+    EXPECT_TRUE(band.rangeSelector()->isVisible());
+    scheduler.advance(0.09);
+    scheduler.runDue();
+    const double halfway = band.columnHoverFraction();
+    EXPECT_GT(halfway, 0.5) << "ease-out: past half at half time";
+    EXPECT_LT(halfway, 1.0);
+    settle(0.1);
+    EXPECT_DOUBLE_EQ(band.columnHoverFraction(), 1.0);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(column, &leave);
+    EXPECT_TRUE(band.rangeSelector()->isVisible()) << "the panel fades out before it goes";
+    EXPECT_TRUE(band.rangeSelector()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    settle(0.2);
+    EXPECT_DOUBLE_EQ(band.columnHoverFraction(), 0.0);
+    EXPECT_FALSE(band.rangeSelector()->isVisible());
+}
+
+// The summed brightness of a band's price column (logo, price and change).
+qint64 priceColumnLight(StockHeroBand& band)
+{
+    QImage image(band.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    band.render(&image);
+    const int right = qRound(HeroBandRules::widths(band.width()).side);
+    qint64 light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < right; ++x)
+            light += qGray(image.pixel(x, y));
+    return light;
+}
+
+TEST_F(StocksPageTest, AStalePriceDimsThePriceColumnAndTheChart)
+{
+    // In the middle of a regular session, fetched now: live. Ten minutes without a refresh: stale.
+    settings.trackedStockSymbols.set({QStringLiteral("AAPL")});
+    StockQuote quote;
+    quote.symbol = QStringLiteral("AAPL");
+    quote.price = 244.87;
+    quote.currency = QStringLiteral("USD");
+    quote.marketTime = clock.now();
+    quote.fetchedAt = clock.now();
+    quote.session = StockSession{std::nullopt, {clock.now().addSecs(-3600), clock.now().addSecs(3600)}, {}};
+    stocks->applyRefresh({{quote.symbol, StockQuoteUpdate{quote, {}}}}, {}, clock.now());
+    model->expand();
+
+    auto fresh = makePage();
+    fresh->show();
+    StockHeroBand& freshBand = *fresh->band();
+    ASSERT_TRUE(freshBand.isVisible());
+    ASSERT_EQ(stocks->status(quote).kind, StockQuoteStatus::Kind::Live);
+    EXPECT_DOUBLE_EQ(freshBand.price()->inputs().opacity, 1.0);
+    EXPECT_DOUBLE_EQ(freshBand.chart()->opacity(), 1.0);
+    const qint64 freshLight = priceColumnLight(freshBand);
+    fresh.reset();
+
+    clock.advance(600);
+    ASSERT_EQ(stocks->status(quote).kind, StockQuoteStatus::Kind::Stale);
+    auto stale = makePage();
+    stale->show();
+    StockHeroBand& staleBand = *stale->band();
+    EXPECT_DOUBLE_EQ(staleBand.price()->inputs().opacity, 0.5);
+    EXPECT_DOUBLE_EQ(staleBand.chart()->opacity(), 0.5);
+    const qint64 staleLight = priceColumnLight(staleBand);
+    EXPECT_GT(staleLight, 0);
+    EXPECT_LT(static_cast<double>(staleLight), 0.6 * static_cast<double>(freshLight))
+        << "logo, price and change all at half strength";
+}
+
+} // namespace
+} // namespace lumrik

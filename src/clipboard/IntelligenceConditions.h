@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clipboard/IntelligenceRunPolicy.h"
+#include "settings/IntelligenceRunPolicy.h"
 
 #include <QString>
 

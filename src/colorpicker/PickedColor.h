@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colorpicker/ColorCopyFormat.h"
 #include "notch/ClosedPillSides.h"
+#include "settings/ColorCopyFormat.h"
 
 #include <QColor>
 #include <QString>

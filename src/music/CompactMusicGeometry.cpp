@@ -1,6 +1,6 @@
 #include "music/CompactMusicGeometry.h"
 
-#include "notch/NotchScreen.h"
+#include "settings/NotchScreen.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notch/ClosedNotchSignals.h"
-#include "notch/ClosedNotchWidthPreference.h"
+#include "settings/ClosedNotchWidthPreference.h"
 
 #include <optional>
 

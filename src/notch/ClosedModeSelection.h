@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/NotchMode.h"
 #include "platform/Scheduler.h"
+#include "settings/NotchMode.h"
 
 #include <QDateTime>
 

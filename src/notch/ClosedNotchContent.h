@@ -1,9 +1,9 @@
 #pragma once
 
 #include "notch/ClosedActivity.h"
-#include "notch/ClosedNotchWidthPreference.h"
 #include "notch/ClosedWingFit.h"
-#include "notch/NotchMode.h"
+#include "settings/ClosedNotchWidthPreference.h"
+#include "settings/NotchMode.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "notch/ClosedNotchLayout.h"
 
-#include "notch/NotchScreen.h"
 #include "notch/NotchScreenMetrics.h"
+#include "settings/NotchScreen.h"
 
 #include <algorithm>
 #include <cmath>

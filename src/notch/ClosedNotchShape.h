@@ -1,8 +1,8 @@
 #pragma once
 
-#include "notch/NotchBackground.h"
 #include "notch/NotchOutline.h"
 #include "notch/NotchScreenMetrics.h"
+#include "settings/NotchBackground.h"
 
 #include <QRectF>
 

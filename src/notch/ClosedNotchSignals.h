@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/NotchMode.h"
+#include "settings/NotchMode.h"
 
 namespace lumrik {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "notch/ClosedNotchWidthPreference.h"
 #include "notch/ClosedWingFit.h"
 #include "notch/MenuBarSnapshot.h"
 #include "notch/NotchScreenMetrics.h"
+#include "settings/ClosedNotchWidthPreference.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "notch/MenuBarScanner.h"
-#include "notch/NotchScreen.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
+#include "settings/NotchScreen.h"
 
 #include <functional>
 #include <map>

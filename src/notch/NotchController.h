@@ -2,9 +2,9 @@
 
 #include "notch/NotchAnimation.h"
 #include "notch/NotchHoverController.h"
-#include "notch/NotchMode.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
+#include "settings/NotchMode.h"
 
 #include <QList>
 #include <QPointF>

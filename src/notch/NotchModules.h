@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/NotchMode.h"
 #include "settings/NotchDisplayMode.h"
+#include "settings/NotchMode.h"
 
 namespace lumrik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/NotchNavigationItem.h"
+#include "settings/NotchNavigationItem.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/MarketDirection.h"
-#include "notch/NotchMode.h"
+#include "settings/NotchMode.h"
 
 #include <QColor>
 #include <QImage>

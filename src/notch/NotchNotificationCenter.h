@@ -1,9 +1,9 @@
 #pragma once
 
 #include "notch/NotchNotificationQueue.h"
-#include "notch/NotchNotificationSoundChoice.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
+#include "settings/NotchNotificationSoundChoice.h"
 
 #include <QSet>
 #include <QString>

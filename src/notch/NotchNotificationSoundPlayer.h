@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/NotchNotificationSoundChoice.h"
+#include "settings/NotchNotificationSoundChoice.h"
 
 namespace lumrik {
 

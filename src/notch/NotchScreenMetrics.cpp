@@ -1,7 +1,7 @@
 #include "notch/NotchScreenMetrics.h"
 
-#include "notch/NotchDisplayPreferences.h"
-#include "notch/NotchScreen.h"
+#include "settings/NotchDisplayPreferences.h"
+#include "settings/NotchScreen.h"
 #include "settings/SettingsManager.h"
 
 #include <QScreen>

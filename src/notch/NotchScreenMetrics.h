@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/ClosedNotchSize.h"
-#include "notch/NotchDisplayStyle.h"
+#include "settings/ClosedNotchSize.h"
+#include "settings/NotchDisplayStyle.h"
 
 #include <QSizeF>
 

@@ -6,14 +6,14 @@
 #include "notch/CompactFileDropDestination.h"
 #include "notch/NotchAnimation.h"
 #include "notch/NotchInteractionController.h"
-#include "notch/NotchMode.h"
 #include "notch/NotchNudge.h"
-#include "notch/NotchScreen.h"
 #include "notch/NotchSizes.h"
 #include "notch/NotchTrayList.h"
 #include "notch/ShareNotchSamples.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
+#include "settings/NotchMode.h"
+#include "settings/NotchScreen.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "markets/data/ChartRecords.h"
-#include "notch/NotchMode.h"
+#include "settings/NotchMode.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/ClosedNotchWidthPreference.h"
+#include "settings/ClosedNotchWidthPreference.h"
 #include "settings/NotchDisplayMode.h"
 
 #include <QList>

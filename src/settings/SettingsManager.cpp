@@ -1,9 +1,6 @@
 #include "settings/SettingsManager.h"
 
-#include "clipboard/ClipboardHistory.h"
 #include "common/AppNotifications.h"
-#include "markets/data/CoinIdMigration.h"
-#include "markets/stocks/StockCatalog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +71,8 @@ std::optional<QStringList> SettingsManager::readTrackedStockSymbols(UserDefaults
 {
     QStringList symbols;
     for (const QString& entry : d.stringArray(key).value_or(QStringList{})) {
-        if (auto symbol = StockCatalog::normalizedSymbol(entry))
+        const auto& normalized = featureHooks().normalizedStockSymbol;
+        if (auto symbol = normalized ? normalized(entry) : std::optional<QString>(entry))
             symbols.push_back(*symbol);
     }
     return symbols;
@@ -117,7 +115,9 @@ std::optional<int> SettingsManager::readKeepAwakeLowBatteryPercent(UserDefaults&
 std::optional<int> SettingsManager::readClipboardHistorySize(UserDefaults& d, const QString& key)
 {
     const qint64 stored = d.integer(key).value_or(30);
-    return ClipboardHistory::clampedLimit(static_cast<int>(std::clamp<qint64>(stored, 0, 1000)));
+    const int size = static_cast<int>(std::clamp<qint64>(stored, 0, 1000));
+    const auto& rule = featureHooks().clipboardHistorySize;
+    return rule ? rule(size) : size;
 }
 
 SettingsManager::SettingsManager(UserDefaults& defaults, NotificationCenter& center)
@@ -181,6 +181,12 @@ SettingsManager& SettingsManager::shared()
     return *manager;
 }
 
+SettingsManager::FeatureHooks& SettingsManager::featureHooks()
+{
+    static FeatureHooks hooks;
+    return hooks;
+}
+
 SettingBase* SettingsManager::setting(const QString& key) const
 {
     for (SettingBase* item : m_settings) {
@@ -196,7 +202,8 @@ void SettingsManager::load()
     // anything is read; then the initialiser reads its settings back in catalogue order, and the group
     // loaders follow (quit all, keep awake, colour picker, heads-up displays, intelligence). Nothing is
     // written or posted until loading has ended, except what a read-back rule itself writes.
-    CoinIdMigration::runIfNeeded(m_defaults);
+    if (const auto& migrate = featureHooks().migrateStoredValues)
+        migrate(m_defaults);
     std::vector<SettingBase*> order = m_settings;
     std::stable_sort(order.begin(), order.end(), [](const SettingBase* a, const SettingBase* b) {
         return a->loadStep() < b->loadStep();

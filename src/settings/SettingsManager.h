@@ -1,22 +1,23 @@
 #pragma once
 
-#include "clipboard/IntelligenceRunPolicy.h"
-#include "colorpicker/ColorCopyFormat.h"
-#include "lockscreen/FaceCameraPreference.h"
-#include "notch/ClosedNotchSize.h"
-#include "notch/ClosedNotchWidthPreference.h"
-#include "notch/NotchBackground.h"
-#include "notch/NotchDisplayPreferences.h"
-#include "notch/NotchIconArrangement.h"
-#include "notch/NotchNotificationSoundChoice.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/UserDefaults.h"
-#include "power/KeepAwakeDuration.h"
-#include "power/QuitAllAfterAction.h"
+#include "settings/ClosedNotchSize.h"
+#include "settings/ClosedNotchWidthPreference.h"
+#include "settings/ColorCopyFormat.h"
+#include "settings/FaceCameraPreference.h"
+#include "settings/IntelligenceRunPolicy.h"
+#include "settings/KeepAwakeDuration.h"
+#include "settings/NotchBackground.h"
 #include "settings/NotchDisplayMode.h"
+#include "settings/NotchDisplayPreferences.h"
+#include "settings/NotchIconArrangement.h"
+#include "settings/NotchNotificationSoundChoice.h"
+#include "settings/QuitAllAfterAction.h"
 #include "settings/Setting.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,6 +71,19 @@ public:
 
     // The program's store, over the standard user defaults; created on first use.
     static SettingsManager& shared();
+
+    // What the catalogue asks of the feature areas that own some stored values. Each feature registers its
+    // hook at start (the program's composition root), before any store loads. An empty hook leaves the
+    // stored value as it is (no migration runs).
+    struct FeatureHooks {
+        // Brings stored identifiers up to date before anything is read (the coin identifiers).
+        std::function<void(UserDefaults&)> migrateStoredValues;
+        // The stock symbol a stored one stands for; nothing drops it.
+        std::function<std::optional<QString>(const QString&)> normalizedStockSymbol;
+        // The clipboard history size a stored one stands for.
+        std::function<int(int)> clipboardHistorySize;
+    };
+    static FeatureHooks& featureHooks();
 
     UserDefaults& defaults() const { return m_defaults; }
     NotificationCenter& notificationCenter() const { return m_center; }

@@ -7,10 +7,10 @@
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "settings/SettingsRouter.h"
-#include "settings/ui/GeneralSettingsContent.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsTransferGroup.h"
 #include "settings/ui/SidebarItem.h"
+#include "settings/ui/pages/GeneralSettingsContent.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "clipboard/ui/ClipboardItemPainter.h"
 #include "clipboard/ClipboardItem.h"
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "clipboard/ui/IntelligenceSettingsContent.h"
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/LumrikIntelligence.h"
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsToggleRow.h"

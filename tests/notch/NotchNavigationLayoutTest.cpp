@@ -1,5 +1,5 @@
 #include "notch/NotchNavigationLayout.h"
-#include "notch/NotchIconArrangement.h"
+#include "settings/NotchIconArrangement.h"
 
 #include "support/QtPrinters.h"
 

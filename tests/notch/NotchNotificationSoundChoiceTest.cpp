@@ -1,4 +1,4 @@
-#include "notch/NotchNotificationSoundChoice.h"
+#include "settings/NotchNotificationSoundChoice.h"
 
 #include "support/QtPrinters.h"
 

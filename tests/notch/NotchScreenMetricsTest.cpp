@@ -1,7 +1,7 @@
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ClosedActivity.h"
-#include "notch/NotchDisplayPreferences.h"
 #include "notch/NotchGeometryModel.h"
+#include "settings/NotchDisplayPreferences.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QImage>
 #include <QPainter>

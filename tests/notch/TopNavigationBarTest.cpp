@@ -1,6 +1,6 @@
 #include "notch/ui/TopNavigationBar.h"
+#include "common/ui/NavigationSymbol.h"
 #include "notch/ui/NavigationIcon.h"
-#include "notch/ui/NavigationSymbol.h"
 #include "platform/Clock.h"
 
 #include "support/QtPrinters.h"

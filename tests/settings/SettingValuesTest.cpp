@@ -1,7 +1,7 @@
-#include "lockscreen/FaceCameraPreference.h"
-#include "notch/ClosedNotchSize.h"
-#include "notch/NotchDisplayPreferences.h"
-#include "notch/NotchIconArrangement.h"
+#include "settings/ClosedNotchSize.h"
+#include "settings/FaceCameraPreference.h"
+#include "settings/NotchDisplayPreferences.h"
+#include "settings/NotchIconArrangement.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

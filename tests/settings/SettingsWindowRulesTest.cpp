@@ -1,6 +1,6 @@
+#include "notch/NotchSizeRules.h"
 #include "settings/GeneralSettingsRules.h"
 #include "settings/LumrikVersion.h"
-#include "settings/NotchSizeRules.h"
 #include "settings/SettingsSection.h"
 #include "support/QtPrinters.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/NotchScreen.h"
 #include "platform/NotificationCenter.h"
+#include "settings/NotchScreen.h"
 
 #include <QHash>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/GlobalHotkey.h"
-#include "notch/NotchScreen.h"
 #include "platform/NotificationCenter.h"
+#include "settings/NotchScreen.h"
 
 #include <QKeySequence>
 #include <QList>

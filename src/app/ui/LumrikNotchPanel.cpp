@@ -6,13 +6,13 @@
 #include "lockscreen/LockScreenSpace.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
-#include "notch/NotchScreen.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ScreenFlag.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "onboarding/GuidedTourController.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
+#include "settings/NotchScreen.h"
 #include "settings/SettingsManager.h"
 
 #include <QDragEnterEvent>

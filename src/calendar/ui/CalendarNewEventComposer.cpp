@@ -2,7 +2,7 @@
 
 #include "calendar/CalendarEventItem.h"
 #include "calendar/ui/CalendarPainting.h"
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "calendar/CalendarPageGeometry.h"
 #include "calendar/ui/CalendarAgendaPage.h"
 #include "calendar/ui/CalendarPainting.h"
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/UserDefaults.h"

@@ -1,6 +1,6 @@
 #include "calendar/ui/CalendarPainting.h"
 
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "clipboard/ui/ClipboardItemPainter.h"
 
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

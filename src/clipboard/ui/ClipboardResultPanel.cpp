@@ -1,7 +1,7 @@
 #include "clipboard/ui/ClipboardResultPanel.h"
 
 #include "clipboard/ui/ClipboardItemPainter.h"
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -6,11 +6,11 @@
 #include "markets/crypto/CryptoPricingService.h"
 #include "markets/data/ChartRecords.h"
 #include "markets/data/CryptoPrice.h"
-#include "notch/NotchMode.h"
 #include "notch/NotchPresentation.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
+#include "settings/NotchMode.h"
 
 #include <QDateTime>
 #include <QHash>

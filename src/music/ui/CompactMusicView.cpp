@@ -1,10 +1,10 @@
 #include "music/ui/CompactMusicView.h"
 
+#include "common/ui/NavigationSymbol.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPlayerManager.h"
 #include "music/ui/PlayingBars.h"
 #include "notch/ValueWatch.h"
-#include "notch/ui/NavigationSymbol.h"
 #include "platform/Clock.h"
 #include "platform/Observation.h"
 #include "settings/SettingsManager.h"

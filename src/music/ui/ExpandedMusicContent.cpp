@@ -2,6 +2,7 @@
 
 #include "audio/AudioOutputPicker.h"
 #include "audio/ui/AudioOutputButton.h"
+#include "common/ui/NavigationSymbol.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
 #include "music/ui/MusicArtworkTile.h"
@@ -14,7 +15,6 @@
 #include "notch/NotchNudge.h"
 #include "notch/ShareNotchSamples.h"
 #include "notch/ValueWatch.h"
-#include "notch/ui/NavigationSymbol.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "settings/SettingsManager.h"

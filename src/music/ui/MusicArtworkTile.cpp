@@ -1,6 +1,6 @@
 #include "music/ui/MusicArtworkTile.h"
 
-#include "notch/ui/NavigationSymbol.h"
+#include "common/ui/NavigationSymbol.h"
 
 #include <QLinearGradient>
 #include <QPaintDevice>

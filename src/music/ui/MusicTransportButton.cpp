@@ -1,7 +1,7 @@
 #include "music/ui/MusicTransportButton.h"
 
+#include "common/ui/NavigationSymbol.h"
 #include "music/ui/MusicButtonFace.h"
-#include "notch/ui/NavigationSymbol.h"
 
 #include <QPainter>
 

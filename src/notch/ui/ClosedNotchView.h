@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notch/NotchBackground.h"
 #include "notch/NotchScreenMetrics.h"
+#include "settings/NotchBackground.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "notch/ui/NavigationIcon.h"
 
-#include "notch/ui/NavigationSymbol.h"
+#include "common/ui/NavigationSymbol.h"
 
 #include <QDateTime>
 #include <QEnterEvent>

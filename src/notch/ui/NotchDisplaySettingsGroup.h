@@ -1,9 +1,9 @@
 #pragma once
 
-#include "notch/NotchDisplay.h"
-#include "notch/NotchDisplayPreferences.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
+#include "settings/NotchDisplay.h"
+#include "settings/NotchDisplayPreferences.h"
 
 #include <QWidget>
 

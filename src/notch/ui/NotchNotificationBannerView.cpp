@@ -1,12 +1,12 @@
 #include "notch/ui/NotchNotificationBannerView.h"
 
 #include "common/MarketDirection.h"
+#include "common/ui/NotchSymbol.h"
 #include "notch/ui/NotchNotificationGaugeView.h"
 #include "notch/ui/NotchNotificationGlass.h"
 #include "notch/ui/NotchNotificationIcon.h"
 #include "notch/ui/NotchNotificationPillButton.h"
 #include "notch/ui/NotchNotificationRoundButton.h"
-#include "notch/ui/NotchSymbol.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 #include "notch/ui/NotchNotificationGaugeView.h"
 
 #include "common/Palette.h"
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "notch/ui/NotchPlaceholderView.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "notch/ClosedWingText.h"
-#include "notch/ui/NotchSymbol.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "notch/JiggleMotion.h"
-#include "notch/NotchIconArrangement.h"
-#include "notch/NotchMode.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNavigationLayout.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
+#include "settings/NotchIconArrangement.h"
+#include "settings/NotchMode.h"
 
 #include <QHash>
 #include <QPointF>

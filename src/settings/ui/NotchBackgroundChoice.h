@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/NotchBackground.h"
+#include "settings/NotchBackground.h"
 
 #include <QAbstractButton>
 

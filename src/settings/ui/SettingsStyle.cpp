@@ -1,6 +1,6 @@
 #include "settings/ui/SettingsStyle.h"
 
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QLabel>
 #include <QPainter>

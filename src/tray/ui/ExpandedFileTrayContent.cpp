@@ -1,6 +1,6 @@
 #include "tray/ui/ExpandedFileTrayContent.h"
 
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,3 +1,4 @@
+#include "common/ui/NotchSymbol.h"
 #include "markets/converter/ConverterPageRules.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/CompactConverterView.h"
@@ -12,7 +13,6 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/data/CustomCoinStore.h"
 #include "notch/NotchInteractionController.h"
-#include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/UserDefaults.h"

@@ -1,12 +1,12 @@
 #include "markets/alerts/ui/PriceAlertComposer.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/alerts/PriceAlertDraft.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/ui/DetailMotion.h"
 #include "markets/data/CoinCatalog.h"
 #include "notch/NotchAnimation.h"
 #include "notch/ui/KeyboardRequestEvent.h"
-#include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
 

@@ -1,7 +1,7 @@
 #include "markets/converter/ui/CompactConverterView.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/converter/ConverterPageRules.h"
-#include "notch/ui/NotchSymbol.h"
 #include "platform/Log.h"
 
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "markets/converter/ui/ConverterCurrencyCarousel.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/CurrencyIconView.h"
 #include "markets/data/RemoteImageCache.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchSurface.h"
-#include "notch/ui/NotchSymbol.h"
 #include "notch/ui/StripPressOrDrag.h"
 #include "notch/ui/StripScrollDriver.h"
 

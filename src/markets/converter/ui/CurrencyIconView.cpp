@@ -1,9 +1,9 @@
 #include "markets/converter/ui/CurrencyIconView.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/data/RemoteImageCache.h"
-#include "notch/ui/NotchSymbol.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,9 +2,9 @@
 
 #include "markets/converter/ui/CurrencyIconView.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/converter/ConverterPageRules.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
-#include "notch/ui/NotchSymbol.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,5 +1,6 @@
 #include "markets/converter/ui/ExpandedConverterContent.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "markets/converter/ui/ConverterCurrencyCarousel.h"
 #include "markets/converter/ui/CurrencyIconView.h"
@@ -11,7 +12,6 @@
 #include "markets/crypto/ui/StalePriceAgeView.h"
 #include "markets/data/RemoteImageCache.h"
 #include "notch/ui/KeyboardRequestEvent.h"
-#include "notch/ui/NotchSymbol.h"
 #include "platform/Clock.h"
 #include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"

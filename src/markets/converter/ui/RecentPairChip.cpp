@@ -1,9 +1,9 @@
 #include "markets/converter/ui/RecentPairChip.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/converter/ConverterPageRules.h"
 #include "markets/converter/ui/PressableStyle.h"
 #include "notch/FrameTween.h"
-#include "notch/ui/NotchSymbol.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,12 +1,12 @@
 #include "markets/crypto/ui/CoinAvatar.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/crypto/CoinLogos.h"
 #include "markets/crypto/CoinMonogram.h"
 #include "markets/data/AssetID.h"
 #include "markets/data/RemoteImageCache.h"
 #include "markets/stocks/StockLogoStore.h"
 #include "markets/stocks/ui/StockLogoAvatar.h"
-#include "notch/ui/NotchSymbol.h"
 
 #include <QLinearGradient>
 #include <QPainter>

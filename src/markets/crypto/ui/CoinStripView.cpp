@@ -1,5 +1,6 @@
 #include "markets/crypto/ui/CoinStripView.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/converter/ui/PaintedButton.h"
 #include "markets/crypto/WatchlistEditing.h"
 #include "markets/crypto/ui/CoinAvatar.h"
@@ -7,7 +8,6 @@
 #include "markets/data/CoinCatalog.h"
 #include "markets/stocks/StockLogoStore.h"
 #include "notch/NotchInteractionController.h"
-#include "notch/ui/NotchSymbol.h"
 #include "notch/ui/RearrangeEditEvents.h"
 #include "notch/ui/StripPressOrDrag.h"
 #include "notch/ui/StripScrollDriver.h"

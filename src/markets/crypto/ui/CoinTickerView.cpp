@@ -1,9 +1,9 @@
 #include "markets/crypto/ui/CoinTickerView.h"
 
 #include "common/MarketDirection.h"
+#include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/data/CoinCatalog.h"
-#include "notch/ui/NotchSymbol.h"
 
 #include <QEasingCurve>
 #include <QFontMetricsF>

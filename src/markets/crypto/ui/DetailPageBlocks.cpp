@@ -1,10 +1,10 @@
 #include "markets/crypto/ui/DetailPageBlocks.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/crypto/ui/DetailGlyphs.h"
 #include "markets/data/RemoteImageCache.h"
 #include "markets/stocks/StockLogoStore.h"
-#include "notch/ui/NotchSymbol.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "markets/crypto/ui/NotchSearchPanel.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/converter/ui/PaintedButton.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "notch/ui/KeyboardRequestEvent.h"
-#include "notch/ui/NotchSymbol.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "markets/stocks/ui/AddStockSheet.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/ui/StockGlyphs.h"
 #include "markets/stocks/ui/StockLogoAvatar.h"
 #include "notch/ui/KeyboardRequestEvent.h"
-#include "notch/ui/NotchSymbol.h"
 #include "settings/SettingsManager.h"
 
 #include <QFontMetricsF>

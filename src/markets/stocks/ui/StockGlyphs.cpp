@@ -1,6 +1,6 @@
 #include "markets/stocks/ui/StockGlyphs.h"
 
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "markets/stocks/ui/StockLogoAvatar.h"
 
-#include "notch/ui/NotchSymbol.h"
+#include "common/ui/NotchSymbol.h"
 
 #include <QCryptographicHash>
 #include <QPainter>

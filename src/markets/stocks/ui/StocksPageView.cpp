@@ -1,5 +1,6 @@
 #include "markets/stocks/ui/StocksPageView.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/stocks/StockBand.h"
@@ -8,7 +9,6 @@
 #include "markets/stocks/ui/StockGlyphs.h"
 #include "markets/stocks/ui/StockHeroBand.h"
 #include "markets/stocks/ui/StockLogoAvatar.h"
-#include "notch/ui/NotchSymbol.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 

@@ -1,6 +1,6 @@
 #include "settings/ui/pages/SettingsPages.h"
 
-#include "settings/ui/AboutSettingsContent.h"
+#include "settings/ui/pages/AboutSettingsContent.h"
 
 namespace lumrik {
 

@@ -1,7 +1,7 @@
 #include "settings/ui/pages/SettingsPages.h"
 
 #include "settings/SettingsManager.h"
-#include "settings/ui/GeneralSettingsContent.h"
+#include "settings/ui/pages/GeneralSettingsContent.h"
 
 namespace lumrik {
 

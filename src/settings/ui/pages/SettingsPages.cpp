@@ -5,41 +5,39 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <map>
+
 namespace lumrik::SettingsPages {
+
+namespace {
+
+std::map<SettingsSection, Factory>& registered()
+{
+    static std::map<SettingsSection, Factory> factories;
+    return factories;
+}
+
+} // namespace
+
+void add(SettingsSection section, Factory factory)
+{
+    registered()[section] = std::move(factory);
+}
 
 QWidget* make(SettingsSection section, QWidget* parent)
 {
     switch (section) {
     case SettingsSection::General:
         return general(parent);
-    case SettingsSection::Crypto:
-        return crypto(parent);
-    case SettingsSection::Alerts:
-        return alerts(parent);
-    case SettingsSection::Music:
-        return music(parent);
-    case SettingsSection::Calendar:
-        return calendar(parent);
-    case SettingsSection::Clipboard:
-        return clipboard(parent);
-    case SettingsSection::Converter:
-        return converter(parent);
-    case SettingsSection::ColorPicker:
-        return colorPicker(parent);
-    case SettingsSection::Notifications:
-        return notifications(parent);
-    case SettingsSection::LockScreen:
-        return lockScreen(parent);
-    case SettingsSection::Intelligence:
-        return intelligence(parent);
-    case SettingsSection::Extras:
-        return extras(parent);
-    case SettingsSection::Privacy:
-        return privacy(parent);
     case SettingsSection::About:
+        return about(parent);
+    default:
         break;
     }
-    return about(parent);
+    const auto factory = registered().find(section);
+    if (factory != registered().end() && factory->second)
+        return factory->second(parent);
+    return pending(section, parent);
 }
 
 QWidget* pending(SettingsSection section, QWidget* parent)

@@ -2,30 +2,25 @@
 
 #include "settings/SettingsSection.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace lumrik {
 
-// The page of each settings section, built when the window shows it. Each section's page is made in a
-// file of its own (settings/ui/pages/<Section>SettingsPage.cpp), so that the feature that brings a page
-// replaces just that file.
+// The page of each settings section, built when the window first shows it. The settings area makes its
+// own pages (General, About); every other section's page comes from the feature area that owns the
+// section, which the program registers at start with add() (a section without one shows a short note).
+// The window includes no feature: it asks make() for whatever was registered.
 namespace SettingsPages {
 
+using Factory = std::function<QWidget*(QWidget* parent)>;
+
+// Registers the page of a section; a later registration of the same section replaces it.
+void add(SettingsSection section, Factory factory);
 QWidget* make(SettingsSection section, QWidget* parent);
 
 QWidget* general(QWidget* parent);
-QWidget* crypto(QWidget* parent);
-QWidget* alerts(QWidget* parent);
-QWidget* music(QWidget* parent);
-QWidget* calendar(QWidget* parent);
-QWidget* clipboard(QWidget* parent);
-QWidget* converter(QWidget* parent);
-QWidget* colorPicker(QWidget* parent);
-QWidget* notifications(QWidget* parent);
-QWidget* lockScreen(QWidget* parent);
-QWidget* intelligence(QWidget* parent);
-QWidget* extras(QWidget* parent);
-QWidget* privacy(QWidget* parent);
 QWidget* about(QWidget* parent);
 
 // The page of a section whose settings come with its feature: a short note naming the section.

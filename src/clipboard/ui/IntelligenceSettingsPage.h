@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace lumrik {
+
+// The Intelligence section of the settings window. Registered with SettingsPages::add by
+// the program at start; the window builds it when it first shows the section.
+namespace IntelligenceSettingsPage {
+QWidget* make(QWidget* parent);
+}
+
+} // namespace lumrik

@@ -1,0 +1,22 @@
+#include "notch/ui/NotificationsSettingsPage.h"
+
+#include "notch/ui/NotificationBannerSettingsGroup.h"
+#include "notch/ui/NotificationSettingsGroup.h"
+#include "platform/UserDefaults.h"
+
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+QWidget* NotificationsSettingsPage::make(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(22);
+    layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), nullptr, page));
+    layout->addWidget(NotificationSettingsGroup::create(page));
+    return page;
+}
+
+} // namespace lumrik

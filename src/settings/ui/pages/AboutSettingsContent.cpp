@@ -1,0 +1,168 @@
+#include "settings/ui/pages/AboutSettingsContent.h"
+
+#include "common/AppNotifications.h"
+#include "common/BrandAssets.h"
+#include "onboarding/GuidedTourController.h"
+#include "platform/NotificationCenter.h"
+#include "settings/LumrikVersion.h"
+#include "settings/SettingsManager.h"
+#include "settings/ui/SettingsButtonStyle.h"
+#include "settings/ui/SettingsDivider.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsLinkRows.h"
+#include "settings/ui/SettingsStyle.h"
+#include "share/ShareNotchController.h"
+#include "support/CrashReporter.h"
+#include "support/FeedbackController.h"
+#include "support/ui/SupportSettingsGroup.h"
+
+#include <QCoreApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+namespace {
+
+QString trText(const char* text)
+{
+    return QCoreApplication::translate("AboutSettings", text);
+}
+
+constexpr QColor kBlue{10, 132, 255};
+constexpr QColor kYellow{255, 214, 10};
+constexpr QColor kTeal{64, 200, 224};
+constexpr QColor kPink{255, 55, 95};
+
+QLabel* appIcon(int size, QWidget* parent)
+{
+    auto* icon = new QLabel(parent);
+    icon->setFixedSize(size, size);
+    if (const auto image = BrandAssets::appIconFile()) {
+        const qreal ratio = parent->devicePixelRatioF();
+        QPixmap pixmap = QPixmap::fromImage(
+            image->scaled(QSize(size, size) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        pixmap.setDevicePixelRatio(ratio);
+        icon->setPixmap(pixmap);
+    }
+    auto* shadow = new QGraphicsDropShadowEffect(icon);
+    shadow->setColor(QColor(0, 0, 0, 71));
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 3);
+    icon->setGraphicsEffect(shadow);
+    return icon;
+}
+
+QWidget* header(QLabel*& version, QWidget* parent)
+{
+    auto* block = new QWidget(parent);
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(24, 26, 24, 22);
+    layout->setSpacing(0);
+    layout->addWidget(appIcon(64, block), 0, Qt::AlignHCenter);
+    layout->addSpacing(14);
+    auto* name = new QLabel(trText("Lumrik"), block);
+    SettingsStyle::styleText(name, 20, QFont::Bold, 1.0);
+    layout->addWidget(name, 0, Qt::AlignHCenter);
+    layout->addSpacing(3);
+    version = new QLabel(LumrikVersion::current().displayText(), block);
+    SettingsStyle::styleText(version, 12, QFont::Medium, 0.6);
+    version->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    version->setObjectName(QStringLiteral("aboutVersion"));
+    layout->addWidget(version, 0, Qt::AlignHCenter);
+    layout->addSpacing(4);
+    auto* feedback = new SettingsFooterLink(
+        trText("Send feedback"), [] { FeedbackController::shared().present(); }, block);
+    feedback->setFont(SettingsStyle::font(12, QFont::Medium));
+    layout->addWidget(feedback, 0, Qt::AlignHCenter);
+    layout->addSpacing(12);
+    auto* description =
+        new QLabel(trText("Puts the top of your screen to work: crypto and stock prices, a converter, "
+                          "your music, a Files Tray and the lock screen."),
+                   block);
+    SettingsStyle::styleText(description, 12.5, QFont::Normal, 0.62, true);
+    description->setAlignment(Qt::AlignHCenter);
+    description->setFixedWidth(380);
+    // Never cut: the label asks for the height of all its lines at that width.
+    description->setMinimumHeight(description->heightForWidth(380));
+    layout->addWidget(description, 0, Qt::AlignHCenter);
+    return block;
+}
+
+QPushButton* secondary(const QString& text)
+{
+    return SettingsButtonStyle::make(text, SettingsButtonStyle::Kind::Secondary);
+}
+
+} // namespace
+
+AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(22);
+
+    auto* identity = new SettingsGroup(std::nullopt, std::nullopt, this);
+    identity->addRow(header(m_version, identity));
+    const QUrl site = VendorSite::siteURL();
+    if (!site.isEmpty()) {
+        identity->addRow(new SettingsDivider(0));
+        m_website = new SettingsLinkRow(QStringLiteral("globe"), kBlue, trText("Website"),
+                                        VendorSite::siteHostText(site), site);
+        identity->addRow(m_website);
+    }
+    layout->addWidget(identity);
+
+    auto* tours = new SettingsGroup(trText("Tours"), std::nullopt, this);
+    m_welcome = secondary(trText("Show"));
+    connect(m_welcome, &QPushButton::clicked, this,
+            [] { NotificationCenter::defaultCenter().post(AppNotifications::showOnboardingRequested()); });
+    tours->addRow(new SettingsRow(QStringLiteral("sparkles"), kYellow, trText("Welcome tour"),
+                                  trText("Replay the introduction and permission steps."), m_welcome));
+    tours->addRow(new SettingsDivider(56));
+    m_tour = secondary(trText("Replay tour"));
+    connect(m_tour, &QPushButton::clicked, this, [] { GuidedTourController::shared().start(); });
+    tours->addRow(new SettingsRow(QStringLiteral("hand.point.up.left.fill"), kTeal, trText("Notch tour"),
+                                  trText("Replay the guided tour of the notch."), m_tour));
+    layout->addWidget(tours);
+
+    auto* share = new SettingsGroup(std::nullopt, std::nullopt, this);
+    m_share = secondary(trText("Share…"));
+    connect(m_share, &QPushButton::clicked, this, [] { ShareNotchController::shared().show(); });
+    share->addRow(new SettingsRow(QStringLiteral("square.and.arrow.up"), kPink, trText("Share your notch"),
+                                  trText("A picture of your notch to post, without prices or personal data."),
+                                  m_share));
+    layout->addWidget(share);
+
+    auto* support = new QWidget(this);
+    auto* supportLayout = new QVBoxLayout(support);
+    supportLayout->setContentsMargins(0, 0, 0, 0);
+    supportLayout->setSpacing(8);
+    supportLayout->addWidget(new SupportSettingsGroup(SettingsManager::shared(), FeedbackController::shared(),
+                                                      CrashReporter::shared(), support));
+    if (!site.isEmpty()) {
+        m_legal = new QWidget(support);
+        auto* legal = new QHBoxLayout(m_legal);
+        legal->setContentsMargins(6, 0, 6, 0);
+        legal->setSpacing(6);
+        const QFont font = SettingsStyle::font(12);
+        auto* terms = new SettingsFooterLink(trText("Terms of Service"), VendorSite::termsURL(), m_legal);
+        terms->setFont(font);
+        legal->addWidget(terms);
+        auto* dot = new QLabel(QStringLiteral("·"), m_legal);
+        SettingsStyle::styleText(dot, 12, QFont::Normal, 0.3);
+        legal->addWidget(dot);
+        auto* privacy =
+            new SettingsFooterLink(trText("Privacy Policy"), VendorSite::privacyPolicyURL(), m_legal);
+        privacy->setFont(font);
+        legal->addWidget(privacy);
+        legal->addStretch(1);
+        supportLayout->addWidget(m_legal);
+    }
+    layout->addWidget(support);
+}
+
+} // namespace lumrik

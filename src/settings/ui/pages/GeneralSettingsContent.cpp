@@ -1,0 +1,316 @@
+#include "settings/ui/pages/GeneralSettingsContent.h"
+
+#include "common/AppLanguage.h"
+#include "common/LaunchAtLogin.h"
+#include "common/Palette.h"
+#include "notch/ui/NotchDisplaySettingsGroup.h"
+#include "remote/LumrikUpdater.h"
+#include "remote/RemoteConfigController.h"
+#include "remote/ui/RemoteNoticeSettingsGroup.h"
+#include "remote/ui/UpdatesSettingsGroup.h"
+#include "settings/GeneralSettingsRules.h"
+#include "settings/SettingsManager.h"
+#include "settings/ui/LanguageSettingsGroup.h"
+#include "settings/ui/LaunchAtLoginViews.h"
+#include "settings/ui/NotchBackgroundChoice.h"
+#include "settings/ui/SettingsButtonStyle.h"
+#include "settings/ui/SettingsDivider.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsSegmentedPicker.h"
+#include "settings/ui/SettingsSliderRow.h"
+#include "settings/ui/SettingsStyle.h"
+#include "settings/ui/SettingsToggleRow.h"
+#include "settings/ui/SettingsTransferGroup.h"
+#include "settings/ui/ShortcutRecorder.h"
+#include "settings/ui/pages/NotchSizeSettingsGroup.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+namespace {
+
+QString trText(const char* text)
+{
+    return QCoreApplication::translate("GeneralSettings", text);
+}
+
+constexpr QColor kTeal{64, 200, 224};
+constexpr QColor kCyan{100, 210, 255};
+constexpr QColor kPurple{191, 90, 242};
+constexpr QColor kBlue{10, 132, 255};
+constexpr QColor kIndigo{94, 92, 230};
+constexpr int kInset = 56;
+
+QPushButton* secondary(const QString& text)
+{
+    return SettingsButtonStyle::make(text, SettingsButtonStyle::Kind::Secondary);
+}
+
+// A slider row over one number setting.
+template <class S>
+SettingsSliderRow* settingSlider(const QString& title, const QString& subtitle, S& setting,
+                                 SettingsSliderRow::Range range, QString (*text)(double))
+{
+    return new SettingsSliderRow(title, subtitle,
+                                 {[&setting] { return setting(); },
+                                  [&setting](double value) { setting.set(value); },
+                                  [range] { return range; }},
+                                 text);
+}
+
+} // namespace
+
+namespace {
+
+std::function<bool()>& shortcutFailedSource()
+{
+    static std::function<bool()> source;
+    return source;
+}
+
+} // namespace
+
+void GeneralSettingsContent::Services::setShortcutFailedSource(std::function<bool()> source)
+{
+    shortcutFailedSource() = std::move(source);
+}
+
+GeneralSettingsContent::Services GeneralSettingsContent::Services::shared()
+{
+    return {&LaunchAtLogin::shared(),
+            &AppLanguageSettings::shared(),
+            &RemoteConfigController::shared(),
+            &LumrikUpdater::shared(),
+            true,
+            [] { return shortcutFailedSource() && shortcutFailedSource()(); }};
+}
+
+GeneralSettingsContent::GeneralSettingsContent(SettingsManager& settings, Services services, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_services(std::move(services))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(22);
+    if (m_services.launchAtLogin)
+        layout->addWidget(new LaunchAtLoginSettingsGroup(*m_services.launchAtLogin, this));
+    if (m_services.language)
+        layout->addWidget(new LanguageSettingsGroup(*m_services.language, {}, this));
+    layout->addWidget(makeNotchGroup());
+    layout->addWidget(new NotchSizeSettingsGroup(settings, std::nullopt, this));
+    layout->addWidget(makeOpeningGroup());
+    if (m_services.displaysAndTransfer)
+        layout->addWidget(new NotchDisplaySettingsGroup(settings, this));
+    layout->addWidget(makeMenuBarGroup());
+    if (m_services.remoteConfig)
+        layout->addWidget(new RemoteNoticeSettingsGroup(RemoteNoticeSettingsGroup::Content::Update,
+                                                        *m_services.remoteConfig, this));
+    if (m_services.updater)
+        layout->addWidget(new UpdatesSettingsGroup(*m_services.updater, this));
+    if (m_services.displaysAndTransfer)
+        layout->addWidget(new SettingsTransferGroup(this));
+
+    m_observer.follow([this] {
+        const bool crypto = m_settings.cryptoEnabled();
+        const bool inClosed = m_settings.cryptoShowInClosedNotch();
+        const NotchDisplayMode shown =
+            GeneralSettingsRules::displayedMode(m_settings.notchDisplayMode(), crypto, inClosed);
+        QList<std::pair<QString, QVariant>> segments;
+        for (NotchDisplayMode mode : GeneralSettingsRules::closedNotchShowsOptions(crypto, inClosed))
+            segments.append({GeneralSettingsRules::modeText(mode), rawValue(mode)});
+        if (m_shows->segmentTexts().size() != segments.size())
+            m_shows->setOptions(segments);
+        m_showsFooter->setText(
+            GeneralSettingsRules::closedNotchShowsFooter(shown, crypto, inClosed, m_settings.musicEnabled()));
+        m_widthRow->setSubtitle(GeneralSettingsRules::widthSubtitle(m_settings.closedNotchWidth()));
+        const NotchBackground background = m_settings.notchBackground();
+        m_backgroundRow->setSubtitle(
+            background == NotchBackground::LiquidGlass
+                ? trText("Black at the top, fading into Liquid Glass toward the bottom of the open notch")
+                : trText("The open notch is black, like the top of the screen"));
+        for (NotchBackgroundChoice* choice : m_backgrounds)
+            choice->setSelected(choice->choice() == background);
+        m_resetArrangement->setEnabled(m_settings.notchIconArrangement() !=
+                                       NotchIconArrangement::defaultArrangement());
+        m_resetInteraction->setEnabled(!m_settings.interactionIsDefault());
+        m_resetShortcut->setEnabled(m_settings.globalShortcut() != SettingsManager::defaultGlobalShortcut());
+    });
+    // The shell registers the shortcut again when its settings change; read its answer after that.
+    m_shortcutObserver.follow([this] {
+        (void)m_settings.globalShortcut();
+        const bool enabled = m_settings.globalShortcutEnabled();
+        m_shortcutDivider->setVisible(enabled);
+        m_shortcutRow->setVisible(enabled);
+        QTimer::singleShot(0, this, &GeneralSettingsContent::refreshShortcutConflict);
+    });
+    refreshShortcutConflict();
+}
+
+QString GeneralSettingsContent::closedNotchShowsFooter() const
+{
+    return m_showsFooter->text();
+}
+
+void GeneralSettingsContent::refreshShortcutConflict()
+{
+    m_conflict = m_services.shortcutFailed && m_services.shortcutFailed();
+    m_shortcutRow->setSubtitle(
+        m_conflict ? std::optional<QString>(trText("The desktop did not accept this combination. "
+                                                   "Another program may use it."))
+                   : std::nullopt);
+}
+
+QWidget* GeneralSettingsContent::makeNotchGroup()
+{
+    auto* group = new SettingsGroup(trText("Notch"), std::nullopt, this);
+
+    auto* shows = new QWidget;
+    auto* showsLayout = new QVBoxLayout(shows);
+    showsLayout->setContentsMargins(16, 14, 16, 14);
+    showsLayout->setSpacing(12);
+    auto* caption = new QLabel(trText("Closed notch shows"), shows);
+    SettingsStyle::styleText(caption, 13.5, QFont::Medium, 1.0);
+    showsLayout->addWidget(caption);
+    m_shows = new SettingsSegmentedPicker(
+        trText("Closed notch shows"),
+        [&settings = m_settings] {
+            return QVariant(rawValue(GeneralSettingsRules::displayedMode(
+                settings.notchDisplayMode(), settings.cryptoEnabled(), settings.cryptoShowInClosedNotch())));
+        },
+        [&settings = m_settings](const QVariant& mode) {
+            if (const auto chosen = enumFromRaw<NotchDisplayMode>(mode.toString()))
+                settings.notchDisplayMode.set(*chosen);
+        },
+        shows);
+    showsLayout->addWidget(m_shows, 0, Qt::AlignLeft);
+    m_showsFooter = new QLabel(shows);
+    SettingsStyle::styleText(m_showsFooter, 12, QFont::Normal, 0.5, true);
+    showsLayout->addWidget(m_showsFooter);
+    group->addRow(shows);
+    group->addRow(new SettingsDivider(16));
+
+    auto* width = new SettingsMenuPicker(
+        trText("Closed notch width"),
+        [&settings = m_settings] { return QVariant(rawValue(settings.closedNotchWidth())); },
+        [&settings = m_settings](const QVariant& value) {
+            if (const auto chosen = enumFromRaw<ClosedNotchWidthPreference>(value.toString()))
+                settings.closedNotchWidth.set(*chosen);
+        });
+    for (ClosedNotchWidthPreference preference :
+         {ClosedNotchWidthPreference::Full, ClosedNotchWidthPreference::Automatic,
+          ClosedNotchWidthPreference::Compact, ClosedNotchWidthPreference::ActivitiesOnly,
+          ClosedNotchWidthPreference::HousingOnly})
+        width->addOption(GeneralSettingsRules::widthText(preference), rawValue(preference));
+    m_widthRow = new SettingsRow(QStringLiteral("menubar.arrow.up.rectangle"), kTeal,
+                                 trText("Closed notch width"), std::nullopt, width);
+    group->addRow(m_widthRow);
+    group->addRow(new SettingsDivider(kInset));
+
+    auto* background = new QWidget;
+    auto* backgroundLayout = new QVBoxLayout(background);
+    backgroundLayout->setContentsMargins(0, 0, 0, 0);
+    backgroundLayout->setSpacing(0);
+    m_backgroundRow = new SettingsRow(QStringLiteral("drop.halffull"), kCyan, trText("Background"),
+                                      std::nullopt, nullptr, background);
+    backgroundLayout->addWidget(m_backgroundRow);
+    auto* cards = new QHBoxLayout;
+    cards->setContentsMargins(60, 0, 16, 14);
+    cards->setSpacing(12);
+    int index = 0;
+    for (NotchBackground choice : {NotchBackground::Normal, NotchBackground::LiquidGlass}) {
+        auto* card = new NotchBackgroundChoice(choice, background);
+        connect(card, &NotchBackgroundChoice::clicked, this,
+                [this, choice] { m_settings.notchBackground.set(choice); });
+        cards->addWidget(card);
+        m_backgrounds[index++] = card;
+    }
+    cards->addStretch(1);
+    backgroundLayout->addLayout(cards);
+    group->addRow(background);
+    group->addRow(new SettingsDivider(kInset));
+
+    group->addRow(new SettingsToggleRow(
+        QStringLiteral("arrow.up.left.and.arrow.down.right"), kPurple, trText("Hide in full screen"),
+        trText("The notch slides away while an app is full screen, such as a video. Move the pointer to the "
+               "top to "
+               "bring it back"),
+        [&settings = m_settings] { return settings.hideInFullScreen(); },
+        [&settings = m_settings](bool on) { settings.hideInFullScreen.set(on); }));
+    group->addRow(new SettingsDivider(kInset));
+
+    m_resetArrangement = secondary(trText("Reset icon arrangement"));
+    connect(m_resetArrangement, &QPushButton::clicked, this, [&settings = m_settings] {
+        settings.notchIconArrangement.set(NotchIconArrangement::defaultArrangement());
+    });
+    group->addRow(
+        new SettingsRow(QString(), Palette::accentCoral, trText("Icon arrangement"),
+                        trText("Press and hold any icon in the open notch, the gear included, to move the "
+                               "icons around"),
+                        m_resetArrangement));
+    return group;
+}
+
+QWidget* GeneralSettingsContent::makeOpeningGroup()
+{
+    auto* group = new SettingsGroup(trText("Opening & feedback"), std::nullopt, this);
+    group->addRow(settingSlider(trText("Hover open delay"), trText("Wait before opening the notch on hover"),
+                                m_settings.hoverOpenDelay, {0, 1}, &GeneralSettingsRules::hoverDelayText));
+    group->addRow(new SettingsDivider(kInset));
+    group->addRow(settingSlider(trText("Animation speed"), trText("Speed of the notch opening and closing"),
+                                m_settings.animationSpeed, {0.5, 2}, &GeneralSettingsRules::speedText));
+    // Haptics: no Linux desktop has them; the setting and its reset stay.
+    group->addRow(new SettingsDivider(kInset));
+    m_resetInteraction = secondary(trText("Reset to Defaults"));
+    connect(m_resetInteraction, &QPushButton::clicked, this,
+            [&settings = m_settings] { settings.resetInteraction(); });
+    group->addRow(new SettingsRow(QString(), Palette::accentCoral, trText("Defaults"),
+                                  trText("Hover open delay and animation speed"), m_resetInteraction));
+    return group;
+}
+
+QWidget* GeneralSettingsContent::makeMenuBarGroup()
+{
+    auto* group = new SettingsGroup(
+        trText("Menu bar & shortcut"),
+        trText("Both are optional. With the tray icon off, the notch’s gear button still opens Settings."),
+        this);
+    group->addRow(new SettingsToggleRow(
+        QStringLiteral("menubar.rectangle"), kBlue, trText("Tray icon"),
+        trText("Open the notch, settings and alerts from the system tray"),
+        [&settings = m_settings] { return settings.menuBarIconEnabled(); },
+        [&settings = m_settings](bool on) { settings.menuBarIconEnabled.set(on); }));
+    group->addRow(new SettingsDivider(kInset));
+    group->addRow(new SettingsToggleRow(
+        QStringLiteral("command"), kIndigo, trText("Global shortcut"),
+        trText("Open or close the notch from anywhere"),
+        [&settings = m_settings] { return settings.globalShortcutEnabled(); },
+        [&settings = m_settings](bool on) { settings.globalShortcutEnabled.set(on); }));
+    m_shortcutDivider = new SettingsDivider(kInset);
+    group->addRow(m_shortcutDivider);
+
+    auto* controls = new QWidget;
+    auto* controlsLayout = new QHBoxLayout(controls);
+    controlsLayout->setContentsMargins(0, 0, 0, 0);
+    controlsLayout->setSpacing(10);
+    controlsLayout->addWidget(new ShortcutRecorder(
+        [&settings = m_settings] { return settings.globalShortcut(); },
+        [&settings = m_settings](const ShortcutSpec& spec) { settings.globalShortcut.set(spec); },
+        std::nullopt, ShortcutSpec::kModifierMask, trText("Press shortcut…"), controls));
+    m_resetShortcut = secondary(trText("Reset"));
+    connect(m_resetShortcut, &QPushButton::clicked, this, [&settings = m_settings] {
+        settings.globalShortcut.set(SettingsManager::defaultGlobalShortcut());
+    });
+    controlsLayout->addWidget(m_resetShortcut);
+    m_shortcutRow =
+        new SettingsRow(QString(), Palette::accentCoral, trText("Shortcut"), std::nullopt, controls);
+    group->addRow(m_shortcutRow);
+    return group;
+}
+
+} // namespace lumrik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/FeatureRegistration.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -48,6 +50,7 @@ inline int runWidgetBenchmarks(int argc, char** argv,
     qputenv("QT_QPA_PLATFORM", "offscreen");
     runOnOneCore();
     QApplication app(argc, argv);
+    lumrik::registerFeatures(); // the program's own pages and activities in the notch
     if (const QString folder = qEnvironmentVariable("LUMRIK_BENCH_RENDER_DIR");
         !folder.isEmpty() && saveRenders) {
         saveRenders(folder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FeatureHooks.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         QCoreApplication app(argc, argv);                                                                    \
+        lumrik::registerFeatureHooks();                                                                      \
         benchmark::Initialize(&argc, argv);                                                                  \
         benchmark::RunSpecifiedBenchmarks();                                                                 \
         benchmark::Shutdown();                                                                               \

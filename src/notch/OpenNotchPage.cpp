@@ -57,11 +57,6 @@ double navigationBarTopInset(bool isIsland)
     return isIsland ? 12 : 2;
 }
 
-QString cryptoChartTaskID(const QString& coinId, TimeRange range, const QString& currencyCode)
-{
-    return coinId + QLatin1Char('-') + TimeRanges::rawValue(range) + QLatin1Char('-') + currencyCode;
-}
-
 bool showsHousingShade(bool hasGlowSource, bool isIsland, double housingWidth)
 {
     return hasGlowSource && !isIsland && housingWidth > 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "markets/data/ChartRecords.h"
 #include "settings/NotchMode.h"
 
 #include <QRectF>
@@ -35,12 +34,6 @@ double openPageHeight(NotchMode mode);
 // bar, which is inset from the top.
 double openPageTopInset(bool isIsland);
 double navigationBarTopInset(bool isIsland);
-
-// The identity of the coin detail's chart load: coin, range and currency joined with hyphens
-// ("BTC-1W-EUR"); a change restarts the load.
-QString cryptoChartTaskID(const QString& coinId, TimeRange range, const QString& currencyCode);
-// The chart loads no earlier than this long after the notch opened.
-inline constexpr double kChartLoadAfterOpening = 0.45;
 
 // The dark shade laid under the camera housing behind the music page's glow: only with a glow source,
 // never on the island and never without a housing width.

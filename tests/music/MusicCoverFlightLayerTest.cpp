@@ -1,4 +1,4 @@
-#include "notch/ui/MusicCoverFlightLayer.h"
+#include "music/ui/MusicCoverFlightLayer.h"
 #include "MusicPlayerTestBed.h"
 #include "music/MusicCoverFlight.h"
 

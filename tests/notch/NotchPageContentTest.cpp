@@ -1,3 +1,4 @@
+#include "markets/crypto/ui/CryptoNotchContent.h"
 #include "notch/ClosedNotchContent.h"
 #include "notch/OpenNotchPage.h"
 
@@ -114,9 +115,11 @@ TEST(OpenNotchPageTest, PageOfEachModeAndItsHeight)
 
 TEST(OpenNotchPageTest, ChartTaskIdentityShadeAndCoverFlag)
 {
-    EXPECT_EQ(cryptoChartTaskID(QStringLiteral("BTC"), TimeRange::OneWeek, QStringLiteral("EUR")),
-              QStringLiteral("BTC-1W-EUR"));
-    EXPECT_EQ(cryptoChartTaskID(QStringLiteral("dex:base:0xab"), TimeRange::OneMonth, QStringLiteral("EUR")),
+    EXPECT_EQ(
+        CryptoNotchContent::chartTaskID(QStringLiteral("BTC"), TimeRange::OneWeek, QStringLiteral("EUR")),
+        QStringLiteral("BTC-1W-EUR"));
+    EXPECT_EQ(CryptoNotchContent::chartTaskID(QStringLiteral("dex:base:0xab"), TimeRange::OneMonth,
+                                              QStringLiteral("EUR")),
               QStringLiteral("dex:base:0xab-1M-EUR"));
 
     EXPECT_TRUE(showsHousingShade(true, false, 180));

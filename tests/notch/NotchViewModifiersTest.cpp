@@ -1,11 +1,11 @@
+#include "markets/crypto/ClosedCoinWidthSync.h"
+#include "markets/crypto/PriceStoreLink.h"
 #include "markets/stocks/StockQuoteStore.h"
-#include "notch/ClosedCoinWidthSync.h"
+#include "markets/stocks/StockStoreLink.h"
 #include "notch/NotchBannerFrameReporter.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchGeometrySync.h"
 #include "notch/NotchTestSupport.h"
-#include "notch/PriceStoreLink.h"
-#include "notch/StockStoreLink.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

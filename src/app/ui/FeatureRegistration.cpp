@@ -1,20 +1,42 @@
 #include "app/ui/FeatureRegistration.h"
 
+#include "activities/ui/ActivitiesNotchContent.h"
 #include "app/FeatureHooks.h"
 #include "app/ui/AppShell.h"
+#include "calendar/ui/CalendarNotchContent.h"
 #include "calendar/ui/CalendarSettingsPage.h"
+#include "clipboard/ui/ClipboardNotchContent.h"
 #include "clipboard/ui/IntelligenceSettingsPage.h"
+#include "colorpicker/ui/ColorPickerNotchContent.h"
 #include "markets/alerts/ui/AlertsSettingsPage.h"
+#include "markets/converter/ui/ConverterNotchContent.h"
+#include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
+#include "markets/stocks/ui/StocksNotchContent.h"
+#include "music/ui/MusicNotchContent.h"
 #include "notch/ui/NotificationsSettingsPage.h"
+#include "power/ui/KeepAwakeNotchContent.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
+#include "tray/ui/TrayNotchContent.h"
 
 namespace lumrik {
 
 void registerFeatures()
 {
     registerFeatureHooks();
+
+    // What the feature areas show in the notch: pages, closed labels and live activities.
+    CryptoNotchContent::registerContent();
+    StocksNotchContent::registerContent();
+    ConverterNotchContent::registerContent();
+    MusicNotchContent::registerContent();
+    TrayNotchContent::registerContent();
+    ClipboardNotchContent::registerContent();
+    CalendarNotchContent::registerContent();
+    ActivitiesNotchContent::registerContent();
+    ColorPickerNotchContent::registerContent();
+    KeepAwakeNotchContent::registerContent();
 
     // The settings window's pages of the feature areas.
     SettingsPages::add(SettingsSection::Crypto, &CryptoSettingsPage::make);

@@ -1,35 +1,13 @@
 #include "notch/ui/NotchPageStack.h"
 
-#include "activities/ui/ChargingNotificationView.h"
-#include "activities/ui/CompactAccessoryView.h"
-#include "activities/ui/CompactClockTimerView.h"
-#include "activities/ui/MediaKeyNotificationView.h"
-#include "calendar/ui/CalendarNotchView.h"
-#include "clipboard/ui/ClipboardNotchView.h"
-#include "colorpicker/ui/CompactColorPeekView.h"
-#include "markets/converter/ConverterViewModel.h"
-#include "markets/converter/ui/CompactConverterView.h"
-#include "markets/converter/ui/ExpandedConverterContent.h"
-#include "markets/crypto/CryptoPriceStore.h"
-#include "markets/crypto/CryptoViewModel.h"
-#include "markets/crypto/ui/CompactCryptoView.h"
-#include "markets/crypto/ui/CryptoDetailView.h"
-#include "markets/crypto/ui/CryptoEmptyListView.h"
-#include "markets/crypto/ui/MarketsPageView.h"
-#include "markets/stocks/StockQuoteStore.h"
-#include "markets/stocks/ui/StocksPageView.h"
-#include "music/MusicPlayerManager.h"
-#include "music/ui/CompactMusicView.h"
-#include "music/ui/ExpandedMusicContent.h"
+#include "markets/crypto/CryptoViewModel.h" // the notch view model, until it leaves the crypto area
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchTrayList.h"
 #include "notch/ui/NotchPlaceholderView.h"
 #include "notch/ui/PageMotionLayer.h"
 #include "notch/ui/TopNavigationBar.h"
-#include "power/ui/CompactKeepAwakeView.h"
 #include "settings/SettingsManager.h"
-#include "tray/ui/ExpandedFileTrayContent.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QShowEvent>
@@ -37,17 +15,6 @@
 namespace lumrik {
 
 namespace {
-
-std::optional<CryptoPrice> shownPrice(const CryptoViewModel& viewModel)
-{
-    const auto& prices = viewModel.store().cryptos();
-    if (prices.empty())
-        return std::nullopt;
-    const int index = viewModel.clampedShownIndex();
-    if (index >= 0 && index < static_cast<int>(prices.size()))
-        return prices[static_cast<size_t>(index)];
-    return prices.front();
-}
 
 bool sameMusicState(const NotchMusicState& a, const NotchMusicState& b)
 {
@@ -93,11 +60,9 @@ NotchPageStack::NotchPageStack(CryptoViewModel& viewModel, NotchInteractionContr
                        [this] { return m_musicState(); },
                        [this] { resyncClosedMode(); },
                    }),
-      m_closedSignals([] { return ClosedNotchSignals{}; }), m_musicState([player = &services.musicPlayer] {
-          return NotchMusicState{player->isPlaying(), player->nowPlaying().has_value(),
-                                 player->modeRetentionUntil()};
-      }),
-      m_closed(new QWidget(this)), m_motion(new PageMotionLayer(services.clock, services.scheduler, this)),
+      m_closedSignals([] { return ClosedNotchSignals{}; }),
+      m_musicState([this] { return NotchContentRegistry::musicState(*this); }), m_closed(new QWidget(this)),
+      m_motion(new PageMotionLayer(services.clock, services.scheduler, this)),
       m_hooks(std::make_unique<HookMemory>())
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -135,10 +100,7 @@ void NotchPageStack::setHousingWidth(double width)
     if (m_housingWidth == width)
         return;
     m_housingWidth = width;
-    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
-        crypto->setHousingWidth(width);
-    if (auto* converter = qobject_cast<CompactConverterView*>(m_label.data()))
-        converter->setHousingWidth(width);
+    updateContent(NotchContentChange::HousingWidth);
     if (auto* placeholder = qobject_cast<NotchPlaceholderView*>(m_label.data()))
         placeholder->setHousingWidth(width);
     if (auto* placeholder = qobject_cast<NotchPlaceholderView*>(m_activity.data()))
@@ -177,10 +139,7 @@ void NotchPageStack::setClosedLayout(const ClosedNotchLayout& layout)
     if (m_closedLayout == layout)
         return;
     m_closedLayout = layout;
-    if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
-        music->setClosedLayout(layout);
-    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
-        crypto->setClosedLayout(layout);
+    updateContent(NotchContentChange::ClosedLayout);
 }
 
 void NotchPageStack::setIsland(bool isIsland)
@@ -188,10 +147,7 @@ void NotchPageStack::setIsland(bool isIsland)
     if (m_isIsland == isIsland)
         return;
     m_isIsland = isIsland;
-    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
-        crypto->setIsland(isIsland);
-    if (auto* music = qobject_cast<ExpandedMusicContent*>(m_page.data()))
-        music->setIsland(isIsland);
+    updateContent(NotchContentChange::Island);
     if (m_navigationBar)
         rebuildNavigationBar();
     layoutChildren();
@@ -202,23 +158,13 @@ void NotchPageStack::setTucked(bool tucked)
     m_tucked = tucked;
     if (m_closed)
         m_closed->setProperty("isNotchTucked", tucked);
-    if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data()))
-        crypto->setTucked(tucked);
-    if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
-        music->setTucked(tucked);
+    updateContent(NotchContentChange::Tucked);
 }
 
 void NotchPageStack::setReduceMotion(bool reduceMotion)
 {
     m_reduceMotion = reduceMotion;
-    if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
-        music->setReduceMotion(reduceMotion);
-    if (auto* converter = qobject_cast<CompactConverterView*>(m_label.data()))
-        converter->setReduceMotion(reduceMotion);
-    if (auto* music = qobject_cast<ExpandedMusicContent*>(m_page.data()))
-        music->setReduceMotion(reduceMotion);
-    if (auto* clipboard = qobject_cast<ClipboardNotchView*>(m_page.data()))
-        clipboard->setMotion(m_services.clock, m_services.scheduler, reduceMotion);
+    updateContent(NotchContentChange::ReduceMotion);
 }
 
 void NotchPageStack::setShareSamplesActive(bool active)
@@ -257,8 +203,27 @@ void NotchPageStack::setMusicGlow(std::optional<MusicGlowSource> source)
 void NotchPageStack::setMusicLinks(MusicLinks links)
 {
     m_musicLinks = std::move(links);
-    if (auto* music = qobject_cast<CompactMusicView*>(m_label.data()))
-        music->setCoverFlight(m_musicLinks.coverFlight);
+    updateContent(NotchContentChange::MusicLinks);
+}
+
+void NotchPageStack::updateContent(NotchContentChange change)
+{
+    // The label and the activity view follow their closed content, the page its kind.
+    if (m_label && m_labelKind) {
+        if (const NotchContentFactory* factory = NotchContentRegistry::label(*m_labelKind);
+            factory && factory->update)
+            factory->update(m_label, *this, change);
+    }
+    if (m_activity && m_activityKind) {
+        if (const NotchContentFactory* factory = NotchContentRegistry::activity(*m_activityKind);
+            factory && factory->update)
+            factory->update(m_activity, *this, change);
+    }
+    if (m_page && m_pageKind) {
+        if (const NotchContentFactory* factory = NotchContentRegistry::page(*m_pageKind);
+            factory && factory->update)
+            factory->update(m_page, *this, change);
+    }
 }
 
 void NotchPageStack::placeGlow()
@@ -348,7 +313,7 @@ ClosedContentInputs NotchPageStack::closedInputs() const
     inputs.closedPage = m_viewModel.closedNotchPage();
     inputs.currentMode = m_viewModel.currentMode();
     inputs.widthPreference = settings.closedNotchWidth();
-    inputs.showNowPlayingExpansion = m_services.musicPlayer.showNowPlayingExpansion();
+    inputs.showNowPlayingExpansion = NotchContentRegistry::showsNowPlayingExpansion(*this);
     inputs.cryptoEnabled = settings.cryptoEnabled();
     inputs.cryptoShowInClosedNotch = settings.cryptoShowInClosedNotch();
     inputs.effectiveStocksShowInClosedNotch = settings.effectiveStocksShowInClosedNotch();
@@ -358,80 +323,16 @@ ClosedContentInputs NotchPageStack::closedInputs() const
 
 QWidget* NotchPageStack::makeLabel(ClosedLabelContent label)
 {
-    switch (label) {
-    case ClosedLabelContent::None:
-        return nullptr;
-    case ClosedLabelContent::Music: {
-        auto* music = new CompactMusicView(
-            m_services.musicPlayer, m_services.settings, m_callbacks.onCompactMusicArtworkHoverChanged,
-            m_callbacks.onCompactMusicPlaybackControlHoverChanged, m_callbacks.onCompactMusicPlaybackToggle,
-            {m_services.clock, m_services.scheduler});
-        music->setClosedLayout(m_closedLayout);
-        music->setWingFit(m_labelFrame.fit);
-        music->setTucked(m_tucked);
-        music->setReduceMotion(m_reduceMotion);
-        music->setCoverFlight(m_musicLinks.coverFlight);
-        return music;
-    }
-    case ClosedLabelContent::Crypto: {
-        auto* crypto =
-            new CompactCryptoView(m_viewModel, m_services.settings.cryptoShowChange(),
-                                  {m_services.settings, m_services.clock, m_services.scheduler, nullptr, {}});
-        crypto->setHousingWidth(m_housingWidth);
-        crypto->setWingFit(m_wingFit);
-        crypto->setClosedLayout(m_closedLayout);
-        crypto->setIsland(m_isIsland);
-        crypto->setTucked(m_tucked);
-        crypto->setReduceMotion(m_reduceMotion);
-        return crypto;
-    }
-    case ClosedLabelContent::Converter: {
-        ConverterViewModel* model = m_services.converter ? &m_services.converter() : nullptr;
-        if (!model) {
-            if (!m_ownConverter)
-                m_ownConverter = ConverterViewModel::makeShared();
-            model = m_ownConverter.get();
-        }
-        auto* converter = new CompactConverterView(*model, m_services.clock, m_services.scheduler);
-        converter->setReduceMotion(m_reduceMotion);
-        converter->setHousingWidth(m_housingWidth);
-        converter->setWingFit(m_wingFit);
-        return converter;
-    }
-    }
-    return nullptr;
+    const NotchContentFactory* factory = NotchContentRegistry::label(label);
+    return factory ? factory->make(*this) : nullptr;
 }
 
-QWidget* NotchPageStack::makeActivity(ClosedActivity activity,
-                                      const std::optional<AccessoryActivity>& accessory)
+QWidget* NotchPageStack::makeActivity(ClosedActivity activity)
 {
-    NotchPlaceholderView* view = nullptr;
-    switch (activity) {
-    case ClosedActivity::ColorPeek:
-        view = new CompactColorPeekView;
-        break;
-    case ClosedActivity::Timer:
-        view = new CompactClockTimerView(m_callbacks.onCompactMusicPlaybackControlHoverChanged,
-                                         m_callbacks.onCompactTimerToggle);
-        break;
-    case ClosedActivity::Brightness:
-        view = new MediaKeyNotificationView(MediaKeyNotificationView::Kind::Brightness);
-        break;
-    case ClosedActivity::Volume:
-        view = new MediaKeyNotificationView(MediaKeyNotificationView::Kind::Volume);
-        break;
-    case ClosedActivity::Accessory:
-        view = new CompactAccessoryView(accessory.value_or(AccessoryActivity{}), m_housingWidth);
-        break;
-    case ClosedActivity::Charging:
-        view = new ChargingNotificationView;
-        break;
-    case ClosedActivity::KeepAwake:
-        view = new CompactKeepAwakeView;
-        break;
-    }
-    if (view)
-        view->setHousingWidth(m_housingWidth);
+    const NotchContentFactory* factory = NotchContentRegistry::activity(activity);
+    QWidget* view = factory ? factory->make(*this) : nullptr;
+    if (auto* placeholder = qobject_cast<NotchPlaceholderView*>(view))
+        placeholder->setHousingWidth(m_housingWidth);
     return view;
 }
 
@@ -466,24 +367,20 @@ void NotchPageStack::refreshClosed()
             m_label->setParent(m_closed);
             m_label->show();
         }
-    } else if (auto* crypto = qobject_cast<CompactCryptoView*>(m_label.data())) {
-        crypto->setShowsChange(m_services.settings.cryptoShowChange());
-        crypto->setWingFit(m_wingFit);
-        crypto->setIsland(m_isIsland);
-    } else if (auto* converter = qobject_cast<CompactConverterView*>(m_label.data())) {
-        converter->setWingFit(m_wingFit);
+    } else if (m_label && m_labelKind) {
+        if (const NotchContentFactory* factory = NotchContentRegistry::label(*m_labelKind);
+            factory && factory->update)
+            factory->update(m_label, *this, NotchContentChange::ClosedRefresh);
     }
-    std::optional<AccessoryActivity> accessory;
-    if (plan.activity == ClosedActivity::Accessory) {
-        AccessoryActivityCenter& center =
-            m_services.accessoryActivity ? *m_services.accessoryActivity : AccessoryActivityCenter::shared();
-        accessory = center.current();
+    std::optional<QUuid> accessoryID;
+    if (plan.activity) {
+        if (const NotchContentFactory* factory = NotchContentRegistry::activity(*plan.activity);
+            factory && factory->identity)
+            accessoryID = factory->identity(*this);
     }
-    const std::optional<QUuid> accessoryID =
-        accessory ? std::optional<QUuid>(accessory->id) : std::optional<QUuid>();
     if (m_activityKind != plan.activity || m_activityAccessory != accessoryID) {
         delete m_activity;
-        m_activity = plan.activity ? makeActivity(*plan.activity, accessory) : nullptr;
+        m_activity = plan.activity ? makeActivity(*plan.activity) : nullptr;
         m_activityKind = plan.activity;
         m_activityAccessory = accessoryID;
         if (m_activity) {
@@ -521,12 +418,10 @@ NotchPageStack::PageKey NotchPageStack::pageKey() const
 {
     const SettingsManager& settings = m_services.settings;
     const NotchMode mode = m_viewModel.currentMode();
-    std::optional<CryptoPrice> price;
-    if (mode == NotchMode::Crypto)
-        price = shownPrice(m_viewModel);
+    const std::optional<QString> subject = NotchContentRegistry::subject(mode, *this);
     const OpenPageKind kind =
-        openPageKind(mode, settings.cryptoEnabled(), settings.separateCryptoAndStocks(), price.has_value());
-    return {mode, kind, kind == OpenPageKind::CryptoDetail ? price->coinId : QString()};
+        openPageKind(mode, settings.cryptoEnabled(), settings.separateCryptoAndStocks(), subject.has_value());
+    return {mode, kind, kind == OpenPageKind::CryptoDetail ? *subject : QString()};
 }
 
 OpenPageKind NotchPageStack::expectedPageKind() const
@@ -550,15 +445,19 @@ void NotchPageStack::followOpenSide()
             showPage(*key, isVisible() && m_shownKey && m_shownKey->mode != key->mode);
         }
         if (key)
-            updateChartTask(*key);
+            updatePageWork(*key);
     });
     m_trayObserver.follow([this] {
-        const QList<QUrl> files = m_services.tray.files();
-        const QMap<QString, QString> names = m_services.tray.preferredNames();
-        const bool keyboard = isExpanded() && !m_interaction.isEditingNavigation();
-        if (auto* tray = qobject_cast<ExpandedFileTrayContent*>(m_page.data())) {
-            tray->setFiles(files, names);
-            tray->setKeyboardActive(keyboard);
+        // What the tray page shows, read whatever the page: the tray's files and names, and whether the
+        // keyboard reaches them.
+        (void)m_services.tray.files();
+        (void)m_services.tray.preferredNames();
+        if (isExpanded())
+            (void)m_interaction.isEditingNavigation();
+        if (m_page && m_pageKind) {
+            if (const NotchContentFactory* factory = NotchContentRegistry::page(*m_pageKind);
+                factory && factory->update)
+                factory->update(m_page, *this, NotchContentChange::Tray);
         }
     });
     // The rearrange mode is bound both ways: the bar reports it, and a change made elsewhere reaches it.
@@ -606,11 +505,11 @@ void NotchPageStack::buildOpen()
 
 void NotchPageStack::removeOpen()
 {
-    if (m_chartTask)
-        m_chartTask->cancel();
-    m_chartTask.reset();
+    if (m_cancelPageWork)
+        m_cancelPageWork();
+    m_cancelPageWork = {};
     m_chartTaskID.reset();
-    m_chartStart.cancel();
+    m_pageWorkStart.cancel();
     if (m_navigationBar)
         m_navigationBar->notchCollapsed();
     delete m_open;
@@ -652,93 +551,10 @@ void NotchPageStack::rebuildNavigationBar()
 
 QWidget* NotchPageStack::makePage(const PageKey& key)
 {
-    const QRectF area = pageRect();
-    switch (key.kind) {
-    case OpenPageKind::ModulesOff:
+    if (key.kind == OpenPageKind::ModulesOff)
         return new NotchPlaceholderView(tr("All modules are off"), tr("Turn on a module in Settings."));
-    case OpenPageKind::CryptoDetail: {
-        if (const auto price = shownPrice(m_viewModel)) {
-            const CryptoHeroBand::Services band{m_services.clock, m_services.scheduler, m_reduceMotion,
-                                                m_services.settings.cryptoShowChange()};
-            return new CryptoDetailView(
-                *price, m_viewModel, band, [this](bool hovering) { m_interaction.isHoveringList = hovering; },
-                CryptoWatchlistHost::Environment{m_services.settings, m_services.clock, m_services.scheduler,
-                                                 m_stripSink});
-        }
-        return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
-    }
-    case OpenPageKind::CryptoEmptyList:
-        return new CryptoEmptyListView(m_viewModel, m_services.settings, m_services.scheduler);
-    case OpenPageKind::Markets:
-        return new MarketsPageView(MarketsPageView::Environment{
-            m_viewModel,
-            m_services.stocks ? *m_services.stocks : StockQuoteStore::shared(),
-            m_services.settings,
-            MarketsSelection::shared(),
-            {m_services.clock, m_services.scheduler, m_reduceMotion, m_services.settings.cryptoShowChange()},
-            m_services.scheduler,
-            m_stripSink,
-            [this](bool hovering) { m_interaction.isHoveringList = hovering; },
-            {},
-            {},
-            {}});
-    case OpenPageKind::Music: {
-        ExpandedMusicContent::Hooks hooks;
-        hooks.glow = [this](std::optional<MusicGlowSource> source) { setMusicGlow(std::move(source)); };
-        hooks.hoveringList = [this](bool hovering) { m_interaction.isHoveringList = hovering; };
-        hooks.volume = m_services.volume;
-        hooks.outputs = m_services.outputs;
-        hooks.choosingOutput = [this](bool choosing) { m_interaction.isChoosingAudioOutput.set(choosing); };
-        hooks.coverFlight = m_shareSamples ? nullptr : m_musicLinks.coverFlight;
-        hooks.nudge = m_musicLinks.nudge;
-        hooks.shareSamples = m_musicLinks.shareSamples;
-        hooks.clock = &m_services.clock;
-        auto* page = new ExpandedMusicContent(m_services.musicPlayer, m_services.settings,
-                                              m_services.scheduler, std::move(hooks));
-        page->setIsland(m_isIsland);
-        page->setReduceMotion(m_reduceMotion);
-        return page;
-    }
-    case OpenPageKind::Converter: {
-        ConverterViewModel* converter = m_services.converter ? &m_services.converter() : nullptr;
-        if (!converter) {
-            if (!m_ownConverter)
-                m_ownConverter = ConverterViewModel::makeShared();
-            converter = m_ownConverter.get();
-        }
-        auto* page =
-            new ExpandedConverterContent(*converter, m_services.clock, m_services.scheduler,
-                                         [this](bool hovering) { m_interaction.isHoveringList = hovering; });
-        page->setReduceMotion(m_reduceMotion);
-        page->setStripEnvironment(m_stripSink,
-                                  m_services.settings.notchBackground() == NotchBackground::LiquidGlass);
-        return page;
-    }
-    case OpenPageKind::Tray: {
-        ExpandedFileTrayContent::Actions actions;
-        actions.isHoveringList = [this](bool hovering) { m_interaction.isHoveringList = hovering; };
-        actions.openFile = m_callbacks.openTrayFile;
-        actions.removeFile = m_callbacks.removeTrayFile;
-        actions.clearAll = m_callbacks.clearTrayFiles;
-        actions.addFiles = m_callbacks.addTrayFiles;
-        return new ExpandedFileTrayContent(m_services.tray.files(), m_services.tray.preferredNames(),
-                                           isExpanded() && !m_interaction.isEditingNavigation.peek(),
-                                           std::move(actions));
-    }
-    case OpenPageKind::Clipboard: {
-        auto* page = new ClipboardNotchView;
-        page->setMotion(m_services.clock, m_services.scheduler, m_reduceMotion);
-        return page;
-    }
-    case OpenPageKind::Calendar:
-        return new CalendarNotchView(area.width(), area.height(), m_services.clock, m_services.scheduler);
-    case OpenPageKind::Stocks:
-        return new StocksPageView(
-            m_services.stocks ? *m_services.stocks : StockQuoteStore::shared(), m_services.settings,
-            m_viewModel,
-            {m_services.clock, m_services.scheduler, m_reduceMotion, m_services.settings.cryptoShowChange()});
-    }
-    return nullptr;
+    const NotchContentFactory* factory = NotchContentRegistry::page(key.kind);
+    return factory ? factory->make(*this) : nullptr;
 }
 
 void NotchPageStack::showPage(const PageKey& key, bool animated)
@@ -769,36 +585,28 @@ void NotchPageStack::showPage(const PageKey& key, bool animated)
         m_motion->playInsertion(m_page, transition.insertion, PageMotion::pageSwapSpring());
 }
 
-void NotchPageStack::updateChartTask(const PageKey& key)
+void NotchPageStack::updatePageWork(const PageKey& key)
 {
+    const NotchContentFactory* factory = NotchContentRegistry::page(key.kind);
     std::optional<QString> id;
-    if (key.kind == OpenPageKind::CryptoDetail)
-        id = cryptoChartTaskID(key.coinId, m_viewModel.chosenTimeRange(),
-                               m_viewModel.store().displayCurrencyCode());
+    if (factory && factory->workID)
+        id = factory->workID(*this, key.coinId);
     if (id == m_chartTaskID)
         return;
-    if (m_chartTask)
-        m_chartTask->cancel();
-    m_chartTask.reset();
-    m_chartStart.cancel();
+    if (m_cancelPageWork)
+        m_cancelPageWork();
+    m_cancelPageWork = {};
+    m_pageWorkStart.cancel();
     m_chartTaskID = id;
-    if (!id)
+    if (!id || !factory->startWork)
         return;
-    auto task = ChartTask::make();
-    m_chartTask = task;
-    const QString coinId = key.coinId;
+    const QString subject = key.coinId;
+    auto start = factory->startWork;
     // Started on the next turn, outside the observation of the page.
-    m_chartStart = ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(0, [this, task, coinId] {
-        CryptoViewModel* viewModel = &m_viewModel;
-        viewModel->waitSinceOpened(kChartLoadAfterOpening, task, [viewModel, task, coinId] {
-            for (const CryptoPrice& price : viewModel->store().cryptos()) {
-                if (price.coinId == coinId) {
-                    viewModel->loadChartWithRetry(price, viewModel->chosenTimeRange(), task);
-                    return;
-                }
-            }
-        });
-    }));
+    m_pageWorkStart =
+        ScheduledTask(m_services.scheduler, m_services.scheduler.schedule(0, [this, start, subject] {
+            m_cancelPageWork = start(*this, subject);
+        }));
 }
 
 // Motion ----------------------------------------------------------------------------------------------

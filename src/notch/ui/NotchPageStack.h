@@ -1,7 +1,5 @@
 #pragma once
 
-#include "activities/AccessoryActivityCenter.h"
-#include "music/ui/MusicPageGlow.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/ClosedNotchContent.h"
@@ -10,6 +8,8 @@
 #include "notch/NotchPageMotion.h"
 #include "notch/OpenNotchPage.h"
 #include "notch/ui/HousingShade.h"
+#include "notch/ui/MusicPageGlow.h"
+#include "notch/ui/NotchContentRegistry.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -19,12 +19,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
 namespace lumrik {
 
-class ChartTask;
+class AccessoryActivityCenter;
 class Clock;
 class ConverterViewModel;
 class CryptoViewModel;
@@ -42,11 +43,13 @@ class AudioOutputPicker;
 class SystemVolume;
 class TopNavigationBar;
 
-// Everything inside one display's notch outline. Collapsed, it shows the closed content in the wings
-// beside the camera housing: the label of the closed page (the track, the coin ticker, the converter)
-// with the most urgent live activity over it. Expanded, it shows the navigation bar across the top and
-// below it the page of the view model's current mode, swapped with the page motion when the mode
-// changes. It also runs the closed-mode rule on the events that can change the closed mode.
+// Everything inside one display's notch outline. The pages, labels and activity views come from the
+// feature areas through NotchContentRegistry; the stack knows their kinds, not their types. Collapsed, it
+// shows the closed content in the wings beside the camera housing: the label of the closed page (the track,
+// the coin ticker, the converter) with the most urgent live activity over it. Expanded, it shows the
+// navigation bar across the top and below it the page of the view model's current mode, swapped with the page
+// motion when the mode changes. It also runs the closed-mode rule on the events that can change the closed
+// mode.
 //
 // The root view sizes the stack to the notch's content frame and hands it its plain values through the
 // setters; everything else it follows by observation. GUI thread only.
@@ -125,6 +128,18 @@ public:
     // track counts as playing, as the player model has no play state yet.
     void setMusicState(std::function<NotchMusicState()> music);
 
+    // What the content factories read.
+    const Services& services() const { return m_services; }
+    const Callbacks& callbacks() const { return m_callbacks; }
+    CryptoViewModel& viewModel() const { return m_viewModel; }
+    NotchInteractionController& interaction() const { return m_interaction; }
+    const MusicLinks& musicLinks() const { return m_musicLinks; }
+    const ClosedNotchLayout& closedLayout() const { return m_closedLayout; }
+    bool isExpanded() const;
+    bool shareSamplesActive() const { return m_shareSamples; }
+    // State a feature keeps for its views as long as the stack lives (made by the feature on first use).
+    std::shared_ptr<void>& featureState(const QString& key) { return m_featureState[key]; }
+
     double housingWidth() const { return m_housingWidth; }
     double closedContentWidth() const { return m_closedContentWidth; }
     const ClosedLabelFrame& closedLabelFrame() const { return m_labelFrame; }
@@ -145,7 +160,7 @@ public:
     TopNavigationBar* navigationBar() const { return m_navigationBar; }
     // The page the open notch shows for the current state.
     OpenPageKind expectedPageKind() const;
-    // The id of the coin detail's running chart load, if one runs.
+    // The id of the work the shown page runs (the coin detail's chart load), if one runs.
     std::optional<QString> chartTaskID() const { return m_chartTaskID; }
 
     // Layout of the open container, in this widget's coordinates.
@@ -175,7 +190,6 @@ private:
         bool operator==(const PageKey&) const = default;
     };
 
-    bool isExpanded() const;
     PageKey pageKey() const;
     void followOpenSide();
     void applyPresentation(bool expanded, bool animated);
@@ -185,11 +199,12 @@ private:
     void showPage(const PageKey& key, bool animated);
     QWidget* makePage(const PageKey& key);
     QWidget* makeLabel(ClosedLabelContent label);
-    QWidget* makeActivity(ClosedActivity activity, const std::optional<AccessoryActivity>& accessory);
+    QWidget* makeActivity(ClosedActivity activity);
+    void updateContent(NotchContentChange change);
     void rebuildNavigationBar();
     void placeGlow();
     void layoutChildren();
-    void updateChartTask(const PageKey& key);
+    void updatePageWork(const PageKey& key);
     void followClosedModeHooks();
     void scheduleResync();
     PageMotionCurve presentationCurve() const;
@@ -234,12 +249,12 @@ private:
 
     struct HookMemory;
     std::unique_ptr<HookMemory> m_hooks;
-    std::unique_ptr<ConverterViewModel> m_ownConverter; // only when the services name none
+    std::map<QString, std::shared_ptr<void>> m_featureState;
     bool m_closedBuilt = false;
 
-    std::shared_ptr<ChartTask> m_chartTask;
+    std::function<void()> m_cancelPageWork;
     std::optional<QString> m_chartTaskID;
-    ScheduledTask m_chartStart;
+    ScheduledTask m_pageWorkStart;
     ScheduledTask m_resyncTask;
 
     Observer m_closedObserver;

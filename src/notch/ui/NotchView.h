@@ -1,7 +1,10 @@
 #pragma once
 
+#include "markets/crypto/ClosedCoinWidthSync.h"
 #include "markets/crypto/CryptoViewModel.h"
-#include "notch/ClosedCoinWidthSync.h"
+#include "markets/crypto/PriceStoreLink.h"
+#include "markets/stocks/StockStoreLink.h"
+#include "music/ui/MusicCoverFlightLayer.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/DroppedFiles.h"
 #include "notch/FrameScheduler.h"
@@ -19,9 +22,6 @@
 #include "notch/NotchPlacementMotion.h"
 #include "notch/NotchTrayList.h"
 #include "notch/NotchViewState.h"
-#include "notch/PriceStoreLink.h"
-#include "notch/StockStoreLink.h"
-#include "notch/ui/MusicCoverFlightLayer.h"
 #include "notch/ui/NotchNudgeEffect.h"
 #include "notch/ui/NotchShadowLayer.h"
 #include "notch/ui/NotchShell.h"

@@ -6,7 +6,7 @@
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
 #include "markets/data/CryptoPrice.h"
-#include "notch/StockStoreLink.h"
+#include "markets/stocks/StockStoreLink.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 

@@ -5,8 +5,8 @@
 #include "markets/crypto/ChartScrub.h"
 #include "markets/crypto/MarketShelf.h"
 #include "markets/crypto/ui/CryptoHeroBand.h"
+#include "markets/stocks/StockStoreLink.h"
 #include "markets/stocks/ui/AddStockSheet.h"
-#include "notch/StockStoreLink.h"
 #include "platform/Observation.h"
 
 #include <QPoint>

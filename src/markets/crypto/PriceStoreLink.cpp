@@ -1,4 +1,4 @@
-#include "notch/PriceStoreLink.h"
+#include "markets/crypto/PriceStoreLink.h"
 
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"

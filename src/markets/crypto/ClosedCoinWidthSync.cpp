@@ -1,4 +1,4 @@
-#include "notch/ClosedCoinWidthSync.h"
+#include "markets/crypto/ClosedCoinWidthSync.h"
 
 #include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"

@@ -1,4 +1,4 @@
-#include "notch/StockStoreLink.h"
+#include "markets/stocks/StockStoreLink.h"
 
 #include "markets/stocks/StockQuoteStore.h"
 

@@ -1,4 +1,4 @@
-#include "notch/ui/MusicCoverFlightLayer.h"
+#include "music/ui/MusicCoverFlightLayer.h"
 
 #include "music/MusicPlayerManager.h"
 #include "music/ui/MusicArtworkTile.h"

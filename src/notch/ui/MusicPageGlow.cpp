@@ -1,4 +1,4 @@
-#include "music/ui/MusicPageGlow.h"
+#include "notch/ui/MusicPageGlow.h"
 
 #include "notch/FrameTween.h"
 #include "notch/NotchAnimation.h"

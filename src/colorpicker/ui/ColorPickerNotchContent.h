@@ -1,0 +1,13 @@
+#pragma once
+
+namespace lumrik {
+
+// What this area shows in the notch: the closed notch's colour peek.
+namespace ColorPickerNotchContent {
+
+// Registers it with NotchContentRegistry.
+void registerContent();
+
+} // namespace ColorPickerNotchContent
+
+} // namespace lumrik

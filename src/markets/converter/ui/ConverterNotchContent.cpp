@@ -1,0 +1,81 @@
+#include "markets/converter/ui/ConverterNotchContent.h"
+
+#include "markets/converter/ConverterViewModel.h"
+#include "markets/converter/ui/CompactConverterView.h"
+#include "markets/converter/ui/ExpandedConverterContent.h"
+#include "notch/NotchInteractionController.h"
+#include "notch/ui/NotchContentRegistry.h"
+#include "notch/ui/NotchPageStack.h"
+#include "settings/SettingsManager.h"
+
+namespace lumrik::ConverterNotchContent {
+
+namespace {
+
+// The notch's converter model; without one in the services, the stack keeps its own.
+ConverterViewModel& model(NotchPageStack& stack)
+{
+    if (stack.services().converter)
+        return stack.services().converter();
+    std::shared_ptr<void>& own = stack.featureState(QStringLiteral("converter"));
+    if (!own)
+        own = std::shared_ptr<ConverterViewModel>(ConverterViewModel::makeShared());
+    return *static_cast<ConverterViewModel*>(own.get());
+}
+
+QWidget* makeLabel(NotchPageStack& stack)
+{
+    const auto& services = stack.services();
+    auto* converter = new CompactConverterView(model(stack), services.clock, services.scheduler);
+    converter->setReduceMotion(stack.reduceMotion());
+    converter->setHousingWidth(stack.housingWidth());
+    converter->setWingFit(stack.closedWingFit());
+    return converter;
+}
+
+void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change)
+{
+    auto* converter = qobject_cast<CompactConverterView*>(view);
+    if (!converter)
+        return;
+    switch (change) {
+    case NotchContentChange::HousingWidth:
+        converter->setHousingWidth(stack.housingWidth());
+        break;
+    case NotchContentChange::ReduceMotion:
+        converter->setReduceMotion(stack.reduceMotion());
+        break;
+    case NotchContentChange::ClosedRefresh:
+        converter->setWingFit(stack.closedWingFit());
+        break;
+    case NotchContentChange::ClosedLayout:
+    case NotchContentChange::Island:
+    case NotchContentChange::Tucked:
+    case NotchContentChange::MusicLinks:
+    case NotchContentChange::Tray:
+        break;
+    }
+}
+
+QWidget* makePage(NotchPageStack& stack)
+{
+    const auto& services = stack.services();
+    ConverterViewModel& converter = model(stack);
+    auto* page = new ExpandedConverterContent(
+        converter, services.clock, services.scheduler,
+        [interaction = &stack.interaction()](bool hovering) { interaction->isHoveringList = hovering; });
+    page->setReduceMotion(stack.reduceMotion());
+    page->setStripEnvironment(stack.stripInteractionSink(),
+                              services.settings.notchBackground() == NotchBackground::LiquidGlass);
+    return page;
+}
+
+} // namespace
+
+void registerContent()
+{
+    NotchContentRegistry::addPage(OpenPageKind::Converter, {&makePage});
+    NotchContentRegistry::addLabel(ClosedLabelContent::Converter, {&makeLabel, &updateLabel});
+}
+
+} // namespace lumrik::ConverterNotchContent

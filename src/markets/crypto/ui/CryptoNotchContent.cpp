@@ -1,0 +1,162 @@
+#include "markets/crypto/ui/CryptoNotchContent.h"
+
+#include "markets/crypto/ChartTask.h"
+#include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/ui/CompactCryptoView.h"
+#include "markets/crypto/ui/CryptoDetailView.h"
+#include "markets/crypto/ui/CryptoEmptyListView.h"
+#include "markets/crypto/ui/MarketsPageView.h"
+#include "markets/stocks/StockQuoteStore.h"
+#include "notch/NotchInteractionController.h"
+#include "notch/ui/NotchContentRegistry.h"
+#include "notch/ui/NotchPageStack.h"
+#include "settings/SettingsManager.h"
+
+namespace lumrik::CryptoNotchContent {
+
+namespace {
+
+std::optional<CryptoPrice> shownPrice(const CryptoViewModel& viewModel)
+{
+    const auto& prices = viewModel.store().cryptos();
+    if (prices.empty())
+        return std::nullopt;
+    const int index = viewModel.clampedShownIndex();
+    if (index >= 0 && index < static_cast<int>(prices.size()))
+        return prices[static_cast<size_t>(index)];
+    return prices.front();
+}
+
+std::function<void(bool)> hoveringList(NotchPageStack& stack)
+{
+    return [interaction = &stack.interaction()](bool hovering) { interaction->isHoveringList = hovering; };
+}
+
+QWidget* makeEmptyList(NotchPageStack& stack)
+{
+    const auto& services = stack.services();
+    return new CryptoEmptyListView(stack.viewModel(), services.settings, services.scheduler);
+}
+
+QWidget* makeDetail(NotchPageStack& stack)
+{
+    const auto& services = stack.services();
+    if (const auto price = shownPrice(stack.viewModel())) {
+        const CryptoHeroBand::Services band{services.clock, services.scheduler, stack.reduceMotion(),
+                                            services.settings.cryptoShowChange()};
+        return new CryptoDetailView(*price, stack.viewModel(), band, hoveringList(stack),
+                                    CryptoWatchlistHost::Environment{services.settings, services.clock,
+                                                                     services.scheduler,
+                                                                     stack.stripInteractionSink()});
+    }
+    return makeEmptyList(stack);
+}
+
+QWidget* makeMarkets(NotchPageStack& stack)
+{
+    const auto& services = stack.services();
+    return new MarketsPageView(MarketsPageView::Environment{
+        stack.viewModel(),
+        services.stocks ? *services.stocks : StockQuoteStore::shared(),
+        services.settings,
+        MarketsSelection::shared(),
+        {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()},
+        services.scheduler,
+        stack.stripInteractionSink(),
+        hoveringList(stack),
+        {},
+        {},
+        {}});
+}
+
+QWidget* makeLabel(NotchPageStack& stack)
+{
+    const auto& services = stack.services();
+    auto* crypto =
+        new CompactCryptoView(stack.viewModel(), services.settings.cryptoShowChange(),
+                              {services.settings, services.clock, services.scheduler, nullptr, {}});
+    crypto->setHousingWidth(stack.housingWidth());
+    crypto->setWingFit(stack.closedWingFit());
+    crypto->setClosedLayout(stack.closedLayout());
+    crypto->setIsland(stack.isIsland());
+    crypto->setTucked(stack.isTucked());
+    crypto->setReduceMotion(stack.reduceMotion());
+    return crypto;
+}
+
+void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change)
+{
+    auto* crypto = qobject_cast<CompactCryptoView*>(view);
+    if (!crypto)
+        return;
+    switch (change) {
+    case NotchContentChange::HousingWidth:
+        crypto->setHousingWidth(stack.housingWidth());
+        break;
+    case NotchContentChange::ClosedLayout:
+        crypto->setClosedLayout(stack.closedLayout());
+        break;
+    case NotchContentChange::Island:
+        crypto->setIsland(stack.isIsland());
+        break;
+    case NotchContentChange::Tucked:
+        crypto->setTucked(stack.isTucked());
+        break;
+    case NotchContentChange::ClosedRefresh:
+        crypto->setShowsChange(stack.services().settings.cryptoShowChange());
+        crypto->setWingFit(stack.closedWingFit());
+        crypto->setIsland(stack.isIsland());
+        break;
+    case NotchContentChange::ReduceMotion:
+    case NotchContentChange::MusicLinks:
+    case NotchContentChange::Tray:
+        break;
+    }
+}
+
+std::optional<QString> detailWorkID(NotchPageStack& stack, const QString& coinId)
+{
+    const CryptoViewModel& viewModel = stack.viewModel();
+    return chartTaskID(coinId, viewModel.chosenTimeRange(), viewModel.store().displayCurrencyCode());
+}
+
+std::function<void()> startDetailWork(NotchPageStack& stack, const QString& coinId)
+{
+    auto task = ChartTask::make();
+    CryptoViewModel* viewModel = &stack.viewModel();
+    viewModel->waitSinceOpened(kChartLoadAfterOpening, task, [viewModel, task, coinId] {
+        for (const CryptoPrice& price : viewModel->store().cryptos()) {
+            if (price.coinId == coinId) {
+                viewModel->loadChartWithRetry(price, viewModel->chosenTimeRange(), task);
+                return;
+            }
+        }
+    });
+    return [task] { task->cancel(); };
+}
+
+} // namespace
+
+QString chartTaskID(const QString& coinId, TimeRange range, const QString& currencyCode)
+{
+    return coinId + QLatin1Char('-') + TimeRanges::rawValue(range) + QLatin1Char('-') + currencyCode;
+}
+
+void registerContent()
+{
+    NotchContentRegistry::addPage(OpenPageKind::CryptoDetail,
+                                  {&makeDetail, {}, {}, &detailWorkID, &startDetailWork});
+    NotchContentRegistry::addPage(OpenPageKind::CryptoEmptyList, {&makeEmptyList});
+    NotchContentRegistry::addPage(OpenPageKind::Markets, {&makeMarkets});
+    NotchContentRegistry::addLabel(ClosedLabelContent::Crypto, {&makeLabel, &updateLabel});
+    NotchContentRegistry::addSubject(NotchMode::Crypto,
+                                     [](const NotchPageStack& stack) -> std::optional<QString> {
+                                         if (const auto price = shownPrice(stack.viewModel()))
+                                             return price->coinId;
+                                         return std::nullopt;
+                                     });
+}
+
+} // namespace lumrik::CryptoNotchContent

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "markets/data/ChartRecords.h"
+
+#include <QString>
+
+namespace lumrik {
+
+// What the crypto area shows in the notch: the coin detail (and its empty list) and the markets page,
+// the closed coin label, the coin the crypto page is about, and the detail's chart load while it shows.
+namespace CryptoNotchContent {
+
+// Registers them with NotchContentRegistry.
+void registerContent();
+
+// The identity of the coin detail's chart load: coin, range and currency joined with hyphens
+// ("BTC-1W-EUR"); a change restarts the load.
+QString chartTaskID(const QString& coinId, TimeRange range, const QString& currencyCode);
+// The chart loads no earlier than this long after the notch opened.
+inline constexpr double kChartLoadAfterOpening = 0.45;
+
+} // namespace CryptoNotchContent
+
+} // namespace lumrik

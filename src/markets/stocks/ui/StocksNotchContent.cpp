@@ -1,0 +1,28 @@
+#include "markets/stocks/ui/StocksNotchContent.h"
+
+#include "markets/stocks/StockQuoteStore.h"
+#include "markets/stocks/ui/StocksPageView.h"
+#include "notch/ui/NotchContentRegistry.h"
+#include "notch/ui/NotchPageStack.h"
+#include "settings/SettingsManager.h"
+
+namespace lumrik::StocksNotchContent {
+
+namespace {
+
+QWidget* makePage(NotchPageStack& stack)
+{
+    const auto& services = stack.services();
+    return new StocksPageView(
+        services.stocks ? *services.stocks : StockQuoteStore::shared(), services.settings, stack.viewModel(),
+        {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()});
+}
+
+} // namespace
+
+void registerContent()
+{
+    NotchContentRegistry::addPage(OpenPageKind::Stocks, {&makePage});
+}
+
+} // namespace lumrik::StocksNotchContent

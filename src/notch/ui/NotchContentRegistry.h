@@ -1,0 +1,86 @@
+#pragma once
+
+#include "notch/ClosedActivity.h"
+#include "notch/ClosedModeSelection.h"
+#include "notch/ClosedNotchContent.h"
+#include "notch/OpenNotchPage.h"
+#include "settings/NotchMode.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace lumrik {
+
+class NotchPageStack;
+
+// What changed in the notch that a view it shows may follow.
+enum class NotchContentChange {
+    HousingWidth,  // the camera housing's width
+    ClosedLayout,  // the closed notch's layout
+    Island,        // the island style
+    Tucked,        // the tuck under the top panel
+    ReduceMotion,  // the reduced-motion setting
+    MusicLinks,    // the flying cover, nudge and share samples of the music views
+    ClosedRefresh, // the closed content was refreshed and kept its label
+    Tray,          // the tray's files or whether the keyboard reaches them (read under observation)
+};
+
+// How the notch makes one kind of content and keeps it up to date. The notch owns what make() returns;
+// update() is told what changed (an empty update follows nothing).
+struct NotchContentFactory {
+    using Make = std::function<QWidget*(NotchPageStack& stack)>;
+    using Update = std::function<void(QWidget* view, NotchPageStack& stack, NotchContentChange change)>;
+    using Identity = std::function<std::optional<QUuid>(NotchPageStack& stack)>;
+    using WorkID = std::function<std::optional<QString>(NotchPageStack& stack, const QString& subject)>;
+    using StartWork = std::function<std::function<void()>(NotchPageStack& stack, const QString& subject)>;
+
+    NotchContentFactory() = default;
+    NotchContentFactory(Make makeView, Update updateView = {}, Identity identityOfView = {},
+                        WorkID idOfWork = {}, StartWork startsWork = {})
+        : make(std::move(makeView)), update(std::move(updateView)), identity(std::move(identityOfView)),
+          workID(std::move(idOfWork)), startWork(std::move(startsWork))
+    {}
+
+    std::function<QWidget*(NotchPageStack& stack)> make;
+    std::function<void(QWidget* view, NotchPageStack& stack, NotchContentChange change)> update;
+    // Closed activities: what the shown event is; a new one builds a new view (nothing: none to tell).
+    std::function<std::optional<QUuid>(NotchPageStack& stack)> identity;
+    // Open pages: the work the page wants while it shows, by identity (read under observation; nothing:
+    // none), and what starts it on the next turn and returns what cancels it.
+    std::function<std::optional<QString>(NotchPageStack& stack, const QString& subject)> workID;
+    std::function<std::function<void()>(NotchPageStack& stack, const QString& subject)> startWork;
+};
+
+// The notch's registry of what the feature areas show in it: the open page of each page kind, the label
+// of each closed-notch content and the view of each live activity, and the feature state the closed-mode
+// rule reads. The notch includes no feature: it asks the registry. The program's composition root
+// registers every feature at start (registerFeatures); a later registration of the same kind replaces
+// the earlier one. GUI thread only.
+namespace NotchContentRegistry {
+
+void addPage(OpenPageKind kind, NotchContentFactory factory);
+void addLabel(ClosedLabelContent label, NotchContentFactory factory);
+void addActivity(ClosedActivity activity, NotchContentFactory factory);
+// What a mode's page is about (the coin the crypto page shows), read under observation; nothing when
+// the page shows no subject now.
+void addSubject(NotchMode mode, std::function<std::optional<QString>(const NotchPageStack& stack)> subject);
+// What the closed-mode rule reads of the player, and whether the closed notch shows the now-playing
+// expansion (both read under observation).
+void setMusicState(std::function<NotchMusicState(const NotchPageStack& stack)> state,
+                   std::function<bool(const NotchPageStack& stack)> showsNowPlayingExpansion);
+
+const NotchContentFactory* page(OpenPageKind kind);
+const NotchContentFactory* label(ClosedLabelContent label);
+const NotchContentFactory* activity(ClosedActivity activity);
+std::optional<QString> subject(NotchMode mode, const NotchPageStack& stack);
+NotchMusicState musicState(const NotchPageStack& stack);
+bool showsNowPlayingExpansion(const NotchPageStack& stack);
+
+} // namespace NotchContentRegistry
+
+} // namespace lumrik

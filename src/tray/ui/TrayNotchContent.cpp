@@ -1,0 +1,49 @@
+#include "tray/ui/TrayNotchContent.h"
+
+#include "notch/NotchInteractionController.h"
+#include "notch/NotchTrayList.h"
+#include "notch/ui/NotchContentRegistry.h"
+#include "notch/ui/NotchPageStack.h"
+#include "tray/ui/ExpandedFileTrayContent.h"
+
+namespace lumrik::TrayNotchContent {
+
+namespace {
+
+QWidget* makePage(NotchPageStack& stack)
+{
+    const auto& services = stack.services();
+    const auto& callbacks = stack.callbacks();
+    ExpandedFileTrayContent::Actions actions;
+    actions.isHoveringList = [interaction = &stack.interaction()](bool hovering) {
+        interaction->isHoveringList = hovering;
+    };
+    actions.openFile = callbacks.openTrayFile;
+    actions.removeFile = callbacks.removeTrayFile;
+    actions.clearAll = callbacks.clearTrayFiles;
+    actions.addFiles = callbacks.addTrayFiles;
+    return new ExpandedFileTrayContent(services.tray.files(), services.tray.preferredNames(),
+                                       stack.isExpanded() && !stack.interaction().isEditingNavigation.peek(),
+                                       std::move(actions));
+}
+
+void updatePage(QWidget* view, NotchPageStack& stack, NotchContentChange change)
+{
+    auto* tray = qobject_cast<ExpandedFileTrayContent*>(view);
+    if (!tray || change != NotchContentChange::Tray)
+        return;
+    const QList<QUrl> files = stack.services().tray.files();
+    const QMap<QString, QString> names = stack.services().tray.preferredNames();
+    const bool keyboard = stack.isExpanded() && !stack.interaction().isEditingNavigation();
+    tray->setFiles(files, names);
+    tray->setKeyboardActive(keyboard);
+}
+
+} // namespace
+
+void registerContent()
+{
+    NotchContentRegistry::addPage(OpenPageKind::Tray, {&makePage, &updatePage});
+}
+
+} // namespace lumrik::TrayNotchContent

@@ -1,7 +1,7 @@
 #include "audio/ui/AudioOutputPickerView.h"
 
 #include "audio/AudioOutputPicker.h"
-#include "onboarding/ui/PermissionPrePrompt.h"
+#include "common/ui/PermissionPrePrompt.h"
 
 #include <QMouseEvent>
 #include <QPainter>

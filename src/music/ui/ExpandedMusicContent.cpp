@@ -1,10 +1,10 @@
 #include "music/ui/ExpandedMusicContent.h"
 
 #include "audio/AudioOutputPicker.h"
-#include "audio/ui/AudioOutputButton.h"
 #include "common/ui/NavigationSymbol.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
+#include "music/ui/AudioOutputButton.h"
 #include "music/ui/MusicArtworkTile.h"
 #include "music/ui/MusicTransportButton.h"
 #include "music/ui/MusicVolumeButton.h"

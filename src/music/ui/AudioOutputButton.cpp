@@ -1,4 +1,4 @@
-#include "audio/ui/AudioOutputButton.h"
+#include "music/ui/AudioOutputButton.h"
 
 #include "audio/AudioOutputDevices.h"
 #include "audio/AudioOutputPicker.h"

@@ -1,4 +1,4 @@
-#include "onboarding/ui/PermissionPrePrompt.h"
+#include "common/ui/PermissionPrePrompt.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""The rule of the house (docs/LAYERING.md), checked on the includes of src/.
+
+Rooms, from the bottom: platform < common < settings < notch < the feature areas < settings/ui/pages < app.
+- src/notch/ and src/settings/ (outside ui/pages) include no feature area;
+- nothing outside src/app/ includes src/app/;
+- no circle between rooms (each room of markets counts apart towards the others, but the rooms of
+  markets may still know each other; markets/data, the lowest, includes no other markets room);
+- the includes still listed in known_debt.txt are the notch's remaining ties to features; the list only
+  shrinks: a new tie fails, and so does a listed one that is gone (remove its line).
+Usage: layering.py SRC_DIR [DEBT_FILE]"""
+import os
+import re
+import sys
+
+FEATURES = {'markets', 'music', 'clipboard', 'calendar', 'audio', 'power', 'colorpicker', 'tray', 'support',
+            'onboarding', 'lockscreen', 'activities', 'switcher', 'share', 'remote'}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def room_of(path):
+    """The room of a file or include path relative to src/: the area, each room of markets apart
+    (markets/Task.h is the markets room's own), and settings/ui/pages apart from settings."""
+    parts = path.split('/')
+    if path.startswith('settings/ui/pages/'):
+        return 'settings/ui/pages'
+    if parts[0] == 'markets' and len(parts) > 2:
+        return 'markets/' + parts[1]
+    return parts[0] if len(parts) > 1 else None
+
+
+def area_of(room):
+    return room.split('/')[0]
+
+
+def main():
+    src = sys.argv[1]
+    debt_file = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), 'known_debt.txt')
+    debt = set()
+    if os.path.exists(debt_file):
+        for line in open(debt_file, encoding='utf-8'):
+            line = line.split('#', 1)[0].strip()
+            if line:
+                debt.add(line)
+    problems = []
+    seen_debt = set()
+    edges = {}
+    for root, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith(('.h', '.cpp')):
+                continue
+            path = os.path.relpath(os.path.join(root, name), src)
+            room = room_of(path)
+            if room is None:
+                continue
+            text = open(os.path.join(root, name), encoding='utf-8').read()
+            for target in INCLUDE.findall(text):
+                target_room = room_of(target)
+                if target_room is None or not os.path.exists(os.path.join(src, target)):
+                    continue  # a system, generated or same-folder header
+                entry = f'{path}: {target}'
+                if entry in debt:
+                    seen_debt.add(entry)
+                    continue
+                if room in ('notch', 'settings') and area_of(target_room) in FEATURES:
+                    problems.append(f'{entry}: the {room} room includes the feature area {area_of(target_room)}')
+                if target_room == 'app' and room != 'app':
+                    problems.append(f'{entry}: only src/app/ includes src/app/')
+                if path.startswith('markets/data/') and target.startswith('markets/') and \
+                        not target.startswith('markets/data/') and target.count('/') > 1:
+                    problems.append(f'{entry}: markets/data is the lowest markets room')
+                # The rooms of markets may still know each other (only data stands below the rest).
+                if target_room != room and not (area_of(room) == 'markets' and area_of(target_room) == 'markets'):
+                    edges.setdefault(room, {}).setdefault(target_room, entry)
+    for entry in sorted(debt - seen_debt):
+        problems.append(f'{entry}: listed in known_debt.txt but gone: remove the line')
+    # Circles between rooms: a room that reaches itself through other rooms.
+    def reach(start):
+        stack, found = [(start, [start])], {}
+        while stack:
+            node, trail = stack.pop()
+            for nxt in edges.get(node, {}):
+                if nxt not in found:
+                    found[nxt] = trail + [nxt]
+                    stack.append((nxt, trail + [nxt]))
+        return found
+    reported = set()
+    for room in sorted(edges):
+        trail = reach(room).get(room)
+        if trail and frozenset(trail) not in reported:
+            reported.add(frozenset(trail))
+            links = [edges[a][b] for a, b in zip(trail, trail[1:])]
+            problems.append('circle ' + ' -> '.join(trail) + ' (' + '; '.join(links) + ')')
+    for problem in problems:
+        print(problem)
+    print(f'{0 if problems else 1} passed, {1 if problems else 0} failed')
+    return 1 if problems else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

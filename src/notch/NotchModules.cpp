@@ -1,11 +1,6 @@
 #include "notch/NotchModules.h"
 
-#include "calendar/CalendarService.h"
-#include "markets/alerts/PriceAlertStore.h"
-#include "onboarding/GuidedTourSamples.h"
 #include "settings/SettingsManager.h"
-
-#include <algorithm>
 
 namespace lumrik {
 
@@ -68,26 +63,26 @@ NotchModules notchModules(const SettingsManager& settings)
     return modules;
 }
 
-bool showsCalendarModule(bool calendarEnabled, CalendarAccess access, bool tourSamplesActive)
+NotchModuleSources& notchModuleSources()
 {
-    return calendarEnabled &&
-           (access == CalendarAccess::Granted || access == CalendarAccess::Unavailable || tourSamplesActive);
+    static NotchModuleSources sources;
+    return sources;
 }
 
 bool showsCalendarModule(const SettingsManager& settings)
 {
     if (!settings.calendarEnabled())
         return false;
-    return showsCalendarModule(true, CalendarService::shared().access(),
-                               GuidedTourSamples::shared().isActive());
+    const auto& canShow = notchModuleSources().calendarCanShow;
+    return canShow && canShow();
 }
 
 bool hasActivePriceAlerts(const SettingsManager& settings)
 {
     if (!settings.priceAlertsEnabled())
         return false;
-    const auto& alerts = PriceAlertStore::shared().alerts();
-    return std::any_of(alerts.begin(), alerts.end(), [](const PriceAlert& alert) { return alert.isActive; });
+    const auto& hasActive = notchModuleSources().hasActivePriceAlert;
+    return hasActive && hasActive();
 }
 
 } // namespace lumrik

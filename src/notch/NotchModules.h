@@ -1,12 +1,13 @@
 #pragma once
 
 #include "settings/NotchDisplayMode.h"
+
 #include "settings/NotchMode.h"
+#include <functional>
 
 namespace lumrik {
 
 class SettingsManager;
-enum class CalendarAccess;
 
 // Which notch modules are switched on.
 struct NotchModules {
@@ -30,11 +31,19 @@ struct NotchModules {
 
 // The module set derived from the settings (observing every setting it reads).
 NotchModules notchModules(const SettingsManager& settings);
-// The calendar module shows while calendarEnabled is on and access is granted or unavailable, or the
-// guided tour's sample content is showing.
+// The calendar module shows while calendarEnabled is on and the calendar can show (see
+// showsCalendarModule in calendar/CalendarModule.h).
 bool showsCalendarModule(const SettingsManager& settings);
-bool showsCalendarModule(bool calendarEnabled, CalendarAccess access, bool tourSamplesActive);
 // Price alerts are on and at least one stored alert is active.
 bool hasActivePriceAlerts(const SettingsManager& settings);
+
+// What the module set reads of the features, registered by the program at start (unset: no).
+struct NotchModuleSources {
+    // Calendar access is granted or unavailable, or the guided tour's sample content is showing.
+    std::function<bool()> calendarCanShow;
+    // At least one stored price alert is active.
+    std::function<bool()> hasActivePriceAlert;
+};
+NotchModuleSources& notchModuleSources();
 
 } // namespace lumrik

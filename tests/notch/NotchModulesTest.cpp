@@ -1,4 +1,5 @@
 #include "notch/NotchModules.h"
+#include "calendar/CalendarModule.h"
 #include "calendar/CalendarService.h"
 #include "markets/alerts/PriceAlertStore.h"
 #include "settings/SettingsManager.h"

@@ -17,13 +17,32 @@ QString shownPath(const QString& path)
         return QStringLiteral("~") + QDir::toNativeSeparators(path.mid(home.size()));
     return native;
 }
-} // namespace
 
-std::optional<NotchNotification> settingsFileNotice(const UserDefaults& defaults)
+NotchNotification warningNotice()
 {
     NotchNotification notice(QStringLiteral("settingsFile"));
     notice.icon =
         NotchNotification::SymbolIcon{QStringLiteral("exclamationmark.bubble.fill"), QColor(255, 159, 10)};
+    notice.subtitleLineLimit = 2;
+    notice.duration = std::chrono::seconds(10);
+    notice.priority = NotchNotification::Priority::High;
+    notice.sound = NotchNotification::Sound::None;
+    return notice;
+}
+} // namespace
+
+NotchNotification settingsSaveNotice(const QString& path, const QString& reason)
+{
+    NotchNotification notice = warningNotice();
+    notice.title = QCoreApplication::translate("SettingsFileNotice", "Settings could not be saved");
+    notice.subtitle = QCoreApplication::translate("SettingsFileNotice", "%1 was kept as it was: %2")
+                          .arg(shownPath(path), reason);
+    return notice;
+}
+
+std::optional<NotchNotification> settingsFileNotice(const UserDefaults& defaults)
+{
+    NotchNotification notice = warningNotice();
     switch (defaults.fileProblem()) {
     case UserDefaults::FileProblem::None:
         return std::nullopt;
@@ -40,10 +59,6 @@ std::optional<NotchNotification> settingsFileNotice(const UserDefaults& defaults
                 .arg(shownPath(defaults.filePath()));
         break;
     }
-    notice.subtitleLineLimit = 2;
-    notice.duration = std::chrono::seconds(10);
-    notice.priority = NotchNotification::Priority::High;
-    notice.sound = NotchNotification::Sound::None;
     return notice;
 }
 

@@ -13,4 +13,8 @@ class UserDefaults;
 // Nothing when the file was fine.
 std::optional<NotchNotification> settingsFileNotice(const UserDefaults& defaults);
 
+// The banner shown once when a file of the program could not be saved (the disk is full, say): path is the
+// file, reason what went wrong. The previous file is kept.
+NotchNotification settingsSaveNotice(const QString& path, const QString& reason);
+
 } // namespace lumrik

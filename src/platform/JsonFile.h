@@ -18,9 +18,18 @@ struct FileError {
 // Reads a whole regular file of at most maxBytes (a symbolic link to one counts); a folder, pipe,
 // socket or device at the path is NotRegular and is never opened in a way that could block.
 Expected<QByteArray, FileError> readFileBytes(const QString& path, qint64 maxBytes = 16 * 1024 * 1024);
-// Writes a whole file atomically: the old file stays untouched unless the new one is complete.
-// The parent folder is created when missing. Anything but a regular file at the path is left alone.
+// Writes a whole file atomically: the old file stays untouched unless every byte of the new one reached
+// the disk (a full disk fails the write, never shortens the file). The parent folder is created when
+// missing; a link is followed and stays; the file is readable by its owner alone (an existing file keeps
+// its owner's rights). Anything but a regular file at the path is left alone. A failure is reported to
+// FileWriteFailures, which tells the user.
 Expected<void, FileError> writeFileAtomically(const QString& path, const QByteArray& bytes);
+// writeFileAtomically without the report, for callers that tell the failure themselves.
+Expected<void, FileError> replaceFile(const QString& path, const QByteArray& bytes);
+
+// Creates a folder with its missing parents; the folders made are their owner's alone (0700). False when the
+// folder is not there afterwards.
+bool makeFolder(const QString& path);
 
 // A JSON document from a file; malformed content is an error, never a crash.
 Expected<QJsonDocument, FileError> readJsonFile(const QString& path, qint64 maxBytes = 16 * 1024 * 1024);

@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/FileCheck.h"
+#include "platform/FileWriteFailures.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 
@@ -16,7 +17,11 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <unistd.h>
 
 // File format. The file holds one JSON object, keys sorted. JSON alone would blur kinds that the settings
 // tell apart, so values are written as follows:
@@ -197,7 +202,24 @@ bool writeFormat(QIODevice& device, const QSettings::SettingsMap& map)
     QVariantMap values;
     for (auto it = map.begin(); it != map.end(); ++it)
         values.insert(it.key(), it.value());
-    return device.write(UserDefaults::encodeFile(values)) >= 0;
+    const QByteArray bytes = UserDefaults::encodeFile(values);
+    // QSettings writes through a QSaveFile, whose commit takes a failed flush (a full disk) for success and
+    // renames the short file over the settings. So every byte is flushed and synced here, and anything
+    // short of that fails the write: QSettings then keeps the old file and the changes in memory.
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    if (!file)
+        return device.write(bytes) == bytes.size();
+    const auto failed = [file](const QString& why) {
+        FileWriteFailures::shared().report(file->fileName(), why);
+        return false;
+    };
+    // The settings are the user's alone.
+    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file->write(bytes) != bytes.size() || !file->flush() || file->error() != QFileDevice::NoError)
+        return failed(file->errorString());
+    if (::fsync(file->handle()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
 }
 
 QSettings::Format typedFormat()
@@ -297,6 +319,8 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
     }
     m_settings = std::make_unique<QSettings>(filePath, typedFormat());
     m_settings->setFallbacksEnabled(false);
+    // Never written in place: a write that fails leaves the old file.
+    m_settings->setAtomicSyncRequired(true);
 }
 
 void UserDefaults::openInMemory(const QVariantMap& values)
@@ -408,9 +432,13 @@ bool UserDefaults::sync()
 {
     if (!m_settings)
         return false;
-    QDir().mkpath(QFileInfo(m_settings->fileName()).absolutePath());
+    makeFolder(QFileInfo(m_settings->fileName()).absolutePath());
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    FileWriteFailures::shared().report(m_settings->fileName(),
+                                       QStringLiteral("the file could not be written"));
+    return false;
 }
 
 bool UserDefaults::isBool(const QVariant& value)

@@ -18,6 +18,7 @@
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/FileWriteFailures.h"
 #include "platform/InputShape.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
@@ -135,6 +136,10 @@ void AppDelegate::launch()
     postTestBannerIfAsked();
     if (auto notice = settingsFileNotice(UserDefaults::standard()))
         NotchNotificationCenter::shared().post(std::move(*notice));
+    connect(&FileWriteFailures::shared(), &FileWriteFailures::firstFailure, this,
+            [](const QString& path, const QString& reason) {
+                NotchNotificationCenter::shared().post(settingsSaveNotice(path, reason));
+            });
 
     qCDebug(log::app).noquote() << QStringLiteral("Launch step %1: onboarding check").arg(++number);
     QTimer::singleShot(0, this, [this] {

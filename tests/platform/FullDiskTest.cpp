@@ -1,0 +1,170 @@
+#include "markets/PriceSnapshotFile.h"
+#include "notch/SettingsFileNotice.h"
+#include "platform/FileWriteFailures.h"
+#include "platform/JsonFile.h"
+#include "platform/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lumrik;
+
+namespace {
+
+// A tmpfs of 256 KiB of its own, mounted for one test (root only) and filled on demand.
+class TinyDisk {
+public:
+    TinyDisk()
+    {
+        const QByteArray where = QFile::encodeName(m_dir.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0700") == 0)
+            m_mounted = true;
+        else
+            m_why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~TinyDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    QString path(const QString& relative) const { return m_dir.filePath(relative); }
+
+    // Fills the disk, then frees `free` bytes of the filler again.
+    void fill(qint64 free)
+    {
+        const int fd = ::open(QFile::encodeName(path(QStringLiteral("filler"))).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray block(4096, 'x');
+        qint64 size = 0;
+        for (ssize_t n; (n = ::write(fd, block.constData(), block.size())) > 0;)
+            size += n;
+        if (free > 0) {
+            ASSERT_EQ(::ftruncate(fd, std::max<qint64>(size - free, 0)), 0);
+        }
+        ::close(fd);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_why;
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// One writer of the program: writes content of about `size` bytes to `file`; false when it tells of a
+// failure.
+struct Writer {
+    const char* name;
+    QString file;
+    std::function<bool(const QString& file, int size)> write;
+    bool answersFailure = true; // false: the writer tells failures by the log and the banner only
+};
+
+std::vector<Writer> writers()
+{
+    return {
+        {"settings", QStringLiteral("Lumrik/defaults.conf"),
+         [](const QString& file, int size) {
+             UserDefaults defaults(file);
+             defaults.set(QStringLiteral("watchlist"), QStringList{QStringLiteral("bitcoin")});
+             defaults.set(QStringLiteral("calendar.folders"), QString(size, QLatin1Char('c')));
+             return defaults.sync();
+         }},
+        {"json", QStringLiteral("Lumrik/store.json"),
+         [](const QString& file, int size) {
+             return static_cast<bool>(writeFileAtomically(file, QByteArray(size, 'j')));
+         }},
+        {"last prices", QStringLiteral("Lumrik/MarketData/last-prices.json"),
+         [](const QString& file, int size) {
+             PriceSnapshotFile::Snapshot snapshot;
+             snapshot.savedAt = QDateTime::fromSecsSinceEpoch(1700000000, QTimeZone::utc());
+             snapshot.currency = QStringLiteral("USD");
+             for (int i = 0; i < size / 100 + 1; ++i) {
+                 CryptoPrice price;
+                 price.coinId = QStringLiteral("coin-%1").arg(i);
+                 price.symbol = QStringLiteral("C%1").arg(i);
+                 price.price = i + 0.5;
+                 price.quoteCurrency = QStringLiteral("USD");
+                 snapshot.prices.push_back(price);
+             }
+             PriceSnapshotFile(file).save(snapshot);
+             return true;
+         },
+         false},
+    };
+}
+
+} // namespace
+
+// A write that cannot reach the disk whole keeps the previous file byte for byte, leaves nothing beside it
+// and is told once: on a full disk and with a few KB free (where a buffered write used to be cut short).
+TEST(FullDisk, AFailedSaveKeepsThePreviousFileAndSaysSo)
+{
+    for (const qint64 free : {qint64(0), qint64(3 * 1024)}) {
+        for (const Writer& writer : writers()) {
+            SCOPED_TRACE(std::string(writer.name) + ", free " + std::to_string(free));
+            TinyDisk disk;
+            if (!disk.mounted())
+                GTEST_SKIP() << "a tmpfs cannot be mounted here (" << disk.why().toStdString()
+                             << "); run as root to test full disks";
+            FileWriteFailures::shared().forgetForTests();
+            QSignalSpy told(&FileWriteFailures::shared(), &FileWriteFailures::firstFailure);
+            const QString file = disk.path(writer.file);
+            ASSERT_TRUE(writer.write(file, 200));
+            const QByteArray before = bytesOf(file);
+            ASSERT_GT(before.size(), 100);
+            EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+
+            disk.fill(free);
+            const bool written = writer.write(file, 40 * 1024);
+            if (writer.answersFailure) {
+                EXPECT_FALSE(written);
+            }
+            EXPECT_EQ(bytesOf(file), before);
+            QStringList beside =
+                QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            beside.removeAll(QFileInfo(file).fileName());
+            beside.removeAll(QFileInfo(file).fileName() + QStringLiteral(".lock")); // the settings' lock
+            EXPECT_EQ(beside, QStringList{}) << "nothing is left beside the file";
+            if (told.isEmpty())
+                told.wait(5000);
+            ASSERT_EQ(told.size(), 1);
+            const NotchNotification notice =
+                settingsSaveNotice(told.at(0).at(0).toString(), told.at(0).at(1).toString());
+            EXPECT_EQ(notice.title, QStringLiteral("Settings could not be saved"));
+            EXPECT_FALSE(notice.subtitle.isEmpty());
+
+            // The next start reads the settings as they were before the failed save (QSettings of this process
+            // still holds the unsaved change, and saves it once it can).
+            if (writer.name == std::string("settings")) {
+                const auto stored = UserDefaults::decodeFile(bytesOf(file));
+                ASSERT_TRUE(stored);
+                EXPECT_EQ(stored->value(QStringLiteral("calendar.folders")).toString(),
+                          QString(200, QLatin1Char('c')));
+            }
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
 #include "markets/Task.h"
+#include "platform/AppPaths.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ScreenParameterWatcher.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("lumrik"));
     QApplication::setQuitOnLastWindowClosed(false);
     lumrik::log::installMessageHandler();
+    lumrik::AppPaths::protectOwnFiles();
     lumrik::registerFeatures();
 
     // Quiet unless something is wrong: Lumrik's debug lines (launch steps, bookkeeping) show with --verbose

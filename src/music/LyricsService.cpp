@@ -272,7 +272,7 @@ QByteArray LyricsService::encodeCacheEntry(const std::optional<Record>& record, 
 void LyricsService::writeCacheFile(const QString& directory, const QString& key, const QByteArray& bytes,
                                    int limit)
 {
-    QDir().mkpath(directory);
+    makeFolder(directory);
     if (!writeFileAtomically(QDir(directory).filePath(key + QStringLiteral(".json")), bytes))
         return;
     QDir folder(directory);

@@ -1,7 +1,14 @@
 #include "platform/AppPaths.h"
 
+#include "platform/JsonFile.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumrik::AppPaths {
 
@@ -44,6 +51,26 @@ QString defaultsFile()
 {
     return joined(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
                   QString::fromLatin1(kProductFolder), QStringLiteral("defaults.conf"));
+}
+
+void protectOwnFiles()
+{
+    const auto restrict = [](const QString& path, mode_t mode) {
+        const QByteArray native = QFile::encodeName(path);
+        struct stat info {};
+        // Only what this user owns and that is what it should be (never through a link).
+        if (::lstat(native.constData(), &info) != 0 || info.st_uid != ::getuid())
+            return;
+        if ((S_ISDIR(info.st_mode) && mode == S_IRWXU) || (S_ISREG(info.st_mode) && mode != S_IRWXU))
+            if ((info.st_mode & 07777) != mode)
+                ::chmod(native.constData(), mode);
+    };
+    // Made here, before the settings store writes into it.
+    makeFolder(QFileInfo(defaultsFile()).absolutePath());
+    restrict(QFileInfo(defaultsFile()).absolutePath(), S_IRWXU);
+    restrict(defaultsFile(), S_IRUSR | S_IWUSR);
+    restrict(productSupportPath(), S_IRWXU);
+    restrict(bundleCachePath(), S_IRWXU);
 }
 
 } // namespace lumrik::AppPaths

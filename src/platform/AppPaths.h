@@ -23,6 +23,9 @@ QString bundleCachePath(const QString& relative = {});
 QString temporary();
 // The user-defaults file under the XDG config folder.
 QString defaultsFile();
+// Makes the program's own folders (settings, documents, caches) and the settings file readable by the user
+// alone, as every folder and file the program makes is; those made by earlier versions were not.
+void protectOwnFiles();
 
 } // namespace AppPaths
 } // namespace lumrik

@@ -1,11 +1,15 @@
 #include "platform/JsonFile.h"
+#include "platform/AppPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace lumrik;
 
@@ -47,4 +51,58 @@ TEST(JsonFile, AFailedWriteKeepsThePreviousFile)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old"));
+}
+
+// What the program writes is its user's alone: new files 0600 in new folders 0700; a file that was readable
+// by others loses that when rewritten; a link stays a link and its target is replaced.
+TEST(JsonFile, FilesAndFoldersAreTheOwnersAlone)
+{
+    QTemporaryDir dir;
+    const auto mode = [](const QString& path) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0u;
+    };
+    const QString path = dir.filePath(QStringLiteral("new/inner/store.json"));
+    ASSERT_TRUE(writeFileAtomically(path, "{}"));
+    EXPECT_EQ(mode(path), 0600u);
+    EXPECT_EQ(mode(dir.filePath(QStringLiteral("new/inner"))), 0700u);
+    EXPECT_EQ(mode(dir.filePath(QStringLiteral("new"))), 0700u);
+
+    const QString shared = dir.filePath(QStringLiteral("shared.json"));
+    ASSERT_TRUE(writeFileAtomically(shared, "1"));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0644), 0);
+    ASSERT_TRUE(writeFileAtomically(shared, "2"));
+    EXPECT_EQ(mode(shared), 0600u);
+
+    const QString link = dir.filePath(QStringLiteral("link.json"));
+    ASSERT_TRUE(QFile::link(shared, link));
+    ASSERT_TRUE(writeFileAtomically(link, "3"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile target(shared);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), QByteArray("3"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
+        << "no temporary file is left beside them";
+}
+
+// Folders and the settings file made by earlier versions (0755, 0644) are closed to others at start.
+TEST(JsonFile, TheProgramsOwnFoldersAreClosedToOthers)
+{
+    const QString config = QFileInfo(AppPaths::defaultsFile()).absolutePath();
+    const QString data = AppPaths::productSupportPath();
+    const QString cache = AppPaths::bundleCachePath();
+    for (const QString& folder : {config, data, cache}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    }
+    QFile settings(AppPaths::defaultsFile());
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(AppPaths::defaultsFile()).constData(), 0644), 0);
+    AppPaths::protectOwnFiles();
+    for (const QString& folder : {config, data, cache})
+        EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0) << folder.toStdString();
+    EXPECT_EQ(QFileInfo(AppPaths::defaultsFile()).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
 }

@@ -50,23 +50,37 @@ std::optional<MarketListingCache::Entry> MarketListingCache::findEntry(const Mar
         return *it;
     if (m_directory.isEmpty())
         return std::nullopt;
-    const auto document = readJsonFile(filePath(provider), 64 * 1024 * 1024);
-    if (!document || !document->isObject())
+    const auto bytes = readFileBytes(filePath(provider), 64 * 1024 * 1024);
+    if (!bytes)
         return std::nullopt;
-    const QJsonObject object = document->object();
+    auto decoded = decodeFile(*bytes);
+    if (!decoded)
+        return std::nullopt;
+    return Entry{decoded->first, std::move(decoded->second)};
+}
+
+std::optional<std::pair<QDateTime, MarketListingCache::Listings>>
+MarketListingCache::decodeFile(const QByteArray& bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
     const QJsonValue fetchedAt = object.value(QLatin1String("fetchedAt"));
     const QJsonValue listings = object.value(QLatin1String("listings"));
-    if (!fetchedAt.isDouble() || !listings.isArray() || !std::isfinite(fetchedAt.toDouble()))
+    // Seconds since the reference date, as written; out of QDateTime's range is no time.
+    if (!fetchedAt.isDouble() || !listings.isArray() || !std::isfinite(fetchedAt.toDouble()) ||
+        std::abs(fetchedAt.toDouble()) > 1e11)
         return std::nullopt;
-    Entry entry;
-    entry.fetchedAt = kReferenceDate.addMSecs(static_cast<qint64>(fetchedAt.toDouble() * 1000.0));
+    std::pair<QDateTime, Listings> entry;
+    entry.first = kReferenceDate.addMSecs(static_cast<qint64>(fetchedAt.toDouble() * 1000.0));
     for (const QJsonValue& value : listings.toArray()) {
         if (!value.isObject())
             return std::nullopt;
         auto listing = MarketListing::fromJson(value.toObject());
         if (!listing)
             return std::nullopt;
-        entry.listings.push_back(std::move(*listing));
+        entry.second.push_back(std::move(*listing));
     }
     return entry;
 }
@@ -81,7 +95,7 @@ void MarketListingCache::save(const Entry& entry, const MarketProviderID& provid
     const QJsonObject object{
         {QStringLiteral("fetchedAt"), static_cast<double>(kReferenceDate.msecsTo(entry.fetchedAt)) / 1000.0},
         {QStringLiteral("listings"), listings}};
-    QDir().mkpath(m_directory);
+    makeFolder(m_directory);
     // A failed write only costs the copy on disk; the list stays in memory.
     (void)writeFileAtomically(filePath(provider), QJsonDocument(object).toJson(QJsonDocument::Compact));
 }

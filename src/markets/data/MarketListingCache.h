@@ -32,6 +32,8 @@ public:
     void invalidate(const MarketProviderID& provider);
 
     QString filePath(const MarketProviderID& provider) const;
+    // A stored list file: when it was fetched and the list; nothing for a file that is not whole and valid.
+    static std::optional<std::pair<QDateTime, Listings>> decodeFile(const QByteArray& bytes);
     double lifetime() const { return m_lifetime; }
 
 private:

@@ -68,8 +68,11 @@ struct CalendarService::ReadOutcome {
 CalendarService::CalendarService(Clock& clock, Scheduler& scheduler, UserDefaults& defaults,
                                  NotchNotificationCenter& notifications, QObject* parent)
     : QObject(parent), m_clock(clock), m_scheduler(scheduler), m_defaults(defaults),
-      m_notifications(notifications)
+      m_notifications(notifications), m_readCache(std::make_shared<CalendarReadCache>())
 {
+    // Quitting never waits for a read: the thread pool it runs on is waited for at exit.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { stopReads(); });
     m_referenceDate.set(m_clock.now());
     m_access.set(CalendarStore::isAvailable() ? CalendarAccess::NotDetermined : CalendarAccess::Unavailable);
     m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -94,7 +97,22 @@ CalendarService::CalendarService(Clock& clock, Scheduler& scheduler, UserDefault
     });
 }
 
-CalendarService::~CalendarService() = default;
+CalendarService::~CalendarService()
+{
+    stopReads();
+}
+
+int CalendarService::parsedFileCount() const
+{
+    return m_readCache->parsedCount();
+}
+
+void CalendarService::stopReads()
+{
+    for (auto* slot : {&m_todayRead, &m_weekRead})
+        if (*slot)
+            (*slot)->store(true);
+}
 
 CalendarService& CalendarService::shared()
 {
@@ -126,7 +144,11 @@ void CalendarService::start()
     if (m_makeClockChanges) {
         m_clockChanges = m_makeClockChanges();
         connect(m_clockChanges.get(), &SystemClockChanges::clockChanged, this, [this] { refresh(); });
-        connect(m_clockChanges.get(), &SystemClockChanges::timeZoneChanged, this, [this] { refresh(); });
+        connect(m_clockChanges.get(), &SystemClockChanges::timeZoneChanged, this, [this] {
+            // Floating and all-day times were placed in the old zone.
+            m_readCache = std::make_shared<CalendarReadCache>();
+            refresh();
+        });
     }
     updateAccess();
 }
@@ -170,6 +192,7 @@ void CalendarService::tearDown()
     ++m_generation;
     ++m_weekGeneration;
     m_isRereadingWeeks = false;
+    stopReads();
 }
 
 void CalendarService::updateAccess()
@@ -229,16 +252,22 @@ void CalendarService::refresh()
         to = from.addSecs(172800);
     const quint64 generation = ++m_generation;
 
-    readInBackground(from, to, [this, now, generation](ReadOutcome& outcome) {
+    readInBackground(from, to, m_todayRead, [this, now, generation](ReadOutcome& outcome) {
         apply(outcome.read, std::move(outcome.items), now, generation);
     });
 }
 
 void CalendarService::readInBackground(const QDateTime& from, const QDateTime& to,
+                                       std::shared_ptr<std::atomic_bool>& slot,
                                        std::function<void(ReadOutcome&)> done)
 {
     const QStringList roots = folders().value_or(QStringList{});
     const QStringList own = ownAddresses();
+    if (slot)
+        slot->store(true);
+    slot = std::make_shared<std::atomic_bool>(false);
+    const std::shared_ptr<std::atomic_bool> stop = slot;
+    const std::shared_ptr<CalendarReadCache> cache = m_readCache;
     // The files are other people's invitations: they are read and parsed on a worker thread.
     auto* watcher = new QFutureWatcher<ReadOutcome>(this);
     connect(watcher, &QFutureWatcher<ReadOutcome>::finished, this, [watcher, done = std::move(done)] {
@@ -246,11 +275,18 @@ void CalendarService::readInBackground(const QDateTime& from, const QDateTime& t
         if (watcher->isCanceled())
             return;
         ReadOutcome outcome = watcher->result();
+        if (outcome.read.cancelled)
+            return;
         done(outcome);
     });
-    watcher->setFuture(QtConcurrent::run([roots, from, to, own] {
+    watcher->setFuture(QtConcurrent::run([roots, from, to, own, stop, cache] {
         ReadOutcome outcome;
-        outcome.read = CalendarStore::read(roots, from, to, own);
+        CalendarReadControl control;
+        control.isCancelled = [stop] { return stop->load(std::memory_order_relaxed); };
+        control.cache = cache.get();
+        outcome.read = CalendarStore::read(roots, from, to, own, control);
+        if (outcome.read.cancelled)
+            return outcome;
         for (const auto& event : outcome.read.events)
             outcome.items.push_back(itemFrom(event));
         std::stable_sort(outcome.items.begin(), outcome.items.end(), CalendarEventItem::sortsBefore);
@@ -263,7 +299,7 @@ void CalendarService::apply(const CalendarStoreRead& read, std::vector<CalendarE
 {
     if (!m_running.peek() || generation != m_generation)
         return;
-    watch(read.folders + read.files);
+    watch(read.folders, read.files);
     m_events.set(std::move(items));
     m_referenceDate.set(now);
     m_hasLoaded.set(true);
@@ -294,7 +330,7 @@ void CalendarService::loadWeeks(const QDateTime& anchor, bool force)
         return;
     const quint64 generation = ++m_weekGeneration;
     m_isRereadingWeeks = force;
-    readInBackground(candidates.front(), end,
+    readInBackground(candidates.front(), end, m_weekRead,
                      [this, generation, force, candidates, calendar](ReadOutcome& outcome) {
                          if (generation != m_weekGeneration)
                              return;
@@ -341,23 +377,29 @@ QSet<QDateTime> CalendarService::cachedEventDays(const QDateTime& weekStart) con
     return CalendarDays::daysWithEvents(CalendarDays::weekDays(weekStart, calendar), it->second, calendar);
 }
 
-void CalendarService::watch(const QStringList& paths)
+void CalendarService::watch(const QStringList& folders, const QStringList& files)
 {
     if (!m_watcher)
         return;
+    // Folders tell of files added, removed or replaced (as sync tools write them); a file is watched for
+    // changes in place, up to a bound: a calendar of a hundred thousand files must not take as many watches.
+    QStringList paths = folders;
+    paths += files.mid(0, kMaxWatchedFiles);
     const QSet<QString> wanted(paths.begin(), paths.end());
     QStringList stale;
+    QSet<QString> watched;
     for (const QStringList& list : {m_watcher->directories(), m_watcher->files()})
-        for (const QString& path : list)
-            if (!wanted.contains(path))
+        for (const QString& path : list) {
+            if (wanted.contains(path))
+                watched.insert(path);
+            else
                 stale.append(path);
+        }
     if (!stale.isEmpty())
         m_watcher->removePaths(stale);
     QStringList added;
-    const QStringList directories = m_watcher->directories();
-    const QStringList files = m_watcher->files();
     for (const QString& path : paths)
-        if (!directories.contains(path) && !files.contains(path))
+        if (!watched.contains(path))
             added.append(path);
     if (!added.isEmpty())
         m_watcher->addPaths(added);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@ class SystemClockChanges;
 class SettingsManager;
 class UserDefaults;
 struct CalendarStoreRead;
+class CalendarReadCache;
 
 // Unavailable: built without an iCalendar reader. NotDetermined: no calendar folder chosen
 // ("calendar.folders" missing). Granted: a chosen folder can be read. Denied: none of them can.
@@ -42,6 +44,7 @@ class CalendarService : public QObject {
 public:
     static constexpr double kRefreshDebounceSeconds = 0.3;
     static constexpr double kBoundaryLateSeconds = 0.5;
+    static constexpr qsizetype kMaxWatchedFiles = 4096;
 
     CalendarService(Clock& clock, Scheduler& scheduler, UserDefaults& defaults,
                     NotchNotificationCenter& notifications, QObject* parent = nullptr);
@@ -121,6 +124,8 @@ public:
     QDateTime boundaryTimerDue() const { return m_boundaryDue; }
     bool isDayTimerArmed() const { return m_dayTask.isPending(); }
     bool isRefreshPending() const { return m_pendingRefresh.isPending(); }
+    // How many calendar files were parsed so far (files unchanged since an earlier read are not).
+    int parsedFileCount() const;
     const QSet<QString>& remindedKeys() const { return m_remindedKeys; }
 
 Q_SIGNALS:
@@ -132,14 +137,17 @@ Q_SIGNALS:
 private:
     struct ReadOutcome;
     // Reads the folders for [from, to) on a worker thread and hands the outcome to done on this thread.
-    void readInBackground(const QDateTime& from, const QDateTime& to, std::function<void(ReadOutcome&)> done);
+    // A newer read of the same purpose (slot) stops the one before it; stopReads() stops them all.
+    void readInBackground(const QDateTime& from, const QDateTime& to, std::shared_ptr<std::atomic_bool>& slot,
+                          std::function<void(ReadOutcome&)> done);
+    void stopReads();
     void tearDown();
     void apply(const CalendarStoreRead& read, std::vector<CalendarEventItem> items, const QDateTime& now,
                quint64 generation);
     void scheduleBoundaryTimer(const QDateTime& now);
     void boundaryTimerFired();
     void scheduleDayChange(const QDateTime& now);
-    void watch(const QStringList& paths);
+    void watch(const QStringList& folders, const QStringList& files);
 
     Clock& m_clock;
     Scheduler& m_scheduler;
@@ -171,6 +179,11 @@ private:
     ScheduledTask m_dayTask;
     quint64 m_generation = 0;
     QSet<QString> m_remindedKeys;
+    // Reads in flight answer their stop flag between files and events; files read before and unchanged
+    // since are not parsed again.
+    std::shared_ptr<std::atomic_bool> m_todayRead;
+    std::shared_ptr<std::atomic_bool> m_weekRead;
+    std::shared_ptr<CalendarReadCache> m_readCache;
 };
 
 } // namespace lumrik

@@ -6,11 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimeZone>
 
+#include <QMutexLocker>
+
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <set>
+
+#include <sys/stat.h>
 
 #if LUMRIK_HAVE_LIBICAL
 #include <libical/ical.h>
@@ -26,7 +33,14 @@ struct ParsedFile {
     QString calendarName;
     std::optional<QColor> calendarColor;
     bool rejected = false;
+    bool zonesUnbounded = false; // rejected for its time-zone rules (already logged)
+    bool cancelled = false;
 };
+
+bool askedToStop(const std::function<bool()>& cancelled)
+{
+    return cancelled && cancelled();
+}
 
 // "#RRGGBB" or "#RRGGBBAA" (as CalDAV servers write calendar colours); the alpha is ignored.
 std::optional<QColor> parseColor(QString text)
@@ -92,8 +106,12 @@ public:
         return it == m_zones.end() ? nullptr : it->second;
     }
 
+    // The system zone of a TZID, looked up once per file: making a QTimeZone reads the zone's data.
+    QTimeZone named(const QByteArray& tzid) const;
+
 private:
     std::map<QString, icaltimezone*> m_zones;
+    mutable std::map<QByteArray, QTimeZone> m_named;
 };
 
 QTimeZone namedZone(const QByteArray& tzid)
@@ -112,6 +130,17 @@ QTimeZone namedZone(const QByteArray& tzid)
     return {};
 }
 
+QTimeZone EmbeddedZones::named(const QByteArray& tzid) const
+{
+    const auto known = m_named.find(tzid);
+    if (known != m_named.end())
+        return known->second;
+    QTimeZone zone = namedZone(tzid);
+    if (m_named.size() < 256)
+        m_named.emplace(tzid, zone);
+    return zone;
+}
+
 Zone zoneOf(icalproperty* property, const icaltimetype& value, const EmbeddedZones& embedded)
 {
     Zone zone;
@@ -123,7 +152,7 @@ Zone zoneOf(icalproperty* property, const icaltimetype& value, const EmbeddedZon
     const char* tzid = parameter ? icalparameter_get_tzid(parameter) : nullptr;
     if (!tzid || !*tzid)
         return zone;
-    if (QTimeZone named = namedZone(QByteArray(tzid)); named.isValid()) {
+    if (QTimeZone named = embedded.named(QByteArray(tzid)); named.isValid()) {
         zone.kind = Zone::Kind::Named;
         zone.named = named;
     } else if (icaltimezone* own = embedded.find(QString::fromUtf8(tzid))) {
@@ -324,21 +353,37 @@ std::vector<QDateTime> occurrenceStarts(icalcomponent* event, const EventTimes& 
             icalrecur_iterator_free(it);
         }
     }
+    // Extra dates count against the same budgets as the rule's steps: a file can hold hundreds of thousands.
+    const qint64 longest = times.isAllDay ? (times.days + 1) * 86400 : times.seconds;
+    const QDateTime earliest = from.addSecs(-longest).addDays(-2);
+    std::set<QDateTime> known(starts.begin(), starts.end());
+    int steps = 0;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+        if (++steps > CalendarStore::kMaxOccurrenceSteps ||
+            starts.size() >= 2 * static_cast<size_t>(CalendarStore::kMaxOccurrencesPerEvent)) {
+            qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
+                                     << "has too many extra dates; later ones are left out";
+            break;
+        }
         const icaltimetype value = icalproperty_get_rdate(p).time;
         if (icaltime_is_null_time(value))
             continue;
         const QDateTime start = instantOf(value, zoneOf(p, value, embedded));
-        if (start.isValid() && std::find(starts.begin(), starts.end(), start) == starts.end())
+        if (start.isValid() && start < to && start >= earliest && known.insert(start).second)
             starts.push_back(start);
     }
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
+    std::set<QDateTime> excluded;
+    steps = 0;
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
+         p && ++steps <= CalendarStore::kMaxOccurrenceSteps;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
         const icaltimetype value = icalproperty_get_exdate(p);
-        const QDateTime excluded = instantOf(value, zoneOf(p, value, embedded));
-        starts.erase(std::remove(starts.begin(), starts.end(), excluded), starts.end());
+        if (const QDateTime instant = instantOf(value, zoneOf(p, value, embedded)); instant.isValid())
+            excluded.insert(instant);
     }
+    if (!excluded.empty())
+        std::erase_if(starts, [&excluded](const QDateTime& start) { return excluded.count(start) > 0; });
     std::sort(starts.begin(), starts.end());
     return starts;
 }
@@ -367,14 +412,126 @@ struct LibicalSetup {
     LibicalSetup() { icalerror_set_errors_are_fatal(0); }
 };
 
+// The text handed to libical's parser line by line (as icalparser_parse_string does), asking every thousand
+// lines whether to stop: a file at the size cap takes a second to parse.
+struct LineSource {
+    const char* position;
+    const char* end;
+    const std::function<bool()>* cancelled;
+    int lines = 0;
+    bool stopped = false;
+};
+
+char* nextLine(char* out, size_t room, void* data)
+{
+    auto* source = static_cast<LineSource*>(data);
+    if ((++source->lines & 1023) == 0 && askedToStop(*source->cancelled)) {
+        source->stopped = true;
+        return nullptr;
+    }
+    if (source->lines == 1 && source->end - source->position >= 3 &&
+        std::memcmp(source->position, "\xEF\xBB\xBF", 3) == 0)
+        source->position += 3; // a UTF-8 byte order mark
+    if (source->position >= source->end || room < 2)
+        return nullptr;
+    const auto left = static_cast<size_t>(source->end - source->position);
+    size_t size = left;
+    bool carriageReturn = false;
+    if (const void* newline = std::memchr(source->position, '\n', left)) {
+        size = static_cast<size_t>(static_cast<const char*>(newline) - source->position) + 1;
+    } else if (const void* cr = std::memchr(source->position, '\r', left)) {
+        // Lines ended by a carriage return alone (some servers write them) end in a line feed.
+        size = static_cast<size_t>(static_cast<const char*>(cr) - source->position) + 1;
+        carriageReturn = true;
+    }
+    size = std::min(size, room - 1);
+    std::memcpy(out, source->position, size);
+    if (carriageReturn)
+        out[size - 1] = '\n';
+    out[size] = '\0';
+    source->position += size;
+    return out;
+}
+
+// The latest year libical expands a zone's transitions to (ICALTIMEZONE_MAX_YEAR with a 64-bit time_t).
+constexpr int kLibicalLastZoneYear = 2582;
+
+// Whether libical may be asked about the file's VTIMEZONEs: it expands every transition of a zone, from each
+// rule's start up to a few years after the time asked about, and keeps them all. A rule that repeats hourly
+// since 1970 makes half a million of them (gigabytes for a minutely one), so rules repeating more often
+// than daily are refused, and the transitions the rules make up to libical's last year are counted (never
+// more than the cap) before any of them is used.
+bool zonesAreBounded(icalcomponent* calendar)
+{
+    int transitions = 0;
+    for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); zone;
+         zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
+             part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            const icalcomponent_kind kind = icalcomponent_isa(part);
+            if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
+                continue;
+            icalproperty* start = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
+            const icaltimetype first = start ? icalproperty_get_dtstart(start) : icaltime_null_time();
+            ++transitions;
+            for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RDATE_PROPERTY); p;
+                 p = icalcomponent_get_next_property(part, ICAL_RDATE_PROPERTY))
+                if (++transitions > CalendarStore::kMaxZoneTransitions)
+                    return false;
+            for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+                 p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype rule = icalproperty_get_rrule(p);
+                if (rule.freq < ICAL_DAILY_RECURRENCE)
+                    return false;
+                if (icaltime_is_null_time(first))
+                    continue; // libical skips a rule without a start
+                icaltimetype wall = first;
+                wall.zone = nullptr;
+                icalrecurrencetype bounded = rule;
+                if (!icaltime_is_null_time(bounded.until))
+                    bounded.until.zone = nullptr;
+                icalrecur_iterator* it = icalrecur_iterator_new(bounded, wall);
+                if (!it)
+                    continue;
+                bool within = true;
+                for (icaltimetype next = icalrecur_iterator_next(it);
+                     !icaltime_is_null_time(next) && next.year <= kLibicalLastZoneYear;
+                     next = icalrecur_iterator_next(it)) {
+                    if (++transitions > CalendarStore::kMaxZoneTransitions) {
+                        within = false;
+                        break;
+                    }
+                }
+                icalrecur_iterator_free(it);
+                if (!within)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateTime& to,
-                     const QStringList& ownAddresses, const QString& fileName)
+                     const QStringList& ownAddresses, const QString& fileName,
+                     const std::function<bool()>& cancelled)
 {
     static const LibicalSetup setup;
     ParsedFile parsed;
-    const QByteArray terminated = text; // QByteArray keeps a terminating zero after its data
-    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> root(
-        icalparser_parse_string(terminated.constData()), &icalcomponent_free);
+    // The text ends at its first zero byte, as for icalparser_parse_string.
+    LineSource lines{text.constData(), text.constData() + qstrnlen(text.constData(), text.size()),
+                     &cancelled};
+    icalparser* parser = icalparser_new();
+    icalparser_set_gen_data(parser, &lines);
+    const icalerrorstate errors = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> root(icalparser_parse(parser, &nextLine),
+                                                                       &icalcomponent_free);
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, errors);
+    icalparser_free(parser);
+    if (lines.stopped) {
+        parsed.cancelled = true;
+        return parsed;
+    }
     if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT) {
         parsed.rejected = true;
         return parsed;
@@ -389,13 +546,24 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
         else if (name == "X-APPLE-CALENDAR-COLOR" || name == "COLOR")
             parsed.calendarColor = parseColor(value);
     }
+    if (!zonesAreBounded(calendar)) {
+        qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
+                                 << "has time-zone rules that repeat too often; it is skipped";
+        parsed.rejected = true;
+        parsed.zonesUnbounded = true;
+        return parsed;
+    }
     const EmbeddedZones embedded(calendar);
 
     // Instances that replace an occurrence of their series, by UID and the occurrence they replace.
-    std::map<QString, std::vector<QDateTime>> replaced;
+    std::map<QString, std::set<QDateTime>> replaced;
     std::vector<icalcomponent*> masters;
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        if (askedToStop(cancelled)) {
+            parsed.cancelled = true;
+            return parsed;
+        }
         icalproperty* recurrenceId = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
         if (!recurrenceId) {
             masters.push_back(event);
@@ -404,7 +572,7 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
         const icaltimetype value = icalproperty_get_recurrenceid(recurrenceId);
         const QDateTime original = instantOf(value, zoneOf(recurrenceId, value, embedded));
         if (original.isValid())
-            replaced[QString::fromUtf8(icalcomponent_get_uid(event))].push_back(original);
+            replaced[QString::fromUtf8(icalcomponent_get_uid(event))].insert(original);
         if (isCancelled(event) || declinedByOwner(event, ownAddresses))
             continue;
         const auto times = timesOf(event, embedded);
@@ -419,6 +587,10 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
         }
     }
     for (icalcomponent* event : masters) {
+        if (askedToStop(cancelled)) {
+            parsed.cancelled = true;
+            return parsed;
+        }
         if (isCancelled(event) || declinedByOwner(event, ownAddresses))
             continue;
         const auto times = timesOf(event, embedded);
@@ -428,11 +600,13 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
             continue;
         }
         const CalendarStoreEvent base = baseEvent(event);
-        const auto& skip = replaced[base.uid];
+        const auto replacedHere = replaced.find(base.uid);
+        const std::set<QDateTime> none;
+        const std::set<QDateTime>& skip = replacedHere == replaced.end() ? none : replacedHere->second;
         int kept = 0;
         for (const QDateTime& start : occurrenceStarts(event, *times, from, to, embedded, fileName)) {
             const QDateTime end = endOf(*times, start);
-            if (!overlaps(start, end, from, to) || std::find(skip.begin(), skip.end(), start) != skip.end())
+            if (!overlaps(start, end, from, to) || skip.count(start) > 0)
                 continue;
             if (++kept > CalendarStore::kMaxOccurrencesPerEvent) {
                 qCWarning(log::calendar)
@@ -453,7 +627,7 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
 #else
 
 ParsedFile parseText(const QByteArray&, const QDateTime&, const QDateTime&, const QStringList&,
-                     const QString&)
+                     const QString&, const std::function<bool()>&)
 {
     ParsedFile parsed;
     parsed.rejected = true;
@@ -472,8 +646,59 @@ QString firstLineOf(const QString& path)
     return QString::fromUtf8(file.read(4096)).section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
+// Parses one file, or takes what an earlier read found in it while its size and time are unchanged.
+std::shared_ptr<const CalendarReadCache::Found> readFile(const QString& path, const QString& entry,
+                                                         const QDateTime& from, const QDateTime& to,
+                                                         const QStringList& ownAddresses,
+                                                         const CalendarReadControl& control, bool& cancelled)
+{
+    struct stat state {};
+    if (::stat(QFile::encodeName(path).constData(), &state) != 0)
+        return nullptr;
+    const CalendarReadCache::Key key{
+        static_cast<qint64>(state.st_size),
+        static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec,
+        static_cast<qint64>(state.st_ctim.tv_sec) * 1000000000 + state.st_ctim.tv_nsec,
+        static_cast<quint64>(state.st_ino),
+        from,
+        to,
+        ownAddresses};
+    if (control.cache)
+        if (auto found = control.cache->find(path, key))
+            return found;
+    auto found = std::make_shared<CalendarReadCache::Found>();
+    if (key.size > CalendarStore::kMaxFileBytes) {
+        qCWarning(log::calendar) << "calendar file" << log::escaped(entry) << "is over 8 MiB; it is skipped";
+        found->rejected = true;
+    } else if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
+        qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
+                                 << "cannot be opened; it is skipped";
+        return nullptr; // tried again next time
+    } else {
+        ParsedFile parsed = parseText(file.read(CalendarStore::kMaxFileBytes), from, to, ownAddresses, entry,
+                                      control.isCancelled);
+        if (parsed.cancelled) {
+            cancelled = true;
+            return nullptr;
+        }
+        if (parsed.rejected && !parsed.zonesUnbounded)
+            qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
+                                     << "is not an iCalendar file; it is skipped";
+        found->events = std::move(parsed.events);
+        found->calendarName = parsed.calendarName;
+        found->calendarColor = parsed.calendarColor;
+        found->rejected = parsed.rejected;
+    }
+    if (control.cache) {
+        control.cache->countParsed();
+        control.cache->keep(path, key, found);
+    }
+    return found;
+}
+
 void readCollection(const QString& folder, const QDateTime& from, const QDateTime& to,
-                    const QStringList& ownAddresses, CalendarStoreRead& result)
+                    const QStringList& ownAddresses, const CalendarReadControl& control,
+                    CalendarStoreRead& result)
 {
     if (!result.folders.contains(folder))
         result.folders.append(folder);
@@ -483,33 +708,28 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
     const QDir dir(folder);
     for (const QString& entry :
          dir.entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Readable, QDir::Name)) {
+        if (askedToStop(control.isCancelled)) {
+            result.cancelled = true;
+            return;
+        }
         const QString path = dir.filePath(entry);
         const FileCheck check = FileCheck::inspect(path);
         if (check.kind != FileCheck::Kind::Regular || !check.readable)
             continue;
         result.files.append(path);
-        if (QFileInfo(path).size() > CalendarStore::kMaxFileBytes) {
-            qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
-                                     << "is over 8 MiB; it is skipped";
-            continue;
+        bool cancelled = false;
+        const auto found = readFile(path, entry, from, to, ownAddresses, control, cancelled);
+        if (cancelled) {
+            result.cancelled = true;
+            return;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
-                                     << "cannot be opened; it is skipped";
+        if (!found || found->rejected)
             continue;
-        }
-        ParsedFile parsed = parseText(file.read(CalendarStore::kMaxFileBytes), from, to, ownAddresses, entry);
-        if (parsed.rejected) {
-            qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
-                                     << "is not an iCalendar file; it is skipped";
-            continue;
-        }
         if (name.isEmpty())
-            name = parsed.calendarName;
+            name = found->calendarName;
         if (!color)
-            color = parsed.calendarColor;
-        std::move(parsed.events.begin(), parsed.events.end(), std::back_inserter(events));
+            color = found->calendarColor;
+        events.insert(events.end(), found->events.begin(), found->events.end());
     }
     if (name.isEmpty())
         name = QFileInfo(folder).fileName();
@@ -522,6 +742,41 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
 }
 
 } // namespace
+
+std::shared_ptr<const CalendarReadCache::Found> CalendarReadCache::find(const QString& path,
+                                                                        const Key& key) const
+{
+    const QMutexLocker lock(&m_mutex);
+    const auto file = m_files.find(path);
+    if (file == m_files.end())
+        return nullptr;
+    for (const auto& [known, found] : file->second)
+        if (known == key)
+            return found;
+    return nullptr;
+}
+
+void CalendarReadCache::keep(const QString& path, const Key& key, std::shared_ptr<const Found> found)
+{
+    const QMutexLocker lock(&m_mutex);
+    auto& windows = m_files[path];
+    // A changed file makes every window of its older state useless.
+    std::erase_if(windows, [&key](const auto& window) {
+        return window.first.size != key.size || window.first.modifiedNs != key.modifiedNs ||
+               window.first.changedNs != key.changedNs || window.first.inode != key.inode;
+    });
+    std::erase_if(windows, [&key](const auto& window) { return window.first == key; });
+    if (windows.size() >= kWindowsPerFile)
+        windows.erase(windows.begin());
+    windows.emplace_back(key, std::move(found));
+}
+
+void CalendarReadCache::keepOnly(const QStringList& paths)
+{
+    const QSet<QString> kept(paths.begin(), paths.end());
+    const QMutexLocker lock(&m_mutex);
+    std::erase_if(m_files, [&kept](const auto& file) { return !kept.contains(file.first); });
+}
 
 bool CalendarStore::isAvailable()
 {
@@ -547,7 +802,7 @@ QStringList CalendarStore::collections(const QStringList& roots)
 }
 
 CalendarStoreRead CalendarStore::read(const QStringList& roots, const QDateTime& from, const QDateTime& to,
-                                      const QStringList& ownAddresses)
+                                      const QStringList& ownAddresses, const CalendarReadControl& control)
 {
     CalendarStoreRead result;
     for (const QString& root : roots) {
@@ -559,8 +814,13 @@ CalendarStoreRead CalendarStore::read(const QStringList& roots, const QDateTime&
         if (!result.folders.contains(dir.absolutePath()))
             result.folders.append(dir.absolutePath());
     }
-    for (const QString& collection : collections(roots))
-        readCollection(collection, from, to, ownAddresses, result);
+    for (const QString& collection : collections(roots)) {
+        readCollection(collection, from, to, ownAddresses, control, result);
+        if (result.cancelled)
+            return result;
+    }
+    if (control.cache)
+        control.cache->keepOnly(result.files);
     return result;
 }
 
@@ -568,7 +828,7 @@ std::vector<CalendarStoreEvent> CalendarStore::parse(const QByteArray& text, con
                                                      const QDateTime& to, const QStringList& ownAddresses,
                                                      const QString& fileName)
 {
-    return parseText(text, from, to, ownAddresses, fileName).events;
+    return parseText(text, from, to, ownAddresses, fileName, {}).events;
 }
 
 } // namespace lumrik

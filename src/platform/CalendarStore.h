@@ -2,10 +2,15 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,6 +39,53 @@ struct CalendarStoreRead {
     QStringList files;
     // Roots that could be listed.
     int readableRoots = 0;
+    // The read was stopped before its end: what it holds is incomplete.
+    bool cancelled = false;
+};
+
+// What earlier reads found in each file, by the file's size, times and inode and the window read, so
+// that a file nobody changed is not parsed again. Shared between reads on any threads.
+class CalendarReadCache {
+public:
+    struct Key {
+        // The file's state: a file written anew (or touched back to its old time) changes one of them.
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        quint64 inode = 0;
+        QDateTime from;
+        QDateTime to;
+        QStringList ownAddresses;
+        bool operator==(const Key&) const = default;
+    };
+    struct Found {
+        std::vector<CalendarStoreEvent> events;
+        QString calendarName;
+        std::optional<QColor> calendarColor;
+        bool rejected = false;
+    };
+
+    std::shared_ptr<const Found> find(const QString& path, const Key& key) const;
+    void keep(const QString& path, const Key& key, std::shared_ptr<const Found> found);
+    // Forgets the files that are not among these.
+    void keepOnly(const QStringList& paths);
+    // How many files were parsed rather than taken from here (tests).
+    int parsedCount() const { return m_parsed.load(); }
+    void countParsed() { ++m_parsed; }
+
+private:
+    // A few windows per file: today's read and the calendar page's weeks alternate.
+    static constexpr size_t kWindowsPerFile = 4;
+    mutable QMutex m_mutex;
+    std::map<QString, std::vector<std::pair<Key, std::shared_ptr<const Found>>>> m_files;
+    std::atomic<int> m_parsed{0};
+};
+
+// How a read is run: a question asked between files and between events that stops it when it answers true,
+// and a cache of earlier reads. Both optional.
+struct CalendarReadControl {
+    std::function<bool()> isCancelled;
+    CalendarReadCache* cache = nullptr;
 };
 
 // The user's calendars in the vdir layout that CalDAV sync tools write: every root folder holds
@@ -48,6 +100,10 @@ class CalendarStore {
 public:
     static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
     static constexpr int kMaxOccurrenceSteps = 20000;
+    // Time-zone transitions a file may define in all (libical expands every one of them, from each rule's
+    // start on, when a time in the zone is converted); a file with more is skipped, and so is one whose
+    // zone rules repeat more often than daily.
+    static constexpr int kMaxZoneTransitions = 20000;
     // Occurrences of one event kept in one window: more than an every-half-hour event has in three weeks.
     static constexpr int kMaxOccurrencesPerEvent = 1024;
 
@@ -58,7 +114,7 @@ public:
     // are the user's mail addresses: an event where one of them declined is left out. A file that is too
     // large, unreadable or rejected by the parser is skipped and logged by its name.
     static CalendarStoreRead read(const QStringList& roots, const QDateTime& from, const QDateTime& to,
-                                  const QStringList& ownAddresses);
+                                  const QStringList& ownAddresses, const CalendarReadControl& control = {});
 
     // The collection folders under the roots, in order: a root holding *.ics files is one itself, else
     // each of its sub-folders is one.

@@ -316,6 +316,24 @@ TEST_F(CalendarServiceTest, AClockOrZoneChangeReadsAgainWhileRunning)
     EXPECT_TRUE(watch.isNull());
 }
 
+// A read again with nothing changed parses no file again; a changed file is parsed once more. Stopping the
+// service stops a read in flight.
+TEST_F(CalendarServiceTest, UnchangedFilesAreNotParsedAgain)
+{
+    const QDateTime start = clock.now().addSecs(3600);
+    writeEvent(QStringLiteral("a"), start, start.addSecs(1800));
+    writeEvent(QStringLiteral("b"), start, start.addSecs(1800));
+    startAndWaitForRead();
+    EXPECT_EQ(service.parsedFileCount(), 2);
+    EXPECT_EQ(service.events().size(), 2u);
+    startAndWaitForRead();
+    EXPECT_EQ(service.parsedFileCount(), 2);
+    writeEvent(QStringLiteral("b"), start, start.addSecs(3600), QStringLiteral("LOCATION:Room 4\r\n"));
+    startAndWaitForRead();
+    EXPECT_EQ(service.parsedFileCount(), 3);
+    EXPECT_EQ(service.events().size(), 2u);
+}
+
 TEST_F(CalendarServiceTest, CachesTheWeeksAroundTheVisibleOne)
 {
     // Monday 2 March 2026 (UTC calendar, weeks from Monday); an event on Wednesday of the next week.

@@ -1,11 +1,13 @@
 #include "platform/CalendarStore.h"
 #include "support/QtPrinters.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -187,6 +189,112 @@ TEST_F(CalendarStoreTest, OversizedFilesAreSkipped)
         CalendarStore::read({dir.path()}, utc("2026-01-01T00:00:00Z"), utc("2026-01-02T00:00:00Z"), {});
     EXPECT_TRUE(read.events.empty());
     EXPECT_EQ(read.files, QStringList{dir.filePath(QStringLiteral("big.ics"))});
+}
+
+// libical expands every transition of a VTIMEZONE, from its rule's start on, as soon as a time in the zone is
+// converted: a rule repeating hourly (or minutely) builds hundreds of thousands of them (gigabytes) on every
+// read. Such files are skipped before libical expands anything; ordinary zone rules still serve.
+TEST_F(CalendarStoreTest, TimeZoneRulesThatRepeatTooOftenSkipTheFile)
+{
+    const auto file = [](const char* rule, const char* start) {
+        return QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Own/Zone\r\n"
+                          "BEGIN:STANDARD\r\nDTSTART:") +
+               start + "\r\nRRULE:" + rule +
+               "\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+               "BEGIN:VEVENT\r\nUID:z\r\nSUMMARY:Zoned\r\nDTSTART;TZID=Own/Zone:20260302T100000\r\n"
+               "DTEND;TZID=Own/Zone:20260302T110000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    };
+    struct Case {
+        const char* rule;
+        const char* start;
+        bool read;
+    } cases[] = {
+        {"FREQ=HOURLY", "20240101T000000", false},
+        {"FREQ=MINUTELY", "20260101T000000", false},
+        {"FREQ=SECONDLY;COUNT=5", "20260101T000000", false},
+        {"FREQ=DAILY", "19700101T000000", false}, // far past the transition cap
+        {"FREQ=YEARLY;BYMONTH=1;BYDAY=1SU;BYHOUR=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,"
+         "23;"
+         "BYMINUTE=0,10,20,30,40,50",
+         "19700101T000000", false},
+        {"FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU", "16011028T030000", true},
+        {"FREQ=DAILY;UNTIL=20300101T000000Z", "20200101T000000", true},
+    };
+    for (const Case& c : cases) {
+        const auto events = CalendarStore::parse(file(c.rule, c.start), utc("2026-03-01T00:00:00Z"),
+                                                 utc("2026-03-08T00:00:00Z"), {}, QStringLiteral("zone.ics"));
+        ASSERT_EQ(events.size(), c.read ? 1u : 0u) << c.rule;
+        if (c.read) {
+            EXPECT_EQ(events.front().start, utc("2026-03-02T09:00:00Z")) << c.rule;
+        }
+    }
+}
+
+// Extra dates count against the step budget of the repeat rules: a file of hundreds of thousands of them
+// is read in linear time, and those past the budget are left out.
+TEST_F(CalendarStoreTest, ExtraDatesAreReadWithinTheStepBudget)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:r\r\nSUMMARY:Many\r\n"
+                      "DTSTART:20010101T100000Z\r\nDURATION:PT1H\r\n";
+    // The same date many times over gives one occurrence.
+    for (int i = 0; i < 100; ++i)
+        text += "RDATE:20260302T100000Z\r\n";
+    for (int i = 0; i < CalendarStore::kMaxOccurrenceSteps; ++i)
+        text += QStringLiteral("RDATE:%1T100000Z\r\n")
+                    .arg(QDate(2001, 1, 2).addDays(i % 7000).toString(QStringLiteral("yyyyMMdd")))
+                    .toLatin1();
+    text += "RDATE:20260304T100000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const auto events = CalendarStore::parse(text, utc("2026-03-01T00:00:00Z"), utc("2026-03-08T00:00:00Z"),
+                                             {}, QStringLiteral("many.ics"));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.front().start, utc("2026-03-02T10:00:00Z"));
+}
+
+// A read stops between files and between events when asked, and a file whose size, times and inode are
+// unchanged is not parsed again for the same window.
+TEST_F(CalendarStoreTest, ReadsStopWhenAskedAndUnchangedFilesAreNotParsedAgain)
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString& name, const QByteArray& text) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    QByteArray many = "BEGIN:VCALENDAR\r\n";
+    for (int i = 0; i < 500; ++i)
+        many += QStringLiteral("BEGIN:VEVENT\r\nUID:e%1\r\nSUMMARY:E\r\nDTSTART:20260302T100000Z\r\n"
+                               "DTEND:20260302T110000Z\r\nEND:VEVENT\r\n")
+                    .arg(i)
+                    .toLatin1();
+    many += "END:VCALENDAR\r\n";
+    write(QStringLiteral("a.ics"), many);
+    write(QStringLiteral("b.ics"), many);
+    const QDateTime from = utc("2026-03-01T00:00:00Z");
+    const QDateTime to = utc("2026-03-08T00:00:00Z");
+
+    int asked = 0;
+    CalendarReadControl stopping;
+    stopping.isCancelled = [&asked] { return ++asked > 100; };
+    const auto stopped = CalendarStore::read({dir.path()}, from, to, {}, stopping);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_LT(asked, 110);
+
+    CalendarReadCache cache;
+    CalendarReadControl cached;
+    cached.cache = &cache;
+    EXPECT_EQ(CalendarStore::read({dir.path()}, from, to, {}, cached).events.size(), 1000u);
+    EXPECT_EQ(cache.parsedCount(), 2);
+    EXPECT_EQ(CalendarStore::read({dir.path()}, from, to, {}, cached).events.size(), 1000u);
+    EXPECT_EQ(cache.parsedCount(), 2);
+    // Another window is read once too; a changed file is parsed again.
+    CalendarStore::read({dir.path()}, from, to.addDays(7), {}, cached);
+    EXPECT_EQ(cache.parsedCount(), 4);
+    write(QStringLiteral("b.ics"), many.replace("SUMMARY:E", "SUMMARY:Fx"));
+    const auto changed = CalendarStore::read({dir.path()}, from, to, {}, cached);
+    EXPECT_EQ(cache.parsedCount(), 5);
+    EXPECT_EQ(std::count_if(changed.events.begin(), changed.events.end(),
+                            [](const CalendarStoreEvent& e) { return e.summary == QStringLiteral("Fx"); }),
+              500);
 }
 
 } // namespace

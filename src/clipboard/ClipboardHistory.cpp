@@ -96,10 +96,10 @@ ClipboardHistory::ClipboardHistory(Services services) : m_services(std::move(ser
         &m_services.monitor, &ClipboardMonitor::contentRead, &m_context,
         [this](quint64 request, const ClipboardContent& content) { contentRead(request, content); });
     if (!m_services.inspectImage) {
-        m_services.inspectImage = [](QObject* context, const QByteArray& bytes,
+        m_services.inspectImage = [](QObject* context, const QByteArray& bytes, const QString& type,
                                      std::function<void(ClipboardItem::ImageInspection)> done) {
-            QtConcurrent::run([bytes] {
-                return ClipboardItem::inspectImage(bytes);
+            QtConcurrent::run([bytes, type] {
+                return ClipboardItem::inspectImage(bytes, type);
             }).then(context, [done = std::move(done)](ClipboardItem::ImageInspection result) {
                 done(std::move(result));
             });
@@ -324,7 +324,7 @@ void ClipboardHistory::inspect(const QByteArray& bytes, const QString& type)
         return;
     const QDateTime date = m_services.clock.now();
     const int generation = m_captureGeneration;
-    m_services.inspectImage(&m_context, bytes,
+    m_services.inspectImage(&m_context, bytes, type,
                             [this, bytes, type, date, generation](ClipboardItem::ImageInspection result) {
                                 if (!m_enabled || generation != m_captureGeneration)
                                     return;

@@ -27,7 +27,7 @@ class SettingsManager;
 class ClipboardHistory {
 public:
     // Runs the image inspection off the GUI thread and hands the result back on it (through context).
-    using ImageInspector = std::function<void(QObject* context, const QByteArray& bytes,
+    using ImageInspector = std::function<void(QObject* context, const QByteArray& bytes, const QString& type,
                                               std::function<void(ClipboardItem::ImageInspection)> done)>;
 
     struct Services {

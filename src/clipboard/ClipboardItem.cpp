@@ -140,14 +140,33 @@ ClipboardItem ClipboardItem::forFiles(const QList<QUrl>& files, const QDateTime&
     return item;
 }
 
-ClipboardItem::ImageInspection ClipboardItem::inspectImage(const QByteArray& bytes)
+QByteArray ClipboardItem::pictureFormat(const QByteArray& bytes, const QString& type)
 {
-    ImageInspection result;
-    result.fingerprint = qHashMulti(QHashSeed::globalSeed(), QStringView(u"image"), QByteArrayView(bytes));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Told from the content alone; the type only narrows it.
+    const QByteArray format = QImageReader::imageFormat(&buffer).toLower();
+    if (format != "png" && format != "tiff")
+        return {};
+    if (!type.isEmpty() &&
+        type.compare(QLatin1String("image/") + QLatin1String(format), Qt::CaseInsensitive) != 0)
+        return {};
+    return format;
+}
+
+ClipboardItem::ImageInspection ClipboardItem::inspectImage(const QByteArray& bytes, const QString& type)
+{
+    ImageInspection result;
+    result.fingerprint = qHashMulti(QHashSeed::globalSeed(), QStringView(u"image"), QByteArrayView(bytes));
+    const QByteArray format = pictureFormat(bytes, type);
+    if (format.isEmpty())
+        return result;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(kThumbnailAllocationLimitMiB);
     reader.setAutoTransform(true);
     const QSize size = reader.size();

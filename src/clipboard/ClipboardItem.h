@@ -53,7 +53,12 @@ struct ClipboardItem {
         QImage thumbnail;
         QSizeF pixelSize;
     };
-    static ImageInspection inspectImage(const QByteArray& bytes);
+    // Only the format the copy's MIME type names is decoded, and only png and tiff: content of another format
+    // (svg above all, whose renderer would read the files it names) gets a fingerprint alone.
+    static ImageInspection inspectImage(const QByteArray& bytes, const QString& type);
+    // The image format (as QImageReader names it) of copied picture bytes when it is png or tiff and, given a
+    // MIME type, the one it names; empty otherwise.
+    static QByteArray pictureFormat(const QByteArray& bytes, const QString& type = {});
     static ClipboardItem forImage(const QByteArray& bytes, const QString& type, ImageInspection inspection,
                                   const QDateTime& date);
 

@@ -53,7 +53,7 @@ void ClipboardSuggestions::handleCapture(const ClipboardItem& item)
     const std::optional<size_t> previous = m_latestCapture;
     setLatestCapture(item.fingerprint);
     if (!m_services.isEnabled()) {
-        qCInfo(log::intelligence).noquote()
+        qCDebug(log::intelligence).noquote()
             << QStringLiteral("Copy [%1] not looked at: off").arg(ClipboardItem::logID(item.fingerprint));
         return;
     }
@@ -666,12 +666,8 @@ std::optional<ClipboardBannerKind> ClipboardSuggestions::bannerKind(const Clipbo
             QStringLiteral("No banner [%1]: %2")
                 .arg(ClipboardItem::logID(item.fingerprint),
                      ClipboardBannerKind::noBannerReason(*suggestion, eventsAllowed, calendarUsable));
-        const bool nothingDated = !suggestion->eventDraft && suggestion->analysis &&
-                                  !suggestion->analysis->date && suggestion->analysis->ignoredDates == 0;
-        if (nothingDated)
-            qCDebug(log::intelligence).noquote() << line;
-        else
-            qCInfo(log::intelligence).noquote() << line;
+        // Every copy gets this line: it is detail, not news.
+        qCDebug(log::intelligence).noquote() << line;
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "clipboard/ClipboardTextRecognizer.h"
 
+#include "clipboard/ClipboardItem.h"
 #include "platform/Log.h"
 
 #include <QBuffer>
@@ -19,10 +20,15 @@ ClipboardTextRecognizer::ClipboardTextRecognizer(QString program, std::chrono::m
 
 ClipboardTextRecognizer::Outcome ClipboardTextRecognizer::recognize(const QByteArray& imageData) const
 {
+    // Copied pictures are png or tiff; nothing else (svg above all) is decoded.
+    const QByteArray format = ClipboardItem::pictureFormat(imageData);
+    if (format.isEmpty())
+        return {Kind::Unreadable, {}};
     QBuffer buffer;
     buffer.setData(imageData);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(kAllocationLimitMiB);
     reader.setAutoTransform(true);
     const QSize size = reader.size();

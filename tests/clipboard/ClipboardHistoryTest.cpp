@@ -55,11 +55,13 @@ struct HistoryFixture : ::testing::Test {
     bool guardOn = true;
     ClipboardScreenShare guard{[this] { return watcher; }, [this] { return guardOn; }};
     std::vector<std::function<void()>> pendingInspections;
-    ClipboardHistory history{
-        {monitor, scheduler, clock, &guard, [this] { return suspended; }, &center,
-         [this](QObject*, const QByteArray& bytes, std::function<void(ClipboardItem::ImageInspection)> done) {
-             pendingInspections.push_back([bytes, done] { done(ClipboardItem::inspectImage(bytes)); });
-         }}};
+    ClipboardHistory history{{monitor, scheduler, clock, &guard, [this] { return suspended; }, &center,
+                              [this](QObject*, const QByteArray& bytes, const QString& type,
+                                     std::function<void(ClipboardItem::ImageInspection)> done) {
+                                  pendingInspections.push_back([bytes, type, done] {
+                                      done(ClipboardItem::inspectImage(bytes, type));
+                                  });
+                              }}};
     QList<ClipboardItem> captured;
 
     void SetUp() override

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,13 @@ QByteArray encoded(const QSize& size, const char* format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+bool writeImage(const QString& path, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    return image.save(path, "PNG");
 }
 
 ClipboardItem textItem(const QString& text)
@@ -164,22 +172,62 @@ TEST(ClipboardItem, AgesFromNowToDays)
 TEST(ClipboardItem, ImagesGetASmallThumbnailAndTheirPixelSize)
 {
     const QByteArray png = encoded(QSize(1920, 1080), "PNG");
-    const auto inspection = ClipboardItem::inspectImage(png);
+    const auto inspection = ClipboardItem::inspectImage(png, QStringLiteral("image/png"));
     EXPECT_EQ(inspection.pixelSize, QSizeF(1920, 1080));
     ASSERT_FALSE(inspection.thumbnail.isNull());
     EXPECT_EQ(std::max(inspection.thumbnail.width(), inspection.thumbnail.height()), 160);
-    EXPECT_EQ(inspection.fingerprint, ClipboardItem::inspectImage(png).fingerprint);
+    EXPECT_EQ(inspection.fingerprint,
+              ClipboardItem::inspectImage(png, QStringLiteral("image/png")).fingerprint);
     EXPECT_NE(inspection.fingerprint,
-              ClipboardItem::inspectImage(encoded(QSize(1920, 1080), "BMP")).fingerprint);
+              ClipboardItem::inspectImage(encoded(QSize(1920, 1080), "BMP"), QStringLiteral("image/png"))
+                  .fingerprint);
     const ClipboardItem item = ClipboardItem::forImage(png, QStringLiteral("image/png"), inspection, kNow);
     EXPECT_EQ(item.title(), QStringLiteral("Image 1920 × 1080"));
     EXPECT_EQ(item.detailLine(), QStringLiteral("1920 × 1080"));
 
-    const auto broken =
-        ClipboardItem::inspectImage(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray("not an image"));
+    const auto broken = ClipboardItem::inspectImage(
+        QByteArray("\x89PNG\r\n\x1a\n") + QByteArray("not an image"), QStringLiteral("image/png"));
     EXPECT_TRUE(broken.thumbnail.isNull());
     EXPECT_TRUE(broken.pixelSize.isEmpty());
     const ClipboardItem undecodable = ClipboardItem::forImage({}, QStringLiteral("image/png"), broken, kNow);
     EXPECT_EQ(undecodable.title(), QStringLiteral("Image"));
     EXPECT_FALSE(undecodable.detailLine());
+}
+
+// A copy may claim any type: only the format its type names is decoded, and never svg, whose renderer reads
+// the files the picture names (a local picture would be drawn into the thumbnail).
+TEST(ClipboardItem, PicturesAreDecodedOnlyInTheFormatTheirTypeNames)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("private.png"));
+    ASSERT_TRUE(writeImage(local, QSize(64, 64)));
+    const QByteArray svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
+                                          "xmlns:xlink='http://www.w3.org/1999/xlink' width='64' height='64'>"
+                                          "<image xlink:href='file://%1' width='64' height='64'/></svg>")
+                               .arg(local)
+                               .toUtf8();
+    const QByteArray png = encoded(QSize(32, 32), "PNG");
+    const QByteArray tiff = encoded(QSize(32, 32), "TIFF");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString type;
+        bool decoded;
+    } cases[] = {
+        {"svg as png", svg, QStringLiteral("image/png"), false},
+        {"svg as tiff", svg, QStringLiteral("image/tiff"), false},
+        {"svg as svg", svg, QStringLiteral("image/svg+xml"), false},
+        {"bmp as png", encoded(QSize(32, 32), "BMP"), QStringLiteral("image/png"), false},
+        {"tiff as png", tiff, QStringLiteral("image/png"), false},
+        {"png", png, QStringLiteral("image/png"), true},
+        {"tiff", tiff, QStringLiteral("image/tiff"), !tiff.isEmpty()},
+    };
+    for (const Case& c : cases) {
+        const auto inspection = ClipboardItem::inspectImage(c.bytes, c.type);
+        EXPECT_EQ(!inspection.thumbnail.isNull(), c.decoded) << c.name;
+        EXPECT_EQ(inspection.pixelSize.isValid() && !inspection.pixelSize.isEmpty(), c.decoded) << c.name;
+        EXPECT_NE(inspection.fingerprint, 0u) << c.name;
+    }
+    EXPECT_TRUE(ClipboardItem::pictureFormat(svg).isEmpty());
+    EXPECT_EQ(ClipboardItem::pictureFormat(png), QByteArray("png"));
 }

@@ -15,7 +15,14 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include <poll.h>
+#include <xcb/xcb.h>
 
 using namespace lumrik;
 
@@ -154,4 +161,95 @@ TEST(X11ClipboardMonitorOnX, AStalledOwnerLeavesTheEventLoopRunningAndGivesNothi
 
     ::kill(static_cast<pid_t>(owner.processId()), SIGKILL);
     owner.waitForFinished(5000);
+}
+
+namespace {
+
+// A clipboard owner of the test's own that answers every text target with a list of atoms (type ATOM,
+// format 32), as a hostile program could.
+class AtomAnsweringOwner {
+public:
+    AtomAnsweringOwner()
+    {
+        c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        window = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        clipboard = intern("CLIPBOARD");
+        targets = intern("TARGETS");
+        utf8 = intern("UTF8_STRING");
+        xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        thread = std::thread([this] { serve(); });
+    }
+    ~AtomAnsweringOwner()
+    {
+        stop = true;
+        if (thread.joinable())
+            thread.join();
+        if (c)
+            xcb_disconnect(c);
+    }
+    bool ok() const { return thread.joinable(); }
+
+private:
+    xcb_atom_t intern(const char* name)
+    {
+        auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+    void serve()
+    {
+        while (!stop) {
+            xcb_generic_event_t* event = xcb_poll_for_event(c);
+            if (!event) {
+                pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+                ::poll(&fd, 1, 50);
+                continue;
+            }
+            if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+                const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
+                const xcb_atom_t list[] = {targets, utf8};
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request->requestor, request->property,
+                                    XCB_ATOM_ATOM, 32, 2, list);
+                xcb_selection_notify_event_t notify{};
+                notify.response_type = XCB_SELECTION_NOTIFY;
+                notify.time = request->time;
+                notify.requestor = request->requestor;
+                notify.selection = request->selection;
+                notify.target = request->target;
+                notify.property = request->property;
+                xcb_send_event(c, 0, request->requestor, 0, reinterpret_cast<const char*>(&notify));
+                xcb_flush(c);
+            }
+            std::free(event);
+        }
+    }
+
+    xcb_connection_t* c = nullptr;
+    xcb_window_t window = 0;
+    xcb_atom_t clipboard = 0, targets = 0, utf8 = 0;
+    std::atomic_bool stop{false};
+    std::thread thread;
+};
+
+} // namespace
+
+// An answer of atoms to a text target is no text, whatever bytes it holds.
+TEST(X11ClipboardMonitorOnX, AnAnswerOfAtomsToATextTargetIsNoText)
+{
+    X11ClipboardMonitor monitor;
+    ASSERT_TRUE(monitor.isAvailable());
+    const quint64 before = monitor.changeCount();
+    AtomAnsweringOwner owner;
+    ASSERT_TRUE(owner.ok());
+    const auto content = readAfter(monitor, before + 1);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->targets, (QStringList{QStringLiteral("TARGETS"), QStringLiteral("UTF8_STRING")}));
+    EXPECT_FALSE(content->text.has_value());
 }

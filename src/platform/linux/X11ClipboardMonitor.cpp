@@ -189,9 +189,15 @@ struct X11ClipboardMonitor::Worker {
 
     enum class Transfer { Done, Missing, TooLarge };
 
+    // The kind of an answer: its property type and format (8, 16 or 32 bits per item).
+    struct Kind {
+        xcb_atom_t type = XCB_ATOM_NONE;
+        uint8_t format = 0;
+    };
+
     // Asks the owner for target and collects the answer, INCR included, within limit bytes.
     Transfer convert(xcb_atom_t target, qsizetype limit, const QDeadlineTimer& deadline, QByteArray& out,
-                     xcb_atom_t* type = nullptr)
+                     Kind* kind = nullptr)
     {
         out.clear();
         xcb_delete_property(c, window, atoms.transfer);
@@ -217,8 +223,8 @@ struct X11ClipboardMonitor::Worker {
             c, xcb_get_property(c, 1, window, atoms.transfer, XCB_GET_PROPERTY_TYPE_ANY, 0, longs), nullptr));
         if (!reply)
             return Transfer::Missing;
-        if (type)
-            *type = reply->type;
+        if (kind)
+            *kind = {reply->type, reply->format};
         if (reply->type != atoms.incr) {
             if (reply->bytes_after > 0)
                 return Transfer::TooLarge;
@@ -249,6 +255,9 @@ struct X11ClipboardMonitor::Worker {
             const int length = xcb_get_property_value_length(chunk.get());
             if (length == 0)
                 return Transfer::Done;
+            // The chunks carry the answer's real kind.
+            if (kind && out.isEmpty())
+                *kind = {chunk->type, chunk->format};
             if (chunk->bytes_after > 0 || out.size() + length > limit) {
                 out.clear();
                 return Transfer::TooLarge;
@@ -294,9 +303,9 @@ struct X11ClipboardMonitor::Worker {
         content.changeCount = count.load();
         const QDeadlineTimer deadline(static_cast<qint64>(kReadDeadline * 1000));
         QByteArray bytes;
-        xcb_atom_t type = XCB_ATOM_NONE;
-        if (convert(atoms.targets, 64 * 1024, deadline, bytes, &type) != Transfer::Done ||
-            type != XCB_ATOM_ATOM)
+        Kind kind;
+        if (convert(atoms.targets, 64 * 1024, deadline, bytes, &kind) != Transfer::Done ||
+            kind.type != XCB_ATOM_ATOM || kind.format != 32)
             return content;
         QList<xcb_atom_t> offered;
         for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4)
@@ -304,23 +313,22 @@ struct X11ClipboardMonitor::Worker {
         content.targets = targetNames(offered);
         const auto offers = [&](xcb_atom_t atom) { return atom != XCB_ATOM_NONE && offered.contains(atom); };
         content.source = latestSource;
-        if (offers(atoms.source) && convert(atoms.source, 1024, deadline, bytes) == Transfer::Done)
+        // Text and pictures come as bytes (format 8); an answer of atoms or numbers is no text, whatever
+        // was asked for.
+        const auto bytesOf = [&](xcb_atom_t target, qsizetype limit) {
+            const Transfer result = convert(target, limit, deadline, bytes, &kind);
+            return result == Transfer::Done && kind.format != 8 ? Transfer::Missing : result;
+        };
+        if (offers(atoms.source) && bytesOf(atoms.source, 1024) == Transfer::Done)
             content.source = QString::fromUtf8(bytes).trimmed();
-        if (offers(atoms.hint) && convert(atoms.hint, 1024, deadline, bytes) == Transfer::Done)
+        if (offers(atoms.hint) && bytesOf(atoms.hint, 1024) == Transfer::Done)
             content.passwordManagerHint = QString::fromUtf8(bytes).trimmed();
         if (rules.isExcluded && rules.isExcluded(content)) {
             content.excluded = true;
             return content;
         }
-        if (offers(atoms.uriList) && convert(atoms.uriList, 1024 * 1024, deadline, bytes) == Transfer::Done) {
-            for (const QByteArray& line : bytes.split('\n')) {
-                const QByteArray entry = line.trimmed();
-                if (entry.isEmpty() || entry.startsWith('#'))
-                    continue;
-                const QUrl url = QUrl::fromEncoded(entry);
-                if (url.isValid() && url.isLocalFile())
-                    content.fileUrls.append(url);
-            }
+        if (offers(atoms.uriList) && bytesOf(atoms.uriList, 1024 * 1024) == Transfer::Done) {
+            content.fileUrls = X11ClipboardMonitor::localFiles(bytes);
             if (!content.fileUrls.isEmpty())
                 return content;
         }
@@ -329,7 +337,12 @@ struct X11ClipboardMonitor::Worker {
         for (xcb_atom_t target : {atoms.utf8, atoms.textUtf8, atoms.textPlain, xcb_atom_t(XCB_ATOM_STRING)}) {
             if (!offers(target))
                 continue;
-            const Transfer result = convert(target, textBytes, deadline, bytes);
+            Transfer result = bytesOf(target, textBytes);
+            // A text answer is of a text type.
+            if (result == Transfer::Done && kind.type != target && kind.type != atoms.utf8 &&
+                kind.type != xcb_atom_t(XCB_ATOM_STRING) && kind.type != atoms.textUtf8 &&
+                kind.type != atoms.textPlain)
+                result = Transfer::Missing;
             if (result == Transfer::TooLarge) {
                 content.textTooLong = true;
                 break;
@@ -352,7 +365,7 @@ struct X11ClipboardMonitor::Worker {
              {std::pair{atoms.png, "image/png"}, std::pair{atoms.tiff, "image/tiff"}}) {
             if (!offers(atom))
                 continue;
-            if (convert(atom, rules.limits.imageBytes, deadline, bytes) == Transfer::Done) {
+            if (bytesOf(atom, rules.limits.imageBytes) == Transfer::Done) {
                 content.image = bytes;
                 content.imageType = QString::fromLatin1(mime);
             }
@@ -421,6 +434,20 @@ struct X11ClipboardMonitor::Worker {
             xcb_disconnect(c);
     }
 };
+
+QList<QUrl> X11ClipboardMonitor::localFiles(const QByteArray& uriList)
+{
+    QList<QUrl> files;
+    for (const QByteArray& line : uriList.split('\n')) {
+        const QByteArray entry = line.trimmed();
+        if (entry.isEmpty() || entry.startsWith('#'))
+            continue;
+        const QUrl url = QUrl::fromEncoded(entry);
+        if (url.isValid() && url.isLocalFile())
+            files.append(url);
+    }
+    return files;
+}
 
 X11ClipboardMonitor::X11ClipboardMonitor(QObject* parent)
     : ClipboardMonitor(parent), m_worker(std::make_unique<Worker>())

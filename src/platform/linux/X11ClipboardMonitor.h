@@ -27,6 +27,9 @@ public:
     // Seconds a read may take in all before what is missing is given up.
     static constexpr double kReadDeadline = 2.0;
 
+    // The local files a text/uri-list answer names (comments, blank lines and other schemes left out).
+    static QList<QUrl> localFiles(const QByteArray& uriList);
+
 private:
     void changeArrived(quint64 count, quint32 owner);
 

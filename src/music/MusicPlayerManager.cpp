@@ -27,6 +27,7 @@ const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTra
 constexpr double kDay = 86400;
 constexpr std::size_t kArtworkCacheSize = 6;
 constexpr int kArtworkTries = 3;
+constexpr qsizetype kArtworkAttemptsKept = 32;
 
 bool isValidDuration(double d)
 {
@@ -229,7 +230,6 @@ void MusicPlayerManager::apply(const NowPlayingBus::Players& players)
         present.insert(player.busName);
     m_modesDenied.intersect(present);
     for (const MediaPlayerState& player : players) {
-        m_appIdByBus.insert(player.busName, appIdFor(player));
         if (isCandidate(player))
             sorted.push_back(player);
     }
@@ -795,6 +795,10 @@ void MusicPlayerManager::requestArtwork(const QString& artUrl)
     if (!m_env.artwork || m_artworkLoading.contains(artUrl) ||
         m_artworkAttempts.value(artUrl) >= kArtworkTries)
         return;
+    // Tries are counted for the covers of late: a player naming a new address every moment must not grow
+    // this without end.
+    if (!m_artworkAttempts.contains(artUrl) && m_artworkAttempts.size() >= kArtworkAttemptsKept)
+        m_artworkAttempts.clear();
     m_artworkAttempts[artUrl] += 1;
     m_artworkLoading.insert(artUrl);
     const std::weak_ptr<bool> alive = m_alive;

@@ -112,6 +112,8 @@ public:
 
     void setMonitoringEnabled(bool enabled);
     bool isMonitoring() const { return m_monitoring; }
+    // How many cover addresses have their tries counted (bounded, whatever players name).
+    qsizetype countedArtworkAddresses() const { return m_artworkAttempts.size(); }
     void requestRefresh();
 
     // Transport: each needs the published player on the bus and its permission for the command; true
@@ -236,7 +238,6 @@ private:
     ScopedObservation m_activityObservation;
     QMetaObject::Connection m_changedConnection;
     QMetaObject::Connection m_playersConnection;
-    QHash<QString, QString> m_appIdByBus;
     // Covers by address (the last six), and how often each address was tried.
     std::vector<std::pair<QString, ArtworkLoader::Artwork>> m_artworkCache;
     QHash<QString, int> m_artworkAttempts;

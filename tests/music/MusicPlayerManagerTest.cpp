@@ -334,6 +334,49 @@ TEST_F(MusicPlayerManagerTest, HostilePlayersNeverCrashAndAreReadAsPlainValues)
     }
 }
 
+// A title is shown on one line beside the artist: line breaks and controls become spaces, and explicit
+// direction controls, which would reorder the text around it, are dropped (right-to-left text comes
+// isolated).
+TEST(MprisMetadata, TextsAreOneLineAndCannotReorderTheirNeighbours)
+{
+    const auto parsed = [](const QString& title, const QStringList& artists) {
+        return MprisNowPlayingBus::parse(
+            QStringLiteral("org.mpris.MediaPlayer2.x"),
+            {{QStringLiteral("Identity"), QStringLiteral("Pla\nyer")}},
+            {{QStringLiteral("Metadata"),
+              QVariantMap{{QStringLiteral("xesam:title"), title},
+                          {QStringLiteral("xesam:artist"), artists},
+                          {QStringLiteral("xesam:album"), QStringLiteral("\tAl\r\nbum ")}}}});
+    };
+    const MediaPlayerState lines =
+        parsed(QStringLiteral("First\nSecond\u2028Third\r\n\x1b[31mred"),
+               {QStringLiteral("A\nB"), QStringLiteral("\n"), QStringLiteral("C")});
+    EXPECT_EQ(lines.title, QStringLiteral("First Second Third [31mred"));
+    EXPECT_EQ(lines.artist, QStringLiteral("A B, C"));
+    EXPECT_EQ(lines.album, QStringLiteral("Al bum"));
+    EXPECT_EQ(lines.identity, QStringLiteral("Pla yer"));
+
+    const MediaPlayerState overrides =
+        parsed(QStringLiteral("\u202Eevil\u202C title \u2066x"), {QStringLiteral("\u202Dartist")});
+    EXPECT_EQ(overrides.title, QStringLiteral("evil title x"));
+    EXPECT_EQ(overrides.artist, QStringLiteral("artist"));
+    const MediaPlayerState hebrew = parsed(QStringLiteral("\u05E9\u05D9\u05E8 1"), {});
+    EXPECT_EQ(hebrew.title, QStringLiteral("\u2068\u05E9\u05D9\u05E8 1\u2069"));
+}
+
+// A player naming a new cover address every moment keeps the bookkeeping of tries bounded.
+TEST_F(MusicPlayerManagerTest, CoverTriesAreCountedForRecentAddressesOnly)
+{
+    FakeMprisPlayer& player = startPlaying(QStringLiteral("file:///nonexistent/0.png"));
+    for (int i = 1; i <= 60; ++i) {
+        const QString cover = QStringLiteral("file:///nonexistent/%1.png").arg(i);
+        player.setTrack(QStringLiteral("Song %1").arg(i), QStringLiteral("Artist"), 200,
+                        QStringLiteral("/org/lumrik/track/%1").arg(i), cover);
+        settle([this, cover] { return manager->nowPlaying() && manager->nowPlaying()->artUrl == cover; });
+    }
+    EXPECT_LE(manager->countedArtworkAddresses(), 32);
+}
+
 TEST_F(MusicPlayerManagerTest, ACoverIsLoadedByItsAddressAndKeptForTheSameAddress)
 {
     const QString cover =

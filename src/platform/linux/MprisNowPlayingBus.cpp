@@ -44,11 +44,38 @@ QString text(const QVariant& raw)
     return {};
 }
 
+// A text a player gives to be shown (title, artist, album, its name) as one line that cannot disturb what it
+// is shown beside: line breaks, tabs and other controls become single spaces, explicit embeddings, overrides
+// and isolates (which would reorder the text around it) are dropped, and right-to-left text is wrapped in an
+// isolate of its own.
+QString shownLine(const QString& raw)
+{
+    QString line;
+    line.reserve(raw.size());
+    bool pendingSpace = false;
+    bool rightToLeft = false;
+    for (const QChar c : raw) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            continue;
+        if (c.isSpace() || c.category() == QChar::Other_Control || u == 0x2028 || u == 0x2029) {
+            pendingSpace = true;
+            continue;
+        }
+        if (pendingSpace && !line.isEmpty())
+            line += QLatin1Char(' ');
+        pendingSpace = false;
+        line += c;
+        rightToLeft = rightToLeft || c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    }
+    return rightToLeft ? QChar(0x2068) + line + QChar(0x2069) : line;
+}
+
 QString textList(const QVariant& raw)
 {
     const QVariant value = plain(raw);
     if (value.userType() == QMetaType::QString)
-        return value.toString().left(kMaxText);
+        return shownLine(value.toString().left(kMaxText));
     QStringList list;
     if (value.userType() == QMetaType::QStringList) {
         list = value.toStringList();
@@ -61,9 +88,12 @@ QString textList(const QVariant& raw)
     for (const QString& item : list) {
         if (joined.size() >= kMaxText)
             break;
+        const QString shown = shownLine(item.left(kMaxText));
+        if (shown.isEmpty())
+            continue;
         if (!joined.isEmpty())
             joined += QStringLiteral(", ");
-        joined += item.left(kMaxText);
+        joined += shown;
     }
     return joined.left(kMaxText);
 }
@@ -248,12 +278,12 @@ MediaPlayerState MprisNowPlayingBus::parse(const QString& busName, const QVarian
     MediaPlayerState state;
     state.busName = busName;
     state.desktopEntry = text(root.value(QStringLiteral("DesktopEntry")));
-    state.identity = text(root.value(QStringLiteral("Identity")));
+    state.identity = shownLine(text(root.value(QStringLiteral("Identity"))));
     const QVariantMap metadata = map(player.value(QStringLiteral("Metadata")));
     state.trackId = text(metadata.value(QStringLiteral("mpris:trackid")));
-    state.title = text(metadata.value(QStringLiteral("xesam:title")));
+    state.title = shownLine(text(metadata.value(QStringLiteral("xesam:title"))));
     state.artist = textList(metadata.value(QStringLiteral("xesam:artist")));
-    state.album = text(metadata.value(QStringLiteral("xesam:album")));
+    state.album = shownLine(text(metadata.value(QStringLiteral("xesam:album"))));
     state.artUrl = text(metadata.value(QStringLiteral("mpris:artUrl")));
     state.url = text(metadata.value(QStringLiteral("xesam:url")));
     state.length = std::max(0.0, seconds(number(metadata.value(QStringLiteral("mpris:length")))));

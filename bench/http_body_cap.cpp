@@ -1,5 +1,5 @@
 // Peak memory of the market-data client while a server sends an endless body: the transfer must end as
-// too large with the process's peak resident size well under 100 MB (the body cap is 32 MiB).
+// too large with the process's peak resident size well under 100 MB (the body cap is 8 MiB).
 #include "QtBenchmarkMain.h"
 #include "markets/data/MarketHTTPClient.h"
 #include "platform/Clock.h"

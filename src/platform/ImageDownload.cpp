@@ -1,5 +1,6 @@
 #include "platform/ImageDownload.h"
 
+#include "platform/HttpHeaderGuard.h"
 #include "platform/Scheduler.h"
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace lumrik::ImageDownload {
@@ -79,16 +81,28 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
     struct Transfer {
         QByteArray body;
         bool failed = false;
+        bool ended = false;
     };
     auto transfer = std::make_shared<Transfer>();
     const QLoggingCategory* log = &category;
-    const auto fail = [reply, transfer, log, what](const char* why) {
-        if (transfer->failed)
+    Scheduler& timing = limits.scheduler ? *limits.scheduler : TimerScheduler::shared();
+    // Filled in below: ends the transfer once, with the answer or nothing.
+    auto end = std::make_shared<std::function<void()>>();
+    auto* guard = new HttpHeaderGuard(reply, timing);
+    const auto fail = [reply, transfer, log, what, guard, end](const char* why) {
+        if (transfer->failed || transfer->ended)
             return;
         transfer->failed = true;
         qCDebug((*log)) << what << "not loaded:" << why;
-        reply->abort();
+        // A reply that already failed (a body that cannot be decompressed) would take abort() for a second
+        // error: it ends here and its destruction stops the transfer.
+        guard->release(std::strcmp(why, "timed out") == 0);
+        if (reply->error() != QNetworkReply::NoError)
+            (*end)();
+        else
+            reply->abort();
     };
+    guard->setOverflowed([fail] { fail("header too large"); });
     // The idle limit starts again with every arrival; both end with the transfer.
     std::function<void()> restartIdle;
     if (Scheduler* scheduler = limits.scheduler) {
@@ -140,26 +154,36 @@ QNetworkReply* fetchResponse(QNetworkAccessManager& network, const QUrl& url,
             fail("too large");
     });
     QPointer<QObject> alive(context);
+    *end = [alive, reply, transfer, largest, done = std::move(done)] {
+        if (transfer->ended)
+            return;
+        transfer->ended = true;
+        reply->deleteLater();
+        if (!alive)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // An error status (404, 500) still is an answer; a transfer that broke off is none.
+        const QNetworkReply::NetworkError error = reply->error();
+        const bool statusError =
+            (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+            (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+        const bool answered = error == QNetworkReply::NoError || (status >= 400 && statusError);
+        if (!transfer->failed && answered)
+            transfer->body += reply->readAll();
+        if (transfer->failed || !answered || status == 0 || transfer->body.size() > largest) {
+            done(std::nullopt);
+            return;
+        }
+        done(Response{status, std::move(transfer->body), reply->rawHeaderPairs()});
+    };
+    QObject::connect(reply, &QNetworkReply::finished, reply, [end] { (*end)(); });
+    // A body that cannot be decompressed (a gzip bomb, say) is reported as a content error of an answer below
+    // 400, and the reply then never finishes on its own: it fails at once.
     QObject::connect(
-        reply, &QNetworkReply::finished, reply, [alive, reply, transfer, largest, done = std::move(done)] {
-            reply->deleteLater();
-            if (!alive)
-                return;
+        reply, &QNetworkReply::errorOccurred, reply, [reply, fail](QNetworkReply::NetworkError code) {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            // An error status (404, 500) still is an answer; a transfer that broke off is none.
-            const QNetworkReply::NetworkError error = reply->error();
-            const bool statusError =
-                (error >= QNetworkReply::ContentAccessDenied &&
-                 error <= QNetworkReply::UnknownContentError) ||
-                (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-            const bool answered = error == QNetworkReply::NoError || (status >= 400 && statusError);
-            if (!transfer->failed && answered)
-                transfer->body += reply->readAll();
-            if (transfer->failed || !answered || status == 0 || transfer->body.size() > largest) {
-                done(std::nullopt);
-                return;
-            }
-            done(Response{status, std::move(transfer->body), reply->rawHeaderPairs()});
+            if (code == QNetworkReply::UnknownContentError && status < 400 && reply->isRunning())
+                fail("unreadable content");
         });
     restartIdle();
     return reply;

@@ -1,5 +1,7 @@
 #include "platform/ImageDownload.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Scheduler.h"
 #include "support/ImageSamples.h"
 #include "support/RawHttpServer.h"
 #include "support/TestSupport.h"
@@ -65,6 +67,30 @@ TEST(ImageDownload, BodiesWithinTheLimitsArriveAndEverythingElseGivesNothing)
     test::RawHttpServer redirect(
         "HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/x.png\r\nContent-Length: 0\r\n\r\n", {}, false);
     EXPECT_FALSE(fetchNow(network, redirect.url()));
+}
+
+// Coin-logo addresses come from anyone: a server that streams header lines without end gets its connection
+// shut when the download times out, and the next picture from that host arrives over a fresh one.
+TEST(ImageDownload, EndlessHeaderLinesEndWithTheTimeOutAndFreeTheHost)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock); // outlives the transfers
+    QNetworkAccessManager network;
+    test::HeaderFloodServer flood;
+    ImageDownload::Limits limits;
+    limits.scheduler = &scheduler;
+    QObject context;
+    std::optional<std::optional<QByteArray>> result;
+    ImageDownload::fetch(
+        network, flood.url(QStringLiteral("/flood")), {}, &context,
+        [&result](std::optional<QByteArray> body) { result = std::move(body); }, log::app(), "Test image",
+        limits);
+    ASSERT_TRUE(test::waitUntil([&flood] { return flood.sent() > 64 * 1024; }));
+    scheduler.advance(ImageDownload::kIdleTimeoutMs / 1000.0 + 0.1);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->has_value());
+    EXPECT_TRUE(test::waitUntil([&flood] { return flood.closed() == 1; })) << "the connection stayed open";
+    EXPECT_EQ(fetchNow(network, flood.url(QStringLiteral("/ok"))), QByteArray("ok"));
 }
 
 TEST(ImageDownload, OnlyTheListedFormatsAreDecoded)

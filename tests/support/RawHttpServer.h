@@ -62,4 +62,71 @@ private:
     qint64 m_sent = 0;
 };
 
+// A local server that streams header lines without end for "/flood" (after a status line) and answers
+// "ok" to anything else; it counts the connections it saw open and closed.
+class HeaderFloodServer : public QObject {
+public:
+    HeaderFloodServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                ++m_opened;
+                socket->setParent(this);
+                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+                QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { feed(socket); });
+                // A reset shows as an error, an orderly close as a disconnection: either counts once.
+                const auto ended = [this, socket] {
+                    if (socket->property("ended").toBool())
+                        return;
+                    socket->setProperty("ended", true);
+                    ++m_closed;
+                    socket->deleteLater();
+                };
+                QObject::connect(socket, &QTcpSocket::disconnected, this, ended);
+                QObject::connect(socket, &QTcpSocket::errorOccurred, this, ended);
+            }
+        });
+    }
+    QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    }
+    int opened() const { return m_opened; }
+    int closed() const { return m_closed; }
+    qint64 sent() const { return m_sent; }
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+        socket->setProperty("request", request);
+        if (!request.contains("\r\n\r\n") || socket->property("answered").toBool())
+            return;
+        socket->setProperty("answered", true);
+        if (!request.startsWith("GET /flood")) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+            return;
+        }
+        socket->setProperty("flooding", true);
+        socket->write("HTTP/1.1 200 OK\r\n");
+        feed(socket);
+    }
+    void feed(QTcpSocket* socket)
+    {
+        if (!socket->property("flooding").toBool() || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        static const QByteArray line = "X-Filler: " + QByteArray(1000, 'a') + "\r\n";
+        while (socket->bytesToWrite() < 256 * 1024) {
+            socket->write(line);
+            m_sent += line.size();
+        }
+    }
+
+    QTcpServer m_server;
+    int m_opened = 0;
+    int m_closed = 0;
+    qint64 m_sent = 0;
+};
+
 } // namespace lumrik::test

@@ -1,6 +1,8 @@
 #include "markets/data/MarketHTTPClient.h"
 
 #include "common/WebIdentity.h"
+#include "markets/data/MarketEndpoints.h"
+#include "platform/HttpHeaderGuard.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/SharedInstance.h"
@@ -13,6 +15,7 @@
 #include <QNetworkRequest>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumrik {
 
@@ -33,12 +36,27 @@ struct QtMarketHTTPClient::Pending {
     // size reserved while it grows.
     QByteArrayList pieces;
     qint64 received = 0;
+    qint64 maxBodyBytes = 0;
     QString host;
+    HttpHeaderGuard* guard = nullptr; // a child of the reply
     bool finished = false;
 };
 
 namespace {
 constexpr qint64 kReadBufferBytes = 256 * 1024;
+
+// The body in one array, each piece let go once copied: the body is never held twice.
+QByteArray joinedBody(QByteArrayList& pieces, qint64 size)
+{
+    if (pieces.size() == 1)
+        return std::exchange(pieces.front(), QByteArray());
+    QByteArray body;
+    body.reserve(static_cast<qsizetype>(size));
+    for (QByteArray& piece : pieces)
+        body.append(std::exchange(piece, QByteArray()));
+    pieces.clear();
+    return body;
+}
 
 // The transport failure behind an answer that has a status line, or NoError. Qt also reports HTTP error
 // statuses as errors (content errors 201-299, server errors 401-499): for a status of 400 or more those
@@ -69,9 +87,18 @@ public:
     QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
 };
 
+// The market-data providers' largest real answers are listings of a few MB; search answers are far smaller.
+QtMarketHTTPClient::Options sessionOptions()
+{
+    QtMarketHTTPClient::Options options;
+    const MarketEndpoints endpoints = MarketEndpoints::fromEnvironment();
+    options.maxBodyBytesByHost.insert(endpoints.dexScreener.host(), 2 * 1024 * 1024);
+    return options;
+}
+
 class MarketSessionHost {
 public:
-    MarketSessionHost() : client(TimerScheduler::shared()) {}
+    MarketSessionHost() : client(TimerScheduler::shared(), sessionOptions()) {}
     QtMarketHTTPClient client;
 };
 } // namespace
@@ -129,22 +156,41 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
     auto pending = std::make_shared<Pending>();
     pending->done = std::move(done);
     pending->host = url.host();
+    pending->maxBodyBytes = m_options.maxBodyBytesByHost.value(url.host(), m_options.maxBodyBytes);
     QNetworkReply* reply = m_manager->get(request);
     pending->reply = reply;
+    pending->guard = new HttpHeaderGuard(reply, m_scheduler);
     m_pending.push_back(pending);
 
     // Qt keeps at most this much unread; the rest waits in the socket until the body has room for it.
-    reply->setReadBufferSize(std::min<qint64>(kReadBufferBytes, m_options.maxBodyBytes + 1));
+    reply->setReadBufferSize(std::min<qint64>(kReadBufferBytes, pending->maxBodyBytes + 1));
 
     std::weak_ptr<Pending> weak = pending;
+    pending->guard->setOverflowed([this, weak] {
+        if (const auto p = weak.lock()) {
+            qCWarning(log::crypto).noquote() << QStringLiteral("Response header over %1 bytes; aborted")
+                                                    .arg(HttpHeaderGuard::kMaxHeaderBytes);
+            finish(p, unexpected(FetchError::from(MarketDataError::badResponse())));
+        }
+    });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, weak] {
         const auto p = weak.lock();
         if (!p || p->finished || !p->reply)
             return;
         bool known = false;
         const qint64 announced = p->reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && announced > m_options.maxBodyBytes)
+        if (known && announced > p->maxBodyBytes)
             finishTooLarge(p);
+    });
+    // A body that cannot be decompressed (a gzip bomb) is a content error of an answer below 400 after which
+    // the reply never finishes: it fails at once.
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, weak](QNetworkReply::NetworkError error) {
+        const auto p = weak.lock();
+        if (!p || p->finished || !p->reply)
+            return;
+        const int status = p->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (error == QNetworkReply::UnknownContentError && status < 400 && p->reply->isRunning())
+            finish(p, unexpected(FetchError::network(static_cast<int>(error)).withHost(p->host)));
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, weak] {
         const auto p = weak.lock();
@@ -182,8 +228,7 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
         response.status = statusAttribute.toInt();
         for (const auto& [name, value] : p->reply->rawHeaderPairs())
             response.headers.insert(name.toLower(), value);
-        response.body = p->pieces.join();
-        p->pieces.clear();
+        response.body = joinedBody(p->pieces, p->received);
         finish(p, std::move(response));
     });
 
@@ -198,7 +243,7 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
 bool QtMarketHTTPClient::takeBody(const std::shared_ptr<Pending>& pending)
 {
     // Never holds more than the cap: what is read is at most one byte over it, and that ends the transfer.
-    const qint64 room = m_options.maxBodyBytes - pending->received;
+    const qint64 room = pending->maxBodyBytes - pending->received;
     // Asks for no more than is there: QIODevice::read(n) allocates n bytes first.
     const QByteArray chunk = pending->reply->read(std::min(room + 1, pending->reply->bytesAvailable()));
     if (chunk.size() > room) {
@@ -215,7 +260,7 @@ bool QtMarketHTTPClient::takeBody(const std::shared_ptr<Pending>& pending)
 void QtMarketHTTPClient::finishTooLarge(const std::shared_ptr<Pending>& pending)
 {
     qCWarning(log::crypto).noquote()
-        << QStringLiteral("Response body over %1 bytes; aborted").arg(m_options.maxBodyBytes);
+        << QStringLiteral("Response body over %1 bytes; aborted").arg(pending->maxBodyBytes);
     pending->pieces.clear();
     finish(pending, unexpected(FetchError::from(MarketDataError::badResponse())));
 }
@@ -240,7 +285,13 @@ void QtMarketHTTPClient::finish(const std::shared_ptr<Pending>& pending, MarketR
     m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), pending), m_pending.end());
     if (QNetworkReply* reply = pending->reply) {
         reply->disconnect(this);
-        reply->abort();
+        // A request that ends before its header may leave Qt reading header lines for ever: its connection
+        // is shut. A reply that failed already takes no abort() (Qt would report a second error); its
+        // destruction stops the transfer.
+        if (pending->guard)
+            pending->guard->release(!result && result.error().kind == FetchError::Kind::TimedOut);
+        if (reply->isRunning() && reply->error() == QNetworkReply::NoError)
+            reply->abort();
         reply->deleteLater();
     }
     Completion done = std::move(pending->done);

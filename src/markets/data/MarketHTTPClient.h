@@ -51,15 +51,19 @@ public:
 
 // The market-data session over QNetworkAccessManager: the program's default headers, no HTTP cache, a
 // 12-second wait for further data and a 20-second limit for the whole request (our own timers, so a
-// time-out is never taken for a cancellation), and a cap on the body that aborts the transfer as soon as
-// it is passed.
+// time-out is never taken for a cancellation), a cap on the body that aborts the transfer as soon as
+// it is passed, and an HttpHeaderGuard on the answer's header (its size capped, the connection shut when a
+// request ends before its header came).
 class QtMarketHTTPClient final : public QObject, public MarketHTTPClient {
     Q_OBJECT
 public:
     struct Options {
         double requestTimeout = 12;
         double resourceTimeout = 20;
-        qint64 maxBodyBytes = 32 * 1024 * 1024;
+        qint64 maxBodyBytes = 8 * 1024 * 1024;
+        // A smaller or larger cap for the answers of some hosts (by host name), near their largest real
+        // answer.
+        QHash<QString, qint64> maxBodyBytesByHost = {};
     };
     QtMarketHTTPClient(Scheduler& scheduler, Options options, QObject* parent = nullptr);
     // Over a manager of the caller's (the client takes it over), e.g. one that answers without a socket.

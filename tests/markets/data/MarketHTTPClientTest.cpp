@@ -7,11 +7,16 @@
 #include "support/QtPrinters.h"
 #include "support/RawHttpServer.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QThread>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace lumrik;
 using namespace lumrik::test;
@@ -297,4 +302,107 @@ TEST(MarketHTTPDecode, LargeBodiesAreDecodedOffTheGuiThreadAndAnsweredOnIt)
     EXPECT_EQ(runTask(run(QByteArray(100, 'x'))), std::make_pair(qsizetype(100), true));
     const qsizetype large = kInlineDecodeBytes + 1;
     EXPECT_EQ(runTask(run(QByteArray(large, 'x'))), std::make_pair(large, false));
+}
+
+namespace {
+
+// Runs the event loop until condition holds, advancing the manual scheduler by step every turn (by the real
+// time that passed when step is negative); gives up after a generous real time.
+bool pumpUntil(ManualScheduler& scheduler, const std::function<bool()>& condition, double step = 0)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 advanced = 0;
+    while (!condition() && timer.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (step > 0) {
+            scheduler.advance(step);
+        } else if (step < 0) {
+            const qint64 now = timer.elapsed();
+            scheduler.advance(static_cast<double>(now - advanced) / 1000.0);
+            advanced = now;
+        }
+    }
+    return condition();
+}
+
+} // namespace
+
+// A server streaming header lines without end: Qt reads them a byte at a time and never serves an abort
+// meanwhile. A request that times out has its connection shut, and the next request to the host gets a fresh
+// one.
+TEST_F(QtClientTest, EndlessHeaderLinesEndWithTheTimeOutAndFreeTheHost)
+{
+    HeaderFloodServer flood;
+    std::optional<MarketResult<HTTPResponse>> result;
+    client.get(flood.url(QStringLiteral("/flood")),
+               [&](MarketResult<HTTPResponse> r) { result.emplace(std::move(r)); });
+    ASSERT_TRUE(pumpUntil(scheduler, [&] { return flood.sent() > 64 * 1024; }));
+    scheduler.advance(0.9); // before the guard's first look: only the time-out ends it
+    scheduler.advance(11.2);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->error(), FetchError::timedOut().withHost(QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(pumpUntil(
+        scheduler, [&] { return flood.closed() == 1; }, 0.1))
+        << "the connection stayed open";
+
+    const auto next = runTask(wrap(flood.url(QStringLiteral("/ok"))));
+    ASSERT_TRUE(next) << errorSummary(next.error()).toStdString();
+    EXPECT_EQ(next->body, QByteArray("ok"));
+    EXPECT_EQ(flood.opened(), 2);
+}
+
+// With time to spare, the header is cut at its cap: a request fails once 256 KiB of header lines arrived.
+TEST_F(QtClientTest, AnAnswersHeaderIsCapped)
+{
+    // A server of its own process, which streams as fast as the client reads.
+    QProcess flood;
+    flood.start(QStringLiteral("python3"),
+                {QStringLiteral(LUMRIK_FIXTURES_DIR "/http/header_flood.py"), QStringLiteral("60")});
+    ASSERT_TRUE(flood.waitForReadyRead(10000));
+    const int port = flood.readLine().trimmed().toInt();
+    ASSERT_GT(port, 0);
+    std::optional<MarketResult<HTTPResponse>> result;
+    client.get(QUrl(QStringLiteral("http://127.0.0.1:%1/flood").arg(port)),
+               [&](MarketResult<HTTPResponse> r) { result.emplace(std::move(r)); });
+    // The server's pace is real: the scheduler follows the real time here.
+    ASSERT_TRUE(pumpUntil(
+        scheduler, [&] { return result.has_value(); }, -1));
+    EXPECT_EQ(result->error(), FetchError::from(MarketDataError::badResponse()));
+    QByteArray told;
+    EXPECT_TRUE(pumpUntil(scheduler, [&] {
+        told += flood.readAllStandardOutput();
+        return told.contains("closed");
+    })) << "the connection stayed open";
+    flood.kill();
+    flood.waitForFinished(5000);
+}
+
+// A body that cannot be decompressed (here a gzip bomb, which Qt refuses) fails the request at once, without
+// waiting for the time-out, and the reply is aborted once (Qt warns of a second error otherwise).
+TEST_F(QtClientTest, ABodyThatCannotBeDecompressedFailsAtOnce)
+{
+    QFile bomb(QStringLiteral(LUMRIK_FIXTURES_DIR "/http/zeros-64MiB.gz"));
+    ASSERT_TRUE(bomb.open(QIODevice::ReadOnly));
+    const QByteArray body = bomb.readAll();
+    RawHttpServer raw("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                          QByteArray::number(body.size()) + "\r\n\r\n",
+                      body, false);
+    QtMarketHTTPClient large{scheduler, QtMarketHTTPClient::Options{12, 20, 32 * 1024 * 1024}};
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    std::optional<MarketResult<HTTPResponse>> result;
+    large.get(raw.url(), [&](MarketResult<HTTPResponse> r) { result.emplace(std::move(r)); });
+    const bool ended = pumpUntil(scheduler, [&] { return result.has_value(); });
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(ended);
+    ASSERT_FALSE(*result);
+    EXPECT_EQ(result->error().kind, FetchError::Kind::Network) << errorSummary(result->error()).toStdString();
+    EXPECT_EQ(warnings.filter(QStringLiteral("only be called once")), QStringList{});
 }

@@ -734,26 +734,31 @@ void ConverterViewModel::loadRecentPairs()
     const std::optional<QByteArray> data = m_defaults.data(QLatin1String(kRecentPairsKey));
     if (!data)
         return;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(*data, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+    std::optional<QList<ConversionPair>> pairs = decodeRecentPairs(*data);
+    if (!pairs) {
         qCWarning(log::crypto) << "Stored recent conversion pairs are unreadable; keeping the current list";
         return;
     }
+    setRecentPairs(std::move(*pairs));
+}
+
+std::optional<QList<ConversionPair>> ConverterViewModel::decodeRecentPairs(const QByteArray& stored)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(stored, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
     QList<ConversionPair> decoded;
     for (const QJsonValue& value : document.array()) {
         const std::optional<ConversionPair> pair = decodePair(value);
-        if (!pair) {
-            qCWarning(log::crypto)
-                << "Stored recent conversion pairs are incomplete; keeping the current list";
-            return;
-        }
+        if (!pair)
+            return std::nullopt;
         decoded.push_back(*pair);
     }
     QList<ConversionPair> pairs;
     for (auto it = decoded.crbegin(); it != decoded.crend(); ++it)
         pairs = insertingRecentPair(*it, std::move(pairs));
-    setRecentPairs(std::move(pairs));
+    return pairs;
 }
 
 QList<ConversionPair> ConverterViewModel::visibleRecentPairs() const

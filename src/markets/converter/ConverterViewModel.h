@@ -105,6 +105,9 @@ public:
     // searchedCoins and coinQuotes keep at most this many entries, the least recently used going first.
     static constexpr int kMaxRememberedCoins = 500;
     static constexpr const char* kRecentPairsKey = "converterRecentPairs";
+    // The stored recent pairs (a JSON array), newest first; nothing when the array or one element cannot be
+    // read.
+    static std::optional<QList<ConversionPair>> decodeRecentPairs(const QByteArray& stored);
 
     // Starts with 1 US dollar to bitcoin, the "to" side active and the picker closed, the rates given
     // (else the stored ones), then loads the recent pairs from defaults.

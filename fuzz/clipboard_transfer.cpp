@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::utc());
     const QString text = QString::fromUtf8(field(4));
     const ClipboardItem item = ClipboardItem::forTextOrLink(text, now);
-    if (ClipboardItem::firstLine(text).size() > 200)
+    if (ClipboardItem::firstLine(text).contains(QLatin1Char('\n')))
         std::abort();
     (void)item.title();
     (void)item.detailLine();

@@ -40,13 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return i < fields.size() ? QString::fromUtf8(fields.at(i)) : QString();
     };
     const auto number = [&fields](qsizetype i) { return i < fields.size() ? fields.at(i).toDouble() : 0.0; };
+    const auto i64 = [&fields](qsizetype i) {
+        return i < fields.size() ? fields.at(i).toLongLong() : qlonglong(0);
+    };
     QVariantMap metadata{{QStringLiteral("xesam:title"), field(0)},
                          {QStringLiteral("xesam:artist"), field(1).split(QLatin1Char('\1'))},
                          {QStringLiteral("xesam:album"), field(2)},
                          {QStringLiteral("mpris:artUrl"), field(3)},
                          {QStringLiteral("xesam:url"), field(4)},
                          {QStringLiteral("mpris:trackid"), field(5)},
-                         {QStringLiteral("mpris:length"), static_cast<qlonglong>(number(6))}};
+                         {QStringLiteral("mpris:length"), i64(6)}};
     if (fields.size() > 12)
         metadata.insert(QStringLiteral("xesam:artist"), field(12)); // a plain string where a list belongs
     const QVariantMap root{{QStringLiteral("Identity"), field(7)},

@@ -17,6 +17,8 @@
 #include <memory>
 #include <set>
 
+#include <dirent.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #if LUMRIK_HAVE_LIBICAL
@@ -646,6 +648,53 @@ QString firstLineOf(const QString& path)
     return QString::fromUtf8(file.read(4096)).section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
+bool isCalendarFileName(const char* name, bool folder)
+{
+    const size_t length = std::strlen(name);
+    return !folder && length > 4 && ::strncasecmp(name + length - 4, ".ics", 4) == 0;
+}
+
+// The names of the *.ics entries of a folder (any case), in order. Listed with readdir: QDir takes tens of
+// seconds for a folder of a hundred thousand files, and cannot be stopped. listed turns false when asked to
+// stop.
+QStringList calendarFileNames(const QString& folder, const std::function<bool()>& cancelled, bool& listed)
+{
+    QStringList names;
+    listed = true;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    int seen = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if ((++seen & 4095) == 0 && askedToStop(cancelled)) {
+            listed = false;
+            break;
+        }
+        if (isCalendarFileName(entry->d_name, entry->d_type == DT_DIR))
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whether a folder holds a *.ics entry (it is a collection itself then); stops at the first.
+bool holdsCalendarFiles(const QString& folder)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isCalendarFileName(entry->d_name, entry->d_type == DT_DIR)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
 // Parses one file, or takes what an earlier read found in it while its size and time are unchanged.
 std::shared_ptr<const CalendarReadCache::Found> readFile(const QString& path, const QString& entry,
                                                          const QDateTime& from, const QDateTime& to,
@@ -706,8 +755,13 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
     std::optional<QColor> color = parseColor(firstLineOf(folder + QStringLiteral("/color")));
     std::vector<CalendarStoreEvent> events;
     const QDir dir(folder);
-    for (const QString& entry :
-         dir.entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Readable, QDir::Name)) {
+    bool listed = true;
+    const QStringList entries = calendarFileNames(folder, control.isCancelled, listed);
+    if (!listed) {
+        result.cancelled = true;
+        return;
+    }
+    for (const QString& entry : entries) {
         if (askedToStop(control.isCancelled)) {
             result.cancelled = true;
             return;
@@ -790,7 +844,7 @@ QStringList CalendarStore::collections(const QStringList& roots)
         const QDir dir(root);
         if (!dir.exists() || !dir.isReadable())
             continue;
-        if (!dir.entryList({QStringLiteral("*.ics")}, QDir::Files).isEmpty()) {
+        if (holdsCalendarFiles(dir.absolutePath())) {
             found.append(dir.absolutePath());
             continue;
         }

@@ -9,10 +9,9 @@
 # Usage: LUMRIK_BENCH_CALENDAR=/path bench/hostile_peers.sh calendar path/to/lumrik
 #        bench/hostile_peers.sh headers path/to/lumrik
 set -euo pipefail
-mode=${1:?usage: $0 calendar|headers path/to/lumrik}
-shift
 if [ -z "${LUMRIK_BENCH_INNER:-}" ]; then
-    export LUMRIK_BENCH_MODE=$mode
+    export LUMRIK_BENCH_MODE=${1:?usage: $0 calendar|headers path/to/lumrik}
+    shift
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"

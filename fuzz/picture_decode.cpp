@@ -1,5 +1,6 @@
 // Pictures named by others: covers, coin and stock logos, copied pictures. Any bytes give a null image or a
-// picture within the decoders' size limits, and svg is never decoded whatever the copy's type says.
+// picture within the decoders' size limits, and a copied picture is png or tiff (never svg) whatever its type
+// says.
 #include "clipboard/ClipboardItem.h"
 #include "music/ArtworkImage.h"
 #include "platform/ImageDownload.h"
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
              inspection.thumbnail.height() > ClipboardItem::kThumbnailSide))
             std::abort();
     }
-    if (bytes.contains("<svg") && !ClipboardItem::pictureFormat(bytes).isEmpty())
+    const QByteArray format = ClipboardItem::pictureFormat(bytes);
+    if (!format.isEmpty() && format != "png" && format != "tiff")
         std::abort();
     return 0;
 }

@@ -15,18 +15,21 @@
 
 namespace {
 
+// One line, whose isolates (each right-to-left text wrapped in one, artists one each) are balanced pairs.
 bool isOneIsolatedLine(const QString& text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
-        if (u == '\n' || u == '\r' || u == 0x2028 || u == 0x2029 || u == 0x85 || (u >= 0x202A && u <= 0x202E))
+    int open = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\n' || u == '\r' || u == 0x2028 || u == 0x2029 || u == 0x85 ||
+            (u >= 0x202A && u <= 0x202E) || u == 0x2066 || u == 0x2067)
             return false;
-        // An isolate only as the wrapping pair.
-        const bool wrapping = (u == 0x2068 && i == 0) || (u == 0x2069 && i == text.size() - 1);
-        if (u >= 0x2066 && u <= 0x2069 && !wrapping)
+        if (u == 0x2068 && ++open > 1)
+            return false;
+        if (u == 0x2069 && --open < 0)
             return false;
     }
-    return true;
+    return open == 0;
 }
 
 } // namespace

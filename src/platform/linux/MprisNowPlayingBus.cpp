@@ -91,11 +91,14 @@ QString textList(const QVariant& raw)
         const QString shown = shownLine(item.left(kMaxText));
         if (shown.isEmpty())
             continue;
+        // Whole names only: a cut could leave an isolate open.
+        if (!joined.isEmpty() && joined.size() + 2 + shown.size() > kMaxText)
+            break;
         if (!joined.isEmpty())
             joined += QStringLiteral(", ");
         joined += shown;
     }
-    return joined.left(kMaxText);
+    return joined;
 }
 
 // A number sent as any integer or floating type; nothing for other types and for NaN or infinity.

@@ -1,7 +1,7 @@
 // The lyrics cache files and the market list files are read back at every start: any bytes give nothing or
 // a usable entry, and a list that reads writes back to a file that reads as the same list.
-#include "markets/MarketListingCache.h"
-#include "markets/MarketQuote.h"
+#include "markets/data/MarketListingCache.h"
+#include "markets/data/MarketQuote.h"
 #include "music/LyricsService.h"
 
 #include <QByteArray>

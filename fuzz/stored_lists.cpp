@@ -1,9 +1,9 @@
 // The lists kept in the settings file: price and stock alerts, custom coins, followed stocks, the watchlist
 // and the converter's recent pairs. A damaged or hand-edited settings file gives lists that load, stay
 // within their limits and never crash.
-#include "markets/ConverterViewModel.h"
-#include "markets/CustomCoinStore.h"
-#include "markets/PriceAlertStore.h"
+#include "markets/alerts/PriceAlertStore.h"
+#include "markets/converter/ConverterViewModel.h"
+#include "markets/data/CustomCoinStore.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"

@@ -1,4 +1,4 @@
-#include "markets/PriceSnapshotFile.h"
+#include "markets/crypto/PriceSnapshotFile.h"
 #include "notch/SettingsFileNotice.h"
 #include "platform/FileWriteFailures.h"
 #include "platform/JsonFile.h"
@@ -157,8 +157,8 @@ TEST(FullDisk, AFailedSaveKeepsThePreviousFileAndSaysSo)
             EXPECT_EQ(notice.title, QStringLiteral("Settings could not be saved"));
             EXPECT_FALSE(notice.subtitle.isEmpty());
 
-            // The next start reads the settings as they were before the failed save (QSettings of this process
-            // still holds the unsaved change, and saves it once it can).
+            // The next start reads the settings as they were before the failed save (QSettings of this
+            // process still holds the unsaved change, and saves it once it can).
             if (writer.name == std::string("settings")) {
                 const auto stored = UserDefaults::decodeFile(bytesOf(file));
                 ASSERT_TRUE(stored);

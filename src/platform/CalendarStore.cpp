@@ -12,14 +12,17 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <set>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #if LUMRIK_HAVE_LIBICAL
 #include <libical/ical.h>
@@ -695,15 +698,20 @@ bool holdsCalendarFiles(const QString& folder)
     return found;
 }
 
-// Parses one file, or takes what an earlier read found in it while its size and time are unchanged.
-std::shared_ptr<const CalendarReadCache::Found> readFile(const QString& path, const QString& entry,
-                                                         const QDateTime& from, const QDateTime& to,
-                                                         const QStringList& ownAddresses,
-                                                         const CalendarReadControl& control, bool& cancelled)
+// Parses one file, or takes what an earlier read found in it while its size and time are unchanged. Only
+// regular files (or links to them) are read; a FIFO or a device is never opened. An unchanged file costs one
+// stat, a changed one a stat, an open that cannot block, an fstat that checks it is still the file the stat
+// saw, and its reads. readable tells whether it is a calendar file this user can read (to be watched).
+std::shared_ptr<const CalendarReadCache::Found>
+readFile(const QString& path, const QString& entry, const QDateTime& from, const QDateTime& to,
+         const QStringList& ownAddresses, const CalendarReadControl& control, bool& cancelled, bool& readable)
 {
+    readable = false;
+    const QByteArray native = QFile::encodeName(path);
     struct stat state {};
-    if (::stat(QFile::encodeName(path).constData(), &state) != 0)
+    if (::stat(native.constData(), &state) != 0 || !S_ISREG(state.st_mode))
         return nullptr;
+    readable = true;
     const CalendarReadCache::Key key{
         static_cast<qint64>(state.st_size),
         static_cast<qint64>(state.st_mtim.tv_sec) * 1000000000 + state.st_mtim.tv_nsec,
@@ -712,17 +720,31 @@ std::shared_ptr<const CalendarReadCache::Found> readFile(const QString& path, co
         from,
         to,
         ownAddresses};
+    // A change of mode (a file made unreadable) changes its ctime, and so the key.
     if (control.cache)
         if (auto found = control.cache->find(path, key))
             return found;
     auto found = std::make_shared<CalendarReadCache::Found>();
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        // An unreadable file is skipped quietly, as a missing one; it is no calendar of this user's.
+        readable = errno != EACCES && errno != ENOENT;
+        if (readable)
+            qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
+                                     << "cannot be opened; it is skipped";
+        return nullptr; // tried again next time
+    }
+    QFile file;
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != state.st_ino ||
+        opened.st_dev != state.st_dev ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return nullptr; // replaced meanwhile: tried again next time
+    }
     if (key.size > CalendarStore::kMaxFileBytes) {
         qCWarning(log::calendar) << "calendar file" << log::escaped(entry) << "is over 8 MiB; it is skipped";
         found->rejected = true;
-    } else if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
-        qCWarning(log::calendar) << "calendar file" << log::escaped(entry)
-                                 << "cannot be opened; it is skipped";
-        return nullptr; // tried again next time
     } else {
         ParsedFile parsed = parseText(file.read(CalendarStore::kMaxFileBytes), from, to, ownAddresses, entry,
                                       control.isCancelled);
@@ -767,16 +789,15 @@ void readCollection(const QString& folder, const QDateTime& from, const QDateTim
             return;
         }
         const QString path = dir.filePath(entry);
-        const FileCheck check = FileCheck::inspect(path);
-        if (check.kind != FileCheck::Kind::Regular || !check.readable)
-            continue;
-        result.files.append(path);
         bool cancelled = false;
-        const auto found = readFile(path, entry, from, to, ownAddresses, control, cancelled);
+        bool readable = false;
+        const auto found = readFile(path, entry, from, to, ownAddresses, control, cancelled, readable);
         if (cancelled) {
             result.cancelled = true;
             return;
         }
+        if (readable)
+            result.files.append(path);
         if (!found || found->rejected)
             continue;
         if (name.isEmpty())

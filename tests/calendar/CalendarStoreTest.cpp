@@ -1,6 +1,7 @@
 #include "platform/CalendarStore.h"
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+
+#include <sys/stat.h>
 
 namespace lumrik {
 namespace {
@@ -189,6 +192,31 @@ TEST_F(CalendarStoreTest, OversizedFilesAreSkipped)
         CalendarStore::read({dir.path()}, utc("2026-01-01T00:00:00Z"), utc("2026-01-02T00:00:00Z"), {});
     EXPECT_TRUE(read.events.empty());
     EXPECT_EQ(read.files, QStringList{dir.filePath(QStringLiteral("big.ics"))});
+}
+
+// Only regular files are read, links to them too: a FIFO named like a calendar file never blocks the read
+// (nobody writes into it), and neither a folder nor a dangling link counts as a file.
+TEST_F(CalendarStoreTest, OnlyRegularFilesAndLinksToThemAreRead)
+{
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QByteArray event = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:r\r\nSUMMARY:Real\r\n"
+                             "DTSTART:20260101T100000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    QFile real(elsewhere.filePath(QStringLiteral("real.ics")));
+    ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+    real.write(event);
+    real.close();
+    ASSERT_TRUE(QFile::link(real.fileName(), dir.filePath(QStringLiteral("linked.ics"))));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("gone.ics")),
+                            dir.filePath(QStringLiteral("dangling.ics"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.ics"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ics")));
+
+    const auto read =
+        CalendarStore::read({dir.path()}, utc("2026-01-01T00:00:00Z"), utc("2026-01-02T00:00:00Z"), {});
+    ASSERT_EQ(read.events.size(), 1u);
+    EXPECT_EQ(read.events.front().summary, QStringLiteral("Real"));
+    EXPECT_EQ(read.files, QStringList{dir.filePath(QStringLiteral("linked.ics"))});
 }
 
 // libical expands every transition of a VTIMEZONE, from its rule's start on, as soon as a time in the zone is

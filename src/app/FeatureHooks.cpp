@@ -1,5 +1,6 @@
 #include "app/FeatureHooks.h"
 
+#include "app/NotchFeatureLinksMaker.h"
 #include "calendar/CalendarModule.h"
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
@@ -22,6 +23,8 @@ void registerFeatureHooks()
         return StockCatalog::normalizedSymbol(symbol);
     };
     settings.clipboardHistorySize = [](int size) { return ClipboardHistory::clampedLimit(size); };
+
+    NotchFeatureLinks::setMaker(&makeNotchFeatureLinks);
 
     NotchModuleSources& modules = notchModuleSources();
     modules.calendarCanShow = [] {

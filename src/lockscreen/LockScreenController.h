@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notch/LockScreenPhase.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 
@@ -9,24 +10,10 @@ namespace lumrik {
 class LockScreenController {
 public:
     enum class Accessory { None, TouchID, FaceID };
-    enum class Failure { NotRecognized, PasswordNeeded, FaceNeedsSetup, KeyboardBusy, Unavailable };
-    // How the current state is shown: with the notch opened (island) or in the closed notch (wing).
-    enum class Presentation { Island, Wing };
-
-    // The lock-screen phase. Every phase but hidden means the lock-screen notch is up. Two failed phases
-    // are equal only when their failures are.
-    struct Phase {
-        enum class Kind { Failed, Hidden, Locked, Tip, Scanning, Recognized, Unlocked };
-        Kind kind = Kind::Hidden;
-        Failure failure = Failure::NotRecognized; // meaningful for Failed only
-
-        static Phase failed(Failure failure) { return {Kind::Failed, failure}; }
-        bool isHidden() const { return kind == Kind::Hidden; }
-        bool operator==(const Phase& other) const
-        {
-            return kind == other.kind && (kind != Kind::Failed || failure == other.failure);
-        }
-    };
+    using Failure = LockScreenFailure;
+    using Presentation = LockScreenPresentation;
+    // The lock-screen phase (the notch's vocabulary: it shows it).
+    using Phase = LockScreenPhase;
 
     LockScreenController();
     LockScreenController(const LockScreenController&) = delete;

@@ -4,20 +4,9 @@
 
 namespace lumrik {
 
-class AccessoryActivityCenter;
-class BatteryMonitor;
-class ClockTimerMonitor;
-class ColorPickerController;
-class CryptoViewModel;
-class KeepAwakeController;
-class MediaKeyMonitor;
-class MusicPlayerManager;
-class SettingsManager;
-class StockQuoteStore;
-
 // The signals from which the closed notch chooses its live activity and decides whether it has content,
-// gathered afresh at each read. Every source is an observed model, so a reader that gathers them follows
-// each of them.
+// gathered afresh at each read (NotchFeatureLinks::closedSignals). Every source is an observed model, so a
+// reader that gathers them follows each of them.
 struct ClosedNotchSignals {
     NotchMode page = NotchMode::Crypto; // the closed notch's page, else the current page
     bool cryptoEnabled = false;
@@ -34,21 +23,6 @@ struct ClosedNotchSignals {
     bool hasNowPlaying = false;
 
     bool operator==(const ClosedNotchSignals&) const = default;
-
-    // Where the signals come from: one display's view model and the shared models.
-    struct Sources {
-        const CryptoViewModel& viewModel;
-        const SettingsManager& settings;
-        const StockQuoteStore& stocks;
-        const ClockTimerMonitor& clockTimer;
-        const MediaKeyMonitor& mediaKeys;
-        const BatteryMonitor& battery;
-        const KeepAwakeController& keepAwake;
-        const AccessoryActivityCenter& accessories;
-        const ColorPickerController& colorPicker;
-        const MusicPlayerManager& music;
-    };
-    static ClosedNotchSignals gather(const Sources& sources);
 };
 
 } // namespace lumrik

@@ -1,26 +1,19 @@
 #include "notch/NotchController.h"
 
-#include "colorpicker/ColorPickerController.h"
 #include "common/AppNotifications.h"
-#include "lockscreen/LockScreenController.h"
-#include "markets/converter/ConverterViewModel.h"
-#include "markets/crypto/CryptoPriceStore.h"
-#include "markets/crypto/CryptoViewModel.h"
-#include "markets/crypto/MarketShelf.h"
-#include "markets/stocks/StockQuoteStore.h"
-#include "music/MusicCoverFlight.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/FullScreenTuck.h"
+#include "notch/GuidedTourNotchRequest.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchSizes.h"
+#include "notch/NotchViewModel.h"
 #include "notch/NotchViewState.h"
 #include "notch/ScreenFlag.h"
-#include "onboarding/GuidedTourNotchRequest.h"
+#include "notch/TrayAddRequest.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
-#include "tray/TrayAddRequest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +22,6 @@ namespace lumrik {
 
 namespace {
 
-const QString kStockPrefix = QStringLiteral("stock:");
 const QString kColorPickerWillPick = QStringLiteral("ColorPickerWillPick");
 const QString kColorPickerDidReturn = QStringLiteral("ColorPickerDidReturn");
 
@@ -94,12 +86,10 @@ NotchController::NotchController(NotchViewState& state, const Services& services
         m_services.scheduler = &TimerScheduler::shared();
     if (!m_services.center)
         m_services.center = &NotificationCenter::defaultCenter();
-    if (!m_services.selection)
-        m_services.selection = &MarketsSelection::shared();
     if (!m_services.isColorPicking)
-        m_services.isColorPicking = [this] { return m_state.colorPicker().isPicking(); };
+        m_services.isColorPicking = [this] { return m_state.links().isColorPicking(); };
     if (!m_services.lockScreenClick)
-        m_services.lockScreenClick = [this] { m_state.lockScreen().handleClick(); };
+        m_services.lockScreenClick = [this] { m_state.links().lockScreenClick(); };
 
     if (!m_host.animate)
         m_host.animate = [](const NotchAnimation&, std::function<void()> change) { change(); };
@@ -258,7 +248,7 @@ bool NotchController::pricesOnScreen() const
     if (isLockLayerShown())
         return false;
     const SettingsManager& settings = m_state.settings();
-    const CryptoViewModel& viewModel = m_state.viewModel();
+    const NotchViewModel& viewModel = m_state.viewModel();
     if (isExpanded()) {
         const NotchMode mode = viewModel.currentMode();
         return mode == NotchMode::Crypto || mode == NotchMode::Converter;
@@ -278,7 +268,7 @@ bool NotchController::stocksOnScreen() const
     const SettingsManager& settings = m_state.settings();
     if (!settings.effectiveStocksEnabled())
         return false;
-    const CryptoViewModel& viewModel = m_state.viewModel();
+    const NotchViewModel& viewModel = m_state.viewModel();
     if (isExpanded()) {
         const NotchMode mode = viewModel.currentMode();
         if (mode == NotchMode::Stocks)
@@ -315,7 +305,7 @@ NotchAnimation NotchController::pageSwapAnimation() const
 
 void NotchController::setPage(NotchMode mode)
 {
-    CryptoViewModel& viewModel = m_state.viewModel();
+    NotchViewModel& viewModel = m_state.viewModel();
     if (viewModel.currentMode() == mode)
         return;
     m_host.pageSwap(pageSwapAnimation(), [&viewModel, mode] {
@@ -338,28 +328,7 @@ void NotchController::revealCoin(const QString& id)
 {
     if (isLockLayerShown())
         return;
-    const SettingsManager& settings = m_state.settings();
-    CryptoViewModel& viewModel = m_state.viewModel();
-    if (id.startsWith(kStockPrefix)) {
-        if (settings.effectiveStocksEnabled()) {
-            const QString symbol = id.mid(kStockPrefix.size());
-            StockQuoteStore& stocks = m_state.stocks();
-            if (stocks.selectedSymbol() != symbol)
-                stocks.setSelectedSymbol(symbol);
-            m_services.selection->select(id);
-            setPage(settings.separateCryptoAndStocks() ? NotchMode::Stocks : NotchMode::Crypto);
-        }
-    } else if (settings.cryptoEnabled()) {
-        const auto& coins = viewModel.store().cryptos();
-        const auto found = std::find_if(coins.begin(), coins.end(),
-                                        [&](const CryptoPrice& price) { return price.coinId == id; });
-        if (found != coins.end()) {
-            const CryptoPrice price = *found;
-            setPage(NotchMode::Crypto);
-            m_services.selection->select(price.coinId);
-            viewModel.showCoin(price);
-        }
-    }
+    m_state.links().revealCoin(id, m_services.selection, [this](NotchMode page) { setPage(page); });
     if (!isExpanded() && !isLockLayerShown())
         open();
 }
@@ -466,7 +435,7 @@ void NotchController::applyTourRequest(std::optional<NotchMode> page, bool isOpe
                                        bool showsClosedWidth)
 {
     NotchInteractionController& interaction = m_state.interaction();
-    CryptoViewModel& viewModel = m_state.viewModel();
+    NotchViewModel& viewModel = m_state.viewModel();
     const bool wantsClosedWidth = isTourActive && showsClosedWidth && !isOpen;
     if (wantsClosedWidth != interaction.showsClosedWidthForTour.peek()) {
         if (isExpanded())
@@ -592,7 +561,7 @@ void NotchController::viewDisappeared()
 
 void NotchController::trayEmptinessChanged(bool isEmpty)
 {
-    CryptoViewModel& viewModel = m_state.viewModel();
+    NotchViewModel& viewModel = m_state.viewModel();
     if (!isEmpty || viewModel.currentMode() != NotchMode::Tray)
         return;
     m_host.pageSwap(pageSwapAnimation(), [this, &viewModel] {
@@ -641,7 +610,7 @@ void NotchController::start()
     NotchViewState& state = m_state;
     SettingsManager& settings = state.settings();
     NotchInteractionController& interaction = state.interaction();
-    CryptoViewModel& viewModel = state.viewModel();
+    NotchViewModel& viewModel = state.viewModel();
 
     // The notch column's handlers.
     watch<bool>([&settings] { return settings.hideInFullScreen(); },
@@ -653,8 +622,7 @@ void NotchController::start()
                 [this](bool wasTucked, bool tucks) { tuckChanged(wasTucked, tucks); }, true);
     watch<NotchScreenMetrics>([&state] { return state.geometry().screen(); },
                               [&state](const NotchScreenMetrics&, const NotchScreenMetrics&) {
-                                  if (!state.coverFlight().closedSlots().empty())
-                                      state.coverFlight().setClosedSlots({});
+                                  state.links().clearClosedCoverSlots(state.coverFlight());
                               });
     watch<std::optional<NotchMode>>(
         [&viewModel] {
@@ -714,9 +682,7 @@ void NotchController::start()
     for (const QString& name : {kColorPickerWillPick, kColorPickerDidReturn})
         observe(name, [this](const Notification& n) { m_host.colorPickEvent(n.name); });
     observe(AppNotifications::lumrikSettingsImported(), [this](const Notification&) {
-        ConverterViewModel& converter = m_state.converterViewModel();
-        converter.setRecentPairs({});
-        converter.loadRecentPairs();
+        m_state.links().reloadConverterPairs(m_state.converterViewModel());
     });
     observe(AppNotifications::notchFileDragTargetingChanged(),
             [this](const Notification& n) { fileDragTargeting(n); });

@@ -38,6 +38,7 @@ public:
         Scheduler* scheduler = nullptr;
         // The app-wide bus the requests arrive on and the drop-chooser notice goes to.
         NotificationCenter* center = nullptr;
+        // The markets' selection a revealed coin is selected in (nothing: the shared one).
         MarketsSelection* selection = nullptr;
         // Whether a screen colour pick runs.
         std::function<bool()> isColorPicking;

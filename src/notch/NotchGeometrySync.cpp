@@ -1,14 +1,13 @@
 #include "notch/NotchGeometrySync.h"
 
-#include "markets/crypto/CryptoViewModel.h"
 #include "notch/NotchGeometryModel.h"
+#include "notch/NotchViewModel.h"
 
 #include <algorithm>
 
 namespace lumrik {
 
-NotchGeometrySync::NotchGeometrySync(NotchGeometryModel& geometry, CryptoViewModel& viewModel,
-                                     Animate animate)
+NotchGeometrySync::NotchGeometrySync(NotchGeometryModel& geometry, NotchViewModel& viewModel, Animate animate)
     : m_geometry(geometry), m_viewModel(viewModel), m_animate(std::move(animate))
 {}
 

@@ -14,7 +14,7 @@
 
 namespace lumrik {
 
-class CryptoViewModel;
+class NotchViewModel;
 class NotchGeometryModel;
 
 // Keeps the panel's geometry model in step with what the notch view draws: the drawn closed size, the
@@ -35,7 +35,7 @@ public:
     // Runs a model change inside an animation (the default runs it plainly).
     using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;
 
-    NotchGeometrySync(NotchGeometryModel& geometry, CryptoViewModel& viewModel, Animate animate = {});
+    NotchGeometrySync(NotchGeometryModel& geometry, NotchViewModel& viewModel, Animate animate = {});
 
     // Hands in the values of one render; the first call is the view's appearance.
     void update(const Inputs& inputs);
@@ -49,7 +49,7 @@ private:
     void screenChanged(const NotchScreenMetrics& previous, const NotchScreenMetrics& metrics);
 
     NotchGeometryModel& m_geometry;
-    CryptoViewModel& m_viewModel;
+    NotchViewModel& m_viewModel;
     Animate m_animate;
     ValueWatch<QList<QRectF>> m_menuBarItems{true};
     ValueWatch<std::optional<QSizeF>> m_closedSize{true};

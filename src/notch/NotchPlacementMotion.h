@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lockscreen/LockScreenController.h"
-#include "markets/crypto/CryptoViewModel.h"
+#include "notch/LockScreenPhase.h"
 #include "notch/NotchAnimation.h"
+#include "notch/NotchPresentation.h"
 
 #include <optional>
 
@@ -20,8 +20,8 @@ struct NotchPlacementMotion {
     std::optional<double> openNotchWidth;
     double closedContentWidth = 0;
     NotchAnimation pointerSpring;
-    LockScreenController::Phase lockPhase;
-    LockScreenController::Presentation lockPresentation = LockScreenController::Presentation::Island;
+    LockScreenPhase lockPhase;
+    LockScreenPresentation lockPresentation = LockScreenPresentation::Island;
     NotchAnimation lockMorph;
 
     // The spring of the compact file-drop chooser and of the approach widening.

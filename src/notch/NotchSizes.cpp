@@ -1,6 +1,6 @@
 #include "notch/NotchSizes.h"
 
-#include "lockscreen/LockNotchMetrics.h"
+#include "notch/LockNotchMetrics.h"
 
 #include <algorithm>
 #include <cmath>

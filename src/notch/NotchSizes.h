@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lockscreen/LockScreenController.h"
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedNotchSignals.h"
 #include "notch/ClosedPillSides.h"
 #include "notch/ClosedWingFit.h"
+#include "notch/LockScreenPhase.h"
 #include "notch/MenuBarClearance.h"
 #include "notch/MenuBarSnapshot.h"
 #include "notch/NotchAnimation.h"
@@ -47,7 +47,7 @@ struct NotchSizeInput {
     double viewModelClosedHeight = 0; // CryptoViewModel::closedNotchHeight()
 
     // Lock screen.
-    LockScreenController::Phase lockPhase;
+    LockScreenPhase lockPhase;
     bool lockShowsBlinkHint = false; // the controller's own flag
     bool lockExpandsNotch = false;
 

@@ -1,59 +1,49 @@
 #include "notch/NotchViewState.h"
 
-#include "activities/AccessoryActivityCenter.h"
-#include "activities/BatteryMonitor.h"
-#include "activities/ClockTimerMonitor.h"
-#include "activities/MediaKeyMonitor.h"
-#include "colorpicker/ColorPickerController.h"
-#include "lockscreen/LockScreenController.h"
-#include "markets/converter/ConverterViewModel.h"
-#include "markets/crypto/CryptoChartDiskCache.h"
-#include "markets/crypto/CryptoViewModel.h"
-#include "markets/stocks/StockQuoteStore.h"
-#include "music/MusicCoverFlight.h"
-#include "music/MusicPlayerManager.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchNotificationCenter.h"
+#include "notch/NotchViewModel.h"
 #include "platform/DesktopAccessibility.h"
-#include "power/KeepAwakeController.h"
 #include "settings/SettingsManager.h"
 
 namespace lumrik {
 
 namespace {
 
-template <class T> T* orShared(T* given)
+NotchViewServices completed(NotchViewServices services)
 {
-    return given ? given : &T::shared();
+    if (!services.settings)
+        services.settings = &SettingsManager::shared();
+    if (!services.fullScreen)
+        services.fullScreen = &FullScreenMonitor::shared();
+    if (!services.notifications)
+        services.notifications = &NotchNotificationCenter::shared();
+    if (!services.reduceMotion)
+        services.reduceMotion = [] { return DesktopAccessibility::current().reduceMotion; };
+    if (!services.findScreen)
+        services.findScreen = &findNotchScreen;
+    return services;
 }
 
 } // namespace
 
 NotchViewState::NotchViewState(std::optional<QString> screenID, NotchGeometryModel& geometry,
-                               CryptoViewModel& viewModel, const Services& services)
+                               NotchViewModel& viewModel, const Services& services)
     : m_screenID(std::move(screenID)), m_geometry(geometry), m_viewModel(viewModel),
       m_ownInteraction(services.interaction ? nullptr : std::make_unique<NotchInteractionController>()),
-      m_settings(orShared(services.settings)),
-      m_interaction(services.interaction ? services.interaction : m_ownInteraction.get()),
-      m_lockScreen(orShared(services.lockScreen)), m_fullScreen(orShared(services.fullScreen)),
-      m_music(orShared(services.music)), m_notifications(orShared(services.notifications)),
-      m_stocks(orShared(services.stocks)), m_clockTimer(orShared(services.clockTimer)),
-      m_mediaKeys(orShared(services.mediaKeys)), m_battery(orShared(services.battery)),
-      m_keepAwake(orShared(services.keepAwake)), m_accessories(orShared(services.accessories)),
-      m_colorPicker(orShared(services.colorPicker)), m_reduceMotion(services.reduceMotion),
-      m_findScreen(services.findScreen ? services.findScreen : &findNotchScreen),
-      m_makeConverter(services.makeConverter ? services.makeConverter : &ConverterViewModel::makeShared)
+      m_services(completed(services))
 {
-    if (!m_reduceMotion)
-        m_reduceMotion = [] { return DesktopAccessibility::current().reduceMotion; };
+    if (!m_services.interaction)
+        m_services.interaction = m_ownInteraction.get();
+    m_links = NotchFeatureLinks::make(m_viewModel, m_services);
 }
 
 NotchViewState::~NotchViewState() = default;
 
 bool NotchViewState::reduceMotion() const
 {
-    return m_reduceMotion();
+    return m_services.reduceMotion();
 }
 
 // Lazily built fields.
@@ -61,14 +51,14 @@ bool NotchViewState::reduceMotion() const
 ConverterViewModel& NotchViewState::converterViewModel() const
 {
     if (!m_converter)
-        m_converter = m_makeConverter();
+        m_converter = m_links.makeConverter();
     return *m_converter;
 }
 
 MusicCoverFlight& NotchViewState::coverFlight() const
 {
     if (!m_coverFlight)
-        m_coverFlight = std::make_unique<MusicCoverFlight>();
+        m_coverFlight = m_links.makeCoverFlight();
     return *m_coverFlight;
 }
 
@@ -90,15 +80,14 @@ NotchNudge& NotchViewState::nudge() const
 
 ClosedNotchSignals NotchViewState::closedActivityFlags() const
 {
-    return ClosedNotchSignals::gather({m_viewModel, *m_settings, *m_stocks, *m_clockTimer, *m_mediaKeys,
-                                       *m_battery, *m_keepAwake, *m_accessories, *m_colorPicker, *m_music});
+    return m_links.closedSignals();
 }
 
 std::optional<QString> NotchViewState::displayID() const
 {
     if (m_screenID)
         return m_screenID;
-    const std::optional<NotchScreen> screen = m_findScreen(std::nullopt);
+    const std::optional<NotchScreen> screen = m_services.findScreen(std::nullopt);
     if (!screen)
         return std::nullopt;
     return screen->screenID;
@@ -117,15 +106,15 @@ NotchSizeInput NotchViewState::sizeInput() const
     in.collapsedFootprint = m_viewModel.collapsedFootprint();
     in.viewModelClosedHeight = m_viewModel.closedNotchHeight();
 
-    in.lockPhase = m_lockScreen->phase();
-    in.lockShowsBlinkHint = m_lockScreen->showsBlinkHint();
-    in.lockExpandsNotch = m_lockScreen->expandsNotch();
+    in.lockPhase = m_links.lockPhase();
+    in.lockShowsBlinkHint = m_links.lockShowsBlinkHint();
+    in.lockExpandsNotch = m_links.lockExpandsNotch();
 
-    in.isHovering = m_interaction->isHovering();
-    in.isFileDragTargeted = m_interaction->isFileDragTargeted();
-    in.isFileDragApproaching = m_interaction->isFileDragApproaching();
-    in.showsClosedWidthForTour = m_interaction->showsClosedWidthForTour();
-    in.isGuidedTourActive = m_interaction->isGuidedTourActive();
+    in.isHovering = m_services.interaction->isHovering();
+    in.isFileDragTargeted = m_services.interaction->isFileDragTargeted();
+    in.isFileDragApproaching = m_services.interaction->isFileDragApproaching();
+    in.showsClosedWidthForTour = m_services.interaction->showsClosedWidthForTour();
+    in.isGuidedTourActive = m_services.interaction->isGuidedTourActive();
 
     in.isHeldAtHousing = isHeldAtHousing();
     in.coinShortSides = coinShortSides();
@@ -135,9 +124,9 @@ NotchSizeInput NotchViewState::sizeInput() const
     in.hasShareSamples = shareSamples().has_value();
 
     in.signals = closedActivityFlags();
-    in.showNowPlayingExpansion = m_music->showNowPlayingExpansion();
+    in.showNowPlayingExpansion = m_links.showsNowPlayingExpansion();
 
-    const SettingsManager& settings = *m_settings;
+    const SettingsManager& settings = *m_services.settings;
     in.closedNotchWidth = settings.closedNotchWidth();
     in.background = settings.notchBackground();
     in.animationSpeed = settings.animationSpeed();
@@ -149,49 +138,20 @@ NotchSizeInput NotchViewState::sizeInput() const
     in.arrangement = settings.notchIconArrangement();
 
     in.isFullScreenHidden = isFullScreenHidden();
-    in.hasCurrentBanner = m_notifications->queue().current.has_value();
+    in.hasCurrentBanner = m_services.notifications->queue().current.has_value();
 
     // Measures needed only in some states, taken only then: the converter model is built on its first
     // read, and the display is looked up only for the closed track without a menu-bar snapshot.
     const bool island = in.metrics.isIsland();
-    if (const std::optional<ClosedActivity> activity = closedNotchActivity(in.signals)) {
-        const double height = in.metrics.closedContentHeight();
-        switch (*activity) {
-        case ClosedActivity::ColorPeek:
-            in.activityWings = colorPeekWidths(m_colorPicker->peek(), island);
-            break;
-        case ClosedActivity::Timer: {
-            const QList<ClockTimerSnapshot>& timers = m_clockTimer->timers();
-            in.activityWings =
-                clockTimerCountdownWidth(island, timers.isEmpty() ? 0 : timers.first().remainingTime, height);
-            break;
-        }
-        case ClosedActivity::Brightness:
-        case ClosedActivity::Volume:
-            in.activityWings = ClosedPillSides{26, 42};
-            break;
-        case ClosedActivity::Accessory:
-            in.activityWings = island ? ClosedPillSides{height, height} : ClosedPillSides{30, 26};
-            break;
-        case ClosedActivity::Charging:
-            in.activityWings = ClosedPillSides{28, 29};
-            break;
-        case ClosedActivity::KeepAwake:
-            in.activityWings = keepAwakeLabelWidth(m_keepAwake->session(), island);
-            break;
-        }
-    }
+    if (const std::optional<ClosedActivity> activity = closedNotchActivity(in.signals))
+        in.activityWings = m_links.activityWings(*activity, island, in.metrics.closedContentHeight());
     if (in.closedNotchPage == NotchMode::Converter) {
-        const ConverterViewModel& converter = converterViewModel();
-        const std::optional<double> amount = converter.convertedAmount();
-        const std::optional<QString> amountText =
-            amount ? std::optional<QString>(formatConverterValue(*amount)) : std::nullopt;
-        in.converterTextWidths =
-            closedNotchTextWidth(converter.fromCurrency().symbol, converter.toCurrency().symbol, amountText);
-        in.converterLabelWidths = closedNotchLabelWidth(converter.toCurrency().symbol, amountText);
+        const ConverterClosedWidths widths = m_links.converterWidths(converterViewModel());
+        in.converterTextWidths = widths.text;
+        in.converterLabelWidths = widths.label;
     }
     if (in.closedNotchPage == NotchMode::Music && !in.menuBar && !island) {
-        if (const std::optional<NotchScreen> screen = m_findScreen(m_screenID))
+        if (const std::optional<NotchScreen> screen = m_services.findScreen(m_screenID))
             in.displayWidth = screen->frame.width();
     }
     return in;
@@ -206,7 +166,7 @@ std::optional<ClosedActivity> NotchViewState::closedActivity() const
 
 bool NotchViewState::hasClosedActivity() const
 {
-    return closedNotchHasActivity(m_settings->closedNotchWidth(), m_music->showNowPlayingExpansion(),
+    return closedNotchHasActivity(m_services.settings->closedNotchWidth(), m_links.showsNowPlayingExpansion(),
                                   closedActivityFlags());
 }
 
@@ -247,15 +207,15 @@ bool NotchViewState::showsGlass() const
 
 bool NotchViewState::isLockScreenShown() const
 {
-    return !m_lockScreen->phase().isHidden();
+    return !m_links.lockPhase().isHidden();
 }
 
 bool NotchViewState::isFullScreenHidden() const
 {
-    if (!m_settings->hideInFullScreen())
+    if (!m_services.settings->hideInFullScreen())
         return false;
     const std::optional<QString> id = displayID();
-    return id && m_fullScreen->fullScreenScreenIDs().contains(*id);
+    return id && m_services.fullScreen->fullScreenScreenIDs().contains(*id);
 }
 
 bool NotchViewState::shouldTuck() const
@@ -390,7 +350,7 @@ NotchSizeInput NotchViewState::motionInput() const
     NotchSizeInput in;
     in.reduceMotion = reduceMotion();
     in.metrics = m_geometry.screen();
-    in.animationSpeed = m_settings->animationSpeed();
+    in.animationSpeed = m_services.settings->animationSpeed();
     return in;
 }
 
@@ -412,25 +372,25 @@ NotchAnimation NotchViewState::fileDropSpring() const
 NotchAnimation NotchViewState::pointerSpring() const
 {
     NotchSizeInput in;
-    in.animationSpeed = m_settings->animationSpeed();
+    in.animationSpeed = m_services.settings->animationSpeed();
     return NotchSizes::pointerSpring(in);
 }
 
 NotchAnimation NotchViewState::lockMorph() const
 {
     NotchSizeInput in;
-    in.animationSpeed = m_settings->animationSpeed();
+    in.animationSpeed = m_services.settings->animationSpeed();
     return NotchSizes::lockMorph(in);
 }
 
 NotchHoverSettings NotchViewState::hoverSettings() const
 {
-    return {m_settings->hoverOpenDelay(), m_settings->animationSpeed()};
+    return {m_services.settings->hoverOpenDelay(), m_services.settings->animationSpeed()};
 }
 
 void NotchViewState::hapticTick()
 {
-    if (m_settings->hapticsEnabled())
+    if (m_services.settings->hapticsEnabled())
         haptics.set(!haptics.peek());
 }
 
@@ -450,11 +410,6 @@ std::unique_ptr<NotchGeometryModel> makeNotchGeometryModel(const std::optional<Q
     const QScreen* screen = notchScreen(screenID);
     return std::make_unique<NotchGeometryModel>(
         screenID, NotchScreenMetrics::forScreen(screen, std::nullopt, settings));
-}
-
-std::unique_ptr<CryptoViewModel> makeNotchViewModel(const std::optional<QString>& screenID)
-{
-    return std::make_unique<CryptoViewModel>(screenID, nullptr, nullptr, CryptoChartDiskCache::standard());
 }
 
 } // namespace lumrik

@@ -5,6 +5,7 @@
 #include "notch/ClosedPillSides.h"
 #include "notch/CompactFileDropDestination.h"
 #include "notch/NotchAnimation.h"
+#include "notch/NotchFeatureLinks.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchNudge.h"
 #include "notch/NotchSizes.h"
@@ -31,7 +32,6 @@ class BatteryMonitor;
 class ClockTimerMonitor;
 class ColorPickerController;
 class ConverterViewModel;
-class CryptoViewModel;
 class FullScreenMonitor;
 class KeepAwakeController;
 class LockScreenController;
@@ -40,11 +40,13 @@ class MusicCoverFlight;
 class MusicPlayerManager;
 class NotchGeometryModel;
 class NotchNotificationCenter;
+class NotchViewModel;
 class SettingsManager;
 class StockQuoteStore;
 
 // What a notch view reads besides its own display's models. Empty members take the program's shared
-// instances; without an interaction controller the view state makes its own.
+// instances; without an interaction controller the view state makes its own. The models of the feature
+// areas are held here only to be handed on: the notch reads them through its NotchFeatureLinks.
 struct NotchViewServices {
     SettingsManager* settings = nullptr;
     NotchInteractionController* interaction = nullptr;
@@ -64,7 +66,7 @@ struct NotchViewServices {
     // The display a screen ID names (nothing: the first with a camera housing, else the primary one);
     // nothing when no display matches. Empty: the application's screens.
     std::function<std::optional<NotchScreen>(const std::optional<QString>&)> findScreen;
-    // Builds the converter model on its first read. Empty: ConverterViewModel::makeShared.
+    // Builds the converter model on its first read. Empty: the program's converter model.
     std::function<std::unique_ptr<ConverterViewModel>()> makeConverter;
 };
 
@@ -85,7 +87,7 @@ public:
 
     static constexpr double kCompactFileDropHeight = NotchSizes::kCompactFileDropHeight;
 
-    NotchViewState(std::optional<QString> screenID, NotchGeometryModel& geometry, CryptoViewModel& viewModel,
+    NotchViewState(std::optional<QString> screenID, NotchGeometryModel& geometry, NotchViewModel& viewModel,
                    const Services& services = {});
     ~NotchViewState();
     NotchViewState(const NotchViewState&) = delete;
@@ -94,20 +96,22 @@ public:
     // Constants and collaborators.
     const std::optional<QString>& screenID() const { return m_screenID; }
     NotchGeometryModel& geometry() const { return m_geometry; }
-    CryptoViewModel& viewModel() const { return m_viewModel; }
-    SettingsManager& settings() const { return *m_settings; }
-    NotchInteractionController& interaction() const { return *m_interaction; }
-    LockScreenController& lockScreen() const { return *m_lockScreen; }
-    FullScreenMonitor& fullScreen() const { return *m_fullScreen; }
-    MusicPlayerManager& music() const { return *m_music; }
-    NotchNotificationCenter& notifications() const { return *m_notifications; }
-    StockQuoteStore& stocks() const { return *m_stocks; }
-    ClockTimerMonitor& clockTimer() const { return *m_clockTimer; }
-    MediaKeyMonitor& mediaKeys() const { return *m_mediaKeys; }
-    BatteryMonitor& battery() const { return *m_battery; }
-    KeepAwakeController& keepAwake() const { return *m_keepAwake; }
-    AccessoryActivityCenter& accessories() const { return *m_accessories; }
-    ColorPickerController& colorPicker() const { return *m_colorPicker; }
+    NotchViewModel& viewModel() const { return m_viewModel; }
+    // What the notch reads of the feature areas, bound to this display's models.
+    const NotchFeatureLinks& links() const { return m_links; }
+    SettingsManager& settings() const { return *m_services.settings; }
+    NotchInteractionController& interaction() const { return *m_services.interaction; }
+    LockScreenController& lockScreen() const { return *m_services.lockScreen; }
+    FullScreenMonitor& fullScreen() const { return *m_services.fullScreen; }
+    MusicPlayerManager& music() const { return *m_services.music; }
+    NotchNotificationCenter& notifications() const { return *m_services.notifications; }
+    StockQuoteStore& stocks() const { return *m_services.stocks; }
+    ClockTimerMonitor& clockTimer() const { return *m_services.clockTimer; }
+    MediaKeyMonitor& mediaKeys() const { return *m_services.mediaKeys; }
+    BatteryMonitor& battery() const { return *m_services.battery; }
+    KeepAwakeController& keepAwake() const { return *m_services.keepAwake; }
+    AccessoryActivityCenter& accessories() const { return *m_services.accessories; }
+    ColorPickerController& colorPicker() const { return *m_services.colorPicker; }
     double compactFileDropHeight() const { return kCompactFileDropHeight; }
     bool reduceMotion() const;
 
@@ -201,27 +205,13 @@ private:
 
     const std::optional<QString> m_screenID;
     NotchGeometryModel& m_geometry;
-    CryptoViewModel& m_viewModel;
+    NotchViewModel& m_viewModel;
     std::unique_ptr<NotchInteractionController> m_ownInteraction;
-    SettingsManager* m_settings;
-    NotchInteractionController* m_interaction;
-    LockScreenController* m_lockScreen;
-    FullScreenMonitor* m_fullScreen;
-    MusicPlayerManager* m_music;
-    NotchNotificationCenter* m_notifications;
-    StockQuoteStore* m_stocks;
-    ClockTimerMonitor* m_clockTimer;
-    MediaKeyMonitor* m_mediaKeys;
-    BatteryMonitor* m_battery;
-    KeepAwakeController* m_keepAwake;
-    AccessoryActivityCenter* m_accessories;
-    ColorPickerController* m_colorPicker;
-    std::function<bool()> m_reduceMotion;
-    std::function<std::optional<NotchScreen>(const std::optional<QString>&)> m_findScreen;
-    std::function<std::unique_ptr<ConverterViewModel>()> m_makeConverter;
+    Services m_services; // every model member set
+    NotchFeatureLinks m_links;
 
-    mutable std::unique_ptr<ConverterViewModel> m_converter;
-    mutable std::unique_ptr<MusicCoverFlight> m_coverFlight;
+    mutable std::shared_ptr<ConverterViewModel> m_converter;
+    mutable std::shared_ptr<MusicCoverFlight> m_coverFlight;
     mutable std::unique_ptr<StripInteractionSink> m_stripSink;
     mutable std::unique_ptr<NotchNudge> m_nudge;
 };
@@ -233,7 +223,4 @@ std::optional<NotchScreen> findNotchScreen(const std::optional<QString>& screenI
 // the settings (the metrics of no display when none is found).
 std::unique_ptr<NotchGeometryModel> makeNotchGeometryModel(const std::optional<QString>& screenID,
                                                            const SettingsManager& settings);
-// A view model for a notch built without one: a new one for the screen ID with a chart disk cache.
-std::unique_ptr<CryptoViewModel> makeNotchViewModel(const std::optional<QString>& screenID);
-
 } // namespace lumrik

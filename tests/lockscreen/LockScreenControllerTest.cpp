@@ -1,5 +1,5 @@
 #include "lockscreen/LockScreenController.h"
-#include "lockscreen/LockNotchMetrics.h"
+#include "notch/LockNotchMetrics.h"
 
 #include <gtest/gtest.h>
 

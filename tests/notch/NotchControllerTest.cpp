@@ -3,13 +3,13 @@
 #include "common/AppNotifications.h"
 #include "markets/converter/ConverterViewModel.h"
 #include "music/MusicCoverFlight.h"
+#include "notch/GuidedTourNotchRequest.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchTestModels.h"
-#include "onboarding/GuidedTourNotchRequest.h"
+#include "notch/TrayAddRequest.h"
 #include "settings/SettingsManager.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
-#include "tray/TrayAddRequest.h"
 
 #include <QFile>
 #include <QTemporaryDir>

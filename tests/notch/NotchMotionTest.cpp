@@ -31,7 +31,7 @@ TEST(NotchPlacementMotion, TheBindingClosestToTheContentCarriesAChange)
     EXPECT_EQ(after.animation(before), before.presentationMotion);
 
     NotchPlacementMotion lock = before;
-    lock.lockPresentation = LockScreenController::Presentation::Wing;
+    lock.lockPresentation = LockScreenPresentation::Wing;
     EXPECT_EQ(lock.animation(before), before.lockMorph);
     lock.closedHasContent = true;
     EXPECT_EQ(lock.animation(before), before.contentWidthAnimation);

@@ -140,7 +140,7 @@ TEST(NotchSizesTest, FileDragApproachAndTarget)
 TEST(NotchSizesTest, LockScreenWidthsAndHeights)
 {
     NotchSizeInput in = closed(notchMetrics(200));
-    in.lockPhase = {LockScreenController::Phase::Kind::Locked};
+    in.lockPhase = {LockScreenPhase::Kind::Locked};
     EXPECT_EQ(closedFrameWidth(in), 252);
     EXPECT_EQ(closedHeight(in), 32);
     in.lockShowsBlinkHint = true;
@@ -156,7 +156,7 @@ TEST(NotchSizesTest, LockScreenWidthsAndHeights)
 
     // An island: the closed wings reach 13 points beyond the island and half its height further.
     NotchSizeInput island = closed(islandMetrics());
-    island.lockPhase = LockScreenController::Phase::failed(LockScreenController::Failure::NotRecognized);
+    island.lockPhase = LockScreenPhase::failed(LockScreenFailure::NotRecognized);
     const QSizeF housing = island.metrics.housingSize();
     EXPECT_EQ(lockScreenClosedWidth(island), housing.width() + 26 + housing.height());
     island.lockExpandsNotch = true;
@@ -338,7 +338,7 @@ TEST(NotchSizesTest, TuckRule)
         [](NotchSizeInput& in) { in.isGuidedTourActive = true; },
         [](NotchSizeInput& in) { in.presentation = NotchPresentation::Expanded; },
         [](NotchSizeInput& in) { in.isHovering = true; },
-        [](NotchSizeInput& in) { in.lockPhase = {LockScreenController::Phase::Kind::Locked}; },
+        [](NotchSizeInput& in) { in.lockPhase = {LockScreenPhase::Kind::Locked}; },
         [](NotchSizeInput& in) { in.isFileDragTargeted = true; },
         [](NotchSizeInput& in) { in.isFileDragApproaching = true; },
         [](NotchSizeInput& in) { in.signals.showsBrightness = true; },

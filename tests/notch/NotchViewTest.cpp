@@ -7,6 +7,7 @@
 #include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/NotchTestSupport.h"
+#include "notch/TrayAddRequest.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
 #include "notch/ui/PageMotionLayer.h"
@@ -16,7 +17,6 @@
 #include "settings/SettingsManager.h"
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
-#include "tray/TrayAddRequest.h"
 
 #include <QFile>
 #include <QMimeData>

@@ -54,10 +54,11 @@ template <class F> auto CryptoViewModel::guarded(F f)
 CryptoViewModel::CryptoViewModel(std::optional<QString> screenID, CryptoPriceStore* store,
                                  WatchlistFocusRequest* focusRequests,
                                  std::optional<CryptoChartDiskCache> chartDisk, Environment environment)
-    : m_store(store ? *store : CryptoPriceStore::shared()),
+    : NotchViewModel(std::move(screenID), environment.settings, environment.center,
+                     environment.closedNotchSize),
+      m_store(store ? *store : CryptoPriceStore::shared()),
       m_focusRequests(focusRequests ? *focusRequests : WatchlistFocusRequest::shared()),
-      m_env(std::move(environment)), m_screenID(m_registrar, std::move(screenID)),
-      m_chartDisk(std::move(chartDisk))
+      m_env(std::move(environment)), m_chartDisk(std::move(chartDisk))
 {
     if (!m_env.settings)
         m_env.settings = &SettingsManager::shared();
@@ -69,8 +70,6 @@ CryptoViewModel::CryptoViewModel(std::optional<QString> screenID, CryptoPriceSto
         m_env.stocks = &StockQuoteStore::shared();
     if (!m_env.selection)
         m_env.selection = &MarketsSelection::shared();
-    if (!m_env.closedNotchSize)
-        m_env.closedNotchSize = &CryptoViewModel::closedNotchSize;
     if (!m_env.runInBackground) {
         m_env.runInBackground = [this](std::function<void()> work, std::function<void()> then) {
             QPointer<CryptoViewModel> self(this);
@@ -87,7 +86,14 @@ CryptoViewModel::CryptoViewModel(std::optional<QString> screenID, CryptoPriceSto
             QThreadPool::globalInstance()->start(std::move(work));
         };
     m_shownFocusSerial = m_focusRequests.serial();
-    setFootprints(m_env.closedNotchSize(m_screenID.peek()));
+}
+
+CryptoViewModel& CryptoViewModel::of(NotchViewModel& viewModel)
+{
+    auto* crypto = qobject_cast<CryptoViewModel*>(&viewModel);
+    if (!crypto)
+        qFatal("The notch's view model is not a crypto view model");
+    return *crypto;
 }
 
 CryptoViewModel::~CryptoViewModel()
@@ -100,85 +106,31 @@ QDateTime CryptoViewModel::now() const
     return m_store.clock().now();
 }
 
-// Presentation and footprint.
+// What the notch reads of the page content.
 
-void CryptoViewModel::setFootprints(QSizeF size)
+double CryptoViewModel::uptime() const
 {
-    m_currentFootprint.set(size);
-    m_collapsedFootprint.set(size);
+    return m_store.clock().uptime();
 }
 
-double CryptoViewModel::openHeight(NotchMode mode)
+bool CryptoViewModel::hasNowPlaying() const
 {
-    switch (mode) {
-    case NotchMode::Crypto:
-    case NotchMode::Clipboard:
-    case NotchMode::Stocks:
-        return 228;
-    case NotchMode::Music:
-        return 188;
-    case NotchMode::Converter:
-        return 256;
-    case NotchMode::Tray:
-        return 232;
-    case NotchMode::Calendar:
-        return 244;
-    }
-    return 228;
+    return m_env.music->nowPlaying().has_value();
 }
 
-double CryptoViewModel::openHeight() const
+bool CryptoViewModel::showsNowPlayingExpansion() const
 {
-    return openHeight(m_currentMode.get());
+    return m_env.music->showNowPlayingExpansion();
 }
 
-void CryptoViewModel::announce(bool open)
-{
-    if (!m_announcesStateChanges)
-        return;
-    QVariantMap info;
-    if (const auto& id = m_screenID.peek())
-        info.insert(AppNotifications::screenIDKey(), *id);
-    m_env.center->post(AppNotifications::notchStateChanged(), QVariant(open), info);
-}
-
-void CryptoViewModel::expand()
-{
-    const NotchModules modules = notchModules(*m_env.settings);
-    m_currentMode.set(modules.availableMode(m_currentMode.peek()));
-    m_currentFootprint.set(QSizeF(kOpenWidth, openHeight(m_currentMode.peek())));
-    m_openedAt = m_store.clock().uptime();
-    m_presentation.set(NotchPresentation::Expanded);
-    announce(true);
-}
-
-void CryptoViewModel::collapse()
+void CryptoViewModel::willCollapse()
 {
     m_playedChartKey.reset();
-    setFootprints(m_env.closedNotchSize(m_screenID.peek()));
-    m_presentation.set(NotchPresentation::Collapsed);
-    announce(false);
-}
-
-void CryptoViewModel::updateExpandedFootprint()
-{
-    if (m_presentation.peek() == NotchPresentation::Expanded)
-        m_currentFootprint.set(QSizeF(kOpenWidth, openHeight(m_currentMode.peek())));
-}
-
-void CryptoViewModel::updateCollapsedFootprint(double width, double height)
-{
-    const QSizeF size(width, height);
-    if (size == m_collapsedFootprint.peek())
-        return;
-    m_collapsedFootprint.set(size);
-    if (m_presentation.peek() == NotchPresentation::Collapsed)
-        m_currentFootprint.set(size);
 }
 
 void CryptoViewModel::waitSinceOpened(double seconds, const ChartTaskHandle& task, std::function<void()> then)
 {
-    const double remaining = seconds - (m_store.clock().uptime() - m_openedAt);
+    const double remaining = seconds - (m_store.clock().uptime() - openedAt());
     if (remaining > 0.02) {
         sleep(task, remaining, [then = std::move(then)](bool completed) {
             if (completed)
@@ -198,66 +150,7 @@ void CryptoViewModel::setOnScreen(bool on)
         m_store.deregisterClient(this);
 }
 
-QSizeF CryptoViewModel::closedNotchSize(const std::optional<QString>& screenID)
-{
-    Q_UNUSED(screenID); // every Linux display has the same metrics: no camera housing
-    const NotchScreenMetrics metrics;
-    return QSizeF(metrics.closedWidth(), metrics.closedHeight());
-}
-
-QString CryptoViewModel::screenIDForFrame(const QRectF& frame)
-{
-    // Widened outward to whole units.
-    const qint64 left = static_cast<qint64>(std::floor(frame.left()));
-    const qint64 top = static_cast<qint64>(std::floor(frame.top()));
-    const qint64 right = static_cast<qint64>(std::ceil(frame.left() + frame.width()));
-    const qint64 bottom = static_cast<qint64>(std::ceil(frame.top() + frame.height()));
-    return QStringLiteral("screen-%1-%2-%3x%4").arg(left).arg(top).arg(right - left).arg(bottom - top);
-}
-
-QString CryptoViewModel::screenID(const QScreen& screen)
-{
-    return screenIDForFrame(QRectF(screen.geometry()));
-}
-
 // Closed-notch content and coin selection.
-
-std::optional<NotchMode> CryptoViewModel::closedNotchPage() const
-{
-    const SettingsManager& settings = *m_env.settings;
-    const NotchMode mode = m_currentMode.get();
-    const bool music = settings.musicEnabled();
-    const bool crypto = settings.cryptoEnabled();
-    const bool playing = m_env.music->nowPlaying().has_value();
-    const bool coinsShown = crypto && settings.cryptoShowInClosedNotch();
-    const bool stocksShown = coinsShown || settings.effectiveStocksShowInClosedNotch();
-    switch (mode) {
-    case NotchMode::Crypto:
-    case NotchMode::Stocks:
-        return NotchMode::Crypto;
-    case NotchMode::Music:
-        return NotchMode::Music;
-    case NotchMode::Converter:
-        return NotchMode::Converter;
-    case NotchMode::Tray:
-    case NotchMode::Clipboard:
-    case NotchMode::Calendar:
-        break;
-    }
-    if (music && playing)
-        return NotchMode::Music;
-    if (stocksShown)
-        return NotchMode::Crypto;
-    return std::nullopt;
-}
-
-double CryptoViewModel::closedNotchHeight() const
-{
-    double height = m_collapsedFootprint.get().height();
-    if (closedNotchPage() == NotchMode::Music && m_env.music->showNowPlayingExpansion())
-        height += 28;
-    return height;
-}
 
 std::vector<CryptoPrice> CryptoViewModel::closedNotchItems() const
 {

@@ -6,7 +6,7 @@
 #include "markets/crypto/CryptoPricingService.h"
 #include "markets/data/ChartRecords.h"
 #include "markets/data/CryptoPrice.h"
-#include "notch/NotchPresentation.h"
+#include "notch/NotchViewModel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
@@ -52,14 +52,13 @@ struct CryptoViewModelEnvironment {
     std::function<void(std::function<void()>)> runDetached;
 };
 
-// The view model of one display's notch: whether it is open, which page it shows, what it covers, which
-// coin the crypto page shows, and the coin charts the pages draw. GUI thread only.
-class CryptoViewModel : public QObject {
+// The view model of one display's notch with its market content: the notch's own state (NotchViewModel),
+// which coin the crypto page shows, and the coin charts the pages draw. GUI thread only.
+class CryptoViewModel : public NotchViewModel {
     Q_OBJECT
 public:
     using Environment = CryptoViewModelEnvironment;
 
-    static constexpr double kOpenWidth = 540;
     static constexpr double kChartFreshSeconds = 300;
     static constexpr int kMaxCharts = 48;
 
@@ -69,17 +68,15 @@ public:
                     Environment environment = {});
     ~CryptoViewModel() override;
 
+    // The crypto model behind a notch's view model: the notch's view model is always one (the program
+    // makes each display's notch with a crypto model).
+    static CryptoViewModel& of(NotchViewModel& viewModel);
+
     CryptoPriceStore& store() const { return m_store; }
 
     // Observable state.
-    NotchPresentation presentation() const { return m_presentation.get(); }
-    QSizeF currentFootprint() const { return m_currentFootprint.get(); }
-    QSizeF collapsedFootprint() const { return m_collapsedFootprint.get(); }
     int shownCryptoIndex() const { return m_shownCryptoIndex.get(); }
     void setShownCryptoIndex(int index) { m_shownCryptoIndex.set(index); }
-    NotchMode currentMode() const { return m_currentMode.get(); }
-    void setCurrentMode(NotchMode mode) { m_currentMode.set(mode); }
-    const std::optional<QString>& screenID() const { return m_screenID.get(); }
     const std::optional<QString>& selectedCryptoId() const { return m_selectedCryptoId.get(); }
     void setSelectedCryptoId(std::optional<QString> id) { m_selectedCryptoId.set(std::move(id)); }
     const QHash<QString, CryptoDetailData>& cryptoDetailData() const;
@@ -94,33 +91,14 @@ public:
     std::optional<QString>& playedChartKey() { return m_playedChartKey; }
     // The last line the display's hero charts drew (never cleared).
     ChartLineMemory& chartLineMemory() { return m_chartLineMemory; }
-    double openedAt() const { return m_openedAt; }
-    bool announcesStateChanges() const { return m_announcesStateChanges; }
-    void setAnnouncesStateChanges(bool announces) { m_announcesStateChanges = announces; }
 
-    // Presentation and footprint.
-    void expand();
-    void collapse();
-    void updateExpandedFootprint();
-    void updateCollapsedFootprint(double width, double height);
-    double openHeight() const;
-    static double openHeight(NotchMode mode);
     // Runs then once seconds have passed since the notch opened (at once when 0.02 s or less remain);
     // a cancelled task never runs it.
     void waitSinceOpened(double seconds, const ChartTaskHandle& task, std::function<void()> then);
     // Registers or deregisters this view model with the price store as showing prices.
     void setOnScreen(bool on);
 
-    // The closed size of the notch on a display, from its metrics.
-    static QSizeF closedNotchSize(const std::optional<QString>& screenID);
-    // The text identifier of a display: "screen-" + x + "-" + y + "-" + width + "x" + height of its frame
-    // widened to whole pixels.
-    static QString screenID(const QScreen& screen);
-    static QString screenIDForFrame(const QRectF& frame);
-
     // Closed-notch content and coin selection.
-    std::optional<NotchMode> closedNotchPage() const;
-    double closedNotchHeight() const;
     std::vector<CryptoPrice> closedNotchItems() const;
     void openClosedNotchItem(int index);
     void showCoin(const CryptoPrice& price);
@@ -152,6 +130,12 @@ public:
     bool hasPrefetch(const QString& key) const { return m_prefetches.count(key) != 0; }
     const QSet<QString>& diskCheckedChartKeys() const { return m_diskCheckedChartKeys; }
 
+protected:
+    double uptime() const override;
+    bool hasNowPlaying() const override;
+    bool showsNowPlayingExpansion() const override;
+    void willCollapse() override;
+
 private:
     struct Prefetch {
         bool finished = false;
@@ -160,8 +144,6 @@ private:
     };
     struct Load;
 
-    void setFootprints(QSizeF size);
-    void announce(bool open);
     QDateTime now() const;
     bool isFresh(const CryptoDetailData& detail) const;
     const CryptoDetailData* heldChart(const QString& key) const;
@@ -185,12 +167,7 @@ private:
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 
     ObservationRegistrar m_registrar;
-    Observed<NotchPresentation> m_presentation{m_registrar, NotchPresentation::Collapsed};
-    Observed<QSizeF> m_currentFootprint{m_registrar};
-    Observed<QSizeF> m_collapsedFootprint{m_registrar};
     Observed<int> m_shownCryptoIndex{m_registrar, 0};
-    Observed<NotchMode> m_currentMode{m_registrar, NotchMode::Crypto};
-    Observed<std::optional<QString>> m_screenID;
     Observed<std::optional<QString>> m_selectedCryptoId{m_registrar};
     QHash<QString, CryptoDetailData> m_cryptoDetailData; // every write is reported
     Observed<TimeRange> m_chosenTimeRange{m_registrar, TimeRange::OneDay};
@@ -204,8 +181,6 @@ private:
     int m_shownFocusSerial = 0;
     std::optional<QString> m_playedChartKey;
     ChartLineMemory m_chartLineMemory;
-    double m_openedAt = 0;
-    bool m_announcesStateChanges = true;
     std::map<QString, std::shared_ptr<Prefetch>> m_prefetches;
 };
 

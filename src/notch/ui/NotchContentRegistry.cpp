@@ -13,6 +13,7 @@ struct Registry {
     std::map<NotchMode, std::function<std::optional<QString>(const NotchPageStack&)>> subjects;
     std::function<NotchMusicState(const NotchPageStack&)> musicState;
     std::function<bool(const NotchPageStack&)> showsNowPlayingExpansion;
+    std::map<QString, NotchFollowerFactory> followers;
 };
 
 Registry& registry()
@@ -42,6 +43,21 @@ void addLabel(ClosedLabelContent label, NotchContentFactory factory)
 void addActivity(ClosedActivity activity, NotchContentFactory factory)
 {
     registry().activities[activity] = std::move(factory);
+}
+
+void addFollower(const QString& area, NotchFollowerFactory factory)
+{
+    registry().followers[area] = std::move(factory);
+}
+
+std::vector<std::unique_ptr<NotchFollower>> makeFollowers(NotchViewState& state, NotificationCenter& center)
+{
+    std::vector<std::unique_ptr<NotchFollower>> made;
+    for (const auto& [area, factory] : registry().followers) {
+        if (auto follower = factory ? factory(state, center) : nullptr)
+            made.push_back(std::move(follower));
+    }
+    return made;
 }
 
 void addSubject(NotchMode mode, std::function<std::optional<QString>(const NotchPageStack& stack)> subject)

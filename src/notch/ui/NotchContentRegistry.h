@@ -10,13 +10,17 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace lumrik {
 
 class NotchPageStack;
+class NotchViewState;
+class NotificationCenter;
 
 // What changed in the notch that a view it shows may follow.
 enum class NotchContentChange {
@@ -56,6 +60,19 @@ struct NotchContentFactory {
     std::function<std::function<void()>(NotchPageStack& stack, const QString& subject)> startWork;
 };
 
+// What follows one display's notch on a feature's side (the markets' price and stock feeds and the measure of
+// their closed label): made with the notch view, told after each render what the notch shows, and when it
+// leaves the screen.
+class NotchFollower {
+public:
+    virtual ~NotchFollower() = default;
+    // After each render: whether the notch shows live prices / stock quotes now, and whether it is an island.
+    virtual void update(bool pricesOnScreen, bool stocksOnScreen, bool isIsland) = 0;
+    virtual void disappear() {}
+};
+using NotchFollowerFactory =
+    std::function<std::unique_ptr<NotchFollower>(NotchViewState& state, NotificationCenter& center)>;
+
 // The notch's registry of what the feature areas show in it: the open page of each page kind, the label
 // of each closed-notch content and the view of each live activity, and the feature state the closed-mode
 // rule reads. The notch includes no feature: it asks the registry. The program's composition root
@@ -73,6 +90,11 @@ void addSubject(NotchMode mode, std::function<std::optional<QString>(const Notch
 // expansion (both read under observation).
 void setMusicState(std::function<NotchMusicState(const NotchPageStack& stack)> state,
                    std::function<bool(const NotchPageStack& stack)> showsNowPlayingExpansion);
+
+// What follows each display's notch for a feature area (a later registration for the area replaces it).
+void addFollower(const QString& area, NotchFollowerFactory factory);
+// The followers of a new notch view, in the order of their areas' names.
+std::vector<std::unique_ptr<NotchFollower>> makeFollowers(NotchViewState& state, NotificationCenter& center);
 
 const NotchContentFactory* page(OpenPageKind kind);
 const NotchContentFactory* label(ClosedLabelContent label);

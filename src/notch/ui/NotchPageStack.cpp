@@ -1,9 +1,9 @@
 #include "notch/ui/NotchPageStack.h"
 
-#include "markets/crypto/CryptoViewModel.h" // the notch view model, until it leaves the crypto area
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchTrayList.h"
+#include "notch/NotchViewModel.h"
 #include "notch/ui/NotchPlaceholderView.h"
 #include "notch/ui/PageMotionLayer.h"
 #include "notch/ui/TopNavigationBar.h"
@@ -48,7 +48,7 @@ struct NotchPageStack::HookMemory {
     std::optional<bool> expanded;
 };
 
-NotchPageStack::NotchPageStack(CryptoViewModel& viewModel, NotchInteractionController& interaction,
+NotchPageStack::NotchPageStack(NotchViewModel& viewModel, NotchInteractionController& interaction,
                                const Services& services, Callbacks callbacks, QWidget* parent)
     : QWidget(parent), m_viewModel(viewModel), m_interaction(interaction), m_services(services),
       m_callbacks(std::move(callbacks)),

@@ -28,7 +28,7 @@ namespace lumrik {
 class AccessoryActivityCenter;
 class Clock;
 class ConverterViewModel;
-class CryptoViewModel;
+class NotchViewModel;
 class MusicCoverFlight;
 class MusicPlayerManager;
 class NotchNudge;
@@ -91,7 +91,7 @@ public:
         std::function<void()> pickColor;
     };
 
-    NotchPageStack(CryptoViewModel& viewModel, NotchInteractionController& interaction,
+    NotchPageStack(NotchViewModel& viewModel, NotchInteractionController& interaction,
                    const Services& services, Callbacks callbacks, QWidget* parent = nullptr);
     ~NotchPageStack() override;
 
@@ -131,7 +131,7 @@ public:
     // What the content factories read.
     const Services& services() const { return m_services; }
     const Callbacks& callbacks() const { return m_callbacks; }
-    CryptoViewModel& viewModel() const { return m_viewModel; }
+    NotchViewModel& viewModel() const { return m_viewModel; }
     NotchInteractionController& interaction() const { return m_interaction; }
     const MusicLinks& musicLinks() const { return m_musicLinks; }
     const ClosedNotchLayout& closedLayout() const { return m_closedLayout; }
@@ -209,7 +209,7 @@ private:
     void scheduleResync();
     PageMotionCurve presentationCurve() const;
 
-    CryptoViewModel& m_viewModel;
+    NotchViewModel& m_viewModel;
     NotchInteractionController& m_interaction;
     Services m_services;
     Callbacks m_callbacks;

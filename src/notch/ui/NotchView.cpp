@@ -1,22 +1,16 @@
 #include "notch/ui/NotchView.h"
 
-#include "colorpicker/ColorPickerController.h"
 #include "common/AppNotifications.h"
-#include "lockscreen/LockScreenController.h"
-#include "markets/converter/ConverterViewModel.h"
-#include "markets/crypto/CryptoPriceStore.h"
-#include "markets/crypto/ui/CompactCryptoView.h"
-#include "markets/stocks/StockQuoteStore.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchOutline.h"
 #include "notch/ScreenFlag.h"
+#include "notch/TrayAddRequest.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
 #include "platform/Clock.h"
 #include "settings/SettingsManager.h"
-#include "tray/TrayAddRequest.h"
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -43,7 +37,7 @@ NotchViewServices stateServices(const NotchView::Services& services, NotchNotifi
 }
 } // namespace
 
-NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, const Services& services,
+NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, const Services& services,
                      QWidget* parent)
     : QWidget(parent), m_geometry(geometry), m_viewModel(viewModel), m_services(services),
       m_banners(services.banners ? *services.banners : NotchNotificationCenter::shared()),
@@ -56,19 +50,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
                      [this](const NotchAnimation& animation, const std::function<void()>& change) {
                          animate(animation, change);
                      }),
-      m_priceLink(viewModel, services.settings, services.center,
-                  {[this] {
-                       // The converter model is built only once its module is on.
-                       if (m_services.settings.converterEnabled())
-                           m_state.converterViewModel().sync(m_viewModel.store());
-                   },
-                   [this] { m_state.converterViewModel().refreshRatesIfNeeded(); }}),
-      m_stockLink(&viewModel, services.stocks ? *services.stocks : StockQuoteStore::shared()),
-      m_coinWidthSync(
-          viewModel, services.settings, services.center, &CompactCryptoView::width,
-          {[this] { return m_state.coinShortSides.peek(); },
-           [this](const std::optional<ClosedPillSides>& sides) { m_state.coinShortSides.set(sides); }}),
-      m_bannerReporter(geometry)
+      m_followers(NotchContentRegistry::makeFollowers(m_state, services.center)), m_bannerReporter(geometry)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
@@ -94,7 +76,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, c
     callbacks.onCompactTimerToggle = [this] { m_state.suppressNextClosedTapOpen.set(true); };
     callbacks.collapse = [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); };
     callbacks.openSettingsWindow = [this] { m_services.center.post(AppNotifications::openSettings()); };
-    callbacks.pickColor = [] { ColorPickerController::shared().pick(); };
+    callbacks.pickColor = m_state.links().pickColor;
     m_pageStack =
         new NotchPageStack(m_viewModel, m_interaction,
                            {m_services.settings, m_tray, m_state.music(), m_services.clock, m_frames, nullptr,
@@ -154,7 +136,8 @@ NotchView::~NotchView()
     m_renderTracking.cancel();
     m_animator.onFrame = nullptr;
     m_controller.viewDisappeared();
-    m_coinWidthSync.disappear();
+    for (const auto& follower : m_followers)
+        follower->disappear();
     // The page stack and the banner read the view state and the controller: they go before them.
     delete m_banner;
     m_banner = nullptr;
@@ -220,7 +203,7 @@ NotchView::Frame NotchView::derive() const
     const SettingsManager& settings = m_services.settings;
     frame.expanded = isExpanded();
     frame.island = metrics.isIsland();
-    const bool lockHidden = state.lockScreen().phase().isHidden();
+    const bool lockHidden = state.links().lockPhase().isHidden();
     const bool compactDrop = state.showsCompactFileDrop();
     const bool approach = state.showsFileDragApproach();
     const bool enlarged = state.isEnlarged();
@@ -267,8 +250,8 @@ NotchView::Frame NotchView::derive() const
     motion.openNotchWidth = openWidth;
     motion.closedContentWidth = state.wingContentWidth();
     motion.pointerSpring = state.pointerSpring();
-    motion.lockPhase = state.lockScreen().phase();
-    motion.lockPresentation = state.lockScreen().presentation();
+    motion.lockPhase = state.links().lockPhase();
+    motion.lockPresentation = state.links().lockPresentation();
     motion.lockMorph = state.lockMorph();
 
     const bool lifted = state.isTuckLifted();
@@ -380,9 +363,8 @@ void NotchView::apply(const Frame& frame)
     m_coverLayer->follow(frame.expanded ? 0 : 1, animation, frame.coverFlight);
 
     m_geometrySync.update(frame.sync);
-    m_priceLink.update(frame.pricesOnScreen);
-    m_stockLink.update(frame.stocksOnScreen);
-    m_coinWidthSync.update(m_services.settings.cryptoShowChange(), frame.island);
+    for (const auto& follower : m_followers)
+        follower->update(frame.pricesOnScreen, frame.stocksOnScreen, frame.island);
     showBanner(frame.banner);
     placeShell();
     placeBanner();
@@ -639,7 +621,7 @@ void NotchView::handleColorPickerEvent(const QString& name)
         return;
     }
     dropWatch();
-    if (!m_state.lockScreen().phase().isHidden())
+    if (!m_state.links().lockPhase().isHidden())
         return;
     m_interaction.colorPickHoverWatch =
         std::make_shared<ColorPickHoverWatch>([this] { checkPointerAfterColorPick(currentPointer()); });

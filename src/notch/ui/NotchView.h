@@ -1,9 +1,5 @@
 #pragma once
 
-#include "markets/crypto/ClosedCoinWidthSync.h"
-#include "markets/crypto/CryptoViewModel.h"
-#include "markets/crypto/PriceStoreLink.h"
-#include "markets/stocks/StockStoreLink.h"
 #include "music/ui/MusicCoverFlightLayer.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/DroppedFiles.h"
@@ -21,7 +17,9 @@
 #include "notch/NotchNotification.h"
 #include "notch/NotchPlacementMotion.h"
 #include "notch/NotchTrayList.h"
+#include "notch/NotchViewModel.h"
 #include "notch/NotchViewState.h"
+#include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotchNudgeEffect.h"
 #include "notch/ui/NotchShadowLayer.h"
 #include "notch/ui/NotchShell.h"
@@ -36,7 +34,9 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QMimeData;
 
@@ -79,7 +79,7 @@ public:
     // Runs a model change inside an animation: the drawn geometry moves to the result along it.
     using Animate = std::function<void(const NotchAnimation&, const std::function<void()>&)>;
 
-    NotchView(NotchGeometryModel& geometry, CryptoViewModel& viewModel, const Services& services,
+    NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, const Services& services,
               QWidget* parent = nullptr);
     ~NotchView() override;
 
@@ -89,7 +89,7 @@ public:
     NotchTrayList& tray() { return m_tray; }
     NotchViewState& state() { return m_state; }
     NotchPageStack& pageStack() { return *m_pageStack; }
-    CryptoViewModel& viewModel() { return m_viewModel; }
+    NotchViewModel& viewModel() { return m_viewModel; }
     NotchShell& shell() { return *m_shell; }
     NotchAnimator& animator() { return m_animator; }
     // The album cover flying between the closed row and the open music page.
@@ -214,7 +214,7 @@ private:
     NotchShadowLayer::Style shadowStyle() const;
 
     NotchGeometryModel& m_geometry;
-    CryptoViewModel& m_viewModel;
+    NotchViewModel& m_viewModel;
     Services m_services;
     NotchNotificationCenter& m_banners;
     NotchViewState m_state;
@@ -264,9 +264,8 @@ private:
     mutable BannerRegion m_bannerRegion; // the banner's capsule at its size, at the origin
     NotchController m_controller;
     NotchGeometrySync m_geometrySync;
-    PriceStoreLink m_priceLink;
-    StockStoreLink m_stockLink;
-    ClosedCoinWidthSync m_coinWidthSync;
+    // What follows this notch on the features' side (the markets' price and stock feeds, ...).
+    std::vector<std::unique_ptr<NotchFollower>> m_followers;
     NotchBannerFrameReporter m_bannerReporter;
 };
 

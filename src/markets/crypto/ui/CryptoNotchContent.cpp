@@ -7,6 +7,7 @@
 #include "markets/crypto/ui/CompactCryptoView.h"
 #include "markets/crypto/ui/CryptoDetailView.h"
 #include "markets/crypto/ui/CryptoEmptyListView.h"
+#include "markets/crypto/ui/MarketsNotchFollower.h"
 #include "markets/crypto/ui/MarketsPageView.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "notch/NotchInteractionController.h"
@@ -37,16 +38,17 @@ std::function<void(bool)> hoveringList(NotchPageStack& stack)
 QWidget* makeEmptyList(NotchPageStack& stack)
 {
     const auto& services = stack.services();
-    return new CryptoEmptyListView(stack.viewModel(), services.settings, services.scheduler);
+    return new CryptoEmptyListView(CryptoViewModel::of(stack.viewModel()), services.settings,
+                                   services.scheduler);
 }
 
 QWidget* makeDetail(NotchPageStack& stack)
 {
     const auto& services = stack.services();
-    if (const auto price = shownPrice(stack.viewModel())) {
+    if (const auto price = shownPrice(CryptoViewModel::of(stack.viewModel()))) {
         const CryptoHeroBand::Services band{services.clock, services.scheduler, stack.reduceMotion(),
                                             services.settings.cryptoShowChange()};
-        return new CryptoDetailView(*price, stack.viewModel(), band, hoveringList(stack),
+        return new CryptoDetailView(*price, CryptoViewModel::of(stack.viewModel()), band, hoveringList(stack),
                                     CryptoWatchlistHost::Environment{services.settings, services.clock,
                                                                      services.scheduler,
                                                                      stack.stripInteractionSink()});
@@ -58,7 +60,7 @@ QWidget* makeMarkets(NotchPageStack& stack)
 {
     const auto& services = stack.services();
     return new MarketsPageView(MarketsPageView::Environment{
-        stack.viewModel(),
+        CryptoViewModel::of(stack.viewModel()),
         services.stocks ? *services.stocks : StockQuoteStore::shared(),
         services.settings,
         MarketsSelection::shared(),
@@ -75,7 +77,7 @@ QWidget* makeLabel(NotchPageStack& stack)
 {
     const auto& services = stack.services();
     auto* crypto =
-        new CompactCryptoView(stack.viewModel(), services.settings.cryptoShowChange(),
+        new CompactCryptoView(CryptoViewModel::of(stack.viewModel()), services.settings.cryptoShowChange(),
                               {services.settings, services.clock, services.scheduler, nullptr, {}});
     crypto->setHousingWidth(stack.housingWidth());
     crypto->setWingFit(stack.closedWingFit());
@@ -118,14 +120,14 @@ void updateLabel(QWidget* view, NotchPageStack& stack, NotchContentChange change
 
 std::optional<QString> detailWorkID(NotchPageStack& stack, const QString& coinId)
 {
-    const CryptoViewModel& viewModel = stack.viewModel();
+    const CryptoViewModel& viewModel = CryptoViewModel::of(stack.viewModel());
     return chartTaskID(coinId, viewModel.chosenTimeRange(), viewModel.store().displayCurrencyCode());
 }
 
 std::function<void()> startDetailWork(NotchPageStack& stack, const QString& coinId)
 {
     auto task = ChartTask::make();
-    CryptoViewModel* viewModel = &stack.viewModel();
+    CryptoViewModel* viewModel = &CryptoViewModel::of(stack.viewModel());
     viewModel->waitSinceOpened(kChartLoadAfterOpening, task, [viewModel, task, coinId] {
         for (const CryptoPrice& price : viewModel->store().cryptos()) {
             if (price.coinId == coinId) {
@@ -151,12 +153,13 @@ void registerContent()
     NotchContentRegistry::addPage(OpenPageKind::CryptoEmptyList, {&makeEmptyList});
     NotchContentRegistry::addPage(OpenPageKind::Markets, {&makeMarkets});
     NotchContentRegistry::addLabel(ClosedLabelContent::Crypto, {&makeLabel, &updateLabel});
-    NotchContentRegistry::addSubject(NotchMode::Crypto,
-                                     [](const NotchPageStack& stack) -> std::optional<QString> {
-                                         if (const auto price = shownPrice(stack.viewModel()))
-                                             return price->coinId;
-                                         return std::nullopt;
-                                     });
+    NotchContentRegistry::addFollower(QStringLiteral("markets"), &MarketsNotchFollower::make);
+    NotchContentRegistry::addSubject(
+        NotchMode::Crypto, [](const NotchPageStack& stack) -> std::optional<QString> {
+            if (const auto price = shownPrice(CryptoViewModel::of(stack.viewModel())))
+                return price->coinId;
+            return std::nullopt;
+        });
 }
 
 } // namespace lumrik::CryptoNotchContent

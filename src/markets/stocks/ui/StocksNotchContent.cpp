@@ -1,5 +1,6 @@
 #include "markets/stocks/ui/StocksNotchContent.h"
 
+#include "markets/crypto/CryptoViewModel.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/ui/StocksPageView.h"
 #include "notch/ui/NotchContentRegistry.h"
@@ -14,7 +15,8 @@ QWidget* makePage(NotchPageStack& stack)
 {
     const auto& services = stack.services();
     return new StocksPageView(
-        services.stocks ? *services.stocks : StockQuoteStore::shared(), services.settings, stack.viewModel(),
+        services.stocks ? *services.stocks : StockQuoteStore::shared(), services.settings,
+        CryptoViewModel::of(stack.viewModel()),
         {services.clock, services.scheduler, stack.reduceMotion(), services.settings.cryptoShowChange()});
 }
 

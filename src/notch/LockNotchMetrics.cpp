@@ -1,4 +1,4 @@
-#include "lockscreen/LockNotchMetrics.h"
+#include "notch/LockNotchMetrics.h"
 
 #include <algorithm>
 #include <cmath>

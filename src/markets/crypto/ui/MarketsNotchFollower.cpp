@@ -1,0 +1,44 @@
+#include "markets/crypto/ui/MarketsNotchFollower.h"
+
+#include "markets/converter/ConverterViewModel.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/ui/CompactCryptoView.h"
+#include "notch/NotchViewState.h"
+#include "settings/SettingsManager.h"
+
+namespace lumrik {
+
+MarketsNotchFollower::MarketsNotchFollower(NotchViewState& state, NotificationCenter& center)
+    : m_state(state),
+      m_priceLink(CryptoViewModel::of(state.viewModel()), state.settings(), center,
+                  {[&state] {
+                       // The converter model is built only once its module is on.
+                       if (state.settings().converterEnabled())
+                           state.converterViewModel().sync(CryptoViewModel::of(state.viewModel()).store());
+                   },
+                   [&state] { state.converterViewModel().refreshRatesIfNeeded(); }}),
+      m_stockLink(&CryptoViewModel::of(state.viewModel()), state.stocks()),
+      m_coinWidthSync(
+          CryptoViewModel::of(state.viewModel()), state.settings(), center, &CompactCryptoView::width,
+          {[&state] { return state.coinShortSides.peek(); },
+           [&state](const std::optional<ClosedPillSides>& sides) { state.coinShortSides.set(sides); }})
+{}
+
+std::unique_ptr<NotchFollower> MarketsNotchFollower::make(NotchViewState& state, NotificationCenter& center)
+{
+    return std::make_unique<MarketsNotchFollower>(state, center);
+}
+
+void MarketsNotchFollower::update(bool pricesOnScreen, bool stocksOnScreen, bool isIsland)
+{
+    m_priceLink.update(pricesOnScreen);
+    m_stockLink.update(stocksOnScreen);
+    m_coinWidthSync.update(m_state.settings().cryptoShowChange(), isIsland);
+}
+
+void MarketsNotchFollower::disappear()
+{
+    m_coinWidthSync.disappear();
+}
+
+} // namespace lumrik

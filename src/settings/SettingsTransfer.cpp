@@ -1,14 +1,8 @@
 #include "settings/SettingsTransfer.h"
 
 #include "common/AppNotifications.h"
-#include "markets/alerts/PriceAlertStore.h"
-#include "markets/data/AssetID.h"
-#include "markets/data/CustomCoinStore.h"
-#include "markets/stocks/StockCatalog.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
-#include "switcher/AltTabSettings.h"
-#include "tray/DownloadNotifier.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,11 +40,52 @@ QString SettingsTransferError::message() const
 
 SettingsTransferTargets SettingsTransferTargets::shared()
 {
-    return {SettingsManager::shared(), PriceAlertStore::shared(),  CustomCoinStore::shared(),
-            AltTabSettings::shared(),  DownloadNotifier::shared(), UserDefaults::standard()};
+    const auto& sharedTargets = SettingsTransfer::featureHooks().sharedTargets;
+    if (!sharedTargets)
+        qFatal("The settings document's feature hooks were not registered (registerFeatureHooks)");
+    return sharedTargets();
 }
 
 namespace SettingsTransfer {
+
+namespace {
+
+using Entry = SettingsTransferEntry;
+using Targets = SettingsTransferTargets;
+using Error = SettingsTransferError;
+
+constexpr qsizetype kMaxScannedElements = 1000;
+
+} // namespace
+
+FeatureHooks& featureHooks()
+{
+    static FeatureHooks hooks;
+    return hooks;
+}
+
+Entry::Normalized keptValue(const QJsonValue& json)
+{
+    return std::optional<QJsonValue>(json);
+}
+
+Entry::Normalized leftOut()
+{
+    return std::optional<QJsonValue>();
+}
+
+Entry::Normalized refused(const QString& key)
+{
+    return unexpected(Error::invalidValue(key));
+}
+
+QJsonArray firstElements(const QJsonArray& array)
+{
+    QJsonArray result;
+    for (qsizetype i = 0; i < std::min(array.size(), kMaxScannedElements); ++i)
+        result.append(array.at(i));
+    return result;
+}
 
 std::optional<int> intValue(const QJsonValue& value)
 {
@@ -73,34 +108,36 @@ int characterCount(const QString& text)
 
 namespace {
 
-using Entry = SettingsTransferEntry;
 using Normalized = Entry::Normalized;
-using Targets = SettingsTransferTargets;
-using Error = SettingsTransferError;
-
-constexpr qsizetype kMaxScannedElements = 1000;
-
-Normalized leftOut()
-{
-    return std::optional<QJsonValue>();
-}
 
 Normalized value(const QJsonValue& json)
 {
-    return std::optional<QJsonValue>(json);
+    return keptValue(json);
 }
 
-Normalized refused(const QString& key)
+// The row a feature area registered under the key (SettingsTransfer::FeatureHooks); none: a row without a
+// key, which the table drops.
+Entry featureEntry(const char* name)
 {
-    return unexpected(Error::invalidValue(key));
+    const QString key = QString::fromLatin1(name);
+    static const std::vector<Entry> registered =
+        featureHooks().entries ? featureHooks().entries() : std::vector<Entry>{};
+    const auto found = std::find_if(registered.begin(), registered.end(),
+                                    [&](const Entry& entry) { return entry.key == key; });
+    return found != registered.end() ? *found : Entry{};
 }
 
-QJsonArray firstElements(const QJsonArray& array)
+// The stock symbol a text stands for (the hook the settings store uses); nothing drops it.
+std::optional<QString> normalizedStockSymbol(const QString& text)
 {
-    QJsonArray result;
-    for (qsizetype i = 0; i < std::min(array.size(), kMaxScannedElements); ++i)
-        result.append(array.at(i));
-    return result;
+    const auto& hook = SettingsManager::featureHooks().normalizedStockSymbol;
+    return hook ? hook(text) : std::optional<QString>(text);
+}
+
+bool isAssetID(const QString& text)
+{
+    const auto& hook = featureHooks().isAssetID;
+    return hook && hook(text);
 }
 
 QStringList stringsOf(const QJsonArray& array)
@@ -125,18 +162,6 @@ QStringList uniqued(const QStringList& list)
 
 template <class S> using Member = S SettingsManager::*;
 
-// Flag: a Boolean, nothing else.
-Entry flagEntry(const QString& key, std::function<bool(const Targets&)> get,
-                std::function<void(const Targets&, bool)> set)
-{
-    return {key, [get](const Targets& t) { return QJsonValue(get(t)); },
-            [key](const QJsonValue& v) { return v.isBool() ? value(v) : refused(key); },
-            [get, set](const Targets& t, const QJsonValue& v) {
-                if (v.isBool() && v.toBool() != get(t))
-                    set(t, v.toBool());
-            }};
-}
-
 Entry flag(const char* name, Member<Setting<bool>> member)
 {
     return flagEntry(
@@ -157,27 +182,6 @@ Entry range(const char* name, Member<Setting<double>> member, double low, double
             [member](const Targets& t, const QJsonValue& v) {
                 if (v.isDouble() && std::isfinite(v.toDouble()) && v.toDouble() != (t.settings.*member)())
                     (t.settings.*member).set(v.toDouble());
-            }};
-}
-
-// Choice: the raw string of a case; a string that names no case is left out.
-template <class E>
-Entry choiceEntry(const QString& key, std::function<E(const Targets&)> get,
-                  std::function<void(const Targets&, E)> set, QString (*raw)(E),
-                  std::optional<E> (*fromRaw)(const QString&))
-{
-    return {key, [get, raw](const Targets& t) { return QJsonValue(raw(get(t))); },
-            [key, fromRaw](const QJsonValue& v) {
-                if (!v.isString())
-                    return refused(key);
-                return fromRaw(v.toString()) ? value(v) : leftOut();
-            },
-            [get, set, fromRaw](const Targets& t, const QJsonValue& v) {
-                if (!v.isString())
-                    return;
-                auto item = fromRaw(v.toString());
-                if (item && *item != get(t))
-                    set(t, *item);
             }};
 }
 
@@ -208,29 +212,6 @@ std::optional<ShortcutSpec> shortcutFrom(const QJsonValue& v)
         return std::nullopt;
     return ShortcutSpec{static_cast<quint32>(*keyCode),
                         static_cast<quint32>(*modifiers) & ShortcutSpec::kModifierMask, label};
-}
-
-Entry shortcutEntry(const QString& key, std::function<ShortcutSpec(const Targets&)> get,
-                    std::function<void(const Targets&, const ShortcutSpec&)> set)
-{
-    return {key, [get](const Targets& t) { return shortcutJSON(get(t)); },
-            [key](const QJsonValue& v) {
-                const QJsonObject object = v.toObject();
-                const auto finite = [&](const char* member) {
-                    const QJsonValue n = object.value(QLatin1String(member));
-                    return n.isDouble() && std::isfinite(n.toDouble());
-                };
-                if (!v.isObject() || !finite("keyCode") || !finite("modifiers") ||
-                    !object.value(QStringLiteral("label")).isString())
-                    return refused(key);
-                auto shortcut = shortcutFrom(v);
-                return shortcut ? value(shortcutJSON(*shortcut)) : leftOut();
-            },
-            [get, set](const Targets& t, const QJsonValue& v) {
-                auto shortcut = shortcutFrom(v);
-                if (shortcut && *shortcut != get(t))
-                    set(t, *shortcut);
-            }};
 }
 
 Entry shortcut(const char* name, Member<Setting<ShortcutSpec, ShortcutCodec>> member)
@@ -568,7 +549,7 @@ Entry trackedCryptoIdsEntry()
                     return refused(key);
                 QStringList ids;
                 for (const QString& text : stringsOf(firstElements(v.toArray()))) {
-                    if (AssetID::parse(text))
+                    if (isAssetID(text))
                         ids.append(text);
                 }
                 return value(QJsonArray::fromStringList(uniqued(ids).mid(0, 30)));
@@ -582,104 +563,15 @@ Entry trackedCryptoIdsEntry()
             }};
 }
 
-std::optional<CustomCoin> customCoin(const QJsonValue& v)
-{
-    const QJsonObject object = v.toObject();
-    const QJsonValue id = object.value(QStringLiteral("id"));
-    const QJsonValue name = object.value(QStringLiteral("name"));
-    const QJsonValue symbol = object.value(QStringLiteral("symbol"));
-    if (!id.isString() || !name.isString() || !symbol.isString())
-        return std::nullopt;
-    return CustomCoin{id.toString(), name.toString(), symbol.toString()};
-}
+std::vector<Entry> buildEntries();
 
-QJsonObject customCoinJSON(const CustomCoin& coin)
+std::vector<Entry> table()
 {
-    return {{QStringLiteral("id"), coin.id},
-            {QStringLiteral("name"), coin.name},
-            {QStringLiteral("symbol"), coin.symbol}};
-}
-
-Entry customCoinsEntry()
-{
-    const QString key = QStringLiteral("customCoins");
-    return {key,
-            [](const Targets& t) {
-                QJsonArray coins;
-                for (const CustomCoin& coin : t.customCoins.coins())
-                    coins.append(customCoinJSON(coin));
-                return QJsonValue(coins);
-            },
-            [key](const QJsonValue& v) {
-                if (!v.isArray())
-                    return refused(key);
-                QJsonArray kept;
-                for (const QJsonValue& item : firstElements(v.toArray())) {
-                    auto coin = customCoin(item);
-                    if (!coin || !AssetID::parse(coin->id))
-                        continue;
-                    const int symbolLength = characterCount(coin->symbol);
-                    if (symbolLength < 1 || symbolLength > 40 || characterCount(coin->name) > 200)
-                        continue;
-                    if (kept.size() < 500)
-                        kept.append(customCoinJSON(*coin));
-                }
-                return value(kept);
-            },
-            [](const Targets& t, const QJsonValue& v) {
-                for (const QJsonValue& item : v.toArray()) {
-                    if (auto coin = customCoin(item))
-                        t.customCoins.add(*coin);
-                }
-            }};
-}
-
-std::vector<PriceAlert> alertsFrom(const QJsonValue& v)
-{
-    std::vector<PriceAlert> alerts;
-    for (const QJsonValue& item : v.toArray()) {
-        if (auto alert = item.isObject() ? PriceAlert::fromJson(item.toObject()) : std::nullopt)
-            alerts.push_back(*alert);
-    }
-    return alerts;
-}
-
-Entry priceAlertsEntry()
-{
-    const QString key = QStringLiteral("priceAlerts");
-    return {key,
-            [](const Targets& t) {
-                QJsonArray alerts;
-                for (const PriceAlert& alert : t.alerts.alerts())
-                    alerts.append(alert.toJson());
-                return QJsonValue(alerts);
-            },
-            [key](const QJsonValue& v) {
-                if (!v.isArray())
-                    return refused(key);
-                QJsonArray kept;
-                QStringList ids;
-                for (const PriceAlert& alert : alertsFrom(firstElements(v.toArray()))) {
-                    if (!AssetID::parse(alert.coinId) || !std::isfinite(alert.targetPrice) ||
-                        alert.targetPrice <= 0 || ids.contains(alert.id))
-                        continue;
-                    ids.append(alert.id);
-                    if (kept.size() < 50)
-                        kept.append(alert.toJson());
-                }
-                return value(kept);
-            },
-            [](const Targets& t, const QJsonValue& v) {
-                if (!v.isArray())
-                    return;
-                std::vector<PriceAlert> alerts = alertsFrom(v);
-                if (alerts.size() > 50)
-                    alerts.resize(50);
-                if (alerts == t.alerts.alerts())
-                    return;
-                t.alerts.setAlerts(std::move(alerts));
-                t.alerts.save();
-            }};
+    std::vector<Entry> rows = buildEntries();
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(), [](const Entry& entry) { return entry.key.isEmpty(); }),
+        rows.end());
+    return rows;
 }
 
 std::vector<Entry> buildEntries()
@@ -690,7 +582,7 @@ std::vector<Entry> buildEntries()
     return {
         flag("cryptoEnabled", &S::cryptoEnabled),
         trackedCryptoIdsEntry(),
-        customCoinsEntry(),
+        featureEntry("customCoins"),
         acceptedString("cryptoCurrency", &S::cryptoCurrency,
                        [currencies](const QString& code) { return currencies.contains(code); }),
         flag("cryptoShowChange", &S::cryptoShowChange),
@@ -710,7 +602,7 @@ std::vector<Entry> buildEntries()
                  t.settings.cryptoRefreshInterval.set(v.toDouble());
          }},
         flag("priceAlertsEnabled", &S::priceAlertsEnabled),
-        priceAlertsEntry(),
+        featureEntry("priceAlerts"),
         flag("musicEnabled", &S::musicEnabled),
         flag("musicAutoDetect", &S::musicAutoDetect),
         flag("musicSitesOnly", &S::musicSitesOnly),
@@ -746,10 +638,7 @@ std::vector<Entry> buildEntries()
         storedFlag("bluetooth.connectBanners", true),
         storedFlag("bluetooth.disconnectBanners", false),
         storedFlag("bluetooth.caseOpenBattery", true),
-        flagEntry(
-            QStringLiteral("downloadNotificationsEnabled"),
-            [](const Targets& t) { return t.downloads.isEnabled(); },
-            [](const Targets& t, bool on) { t.downloads.setEnabled(on); }),
+        featureEntry("downloadNotificationsEnabled"),
         flag("lockScreenNotchEnabled", &S::lockScreenNotchEnabled),
         flag("lockScreenMusicEnabled", &S::lockScreenMusicEnabled),
         flag("converterEnabled", &S::converterEnabled),
@@ -765,7 +654,7 @@ std::vector<Entry> buildEntries()
                    [](const QStringList& texts) {
                        QStringList symbols;
                        for (const QString& text : texts) {
-                           if (auto symbol = StockCatalog::normalizedSymbol(text))
+                           if (auto symbol = normalizedStockSymbol(text))
                                symbols.append(*symbol);
                        }
                        return uniqued(symbols).mid(0, 30);
@@ -812,38 +701,52 @@ std::vector<Entry> buildEntries()
                        }
                        return uniqued(kept).mid(0, 200);
                    }),
-        flagEntry(
-            QStringLiteral("altTabEnabled"), [](const Targets& t) { return t.altTab.isEnabled(); },
-            [](const Targets& t, bool on) { t.altTab.setEnabled(on); }),
-        shortcutEntry(
-            QStringLiteral("altTabCustomShortcut"),
-            [](const Targets& t) { return t.altTab.customShortcut(); },
-            [](const Targets& t, const ShortcutSpec& s) {
-                t.altTab.useShortcut(s.keyCode, s.modifiers, s.label);
-            }),
-        choiceEntry<AltTabTrigger>(
-            QStringLiteral("altTabTrigger"), [](const Targets& t) { return t.altTab.trigger(); },
-            [](const Targets& t, AltTabTrigger trigger) { t.altTab.setTrigger(trigger); },
-            [](AltTabTrigger trigger) {
-                return trigger == AltTabTrigger::Command ? QStringLiteral("command")
-                                                         : QStringLiteral("custom");
-            },
-            [](const QString& raw) -> std::optional<AltTabTrigger> {
-                if (raw == QLatin1String("command"))
-                    return AltTabTrigger::Command;
-                if (raw == QLatin1String("custom"))
-                    return AltTabTrigger::Custom;
-                return std::nullopt;
-            }),
+        featureEntry("altTabEnabled"),
+        featureEntry("altTabCustomShortcut"),
+        featureEntry("altTabTrigger"),
     };
 }
 
 } // namespace
 
+Entry flagEntry(const QString& key, std::function<bool(const Targets&)> get,
+                std::function<void(const Targets&, bool)> set)
+{
+    return {key, [get](const Targets& t) { return QJsonValue(get(t)); },
+            [key](const QJsonValue& v) { return v.isBool() ? value(v) : refused(key); },
+            [get, set](const Targets& t, const QJsonValue& v) {
+                if (v.isBool() && v.toBool() != get(t))
+                    set(t, v.toBool());
+            }};
+}
+
+Entry shortcutEntry(const QString& key, std::function<ShortcutSpec(const Targets&)> get,
+                    std::function<void(const Targets&, const ShortcutSpec&)> set)
+{
+    return {key, [get](const Targets& t) { return shortcutJSON(get(t)); },
+            [key](const QJsonValue& v) {
+                const QJsonObject object = v.toObject();
+                const auto finite = [&](const char* member) {
+                    const QJsonValue n = object.value(QLatin1String(member));
+                    return n.isDouble() && std::isfinite(n.toDouble());
+                };
+                if (!v.isObject() || !finite("keyCode") || !finite("modifiers") ||
+                    !object.value(QStringLiteral("label")).isString())
+                    return refused(key);
+                auto shortcut = shortcutFrom(v);
+                return shortcut ? value(shortcutJSON(*shortcut)) : leftOut();
+            },
+            [get, set](const Targets& t, const QJsonValue& v) {
+                auto shortcut = shortcutFrom(v);
+                if (shortcut && *shortcut != get(t))
+                    set(t, *shortcut);
+            }};
+}
+
 const std::vector<SettingsTransferEntry>& entries()
 {
-    static const std::vector<Entry> table = buildEntries();
-    return table;
+    static const std::vector<Entry> rows = table();
+    return rows;
 }
 
 QJsonObject exportDocument(const SettingsTransferTargets& targets, const std::optional<QString>& appVersion,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ShortcutSpec.h"
 #include "platform/Expected.h"
 
 #include <QByteArray>
@@ -46,7 +47,7 @@ struct SettingsTransferTargets {
     DownloadNotifier& downloads;
     UserDefaults& defaults;
 
-    // The program's shared objects over the standard user defaults.
+    // The program's shared objects over the standard user defaults (SettingsTransfer::featureHooks()).
     static SettingsTransferTargets shared();
 };
 
@@ -77,8 +78,53 @@ struct ReadDocument {
     int schemaVersion = kSchemaVersion;
 };
 
+// What the document needs of the feature areas, which the program registers at start (registerFeatureHooks):
+// the rows of the stores the features own, placed in the table by their keys (custom coins, price alerts,
+// the download notices, the window switcher), whether a text names a coin, and the shared targets.
+struct FeatureHooks {
+    std::function<std::vector<SettingsTransferEntry>()> entries;
+    std::function<bool(const QString&)> isAssetID;
+    std::function<SettingsTransferTargets()> sharedTargets;
+};
+FeatureHooks& featureHooks();
+
 // The table of transferable settings, in document order.
 const std::vector<SettingsTransferEntry>& entries();
+
+// The parts a row is made of. normalize's answers: the value kept, the setting left out, the document
+// refused for the key's sake.
+SettingsTransferEntry::Normalized keptValue(const QJsonValue& json);
+SettingsTransferEntry::Normalized leftOut();
+SettingsTransferEntry::Normalized refused(const QString& key);
+// The first 1000 elements of an array (no more are ever looked at).
+QJsonArray firstElements(const QJsonArray& array);
+// A Boolean, nothing else.
+SettingsTransferEntry flagEntry(const QString& key, std::function<bool(const SettingsTransferTargets&)> get,
+                                std::function<void(const SettingsTransferTargets&, bool)> set);
+// A shortcut: a primary modifier, a key code and a short label; one that fails the content tests is left out.
+SettingsTransferEntry
+shortcutEntry(const QString& key, std::function<ShortcutSpec(const SettingsTransferTargets&)> get,
+              std::function<void(const SettingsTransferTargets&, const ShortcutSpec&)> set);
+// A choice: the raw string of a case; a string that names no case is left out.
+template <class E>
+SettingsTransferEntry choiceEntry(const QString& key, std::function<E(const SettingsTransferTargets&)> get,
+                                  std::function<void(const SettingsTransferTargets&, E)> set,
+                                  QString (*raw)(E), std::optional<E> (*fromRaw)(const QString&))
+{
+    return {key, [get, raw](const SettingsTransferTargets& t) { return QJsonValue(raw(get(t))); },
+            [key, fromRaw](const QJsonValue& v) {
+                if (!v.isString())
+                    return refused(key);
+                return fromRaw(v.toString()) ? keptValue(v) : leftOut();
+            },
+            [get, set, fromRaw](const SettingsTransferTargets& t, const QJsonValue& v) {
+                if (!v.isString())
+                    return;
+                auto item = fromRaw(v.toString());
+                if (item && *item != get(t))
+                    set(t, *item);
+            }};
+}
 
 QJsonObject exportDocument(const SettingsTransferTargets& targets, const std::optional<QString>& appVersion,
                            const QDateTime& date);

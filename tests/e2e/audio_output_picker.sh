@@ -55,14 +55,28 @@ picker_height() {
     eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name 'Lumrik Output Picker' | head -1)")"
     echo "$HEIGHT"
 }
+# The picker window's place and size (x y width height).
+picker_box() {
+    eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name 'Lumrik Output Picker' | head -1)")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+# The picker is looked at once its window and what it shows stand still.
+picker_settled() {
+    local box
+    box=$(wait_stable picker_box) || fail_with_shot "the picker kept moving"
+    # shellcheck disable=SC2086 # the box is four numbers
+    wait_settled $box || fail_with_shot "the picker kept changing"
+}
+notch_open() { [ "$(screen_level 730 120)" -lt 40 ]; }
 # Hovering opens the notch on the music page; the output button sits at the band's trailing end (161 px
-# down, 1175 px across).
+# down, 1175 px across). It is clicked once the notch is open and the band of buttons stands still.
 open_picker()
 {
     xdotool mousemove --sync 960 300
     xdotool mousemove --sync 1010 18
-    sleep 1
+    wait_for notch_open || fail_with_shot "hovering did not open the notch"
     xdotool mousemove --sync 960 100
+    wait_settled 700 140 520 45 || fail_with_shot "the music page's buttons kept moving"
     shot "music_page_$1"
     xdotool mousemove --sync 1175 161 click 1
     wait_for picker_shown || fail_with_shot "the output button did not open the picker"
@@ -74,7 +88,7 @@ taller_than() { [ "$(picker_height)" -gt "$1" ]; }
 wait_for taller_than 300 ||
     fail_with_shot "no network speakers or card in the picker (height $(picker_height))"
 with_card=$(picker_height)
-sleep 0.5
+picker_settled
 shot picker_airplay_card
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the picker took the keyboard (active $(active))"
 # Kitchen's sink appears: it becomes an output of the AirPlay section and the card goes.
@@ -83,7 +97,7 @@ pactl load-module module-null-sink sink_name=raop_output.kitchen \
 shorter_than() { [ "$(picker_height)" -lt "$1" ]; }
 wait_for shorter_than "$with_card" ||
     fail_with_shot "the card stayed after a network speaker's sink appeared"
-sleep 0.5
+picker_settled
 shot picker_airplay_rows
 # A click in another program closes the picker.
 xdotool mousemove --sync 300 720 click 1
@@ -92,7 +106,7 @@ wait_for picker_gone || fail_with_shot "a click into the terminal left the picke
 pactl set-default-sink speakers
 
 open_picker 2
-sleep 0.5
+picker_settled
 shot picker
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the picker took the keyboard (active $(active))"
 
@@ -106,6 +120,8 @@ echo "picker at $X,$Y ${WIDTH}x$HEIGHT"
 
 # Resting on the picker, away from the notch, keeps the notch and the picker open.
 xdotool mousemove --sync $((X + 100)) $((Y + HEIGHT - 10))
+# Not a wait: the person rests the pointer on the picker, longer than the notch takes to close after the
+# pointer leaves it.
 sleep 1.5
 picker_shown || fail_with_shot "the picker closed while the pointer rested on it"
 # Headphones is the first output row (the header is 22 px, rows 28 px from 6 px down).

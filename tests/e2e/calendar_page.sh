@@ -14,6 +14,10 @@ rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
 lines() { grep -c "$1" "$log" || true; }
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
 
 calendars=$XDG_DATA_HOME/calendars
 mkdir -p "$calendars/work"
@@ -41,21 +45,23 @@ printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoE
 openbox >"$work/openbox.log" 2>&1 &
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
 xsetroot -solid '#808080'
-start_terminal calendar-terminal "cat > /dev/null"
+typed=$work/typed.txt
+start_terminal calendar-terminal "cat > '$typed'"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
-sleep 1
+wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
 
 xdotool mousemove 960 300
 xdotool mousemove 1010 18
 wait_for grep -q 'Calendar page shown at' "$log" || fail_with_shot "hovering did not open the calendar page"
 # The page grows with the notch: its place is the last one logged once the notch stands still.
-sleep 1.5
-read -r px py pw ph < <(grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //')
+page_place() { grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
+read -r px py pw ph < <(wait_stable page_place) || fail_with_shot "the calendar page kept moving"
+notch_settled
 echo "page at $px,$py ${pw}x$ph"
 shot today
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
@@ -65,9 +71,10 @@ day_x=$((px + 16 + 112 + 18))
 day_y=$((py + 6 + 35 + 6))
 [ "$(brightness 200 20 "$day_x" "$((day_y + 5))")" -gt 8 ] || fail_with_shot "no event card on today"
 
-# Keys before any click go to the terminal, not to the page.
-xdotool key Down
-sleep 0.5
+# Keys before any click go to the terminal, not to the page: the terminal has the Down once Return ends
+# the line.
+xdotool key Down Return
+wait_for grep -q "$(printf '\033')\\[B" "$typed" || fail_with_shot "Down did not reach the terminal"
 [ "$(lines 'Calendar page focus')" -eq 0 ] || fail_with_shot "a key reached the page before the user clicked into it"
 
 # A click into the date column hands the notch the keyboard.
@@ -76,15 +83,16 @@ wait_for sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-
     fail_with_shot "a click into the page did not give the notch the keyboard"
 xdotool key Down
 wait_for grep -q 'Calendar page focus 1' "$log" || fail_with_shot "Down did not focus the first row"
-sleep 0.6
+notch_settled
 shot focused
 xdotool key shift+Down
-sleep 0.4
-[ "$(lines 'Calendar page focus')" -eq 1 ] || fail_with_shot "Shift+Down reached the page"
 xdotool key KP_Down
 wait_for grep -q 'Calendar page focus 2' "$log" || fail_with_shot "keypad Down did not count"
 xdotool key Escape
 wait_for grep -q 'Calendar page focus 0' "$log" || fail_with_shot "Escape did not clear the focus"
+# Escape was handled after every key before it: the page moved its focus for Down and keypad Down alone.
+focus_steps=$(grep -o 'Calendar page focus -\?[0-9]*' "$log" | awk '{print $4}' | tr '\n' ' ')
+[ "$focus_steps" = "1 2 0 " ] || fail_with_shot "Shift+Down reached the page (focus went $focus_steps)"
 
 # Sideways wheel: a burst of button 7 steps one day; after a pause button 6 steps back.
 mid_x=$((day_x + 80))
@@ -92,28 +100,34 @@ mid_y=$((day_y + 40))
 xdotool mousemove "$mid_x" "$mid_y"
 xdotool click --repeat 3 --delay 40 7
 wait_for grep -q 'Calendar page shows' "$log" || fail_with_shot "wheel button 7 did not step a day"
-sleep 0.5
-[ "$(lines 'Calendar page shows')" -eq 1 ] || fail_with_shot "a burst of wheel clicks stepped more than one day"
 tomorrow=$(day_after 1)
 grep -q "Calendar page shows \"$tomorrow\"" "$log" || fail_with_shot "button 7 did not go to the next day"
+# Not a wait: the person's pause between two wheel gestures, longer than the quarter second the page
+# lets pass between two steps.
+sleep 0.5
 xdotool click 6
-wait_for sh -c "[ \$(grep -c 'Calendar page shows' '$log') -eq 2 ]" || fail_with_shot "wheel button 6 did not step back"
+wait_for sh -c "[ \$(grep -c 'Calendar page shows' '$log') -ge 2 ]" || fail_with_shot "wheel button 6 did not step back"
+# The burst stepped once: the next day, then back to today.
+shown_days=$(grep -o 'Calendar page shows "[0-9-]*"' "$log" | tr -d '"' | awk '{print $4}' | tr '\n' ' ')
+[ "$shown_days" = "$tomorrow $(day_after 0) " ] ||
+    fail_with_shot "a burst of wheel clicks stepped more than one day (shown: $shown_days)"
 
 # Two weeks on, an empty day (the next-week chevron, twice): a click opens the composer; typing goes into
 # its title.
 next_week_x=$((px + pw - 16 - 11))
 next_week_y=$((py + 6 + 17))
 xdotool mousemove "$next_week_x" "$next_week_y" click 1
-sleep 0.5
+wait_for grep -q "Calendar page shows \"$(day_after 7)\"" "$log" || fail_with_shot "the next-week chevron did not step a week"
 xdotool mousemove "$next_week_x" "$next_week_y" click 1
 two_weeks=$(day_after 14)
 wait_for grep -q "Calendar page shows \"$two_weeks\"" "$log" || fail_with_shot "the next-week chevron did not step two weeks"
-sleep 1
+notch_settled
 xdotool mousemove "$mid_x" "$((day_y + 50))" click 1
 wait_for grep -q 'Calendar composer opened' "$log" || fail_with_shot "a click on the empty day did not open the composer"
-sleep 0.5
+notch_settled
+before=$(notch_now)
 xdotool type --delay 30 'Journey review'
-sleep 0.3
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the typed title did not show"
 shot composer
 xdotool key Return
 wait_for sh -c "grep -lq 'SUMMARY:Journey review' '$calendars'/work/*.ics" || fail_with_shot "the event was not written"
@@ -121,7 +135,7 @@ added=$(grep -l 'SUMMARY:Journey review' "$calendars"/work/*.ics)
 grep -q 'BEGIN:VEVENT' "$added" || fail "the written file is no event"
 ls -a "$calendars/work" | grep -v -e '\.ics$' -e '^\.\.\?$' -e displayname -e color && fail "a temporary file was left behind"
 wait_for grep -q 'Calendar composer closed' "$log" || fail_with_shot "the composer stayed open after adding"
-sleep 1
+notch_settled
 shot added
 
 if command -v khal >/dev/null; then

@@ -19,6 +19,12 @@ brightness() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -co
 # The list column holds text (white on black) in a band of rows: has_rows Y HEIGHT
 has_rows() { awk -v m="$(brightness 250 "$2" 930 "$1")" 'BEGIN { exit !(m > 0.03) }'; }
 clip() { xclip -selection clipboard -o 2>/dev/null; }
+# The list column of the open notch's page (rows, header and its buttons): it is read and acted on once it
+# has stopped moving.
+list_area=(927 42 272 160)
+list_settled() { wait_settled "${list_area[@]}" || fail_with_shot "the clipboard list kept moving"; }
+list_now() { screen_digest "${list_area[@]}"; }
+list_redrawn() { wait_redrawn "$1" "${list_area[@]}" || fail_with_shot "$2"; }
 
 # Only the clipboard page: opening the notch shows it.
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": true\n}\n' \
@@ -43,31 +49,43 @@ fi
 pid=$!
 trap 'kill "$pid" ${cast_server:+"$cast_server"} 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
-sleep 1
+# Copies count once the launch is through (the clipboard history follows its setting from then on).
+wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"
 
 # Copies in other programs, each waited for until Lumrik has kept it (one look 0.75 s after a change).
 kept() { grep -c 'Clipboard kept' "$log" || true; }
 copied() { wait_for -t 10 sh -c "[ \$(grep -c 'Clipboard kept' '$log') -ge $1 ]" || fail_with_shot "copy $1 was not kept"; }
 copy() { printf '%s' "$1" | xclip -selection clipboard; copied $(($(kept) + 1)); }
 copy 'alpha from xclip'
+alpha_kept=$(grep -o 'Clipboard kept \[[0-9a-f]*\]' "$log" | tail -1)
 before=$(kept)
 printf '%s' 'beta from xsel' | xsel --clipboard --input
 copied $((before + 1))
 copy 'https://example.com/gamma'
 
 # A copy made in a password manager's window is not kept, even though the terminal is activated at once.
-xterm -class KeePassXC -geometry 40x5+900+640 -title vault -e sh -c "printf 'hunter2-secret' | xclip -selection clipboard -i -l 1; sleep 30" &
+# The vault copies once it has the keyboard (the person clicks into it; the journey tells it through a
+# pipe), then stays open serving the copy until the journey ends it.
+mkfifo "$work/vault-go"
+xterm -class KeePassXC -geometry 40x5+900+640 -title vault -e sh -c \
+    "read go < '$work/vault-go'; printf 'hunter2-secret' | xclip -selection clipboard -i -l 1; touch '$work/vault-copied'; exec cat > /dev/null" &
 vault=$!
-sleep 2
+trap 'kill "$pid" "$vault" ${cast_server:+"$cast_server"} 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for xdotool search --onlyvisible --name '^vault$' || fail "no vault window"
+vault_window=$(printf '0x%x' "$(xdotool search --onlyvisible --name '^vault$' | head -1)")
+vault_active() { [ "$(active)" = "$vault_window" ]; }
+xdotool mousemove --sync 950 665 click 1
+wait_for vault_active || fail "the vault window did not get the keyboard (active $(active))"
+echo go >"$work/vault-go"
+wait_for test -e "$work/vault-copied" || fail "the vault did not copy"
 xdotool mousemove 300 720 click 1
-sleep 1.2
-kill "$vault" 2>/dev/null || true
+wait_for terminal_active || fail "the terminal did not get the keyboard back from the vault"
 
 # Open the notch by hovering; the clipboard page lists the three copies.
 xdotool mousemove 960 300
 xdotool mousemove 1010 18
 wait_for -t 10 has_rows 60 66 || fail_with_shot "the clipboard page shows no rows"
-sleep 1.5
+list_settled
 shot listed
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
 grep -q 'hunter2' "$log" && fail "the password was logged"
@@ -75,39 +93,45 @@ grep -q 'hunter2' "$log" && fail "the password was logged"
 # The rows, in the list column right of the card: newest first, 22 points each, below the header.
 row_y() { echo $((42 + 12 + 16 + 6 + 22 * $1 + 11)); }
 row_x=1000
-# A click on the third row (the first copy) puts it back on the clipboard, and no row is added.
+# A click on the third row (the first copy) puts it back on the clipboard, and no row is added. The pointer
+# goes there once the list stands still, and clicks once the row has taken the hover.
 xdotool mousemove "$row_x" "$(row_y 2)"
-sleep 0.3
+list_settled
 xdotool click 1
 wait_for -t 10 sh -c "[ \"\$(xclip -selection clipboard -o)\" = 'alpha from xclip' ]" ||
     fail_with_shot "a click on the row did not copy it back (clipboard: $(clip))"
-# For the eye: the row's check mark and "Copied" while the copy is confirmed.
+# For the eye: the row's check mark and "Copied" while the copy is confirmed (1.2 s).
 shot confirming
-sleep 1.5
+list_settled
 shot copied-back
+# Lumrik's own copy is never kept as a new one (checked again at the end, when later copies have been
+# looked at: a copy is looked at 0.75 s after it came).
 has_rows "$(($(row_y 3) - 11))" 20 && fail_with_shot "copying back added a row"
 [ "$(active)" = "$terminal" ] || fail_with_shot "a click on the page took the keyboard (active $(active))"
 
 # Pin the top row (now the copied-back one), then Clear: only the pinned row stays.
 xdotool mousemove "$row_x" "$(row_y 0)"
-sleep 0.3
+list_settled
 # On the 1920-point screen the rows end at x 1183: the pin is at 1125 (58 points before their end),
 # Clear at 1160, at the right end of the header.
 pin_x=1125
 clear_x=1160
+before=$(list_now)
 xdotool mousemove "$pin_x" "$(row_y 0)" click 1
-sleep 0.5
+list_redrawn "$before" "pinning changed nothing in the list"
 # Three rows, the top one pinned: its pin stays drawn with the pointer away from the rows, no other row has one.
+before=$(list_now)
 xdotool mousemove 1000 $((42 + 12 + 8))
-sleep 1
+list_redrawn "$before" "the hovered row did not let go of the pointer"
 shot pinned
 for row in 0 1 2; do has_rows "$(($(row_y "$row") - 11))" 20 || fail_with_shot "row $row is missing before Clear"; done
 pin_drawn() { awk -v m="$(brightness 12 16 $((pin_x - 6)) $(($(row_y "$1") - 8)))" 'BEGIN { exit !(m > 0.05) }'; }
 pin_drawn 0 || fail_with_shot "the pinned row shows no pin"
 pin_drawn 1 && fail_with_shot "an unpinned row shows a pin without the pointer"
 xdotool mousemove "$clear_x" $((42 + 12 + 8)) click 1
-wait_for -t 10 sh -c "! has_rows $(($(row_y 1) - 11)) 44" 2>/dev/null || true
-sleep 1
+unpinned_gone() { ! has_rows "$(($(row_y 1) - 11))" 44; }
+wait_for -t 10 unpinned_gone || fail_with_shot "Clear left unpinned rows"
+list_settled
 shot cleared
 has_rows "$(($(row_y 0) - 11))" 20 || fail_with_shot "Clear removed the pinned row"
 has_rows "$(($(row_y 1) - 11))" 44 && fail_with_shot "Clear left unpinned rows"
@@ -116,14 +140,18 @@ has_rows "$(($(row_y 1) - 11))" 44 && fail_with_shot "Clear left unpinned rows"
 # x 721...1199: the card from 737 (176 wide), the list from 927, a row's glyph 8 points in.
 list_x=931
 card_x=752
-copy '#FF8800'
-# The colour lists under the pinned row; the pointer on its row previews it in the card.
-xdotool mousemove "$row_x" "$(row_y 1)"
-sleep 1
-shot colour
 # Pixels of the colour (within a few percent) in a region: orange_pixels W H X Y
 orange_pixels() { import -window root -crop "$1x$2+$3+$4" png:- | convert png:- -fuzz 6% -fill black +opaque '#FF8800' \
     -fill white -opaque '#FF8800' -colorspace Gray -format '%[fx:round(mean*w*h)]' info:; }
+copy '#FF8800'
+# The colour lists under the pinned row; once the list stands still, the pointer on its row previews it in
+# the card.
+list_settled
+xdotool mousemove "$row_x" "$(row_y 1)"
+card_previews() { [ "$(orange_pixels 150 60 "$card_x" 70)" -ge 3000 ]; }
+wait_for card_previews || fail_with_shot "the card does not preview the colour ($(orange_pixels 150 60 "$card_x" 70) orange pixels)"
+wait_settled 720 42 480 160 || fail_with_shot "the page kept moving with the colour"
+shot colour
 swatch=$(orange_pixels 24 22 "$list_x" "$(($(row_y 1) - 11))")
 [ "$swatch" -ge 50 ] || fail_with_shot "the colour row shows no swatch ($swatch orange pixels)"
 other=$(orange_pixels 24 22 "$list_x" "$(($(row_y 0) - 11))")
@@ -146,7 +174,7 @@ if [ -n "$cast_server" ]; then
         pipewiresink mode=provide stream-properties=props,media.class=Video/Source >"$work/cast.log" 2>&1 &
     cast=$!
     wait_for -t 10 grep -q 'Screen capture started: clipboard hidden' "$log" || fail_with_shot "the screen cast was not seen"
-    sleep 0.5
+    list_settled
     shot hidden
     has_rows 60 66 && fail_with_shot "rows shown while the screen is cast"
     kill "$cast"
@@ -157,6 +185,7 @@ else
     echo "no pipewire or gst-launch-1.0: screen cast leg skipped"
 fi
 
+[ "$(grep -cF "$alpha_kept" "$log")" -eq 1 ] || fail "copying back was kept as a new copy ($alpha_kept)"
 # Nothing copied was written to disk; nothing of it reached the log.
 if grep -rqs -e 'alpha from xclip' -e 'beta from xsel' -e 'hunter2' "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"; then
     fail "copied text was written to disk"

@@ -20,6 +20,10 @@ rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
 fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
 
 calendars=$XDG_DATA_HOME/calendars
 mkdir -p "$calendars/home"
@@ -36,7 +40,8 @@ xdotool mousemove 300 700
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
-sleep 1
+# Copies count once the launch is through (the clipboard history follows its setting from then on).
+wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"
 
 source "$here/suggestion_banner.sh"
 
@@ -74,14 +79,14 @@ PY
 printf 'Lunch with Sam tomorrow at 1pm' | xclip -selection clipboard
 wait_for -t 15 grep -q 'Banner \[[0-9a-f]*\]: shown (event)' "$log" || fail_with_shot "no event banner"
 wait_for banner_up || fail_with_shot "the event banner is not under the notch"
-sleep 0.6
+banner_settled
 shot event-banner
 [ "$(active)" = "$terminal" ] || fail_with_shot "the banner took the keyboard (active $(active))"
 press_banner_button
 # The button proposes the event in the clipboard page's card: its result panel with Cancel and Add (the
 # red capsule); Add writes it.
 wait_for -t 10 red_button || fail_with_shot "no result panel with an Add button"
-sleep 0.6
+notch_settled
 shot result-panel
 [ "$(active)" = "$terminal" ] || fail_with_shot "the result panel took the keyboard (active $(active))"
 grep -q 'Event \[[0-9a-f]*\]: added' "$log" && fail "the event was added before Add was pressed"
@@ -94,7 +99,7 @@ grep -q 'SUMMARY:Lunch with Sam' "$ics" || fail "the event file has another titl
 tomorrow=$(date -d tomorrow +%Y%m%d)
 grep -q "DTSTART.*${tomorrow}T13" "$ics" || grep -q "DTSTART.*${tomorrow}T" "$ics" ||
     fail "the event is not tomorrow at 1 pm: $(grep DTSTART "$ics")"
-sleep 0.6
+notch_settled
 shot event-added
 [ "$(active)" = "$terminal" ] || fail_with_shot "adding the event took the keyboard (active $(active))"
 red_button >/dev/null && fail_with_shot "the Add button stayed after the event was added"
@@ -107,14 +112,17 @@ wait_for -t 15 banner_gone || fail_with_shot "the event banner stayed"
 printf '{"name":"lumrik","tags":["a","b"]}' | xclip -selection clipboard
 wait_for -t 40 grep -q 'Banner \[[0-9a-f]*\]: shown (tidyJSON)' "$log" || fail_with_shot "no tidy banner"
 wait_for banner_up || fail_with_shot "the tidy banner is not under the notch"
-sleep 0.6
+banner_settled
 shot tidy-banner
+declined=$(grep -c 'No banner \[' "$log" || true)
 press_banner_button
 wait_for -t 10 sh -c "xclip -selection clipboard -o | grep -q '^  \"name\"'" ||
     fail_with_shot "Tidy did not copy the tidied JSON: $(xclip -selection clipboard -o)"
 wait_for -t 15 sh -c "grep -q 'Read \[[0-9a-f]*\]: JSON' '$log' && [ \$(grep -c 'Read \[' '$log') -ge 3 ]" ||
     fail "the tidied copy was not read"
-sleep 2
+# The tidied copy is Lumrik's own: it is looked at like any copy and declined a banner.
+declined_again() { [ "$(grep -c 'No banner \[' "$log")" -gt "$declined" ]; }
+wait_for -t 15 declined_again || fail_with_shot "the tidied copy was not looked at"
 [ "$(grep -c 'Banner \[[0-9a-f]*\]: shown' "$log")" -eq 2 ] || fail "the tidied copy got a banner"
 [ "$(active)" = "$terminal" ] || fail_with_shot "the tidy banner took the keyboard (active $(active))"
 grep -q 'Lunch with Sam' "$log" && fail "copied text was logged"
@@ -124,12 +132,14 @@ grep -q 'Lunch with Sam' "$log" && fail "copied text was logged"
 xdotool mousemove 960 300
 xdotool mousemove 1010 18
 wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -lt 60 ]" || fail_with_shot "the notch did not open"
-sleep 1
+notch_settled
 # The page buttons: calendar, then clipboard.
+before=$(notch_now)
 xdotool mousemove 783 21 click 1
-sleep 1
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the clipboard page did not show"
+before=$(notch_now)
 xdotool mousemove 1050 109
-sleep 1
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "pointing at the JSON copy showed nothing"
 shot page-chips
 [ "$(active)" = "$terminal" ] || fail_with_shot "the page took the keyboard (active $(active))"
 

@@ -21,6 +21,10 @@ rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
 fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
 
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "musicEnabled": false,\n  "clipboardEnabled": true\n}\n' \
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
@@ -34,13 +38,15 @@ xdotool mousemove 300 700
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
-sleep 1
+# Copies count once the launch is through (the clipboard history follows its setting from then on).
+wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"
 
 source "$here/suggestion_banner.sh"
 reads() { grep -c 'Read \[' "$log" || true; }
 banners() { grep -c 'Banner \[[0-9a-f]*\]: shown' "$log" || true; }
 
 # 1. Three copies within one second: only the last (a tracked link) is read, 1.5 s after it.
+# Not waits: the pauses between the person's three copies.
 printf 'first of the burst' | xclip -selection clipboard
 sleep 0.3
 printf 'second of the burst' | xclip -selection clipboard
@@ -53,7 +59,7 @@ shown=$(date +%s%N)
 # The two texts before it were never read (a link's reading logs no "Read" line).
 [ "$(reads)" -eq 0 ] || fail "$(reads) texts of the burst were read"
 wait_for banner_up || fail_with_shot "the clean-link banner is not under the notch"
-sleep 0.6
+banner_settled
 shot clean-link-banner
 [ "$(active)" = "$terminal" ] || fail_with_shot "the banner took the keyboard (active $(active))"
 press_banner_button
@@ -61,7 +67,6 @@ cleaned() { [ "$(xclip -selection clipboard -o)" = 'https://shop.example.com/ite
 wait_for -t 10 cleaned || fail_with_shot "the button did not copy the cleaned link: $(xclip -selection clipboard -o)"
 # Lumrik's own copy is read like any copy once it settles, and declined a banner.
 wait_for -t 15 grep -q 'No banner \[[0-9a-f]*\]' "$log" || fail_with_shot "the cleaned link was not looked at"
-sleep 1
 [ "$(banners)" -eq 1 ] || fail_with_shot "the cleaned link got a banner"
 xdotool mousemove 300 700
 wait_for -t 15 banner_gone || fail_with_shot "the clean-link banner stayed"
@@ -72,13 +77,13 @@ if [ -n "$(apertium -l 2>/dev/null | grep spa-eng)" ]; then
         xclip -selection clipboard
     wait_for -t 40 grep -q 'Banner \[[0-9a-f]*\]: shown (translate' "$log" || fail_with_shot "no translate banner"
     wait_for banner_up || fail_with_shot "the translate banner is not under the notch"
-    sleep 0.6
+    banner_settled
     shot translate-banner
     press_banner_button
     wait_for -t 30 grep -q 'translate \[[0-9a-f]*\]: done' "$log" || fail_with_shot "the translation did not come"
     # The page opens at the text with the translation in its result panel, the chips under it.
     wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -lt 60 ]" || fail_with_shot "the page did not open"
-    sleep 1
+    notch_settled
     shot translation-panel
     [ "$(active)" = "$terminal" ] || fail_with_shot "the result panel took the keyboard (active $(active))"
 else
@@ -90,28 +95,25 @@ xdotool mousemove 300 700
 wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -gt 60 ]" || fail_with_shot "the notch stayed open"
 xclip -selection clipboard -t image/png -i "$here/../fixtures/clipboard/text_sample.png"
 wait_for -t 15 grep -q 'Clipboard kept' "$log" || fail "the image was not kept"
-sleep 2
 notch_open() { [ "$("$here/framebuffer.py" pixel "$fb" 1010 90)" -lt 60 ]; }
-for _ in 1 2 3; do
-    xdotool mousemove 960 300
-    sleep 0.5
-    xdotool mousemove 1010 18
-    wait_for -t 5 notch_open && break
-done
-notch_open || fail_with_shot "the notch did not open"
-sleep 1
+xdotool mousemove --sync 960 300
+xdotool mousemove --sync 1010 18
+wait_for notch_open || fail_with_shot "the notch did not open"
+notch_settled
 # The page buttons: clipboard, then converter.
 xdotool mousemove 750 21 click 1
 chip_at() { grep "Clipboard chip $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 has_chip() { [ -n "$(chip_at textFromImage)" ]; }
 wait_for -t 10 has_chip || fail_with_shot "no Copy Text chip on the image's card"
-read -r cx cy < <(chip_at textFromImage)
+# The chip is pressed where it rests, once it has taken the hover.
+read -r cx cy < <(wait_stable chip_at textFromImage) || fail_with_shot "the Copy Text chip kept moving"
+notch_settled
 xdotool mousemove "$cx" "$cy"
-sleep 0.5
+notch_settled
 xdotool click 1
 read_text() { xclip -selection clipboard -o 2>/dev/null | grep -q 'Lumrik reads this'; }
 wait_for -t 30 read_text || fail_with_shot "Copy Text did not copy the image's text: $(xclip -selection clipboard -o 2>&1 | head -c 200)"
-sleep 1
+notch_settled
 shot text-from-image
 [ "$(active)" = "$terminal" ] || fail_with_shot "Copy Text took the keyboard (active $(active))"
 grep -q 'ayuntamiento\|utm_source' "$log" && fail "copied text was logged"

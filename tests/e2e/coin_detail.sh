@@ -16,6 +16,10 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/coin_detail
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
 magick=/usr/bin/convert
 [ -x "$magick" ] || magick=convert
 
@@ -42,16 +46,15 @@ coloured() { # w h x y [file]
 now() { import -window root "$out/now.png"; }
 is_open() { now; [ "$(level 960 150)" -lt 40 ]; }
 
-xdotool mousemove 960 400
-sleep 0.3
-xdotool mousemove 1010 18
+xdotool mousemove --sync 960 400
+xdotool mousemove --sync 1010 18
 wait_for is_open || fail_with_shot "hovering did not open the notch"
 xdotool mousemove 1200 200 # inside the notch, beside the chart
 
 # 1. The chart draws in once its data is loaded (0.45 s after opening, then 1 s of drawing).
 chart_drawn() { now; [ "$(coloured 200 70 860 40)" -gt 400 ]; }
 wait_for -t 40 chart_drawn || fail_with_shot "no chart line in the hero band (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
-sleep 1.5 # the draw-in and its ping settle
+notch_settled # the draw-in and its ping
 shot band
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard"
 
@@ -59,45 +62,57 @@ shot band
 readout() { # file
     "$magick" "$1" -crop 150x40+700+95 +repage -format '%#' info:
 }
-# 2. Scrubbing: the readout follows the pointer over the chart.
+# 2. Scrubbing: the readout follows the pointer over the chart (each picture once the readout has taken
+# the pointer's place and stands still).
+readout_area=(700 95 150 40)
 rest=$(readout "$out/band.png")
+before=$(screen_digest "${readout_area[@]}")
 xdotool mousemove 880 70
-sleep 0.4
+wait_redrawn "$before" "${readout_area[@]}" || fail_with_shot "scrubbing at the left did not change the readout"
+notch_settled
 shot scrub-left
+before=$(screen_digest "${readout_area[@]}")
 xdotool mousemove 1040 70
-sleep 0.4
+wait_redrawn "$before" "${readout_area[@]}" || fail_with_shot "moving the pointer across the chart did not change the readout"
+notch_settled
 shot scrub-right
 left=$(readout "$out/scrub-left.png")
 right=$(readout "$out/scrub-right.png")
 [ "$left" != "$rest" ] || fail "scrubbing at the left did not change the readout"
 [ "$left" != "$right" ] || fail "moving the pointer across the chart did not change the readout"
 [ "$(coloured 200 70 860 40 "$out/scrub-left.png")" -gt 400 ] || fail "the chart went away while scrubbing"
+restored() { shot after-scrub; [ "$(readout "$out/after-scrub.png")" = "$rest" ]; }
 xdotool mousemove 1200 200
-sleep 0.4
-shot after-scrub
-[ "$(readout "$out/after-scrub.png")" = "$rest" ] || fail "leaving the chart did not restore the readout"
+wait_for restored || fail "leaving the chart did not restore the readout"
 
 # 3. The range bar shows under the pointer in the chart column; 1W (third of eight buttons) is picked.
-xdotool mousemove 960 130
-sleep 0.5
+show_range_bar() {
+    local before
+    before=$(notch_now)
+    xdotool mousemove 960 130
+    wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the range bar did not show under the pointer"
+}
+show_range_bar
 shot range-bar
 requests_before=$(grep -cE 'OHLC|candles' "$work/requests" || true)
 xdotool mousemove 919 128 click 1
-sleep 0.3
 xdotool mousemove 1200 200
 wait_for -t 30 sh -c "[ \$(grep -cE 'OHLC|candles' '$work/requests') -gt $requests_before ]" || fail_with_shot "picking a range loaded no chart"
 wait_for -t 30 chart_drawn || fail_with_shot "no chart after switching the range"
-sleep 1.5
+notch_settled
 shot range-1w
 [ "$(readout "$out/range-1w.png")" != "$rest" ] || fail "the readout did not show the week's change"
 
 # 4. The samples price one coin: "Next coin" and "Previous coin" wrap round to it.
+before=$(notch_now)
 xdotool mousemove 1141 76 click 1
-sleep 0.8
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "Next coin did nothing"
+before=$(notch_now)
 xdotool mousemove 1104 76 click 1
-sleep 0.8
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "Previous coin did nothing"
+before=$(notch_now)
 xdotool mousemove 1200 200
-sleep 1
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the buttons did not let go of the pointer"
 shot stepped
 [ "$(readout "$out/stepped.png")" = "$(readout "$out/range-1w.png")" ] || fail_with_shot "stepping round the one coin changed the readout"
 [ "$(coloured 200 70 860 40 "$out/stepped.png")" -gt 400 ] || fail_with_shot "the chart went away after stepping"
@@ -106,10 +121,8 @@ shot stepped
 # 5. With the providers gone, a range never loaded says "Chart is offline" in place of the chart.
 kill "$server"
 wait "$server" 2>/dev/null || true
-xdotool mousemove 960 130
-sleep 0.5
+show_range_bar
 xdotool mousemove 947 128 click 1
-sleep 0.3
 xdotool mousemove 1200 200
 notice_shows() { now; [ "$(coloured 200 70 860 40)" -lt 50 ] && "$magick" "$out/now.png" -crop 180x30+870+80 +repage -threshold 20% -format "%[fx:mean>0.01]" info: | grep -q 1; }
 wait_for -t 60 notice_shows || fail_with_shot "no offline notice for a chart that cannot load"

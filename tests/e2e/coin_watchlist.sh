@@ -16,8 +16,10 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/coin_watchlist
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
-active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
-hex() { printf '0x%x' "$1"; }
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
 magick=/usr/bin/convert
 [ -x "$magick" ] || magick=convert
 
@@ -36,11 +38,7 @@ trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
 start_openbox
 xsetroot -solid '#808080'
 typed=$work/typed.txt
-xterm -geometry 80x12+80+640 -title watchlist-terminal -e sh -c "cat > '$typed'" &
-wait_for xdotool search --name watchlist-terminal || fail "no terminal"
-terminal=$(hex "$(xdotool search --name watchlist-terminal | head -1)")
-focus_terminal() { xdotool mousemove 300 720 click 1; sleep 0.2; [ "$(active)" = "$terminal" ]; }
-wait_for focus_terminal || fail "the terminal never got the keyboard"
+start_terminal watchlist-terminal "cat > '$typed'"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
@@ -62,15 +60,12 @@ coin_shows() {
 wait_for -t 60 coin_shows || fail_with_shot "no coin in the closed notch (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 grep -q '/0/public/Ticker' "$work/requests" || fail "Kraken was never asked for prices"
 
-# 1. The ticker rolls: within a few intervals the left wing shows another symbol.
-first=$(wing roll-0)
-rolled=
-for i in 1 2 3 4 5 6 7 8 9 10; do
-    sleep 0.5
-    [ "$(wing roll-$i)" != "$first" ] && rolled=$i && break
-done
-[ -n "$rolled" ] || fail_with_shot "the closed notch never rolled on to another coin"
-echo "the ticker rolled (shots roll-0.png, roll-$rolled.png)"
+# 1. The ticker rolls: within a few intervals the left wing shows another symbol than the one it showed at
+# rest.
+first=$(wait_stable wing roll-0) || fail_with_shot "the closed notch's coin never stood still"
+rolled_on() { [ "$(wing roll-1)" != "$first" ]; }
+wait_for -t 10 rolled_on || fail_with_shot "the closed notch never rolled on to another coin"
+echo "the ticker rolled (shots roll-0.png, roll-1.png)"
 [ "$(active)" = "$terminal" ] || fail_with_shot "the closed notch took the keyboard"
 
 # 2. Open the notch: the crypto page with the strip.
@@ -78,28 +73,29 @@ xdotool mousemove 960 300
 xdotool mousemove --sync 1010 18
 strip_line() { grep 'Coin strip:' "$log" | tail -1; }
 wait_for -t 20 sh -c "grep -q 'Coin strip:.*BTC@' '$log'" || fail_with_shot "the crypto page showed no coin strip"
-sleep 0.6
+# The plus button is clicked where it rests once the page has moved in.
+add_place() { strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
+read -r addx addy < <(wait_stable add_place) || fail_with_shot "no plus button at rest in: $(strip_line)"
+notch_settled
 shot open-strip
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
-add=$(strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
-[ -n "$add" ] || fail "no plus button in: $(strip_line)"
-read -r addx addy <<<"$add"
 
 # 3. The plus button opens the search panel, which takes the keyboard.
 xdotool mousemove --sync "$addx" "$addy" click 1
 panel_has_keyboard() { [ "$(active)" != "$terminal" ]; }
 wait_for panel_has_keyboard || fail_with_shot "the search panel did not take the keyboard"
-sleep 0.3
+notch_settled
 shot sheet-open
+before=$(notch_now)
 xdotool type --delay 80 'sol'
-sleep 1
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the typed query did not show"
 shot sheet-typed
 xdotool key Return
 wait_for sh -c "$(declare -f watchlist); defaults='$defaults'; watchlist | grep -q SOL" ||
     fail_with_shot "SOL was not stored: $(watchlist)"
 [ "$(watchlist)" = '["BTC","ETH","SOL"]' ] || fail "the watchlist is not BTC, ETH, SOL: $(watchlist)"
 wait_for -t 30 sh -c "grep 'Coin strip:' '$log' | tail -1 | grep -q 'SOL@'" || fail_with_shot "the strip never showed SOL"
-sleep 0.8
+notch_settled
 shot added
 [ -s "$typed" ] && fail "keys reached the terminal while the panel had the keyboard: $(cat "$typed")"
 terminal_has_keyboard() { [ "$(active)" = "$terminal" ]; }
@@ -107,24 +103,27 @@ wait_for terminal_has_keyboard || fail_with_shot "the closed search panel kept t
 
 # 4. Rearranging: a long press lifts BTC, a drag of one place to the right and the release store the order.
 place_of() { strip_line | tr ' ' '\n' | sed -n "s/^$1@\([0-9-]*\),\([0-9-]*\)$/\1 \2/p"; }
-read -r bx by <<<"$(place_of BTC)"
-[ -n "${bx:-}" ] || fail "BTC has no place in: $(strip_line)"
+read -r bx by < <(wait_stable place_of BTC) || fail "BTC has no place at rest in: $(strip_line)"
+before=$(notch_now)
 xdotool mousemove --sync "$bx" "$by" mousedown 1
-sleep 0.9 # hold past the long press
+# Not a wait: the person holds past the long press (and on until the coin lifts).
+sleep 0.9
+wait_for screen_changed "$before" "${notch_area[@]}" || fail_with_shot "holding BTC did not lift it"
 for step in 1 2 3 4 5 6 7 8; do
     xdotool mousemove --sync $((bx + step * 8)) "$by"
-    sleep 0.05
+    sleep 0.05 # not a wait: the pace of the person's drag
 done
 shot dragging
 xdotool mouseup 1
 reordered() { [ "$(watchlist)" = '["ETH","BTC","SOL"]' ]; }
 wait_for reordered || fail_with_shot "the drag did not store ETH, BTC, SOL: $(watchlist)"
-sleep 0.5
+notch_settled
 shot reordered
 
 # The keyboard goes back once the panel is gone: typing reaches the terminal again.
 xdotool mousemove 960 700
-sleep 1
+notch_closed() { [ "$(screen_level 960 150)" -gt 100 ]; }
+wait_for notch_closed || fail_with_shot "leaving did not close the notch"
 xdotool mousemove 300 720 click 1
 xdotool type --delay 20 'after the panel'
 xdotool key Return

@@ -48,6 +48,85 @@ wait_for()
     done
 }
 
+# Waits until what a command prints has stopped changing, and prints it: the command runs every tenth of a
+# second until it has printed the same non-empty output for LUMRIK_E2E_STILL seconds (0.3 by default: two
+# reads or more), within the limit of wait_for. A journey reads a place, a size or a picture this way
+# before it acts on it: wait_stable [-t SECONDS] COMMAND...
+wait_stable()
+{
+    local limit=${LUMRIK_E2E_WAIT:-30}
+    if [ "${1:-}" = -t ]; then
+        limit=$2
+        shift 2
+    fi
+    local until=$((SECONDS + limit)) still
+    still=$(awk -v s="${LUMRIK_E2E_STILL:-0.3}" 'BEGIN { printf "%d", s * 1000000 }')
+    local last='' now since=0
+    while :; do
+        now=$("$@" 2>/dev/null) || true
+        if [ -z "$now" ] || [ "$now" != "$last" ]; then
+            last=$now
+            since=${EPOCHREALTIME/./}
+        elif [ $((${EPOCHREALTIME/./} - since)) -ge "$still" ]; then
+            printf '%s\n' "$now"
+            return 0
+        fi
+        [ "$SECONDS" -lt "$until" ] || return 1
+        sleep 0.1 # the pace of the reads
+    done
+}
+
+# A digest of what a rectangle of the screen shows now: screen_digest X Y W H. Journeys that set
+# e2e_reads_frames=1 read Xvfb's screen file, the others take a screenshot.
+screen_digest()
+{
+    if [ -n "${LUMRIK_E2E_FBDIR:-}" ] && [ -s "$LUMRIK_E2E_FBDIR/Xvfb_screen0" ]; then
+        "$(dirname "${BASH_SOURCE[0]}")/framebuffer.py" digest "$LUMRIK_E2E_FBDIR/Xvfb_screen0" "$@"
+    else
+        import -window root -crop "${3}x${4}+${1}+${2}" rgb:- | md5sum | cut -d' ' -f1
+    fi
+}
+
+# Waits until a rectangle of the screen has stopped changing (an animation has settled, a list is laid
+# out): wait_settled [-t SECONDS] X Y W H
+wait_settled()
+{
+    local limit=()
+    if [ "${1:-}" = -t ]; then
+        limit=(-t "$2")
+        shift 2
+    fi
+    wait_stable "${limit[@]}" screen_digest "$@" >/dev/null
+}
+
+# Whether a rectangle of the screen shows something else than when DIGEST was taken of it:
+# screen_changed DIGEST X Y W H
+screen_changed() { [ "$(screen_digest "$2" "$3" "$4" "$5")" != "$1" ]; }
+# Waits until a rectangle of the screen shows something else than DIGEST (taken before an action) and has
+# settled: what the action brought on is on the screen at rest. wait_redrawn [-t SECONDS] DIGEST X Y W H
+wait_redrawn()
+{
+    local limit=()
+    if [ "${1:-}" = -t ]; then
+        limit=(-t "$2")
+        shift 2
+    fi
+    wait_for "${limit[@]}" screen_changed "$@" && wait_settled "${limit[@]}" "${@:2}"
+}
+
+# The brightness (0 black ... 255 white) of one pixel of the screen: screen_level X Y
+screen_level()
+{
+    if [ -n "${LUMRIK_E2E_FBDIR:-}" ] && [ -s "$LUMRIK_E2E_FBDIR/Xvfb_screen0" ]; then
+        "$(dirname "${BASH_SOURCE[0]}")/framebuffer.py" pixel "$LUMRIK_E2E_FBDIR/Xvfb_screen0" "$1" "$2"
+    else
+        import -window root -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*u)]' info:
+    fi
+}
+# The closed notch is drawn at the top centre (of a 1920-pixel screen) and stands still: it answers the
+# pointer from then on.
+closed_notch_shown() { [ "$(screen_level 960 2)" -lt 40 ] && wait_settled 560 0 800 40; }
+
 # The window that has the keyboard, as the window manager tells (0x…).
 active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
 terminal_active() { [ "$(active)" = "$terminal" ]; }
@@ -81,17 +160,17 @@ start_openbox()
     wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
 }
 
-# Starts an xterm titled $1 at the bottom left, running the shell command $2, and clicks into it as a user
-# would until the window manager gives it the keyboard (a click before the window is mapped goes nowhere).
+# Starts an xterm titled $1 at the bottom left, running the shell command $2, and once the window manager
+# shows it (a click before goes nowhere) clicks into it as a user would; waits until it has the keyboard.
 # Its window is $terminal (0x…), its process $terminal_pid.
 start_terminal()
 {
     xterm -geometry 80x12+80+640 -title "$1" -e sh -c "$2" &
     terminal_pid=$!
-    wait_for xdotool search --name "$1" || fail "no terminal"
-    terminal=$(printf '0x%x' "$(xdotool search --name "$1" | head -1)")
-    wait_for sh -c "xdotool mousemove 300 720 click 1; sleep 0.3; [ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" = $terminal ]" ||
-        fail "the terminal never got the keyboard"
+    wait_for xdotool search --onlyvisible --name "$1" || fail "no terminal"
+    terminal=$(printf '0x%x' "$(xdotool search --onlyvisible --name "$1" | head -1)")
+    xdotool mousemove --sync 300 720 click 1
+    wait_for terminal_active || fail "the terminal never got the keyboard (active $(active))"
 }
 
 # The status icon: the program's small window that the tray host embeds (x y width height).

@@ -16,6 +16,10 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/converter_page
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER
 export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin
@@ -25,7 +29,8 @@ printf '{\n  "converterEnabled": true,\n  "converterDefaultFromId": "EUR",\n  "c
 
 start_openbox
 xsetroot -solid '#808080'
-start_terminal converter-terminal "cat > /dev/null"
+typed=$work/typed.txt
+start_terminal converter-terminal "cat > '$typed'"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
@@ -33,13 +38,15 @@ trap 'kill "$pid" "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
 notch_active() { [ "$(active)" = "$notch" ]; }
-sleep 1
+wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"
 
 xdotool mousemove 960 300
 xdotool mousemove 1010 18
 wait_for grep -q 'Converter page shown at' "$log" || fail_with_shot "hovering did not open the converter page"
-sleep 1.5
-read -r px py pw ph < <(grep 'Converter page shown at' "$log" | tail -1 | sed 's/.*shown at //')
+# The page grows with the notch: its place is the last one logged once the notch stands still.
+page_place() { grep 'Converter page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
+read -r px py pw ph < <(wait_stable page_place) || fail_with_shot "the converter page kept moving"
+notch_settled
 echo "page at $px,$py ${pw}x$ph"
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the converter took the keyboard (active $(active))"
 
@@ -51,9 +58,10 @@ wait_for -t 60 priced 1 ||
 one=$(result_for 1)
 shot one-euro
 
-# Keys before any click go to the terminal.
+# Keys before any click go to the terminal (it has them once Return ends the line).
 xdotool type --delay 30 '9'
-sleep 0.5
+xdotool key Return
+wait_for grep -qx '9' "$typed" || fail_with_shot "the key did not reach the terminal"
 grep -q 'Converter shows "EUR 19 ' "$log" && fail_with_shot "a key reached the converter before the user clicked into it"
 
 # A click into the amount field hands the notch the keyboard; the typed comma becomes a point.
@@ -64,7 +72,7 @@ wait_for notch_active || fail_with_shot "a click into the amount field did not g
 xdotool key ctrl+a
 xdotool type --delay 40 '12,5'
 wait_for priced 12.5 || fail_with_shot "typing 12,5 did not convert 12.5 euros"
-sleep 0.5
+notch_settled
 shot typed
 twelve=$(result_for 12.5)
 /usr/bin/python3 - "$one" "$twelve" "$(cat "$(dirname "$0")/../fixtures/wire/currency-api-usd.json")" <<'PY' ||
@@ -94,8 +102,15 @@ light=$(result_light "$out/typed.png")
 xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1
 wait_for grep -q 'Converter picker opened' "$log" || fail_with_shot "the search button did not open the picker"
 wait_for notch_active || fail_with_shot "the opened picker's field did not get the keyboard"
-xdotool type --delay 40 'pound'
-sleep 0.8
+# Types into the picker's field once it has come in, and waits until the list has followed.
+type_in_picker() {
+    notch_settled
+    local before
+    before=$(notch_now)
+    xdotool type --delay 40 "$1"
+    wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the picker did not follow the typed $1"
+}
+type_in_picker pound
 shot picker
 xdotool key Escape
 wait_for grep -q 'Converter picker closed' "$log" || fail_with_shot "Escape did not close the picker"
@@ -117,13 +132,20 @@ disc_pixels() {
         -format '%[fx:int(mean*w*h)]' info:
 }
 opened=$(grep -c 'Converter picker opened' "$log")
+button_area=($((sx - 18)) $((sy - 18)) 36 36)
+notch_settled
 shot search-rest
+before=$(screen_digest "${button_area[@]}")
 xdotool mousemove "$sx" "$sy" mousedown 1
-sleep 0.6
+# Held: the picture is taken once the button has sprung to its pressed size.
+wait_redrawn "$before" "${button_area[@]}" || fail_with_shot "the held search button did not change"
 shot search-pressed
+before=$(screen_digest "${button_area[@]}")
 xdotool mousemove "$((sx - 60))" "$sy" mouseup 1
 xdotool mousemove "$((sx - 14))" "$((sy - 14))" click 1
-sleep 0.6
+# Back at rest, the release and the click beside the circle have been handled (they came before).
+wait_redrawn "$before" "${button_area[@]}" || fail_with_shot "the released search button did not change"
+notch_settled
 shot search-released
 rest=$(disc_pixels search-rest)
 pressed=$(disc_pixels search-pressed)
@@ -138,21 +160,21 @@ echo "search button disc: $rest at rest, $pressed pressed, $released released"
 # Choosing a currency in the picker puts it on the side; the former pair becomes a recent-pair chip.
 xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1
 wait_for sh -c "[ \$(grep -c 'Converter picker opened' '$log') -ge 2 ]" || fail_with_shot "the picker did not open again"
-xdotool type --delay 40 'pound'
-sleep 0.8
+type_in_picker pound
+notch_settled
 # The first row, British Pound, lies below the panel's search capsule and the section header.
 xdotool mousemove "$((px + 120))" "$((py + 84))" click 1
 wait_for grep -q 'Converter shows "GBP 12.5 -> BTC' "$log" || fail_with_shot "choosing the pound did not put it on the from side"
-sleep 0.5
+notch_settled
 shot picked
 # Back to euros: the pound pair is now a chip under the rate line.
 xdotool mousemove "$((px + pw - 16 - 18))" "$((py + ph - 10 - 24))" click 1
 wait_for sh -c "[ \$(grep -c 'Converter picker opened' '$log') -ge 3 ]" || fail_with_shot "the picker did not open a third time"
-xdotool type --delay 40 'EUR'
-sleep 0.8
+type_in_picker EUR
+notch_settled
 xdotool mousemove "$((px + 120))" "$((py + 84))" click 1
 wait_for grep -q 'Converter recent pairs: "GBP->BTC' "$log" || fail_with_shot "no chip for the pound pair"
-sleep 0.5
+notch_settled
 shot recent-pair
 
 # Leaving closes the notch, and it hands the keyboard back to the terminal.
@@ -164,9 +186,10 @@ wait_for -t 10 terminal_active || fail_with_shot "the notch kept the keyboard af
 wings_line() { grep 'Converter wings show' "$log" | tail -1; }
 wings_priced() { wings_line | grep -q "EUR "$'\u2192'" BTC | [0-9]"; }
 wait_for -t 10 wings_priced || fail_with_shot "the closed wings do not show the conversion ($(wings_line))"
-sleep 0.5
+wings_place() { wings_line | sed 's/.* at //'; }
+read -r wx wy ww wh < <(wait_stable wings_place) || fail_with_shot "the closed wings kept moving"
+wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the closed wings kept changing"
 shot closed
-read -r wx wy ww wh < <(wings_line | sed 's/.* at //')
 echo "closed wings: $(wings_line | sed 's/.*show //')"
 [ "$(wings_line | sed 's/.*| //; s/ at .*//')" = "$twelve" ] || fail_with_shot "the wings show another amount than the page ($twelve)"
 light_in() { convert "$out/closed.png" -crop "$1" +repage -colorspace gray -threshold 60% -format '%[fx:int(mean*w*h)]' info:; }

@@ -4,6 +4,7 @@ or from copies of it taken while something moved, and answers questions about th
 
   framebuffer.py pixel FILE X Y           brightness (0 black ... 255 white) of one pixel
   framebuffer.py capture FILE OUT SECONDS copies the top rows of FILE into OUT/NNNN.fb as fast as it can
+                                          (whole frames only: see whole_read)
   framebuffer.py shape FILE|DIR ...       per frame: the box of black pixels at the top centre and whether
                                           its bottom corners are cut (an outline, not a rectangle), and
                                           how many bright pixels lie outside it
@@ -13,7 +14,9 @@ or from copies of it taken while something moved, and answers questions about th
   framebuffer.py cover FILE|DIR X0 X1 Y1  per frame: the box (x0 y0 x1 y1) of the test cover's orange-red
                                           pixels in columns X0..X1 and rows 0..Y1, or "none"
   framebuffer.py png FILE OUT             writes the frame's rows as a PNG image (to look at)
+  framebuffer.py digest FILE X Y W H      a digest of what the rectangle shows (equal digests: equal pixels)
 """
+import hashlib
 import os
 import struct
 import sys
@@ -24,10 +27,25 @@ DARK = 40
 BRIGHT = 215
 
 
+def whole_read(path, size=-1):
+    """The file's bytes as one frame: Xvfb writes its screen file while it is read, and a read that an
+    update lands in holds rows of two frames (the top of one, the bottom of the next), a picture the screen
+    never showed. Two reads one right after the other that agree hold one frame."""
+    def read():
+        with open(path, "rb") as f:
+            return f.read(size)
+    data = read()
+    for _ in range(1000):
+        again = read()
+        if again == data:
+            break
+        data = again
+    return data
+
+
 class Frame:
     def __init__(self, path):
-        with open(path, "rb") as f:
-            data = f.read()
+        data = whole_read(path)
         fields = struct.unpack(">25I", data[:100])
         header_size, ncolors = fields[0], fields[19]
         self.width, self.height = fields[4], fields[5]
@@ -143,12 +161,11 @@ def main(argv):
         until = time.monotonic() + seconds
         n = 0
         while time.monotonic() < until:
-            with open(source, "rb") as f:
-                data = f.read(size)
+            data = whole_read(source, size)
             with open(os.path.join(out, "%04d.fb" % n), "wb") as f:
                 f.write(data)
             n += 1
-            time.sleep(0.008)
+            time.sleep(0.008)  # the pace of the frames taken
         print(n)
     elif command == "shape":
         for path in frames(argv[2:]):
@@ -198,6 +215,15 @@ def main(argv):
                 print(name, min(xs), min(ys), max(xs), max(ys))
             else:
                 print(name, "none")
+    elif command == "digest":
+        frame = Frame(argv[2])
+        x, y, w, h = (int(v) for v in argv[3:7])
+        x0, x1 = max(0, x) * frame.bpp, min(frame.width, x + w) * frame.bpp
+        digest = hashlib.md5()
+        for row in range(max(0, y), min(frame.rows, y + h)):
+            start = frame.offset + row * frame.bpl
+            digest.update(frame.data[start + x0:start + x1])
+        print(digest.hexdigest())
     elif command == "png":
         write_png(Frame(argv[2]), argv[3])
     else:

@@ -25,13 +25,17 @@ grep -q "Ignoring a URL Lumrik does not handle: lumrik" "$log" || fail "URL with
 grep -q "Ignoring a URL Lumrik does not handle: ?" "$log" || fail "URL without a scheme not logged"
 
 # The first-run window opens once the launch has returned.
-wait_for xdotool search --name "Welcome to Lumrik" || fail "no onboarding window"
+wait_for xdotool search --onlyvisible --name "Welcome to Lumrik" || fail "no onboarding window"
 
 if [ -n "$tray_pid" ] && grep -q "No system tray" "$log"; then
     fail "the tray host was not found"
 fi
 
-sleep 1
+# The program stays up while it draws the window to its rest.
+welcome=$(xdotool search --onlyvisible --name "Welcome to Lumrik" | head -1)
+read -r ox oy ow oh < <(xwininfo -id "$welcome" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+wait_settled "$ox" "$oy" "$ow" "$oh" || fail "the first-run window never came to rest"
 kill -0 "$pid" 2>/dev/null || fail "the program did not stay running"
 
 kill -TERM "$pid"

@@ -12,6 +12,10 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/markets_page
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 # The watchlist is stored as JSON data (base64 of ["BTC"]).
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": false,' \
@@ -23,7 +27,7 @@ trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
 
 start_openbox
 xsetroot -solid '#d8d8d8'
-start_terminal 'markets user' 'sleep 600'
+start_terminal 'markets user' 'cat > /dev/null'
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
@@ -34,22 +38,23 @@ xdotool mousemove --sync 1010 18
 strip_line() { grep 'Coin strip:' "$log" | tail -1; }
 wait_for -t 30 sh -c "grep -q 'Coin strip:.*BTC@' '$log'" ||
     fail_with_shot "the markets page showed no strip (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
-sleep 0.8 # the page moves in: for the screenshot only
+# The plus button is clicked where it rests once the page has moved in.
+add_place() { strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
+read -r addx addy < <(wait_stable add_place) || fail_with_shot "no plus button at rest in: $(strip_line)"
+notch_settled
 shot page
 terminal_active || fail_with_shot "opening the markets page took the keyboard"
-read -r addx addy < <(strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p')
-[ -n "${addx:-}" ] || fail "no plus button in: $(strip_line)"
 
 # The plus button opens the add-market sheet, which takes the keyboard.
 xdotool mousemove --sync "$addx" "$addy" click 1
 notch_has_keyboard() { ! terminal_active; }
 wait_for notch_has_keyboard || fail_with_shot "the add-market sheet did not take the keyboard"
-sleep 0.3
+notch_settled
 shot sheet-open
 xdotool type --delay 60 'AAPL'
 wait_for grep -q '/v1/finance/search' "$work/requests" || fail_with_shot "the sheet did not search stocks"
 wait_for grep -q 'Markets search done: [1-9]' "$log" || fail_with_shot "the search gave no hits"
-sleep 0.3
+notch_settled
 shot sheet-results
 xdotool key Return
 added() { grep -q '"trackedStockSymbols".*AAPL' "$defaults"; }
@@ -58,7 +63,7 @@ wait_for terminal_active || fail_with_shot "the keyboard did not go back to the 
 wait_for -t 30 sh -c "grep 'Coin strip:' '$log' | tail -1 | grep -q 'stock:AAPL@'" ||
     fail_with_shot "the strip never showed AAPL: $(strip_line)"
 strip_line | grep -q 'BTC@' || fail "BTC left the strip: $(strip_line)"
-sleep 1 # the band and strip settle: for the screenshot only
+notch_settled
 shot added
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"

@@ -41,8 +41,8 @@ xdotool mousemove --sync 960 300
 xdotool mousemove --sync 1010 18
 page_cover() { set -- $(cover_now); [ "$1" != none ] && [ $(($3 - $1)) -gt 60 ] && [ "$4" -gt 100 ]; }
 wait_for page_cover || { shot failure; fail "the music page did not open with its cover"; }
-sleep 1 # the notch settles
-open=$(cover_now)
+# The cover's place once the notch has settled.
+open=$(wait_stable cover_now) || { shot failure; fail "the page's cover kept moving"; }
 shot cover_progress_0
 echo "open cover: $open"
 
@@ -50,12 +50,11 @@ echo "open cover: $open"
 frames=$work/frames
 frame capture "$fb" "$frames" 2.5 >/dev/null &
 capture=$!
-sleep 0.2
+wait_for test -e "$frames/0001.fb" || fail "no frames were taken"
 xdotool mousemove --sync 300 900
 wait "$capture"
 wait_for wing_cover || { shot failure; fail "the cover did not come to rest in the wing"; }
-sleep 0.5
-closed=$(cover_now)
+closed=$(wait_stable cover_now) || { shot failure; fail "the cover did not come to rest in the wing"; }
 shot cover_progress_1
 echo "closed cover: $closed"
 

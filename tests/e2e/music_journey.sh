@@ -44,17 +44,9 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 grep -q 'Now playing' "$log" 2>/dev/null || wait_for grep -q 'Now playing' "$log" || fail "the track was not published"
 
 # The cover in the leading wing (left of the centre), in the closed notch's rows.
-# The wings grow in: the cover counts once it stands still between two screenshots.
-x=
-previous=
-until=$((SECONDS + 30))
-while [ -z "$x" ] || [ "$x" != "$previous" ]; do
-    previous=$x
-    shot closed_cover
-    x=$(cover_x closed_cover 12 640 960)
-    [ "$SECONDS" -lt "$until" ] || fail "no cover standing in the closed notch (see $out/closed_cover.png)"
-    sleep 0.3
-done
+# The wings grow in: the cover counts once it stands still between screenshots.
+cover_in_wing() { shot closed_cover && cover_x closed_cover 12 640 960; }
+x=$(wait_stable cover_in_wing) || fail "no cover standing in the closed notch (see $out/closed_cover.png)"
 echo "cover at x=$x"
 # The picture itself, not a patch of its colour: red at its top, orange towards its bottom (the fixture is
 # a vertical gradient).
@@ -66,17 +58,17 @@ bottom=$(green closed_cover $((x + 6)) 17)
 # The playing bars stand in the trailing wing, centred 30 points from its end, and move.
 bars=$((1920 - x - 22))
 crop() { "$magick" "$out/$1.png" -crop "16x14+$((bars - 8))+7" +repage "$work/$1-bars.png"; }
-moved=
-for _ in 1 2 3 4 5 6 7 8 9 10; do
+# Two screenshots one after the other (each takes a good part of a frame or more) differ there.
+bars_move() {
     shot bars_a
-    sleep 0.15
     shot bars_b
     crop bars_a
     crop bars_b
+    local differ
     differ=$(compare -metric AE "$work/bars_a-bars.png" "$work/bars_b-bars.png" null: 2>&1 || true)
-    if [ "${differ%% *}" -gt 3 ]; then moved=1; break; fi
-done
-[ -n "$moved" ] || fail "the playing bars stand still (see $out/bars_a.png, $out/bars_b.png)"
+    [ "${differ%% *}" -gt 3 ]
+}
+wait_for -t 10 bars_move || fail "the playing bars stand still (see $out/bars_a.png, $out/bars_b.png)"
 lit=$("$magick" "$work/bars_a-bars.png" -colorspace Gray -threshold 40% -format '%[fx:mean*w*h]' info:)
 [ "${lit%.*}" -gt 6 ] || fail "no bars drawn beside the cover (see $out/bars_a.png)"
 
@@ -104,15 +96,14 @@ wait_for grep -q '^PlayPause$' "$calls" || fail "the click did not reach the pla
 [ "$(grep -c '^PlayPause$' "$calls")" = 1 ] || fail "one click, $(grep -c '^PlayPause$' "$calls") calls"
 # The player answered by pausing: the control's bars turn into the play triangle.
 "$magick" "$out/closed_cover.png" -crop "24x24+$((control - 12))+0" +repage "$work/before-control.png"
-until=$((SECONDS + 30))
-while :; do
+control_changed() {
     shot after_click
     "$magick" "$out/after_click.png" -crop "24x24+$((control - 12))+0" +repage "$work/after-control.png"
+    local changed
     changed=$(compare -metric AE "$work/before-control.png" "$work/after-control.png" null: 2>&1 || true)
-    [ "${changed%% *}" -le 10 ] || break
-    [ "$SECONDS" -lt "$until" ] || fail "the control did not follow the player's pause"
-    sleep 0.3
-done
+    [ "${changed%% *}" -gt 10 ]
+}
+wait_for control_changed || fail "the control did not follow the player's pause"
 [ -n "$(cover_x after_click 12 640 960)" ] || fail "the cover left after the click"
 xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null || fail "the panel went away"
 

@@ -72,16 +72,19 @@ widest=$(sort -n <<<"$widths" | tail -1)
 # At its peak the notch is 1.4 % wider (about 7 px); the frames read may catch a little less of it.
 [ "$widest" -ge $((rest_width + 3)) ] || fail "next did not nudge the notch (widest $widest, at rest $rest_width)"
 echo "the nudge stretched the notch from $rest_width to $widest"
-# The next button (40 px) lights up only over its circle: nothing while the pointer rests in a corner of
-# its square, a faint disc once it is inside (read beside the symbol, on the circle).
+# The next button (40 px) lights up only over its circle: a faint disc once the pointer is inside (read
+# beside the symbol, on the circle), nothing once it rests in a corner of its square: the disc goes out and
+# stays out there.
 grey_at() { local rgb; rgb=$(pixel "$1" "$2" "$3"); set -- $rgb; echo $(((${1} + ${2} + ${3}) / 3)); }
-xdotool mousemove --sync $((1013 - 18)) $((band - 18))
-sleep 0.4
-shot hover_corner
-[ "$(grey_at hover_corner 1026 169)" -lt 6 ] || fail_with_shot "the corner of the square lit the button"
 xdotool mousemove --sync 1013 $band
 lit() { shot hover_circle && [ "$(grey_at hover_circle 1026 169)" -ge 12 ]; }
 wait_for lit || fail_with_shot "the circle did not light up under the pointer"
+xdotool mousemove --sync $((1013 - 18)) $((band - 18))
+out_again() { shot hover_corner && [ "$(grey_at hover_corner 1026 169)" -lt 6 ]; }
+wait_for out_again || fail_with_shot "the corner of the square lit the button"
+wait_settled 993 141 40 40 || fail_with_shot "the next button kept changing"
+shot hover_corner
+[ "$(grey_at hover_corner 1026 169)" -lt 6 ] || fail_with_shot "the corner of the square lit the button"
 click 858 $band
 wait_for called 'Set Shuffle true' || fail_with_shot "shuffle did not reach the player"
 shot shuffle_on
@@ -103,7 +106,8 @@ click 745 $band
 rest
 lyrics_on() { shot lyrics_on && [ "$(grey_at lyrics_on 755 169)" -ge 30 ] && [ "$(grey_at lyrics_on 755 169)" -le 90 ]; }
 wait_for lyrics_on || fail_with_shot "the lyrics toggle did not turn on"
-sleep 0.5 # only so that the picture shows the strip at rest
+# The picture shows the strip at rest.
+wait_settled 700 20 520 75 || fail_with_shot "the lyrics strip kept moving"
 shot lyrics_shown
 cmp -s "$out/title_block.png" "$out/lyrics_on.png" && fail "the lyrics did not take the title's place"
 click 745 $band
@@ -115,7 +119,11 @@ click 1003 107
 wait_for grep -q '^SetPosition ' "$calls" || fail_with_shot "the bar did not seek"
 position=$(sed -n 's/^SetPosition [^ ]* \([0-9]*\)$/\1/p' "$calls" | head -1)
 [ "$position" -gt 80000000 ] && [ "$position" -lt 100000000 ] || fail "sought to $position µs, not about 90 s"
-sleep 0.5
+# Play/pause once more: the player records the calls in the order they were sent, so once it has this one,
+# whatever the click on the bar sent has arrived too.
+click 960 $band
+two_play_pauses() { [ "$(grep -c '^PlayPause$' "$calls")" -ge 2 ]; }
+wait_for two_play_pauses || fail_with_shot "the second play/pause did not reach the player"
 [ "$(grep -c '^SetPosition ' "$calls")" = 1 ] || fail "one click on the bar, $(grep -c '^SetPosition ' "$calls") seeks"
 for wrong in Previous 'Set Shuffle false'; do
     ! called "$wrong" || fail "the player got $wrong"

@@ -75,7 +75,7 @@ move_taking_frames() { # name x y
     frames=$frames_root/frames-$1
     frame capture "$fb" "$frames" 2.2 >/dev/null &
     local capture=$!
-    sleep 0.05
+    wait_for test -e "$frames/0001.fb" || fail "$1: no frames were taken"
     xdotool mousemove "$2" "$3"
     wait "$capture"
 }
@@ -122,9 +122,10 @@ wait_for grep -q 'typed after the notch' "$typed" || fail "the terminal did not 
 
 # 3. Every navigation icon does something.
 open_by_hover nav
-# The pointer rests inside the open notch, off the row of icons.
+# The pointer rests inside the open notch, off the row of icons; the notch is read once it stands still.
+notch_settled() { wait_settled 560 0 800 420 || fail_with_shot "the notch kept moving"; }
 xdotool mousemove 960 100
-sleep 0.3
+notch_settled
 cp "$fb" "$work/nav-before.fb"
 # The icons sit in the row along the top of the open notch, between x 715 and 1205.
 icons=$(frame icons "$fb" 10 34 715 1205)
@@ -147,7 +148,6 @@ outcome() {
 for x in $icons; do
     xdotool mousemove --sync "$x" 25 click 1
     wait_for outcome || fail_with_shot "a click on the icon at x $x did nothing"
-    sleep 0.5 # the page motion settles
     case $(outcome) in
     picker)
         # The eyedropper: the colour sampler covers the screen (the notch steps aside) until Escape.
@@ -161,6 +161,7 @@ for x in $icons; do
         wait_for is_dark 960 2 || fail_with_shot "the notch did not come back after the colour pick"
         open_by_hover after-pick
         xdotool mousemove --sync 960 100
+        notch_settled
         cp "$fb" "$work/after-pick.fb"
         previous=$work/after-pick.fb
         continue
@@ -171,6 +172,8 @@ for x in $icons; do
         continue
         ;;
     page)
+        # The page motion settles.
+        notch_settled
         pages=$((pages + 1))
         cp "$fb" "$work/page-$pages.fb"
         previous=$work/page-$pages.fb
@@ -191,16 +194,17 @@ wait_for terminal_active ||
     fail "the terminal did not get the keyboard back after the settings"
 open_by_hover rearrange
 xdotool mousemove 960 100
-sleep 0.3
+notch_settled
 first=$(frame icons "$fb" 10 34 715 1205 | awk '{ print $1 }')
 cp "$fb" "$work/rearrange-before.fb"
 xdotool mousemove "$first" 25 mousedown 1
+# Not a wait: the person holds the icon past the long press (and on until the Done button shows).
 sleep 0.9
-xdotool mouseup 1
-shot rearranging
 # The Done button appears below the row.
 wait_for sh -c "[ \$('$here/framebuffer.py' differs '$work/rearrange-before.fb' '$fb' 600 40 720 30) -gt 20 ]" ||
     fail_with_shot "holding an icon did not start rearranging"
+xdotool mouseup 1
+shot rearranging
 cp "$fb" "$work/rearranging.fb"
 xdotool key Escape
 wait_for sh -c "[ \$('$here/framebuffer.py' differs '$work/rearranging.fb' '$fb' 600 40 720 30) -gt 20 ]" ||
@@ -240,6 +244,7 @@ row=62
 read -r left right < <(frame edges "$fb" $row 600 1320)
 [ "$left" != none ] || fail_with_shot "no banner on row $row"
 xdotool mousemove $((left + 40)) $row
+# Not a wait: the person rests the pointer on the banner, longer than the notch's hover delay.
 sleep 1.2
 is_grey 960 120 || fail_with_shot "resting on the banner opened the notch"
 [ "$(frame edges "$fb" $row 600 1320)" = "$left $right" ] ||

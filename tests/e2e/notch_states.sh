@@ -26,16 +26,15 @@ level() { "$magick" "$out/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(25
 dark() { [ "$(level "$1" "$2" "$3")" -lt 60 ] || fail "$1: ($2, $3) should be the notch, is $(level "$1" "$2" "$3")"; }
 light() { [ "$(level "$1" "$2" "$3")" -gt 200 ] || fail "$1: ($2, $3) should be the desktop, is $(level "$1" "$2" "$3")"; }
 
-# Waits (up to the given seconds) until a fresh screenshot shows the pixel dark or light.
+# Waits (up to the given seconds) until a fresh screenshot shows the pixel dark or light with the notch at
+# rest (the other pixels of the state are read in that screenshot).
+shows() { # name dark|light x y
+    shot "$1"
+    if [ "$2" = dark ]; then [ "$(level "$1" "$3" "$4")" -lt 60 ]; else [ "$(level "$1" "$3" "$4")" -gt 200 ]; fi
+}
+at_rest_shows() { shows "$@" && wait_settled 560 0 800 420 && shows "$@"; }
 await() { # name seconds dark|light x y
-    local until=$(($(date +%s) + $2))
-    while :; do
-        shot "$1"
-        if [ "$3" = dark ] && [ "$(level "$1" "$4" "$5")" -lt 60 ]; then return; fi
-        if [ "$3" = light ] && [ "$(level "$1" "$4" "$5")" -gt 200 ]; then return; fi
-        [ "$(date +%s)" -lt "$until" ] || fail "$1: ($4, $5) never became $3"
-        sleep 0.3
-    done
+    wait_for -t "$2" at_rest_shows "$1" "$3" "$4" "$5" || fail "$1: ($4, $5) never became $3"
 }
 
 xdotool mousemove --sync 20 900

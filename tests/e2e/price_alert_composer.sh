@@ -15,8 +15,10 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/price_alert_composer
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
-active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
-hex() { printf '0x%x' "$1"; }
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
 
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 # The watchlist is BTC alone (base64 of ["BTC"]).
@@ -36,11 +38,7 @@ start_openbox
 xsetroot -solid '#808080'
 start_trayer
 typed=$work/typed.txt
-xterm -geometry 80x12+80+640 -title alert-terminal -e sh -c "cat > '$typed'" &
-wait_for xdotool search --name alert-terminal || fail "no terminal"
-terminal=$(hex "$(xdotool search --name alert-terminal | head -1)")
-focus_terminal() { xdotool mousemove 300 720 click 1; sleep 0.2; [ "$(active)" = "$terminal" ]; }
-wait_for focus_terminal || fail "the terminal never got the keyboard"
+start_terminal alert-terminal "cat > '$typed'"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
@@ -52,21 +50,24 @@ xdotool mousemove --sync 1010 18
 bell_line() { grep 'Alert bell of BTC at' "$log" | tail -1; }
 wait_for -t 60 sh -c "grep -q 'Alert bell of BTC at' '$log'" ||
     fail_with_shot "the coin page showed no bell (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
-sleep 0.6
+# The bell is clicked where it rests once the notch has finished opening.
+bell_place() { bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p'; }
+read -r bx by < <(wait_stable bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
+notch_settled
 shot open
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
-read -r bx by <<<"$(bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p')"
 [ -n "${bx:-}" ] || fail "no bell position in: $(bell_line)"
 
 # 2. The bell opens the composer, which takes the keyboard for its field.
 xdotool mousemove --sync "$bx" "$by" click 1
 composer_has_keyboard() { [ "$(active)" != "$terminal" ]; }
 wait_for composer_has_keyboard || fail_with_shot "the composer did not take the keyboard"
-sleep 0.5
+notch_settled
 shot composer
+before=$(notch_now)
 xdotool key ctrl+a
 xdotool type --delay 60 '9.999.999'
-sleep 0.3
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the typed target did not show"
 shot composer-typed
 xdotool key Return
 wait_for sh -c "$(declare -f stored_alerts); defaults='$defaults'; stored_alerts | grep -q '\"targetPrice\":9999999'" ||
@@ -79,21 +80,22 @@ terminal_has_keyboard() { [ "$(active)" = "$terminal" ]; }
 wait_for terminal_has_keyboard || fail_with_shot "the closed composer kept the keyboard (active $(active))"
 [ -s "$typed" ] && fail "keys reached the terminal while the composer had the keyboard: $(cat "$typed")"
 wait_for sh -c "grep -q 'Alert bell of BTC at.*(1 active)' '$log'" || fail_with_shot "the bell does not count the alert"
-sleep 0.4
+notch_settled
 shot saved
 
 # The bell opens the composer again, with the stored alert as a chip under the form; Escape closes it.
-read -r bx by <<<"$(bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p')"
+read -r bx by < <(wait_stable bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
 xdotool mousemove --sync "$bx" "$by" click 1
 wait_for composer_has_keyboard || fail_with_shot "the composer did not open again"
-sleep 0.6
+notch_settled
 shot reopened
 xdotool key Escape
 wait_for terminal_has_keyboard || fail_with_shot "Escape did not close the composer"
 
-# 3. The settings window's Price Alerts page lists it.
+# 3. The settings window's Price Alerts page lists it, once the notch has closed.
 xdotool mousemove 960 700
-sleep 1
+notch_closed() { [ "$(import -window root -crop 1x1+960+150 -colorspace gray -format '%[fx:int(255*u)]' info:)" -gt 100 ]; }
+wait_for notch_closed || fail_with_shot "leaving did not close the notch"
 open_settings_from_tray
 read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
     /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
@@ -102,7 +104,7 @@ xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 2 * 33 + 1 * 12 + 16)) 
 # The amount in the locale's money form, with or without grouping.
 wait_for -t 20 sh -c "grep -Eq 'Alerts page lists: BTC rises above .*9[^0-9]?999[^0-9]?999([^0-9]|$)' '$log'" ||
     fail_with_shot "the alerts page does not list the alert: $(grep 'Alerts page' "$log" | tail -3)"
-sleep 0.6
+wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window kept changing"
 import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$out/settings.png"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"

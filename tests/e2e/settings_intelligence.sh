@@ -27,15 +27,18 @@ start_trayer
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 open_settings_from_tray
-read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window kept changing"; }
 
 # Intelligence is the third entry of the third sidebar group (under the 19-pixel menu bar).
 xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 10 * 33 + 2 * 12 + 16)) click 1
 switch_at() { grep "Intelligence switch $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+# A switch is clicked where it rests (the page lays itself out as it comes in).
+switch_at_rest() { wait_stable switch_at "$1"; }
 page_shown() { [ -n "$(switch_at intelligenceEnabled)" ] && [ -n "$(switch_at intelligenceSuggestInNotch)" ]; }
 wait_for page_shown || fail_with_shot "the Intelligence page's switches were not drawn"
-sleep 0.5
+window_settled
 shot page
 
 stored() {
@@ -45,7 +48,7 @@ print("unset" if v is None else str(v).lower())' "$defaults" "$1" 2>/dev/null
 }
 click_switch() {
     local x y
-    read -r x y < <(switch_at "$1")
+    read -r x y < <(switch_at_rest "$1")
     xdotool mousemove --sync "$x" "$y" click 1
 }
 stored_is() { [ "$(stored "$1")" = "$2" ]; }
@@ -56,20 +59,19 @@ wait_for stored_is intelligenceSuggestInNotch false ||
 
 click_switch intelligenceEnabled
 wait_for stored_is intelligenceEnabled false || fail_with_shot "the master switch stored $(stored intelligenceEnabled)"
-sleep 0.5
+window_settled
 shot master-off
-# While intelligence is off the feature switches are dimmed and ignore clicks.
+# While intelligence is off the feature switches are dimmed and ignore clicks: a click on one, then on the
+# master switch; once the second click is stored, the first one has been handled too.
 click_switch intelligenceTextFromImages
-sleep 0.5
-stored_is intelligenceTextFromImages unset ||
-    fail_with_shot "a dimmed switch stored $(stored intelligenceTextFromImages)"
-
 click_switch intelligenceEnabled
 wait_for stored_is intelligenceEnabled true || fail_with_shot "the master switch stored $(stored intelligenceEnabled)"
+stored_is intelligenceTextFromImages unset ||
+    fail_with_shot "a dimmed switch stored $(stored intelligenceTextFromImages)"
 click_switch intelligenceTextFromImages
 wait_for stored_is intelligenceTextFromImages false ||
     fail_with_shot "Copy Text from images stored $(stored intelligenceTextFromImages)"
-sleep 0.5
+window_settled
 shot switched
 echo "stored: enabled=$(stored intelligenceEnabled) inNotch=$(stored intelligenceSuggestInNotch) images=$(stored intelligenceTextFromImages)"
 

@@ -60,15 +60,20 @@ entry_y()
 }
 pixel() { import -window root -crop "1x1+$1+$2" txt:- | awk 'NR == 2 {print $3}'; }
 shot() { import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$shots/$1.png"; }
+# What the window shows (a digest), and waits until a click has changed it and it has settled.
+window_now() { screen_digest "$wx" "$wy" "$ww" "$wh"; }
+window_redrawn() { wait_redrawn "$1" "$wx" "$wy" "$ww" "$wh"; }
+window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh"; }
 
-sleep 0.5
+window_settled || fail "the settings window kept changing"
 shot general
 
 # Through the sidebar: Music, Lock Screen, Intelligence, then back to General.
 for target in "4 1 Music" "9 2 Lock" "10 2 Intelligence" "0 0 General"; do
     read -r index group name <<<"$target"
+    before=$(window_now)
     xdotool mousemove --sync $((wx + 100)) "$(entry_y "$index" "$group")" click 1
-    sleep 0.5
+    window_redrawn "$before" || { shot "section-$name"; fail "the $name section did not show"; }
     shot "section-$name"
 done
 # The highlight sits behind General again: its row is lighter than the empty sidebar below the groups.
@@ -81,36 +86,47 @@ card_shows() { grep -q "notchBackground" "$settings_file" 2>/dev/null; }
 xdotool mousemove --sync $((wx + 680)) $((wy + 600)) click 1
 wait_for card_shows || fail "choosing Liquid Glass stored nothing"
 grep -q '"notchBackground": "Liquid Glass"' "$settings_file" || fail "stored: $(grep notchBackground "$settings_file")"
-sleep 0.3
+window_settled || fail "the settings window kept changing after the choice"
 shot general-glass
 
 # Crypto: a click selects the watchlist's first coin (BTC), Delete removes it from the stored list.
 xdotool mousemove --sync $((wx + 100)) "$(entry_y 1 1)" click 1
 wait_for grep -q 'Watchlist drawn; its first row at' "$log" || { shot crypto; fail "the watchlist did not show"; }
-read -r row_x row_y < <(grep 'its first row at' "$log" | tail -1 | sed 's/.*first row at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
+# The list is laid out while the page comes in (its first row drawn at one place after another): the place
+# counts once it is the same in the last lines logged and the window has stopped changing.
+first_row() { grep 'its first row at' "$log" | tail -1 | sed 's/.*first row at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/'; }
+first_row_at_rest() {
+    local place
+    place=$(wait_stable first_row) && window_settled && [ "$(first_row)" = "$place" ] && echo "$place"
+}
+row=$(wait_stable first_row_at_rest) || { shot crypto; fail "the watchlist kept moving: $(first_row)"; }
+read -r row_x row_y <<<"$row"
+before=$(window_now)
 xdotool mousemove --sync "$row_x" "$row_y" click 1
-sleep 0.3
+window_redrawn "$before" || { shot crypto-selected; fail "a click on the first row selected nothing"; }
 shot crypto-selected
 xdotool key Delete
 coin_deleted() { [ "$(stored_coins)" = "ETH,SOL" ]; }
 wait_for coin_deleted || { shot crypto-deleted; fail "Delete did not remove BTC: $(stored_coins)"; }
-sleep 0.3
+window_settled || fail "the watchlist kept changing after Delete"
 shot crypto-deleted
 
 # About: the version, then a second start raises the same window on About.
+before=$(window_now)
 xdotool mousemove --sync $((wx + 100)) "$(entry_y 13 3)" click 1
-sleep 0.5
+window_redrawn "$before" || { shot about; fail "the About section did not show"; }
 shot about
 xdotool key ctrl+w
 settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
 wait_for settings_gone || fail "Ctrl+W did not close the settings window"
+before=$(window_now)
 "$binary" >/dev/null 2>&1 || true
 settings_back() { xdotool search --onlyvisible --name "^Lumrik Settings$"; }
 wait_for settings_back || fail "a second start did not bring the settings window back"
 again=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
 read -r bx by _ < <(xwininfo -id "$again" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
 [ "$bx" = "$wx" ] && [ "$by" = "$wy" ] || fail "reopened at $bx,$by, not where it was ($wx,$wy)"
-sleep 0.5
+window_redrawn "$before" || fail "the reopened window was not drawn"
 shot about-again
 
 kill "$pid"

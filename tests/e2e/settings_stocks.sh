@@ -31,12 +31,14 @@ start_trayer
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 open_settings_from_tray
-read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window kept changing"; }
 
 # Finance is the second entry, the first of the second sidebar group (under the 19-pixel menu bar).
+before=$(screen_digest "$wx" "$wy" "$ww" "$wh")
 xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 33 + 12 + 16)) click 1
-sleep 0.5
+wait_redrawn "$before" "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the Finance page did not show"
 shot finance
 
 # The pane lies below the watchlist: the wheel over the page brings its search field into view.
@@ -48,15 +50,18 @@ field_shown() {
     y=$(echo "$line" | awk '{print $NF}')
     [ "$y" -lt $((wy + 600)) ] && [ "$y" -gt $((wy + 80)) ]
 }
+# One wheel click at a time, as a person scrolls until they see the field: each is looked at once the page
+# has come to rest.
 for _ in $(seq 1 30); do
     field_shown && break
     xdotool mousemove $((wx + 500)) $((wy + 400)) click 5
-    sleep 0.2
+    window_settled
 done
 field_shown || fail_with_shot "the stocks pane's search field never came into view ($(field_line))"
-sleep 0.3
+field_place() { field_line | awk '{print $(NF-1), $NF}'; }
+read -r fx fy < <(wait_stable field_place) || fail_with_shot "the search field kept moving ($(field_line))"
+window_settled
 shot stocks-pane
-read -r fx fy < <(field_line | awk '{print $(NF-1), $NF}')
 xdotool mousemove --sync "$fx" "$fy" click 1
 xdotool type --delay 60 'aapu'
 add_line() { grep 'Stocks pane add AAPU at' "$log" | tail -1; }
@@ -64,15 +69,16 @@ has_add() { [ -n "$(add_line)" ]; }
 wait_for -t 20 has_add ||
     fail_with_shot "no hit to add for aapu (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 grep -q '/v1/finance/search' "$work/requests" || fail_with_shot "the search never reached the local server"
-sleep 0.3
+add_place() { add_line | awk '{print $(NF-1), $NF}'; }
+read -r ax ay < <(wait_stable add_place) || fail_with_shot "the hit's Add button kept moving ($(add_line))"
+window_settled
 shot hits
-read -r ax ay < <(add_line | awk '{print $(NF-1), $NF}')
 xdotool mousemove --sync "$ax" "$ay" click 1
 stored() { python3 -c 'import json, sys; print(" ".join(json.load(open(sys.argv[1]))["trackedStockSymbols"]))' "$defaults" 2>/dev/null; }
 stored_both() { [ "$(stored)" = "AAPL AAPU" ]; }
 wait_for stored_both ||
     fail_with_shot "the stored list is not AAPL AAPU: $(stored)"
-sleep 0.5
+window_settled
 shot added
 echo "stored stocks: $(stored)"
 

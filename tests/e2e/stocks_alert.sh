@@ -13,6 +13,10 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/stocks_alert
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
+# The open notch (and what hangs below it) at the top centre: read and acted on once it stands still.
+notch_area=(560 0 800 420)
+notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
+notch_now() { screen_digest "${notch_area[@]}"; }
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
     '  "cryptoEnabled": false,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
@@ -29,7 +33,7 @@ serve_wire_samples YAHOO_CHART YAHOO_SEARCH
 trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
 start_openbox
 xsetroot -solid "#808080"
-start_terminal 'stocks user' 'sleep 600'
+start_terminal 'stocks user' 'cat > /dev/null'
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
@@ -40,21 +44,24 @@ xdotool mousemove --sync 1010 18
 bell_line() { grep -E 'Alert bell of stock:AAPL at' "$log" | tail -1; }
 wait_for -t 60 sh -c "grep -q 'Alert bell of stock:AAPL at' '$log'" ||
     fail_with_shot "the stocks page showed no bell (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
-sleep 0.8 # the notch finishes opening: for the screenshot and the bell's final place
+# The bell is clicked where it rests once the notch has finished opening.
+bell_place() { bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p'; }
+read -r bx by < <(wait_stable bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
+notch_settled
 shot page
 terminal_active || fail_with_shot "opening the stocks page took the keyboard"
-read -r bx by <<<"$(bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p')"
 [ -n "${bx:-}" ] || fail "no bell position in: $(bell_line)"
 
 # The bell opens the composer, which takes the keyboard for its field.
 xdotool mousemove --sync "$bx" "$by" click 1
 notch_has_keyboard() { ! terminal_active; }
 wait_for notch_has_keyboard || fail_with_shot "the composer did not take the keyboard"
-sleep 0.5
+notch_settled
 shot composer
+before=$(notch_now)
 xdotool key ctrl+a
 xdotool type --delay 60 '9999'
-sleep 0.3
+wait_redrawn "$before" "${notch_area[@]}" || fail_with_shot "the typed target did not show"
 shot composer-typed
 xdotool key Return
 wait_for sh -c "$(declare -f stored); defaults='$defaults'; stored stockAlerts | grep -q '\"targetPrice\":9999'" ||
@@ -67,7 +74,7 @@ grep -q '"isActive":true' <<<"$alerts" || fail "stored switched off: $alerts"
 wait_for terminal_active || fail_with_shot "the closed composer kept the keyboard"
 wait_for sh -c "grep -q 'Alert bell of stock:AAPL at.*(1 active)' '$log'" ||
     fail_with_shot "the bell does not count the alert"
-sleep 0.4
+notch_settled
 shot saved
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 kill -TERM "$pid"

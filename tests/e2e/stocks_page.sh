@@ -28,7 +28,7 @@ trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
 start_openbox
 xsetroot -solid '#ffffff'
 # The user's window has the keyboard before the notch opens: the sheet must hand it back there.
-start_terminal 'stocks user' 'sleep 600'
+start_terminal 'stocks user' 'cat > /dev/null'
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
@@ -58,7 +58,10 @@ grep -qx '/v8/finance/chart/AAPL' "$work/requests" || fail "the Yahoo chart of A
 # The notch has finished opening when its box stays the same between two screenshots.
 box_settled() { local before; before=$(notch_box page); shot page; [ "$(notch_box page)" = "$before" ]; }
 wait_for box_settled || fail "the notch kept moving"
-sleep 1 # the chart draws itself in: for the screenshot only
+box=$(notch_box page)
+# The chart draws itself in: the picture is taken once the notch shows it at rest.
+IFS='x+' read -r width height left top <<<"$box"
+wait_settled "$left" "$top" "$width" "$height" || { shot page; fail "the stock band kept changing"; }
 shot page
 terminal_active || fail "opening the stocks page took the keyboard"
 box=$(notch_box page)
@@ -77,7 +80,8 @@ wait_for logo_cached || fail "the logo was not cached on disk"
 IFS='x+' read -r width height left top <<<"$box"
 # The strip's "+": the page logs where it drew it.
 wait_for grep -q 'its add button at' "$log" || fail "the stocks page did not show"
-read -r plus_x plus_y < <(grep 'its add button at' "$log" | tail -1 | sed 's/.*add button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
+plus_place() { grep 'its add button at' "$log" | tail -1 | sed 's/.*add button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/'; }
+read -r plus_x plus_y < <(wait_stable plus_place) || fail "the add button kept moving"
 xdotool mousemove --sync "$plus_x" "$plus_y" click 1
 notch_has_keyboard() { ! terminal_active; }
 wait_for notch_has_keyboard ||
@@ -97,9 +101,11 @@ wait_for grep -qx '/v8/finance/chart/AAPU' "$work/requests" || fail "AAPU's quot
 wait_for grep -qx '/px/logo/v2/stock/AAPU' "$work/requests" || fail "AAPU's logo was not asked"
 no_logo_noted() { find "$XDG_CACHE_HOME" -name c2-stock-AAPU.none | grep -q .; }
 wait_for no_logo_noted || fail "the missing logo of AAPU was not noted in the cache"
-read -r next_x next_y < <(grep 'its next button at' "$log" | tail -1 | sed 's/.*next button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/')
+next_place() { grep 'its next button at' "$log" | tail -1 | sed 's/.*next button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/'; }
+read -r next_x next_y < <(wait_stable next_place) || fail "the next button kept moving"
 band="480x90+$((next_x - 560))+$((next_y - 45))" # the logo, price and chart column left of the button
-sleep 1.5 # the new stock's chart draws itself in
+# The new stock's chart draws itself in: the band is taken once it is at rest.
+wait_settled $((next_x - 560)) $((next_y - 45)) 480 90 || { shot added; fail "the band kept changing"; }
 shot added
 "$magick" "$out/added.png" -crop "$band" +repage "$work/band-before.png"
 xdotool mousemove --sync "$next_x" "$next_y" click 1

@@ -4,24 +4,24 @@ row=62
 banner_edges() { "$here/framebuffer.py" edges "$fb" $row 600 1320; }
 banner_up() { [ "$(banner_edges)" != none ]; }
 banner_gone() { [ "$(banner_edges)" = none ]; }
-# A capsule that sits still inside the scanned row (another, wider notice or one still arriving is waited
-# out).
+# The edges of a capsule inside the scanned row, or nothing (another, wider notice is waited out).
+banner_in_row() {
+    local left right
+    read -r left right < <(banner_edges)
+    [ "$left" != none ] && [ "$left" -gt 600 ] && [ "$right" -lt 1319 ] && echo "$left $right"
+}
+# Waits until the banner sits still inside the row and what it shows has settled (one arriving is waited
+# out); its edges are then in $left and $right.
 banner_settled() {
-    local first second left right
-    first=$(banner_edges)
-    [ "$first" != none ] || return 1
-    read -r left right <<<"$first"
-    [ "$left" -gt 600 ] && [ "$right" -lt 1319 ] || return 1
-    sleep 0.3
-    second=$(banner_edges)
-    [ "$first" = "$second" ]
+    read -r left right < <(wait_stable -t 15 banner_in_row) ||
+        fail_with_shot "no settled banner under the notch ($(banner_edges))"
+    wait_settled "$left" 36 $((right - left + 1)) 52 || fail_with_shot "the banner kept changing"
 }
 # The banner's button sits left of its close button at the capsule's right end: the capsule's last
 # bright run before the close button.
 press_banner_button() {
-    wait_for -t 15 banner_settled || fail_with_shot "no settled banner under the notch ($(banner_edges))"
     local left right x
-    read -r left right < <(banner_edges)
+    banner_settled
     x=$((right - 40))
     while [ $x -gt $((left + 40)) ]; do
         [ "$("$here/framebuffer.py" pixel "$fb" $x $row)" -gt 120 ] && break

@@ -58,10 +58,10 @@ xdotool windowfocus --sync "$settings"
 xdotool key ctrl+w
 settings_gone() { ! xwininfo -id "$settings" | grep -q "IsViewable"; }
 wait_for settings_gone || fail "Ctrl+W did not close the settings window"
-sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "closing the settings window quit the program"
 
-# Quit Lumrik quits with the termination steps.
+# Quit Lumrik quits with the termination steps. The menu opening after the close shows that the program
+# stayed (tray_pick_from_bottom checks that no termination step ran before).
 tray_pick_from_bottom 1
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 wait_for ended || fail "the Quit entry did not quit"

@@ -31,9 +31,7 @@ wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulsea
 pactl set-default-sink speakers
 
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 start_terminal "picker-terminal" "cat > /dev/null"
 calls=$work/calls.txt
 start_music_player "$calls" "Picker Song" "Picker Artist"

@@ -42,8 +42,7 @@ event retro 'Retro' "$(at 170)" "$(at 200)"
 printf '{\n  "calendar.folders": ["%s"],\n  "calendarEnabled": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "onboardingCompleted": true\n}\n' \
     "$calendars" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-openbox >"$work/openbox.log" 2>&1 &
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 xsetroot -solid '#808080'
 typed=$work/typed.txt
 start_terminal calendar-terminal "cat > '$typed'"
@@ -60,7 +59,7 @@ xdotool mousemove 1010 18
 wait_for grep -q 'Calendar page shown at' "$log" || fail_with_shot "hovering did not open the calendar page"
 # The page grows with the notch: its place is the last one logged once the notch stands still.
 page_place() { grep 'Calendar page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
-read -r px py pw ph < <(wait_stable page_place) || fail_with_shot "the calendar page kept moving"
+read -r px py pw ph < <(settled_read "${notch_area[@]}" page_place) || fail_with_shot "the calendar page kept moving"
 notch_settled
 echo "page at $px,$py ${pw}x$ph"
 shot today

@@ -30,8 +30,7 @@ list_redrawn() { wait_redrawn "$1" "${list_area[@]}" || fail_with_shot "$2"; }
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "musicEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": true\n}\n' \
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-openbox >"$work/openbox.log" 2>&1 &
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 xsetroot -solid '#808080'
 start_terminal clipboard-terminal "cat > /dev/null"
 

@@ -24,6 +24,9 @@ fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
 notch_area=(560 0 800 420)
 notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
 notch_now() { screen_digest "${notch_area[@]}"; }
+# The open notch's body left of the page (never under text, as a point in its rows may be).
+notch_open() { [ "$(screen_level 724 120)" -lt 60 ]; }
+notch_closed() { [ "$(screen_level 724 120)" -gt 60 ]; }
 
 calendars=$XDG_DATA_HOME/calendars
 mkdir -p "$calendars/home"
@@ -105,7 +108,7 @@ shot event-added
 red_button >/dev/null && fail_with_shot "the Add button stayed after the event was added"
 # Away from the notch it closes, so banners may show again.
 xdotool mousemove 300 700
-wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -gt 60 ]" || fail_with_shot "the notch stayed open"
+wait_for -t 10 notch_closed || fail_with_shot "the notch stayed open"
 wait_for -t 15 banner_gone || fail_with_shot "the event banner stayed"
 
 # 2. JSON: "Tidy this JSON?" (20 s after the last banner); the tidied copy gets no banner.
@@ -131,7 +134,7 @@ grep -q 'Lunch with Sam' "$log" && fail "copied text was logged"
 #    the Tidy chip; the tidied copy above it needs none.
 xdotool mousemove 960 300
 xdotool mousemove 1010 18
-wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -lt 60 ]" || fail_with_shot "the notch did not open"
+wait_for -t 10 notch_open || fail_with_shot "the notch did not open"
 notch_settled
 # The page buttons: calendar, then clipboard.
 before=$(notch_now)

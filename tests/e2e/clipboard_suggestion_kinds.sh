@@ -25,6 +25,9 @@ fb=$LUMRIK_E2E_FBDIR/Xvfb_screen0
 notch_area=(560 0 800 420)
 notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
 notch_now() { screen_digest "${notch_area[@]}"; }
+# The open notch's body left of the page (never under text, as a point in its rows may be).
+notch_open() { [ "$(screen_level 724 120)" -lt 60 ]; }
+notch_closed() { [ "$(screen_level 724 120)" -gt 60 ]; }
 
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "musicEnabled": false,\n  "clipboardEnabled": true\n}\n' \
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
@@ -82,7 +85,7 @@ if [ -n "$(apertium -l 2>/dev/null | grep spa-eng)" ]; then
     press_banner_button
     wait_for -t 30 grep -q 'translate \[[0-9a-f]*\]: done' "$log" || fail_with_shot "the translation did not come"
     # The page opens at the text with the translation in its result panel, the chips under it.
-    wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -lt 60 ]" || fail_with_shot "the page did not open"
+    wait_for -t 10 notch_open || fail_with_shot "the page did not open"
     notch_settled
     shot translation-panel
     [ "$(active)" = "$terminal" ] || fail_with_shot "the result panel took the keyboard (active $(active))"
@@ -90,23 +93,29 @@ else
     echo "apertium-eng-spa is not installed: the translation step is skipped"
 fi
 
-# 3. An image with text: the card's Copy Text chip puts the text it reads on the clipboard.
+# 3. An image with text: the card's Copy Text chip puts the text it reads on the clipboard. First the
+# person leaves the notch: the pointer rests beside it (where the banner's button was), so it goes over the
+# open notch and away.
+xdotool mousemove --sync 960 150
+notch_settled
 xdotool mousemove 300 700
-wait_for -t 10 sh -c "[ \$('$here/framebuffer.py' pixel '$fb' 1010 90) -gt 60 ]" || fail_with_shot "the notch stayed open"
+wait_for -t 10 notch_closed || fail_with_shot "the notch stayed open"
 xclip -selection clipboard -t image/png -i "$here/../fixtures/clipboard/text_sample.png"
 wait_for -t 15 grep -q 'Clipboard kept' "$log" || fail "the image was not kept"
-notch_open() { [ "$("$here/framebuffer.py" pixel "$fb" 1010 90)" -lt 60 ]; }
 xdotool mousemove --sync 960 300
 xdotool mousemove --sync 1010 18
 wait_for notch_open || fail_with_shot "the notch did not open"
 notch_settled
-# The page buttons: clipboard, then converter.
+# The page buttons: clipboard, then converter. The card shows the item last pointed at (the translated text,
+# which its banner opened the page at): the person points at the image's row, the newest, to see its card.
 xdotool mousemove 750 21 click 1
+notch_settled
+xdotool mousemove 1000 87
 chip_at() { grep "Clipboard chip $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 has_chip() { [ -n "$(chip_at textFromImage)" ]; }
 wait_for -t 10 has_chip || fail_with_shot "no Copy Text chip on the image's card"
 # The chip is pressed where it rests, once it has taken the hover.
-read -r cx cy < <(wait_stable chip_at textFromImage) || fail_with_shot "the Copy Text chip kept moving"
+read -r cx cy < <(settled_read "${notch_area[@]}" chip_at textFromImage) || fail_with_shot "the Copy Text chip kept moving"
 notch_settled
 xdotool mousemove "$cx" "$cy"
 notch_settled

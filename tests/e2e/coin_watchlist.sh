@@ -75,7 +75,7 @@ strip_line() { grep 'Coin strip:' "$log" | tail -1; }
 wait_for -t 20 sh -c "grep -q 'Coin strip:.*BTC@' '$log'" || fail_with_shot "the crypto page showed no coin strip"
 # The plus button is clicked where it rests once the page has moved in.
 add_place() { strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
-read -r addx addy < <(wait_stable add_place) || fail_with_shot "no plus button at rest in: $(strip_line)"
+read -r addx addy < <(settled_read "${notch_area[@]}" add_place) || fail_with_shot "no plus button at rest in: $(strip_line)"
 notch_settled
 shot open-strip
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
@@ -103,7 +103,7 @@ wait_for terminal_has_keyboard || fail_with_shot "the closed search panel kept t
 
 # 4. Rearranging: a long press lifts BTC, a drag of one place to the right and the release store the order.
 place_of() { strip_line | tr ' ' '\n' | sed -n "s/^$1@\([0-9-]*\),\([0-9-]*\)$/\1 \2/p"; }
-read -r bx by < <(wait_stable place_of BTC) || fail "BTC has no place at rest in: $(strip_line)"
+read -r bx by < <(settled_read "${notch_area[@]}" place_of BTC) || fail "BTC has no place at rest in: $(strip_line)"
 before=$(notch_now)
 xdotool mousemove --sync "$bx" "$by" mousedown 1
 # Not a wait: the person holds past the long press (and on until the coin lifts).

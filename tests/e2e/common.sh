@@ -18,6 +18,8 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
+# Python helpers leave no byte code in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 export QT_MESSAGE_PATTERN='%{category}: %{message}'
 # No test reaches the internet: the market, stock and lyrics services point at a closed local port
 # (a journey that serves one sets its own address after this).
@@ -44,7 +46,7 @@ wait_for()
     local until=$((SECONDS + limit))
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -lt "$until" ] || return 1
-        sleep 0.1
+        sleep 0.1 # the pace of the checks
     done
 }
 
@@ -74,6 +76,18 @@ wait_stable()
         [ "$SECONDS" -lt "$until" ] || return 1
         sleep 0.1 # the pace of the reads
     done
+}
+
+# Prints what a command prints (a place read from the log) once both it and a rectangle of the screen have
+# stopped changing, and the command still prints the same: a place logged while something moves is only
+# right once what it is drawn in stands still. settled_read X Y W H COMMAND...
+settled_read() { wait_stable read_at_rest "$@"; }
+read_at_rest()
+{
+    local area=("$1" "$2" "$3" "$4") value
+    shift 4
+    value=$(wait_stable "$@") && wait_settled "${area[@]}" && [ "$("$@" 2>/dev/null)" = "$value" ] &&
+        printf '%s\n' "$value"
 }
 
 # A digest of what a rectangle of the screen shows now: screen_digest X Y W H. Journeys that set
@@ -152,12 +166,15 @@ serve_wire_samples()
     done
 }
 
-# Starts the window manager (openbox) and waits until it runs; its process is $wm.
+# Starts the window manager (openbox) and waits until it runs: it has named its check window (before that,
+# xprop answers "no such atom on any window", and a window mapped meanwhile may never be managed); its
+# process is $wm.
 start_openbox()
 {
     openbox >"$work/openbox.log" 2>&1 &
     wm=$!
-    wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+    wait_for sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 # Starts an xterm titled $1 at the bottom left, running the shell command $2, and once the window manager
@@ -232,7 +249,7 @@ start_until()
         fi
         [ "$SECONDS" -lt "$until" ] ||
             fail "$name did not show: $(cat "$work/$name.log"); $(pgrep -a "$1"); $(xwininfo -root -children 2>&1 | tail -n +6)"
-        sleep 0.1
+        sleep 0.1 # the pace of the checks
     done
 }
 

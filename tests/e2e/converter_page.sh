@@ -45,7 +45,7 @@ xdotool mousemove 1010 18
 wait_for grep -q 'Converter page shown at' "$log" || fail_with_shot "hovering did not open the converter page"
 # The page grows with the notch: its place is the last one logged once the notch stands still.
 page_place() { grep 'Converter page shown at' "$log" | tail -1 | sed 's/.*shown at //'; }
-read -r px py pw ph < <(wait_stable page_place) || fail_with_shot "the converter page kept moving"
+read -r px py pw ph < <(settled_read "${notch_area[@]}" page_place) || fail_with_shot "the converter page kept moving"
 notch_settled
 echo "page at $px,$py ${pw}x$ph"
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the converter took the keyboard (active $(active))"
@@ -187,7 +187,7 @@ wings_line() { grep 'Converter wings show' "$log" | tail -1; }
 wings_priced() { wings_line | grep -q "EUR "$'\u2192'" BTC | [0-9]"; }
 wait_for -t 10 wings_priced || fail_with_shot "the closed wings do not show the conversion ($(wings_line))"
 wings_place() { wings_line | sed 's/.* at //'; }
-read -r wx wy ww wh < <(wait_stable wings_place) || fail_with_shot "the closed wings kept moving"
+read -r wx wy ww wh < <(settled_read 560 0 800 40 wings_place) || fail_with_shot "the closed wings kept moving"
 wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the closed wings kept changing"
 shot closed
 echo "closed wings: $(wings_line | sed 's/.*show //')"

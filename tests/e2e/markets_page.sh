@@ -40,7 +40,7 @@ wait_for -t 30 sh -c "grep -q 'Coin strip:.*BTC@' '$log'" ||
     fail_with_shot "the markets page showed no strip (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 # The plus button is clicked where it rests once the page has moved in.
 add_place() { strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
-read -r addx addy < <(wait_stable add_place) || fail_with_shot "no plus button at rest in: $(strip_line)"
+read -r addx addy < <(settled_read "${notch_area[@]}" add_place) || fail_with_shot "no plus button at rest in: $(strip_line)"
 notch_settled
 shot page
 terminal_active || fail_with_shot "opening the markets page took the keyboard"

@@ -21,9 +21,7 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksE
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 export LUMRIK_LRCLIB_BASE_URL=http://127.0.0.1:9
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 typed=$work/typed.txt
 start_terminal "Typing here" "cat > $typed"
 

@@ -36,11 +36,12 @@ level() { frame pixel "$fb" "$1" "$2"; }
 is_dark() { [ "$(level "$1" "$2")" -lt 40 ]; }
 is_grey() { local l; l=$(level "$1" "$2"); [ "$l" -gt 100 ] && [ "$l" -lt 160 ]; }
 
-# No tour, and no prices (the providers point at a closed port: their outage banner would come and go).
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+# No tour, and no prices (the providers point at a closed port: their outage banner would come and go,
+# under the notch while its frames are read): the music and clipboard pages, not the markets or converter.
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "converterEnabled": false,\n  "clipboardEnabled": true\n}\n' \
+    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-openbox >"$work/openbox.log" 2>&1 &
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "openbox did not start"
+start_openbox
 xsetroot -solid '#808080'
 start_trayer bottom
 typed=$work/typed.txt
@@ -133,13 +134,14 @@ icons=$(frame icons "$fb" 10 34 715 1205)
 echo "navigation icons at x: $icons"
 pages=0
 previous=$work/nav-before.fb
-# What a click on an icon did, once something did: picker, settings or page.
+# What a click on an icon did, once something did: picker, settings or page (the notch stays open on
+# another page).
 outcome() {
     if xdotool search --onlyvisible --name '^Pick a Color$' >/dev/null 2>&1; then
         echo picker
     elif xdotool search --onlyvisible --name '^Lumrik Settings$' >/dev/null 2>&1; then
         echo settings
-    elif [ "$(frame differs "$previous" "$fb" 720 60 480 80)" -gt 50 ]; then
+    elif is_dark 730 120 && [ "$(frame differs "$previous" "$fb" 720 60 480 80)" -gt 50 ]; then
         echo page
     else
         return 1
@@ -148,7 +150,11 @@ outcome() {
 for x in $icons; do
     xdotool mousemove --sync "$x" 25 click 1
     wait_for outcome || fail_with_shot "a click on the icon at x $x did nothing"
-    case $(outcome) in
+    # Told once what the click brought on has come to rest (the notch may be on its way out while a
+    # window comes up).
+    notch_settled
+    result=$(wait_stable outcome) || fail_with_shot "a click on the icon at x $x did nothing that lasted"
+    case $result in
     picker)
         # The eyedropper: the colour sampler covers the screen (the notch steps aside) until Escape.
         picker=$x
@@ -172,8 +178,6 @@ for x in $icons; do
         continue
         ;;
     page)
-        # The page motion settles.
-        notch_settled
         pages=$((pages + 1))
         cp "$fb" "$work/page-$pages.fb"
         previous=$work/page-$pages.fb

@@ -28,7 +28,7 @@ until [ -s "$here/display" ]; do
         echo "Xvfb did not start: $(cat "$here/xvfb.log")" >&2
         exit 1
     fi
-    sleep 0.05
+    sleep 0.05 # the pace of the checks
 done
 DISPLAY=:$(head -1 "$here/display")
 export DISPLAY

@@ -52,7 +52,7 @@ wait_for -t 60 sh -c "grep -q 'Alert bell of BTC at' '$log'" ||
     fail_with_shot "the coin page showed no bell (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 # The bell is clicked where it rests once the notch has finished opening.
 bell_place() { bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p'; }
-read -r bx by < <(wait_stable bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
+read -r bx by < <(settled_read "${notch_area[@]}" bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
 notch_settled
 shot open
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
@@ -84,7 +84,7 @@ notch_settled
 shot saved
 
 # The bell opens the composer again, with the stored alert as a chip under the form; Escape closes it.
-read -r bx by < <(wait_stable bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
+read -r bx by < <(settled_read "${notch_area[@]}" bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
 xdotool mousemove --sync "$bx" "$by" click 1
 wait_for composer_has_keyboard || fail_with_shot "the composer did not open again"
 notch_settled

@@ -35,7 +35,7 @@ window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the s
 xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 10 * 33 + 2 * 12 + 16)) click 1
 switch_at() { grep "Intelligence switch $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 # A switch is clicked where it rests (the page lays itself out as it comes in).
-switch_at_rest() { wait_stable switch_at "$1"; }
+switch_at_rest() { settled_read "$wx" "$wy" "$ww" "$wh" switch_at "$1"; }
 page_shown() { [ -n "$(switch_at intelligenceEnabled)" ] && [ -n "$(switch_at intelligenceSuggestInNotch)" ]; }
 wait_for page_shown || fail_with_shot "the Intelligence page's switches were not drawn"
 window_settled

@@ -25,8 +25,8 @@ fail()
     exit 1
 }
 
-openbox >/dev/null 2>&1 &
-wm_pid=$!
+start_openbox
+wm_pid=$wm
 start_trayer
 
 settings_file=$XDG_CONFIG_HOME/Lumrik/defaults.conf
@@ -95,11 +95,7 @@ wait_for grep -q 'Watchlist drawn; its first row at' "$log" || { shot crypto; fa
 # The list is laid out while the page comes in (its first row drawn at one place after another): the place
 # counts once it is the same in the last lines logged and the window has stopped changing.
 first_row() { grep 'its first row at' "$log" | tail -1 | sed 's/.*first row at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/'; }
-first_row_at_rest() {
-    local place
-    place=$(wait_stable first_row) && window_settled && [ "$(first_row)" = "$place" ] && echo "$place"
-}
-row=$(wait_stable first_row_at_rest) || { shot crypto; fail "the watchlist kept moving: $(first_row)"; }
+row=$(settled_read "$wx" "$wy" "$ww" "$wh" first_row) || { shot crypto; fail "the watchlist kept moving: $(first_row)"; }
 read -r row_x row_y <<<"$row"
 before=$(window_now)
 xdotool mousemove --sync "$row_x" "$row_y" click 1

@@ -20,8 +20,7 @@ serve_wire_samples YAHOO_CHART YAHOO_SEARCH COINBASE KRAKEN DEXSCREENER
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
 
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
+start_openbox
 pid=
 tray_pid=
 trap 'kill $pid "$server" "$wm" ${tray_pid:+"$tray_pid"} 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -59,7 +58,7 @@ for _ in $(seq 1 30); do
 done
 field_shown || fail_with_shot "the stocks pane's search field never came into view ($(field_line))"
 field_place() { field_line | awk '{print $(NF-1), $NF}'; }
-read -r fx fy < <(wait_stable field_place) || fail_with_shot "the search field kept moving ($(field_line))"
+read -r fx fy < <(settled_read "$wx" "$wy" "$ww" "$wh" field_place) || fail_with_shot "the search field kept moving ($(field_line))"
 window_settled
 shot stocks-pane
 xdotool mousemove --sync "$fx" "$fy" click 1
@@ -70,7 +69,7 @@ wait_for -t 20 has_add ||
     fail_with_shot "no hit to add for aapu (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 grep -q '/v1/finance/search' "$work/requests" || fail_with_shot "the search never reached the local server"
 add_place() { add_line | awk '{print $(NF-1), $NF}'; }
-read -r ax ay < <(wait_stable add_place) || fail_with_shot "the hit's Add button kept moving ($(add_line))"
+read -r ax ay < <(settled_read "$wx" "$wy" "$ww" "$wh" add_place) || fail_with_shot "the hit's Add button kept moving ($(add_line))"
 window_settled
 shot hits
 xdotool mousemove --sync "$ax" "$ay" click 1

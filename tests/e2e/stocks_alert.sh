@@ -46,7 +46,7 @@ wait_for -t 60 sh -c "grep -q 'Alert bell of stock:AAPL at' '$log'" ||
     fail_with_shot "the stocks page showed no bell (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 # The bell is clicked where it rests once the notch has finished opening.
 bell_place() { bell_line | sed -n 's/.* at \([0-9-]*\),\([0-9-]*\) .*/\1 \2/p'; }
-read -r bx by < <(wait_stable bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
+read -r bx by < <(settled_read "${notch_area[@]}" bell_place) || fail_with_shot "the bell kept moving: $(bell_line)"
 notch_settled
 shot page
 terminal_active || fail_with_shot "opening the stocks page took the keyboard"

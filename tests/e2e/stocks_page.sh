@@ -81,7 +81,7 @@ IFS='x+' read -r width height left top <<<"$box"
 # The strip's "+": the page logs where it drew it.
 wait_for grep -q 'its add button at' "$log" || fail "the stocks page did not show"
 plus_place() { grep 'its add button at' "$log" | tail -1 | sed 's/.*add button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/'; }
-read -r plus_x plus_y < <(wait_stable plus_place) || fail "the add button kept moving"
+read -r plus_x plus_y < <(settled_read 560 0 800 420 plus_place) || fail "the add button kept moving"
 xdotool mousemove --sync "$plus_x" "$plus_y" click 1
 notch_has_keyboard() { ! terminal_active; }
 wait_for notch_has_keyboard ||
@@ -102,7 +102,7 @@ wait_for grep -qx '/px/logo/v2/stock/AAPU' "$work/requests" || fail "AAPU's logo
 no_logo_noted() { find "$XDG_CACHE_HOME" -name c2-stock-AAPU.none | grep -q .; }
 wait_for no_logo_noted || fail "the missing logo of AAPU was not noted in the cache"
 next_place() { grep 'its next button at' "$log" | tail -1 | sed 's/.*next button at QPoint(\([0-9]*\),\([0-9]*\)).*/\1 \2/'; }
-read -r next_x next_y < <(wait_stable next_place) || fail "the next button kept moving"
+read -r next_x next_y < <(settled_read 560 0 800 420 next_place) || fail "the next button kept moving"
 band="480x90+$((next_x - 560))+$((next_y - 45))" # the logo, price and chart column left of the button
 # The new stock's chart draws itself in: the band is taken once it is at rest.
 wait_settled $((next_x - 560)) $((next_y - 45)) 480 90 || { shot added; fail "the band kept changing"; }

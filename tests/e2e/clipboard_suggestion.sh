@@ -82,13 +82,14 @@ PY
 printf 'Lunch with Sam tomorrow at 1pm' | xclip -selection clipboard
 wait_for -t 15 grep -q 'Banner \[[0-9a-f]*\]: shown (event)' "$log" || fail_with_shot "no event banner"
 wait_for banner_up || fail_with_shot "the event banner is not under the notch"
+point_at_banner
 banner_settled
 shot event-banner
 [ "$(active)" = "$terminal" ] || fail_with_shot "the banner took the keyboard (active $(active))"
 press_banner_button
 # The button proposes the event in the clipboard page's card: its result panel with Cancel and Add (the
 # red capsule); Add writes it.
-wait_for -t 10 red_button || fail_with_shot "no result panel with an Add button"
+wait_for red_button || fail_with_shot "no result panel with an Add button"
 notch_settled
 shot result-panel
 [ "$(active)" = "$terminal" ] || fail_with_shot "the result panel took the keyboard (active $(active))"
@@ -115,6 +116,7 @@ wait_for -t 15 banner_gone || fail_with_shot "the event banner stayed"
 printf '{"name":"lumrik","tags":["a","b"]}' | xclip -selection clipboard
 wait_for -t 40 grep -q 'Banner \[[0-9a-f]*\]: shown (tidyJSON)' "$log" || fail_with_shot "no tidy banner"
 wait_for banner_up || fail_with_shot "the tidy banner is not under the notch"
+point_at_banner
 banner_settled
 shot tidy-banner
 declined=$(grep -c 'No banner \[' "$log" || true)

@@ -62,6 +62,7 @@ shown=$(date +%s%N)
 # The two texts before it were never read (a link's reading logs no "Read" line).
 [ "$(reads)" -eq 0 ] || fail "$(reads) texts of the burst were read"
 wait_for banner_up || fail_with_shot "the clean-link banner is not under the notch"
+point_at_banner
 banner_settled
 shot clean-link-banner
 [ "$(active)" = "$terminal" ] || fail_with_shot "the banner took the keyboard (active $(active))"
@@ -80,6 +81,7 @@ if [ -n "$(apertium -l 2>/dev/null | grep spa-eng)" ]; then
         xclip -selection clipboard
     wait_for -t 40 grep -q 'Banner \[[0-9a-f]*\]: shown (translate' "$log" || fail_with_shot "no translate banner"
     wait_for banner_up || fail_with_shot "the translate banner is not under the notch"
+    point_at_banner
     banner_settled
     shot translate-banner
     press_banner_button

@@ -190,19 +190,47 @@ start_terminal()
     wait_for terminal_active || fail "the terminal never got the keyboard (active $(active))"
 }
 
-# The status icon: the program's small window that the tray host embeds (x y width height).
+# The status icon: the program's small window that the tray host embeds (x y width height), once it shows
+# (the host may hold it unmapped a while after taking it in, and a click then goes to the host).
 icon_geometry()
 {
-    xwininfo -root -tree | awk '/"Lumrik": \("lumrik" "Lumrik"\)/ {
+    local id x y w h
+    read -r id x y w h < <(xwininfo -root -tree | awk '/"Lumrik": \("lumrik" "Lumrik"\)/ {
         split($5, size, /[x+]/); split($6, at, /\+/)
-        if (size[1] < 64) { print at[2], at[3], size[1], size[2]; exit }
-    }'
+        if (size[1] < 64) { print $1, at[2], at[3], size[1], size[2]; exit }
+    }')
+    [ -n "${id:-}" ] && xwininfo -id "$id" | grep -q 'IsViewable' && echo "$x $y $w $h"
 }
-icon_shows() { [ -n "$(icon_geometry)" ]; }
+# The icon shows, drawn and at rest: it takes clicks.
+icon_shows()
+{
+    local geometry
+    # shellcheck disable=SC2086 # the geometry is four numbers
+    geometry=$(icon_geometry) && [ -n "$geometry" ] && wait_settled $geometry
+}
 # The windows of the program ($pid) that show, one id a line.
 shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
-# Whether a window of the program shows that did not before (the list is in $before).
-new_window_shows() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
+# The program's menu that shows, if one does: a window of its own that the window manager leaves alone
+# (override-redirect), larger than the status icon. Another window of the program (the notch panel coming
+# up late) is never taken for it.
+shown_menu()
+{
+    local window
+    for window in $(shown_windows); do
+        xwininfo -id "$window" 2>/dev/null | awk '/Width:/ {w=$2} /Override Redirect State:/ {o=$4}
+            END {exit !(o == "yes" && w >= 64)}' && echo "$window" && return 0
+    done
+    return 1
+}
+# Whether the status menu shows, drawn and at rest: keys sent before it is up go elsewhere.
+menu_shows()
+{
+    local menu x y w h
+    menu=$(shown_menu) || return 1
+    read -r x y w h < <(xwininfo -id "$menu" | awk '/Absolute upper-left X:/ {x=$4}
+        /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    wait_settled "$x" "$y" "$w" "$h"
+}
 
 # Opens the status menu of the program ($pid), waits until it shows, and picks an entry counted from the
 # bottom (1 is Quit Lumrik). The open menu holds the keyboard, so the keys reach it in order.
@@ -211,9 +239,10 @@ tray_pick_from_bottom()
     wait_for icon_shows || fail "no status icon in the tray"
     local ix iy iw ih
     read -r ix iy iw ih < <(icon_geometry)
-    before=$(shown_windows)
     xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
-    wait_for new_window_shows || fail "the status menu did not open"
+    wait_for menu_shows || fail "the status menu did not open"
+    # The program answered the click: nothing has ended it before an entry is picked.
+    ! grep -q 'Termination step' "$log" || fail "the program quit before an entry of its menu was picked"
     local keys=()
     for _ in $(seq 1 "$1"); do
         keys+=(Up)

@@ -4,7 +4,8 @@ or from copies of it taken while something moved, and answers questions about th
 
   framebuffer.py pixel FILE X Y           brightness (0 black ... 255 white) of one pixel
   framebuffer.py capture FILE OUT SECONDS copies the top rows of FILE into OUT/NNNN.fb as fast as it can
-                                          (whole frames only: see whole_read)
+                                          (whole frames only: see whole_read), the ms each was taken
+                                          at into OUT.times
   framebuffer.py shape FILE|DIR ...       per frame: the box of black pixels at the top centre and whether
                                           its bottom corners are cut (an outline, not a rectangle), and
                                           how many bright pixels lie outside it
@@ -158,14 +159,22 @@ def main(argv):
             head = f.read(100)
         fields = struct.unpack(">25I", head)
         size = fields[0] + fields[19] * 12 + fields[12] * TOP_ROWS
-        until = time.monotonic() + seconds
+        start = time.monotonic()
+        until = start + seconds
         n = 0
+        taken = []
         while time.monotonic() < until:
             data = whole_read(source, size)
-            with open(os.path.join(out, "%04d.fb" % n), "wb") as f:
+            name = "%04d.fb" % n
+            with open(os.path.join(out, name), "wb") as f:
                 f.write(data)
+            taken.append("%s %d" % (name, (time.monotonic() - start) * 1000))
             n += 1
             time.sleep(0.008)  # the pace of the frames taken
+        # When each frame was taken (ms from the start), beside the folder: a gap tells a capture that
+        # was kept from reading from a notch that moved on in one step.
+        with open(out.rstrip("/") + ".times", "w") as f:
+            f.write("\n".join(taken) + "\n")
         print(n)
     elif command == "shape":
         for path in frames(argv[2:]):

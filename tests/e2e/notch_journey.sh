@@ -100,7 +100,9 @@ check_growth() { # name
     largest=$(echo "$widths" | tail -1)
     local between
     between=$(echo "$widths" | awk -v a="$smallest" -v b="$largest" '$1 > a + 4 && $1 < b - 4' | wc -l)
-    [ "$between" -ge 3 ] || fail "$1: the notch did not grow through three sizes: $(echo $widths)"
+    [ "$between" -ge 3 ] || fail "$1: the notch did not grow through three sizes: $(echo $widths)
+frames (name, ms taken at, width): $(join "$frames.times" <(awk '{ print $1, $2 }' "$out/$1-frames.txt") |
+        awk '$3 != p { print; p = $3 }' | tr '\n' ';')"
     if awk '$2 != "none" && $3 > 60 && $4 == "square"' "$out/$1-frames.txt" | grep -q .; then
         fail "$1: a frame shows a black rectangle: $(awk '$4 == "square"' "$out/$1-frames.txt" | head -3)"
     fi

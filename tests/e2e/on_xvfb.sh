@@ -34,4 +34,10 @@ DISPLAY=:$(head -1 "$here/display")
 export DISPLAY
 status=0
 "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    # What the server said, and whether it still ran: a client that could not reach it is told apart from
+    # a failure of the command itself.
+    kill -0 "$xvfb" 2>/dev/null || echo "Xvfb on $DISPLAY had ended" >&2
+    [ -s "$here/xvfb.log" ] && echo "Xvfb on $DISPLAY said: $(cat "$here/xvfb.log")" >&2
+fi
 exit "$status"

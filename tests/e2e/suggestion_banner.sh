@@ -17,10 +17,19 @@ banner_settled() {
         fail_with_shot "no settled banner under the notch ($(banner_edges))"
     wait_settled "$left" 36 $((right - left + 1)) 52 || fail_with_shot "the banner kept changing"
 }
+# The person goes for the banner: the pointer on it holds it up (it would leave after its time otherwise,
+# which a slow reading of the screen may outlast) and opens nothing.
+point_at_banner() {
+    local left right
+    read -r left right < <(wait_stable -t 15 banner_in_row) ||
+        fail_with_shot "no banner under the notch ($(banner_edges))"
+    xdotool mousemove --sync $((left + 30)) $row
+}
 # The banner's button sits left of its close button at the capsule's right end: the capsule's last
 # bright run before the close button.
 press_banner_button() {
     local left right x
+    point_at_banner
     banner_settled
     x=$((right - 40))
     while [ $x -gt $((left + 40)) ]; do

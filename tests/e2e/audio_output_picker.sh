@@ -43,7 +43,7 @@ wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/free
 xdotool mousemove --sync 300 900
 DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" "$server" "$player" "$avahi" "$terminal_pid" "$wm" "$desktop" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "$server" "$player" "$avahi" "$terminal_pid" "$wm" "$desktop"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch window"
 wait_for grep -q 'Now playing' "$log" || fail "the track was not published"
 

@@ -49,7 +49,7 @@ start_terminal calendar-terminal "cat > '$typed'"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
 wait_for closed_notch_shown || fail_with_shot "the closed notch never showed"

@@ -46,7 +46,7 @@ fi
 
 "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" ${cast_server:+"$cast_server"} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "$cast_server"' EXIT
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 # Copies count once the launch is through (the clipboard history follows its setting from then on).
 wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"
@@ -69,7 +69,7 @@ mkfifo "$work/vault-go"
 xterm -class KeePassXC -geometry 40x5+900+640 -title vault -e sh -c \
     "read go < '$work/vault-go'; printf 'hunter2-secret' | xclip -selection clipboard -i -l 1; touch '$work/vault-copied'; exec cat > /dev/null" &
 vault=$!
-trap 'kill "$pid" "$vault" ${cast_server:+"$cast_server"} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "$vault" "$cast_server"' EXIT
 wait_for xdotool search --onlyvisible --name '^vault$' || fail "no vault window"
 vault_window=$(printf '0x%x' "$(xdotool search --onlyvisible --name '^vault$' | head -1)")
 vault_active() { [ "$(active)" = "$vault_window" ]; }

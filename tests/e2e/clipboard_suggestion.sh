@@ -41,7 +41,7 @@ start_terminal suggestion-terminal "cat > /dev/null"
 xdotool mousemove 300 700
 "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid"' EXIT
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 # Copies count once the launch is through (the clipboard history follows its setting from then on).
 wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"

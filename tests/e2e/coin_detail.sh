@@ -34,7 +34,7 @@ term=$terminal_pid
 
 "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" "$server" "$term" "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "$server" "$term" "$wm"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
 level() { "$magick" "$out/now.png" -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*u)]' info:; }

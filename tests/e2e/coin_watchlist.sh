@@ -33,7 +33,7 @@ print(base64.b64decode(json.load(open(sys.argv[1]))["trackedCryptoIds"]["@data"]
 }
 
 serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
-trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_journey "$server" "${pid:-}"' EXIT
 
 start_openbox
 xsetroot -solid '#808080'

@@ -29,6 +29,23 @@ done
 # So do the exchange-rate services.
 export LUMRIK_FRANKFURTER_BASE_URL=http://127.0.0.1:9 LUMRIK_CURRENCY_API_URL=http://127.0.0.1:9 \
     LUMRIK_CURRENCY_API_FALLBACK_URL=http://127.0.0.1:9
+# The journeys' end (their EXIT trap): ends the given processes, waits for those the journey started (they
+# may still write into $work as they end, and removing it meanwhile would fail), removes $work and the
+# other given folders. end_journey [PID...] [-- FOLDER...]
+end_journey()
+{
+    local pids=() folders=() process
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        [ -n "$1" ] && pids+=("$1")
+        shift
+    done
+    [ "${1:-}" = -- ] && shift && folders=("$@")
+    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+    for process in "${pids[@]}"; do
+        wait "$process" 2>/dev/null || true
+    done
+    rm -rf "$work" "${folders[@]}"
+}
 log=$work/lumrik.log
 fail() { echo "FAIL: $*"; echo "--- log"; cat "$log" 2>/dev/null; exit 1; }
 # Lumrik logs its launch steps and the like at debug level, hidden by default: the scripts read them.

@@ -34,7 +34,7 @@ start_terminal converter-terminal "cat > '$typed'"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "$server"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 notch=$(printf '0x%x' "$(xdotool search --name 'Lumrik Notch' | head -1)")
 notch_active() { [ "$(active)" = "$notch" ]; }

@@ -23,7 +23,7 @@ printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks":
     '  "trackedCryptoIds": {"@data": "WyJCVEMiXQ=="}' '}' >"$defaults"
 
 serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
-trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_journey "$server" "${pid:-}"' EXIT
 
 start_openbox
 xsetroot -solid '#d8d8d8'

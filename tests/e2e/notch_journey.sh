@@ -49,7 +49,7 @@ start_terminal journey-terminal "cat > '$typed'"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work" "$LUMRIK_E2E_FBDIR"' EXIT
+trap 'end_journey "$pid" -- "$LUMRIK_E2E_FBDIR"' EXIT
 wait_for sh -c "xdotool search --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 wait_for is_dark 960 2 || fail_with_shot "the closed notch never showed"
 shot closed

@@ -12,7 +12,7 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/notch_price_eur
 mkdir -p "$out"
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER
-trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_journey "$server"' EXIT
 # Frankfurter answers 404 (no sample of it exists), so the rates come from the currency-api file.
 export LUMRIK_FRANKFURTER_BASE_URL=$origin LUMRIK_CURRENCY_API_URL=$origin
 

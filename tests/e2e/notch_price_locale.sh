@@ -15,7 +15,7 @@ mkdir -p "$out"
 printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
-trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_journey "$server"' EXIT
 
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 xdotool mousemove --sync 20 900

@@ -39,7 +39,7 @@ xdotool mousemove 960 700
 "$binary" >"$log" 2>&1 &
 pid=$!
 # The program and dunst still write into $work as they end: wait for them before removing it.
-trap 'kill "$pid" "$server" "$wm" "$dunst_pid" 2>/dev/null; wait "$pid" "$dunst_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "$server" "$wm" "$dunst_pid"' EXIT
 wait_for xdotool search --name 'Lumrik Notch' || fail "no notch panel"
 
 level() { "$magick" "$out/now.png" -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*u)]' info:; }

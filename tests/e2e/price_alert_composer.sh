@@ -32,7 +32,7 @@ print(base64.b64decode(d["priceAlerts"]["@data"]).decode() if "priceAlerts" in d
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER
 tray_pid=
-trap 'kill "$server" "${pid:-}" ${tray_pid:+"$tray_pid"} 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_journey "$server" "${pid:-}" "$tray_pid"' EXIT
 
 start_openbox
 xsetroot -solid '#808080'

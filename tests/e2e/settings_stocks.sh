@@ -23,7 +23,7 @@ fail_with_shot() { shot failure || true; fail "$@"; }
 start_openbox
 pid=
 tray_pid=
-trap 'kill $pid "$server" "$wm" ${tray_pid:+"$tray_pid"} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "$server" "$wm" "$tray_pid"' EXIT
 start_trayer
 
 "$binary" >"$log" 2>&1 &

@@ -30,7 +30,7 @@ print(base64.b64decode(v["@data"]).decode() if isinstance(v, dict) else json.dum
 }
 
 serve_wire_samples YAHOO_CHART YAHOO_SEARCH
-trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_journey "$server" "${pid:-}"' EXIT
 start_openbox
 xsetroot -solid "#808080"
 start_terminal 'stocks user' 'cat > /dev/null'

@@ -24,7 +24,7 @@ mkdir -p "$work/logos"
 "$magick" -size 64x64 xc:'#FF00FF' "$work/logos/stock-AAPL.png"
 export WIRE_LOGOS=$work/logos
 serve_wire_samples YAHOO_CHART YAHOO_SEARCH RELAY
-trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'end_journey "$server" "${pid:-}"' EXIT
 start_openbox
 xsetroot -solid '#ffffff'
 # The user's window has the keyboard before the notch opens: the sheet must hand it back there.

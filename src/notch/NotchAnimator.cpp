@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik {
@@ -17,6 +18,8 @@ double NotchAnimator::valueAt(const Channel& channel, double now) const
 {
     if (!channel.animation)
         return channel.to;
+    if (!channel.started)
+        return channel.from;
     const double t = now - channel.start;
     if (t >= channel.settle)
         return channel.to;
@@ -50,6 +53,7 @@ void NotchAnimator::setTarget(Property property, double value, const std::option
     channel.from = animates ? valueAt(channel, now) : value;
     channel.to = value;
     channel.start = now;
+    channel.started = !animates;
     channel.animation = animates ? animation : std::nullopt;
     channel.settle = animates ? settle : 0;
     if (animates)
@@ -79,7 +83,7 @@ bool NotchAnimator::isAnimating() const
 {
     const double now = m_clock.uptime();
     for (const Channel& channel : m_channels) {
-        if (channel.animation && now - channel.start < channel.settle)
+        if (channel.animation && (!channel.started || now - channel.start < channel.settle))
             return true;
     }
     return false;
@@ -96,6 +100,11 @@ void NotchAnimator::tick()
 {
     const double now = m_clock.uptime();
     for (Channel& channel : m_channels) {
+        if (channel.animation && !channel.started) {
+            // The first frame shows one frame's way at most, however late it comes.
+            channel.start = std::max(channel.start, now - kFrameInterval);
+            channel.started = true;
+        }
         if (channel.animation && now - channel.start >= channel.settle) {
             channel.from = channel.to;
             channel.animation.reset();

@@ -64,6 +64,9 @@ private:
         double from = 0;
         double to = 0;
         double start = 0;
+        // An animation starts with the first frame drawn after the request: the work of the turn that
+        // asked for it (a first opening builds its pages) and a busy machine never eat its first part.
+        bool started = true;
         std::optional<NotchAnimation> animation; // none: at rest at `to`
         double settle = 0;                       // the animation's settle time, worked out once
     };

@@ -145,6 +145,28 @@ TEST(NotchAnimator, RunsFromBeforeToAfterAndThenStopsTicking)
     EXPECT_GT(f.frames, 10);
 }
 
+TEST(NotchAnimator, ALateFirstFrameStillShowsTheWholeMotion)
+{
+    AnimatorFixture f;
+    f.animator.setTarget(NotchAnimator::Width, 196, std::nullopt);
+    const NotchAnimation open = NotchAnimation::spring(0.42, 0.8);
+    f.animator.setTarget(NotchAnimator::Width, 540, open);
+    // The turn that asked for it goes on working (a first opening builds its pages) past the whole motion.
+    f.clock.advance(open.settleTime() + 0.5);
+    EXPECT_EQ(f.animator.value(NotchAnimator::Width), 196) << "nothing moves before the first frame";
+    EXPECT_TRUE(f.animator.isAnimating());
+    f.scheduler.runDue(); // the first frame, late
+    const double first = f.animator.value(NotchAnimator::Width);
+    EXPECT_GT(first, 196);
+    EXPECT_LT(first, 300) << "one frame's way, not the whole way";
+    f.scheduler.advance(0.1);
+    EXPECT_GT(f.animator.value(NotchAnimator::Width), first);
+    EXPECT_LT(f.animator.value(NotchAnimator::Width), 540);
+    f.scheduler.advance(open.settleTime());
+    EXPECT_EQ(f.animator.value(NotchAnimator::Width), 540);
+    EXPECT_FALSE(f.animator.isAnimating());
+}
+
 TEST(NotchAnimator, ARetargetStartsFromTheDrawnValue)
 {
     AnimatorFixture f;

@@ -382,6 +382,7 @@ void CoinStripView::beginEditing()
     for (const auto& cell : m_cells)
         if (cell)
             cell->update();
+    qCDebug(log::crypto) << "Coin strip rearranging began";
     Q_EMIT editingChanged(true);
 }
 
@@ -399,6 +400,7 @@ void CoinStripView::endEditing()
         if (cell)
             cell->update();
     scrollToCoin(m_selectedId, true);
+    qCDebug(log::crypto) << "Coin strip rearranging ended";
     Q_EMIT editingChanged(false);
 }
 

@@ -130,6 +130,11 @@ wait_settled()
     wait_stable "${limit[@]}" screen_digest "$@" >/dev/null
 }
 
+# A person rests the pointer and looks whether anything happens: waits until a rectangle of the screen has
+# stood still for SECONDS (what a timer of the program would change there has had its time, even when the
+# program answers late): rest_still SECONDS X Y W H
+rest_still() { LUMRIK_E2E_STILL=$1 wait_settled "${@:2}"; }
+
 # Whether a rectangle of the screen shows something else than when DIGEST was taken of it:
 # screen_changed DIGEST X Y W H
 screen_changed() { [ "$(screen_digest "$2" "$3" "$4" "$5")" != "$1" ]; }
@@ -276,8 +281,15 @@ open_settings_from_tray()
     settings=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
 }
 
-# Whether trayer, the tray host of the scripts, has its panel up.
-tray_ready() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
+# Whether trayer, the tray host of the scripts, has its panel up. The tree is read whole before it is
+# searched: grep -q would stop reading at the panel, and xwininfo, still writing, would end on a broken pipe,
+# which the journeys' pipefail takes for a failed check (once openbox has framed the panel, the tree is
+# longer than a pipe takes in one write).
+tray_ready()
+{
+    local tree
+    tree=$(xwininfo -root -tree) && [[ $tree == *'"panel": ("panel" "trayer")'* ]]
+}
 
 # Runs a program in the background until a check succeeds, starting it again whenever it ended before
 # then (an X client the display turned away), up to the limit; its output goes to $work/NAME.log and its

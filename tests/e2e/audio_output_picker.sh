@@ -118,9 +118,11 @@ echo "picker at $X,$Y ${WIDTH}x$HEIGHT"
 
 # Resting on the picker, away from the notch, keeps the notch and the picker open.
 xdotool mousemove --sync $((X + 100)) $((Y + HEIGHT - 10))
-# Not a wait: the person rests the pointer on the picker, longer than the notch takes to close after the
-# pointer leaves it.
-sleep 1.5
+# The person rests the pointer on the picker until the notch's band of buttons and the picker have stood
+# still for longer than the notch takes to close after the pointer leaves it (the playing track's progress
+# above the band moves on).
+rest_still 1.5 700 140 520 $((Y + HEIGHT - 140)) || fail_with_shot "the notch or the picker kept moving"
+notch_open || fail_with_shot "the notch closed while the pointer rested on the picker"
 picker_shown || fail_with_shot "the picker closed while the pointer rested on it"
 # Headphones is the first output row (the header is 22 px, rows 28 px from 6 px down).
 xdotool mousemove --sync $((X + 100)) $((Y + 43)) click 1

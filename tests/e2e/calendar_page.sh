@@ -101,9 +101,9 @@ xdotool click --repeat 3 --delay 40 7
 wait_for grep -q 'Calendar page shows' "$log" || fail_with_shot "wheel button 7 did not step a day"
 tomorrow=$(day_after 1)
 grep -q "Calendar page shows \"$tomorrow\"" "$log" || fail_with_shot "button 7 did not go to the next day"
-# Not a wait: the person's pause between two wheel gestures, longer than the quarter second the page
-# lets pass between two steps.
-sleep 0.5
+# The person scrolls back once the page shows the next day at rest: the page has stood still for longer
+# than the quarter second it lets pass between two steps.
+notch_settled
 xdotool click 6
 wait_for sh -c "[ \$(grep -c 'Calendar page shows' '$log') -ge 2 ]" || fail_with_shot "wheel button 6 did not step back"
 # The burst stepped once: the next day, then back to today.

@@ -48,12 +48,13 @@ source "$here/suggestion_banner.sh"
 reads() { grep -c 'Read \[' "$log" || true; }
 banners() { grep -c 'Banner \[[0-9a-f]*\]: shown' "$log" || true; }
 
-# 1. Three copies within one second: only the last (a tracked link) is read, 1.5 s after it.
-# Not waits: the pauses between the person's three copies.
-printf 'first of the burst' | xclip -selection clipboard
-sleep 0.3
-printf 'second of the burst' | xclip -selection clipboard
-sleep 0.3
+# 1. Three copies in a row, each made once the one before is on the clipboard: only the last (a tracked
+# link) is read, 1.5 s after it.
+on_clipboard() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
+for text in 'first of the burst' 'second of the burst'; do
+    printf '%s' "$text" | xclip -selection clipboard
+    wait_for on_clipboard "$text" || fail "the copy of '$text' did not reach the clipboard"
+done
 printf 'https://shop.example.com/item?id=7&utm_source=news&utm_medium=mail' | xclip -selection clipboard
 copied=$(date +%s%N)
 wait_for -t 15 grep -q 'Banner \[[0-9a-f]*\]: shown (cleanLink)' "$log" || fail_with_shot "no clean-link banner"

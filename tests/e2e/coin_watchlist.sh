@@ -104,11 +104,9 @@ wait_for terminal_has_keyboard || fail_with_shot "the closed search panel kept t
 # 4. Rearranging: a long press lifts BTC, a drag of one place to the right and the release store the order.
 place_of() { strip_line | tr ' ' '\n' | sed -n "s/^$1@\([0-9-]*\),\([0-9-]*\)$/\1 \2/p"; }
 read -r bx by < <(settled_read "${notch_area[@]}" place_of BTC) || fail "BTC has no place at rest in: $(strip_line)"
-before=$(notch_now)
 xdotool mousemove --sync "$bx" "$by" mousedown 1
-# Not a wait: the person holds past the long press (and on until the coin lifts).
-sleep 0.9
-wait_for screen_changed "$before" "${notch_area[@]}" || fail_with_shot "holding BTC did not lift it"
+# The person holds BTC until it lifts: the strip is being rearranged.
+wait_for grep -q 'Coin strip rearranging began' "$log" || fail_with_shot "holding BTC did not lift it"
 for step in 1 2 3 4 5 6 7 8; do
     xdotool mousemove --sync $((bx + step * 8)) "$by"
     sleep 0.05 # not a wait: the pace of the person's drag

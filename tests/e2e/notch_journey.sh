@@ -202,11 +202,13 @@ open_by_hover rearrange
 xdotool mousemove 960 100
 notch_settled
 first=$(frame icons "$fb" 10 34 715 1205 | awk '{ print $1 }')
+# The pointer rests on the icon (its hover drawn) before the press, so that only the long press changes the
+# row's surroundings.
+xdotool mousemove "$first" 25
+notch_settled
 cp "$fb" "$work/rearrange-before.fb"
-xdotool mousemove "$first" 25 mousedown 1
-# Not a wait: the person holds the icon past the long press (and on until the Done button shows).
-sleep 0.9
-# The Done button appears below the row.
+xdotool mousedown 1
+# The person holds the icon until the Done button appears below the row.
 wait_for sh -c "[ \$('$here/framebuffer.py' differs '$work/rearrange-before.fb' '$fb' 600 40 720 30) -gt 20 ]" ||
     fail_with_shot "holding an icon did not start rearranging"
 xdotool mouseup 1
@@ -250,8 +252,9 @@ row=62
 read -r left right < <(frame edges "$fb" $row 600 1320)
 [ "$left" != none ] || fail_with_shot "no banner on row $row"
 xdotool mousemove $((left + 40)) $row
-# Not a wait: the person rests the pointer on the banner, longer than the notch's hover delay.
-sleep 1.2
+# The person rests the pointer on the banner until the notch and the banner have stood still for longer
+# than the notch's hover delay.
+rest_still 1.2 560 0 800 120 || fail_with_shot "the notch or the banner kept moving"
 is_grey 960 120 || fail_with_shot "resting on the banner opened the notch"
 [ "$(frame edges "$fb" $row 600 1320)" = "$left $right" ] ||
     fail_with_shot "the banner moved under the pointer: $left $right became $(frame edges "$fb" $row 600 1320)"

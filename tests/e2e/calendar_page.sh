@@ -147,7 +147,7 @@ fi
 
 # Leaving closes the notch, and it hands the keyboard back.
 xdotool mousemove 960 700
-wait_for -t 10 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" != $notch ]" ||
+wait_for sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')\" != $notch ]" ||
     fail_with_shot "the notch kept the keyboard after closing"
 grep -q 'Review</b>' "$log" && fail "an event title was logged"
 kill -TERM "$pid"

@@ -53,7 +53,7 @@ wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"
 
 # Copies in other programs, each waited for until Lumrik has kept it (one look 0.75 s after a change).
 kept() { grep -c 'Clipboard kept' "$log" || true; }
-copied() { wait_for -t 10 sh -c "[ \$(grep -c 'Clipboard kept' '$log') -ge $1 ]" || fail_with_shot "copy $1 was not kept"; }
+copied() { wait_for sh -c "[ \$(grep -c 'Clipboard kept' '$log') -ge $1 ]" || fail_with_shot "copy $1 was not kept"; }
 copy() { printf '%s' "$1" | xclip -selection clipboard; copied $(($(kept) + 1)); }
 copy 'alpha from xclip'
 alpha_kept=$(grep -o 'Clipboard kept \[[0-9a-f]*\]' "$log" | tail -1)
@@ -83,7 +83,7 @@ wait_for terminal_active || fail "the terminal did not get the keyboard back fro
 # Open the notch by hovering; the clipboard page lists the three copies.
 xdotool mousemove 960 300
 xdotool mousemove 1010 18
-wait_for -t 10 has_rows 60 66 || fail_with_shot "the clipboard page shows no rows"
+wait_for has_rows 60 66 || fail_with_shot "the clipboard page shows no rows"
 list_settled
 shot listed
 [ "$(active)" = "$terminal" ] || fail_with_shot "opening the notch took the keyboard (active $(active))"
@@ -97,7 +97,7 @@ row_x=1000
 xdotool mousemove "$row_x" "$(row_y 2)"
 list_settled
 xdotool click 1
-wait_for -t 10 sh -c "[ \"\$(xclip -selection clipboard -o)\" = 'alpha from xclip' ]" ||
+wait_for sh -c "[ \"\$(xclip -selection clipboard -o)\" = 'alpha from xclip' ]" ||
     fail_with_shot "a click on the row did not copy it back (clipboard: $(clip))"
 # For the eye: the row's check mark and "Copied" while the copy is confirmed (1.2 s).
 shot confirming
@@ -129,7 +129,7 @@ pin_drawn 0 || fail_with_shot "the pinned row shows no pin"
 pin_drawn 1 && fail_with_shot "an unpinned row shows a pin without the pointer"
 xdotool mousemove "$clear_x" $((42 + 12 + 8)) click 1
 unpinned_gone() { ! has_rows "$(($(row_y 1) - 11))" 44; }
-wait_for -t 10 unpinned_gone || fail_with_shot "Clear left unpinned rows"
+wait_for unpinned_gone || fail_with_shot "Clear left unpinned rows"
 list_settled
 shot cleared
 has_rows "$(($(row_y 0) - 11))" 20 || fail_with_shot "Clear removed the pinned row"
@@ -161,9 +161,9 @@ card=$(orange_pixels 150 60 "$card_x" 70)
 # Every copy is read off the GUI thread: the log names what was found (a date with its time, tidy JSON),
 # never the text itself.
 copy 'Dentist tomorrow at 3pm'
-wait_for -t 10 grep -q 'Read \[[0-9a-f]*\]: date with time' "$log" || fail "a copied date was not read"
+wait_for grep -q 'Read \[[0-9a-f]*\]: date with time' "$log" || fail "a copied date was not read"
 copy '{"dentist":[1,2]}'
-wait_for -t 10 grep -q 'Read \[[0-9a-f]*\]: JSON, tidy' "$log" || fail "copied JSON was not read"
+wait_for grep -q 'Read \[[0-9a-f]*\]: JSON, tidy' "$log" || fail "copied JSON was not read"
 grep -qi 'dentist' "$log" && fail "copied text was logged"
 
 # While the screen is cast the page hides its rows at once; they come back by themselves about two seconds
@@ -172,13 +172,13 @@ if [ -n "$cast_server" ]; then
     XDG_RUNTIME_DIR="$PIPEWIRE_RUNTIME_DIR" gst-launch-1.0 -q videotestsrc is-live=true ! video/x-raw,width=64,height=64 ! \
         pipewiresink mode=provide stream-properties=props,media.class=Video/Source >"$work/cast.log" 2>&1 &
     cast=$!
-    wait_for -t 10 grep -q 'Screen capture started: clipboard hidden' "$log" || fail_with_shot "the screen cast was not seen"
+    wait_for grep -q 'Screen capture started: clipboard hidden' "$log" || fail_with_shot "the screen cast was not seen"
     list_settled
     shot hidden
     has_rows 60 66 && fail_with_shot "rows shown while the screen is cast"
     kill "$cast"
-    wait_for -t 10 grep -q 'Screen capture stopped: clipboard shown' "$log" || fail_with_shot "the clipboard stayed hidden"
-    wait_for -t 10 has_rows 60 66 || fail_with_shot "the rows did not come back after the cast"
+    wait_for grep -q 'Screen capture stopped: clipboard shown' "$log" || fail_with_shot "the clipboard stayed hidden"
+    wait_for has_rows 60 66 || fail_with_shot "the rows did not come back after the cast"
     shot shown-again
 else
     echo "no pipewire or gst-launch-1.0: screen cast leg skipped"

@@ -80,7 +80,7 @@ PY
 
 # 1. A date: the banner offers the event; Add writes it into the calendar folder.
 printf 'Lunch with Sam tomorrow at 1pm' | xclip -selection clipboard
-wait_for -t 15 grep -q 'Banner \[[0-9a-f]*\]: shown (event)' "$log" || fail_with_shot "no event banner"
+wait_for grep -q 'Banner \[[0-9a-f]*\]: shown (event)' "$log" || fail_with_shot "no event banner"
 wait_for banner_up || fail_with_shot "the event banner is not under the notch"
 point_at_banner
 banner_settled
@@ -96,7 +96,7 @@ shot result-panel
 grep -q 'Event \[[0-9a-f]*\]: added' "$log" && fail "the event was added before Add was pressed"
 read -r add_x add_y < <(red_button)
 xdotool mousemove "$add_x" "$add_y" click 1
-wait_for -t 10 grep -q 'Event \[[0-9a-f]*\]: added to the calendar' "$log" || fail_with_shot "the event was not added"
+wait_for grep -q 'Event \[[0-9a-f]*\]: added to the calendar' "$log" || fail_with_shot "the event was not added"
 ics=$(find "$calendars/home" -name '*.ics' | head -1)
 [ -n "$ics" ] || fail_with_shot "no .ics in the calendar folder"
 grep -q 'SUMMARY:Lunch with Sam' "$ics" || fail "the event file has another title: $(cat "$ics")"
@@ -109,8 +109,8 @@ shot event-added
 red_button >/dev/null && fail_with_shot "the Add button stayed after the event was added"
 # Away from the notch it closes, so banners may show again.
 xdotool mousemove 300 700
-wait_for -t 10 notch_closed || fail_with_shot "the notch stayed open"
-wait_for -t 15 banner_gone || fail_with_shot "the event banner stayed"
+wait_for notch_closed || fail_with_shot "the notch stayed open"
+wait_for banner_gone || fail_with_shot "the event banner stayed"
 
 # 2. JSON: "Tidy this JSON?" (20 s after the last banner); the tidied copy gets no banner.
 printf '{"name":"lumrik","tags":["a","b"]}' | xclip -selection clipboard
@@ -121,13 +121,13 @@ banner_settled
 shot tidy-banner
 declined=$(grep -c 'No banner \[' "$log" || true)
 press_banner_button
-wait_for -t 10 sh -c "xclip -selection clipboard -o | grep -q '^  \"name\"'" ||
+wait_for sh -c "xclip -selection clipboard -o | grep -q '^  \"name\"'" ||
     fail_with_shot "Tidy did not copy the tidied JSON: $(xclip -selection clipboard -o)"
-wait_for -t 15 sh -c "grep -q 'Read \[[0-9a-f]*\]: JSON' '$log' && [ \$(grep -c 'Read \[' '$log') -ge 3 ]" ||
+wait_for sh -c "grep -q 'Read \[[0-9a-f]*\]: JSON' '$log' && [ \$(grep -c 'Read \[' '$log') -ge 3 ]" ||
     fail "the tidied copy was not read"
 # The tidied copy is Lumrik's own: it is looked at like any copy and declined a banner.
 declined_again() { [ "$(grep -c 'No banner \[' "$log")" -gt "$declined" ]; }
-wait_for -t 15 declined_again || fail_with_shot "the tidied copy was not looked at"
+wait_for declined_again || fail_with_shot "the tidied copy was not looked at"
 [ "$(grep -c 'Banner \[[0-9a-f]*\]: shown' "$log")" -eq 2 ] || fail "the tidied copy got a banner"
 [ "$(active)" = "$terminal" ] || fail_with_shot "the tidy banner took the keyboard (active $(active))"
 grep -q 'Lunch with Sam' "$log" && fail "copied text was logged"
@@ -136,7 +136,7 @@ grep -q 'Lunch with Sam' "$log" && fail "copied text was logged"
 #    the Tidy chip; the tidied copy above it needs none.
 xdotool mousemove 960 300
 xdotool mousemove 1010 18
-wait_for -t 10 notch_open || fail_with_shot "the notch did not open"
+wait_for notch_open || fail_with_shot "the notch did not open"
 notch_settled
 # The page buttons: calendar, then clipboard.
 before=$(notch_now)

@@ -57,7 +57,7 @@ for text in 'first of the burst' 'second of the burst'; do
 done
 printf 'https://shop.example.com/item?id=7&utm_source=news&utm_medium=mail' | xclip -selection clipboard
 copied=$(date +%s%N)
-wait_for -t 15 grep -q 'Banner \[[0-9a-f]*\]: shown (cleanLink)' "$log" || fail_with_shot "no clean-link banner"
+wait_for grep -q 'Banner \[[0-9a-f]*\]: shown (cleanLink)' "$log" || fail_with_shot "no clean-link banner"
 shown=$(date +%s%N)
 [ $(((shown - copied) / 1000000)) -ge 1400 ] || fail "the link was offered $(((shown - copied) / 1000000)) ms after the copy"
 # The two texts before it were never read (a link's reading logs no "Read" line).
@@ -69,12 +69,12 @@ shot clean-link-banner
 [ "$(active)" = "$terminal" ] || fail_with_shot "the banner took the keyboard (active $(active))"
 press_banner_button
 cleaned() { [ "$(xclip -selection clipboard -o)" = 'https://shop.example.com/item?id=7' ]; }
-wait_for -t 10 cleaned || fail_with_shot "the button did not copy the cleaned link: $(xclip -selection clipboard -o)"
+wait_for cleaned || fail_with_shot "the button did not copy the cleaned link: $(xclip -selection clipboard -o)"
 # Lumrik's own copy is read like any copy once it settles, and declined a banner.
-wait_for -t 15 grep -q 'No banner \[[0-9a-f]*\]' "$log" || fail_with_shot "the cleaned link was not looked at"
+wait_for grep -q 'No banner \[[0-9a-f]*\]' "$log" || fail_with_shot "the cleaned link was not looked at"
 [ "$(banners)" -eq 1 ] || fail_with_shot "the cleaned link got a banner"
 xdotool mousemove 300 700
-wait_for -t 15 banner_gone || fail_with_shot "the clean-link banner stayed"
+wait_for banner_gone || fail_with_shot "the clean-link banner stayed"
 
 # 2. Spanish: "Translate from Spanish?" (20 s after the last banner); the button shows the translation.
 if [ -n "$(apertium -l 2>/dev/null | grep spa-eng)" ]; then
@@ -88,7 +88,7 @@ if [ -n "$(apertium -l 2>/dev/null | grep spa-eng)" ]; then
     press_banner_button
     wait_for -t 30 grep -q 'translate \[[0-9a-f]*\]: done' "$log" || fail_with_shot "the translation did not come"
     # The page opens at the text with the translation in its result panel, the chips under it.
-    wait_for -t 10 notch_open || fail_with_shot "the page did not open"
+    wait_for notch_open || fail_with_shot "the page did not open"
     notch_settled
     shot translation-panel
     [ "$(active)" = "$terminal" ] || fail_with_shot "the result panel took the keyboard (active $(active))"
@@ -102,9 +102,9 @@ fi
 xdotool mousemove --sync 960 150
 notch_settled
 xdotool mousemove 300 700
-wait_for -t 10 notch_closed || fail_with_shot "the notch stayed open"
+wait_for notch_closed || fail_with_shot "the notch stayed open"
 xclip -selection clipboard -t image/png -i "$here/../fixtures/clipboard/text_sample.png"
-wait_for -t 15 grep -q 'Clipboard kept' "$log" || fail "the image was not kept"
+wait_for grep -q 'Clipboard kept' "$log" || fail "the image was not kept"
 xdotool mousemove --sync 960 300
 xdotool mousemove --sync 1010 18
 wait_for notch_open || fail_with_shot "the notch did not open"
@@ -116,7 +116,7 @@ notch_settled
 xdotool mousemove 1000 87
 chip_at() { grep "Clipboard chip $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 has_chip() { [ -n "$(chip_at textFromImage)" ]; }
-wait_for -t 10 has_chip || fail_with_shot "no Copy Text chip on the image's card"
+wait_for has_chip || fail_with_shot "no Copy Text chip on the image's card"
 # The chip is pressed where it rests, once it has taken the hover.
 read -r cx cy < <(settled_read "${notch_area[@]}" chip_at textFromImage) || fail_with_shot "the Copy Text chip kept moving"
 notch_settled

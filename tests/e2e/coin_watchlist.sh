@@ -64,7 +64,7 @@ grep -q '/0/public/Ticker' "$work/requests" || fail "Kraken was never asked for 
 # rest.
 first=$(wait_stable wing roll-0) || fail_with_shot "the closed notch's coin never stood still"
 rolled_on() { [ "$(wing roll-1)" != "$first" ]; }
-wait_for -t 10 rolled_on || fail_with_shot "the closed notch never rolled on to another coin"
+wait_for rolled_on || fail_with_shot "the closed notch never rolled on to another coin"
 echo "the ticker rolled (shots roll-0.png, roll-1.png)"
 [ "$(active)" = "$terminal" ] || fail_with_shot "the closed notch took the keyboard"
 
@@ -72,7 +72,7 @@ echo "the ticker rolled (shots roll-0.png, roll-1.png)"
 xdotool mousemove 960 300
 xdotool mousemove --sync 1010 18
 strip_line() { grep 'Coin strip:' "$log" | tail -1; }
-wait_for -t 20 sh -c "grep -q 'Coin strip:.*BTC@' '$log'" || fail_with_shot "the crypto page showed no coin strip"
+wait_for sh -c "grep -q 'Coin strip:.*BTC@' '$log'" || fail_with_shot "the crypto page showed no coin strip"
 # The plus button is clicked where it rests once the page has moved in.
 add_place() { strip_line | sed -n 's/.*add@\([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
 read -r addx addy < <(settled_read "${notch_area[@]}" add_place) || fail_with_shot "no plus button at rest in: $(strip_line)"

@@ -179,13 +179,13 @@ shot recent-pair
 
 # Leaving closes the notch, and it hands the keyboard back to the terminal.
 xdotool mousemove 960 700
-wait_for -t 10 terminal_active || fail_with_shot "the notch kept the keyboard after closing (active $(active))"
+wait_for terminal_active || fail_with_shot "the notch kept the keyboard after closing (active $(active))"
 
 # The closed notch keeps the converter: its wings show the pair at the left and the bitcoin amount of
 # the 12.5 euros at the right, drawn in light pixels beside the camera housing.
 wings_line() { grep 'Converter wings show' "$log" | tail -1; }
 wings_priced() { wings_line | grep -q "EUR "$'\u2192'" BTC | [0-9]"; }
-wait_for -t 10 wings_priced || fail_with_shot "the closed wings do not show the conversion ($(wings_line))"
+wait_for wings_priced || fail_with_shot "the closed wings do not show the conversion ($(wings_line))"
 wings_place() { wings_line | sed 's/.* at //'; }
 read -r wx wy ww wh < <(settled_read 560 0 800 40 wings_place) || fail_with_shot "the closed wings kept moving"
 wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the closed wings kept changing"

@@ -68,7 +68,7 @@ bars_move() {
     differ=$(compare -metric AE "$work/bars_a-bars.png" "$work/bars_b-bars.png" null: 2>&1 || true)
     [ "${differ%% *}" -gt 3 ]
 }
-wait_for -t 10 bars_move || fail "the playing bars stand still (see $out/bars_a.png, $out/bars_b.png)"
+wait_for bars_move || fail "the playing bars stand still (see $out/bars_a.png, $out/bars_b.png)"
 lit=$("$magick" "$work/bars_a-bars.png" -colorspace Gray -threshold 40% -format '%[fx:mean*w*h]' info:)
 [ "${lit%.*}" -gt 6 ] || fail "no bars drawn beside the cover (see $out/bars_a.png)"
 
@@ -82,9 +82,9 @@ strip_shown() { shot strip; [ "$(brightness strip 46)" -lt 60 ]; }
 changed_at=$(date +%s.%N)
 dbus-send --session --type=method_call --dest=org.mpris.MediaPlayer2.fakeplayer /org/mpris/MediaPlayer2 \
     org.mpris.MediaPlayer2.Player.Next
-wait_for -t 10 strip_shown || fail "no strip after the track change (see $out/strip.png)"
+wait_for strip_shown || fail "no strip after the track change (see $out/strip.png)"
 strip_gone() { shot strip_gone; [ "$(brightness strip_gone 46)" -gt 200 ]; }
-wait_for -t 10 strip_gone || fail "the strip stayed (see $out/strip_gone.png)"
+wait_for strip_gone || fail "the strip stayed (see $out/strip_gone.png)"
 lasted=$(echo "$(date +%s.%N) - $changed_at" | bc)
 echo "strip gone about ${lasted}s after the change"
 [ "$(echo "$lasted > 2.4 && $lasted < 7" | bc)" = 1 ] || fail "the strip was gone ${lasted}s after the change, not about 2.5 s"

@@ -51,7 +51,7 @@ run_in()
     wait_for -t 60 price_shows "$out/$currency.png" ||
         fail "no $currency price in the closed notch (requests: $(sort -u "$work/requests" 2>/dev/null | tr '\n' ' '))"
     # A moment for the digits to settle after they first show (the price rolls in).
-    wait_for -t 10 sh -c "import -window root '$out/$currency-a.png' && import -window root '$out/$currency-b.png' && \
+    wait_for sh -c "import -window root '$out/$currency-a.png' && import -window root '$out/$currency-b.png' && \
         [ \"\$('$magick' compare -metric AE -crop 360x30+960+0 '$out/$currency-a.png' '$out/$currency-b.png' null: 2>&1)\" = 0 ]" || true
     "$magick" "$out/$currency-b.png" -crop 360x30+960+0 +repage "$out/$currency-wing.png"
     grep -q "Prices are offline" "$log" && fail "the prices were taken as offline ($currency)"

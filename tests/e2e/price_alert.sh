@@ -58,10 +58,10 @@ shot notification
 # 2. Its default action opens the notch on BTC.
 before=$(wc -l <"$log")
 dunstctl action 0
-wait_for -t 20 dark_at 960 150 || fail_with_shot "the notification's action did not open the notch"
+wait_for dark_at 960 150 || fail_with_shot "the notification's action did not open the notch"
 # The page it opened on is BTC's: its alert bell is drawn for BTC.
 bell_drawn() { tail -n +"$((before + 1))" "$log" | grep -q 'Alert bell of BTC at'; }
-wait_for -t 20 bell_drawn || fail_with_shot "the notch did not open on BTC's page"
+wait_for bell_drawn || fail_with_shot "the notch did not open on BTC's page"
 shot opened
 
 # 3. Stored switched off.

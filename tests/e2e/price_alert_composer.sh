@@ -102,7 +102,7 @@ read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/
 # Sidebar entries (as in settings_journey.sh): Price Alerts is the third entry, in the second group.
 xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 2 * 33 + 1 * 12 + 16)) click 1
 # The amount in the locale's money form, with or without grouping.
-wait_for -t 20 sh -c "grep -Eq 'Alerts page lists: BTC rises above .*9[^0-9]?999[^0-9]?999([^0-9]|$)' '$log'" ||
+wait_for sh -c "grep -Eq 'Alerts page lists: BTC rises above .*9[^0-9]?999[^0-9]?999([^0-9]|$)' '$log'" ||
     fail_with_shot "the alerts page does not list the alert: $(grep 'Alerts page' "$log" | tail -3)"
 wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window kept changing"
 import -window root -crop "${ww}x${wh}+${wx}+${wy}" "$out/settings.png"

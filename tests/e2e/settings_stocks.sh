@@ -65,7 +65,7 @@ xdotool mousemove --sync "$fx" "$fy" click 1
 xdotool type --delay 60 'aapu'
 add_line() { grep 'Stocks pane add AAPU at' "$log" | tail -1; }
 has_add() { [ -n "$(add_line)" ]; }
-wait_for -t 20 has_add ||
+wait_for has_add ||
     fail_with_shot "no hit to add for aapu (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 grep -q '/v1/finance/search' "$work/requests" || fail_with_shot "the search never reached the local server"
 add_place() { add_line | awk '{print $(NF-1), $NF}'; }

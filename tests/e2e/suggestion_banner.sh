@@ -13,7 +13,7 @@ banner_in_row() {
 # Waits until the banner sits still inside the row and what it shows has settled (one arriving is waited
 # out); its edges are then in $left and $right.
 banner_settled() {
-    read -r left right < <(wait_stable -t 15 banner_in_row) ||
+    read -r left right < <(wait_stable banner_in_row) ||
         fail_with_shot "no settled banner under the notch ($(banner_edges))"
     wait_settled "$left" 36 $((right - left + 1)) 52 || fail_with_shot "the banner kept changing"
 }
@@ -21,7 +21,7 @@ banner_settled() {
 # which a slow reading of the screen may outlast) and opens nothing.
 point_at_banner() {
     local left right
-    read -r left right < <(wait_stable -t 15 banner_in_row) ||
+    read -r left right < <(wait_stable banner_in_row) ||
         fail_with_shot "no banner under the notch ($(banner_edges))"
     xdotool mousemove --sync $((left + 30)) $row
 }

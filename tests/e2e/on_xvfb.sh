@@ -19,19 +19,47 @@ cleanup()
     rm -rf "$here"
 }
 trap cleanup EXIT
-# shellcheck disable=SC2086 # the server arguments are words
-Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$here/display" 2>"$here/xvfb.log" &
-xvfb=$!
 limit=$((SECONDS + ${LUMRIK_E2E_WAIT:-30}))
-until [ -s "$here/display" ]; do
-    if ! kill -0 "$xvfb" 2>/dev/null || [ "$SECONDS" -ge "$limit" ]; then
-        echo "Xvfb did not start: $(cat "$here/xvfb.log")" >&2
+# Starts Xvfb and waits until it tells its display number.
+start_server()
+{
+    rm -f "$here/display"
+    # shellcheck disable=SC2086 # the server arguments are words
+    Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$here/display" 2>>"$here/xvfb.log" &
+    xvfb=$!
+    until [ -s "$here/display" ]; do
+        if ! kill -0 "$xvfb" 2>/dev/null || [ "$SECONDS" -ge "$limit" ]; then
+            echo "Xvfb did not start: $(cat "$here/xvfb.log")" >&2
+            exit 1
+        fi
+        sleep 0.05 # the pace of the checks
+    done
+    DISPLAY=:$(head -1 "$here/display")
+    export DISPLAY
+}
+# Whether a client reaches the display, within a second.
+answers()
+{
+    local try
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1 # the pace of the checks
+    done
+    return 1
+}
+# A server that told its number but turns clients away (its number taken over while servers of several
+# test runs start at once) is ended, and another one started.
+start_server
+until answers; do
+    echo "Xvfb on $DISPLAY turned clients away; starting another" >>"$here/xvfb.log"
+    { kill "$xvfb" && wait "$xvfb"; } 2>/dev/null || true
+    xvfb=
+    if [ "$SECONDS" -ge "$limit" ]; then
+        echo "no Xvfb took clients: $(cat "$here/xvfb.log")" >&2
         exit 1
     fi
-    sleep 0.05 # the pace of the checks
+    start_server
 done
-DISPLAY=:$(head -1 "$here/display")
-export DISPLAY
 status=0
 "$@" || status=$?
 if [ "$status" -ne 0 ]; then

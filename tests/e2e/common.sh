@@ -67,6 +67,9 @@ wait_for()
     done
 }
 
+# The time in microseconds (bash's clock writes the locale's decimal separator: a comma under de_DE).
+microseconds() { echo "${EPOCHREALTIME/[.,]/}"; }
+
 # Waits until what a command prints has stopped changing, and prints it: the command runs every tenth of a
 # second until it has printed the same non-empty output for LUMRIK_E2E_STILL seconds (0.3 by default: two
 # reads or more), within the limit of wait_for. A journey reads a place, a size or a picture this way
@@ -85,8 +88,8 @@ wait_stable()
         now=$("$@" 2>/dev/null) || true
         if [ -z "$now" ] || [ "$now" != "$last" ]; then
             last=$now
-            since=${EPOCHREALTIME/./}
-        elif [ $((${EPOCHREALTIME/./} - since)) -ge "$still" ]; then
+            since=$(microseconds)
+        elif [ $(($(microseconds) - since)) -ge "$still" ]; then
             printf '%s\n' "$now"
             return 0
         fi

@@ -66,6 +66,8 @@ picker_settled() {
     wait_settled $box || fail_with_shot "the picker kept changing"
 }
 notch_open() { [ "$(screen_level 730 120)" -lt 40 ]; }
+# The notch has closed and stands still (below its top band, where the closed notch's playing bars move).
+notch_closed() { ! notch_open && wait_settled 560 40 800 300; }
 # Hovering opens the notch on the music page; the output button sits at the band's trailing end (161 px
 # down, 1175 px across). It is clicked once the notch is open and the band of buttons stands still.
 open_picker()
@@ -100,6 +102,8 @@ shot picker_airplay_rows
 # A click in another program closes the picker.
 xdotool mousemove --sync 300 720 click 1
 wait_for picker_gone || fail_with_shot "a click into the terminal left the picker open"
+# The notch closes with the picker; the person hovers again once it has.
+wait_for notch_closed || fail_with_shot "the notch stayed open after the picker closed"
 ! grep -q 'browsing failed' "$log" || fail "browsing for speakers failed: $(grep 'browsing failed' "$log")"
 pactl set-default-sink speakers
 

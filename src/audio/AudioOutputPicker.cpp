@@ -2,13 +2,11 @@
 
 #include "notch/NotchNotification.h"
 #include "notch/NotchNotificationCenter.h"
-#include "platform/Log.h"
+#include "platform/DesktopSettingsPanes.h"
 #include "platform/OutsideClickWatch.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/X11OutsideClickWatch.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QSysInfo>
 
 namespace lumrik {
@@ -297,30 +295,12 @@ void AudioOutputPicker::finishPending(bool succeeded)
 
 QStringList AudioOutputPicker::soundSettingsCommand()
 {
-    const QList<QStringList> candidates{
-        {QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
-        {QStringLiteral("systemsettings"), QStringLiteral("kcm_pulseaudio")},
-        {QStringLiteral("pavucontrol")},
-    };
-    for (const auto& candidate : candidates) {
-        const QString path = QStandardPaths::findExecutable(candidate.first());
-        if (!path.isEmpty()) {
-            QStringList command = candidate;
-            command.first() = path;
-            return command;
-        }
-    }
-    return {};
+    return DesktopSettingsPanes::command(DesktopPane::Sound);
 }
 
 void AudioOutputPicker::openSoundSettings()
 {
-    QStringList command = soundSettingsCommand();
-    if (!command.isEmpty()) {
-        const QString program = command.takeFirst();
-        if (!QProcess::startDetached(program, command))
-            qCWarning(log::music).noquote() << "Could not start the sound settings:" << program;
-    }
+    DesktopSettingsPanes::open(DesktopPane::Sound);
     close();
 }
 

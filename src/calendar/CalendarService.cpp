@@ -204,7 +204,9 @@ void CalendarService::updateAccess()
             access = CalendarAccess::NotDetermined;
         else
             access = std::any_of(roots->begin(), roots->end(),
-                                 [](const QString& root) {
+                                 [this](const QString& root) {
+                                     if (m_folderReadable)
+                                         return m_folderReadable(root);
                                      const QFileInfo info(root);
                                      return info.isDir() && info.isReadable();
                                  })

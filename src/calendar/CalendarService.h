@@ -115,6 +115,11 @@ public:
     // URL scheme (answering through the callback).
     void setCalendarSystem(std::function<CalendarSystem()> calendar) { m_calendar = std::move(calendar); }
     void setUrlOpener(std::function<void(const QUrl&)> open) { m_openUrl = std::move(open); }
+    // Whether a chosen folder can be read (tests refuse one, whatever the user running them may read).
+    void setFolderReadable(std::function<bool(const QString&)> readable)
+    {
+        m_folderReadable = std::move(readable);
+    }
     void setSchemeHandlerQuery(std::function<void(const QString&, std::function<void(bool)>)> query)
     {
         m_hasSchemeHandler = std::move(query);
@@ -155,6 +160,7 @@ private:
     NotchNotificationCenter& m_notifications;
     std::function<CalendarSystem()> m_calendar = &CalendarSystem::current;
     std::function<void(const QUrl&)> m_openUrl;
+    std::function<bool(const QString&)> m_folderReadable;
     std::function<void(const QString&, std::function<void(bool)>)> m_hasSchemeHandler;
 
     ObservationRegistrar m_registrar;

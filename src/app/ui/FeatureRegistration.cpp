@@ -1,20 +1,29 @@
 #include "app/ui/FeatureRegistration.h"
 
 #include "activities/ui/ActivitiesNotchContent.h"
+#include "app/BrowserAutomationAccess.h"
 #include "app/FeatureHooks.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/AutomationAccessViews.h"
+#include "calendar/CalendarPermission.h"
 #include "calendar/ui/CalendarNotchContent.h"
 #include "calendar/ui/CalendarSettingsPage.h"
 #include "clipboard/ui/ClipboardNotchContent.h"
+#include "clipboard/ui/ClipboardSettingsPage.h"
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
+#include "markets/alerts/AlertNotifier.h"
 #include "markets/alerts/ui/AlertsSettingsPage.h"
 #include "markets/converter/ui/ConverterNotchContent.h"
+#include "markets/converter/ui/ConverterSettingsPage.h"
 #include "markets/crypto/ui/CryptoNotchContent.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
 #include "markets/stocks/ui/StocksNotchContent.h"
 #include "music/ui/MusicNotchContent.h"
+#include "music/ui/MusicSettingsPage.h"
 #include "notch/ui/NotificationsSettingsPage.h"
+#include "onboarding/PrivacyStatusModel.h"
+#include "onboarding/ui/PrivacySettingsContent.h"
 #include "power/ui/KeepAwakeNotchContent.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
@@ -41,9 +50,29 @@ void registerFeatures()
     // The settings window's pages of the feature areas.
     SettingsPages::add(SettingsSection::Crypto, &CryptoSettingsPage::make);
     SettingsPages::add(SettingsSection::Alerts, &AlertsSettingsPage::make);
+    SettingsPages::add(SettingsSection::Music, [](QWidget* parent) {
+        return MusicSettingsPage::make(
+            parent, [] { return new BrowserAutomationRow(BrowserAutomationAccess::shared()); });
+    });
+    SettingsPages::add(SettingsSection::Converter, &ConverterSettingsPage::make);
+    SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, &NotificationsSettingsPage::make);
     SettingsPages::add(SettingsSection::Intelligence, &IntelligenceSettingsPage::make);
+    SettingsPages::add(SettingsSection::Privacy, &PrivacySettingsPage::make);
+    PrivacyStatusModel::setSharedSources([](PrivacyStatusModel::Sources& sources) {
+        sources.calendars = [] {
+            CalendarService::shared().updateAccess();
+            return calendarPermission(CalendarService::shared().access());
+        };
+        sources.notifications = [](PrivacyStatusModel::Answer answer) {
+            AlertNotifier::shared().authorizationStatus(
+                [answer = std::move(answer)](AlertNotifier::Authorization a) {
+                    answer(a == AlertNotifier::Authorization::authorized ? PermissionState::granted
+                                                                         : PermissionState::unknown);
+                });
+        };
+    });
     GeneralSettingsContent::Services::setShortcutFailedSource(
         [] { return AppShell::shared().shortcutRegistrationFailed(); });
 }

@@ -222,6 +222,16 @@ void CalendarSettingsContent::addFolder(const QString& path)
     m_calendar.updateAccess();
 }
 
+bool CalendarSettingsContent::chooseFolder()
+{
+    if (!m_chooseFolder)
+        return false;
+    const auto folder = m_chooseFolder();
+    if (folder)
+        addFolder(*folder);
+    return folder.has_value();
+}
+
 void CalendarSettingsContent::removeFolder(const QString& path)
 {
     QStringList folders = chosenFolders();
@@ -242,12 +252,7 @@ void CalendarSettingsContent::rebuildFolders()
                                                              : SettingsButtonStyle::Kind::Secondary);
     choose->setObjectName(QStringLiteral("calendarAddFolder"));
     choose->setVisible(access != CalendarAccess::Unavailable);
-    connect(choose, &QPushButton::clicked, this, [this] {
-        if (!m_chooseFolder)
-            return;
-        if (const auto folder = m_chooseFolder())
-            addFolder(*folder);
-    });
+    connect(choose, &QPushButton::clicked, this, [this] { chooseFolder(); });
     auto* group = new SettingsGroup(
         trText("Access"), trText("Lumrik reads the .ics files in these folders (the vdir layout that "
                                  "vdirsyncer and khal use) to show your events in the notch. They are "

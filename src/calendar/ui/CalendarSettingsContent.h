@@ -33,6 +33,8 @@ public:
     static QStringList offeredFolders();
     QStringList chosenFolders() const;
     void addFolder(const QString& path);
+    // Asks the user for a folder and adds it; false when cancelled.
+    bool chooseFolder();
     void removeFolder(const QString& path);
 
     SettingsRow* accessRow() const { return m_accessRow; }

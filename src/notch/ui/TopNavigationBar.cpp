@@ -5,6 +5,7 @@
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NavigationIcon.h"
 #include "notch/ui/RearrangeEditEvents.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QEnterEvent>
@@ -193,6 +194,14 @@ void TopNavigationBar::refresh()
     for (auto& [key, icon] : m_icons)
         delete icon;
     m_icons = std::move(kept);
+    // What the bar offers, once per change (journeys read it).
+    QStringList names;
+    for (const auto& item : m_layout.leading + m_layout.trailing)
+        names.append(accessibilityTitle(item));
+    if (const QString offered = names.join(QStringLiteral(", ")); offered != m_loggedItems) {
+        m_loggedItems = offered;
+        qCDebug(log::notch).noquote() << QStringLiteral("Navigation bar: %1").arg(offered);
+    }
     updateEditLooks();
     placeIcons();
     updateGeometry();

@@ -142,6 +142,7 @@ private:
     std::optional<NotchMode> m_currentMode;
     bool m_separate = false;
     std::map<int, NavigationIcon*> m_icons; // by item key
+    QString m_loggedItems;
     NavigationIcon* m_floating = nullptr;
     RearrangeEditEvents* m_editEvents;
     QVariantAnimation* m_settleAnimation;

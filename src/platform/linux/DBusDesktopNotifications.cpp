@@ -1,6 +1,7 @@
 #include "platform/linux/DBusDesktopNotifications.h"
 
 #include "platform/Log.h"
+#include "platform/linux/DBusWhenAnswered.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -26,23 +27,6 @@ QDBusMessage busCall(const QString& method, const QVariantList& arguments = {})
                                                           QStringLiteral("org.freedesktop.DBus"), method);
     message.setArguments(arguments);
     return message;
-}
-
-// Runs done with the reply once the call ends (answered, failed or timed out); owned by parent.
-template <class Reply>
-void whenAnswered(QObject* parent, const QDBusPendingCall& call, std::function<void(const Reply&)> done)
-{
-    if (call.isFinished()) { // failed at once (no bus): still answered later, never inside the caller
-        QMetaObject::invokeMethod(
-            parent, [call, done = std::move(done)] { done(Reply(call)); }, Qt::QueuedConnection);
-        return;
-    }
-    auto* watcher = new QDBusPendingCallWatcher(call, parent);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, parent,
-                     [done = std::move(done)](QDBusPendingCallWatcher* finished) {
-                         finished->deleteLater();
-                         done(Reply(*finished));
-                     });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "settings/ui/SettingsRow.h"
 
+#include "settings/ui/DimmedUnless.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QEvent>
@@ -38,7 +39,7 @@ private:
 
 void dimWhileDisabled(QWidget* widget)
 {
-    if (widget->isEnabled()) {
+    if (widget->isEnabled() || isDimmedByAncestor(widget)) {
         widget->setGraphicsEffect(nullptr);
         return;
     }

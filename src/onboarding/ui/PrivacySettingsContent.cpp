@@ -1,0 +1,337 @@
+#include "onboarding/ui/PrivacySettingsContent.h"
+
+#include "common/ui/NotchSymbol.h"
+#include "onboarding/PrivacyStatusModel.h"
+#include "platform/Log.h"
+#include "settings/LumrikVersion.h"
+#include "settings/ui/SettingsButtonStyle.h"
+#include "settings/ui/SettingsColors.h"
+#include "settings/ui/SettingsDivider.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsLinkRows.h"
+#include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsStyle.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+namespace {
+
+constexpr int kDividerInset = 56;
+constexpr qreal kBadgePoints = 12;
+constexpr int kBadgeSymbol = 13;
+
+QString trText(const char* text)
+{
+    return QCoreApplication::translate("PrivacySettingsContent", text);
+}
+
+QFont badgeFont()
+{
+    return SettingsStyle::font(kBadgePoints, QFont::Medium);
+}
+
+} // namespace
+
+PermissionStateBadge::PermissionStateBadge(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setState(PermissionState::unknown, true);
+}
+
+void PermissionStateBadge::setState(PermissionState state, bool applies)
+{
+    if (!applies) {
+        m_text = trText("Not needed");
+        m_symbol = QStringLiteral("minus.circle");
+        m_color = SettingsStyle::white(0.5);
+    } else {
+        switch (state) {
+        case PermissionState::granted:
+            m_text = trText("Allowed");
+            m_symbol = QStringLiteral("checkmark.circle.fill");
+            m_color = SettingsColors::green;
+            break;
+        case PermissionState::notAsked:
+            m_text = trText("Not asked");
+            m_symbol = QStringLiteral("circle.dashed");
+            m_color = SettingsStyle::white(0.5);
+            break;
+        case PermissionState::denied:
+            m_text = trText("Off");
+            m_symbol = QStringLiteral("xmark.circle.fill");
+            m_color = SettingsColors::red;
+            break;
+        case PermissionState::unknown:
+            m_text = trText("Unknown");
+            m_symbol = QStringLiteral("questionmark.circle");
+            m_color = SettingsStyle::white(0.5);
+            break;
+        }
+    }
+    setAccessibleName(m_text);
+    updateGeometry();
+    update();
+}
+
+QSize PermissionStateBadge::sizeHint() const
+{
+    const QFontMetrics metrics(badgeFont());
+    return {kBadgeSymbol + 4 + metrics.horizontalAdvance(m_text) + 1,
+            std::max(kBadgeSymbol, metrics.height())};
+}
+
+void PermissionStateBadge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF symbol(0, (height() - kBadgeSymbol) / 2.0, kBadgeSymbol, kBadgeSymbol);
+    NotchSymbol::paint(painter, symbol, m_symbol, m_color, kBadgeSymbol);
+    painter.setFont(badgeFont());
+    painter.setPen(m_color);
+    painter.drawText(rect().adjusted(kBadgeSymbol + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+}
+
+QString PrivacySettingsContent::title(PrivacyPermission permission)
+{
+    switch (permission) {
+    case PrivacyPermission::notifications:
+        return trText("Notifications");
+    case PrivacyPermission::calendars:
+        return trText("Calendars");
+    case PrivacyPermission::camera:
+        return trText("Camera");
+    case PrivacyPermission::accessibility:
+        return trText("Accessibility");
+    case PrivacyPermission::screenRecording:
+        return trText("Screen Recording");
+    case PrivacyPermission::automation:
+        return trText("Media players");
+    case PrivacyPermission::bluetooth:
+        return trText("Bluetooth");
+    case PrivacyPermission::localNetwork:
+        return trText("Local Network");
+    case PrivacyPermission::downloadsFolder:
+        return trText("Downloads folder");
+    case PrivacyPermission::fullDiskAccess:
+        return trText("Files of other apps");
+    }
+    return {};
+}
+
+QString PrivacySettingsContent::subtitle(PrivacyPermission permission)
+{
+    switch (permission) {
+    case PrivacyPermission::notifications:
+        return trText("Price alerts as desktop notifications, shown while a notification service runs.");
+    case PrivacyPermission::calendars:
+        return trText(
+            "Your next events and meeting links in the Calendar module, and events you add from the "
+            "clipboard. Lumrik reads the calendar folders you choose.");
+    case PrivacyPermission::camera:
+        return trText(
+            "Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.");
+    case PrivacyPermission::accessibility:
+        return trText(
+            "Face Unlock types your password, the window switcher takes Alt+Tab, and the closed notch "
+            "keeps clear of top panel icons.");
+    case PrivacyPermission::screenRecording:
+        return trText("Window previews in the window switcher, taken only while it is open. Never saved.");
+    case PrivacyPermission::automation:
+        return trText("Reads and controls what plays in your music apps and browsers, through the desktop's "
+                      "media player interface.");
+    case PrivacyPermission::bluetooth:
+        return trText("Shows headphones and speakers as they connect, with their battery levels.");
+    case PrivacyPermission::localNetwork:
+        return trText("Finds AirPlay speakers while you choose where sound plays.");
+    case PrivacyPermission::downloadsFolder:
+        return trText("“Download finished” banners: the name, size and preview of new files.");
+    case PrivacyPermission::fullDiskAccess:
+        return trText("Only to read timers from your clock app.");
+    }
+    return {};
+}
+
+QString PrivacySettingsContent::symbol(PrivacyPermission permission)
+{
+    switch (permission) {
+    case PrivacyPermission::notifications:
+        return QStringLiteral("bell.badge.fill");
+    case PrivacyPermission::calendars:
+        return QStringLiteral("calendar");
+    case PrivacyPermission::camera:
+        return QStringLiteral("camera.fill");
+    case PrivacyPermission::accessibility:
+        return QStringLiteral("accessibility");
+    case PrivacyPermission::screenRecording:
+        return QStringLiteral("rectangle.dashed.badge.record");
+    case PrivacyPermission::automation:
+        return QStringLiteral("gearshape.2.fill");
+    case PrivacyPermission::bluetooth:
+        return QStringLiteral("airpods.pro");
+    case PrivacyPermission::localNetwork:
+        return QStringLiteral("network");
+    case PrivacyPermission::downloadsFolder:
+        return QStringLiteral("arrow.down.circle.fill");
+    case PrivacyPermission::fullDiskAccess:
+        return QStringLiteral("externaldrive.fill");
+    }
+    return {};
+}
+
+QColor PrivacySettingsContent::color(PrivacyPermission permission)
+{
+    switch (permission) {
+    case PrivacyPermission::notifications:
+    case PrivacyPermission::calendars:
+        return SettingsColors::red;
+    case PrivacyPermission::camera:
+        return SettingsColors::green;
+    case PrivacyPermission::accessibility:
+    case PrivacyPermission::bluetooth:
+        return SettingsColors::blue;
+    case PrivacyPermission::screenRecording:
+        return SettingsColors::pink;
+    case PrivacyPermission::automation:
+        return SettingsColors::orange;
+    case PrivacyPermission::localNetwork:
+        return SettingsColors::teal;
+    case PrivacyPermission::downloadsFolder:
+        return SettingsColors::cyan;
+    case PrivacyPermission::fullDiskAccess:
+        return SettingsColors::gray;
+    }
+    return {};
+}
+
+PrivacySettingsContent::PrivacySettingsContent(PrivacyStatusModel& model, QWidget* parent)
+    : QWidget(parent), m_model(model)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(22);
+
+    m_permissions = new SettingsGroup(
+        std::nullopt,
+        trText(
+            "Lumrik asks for a permission only when you click Allow in the welcome tour, or turn on or use "
+            "the feature that needs it, and says why first. What these permissions reach is used on this "
+            "computer and never sent anywhere."),
+        this);
+    const QList<PrivacyPermission>& all = PrivacyPermissions::all();
+    for (int i = 0; i < all.size(); ++i) {
+        const PrivacyPermission permission = all[i];
+        Row entry;
+        auto* trailing = new QWidget;
+        auto* trailingLayout = new QHBoxLayout(trailing);
+        trailingLayout->setContentsMargins(0, 0, 0, 0);
+        trailingLayout->setSpacing(10);
+        entry.badge = new PermissionStateBadge(trailing);
+        trailingLayout->addWidget(entry.badge, 0, Qt::AlignVCenter);
+        // Only a permission the desktop has a say in, with a pane installed, gets the button.
+        if (PrivacyPermissions::applies(permission, m_model.onX11()) &&
+            PrivacyPermissions::canOpenSettings(permission)) {
+            entry.button =
+                SettingsButtonStyle::make(trText("Open Settings"), SettingsButtonStyle::Kind::Secondary);
+            entry.button->setToolTip(trText("Opens the desktop's settings for this permission"));
+            entry.button->setFocusPolicy(Qt::NoFocus);
+            connect(entry.button, &QPushButton::clicked, this,
+                    [permission] { PrivacyPermissions::openSettings(permission); });
+            trailingLayout->addWidget(entry.button, 0, Qt::AlignVCenter);
+        }
+        entry.row = new SettingsRow(symbol(permission), color(permission), title(permission),
+                                    subtitle(permission), trailing);
+        entry.row->setObjectName(QStringLiteral("privacy.") + PrivacyPermissions::rawValue(permission));
+        m_permissions->addRow(entry.row);
+        if (i + 1 < all.size())
+            m_permissions->addRow(new SettingsDivider(kDividerInset));
+        m_rows[permission] = entry;
+    }
+    layout->addWidget(m_permissions);
+
+    m_storage = new SettingsGroup(trText("Stored on this computer"), std::nullopt, this);
+    m_storage->addRow(new SettingsRow(
+        QStringLiteral("key.fill"), SettingsColors::orange, trText("Login keyring"),
+        trText("Face Unlock's face template, in the Secret Service. Programs you run can read it."),
+        nullptr));
+    // The policy's row only where the maker's site is configured.
+    if (const QUrl policy = VendorSite::privacyPolicyURL(); policy.isValid() && !policy.isEmpty()) {
+        m_storage->addRow(new SettingsDivider(kDividerInset));
+        m_storage->addRow(new SettingsLinkRow(
+            QStringLiteral("hand.raised.fill"), SettingsColors::blue, trText("Privacy Policy"),
+            trText("What Lumrik reads, what it sends, and what it keeps"), policy));
+    }
+    layout->addWidget(m_storage);
+    layout->addStretch();
+
+    m_observer.follow([this] { showStates(); });
+}
+
+PrivacySettingsContent::~PrivacySettingsContent() = default;
+
+SettingsRow* PrivacySettingsContent::row(PrivacyPermission permission) const
+{
+    return m_rows.at(permission).row;
+}
+
+PermissionStateBadge* PrivacySettingsContent::badge(PrivacyPermission permission) const
+{
+    return m_rows.at(permission).badge;
+}
+
+QPushButton* PrivacySettingsContent::openSettingsButton(PrivacyPermission permission) const
+{
+    return m_rows.at(permission).button;
+}
+
+void PrivacySettingsContent::showStates()
+{
+    for (auto& [permission, entry] : m_rows) {
+        const PermissionState state = m_model.state(permission);
+        const QString before = entry.badge->text();
+        entry.badge->setState(state, PrivacyPermissions::applies(permission, m_model.onX11()));
+        if (entry.badge->text() != before)
+            qCDebug(log::settings).noquote()
+                << QStringLiteral("Privacy %1: %2")
+                       .arg(PrivacyPermissions::rawValue(permission), entry.badge->text());
+        if (entry.button) {
+            SettingsButtonStyle::apply(entry.button, state == PermissionState::denied
+                                                         ? SettingsButtonStyle::Kind::Primary
+                                                         : SettingsButtonStyle::Kind::Secondary);
+        }
+    }
+}
+
+void PrivacySettingsContent::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_model.refresh();
+    if (!m_activation) {
+        m_activation = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                               [this](Qt::ApplicationState state) {
+                                   if (state == Qt::ApplicationActive)
+                                       m_model.refresh();
+                               });
+    }
+}
+
+void PrivacySettingsContent::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    disconnect(m_activation);
+    m_activation = {};
+}
+
+QWidget* PrivacySettingsPage::make(QWidget* parent)
+{
+    return new PrivacySettingsContent(PrivacyStatusModel::shared(), parent);
+}
+
+} // namespace lumrik

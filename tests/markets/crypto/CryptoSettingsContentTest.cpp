@@ -1,0 +1,134 @@
+#include "markets/alerts/PriceAlertStore.h"
+#include "markets/crypto/ui/CryptoSettingsPage.h"
+#include "platform/NotificationCenter.h"
+#include "settings/SettingsManager.h"
+#include "settings/SettingsRouter.h"
+#include "settings/ui/DimmedUnless.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsLinkRows.h"
+#include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsSliderRow.h"
+#include "settings/ui/SettingsSwitch.h"
+#include "settings/ui/SettingsToggleRow.h"
+#include "support/QtPrinters.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumrik {
+namespace {
+
+QStringList toggleTitles(const QWidget* block)
+{
+    QStringList titles;
+    for (const auto* row : block->findChildren<SettingsToggleRow*>())
+        if (row->isVisible())
+            titles.append(row->title());
+    return titles;
+}
+
+struct FinancePage : ::testing::Test {
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    PriceAlertStore alerts{*defaults};
+    SettingsRouter router;
+    std::unique_ptr<CryptoSettingsContent> page;
+
+    void SetUp() override
+    {
+        CryptoSettingsContent::Parts parts;
+        parts.watchlist = [] { return new QWidget; };
+        parts.stocks = [] { return new QWidget; };
+        page = std::make_unique<CryptoSettingsContent>(settings, alerts, router, std::move(parts));
+        page->resize(600, 1400);
+        page->show();
+    }
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(FinancePage, ModuleRowsFollowTheSeparation)
+{
+    EXPECT_EQ(toggleTitles(page->modulesGroup()),
+              (QStringList{QStringLiteral("Markets"), QStringLiteral("Separate crypto and stocks")}));
+    const QString together = page->modulesGroup()->footer();
+    settings.separateCryptoAndStocks.set(true);
+    settle();
+    EXPECT_EQ(toggleTitles(page->modulesGroup()),
+              (QStringList{QStringLiteral("Crypto module"), QStringLiteral("Stocks module"),
+                           QStringLiteral("Separate crypto and stocks")}));
+    EXPECT_NE(page->modulesGroup()->footer(), together);
+    // Stocks and Crypto are switched here alone.
+    for (auto* row : page->modulesGroup()->findChildren<SettingsToggleRow*>()) {
+        if (row->isVisible() && row->title() == QStringLiteral("Stocks module"))
+            row->toggle()->click();
+    }
+    EXPECT_TRUE(settings.stocksEnabled());
+}
+
+TEST_F(FinancePage, DimmingFollowsCryptoAndClosedNotchPrices)
+{
+    const auto active = [](const QWidget* w) { return DimmedUnless::of(w)->isActive() && w->isEnabled(); };
+    EXPECT_TRUE(active(page->watchlist()));
+    EXPECT_TRUE(active(page->closedNotchGroup()));
+    settings.cryptoEnabled.set(false);
+    EXPECT_FALSE(active(page->watchlist()));
+    EXPECT_FALSE(active(page->closedNotchGroup()));
+    EXPECT_TRUE(page->stocks()->isEnabled());
+    EXPECT_TRUE(page->marketDataGroup()->isEnabled());
+    EXPECT_TRUE(page->alertsRow()->isEnabled());
+    settings.cryptoEnabled.set(true);
+    settings.cryptoShowInClosedNotch.set(false);
+    EXPECT_TRUE(active(page->closedNotchGroup()));
+    EXPECT_FALSE(active(page->rotationBlock()));
+    EXPECT_DOUBLE_EQ(DimmedUnless::of(page->rotationBlock())->targetOpacity(), 0.45);
+
+    // Without automatic cycling the interval slider is gone, not dimmed.
+    EXPECT_EQ(page->rotationBlock()->findChildren<SettingsSliderRow*>().size(), 1);
+    settings.cryptoAutoCycle.set(false);
+    settle();
+    EXPECT_TRUE(page->rotationBlock()->findChildren<SettingsSliderRow*>().isEmpty());
+}
+
+TEST_F(FinancePage, SecondsMenusAndAlertsRow)
+{
+    EXPECT_EQ(CryptoSettingsContent::secondsText(4.7), QStringLiteral("4 seconds"));
+    EXPECT_EQ(CryptoSettingsContent::alertsSubtitle(0),
+              QStringLiteral("Get told when a coin crosses a price"));
+    EXPECT_EQ(CryptoSettingsContent::alertsSubtitle(1), QStringLiteral("1 alert"));
+    EXPECT_EQ(CryptoSettingsContent::alertsSubtitle(3), QStringLiteral("3 alerts"));
+    settings.cryptoCycleInterval.set(4.7);
+    const auto sliders = page->rotationBlock()->findChildren<SettingsSliderRow*>();
+    ASSERT_EQ(sliders.size(), 1);
+    EXPECT_EQ(sliders.first()->readout(), QStringLiteral("4 seconds"));
+    EXPECT_EQ(sliders.first()->range().lower, 2);
+    EXPECT_EQ(sliders.first()->range().upper, 10);
+
+    const auto menus = page->findChildren<SettingsMenuPicker*>();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->count(), 6);
+    EXPECT_EQ(menus[1]->count(), 2);
+    EXPECT_EQ(menus[1]->itemText(1), QStringLiteral("120 seconds"));
+
+    alerts.add(PriceAlert(QStringLiteral("a1"), false, QStringLiteral("BTC"), QStringLiteral("BTC")));
+    EXPECT_EQ(page->alertsRow()->subtitle(), QStringLiteral("1 alert"));
+    int changes = 0;
+    Observer watch([&] {
+        (void)router.pendingSection();
+        ++changes;
+    });
+    QTest::mouseClick(page->alertsRow(), Qt::LeftButton);
+    QTest::mouseClick(page->alertsRow(), Qt::LeftButton);
+    EXPECT_EQ(router.pendingSection(), SettingsSection::Alerts);
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace
+} // namespace lumrik

@@ -1,0 +1,89 @@
+#include "onboarding/ui/PrivacySettingsContent.h"
+#include "onboarding/PrivacyStatusModel.h"
+#include "platform/Clock.h"
+#include "settings/ui/SettingsDivider.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsRow.h"
+#include "support/QtPrinters.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace lumrik {
+namespace {
+
+using State = PermissionState;
+using P = PrivacyPermission;
+
+int count(const SettingsGroup* group, bool dividers)
+{
+    int found = 0;
+    for (int i = 0; i < group->rowCount(); ++i)
+        found += (qobject_cast<SettingsDivider*>(group->row(i)) != nullptr) == dividers ? 1 : 0;
+    return found;
+}
+
+TEST(PrivacySettingsContentTest, RowsBadgesButtonsAndRefreshOnShow)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    State notifications = State::granted;
+    int refreshes = 0;
+    PrivacyStatusModel::Sources sources;
+    sources.onX11 = true;
+    sources.calendars = [&] {
+        ++refreshes;
+        return State::denied;
+    };
+    sources.notifications = [&](PrivacyStatusModel::Answer answer) { answer(notifications); };
+    PrivacyStatusModel model(sources, scheduler);
+    PrivacySettingsContent page(model);
+
+    // Ten rows and nine dividers; before the first refresh everything reads "Unknown".
+    EXPECT_EQ(count(page.permissionsGroup(), false), 10);
+    EXPECT_EQ(count(page.permissionsGroup(), true), 9);
+    for (const P permission : PrivacyPermissions::all()) {
+        const bool applies = PrivacyPermissions::applies(permission, true);
+        EXPECT_EQ(page.badge(permission)->text(),
+                  applies ? QStringLiteral("Unknown") : QStringLiteral("Not needed"));
+        if (!applies)
+            EXPECT_EQ(page.openSettingsButton(permission), nullptr);
+    }
+    EXPECT_EQ(page.badge(P::camera)->symbol(), QStringLiteral("questionmark.circle"));
+    EXPECT_EQ(page.row(P::calendars)->title(), QStringLiteral("Calendars"));
+    EXPECT_EQ(refreshes, 0);
+
+    page.show();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(page.badge(P::notifications)->text(), QStringLiteral("Allowed"));
+    EXPECT_EQ(page.badge(P::calendars)->text(), QStringLiteral("Off"));
+    EXPECT_EQ(page.badge(P::localNetwork)->text(), QStringLiteral("Not needed"));
+    scheduler.advance(2);
+    EXPECT_EQ(page.badge(P::camera)->text(), QStringLiteral("Unknown"));
+
+    // The storage group: the keyring row without badge or button, no claim that only Lumrik reads it.
+    const SettingsGroup* storage = page.storageGroup();
+    auto* keyring = qobject_cast<SettingsRow*>(storage->row(0));
+    ASSERT_TRUE(keyring);
+    EXPECT_EQ(keyring->title(), QStringLiteral("Login keyring"));
+    EXPECT_EQ(keyring->control(), nullptr);
+    EXPECT_FALSE(keyring->subtitle().contains(QStringLiteral("only by Lumrik")));
+    EXPECT_FALSE(keyring->subtitle().contains(QStringLiteral("password")));
+    // A source build has no site address: no policy row, no divider.
+    EXPECT_EQ(storage->rowCount(), 1);
+
+    // "Open Settings" is primary only while refused (where the desktop has a pane for it).
+    if (QPushButton* button = page.openSettingsButton(P::notifications)) {
+        EXPECT_EQ(button->property("settingsButtonKind").toInt(), 1);
+        notifications = State::denied;
+        page.hide();
+        page.show();
+        EXPECT_EQ(refreshes, 2);
+        EXPECT_EQ(page.badge(P::notifications)->text(), QStringLiteral("Off"));
+        EXPECT_EQ(button->property("settingsButtonKind").toInt(), 0);
+    }
+}
+
+} // namespace
+} // namespace lumrik

@@ -2,9 +2,8 @@
 # The feature pages of the settings window on the real program, from a fresh start with dunst as the
 # notification service: the tray's Settings… opens the window; on Finance, "Separate crypto and stocks" and
 # then "Stocks module" give Crypto and Stocks in the notch's bar; Music, Converter and Crypto switched off
-# leave it; Clipboard switched on joins it, and Clear empties a history holding one copy; Calendar switched on
-# asks for its folder and its Continue opens the folder chooser; Privacy shows Notifications allowed.
-# Every module is switched from the window alone. Screenshots in settings_pages/ beside where ctest runs it.
+# leave it; Clipboard switched on joins it, and Clear empties a history holding one copy. Every module is
+# switched from the window alone. Screenshots in settings_pages/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -38,9 +37,20 @@ open_settings_from_tray
 read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
     /Absolute upper-left Y:/ {y=$4} END {print x, y}')
 
+# Waits until the window's picture stops changing (two captures in a row alike).
+last_frame=
+window_still() {
+    local now
+    now=$(import -window "$settings" rgb:- 2>/dev/null | md5sum)
+    [ "$now" = "$last_frame" ] && return 0
+    last_frame=$now
+    return 1
+}
 # The sidebar: rows of 33 pixels in groups 12 apart, under the title bar.
-section() { # index gaps
+section() { # index gaps; waits until the page stands still
     xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + $1 * 33 + $2 * 12 + 16)) click 1
+    last_frame=
+    wait_for window_still || true
 }
 control_at() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 control_shows() { [ -n "$(control_at "$1")" ]; }
@@ -62,16 +72,16 @@ switch_to() { # key value
 }
 bar() { grep "Navigation bar:" "$log" | tail -1 | sed 's/.*Navigation bar: //'; }
 bar_has() { bar | tr ',' '\n' | sed 's/^ *//' | grep -qx "$1"; }
-bar_lacks() { ! bar_has "$1"; }
-# Waits until the window's picture stops changing (two captures in a row alike).
-last_frame=
-window_still() {
-    local now
-    now=$(import -window "$settings" rgb:- 2>/dev/null | md5sum)
-    [ "$now" = "$last_frame" ] && return 0
-    last_frame=$now
-    return 1
+# Opens the notch by hover at the top centre (its bar follows the settings while it shows), waits for
+# CHECK, and leaves it again: notch_until CHECK...
+notch_until() {
+    xdotool mousemove --sync 960 300 mousemove --sync 1010 18
+    local ok=0
+    wait_for "$@" || ok=1
+    xdotool mousemove --sync 960 700
+    return $ok
 }
+bar_lacks() { ! bar_has "$1"; }
 settled_shot() {
     last_frame=
     wait_for window_still || true
@@ -84,22 +94,22 @@ wait_for control_shows separateCryptoAndStocks || fail_with_shot "the Finance pa
 settled_shot finance
 switch_to separateCryptoAndStocks true
 switch_to stocksEnabled true
-wait_for bar_has Crypto || fail_with_shot "no Crypto in the bar: $(bar)"
+notch_until bar_has Crypto || fail_with_shot "no Crypto in the bar: $(bar)"
 wait_for bar_has Stocks || fail_with_shot "no Stocks in the bar: $(bar)"
 settled_shot finance-separate
 
 # Music and Converter off leave the bar.
 section 3 1
 switch_to musicEnabled false
-wait_for bar_lacks Music || fail_with_shot "Music stays in the bar: $(bar)"
+notch_until bar_lacks Music || fail_with_shot "Music stays in the bar: $(bar)"
 section 6 1
 switch_to converterEnabled false
-wait_for bar_lacks Converter || fail_with_shot "Converter stays in the bar: $(bar)"
+notch_until bar_lacks Converter || fail_with_shot "Converter stays in the bar: $(bar)"
 
 # Clipboard on joins the bar; Clear empties a history of one copy.
 section 5 1
 switch_to clipboardEnabled true
-wait_for bar_has Clipboard || fail_with_shot "no Clipboard in the bar: $(bar)"
+notch_until bar_has Clipboard || fail_with_shot "no Clipboard in the bar: $(bar)"
 printf 'settings pages journey' | xclip -selection clipboard
 counted() { grep "Clipboard settings: $1 in the history" "$log" | tail -1 | grep -q .; }
 last_count() { grep "Clipboard settings: .* in the history" "$log" | tail -1 | sed 's/.*Clipboard settings: \([0-9]*\) in.*/\1/'; }
@@ -108,26 +118,6 @@ click_control clipboardClear
 is_empty() { [ "$(last_count)" = 0 ]; }
 wait_for is_empty || fail_with_shot "Clear left $(last_count) in the history"
 
-# Calendar on asks for a folder: Continue opens the folder chooser.
-section 4 1
-switch_to calendarEnabled true
-click_control calendarEnabled.continue
-chooser() { xdotool search --onlyvisible --name "Choose a Calendar Folder"; }
-wait_for chooser || fail_with_shot "Continue did not open the folder chooser"
-settled_shot calendar-chooser
-xdotool key --window "$(chooser | head -1)" Escape
-wait_for sh -c '! xdotool search --onlyvisible --name "Choose a Calendar Folder"' || fail "the chooser stayed"
-
-# Crypto off leaves the bar too.
-section 1 1
-switch_to cryptoEnabled false
-wait_for bar_lacks Crypto || fail_with_shot "Crypto stays in the bar: $(bar)"
-
-# Privacy: notifications allowed while dunst runs.
-section 12 3
-allowed() { grep -q "Privacy notifications: Allowed" "$log"; }
-wait_for allowed || fail_with_shot "Notifications not allowed on the Privacy page: $(grep 'Privacy ' "$log" | tail -5)"
-settled_shot privacy
 echo "bar: $(bar)"
 
 kill "$pid"

@@ -69,6 +69,15 @@ wait_for has_add ||
     fail_with_shot "no hit to add for aapu (requests: $(sort -u "$work/requests" | tr '\n' ' '))"
 grep -q '/v1/finance/search' "$work/requests" || fail_with_shot "the search never reached the local server"
 add_place() { add_line | awk '{print $(NF-1), $NF}'; }
+# The hits open below the field, maybe past the window's bottom: the wheel brings the hit into view, one
+# click at a time, as a person scrolls until they see it.
+add_shown() { [ "$(add_line | awk '{print $NF}')" -lt $((wy + wh - 24)) ]; }
+for _ in $(seq 1 30); do
+    add_shown && break
+    xdotool mousemove $((wx + 500)) $((wy + 400)) click 5
+    window_settled
+done
+add_shown || fail_with_shot "the hit's Add button never came into view ($(add_line))"
 read -r ax ay < <(settled_read "$wx" "$wy" "$ww" "$wh" add_place) || fail_with_shot "the hit's Add button kept moving ($(add_line))"
 window_settled
 shot hits

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrik::BrandAssets {
@@ -83,6 +84,25 @@ QColor menuBarIconColor()
     return QColor(0x7f, 0x7f, 0x7f);
 }
 
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        const QColor rgb = colour.toRgb();
+        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    };
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor menuBarIconColor(const QColor& panel)
+{
+    const QColor dark(Qt::black), light(Qt::white);
+    return contrastRatio(dark, panel) >= contrastRatio(light, panel) ? dark : light;
+}
+
 MenuBarIcon composeMenuBarIcon(const QList<QImage>& images)
 {
     MenuBarIcon icon;
@@ -104,28 +124,30 @@ MenuBarIcon composeMenuBarIcon(const QList<QImage>& images)
 
 QIcon menuBarIcon()
 {
-    static const QIcon icon = [] {
-        QList<QImage> images;
-        for (const QString& name : {QStringLiteral("menubar-bird"), QStringLiteral("menubar-bird@2x")}) {
-            if (auto found = image(name))
-                images.push_back(*found);
-        }
-        const MenuBarIcon composed = composeMenuBarIcon(images);
-        const QColor color = menuBarIconColor();
-        QIcon result;
-        for (const QImage& representation : composed.representations) {
-            QPixmap pixmap = QPixmap::fromImage(tinted(representation, color));
-            pixmap.setDevicePixelRatio(representation.devicePixelRatio());
-            result.addPixmap(pixmap);
-        }
-        if (result.isNull()) {
-            QPixmap empty(composed.pointSize);
-            empty.fill(Qt::transparent);
-            result.addPixmap(empty);
-        }
-        return result;
-    }();
+    static const QIcon icon = menuBarIcon(menuBarIconColor());
     return icon;
+}
+
+QIcon menuBarIcon(const QColor& color)
+{
+    QList<QImage> images;
+    for (const QString& name : {QStringLiteral("menubar-bird"), QStringLiteral("menubar-bird@2x")}) {
+        if (auto found = image(name))
+            images.push_back(*found);
+    }
+    const MenuBarIcon composed = composeMenuBarIcon(images);
+    QIcon result;
+    for (const QImage& representation : composed.representations) {
+        QPixmap pixmap = QPixmap::fromImage(tinted(representation, color));
+        pixmap.setDevicePixelRatio(representation.devicePixelRatio());
+        result.addPixmap(pixmap);
+    }
+    if (result.isNull()) {
+        QPixmap empty(composed.pointSize);
+        empty.fill(Qt::transparent);
+        result.addPixmap(empty);
+    }
+    return result;
 }
 
 } // namespace lumrik::BrandAssets

@@ -35,9 +35,16 @@ struct MenuBarIcon {
 // Composes the icon from the images found for "menubar-bird" and "menubar-bird@2x", in that order.
 MenuBarIcon composeMenuBarIcon(const QList<QImage>& images);
 QIcon menuBarIcon();
-// The status icon's one colour: a mid grey that stands out (3.5 : 1) from dark and light panels alike,
-// since the tray host does not tell which it draws.
+// The icon drawn in the given colour.
+QIcon menuBarIcon(const QColor& color);
+// The status icon's colour while the panel's background is unknown: a mid grey that stands out (3.5 : 1)
+// from dark and light panels alike.
 QColor menuBarIconColor();
+// The status icon's colour on a panel of the given background: black or white, whichever stands out
+// more (at least 4.5 : 1 on any panel colour).
+QColor menuBarIconColor(const QColor& panel);
+// The contrast ratio of two opaque colours (1 to 21), from their relative luminance.
+double contrastRatio(const QColor& a, const QColor& b);
 
 } // namespace BrandAssets
 } // namespace lumrik

@@ -5,6 +5,7 @@
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "settings/SettingsManager.h"
@@ -29,6 +30,18 @@ public:
     void setInputRegion(QWindow*, const std::optional<QRegion>& region) override { inputs << region; }
     void setVisibleRegion(QWindow*, const std::optional<QRegion>& region) override { visibles << region; }
     bool showsTransparency() const override { return transparency; }
+};
+
+// The compositor as the panel sees it: it starts and ends when the test says.
+class FakeCompositor final : public CompositorWatch {
+public:
+    bool composited = true;
+    bool isComposited() const override { return composited; }
+    void set(bool on)
+    {
+        composited = on;
+        Q_EMIT compositedChanged(on);
+    }
 };
 
 // The window manager as the panel sees it: who is active, and what the panel asked for.
@@ -66,10 +79,12 @@ struct PanelFixture {
     SettingsManager settings{*defaults, center};
     RecordingShape shape;
     FakeDesktop desktop;
+    FakeCompositor compositor;
     ManualClock clock;
     ManualScheduler scheduler{clock};
     NotchGeometryModel geometry{QStringLiteral("A"), NotchScreenMetrics{}};
-    LumrikNotchPanel panel{QSize(680, 340), {shape, center, settings, clock, scheduler, &desktop}};
+    LumrikNotchPanel panel{QSize(680, 340),
+                           {shape, center, settings, clock, scheduler, &desktop, &compositor}};
 
     PanelFixture()
     {
@@ -216,6 +231,25 @@ TEST(LumrikNotchPanel, WithoutACompositorTheWindowIsCutToTheNotchAsDrawn)
     f.shape.transparency = true;
     f.panel.setDrawnRegion(small);
     EXPECT_EQ(f.panel.visibleRegion(), std::nullopt);
+}
+
+// The notch rests (no frame changes its shape) while the compositor ends and starts again: the drawn
+// shape follows each change at once, or the window's transparent pixels would show black until the next
+// hover.
+TEST(LumrikNotchPanel, ACompositorEndingOrStartingReshapesTheRestingNotch)
+{
+    PanelFixture f;
+    const QRegion closed(QRect(250, 0, 180, 30));
+    f.panel.setDrawnRegion(closed);
+    ASSERT_EQ(f.panel.visibleRegion(), std::nullopt);
+    f.shape.transparency = false;
+    f.compositor.set(false);
+    EXPECT_EQ(f.panel.visibleRegion(), std::optional<QRegion>(closed));
+    EXPECT_EQ(f.shape.visibles.back(), std::optional<QRegion>(closed));
+    f.shape.transparency = true;
+    f.compositor.set(true);
+    EXPECT_EQ(f.panel.visibleRegion(), std::nullopt);
+    EXPECT_EQ(f.shape.visibles.back(), std::nullopt);
 }
 
 TEST(LumrikNotchPanel, ClosedForGoodStopsEverything)

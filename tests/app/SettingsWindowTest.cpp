@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QWindow>
 
 using namespace lumrik;
@@ -225,6 +226,37 @@ TEST(SettingsWindow, ProgramPagesAndSidebar)
     view.select(SettingsSection::Extras);
     EXPECT_EQ(view.detail()->page()->objectName(), QStringLiteral("pendingPage"))
         << "a page still to come names itself";
+}
+
+// The hover band follows the pointer even when an entry is not told it was left: the pointer moving on
+// over the sidebar, or leaving the window, clears it.
+TEST(SettingsWindow, SidebarHoverBandClearsWhenThePointerIsGone)
+{
+    SettingsRouter router;
+    SettingsWindowView view(SettingsSection::General, router);
+    view.resize(920, 660);
+    view.show();
+    SettingsSidebar* sidebar = view.sidebar();
+    SidebarItem* music = sidebar->item(SettingsSection::Music);
+    SidebarItem* about = sidebar->item(SettingsSection::About);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(music, &enter);
+    ASSERT_TRUE(music->isHovered());
+    // The next position the sidebar sees is on About: Music's leave was lost.
+    const QPointF onAbout = QPointF(about->geometry().center());
+    QMouseEvent move(QEvent::MouseMove, onAbout, sidebar->mapToGlobal(onAbout), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(sidebar, &move);
+    EXPECT_FALSE(music->isHovered());
+    EXPECT_TRUE(about->isHovered());
+    // The pointer leaves the window at once.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view.window(), &leave);
+    EXPECT_FALSE(about->isHovered());
+    QCoreApplication::sendEvent(music, &enter);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(view.window(), &deactivate);
+    EXPECT_FALSE(music->isHovered());
 }
 
 TEST(SettingsWindow, ReducedMotionFadesThePageBriefly)

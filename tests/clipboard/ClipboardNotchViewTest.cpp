@@ -257,6 +257,20 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->swatchRects()[1].center().toPoint());
     EXPECT_EQ(written.last(), QStringLiteral("#008000"));
     EXPECT_EQ(colors.colors().first().color, green);
+    // The strip confirms the copy as a row does: "Copied" beside it and a check mark on the dot.
+    EXPECT_EQ(page->stripNote(), QStringLiteral("Copied"));
+    const QRect dot = page->swatchRects().first().adjusted(3, 3, -3, -3).toRect();
+    const auto brightest = [&](const QImage& image) {
+        float most = 0;
+        for (int y = dot.top(); y <= dot.bottom(); ++y)
+            for (int x = dot.left(); x <= dot.right(); ++x)
+                most = std::max(most, image.pixelColor(x, y).lightnessF());
+        return most;
+    };
+    EXPECT_GT(brightest(render()), 0.7) << "a white check on the green dot";
+    scheduler.advance(1.2);
+    EXPECT_TRUE(page->stripNote().isEmpty());
+    EXPECT_LT(brightest(render()), 0.5);
 
     // Switched off in the notch: no strip, and an empty history shows the empty state.
     shownInNotch = false;

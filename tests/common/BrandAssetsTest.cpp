@@ -88,6 +88,24 @@ TEST(BrandAssets, MenuBarIconStandsOutOnDarkAndLightPanels)
     }
 }
 
+// Where the panel's background is known, the icon takes black or white and reaches 4.5 : 1 on it.
+TEST(BrandAssets, MenuBarIconFollowsThePanelItSitsOn)
+{
+    for (const QColor panel : {QColor(0x2b, 0x2b, 0x2b), QColor(0xf0, 0xf0, 0xf0), QColor(0xff, 0xff, 0xff),
+                               QColor(0x00, 0x00, 0x00), QColor(0x80, 0x80, 0x80), QColor(0x30, 0x50, 0xa0),
+                               QColor(0xe8, 0xd0, 0x60)}) {
+        const QColor chosen = BrandAssets::menuBarIconColor(panel);
+        EXPECT_GE(BrandAssets::contrastRatio(chosen, panel), 4.5) << qPrintable(panel.name());
+        int drawn = 0;
+        const QColor colour =
+            dominantColourOn(BrandAssets::menuBarIcon(chosen).pixmap(QSize(18, 15)), panel, &drawn);
+        EXPECT_GE(contrast(colour, panel), 4.5)
+            << qPrintable(colour.name()) << " on " << qPrintable(panel.name());
+    }
+    EXPECT_NEAR(BrandAssets::contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_DOUBLE_EQ(BrandAssets::contrastRatio(Qt::red, Qt::red), 1.0);
+}
+
 TEST(BrandAssets, MenuBarIconIsFifteenPointsHighWithEveryRepresentation)
 {
     const auto both = BrandAssets::composeMenuBarIcon(

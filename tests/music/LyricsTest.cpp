@@ -1,6 +1,7 @@
 #include "music/Lyrics.h"
 #include "markets/data/MarketHTTPClient.h"
 #include "music/LyricsService.h"
+#include "music/PlaybackTimeText.h"
 #include "music/ui/MusicLyricsView.h"
 #include "music/ui/ProgressBarView.h"
 #include "platform/Clock.h"
@@ -8,6 +9,7 @@
 #include "platform/Scheduler.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -543,4 +545,56 @@ TEST(ProgressBar, ClockTextAndOneDebouncedSeek)
     press(50, QEvent::MouseButtonRelease);
     scheduler.advance(1);
     EXPECT_EQ(seeks.size(), 1u) << "nothing to seek without a duration";
+}
+
+// The bar's spoken value spells its times out in the locale's words, and its adjust actions step ten
+// seconds inside the track through the same debounced seek as a release.
+TEST(ProgressBar, SpokenValueAndAdjustActions)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{0, "0 seconds"},
+                                           {1, "1 second"},
+                                           {59.9, "59 seconds"},
+                                           {62, "1 minute, 2 seconds"},
+                                           {3600, "1 hour"},
+                                           {3723, "1 hour, 2 minutes, 3 seconds"},
+                                           {25 * 3600, "24 hours"},
+                                           {-5, "0 seconds"},
+                                           {std::numeric_limits<double>::quiet_NaN(), "0 seconds"}})
+        EXPECT_EQ(formatPlaybackTime(c.seconds, english), QString::fromLatin1(c.text)) << c.seconds;
+    EXPECT_EQ(formatPlaybackTime(62, QLocale(QLocale::German, QLocale::Germany)),
+              QStringLiteral("1 Minute, 2 Sekunden"));
+
+    const QLocale previous;
+    QLocale::setDefault(english);
+    EXPECT_EQ(ProgressBarView::accessibilityValue(30, 200),
+              QStringLiteral("30 seconds of 3 minutes, 20 seconds"));
+    EXPECT_EQ(ProgressBarView::accessibilityValue(30, 0), QStringLiteral("30 seconds"));
+
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    std::vector<double> seeks;
+    ProgressBarView bar(scheduler, [&](double s) { seeks.push_back(s); });
+    bar.setTimes(195, 200);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Playback position"));
+    EXPECT_EQ(accessible->text(QAccessible::Value),
+              QStringLiteral("3 minutes, 15 seconds of 3 minutes, 20 seconds"));
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    scheduler.advance(ProgressBarView::kSeekDelay);
+    bar.setTimes(4, 200);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    scheduler.advance(ProgressBarView::kSeekDelay);
+    EXPECT_EQ(seeks, (std::vector<double>{200, 0})) << "clamped to the track";
+    bar.setTimes(4, 0);
+    bar.adjust(1);
+    scheduler.advance(1);
+    EXPECT_EQ(seeks.size(), 2U) << "no seeking without a length";
+    QLocale::setDefault(previous);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -73,6 +74,65 @@ TEST(SettingsRows, MenuPickerShowsAndSetsTheBoundValue)
     EXPECT_EQ(picker.selectedValue(), QVariant(QStringLiteral("Crypto")));
     Q_EMIT picker.activated(picker.findData(QStringLiteral("Music")));
     EXPECT_EQ(s.settings.notchDisplayMode(), NotchDisplayMode::Music);
+}
+
+// The menu is drawn in the window's dark colours: light text on a dark backdrop, and a check mark in the
+// first column of the current choice's row only.
+TEST(SettingsRows, MenuPickerMenuTakesTheWindowColoursAndMarksTheChoice)
+{
+    Store s;
+    QWidget window;
+    QPalette dark = window.palette();
+    dark.setColor(QPalette::Window, QColor(28, 28, 28));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(200, 30, 60));
+    window.setPalette(dark);
+    auto* picker = new SettingsMenuPicker(
+        QStringLiteral("Closed notch shows"),
+        [&] { return QVariant(rawValue(s.settings.notchDisplayMode())); },
+        [&](const QVariant& v) {
+            s.settings.notchDisplayMode.set(*enumFromRaw<NotchDisplayMode>(v.toString()));
+        },
+        &window);
+    picker->addOption(QStringLiteral("Crypto"), QStringLiteral("Crypto"));
+    picker->addDivider();
+    picker->addOption(QStringLiteral("Music"), QStringLiteral("Music"));
+    picker->addOption(QStringLiteral("Auto"), QStringLiteral("Auto"));
+    s.settings.notchDisplayMode.set(NotchDisplayMode::Music);
+    window.resize(300, 100);
+    window.show();
+    picker->showPopup();
+    QAbstractItemView* list = picker->view();
+    ASSERT_TRUE(list->isVisible());
+    list->clearSelection();
+    list->setCurrentIndex({});
+    const QImage menu = list->viewport()->grab().toImage();
+
+    auto brightness = [](QColor c) { return c.lightnessF(); };
+    const SettingsMenuPicker::MenuColors colors = SettingsMenuPicker::menuColors(picker->palette());
+    EXPECT_LT(brightness(colors.background), 0.3) << "a dark menu";
+    EXPECT_GT(brightness(colors.text), 0.9) << "with light text";
+    // Light pixels in the check column of each option row: only the current one (Music) has them.
+    auto lightInCheckColumn = [&](int row) {
+        const QRect r = list->visualRect(picker->model()->index(row, 0));
+        int light = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x < r.left() + SettingsMenuPicker::kCheckColumn; ++x)
+                light += brightness(menu.pixelColor(x, y)) > 0.6 ? 1 : 0;
+        return light;
+    };
+    EXPECT_EQ(lightInCheckColumn(0), 0);
+    EXPECT_GT(lightInCheckColumn(2), 4) << "the check mark before the current choice";
+    EXPECT_EQ(lightInCheckColumn(3), 0);
+    // The texts are light on the dark backdrop.
+    const QRect crypto = list->visualRect(picker->model()->index(0, 0));
+    int lightText = 0;
+    for (int x = crypto.left() + SettingsMenuPicker::kCheckColumn; x < crypto.right(); ++x)
+        for (int y = crypto.top(); y <= crypto.bottom(); ++y)
+            lightText += brightness(menu.pixelColor(x, y)) > 0.7 ? 1 : 0;
+    EXPECT_GT(lightText, 10);
+    EXPECT_LT(brightness(menu.pixelColor(crypto.right() - 2, crypto.center().y())), 0.3);
+    picker->hidePopup();
 }
 
 TEST(SettingsRows, GroupHoldsRowsBetweenItsHeadingAndFooter)

@@ -14,9 +14,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHash>
 #include <QMenu>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -100,7 +105,10 @@ void AppShell::createStatusItem()
     item->setToolTip(tr("Lumrik"));
     // The entries are added each time the menu is about to open.
     auto* menu = new QMenu;
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { menuNeedsUpdate(menu); });
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        followPanelColour(); // the panel may have changed its colours since
+        menuNeedsUpdate(menu);
+    });
     item->setContextMenu(menu);
     // A left click opens the same menu.
     connect(item, &QSystemTrayIcon::activated, this, [item](QSystemTrayIcon::ActivationReason reason) {
@@ -110,8 +118,54 @@ void AppShell::createStatusItem()
     m_statusItem = item;
     m_menu = menu;
     item->show();
+    followPanelColourSoon(10);
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCInfo(log::app) << "No system tray on this desktop yet; the status icon appears when one starts";
+}
+
+void AppShell::followPanelColourSoon(int attemptsLeft)
+{
+    // The tray places the icon and paints its panel a moment after the icon shows: a few looks at start,
+    // until the panel has read the same three times, then none.
+    if (attemptsLeft <= 0)
+        return;
+    const std::optional<QColor> before = m_panelColour;
+    if (followPanelColour() && m_panelColour == before && ++m_samePanelReads >= 3)
+        return;
+    if (m_panelColour != before)
+        m_samePanelReads = 0;
+    QTimer::singleShot(500, this, [this, attemptsLeft] {
+        if (m_statusItem)
+            followPanelColourSoon(attemptsLeft - 1);
+    });
+}
+
+bool AppShell::followPanelColour()
+{
+    if (!m_statusItem || !m_statusItem->isVisible())
+        return false;
+    const QRect icon = m_statusItem->geometry();
+    QScreen* screen = icon.isValid() ? QGuiApplication::screenAt(icon.center()) : nullptr;
+    if (!screen)
+        return false;
+    // The icon's corners lie outside the bird: there the panel shows through, whatever draws it.
+    const QRect local = icon.translated(-screen->geometry().topLeft());
+    const QImage shown = screen->grabWindow(0, local.x(), local.y(), local.width(), local.height()).toImage();
+    if (shown.isNull() || shown.width() < 2 || shown.height() < 2)
+        return false;
+    QHash<QRgb, int> votes;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shown.width() - 1, 0), QPoint(0, shown.height() - 1),
+                                QPoint(shown.width() - 1, shown.height() - 1)})
+        ++votes[shown.pixel(corner) | 0xff000000U];
+    const QRgb panel = std::max_element(votes.cbegin(), votes.cend()).key(); // the colour most corners show
+    if (m_panelColour == QColor(panel))
+        return true;
+    m_panelColour = QColor(panel);
+    const QColor colour = BrandAssets::menuBarIconColor(*m_panelColour);
+    m_statusItem->setIcon(BrandAssets::menuBarIcon(colour));
+    qCDebug(log::app).noquote() << "Status icon drawn in" << colour.name() << "on a panel of"
+                                << m_panelColour->name();
+    return true;
 }
 
 void AppShell::removeStatusItem()

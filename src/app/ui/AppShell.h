@@ -93,10 +93,16 @@ private:
     void createStatusItem();
     void removeStatusItem();
     QMenu* makeKeepAwakeMenu(QMenu* parent);
+    // Draws the status icon black or white, whichever stands out from the panel behind it (read from the
+    // screen where a tray embeds the icon as a window); false while the icon has no place on screen yet.
+    bool followPanelColour();
+    void followPanelColourSoon(int attemptsLeft);
 
     Services m_services;
     QPointer<QSystemTrayIcon> m_statusItem;
     QPointer<QMenu> m_menu;
+    std::optional<QColor> m_panelColour;
+    int m_samePanelReads = 0;
     GlobalHotkey m_hotkey;
     bool m_installed = false;
     bool m_shortcutRegistrationFailed = false;

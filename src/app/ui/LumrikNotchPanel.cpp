@@ -10,6 +10,7 @@
 #include "notch/ScreenFlag.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "onboarding/GuidedTourController.h"
+#include "platform/CompositorWatch.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "settings/NotchScreen.h"
@@ -69,6 +70,11 @@ LumrikNotchPanel::LumrikNotchPanel(const QSize& size, const Services& services)
     for (const QString& name :
          {AppNotifications::screenParametersChanged(), AppNotifications::closedNotchSizeChanged()})
         center.addObserver(name, this, [this](const Notification&) { refreshScreenMetrics(); });
+
+    // A compositor that ends leaves transparent pixels black, one that starts shows them: the drawn shape
+    // follows at once, not at the notch's next change.
+    CompositorWatch& compositor = m_services.compositor ? *m_services.compositor : CompositorWatch::shared();
+    connect(&compositor, &CompositorWatch::compositedChanged, this, [this] { applyVisibleRegion(); });
 
     // Nothing takes clicks until the first evaluation has said where the notch is.
     m_inputRegion = QRegion();

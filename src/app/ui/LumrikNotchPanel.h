@@ -19,6 +19,7 @@ class QMimeData;
 namespace lumrik {
 
 class DesktopWindows;
+class CompositorWatch;
 class InputShape;
 class NotchGeometryModel;
 class SettingsManager;
@@ -40,6 +41,8 @@ public:
         Scheduler& scheduler;
         // Empty: the desktop's own window manager.
         DesktopWindows* windows = nullptr;
+        // Empty: the desktop's own compositor watch (a compositor starting or ending re-shapes at once).
+        CompositorWatch* compositor = nullptr;
     };
     LumrikNotchPanel(const QSize& size, const Services& services);
     ~LumrikNotchPanel() override;

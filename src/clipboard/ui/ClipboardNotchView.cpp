@@ -805,6 +805,11 @@ void ClipboardNotchView::paintHeader(QPainter& painter, int count)
     }
 }
 
+QString ClipboardNotchView::stripNote() const
+{
+    return m_confirmedColor && state() == State::Items && !swatchRects().isEmpty() ? tr("Copied") : QString();
+}
+
 void ClipboardNotchView::paintStrip(QPainter& painter)
 {
     const QList<QRectF> rects = swatchRects();
@@ -814,10 +819,24 @@ void ClipboardNotchView::paintStrip(QPainter& painter)
     for (qsizetype i = 0; i < rects.size() && i < colors.size(); ++i) {
         const bool previewed = m_previewedColor == colors.at(i).color;
         const QRectF swatch = previewed ? rects.at(i).adjusted(-1, -1, 1, 1) : rects.at(i);
+        const QColor fill = colors.at(i).color.color;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colors.at(i).color.color);
+        painter.setBrush(fill);
         painter.drawEllipse(swatch);
         ClipboardItemPainter::paintHairline(painter, swatch, swatch.width() / 2, previewed ? 0.6 : 0.2, 1);
+        // The copied colour carries the check mark the rows show, in black or white, whichever stands out.
+        if (m_confirmedColor == colors.at(i).color && !stripNote().isEmpty())
+            NotchSymbol::paint(painter, swatch, QStringLiteral("checkmark"),
+                               fill.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white), 8);
+    }
+    if (const QString note = stripNote(); !note.isEmpty() && !rects.isEmpty()) {
+        const QFont font = notchBannerFont(11, QFont::Medium);
+        const qreal width = QFontMetricsF(font).horizontalAdvance(note) + 2;
+        const QRectF first = rects.first();
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgbF(1, 1, 1, 0.8f));
+        painter.drawText(QRectF(first.left() - 6 - width, first.center().y() - 8, width, 16),
+                         Qt::AlignRight | Qt::AlignVCenter, note);
     }
     painter.restore();
 }

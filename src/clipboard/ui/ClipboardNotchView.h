@@ -128,6 +128,9 @@ public:
     std::optional<RecentColor> selectedColor() const;
     std::optional<PickedColor> previewedColor() const { return m_previewedColor; }
     std::optional<PickedColor> confirmedColor() const { return m_confirmedColor; }
+    // "Copied" beside the colour strip while a colour copied from it is confirmed and the card shows an
+    // item (in the colour state the card itself confirms); empty otherwise.
+    QString stripNote() const;
     // The text item that stands for a colour; one per colour while it stays in the page's cache (at most 65).
     static ClipboardItem colorItem(const PickedColor& color);
     void copyColor(const PickedColor& color);

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 
 namespace lumrik {
 
@@ -152,6 +153,40 @@ QString themeIconName(const QString& name)
     return names.value(name);
 }
 
+namespace {
+
+QSet<QString>& borrowed()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+const QSet<QString>& vectorNames()
+{
+    static const QSet<QString> names{QStringLiteral("xmark"),
+                                     QStringLiteral("ellipsis"),
+                                     QStringLiteral("arrow.up.right"),
+                                     QStringLiteral("arrow.down.right"),
+                                     QStringLiteral("bird.fill"),
+                                     QStringLiteral("calendar.badge.plus"),
+                                     QStringLiteral("wand.and.sparkles")};
+    return names;
+}
+
+} // namespace
+
+bool isDrawn(const QString& name)
+{
+    return vectorNames().contains(name) || NavigationSymbol::exists(name);
+}
+
+QStringList fallbacks()
+{
+    QStringList names(borrowed().begin(), borrowed().end());
+    names.sort();
+    return names;
+}
+
 void paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color, qreal size)
 {
     painter.save();
@@ -184,19 +219,23 @@ void paint(QPainter& painter, const QRectF& rect, const QString& name, const QCo
     } else if (NavigationSymbol::exists(name)) {
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         painter.drawPixmap(box.topLeft(), NavigationSymbol::pixmap(name, size, color, ratio));
-    } else if (const QIcon icon = QIcon::fromTheme(themeIconName(name)); !icon.isNull()) {
-        // Theme icons are tinted to the symbol colour through their alpha.
-        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        QPixmap pixmap = icon.pixmap(box.size().toSize(), ratio);
-        QPainter tint(&pixmap);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(pixmap.rect(), color);
-        tint.end();
-        painter.drawPixmap(box.toRect(), pixmap);
     } else {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawEllipse(box.center(), size * 0.22, size * 0.22);
+        // Not one of the program's own: the theme's icon, tinted to the symbol colour through its alpha,
+        // else the dot.
+        borrowed().insert(name);
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        if (const QIcon icon = QIcon::fromTheme(themeIconName(name)); !icon.isNull()) {
+            QPixmap pixmap = icon.pixmap(box.size().toSize(), ratio);
+            QPainter tint(&pixmap);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(pixmap.rect(), color);
+            tint.end();
+            painter.drawPixmap(box.toRect(), pixmap);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            painter.drawEllipse(box.center(), size * 0.22, size * 0.22);
+        }
     }
     painter.restore();
 }

@@ -4,21 +4,27 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
 namespace lumrik {
 
-// Draws the banners' symbols by their symbol names. The few shapes banners draw themselves (close,
-// more, arrows, the program's bird) are drawn as vectors; other names come from the desktop's icon
-// theme under a matching freedesktop name, and a name the theme lacks draws a small dot, so a banner
-// never shows a hole.
+// Draws the program's symbols by their symbol names. The few shapes banners draw themselves (close,
+// more, arrows, the program's bird) are drawn as vectors, the others are the program's own SVGs; a name
+// that has neither comes from the desktop's icon theme under a matching freedesktop name, and a name the
+// theme lacks too draws a small dot (and is remembered), so a view never shows a hole.
 namespace NotchSymbol {
 
 // Paints the symbol centred in rect at the given height of the symbol's em box.
 void paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color, qreal size);
 // The freedesktop icon name that stands for a symbol name, or an empty text.
 QString themeIconName(const QString& name);
+// Whether the program draws the symbol itself (a vector or one of its SVGs).
+bool isDrawn(const QString& name);
+// The names painted since the program started that it does not draw itself (taken from the theme, or
+// the dot where the theme lacks them), sorted.
+QStringList fallbacks();
 
 } // namespace NotchSymbol
 

@@ -19,6 +19,10 @@ namespace {
 
 QByteArray icuLocale(const QString& name)
 {
+    // Qt's C locale writes numbers the English way with grouping ("68,926"); ICU's reading of "C" is the
+    // POSIX locale, which writes "$ 68926": prices follow the rest of the program's numbers.
+    if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return QByteArrayLiteral("en_US");
     return name.toLatin1();
 }
 

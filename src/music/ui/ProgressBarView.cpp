@@ -1,7 +1,10 @@
 #include "music/ui/ProgressBarView.h"
 
+#include "music/PlaybackTimeText.h"
 #include "platform/Scheduler.h"
 
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,13 +18,74 @@ struct ProgressBarView::Tasks {
     ScheduledTask release;
 };
 
+namespace {
+
+// What assistive technologies see of the bar: its spoken value and the increase and decrease actions.
+class ProgressBarAccessible final : public QAccessibleWidget {
+public:
+    explicit ProgressBarAccessible(ProgressBarView* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return ProgressBarView::accessibilityValue(bar()->shownPosition(), bar()->duration());
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == QAccessibleActionInterface::increaseAction())
+            bar()->adjust(1);
+        else if (name == QAccessibleActionInterface::decreaseAction())
+            bar()->adjust(-1);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ProgressBarView* bar() const { return static_cast<ProgressBarView*>(widget()); }
+};
+
+QAccessibleInterface* progressBarAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::ProgressBarView"))
+        return new ProgressBarAccessible(static_cast<ProgressBarView*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ProgressBarView::ProgressBarView(Scheduler& scheduler, std::function<void(double)> onSeek, QWidget* parent)
     : QWidget(parent), m_scheduler(scheduler), m_onSeek(std::move(onSeek)), m_tasks(std::make_unique<Tasks>())
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
+    // Before anything asks for the bar's accessible interface (setting its name may, and it is kept).
+    static const bool installed = [] {
+        QAccessible::installFactory(&progressBarAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAccessibleName(tr("Playback position"));
+}
+
+QString ProgressBarView::accessibilityValue(double elapsed, double duration)
+{
+    if (!(duration > 0))
+        return formatPlaybackTime(elapsed);
+    //: The spoken position of the playback bar: elapsed time of the track's length, both spelled out.
+    return tr("%1 of %2").arg(formatPlaybackTime(elapsed), formatPlaybackTime(duration));
+}
+
+void ProgressBarView::adjust(int steps)
+{
+    if (!(m_duration > 0) || steps == 0)
+        return;
+    const double step = steps > 0 ? kAdjustStep : -kAdjustStep;
+    scheduleSeek(std::clamp(shownPosition() + step, 0.0, m_duration));
 }
 
 ProgressBarView::~ProgressBarView() = default;

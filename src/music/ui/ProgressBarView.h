@@ -31,6 +31,13 @@ public:
 
     // "m:ss" below an hour, "h:mm:ss" from there; negative, infinite and NaN read 0:00, at most 24:00:00.
     static QString clockText(double seconds);
+    // The bar's spoken value: "<elapsed> of <duration>" spelled out (formatPlaybackTime), the elapsed time
+    // alone without a duration.
+    static QString accessibilityValue(double elapsed, double duration);
+    // The assistive technologies' adjust actions: ten seconds on (steps > 0) or back, kept inside the track;
+    // nothing without a duration.
+    void adjust(int steps);
+    static constexpr double kAdjustStep = 10;
     // How much of the bar is filled (0...1; 0 without a duration).
     static double fillFraction(double position, double duration);
     // The position under x on a strip of the given width (clamped to the track).

@@ -1,6 +1,7 @@
 #include "platform/linux/X11InputShape.h"
 
 #include "platform/SharedInstance.h"
+#include "platform/linux/X11CompositorWatch.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace lumrik {
@@ -122,29 +122,10 @@ X11InputShape::~X11InputShape()
 
 bool X11InputShape::showsTransparency() const
 {
-    // Asked on every change of a drawn shape (each frame of an animation): the answer is kept for a
-    // while, and the atom for good, so a moving notch costs at most one round trip every few seconds
-    // while a compositor starting or ending is still followed.
-    if (m_composited && m_checked.isValid() && m_checked.elapsed() < kRecheckMs)
-        return *m_composited;
-    xcb_connection_t* c = connection();
-    if (!c)
-        return true;
-    if (m_atom == XCB_NONE) {
-        // A compositing manager owns the _NET_WM_CM_S<screen> selection.
-        const QByteArray name = QByteArrayLiteral("_NET_WM_CM_S0");
-        auto* atom = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
-        if (!atom)
-            return false;
-        m_atom = atom->atom;
-        std::free(atom);
-    }
-    auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_atom), nullptr);
-    m_composited = owner && owner->owner != XCB_NONE;
-    std::free(owner);
-    m_checked.start();
-    return *m_composited;
+    // Asked on every change of a drawn shape (each frame of an animation): the watch follows the
+    // compositor's selection without a round trip. Off X11 transparency is the toolkit's own.
+    auto& watch = static_cast<X11CompositorWatch&>(CompositorWatch::shared());
+    return watch.isAvailable() ? watch.isComposited() : connection() == nullptr;
 }
 
 } // namespace lumrik

@@ -2,7 +2,6 @@
 
 #include "platform/InputShape.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QRegion>
 #include <QWindow>
@@ -42,10 +41,6 @@ private:
     void request(QWindow* window, uint8_t kind, const std::optional<QRegion>& region);
     void flushSoon(xcb_connection_t* c);
 
-    static constexpr qint64 kRecheckMs = 2000;
-    mutable uint32_t m_atom = 0; // the compositor selection's atom, once interned
-    mutable std::optional<bool> m_composited;
-    mutable QElapsedTimer m_checked;
     std::vector<Shape> m_shapes; // per window and kind: the last shape sent
     int m_sent = 0;
     // Flush what was sent when the event loop turns (before it waits, or as it runs without waiting).

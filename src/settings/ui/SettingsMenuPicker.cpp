@@ -1,10 +1,98 @@
 #include "settings/ui/SettingsMenuPicker.h"
 
+#include "platform/Log.h"
 #include "settings/ui/SettingsStyle.h"
 
+#include <QAbstractItemView>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 namespace lumrik {
+
+namespace {
+
+bool isDivider(const QModelIndex& index)
+{
+    return index.data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+}
+
+// One option of the menu: the check mark before the picker's current choice, the text, the hover band.
+class MenuOptionDelegate : public QStyledItemDelegate {
+public:
+    explicit MenuOptionDelegate(SettingsMenuPicker* picker) : QStyledItemDelegate(picker), m_picker(picker) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (isDivider(index))
+            return {1, 9};
+        Q_UNUSED(option);
+        const QFontMetrics metrics(m_picker->font());
+        const int text = metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+        return {SettingsMenuPicker::kCheckColumn + text + 18, SettingsMenuPicker::kRowHeight};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const SettingsMenuPicker::MenuColors colors = SettingsMenuPicker::menuColors(m_picker->palette());
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF row = QRectF(option.rect);
+        if (isDivider(index)) {
+            painter->fillRect(QRectF(row.left() + 8, row.center().y(), row.width() - 16, 1), colors.divider);
+            painter->restore();
+            return;
+        }
+        const bool enabled = index.flags().testFlag(Qt::ItemIsEnabled);
+        const bool hovered =
+            enabled && option.state.testAnyFlags(QStyle::State_MouseOver | QStyle::State_Selected);
+        if (hovered) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(colors.hover);
+            painter->drawRoundedRect(row.adjusted(4, 1, -4, -1), 5, 5);
+        }
+        QColor ink = hovered ? colors.hoverText : colors.text;
+        if (!enabled)
+            ink.setAlphaF(static_cast<float>(SettingsStyle::kDisabledOpacity));
+        if (index.row() == m_picker->currentIndex()) {
+            const QRectF mark(row.left() + 4, row.top(), SettingsMenuPicker::kCheckColumn - 4, row.height());
+            SettingsStyle::paintSymbol(*painter, mark, QStringLiteral("checkmark"), ink, 11);
+        }
+        painter->setFont(m_picker->font());
+        painter->setPen(ink);
+        const QRectF text = row.adjusted(SettingsMenuPicker::kCheckColumn + 2, 0, -10, 0);
+        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                          painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(),
+                                                            Qt::ElideRight, static_cast<int>(text.width())));
+        painter->restore();
+    }
+
+private:
+    SettingsMenuPicker* m_picker;
+};
+
+} // namespace
+
+SettingsMenuPicker::MenuColors SettingsMenuPicker::menuColors(const QPalette& window)
+{
+    MenuColors colors;
+    // The menu floats above the window: its own backdrop a step lighter, opaque, with a hairline edge.
+    colors.background = window.color(QPalette::Window).lighter(135);
+    colors.background.setAlpha(255);
+    colors.text = window.color(QPalette::WindowText);
+    colors.text.setAlpha(255);
+    colors.border = colors.text;
+    colors.border.setAlphaF(0.16F);
+    colors.divider = colors.text;
+    colors.divider.setAlphaF(0.12F);
+    colors.hover = window.color(QPalette::Highlight);
+    colors.hover.setAlpha(255);
+    colors.hoverText = window.color(QPalette::HighlightedText);
+    // A highlight text that does not stand out from the band falls back to the text of a dark band.
+    if (qAbs(colors.hoverText.lightnessF() - colors.hover.lightnessF()) < 0.4)
+        colors.hoverText = colors.hover.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+    return colors;
+}
 
 SettingsMenuPicker::SettingsMenuPicker(const QString& title, std::function<QVariant()> selection,
                                        std::function<void(const QVariant&)> select, QWidget* parent)
@@ -18,6 +106,7 @@ SettingsMenuPicker::SettingsMenuPicker(const QString& title, std::function<QVari
                                  " padding: 2px 4px; }"
                                  "QComboBox:disabled { color: rgba(255,255,255,0.45); }"
                                  "QComboBox::drop-down { border: none; width: 14px; }"));
+    setItemDelegate(new MenuOptionDelegate(this));
     m_observer.follow([this] {
         m_current = m_selection ? m_selection() : QVariant();
         showSelection();
@@ -39,6 +128,61 @@ void SettingsMenuPicker::addOption(const QString& text, const QVariant& value)
 void SettingsMenuPicker::addDivider()
 {
     insertSeparator(count());
+}
+
+void SettingsMenuPicker::showPopup()
+{
+    // The menu is a window of its own, so it does not take the settings window's colours by itself: it is
+    // handed them each time it opens (the window's palette may have changed since).
+    const MenuColors colors = menuColors(palette());
+    QAbstractItemView* list = view();
+    list->setMouseTracking(true);
+    QWidget* frame = list->parentWidget();
+    const QString sheet =
+        QStringLiteral("background: %1; border: 1px solid %2;")
+            .arg(colors.background.name(QColor::HexRgb), colors.border.name(QColor::HexArgb));
+    if (frame)
+        frame->setStyleSheet(QStringLiteral("QFrame { %1 }").arg(sheet));
+    list->setStyleSheet(QStringLiteral("QAbstractItemView { background: %1; border: none; outline: none; }")
+                            .arg(colors.background.name(QColor::HexRgb)));
+    QPalette menu = list->palette();
+    menu.setColor(QPalette::Base, colors.background);
+    menu.setColor(QPalette::Window, colors.background);
+    menu.setColor(QPalette::Text, colors.text);
+    list->setPalette(menu);
+    QComboBox::showPopup();
+    if (frame) {
+        const QRect current = list->visualRect(model()->index(currentIndex(), modelColumn()));
+        qCDebug(log::settings).noquote()
+            << "Menu of" << m_title << "shown at" << QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size())
+            << "its choice at" << QRect(list->viewport()->mapToGlobal(current.topLeft()), current.size());
+    }
+}
+
+void SettingsMenuPicker::hidePopup()
+{
+    QComboBox::hidePopup();
+    qCDebug(log::settings).noquote() << "Menu of" << m_title << "closed";
+}
+
+void SettingsMenuPicker::showEvent(QShowEvent* event)
+{
+    QComboBox::showEvent(event);
+    logPlace();
+}
+
+void SettingsMenuPicker::moveEvent(QMoveEvent* event)
+{
+    QComboBox::moveEvent(event);
+    if (isVisible())
+        logPlace();
+}
+
+void SettingsMenuPicker::logPlace() const
+{
+    // For the journeys, which click a picker where it is.
+    qCDebug(log::settings).noquote() << "Menu picker" << m_title << "at"
+                                     << QRect(mapToGlobal(QPoint(0, 0)), size());
 }
 
 void SettingsMenuPicker::showSelection()

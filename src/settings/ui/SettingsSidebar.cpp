@@ -4,6 +4,7 @@
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SidebarItem.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@ SettingsSidebar::SettingsSidebar(std::function<void(SettingsSection)> select, QW
     : QWidget(parent), m_select(std::move(select))
 {
     setFixedWidth(kWidth);
+    setMouseTracking(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 40, 12, 0);
     layout->setSpacing(12);
@@ -36,6 +38,39 @@ SettingsSidebar::SettingsSidebar(std::function<void(SettingsSection)> select, QW
         update();
     });
     setSelection(SettingsSection::General, false);
+}
+
+void SettingsSidebar::followPointer(std::optional<QPoint> position)
+{
+    for (SidebarItem* entry : m_items)
+        entry->setHovered(position && entry->isVisible() && entry->geometry().contains(*position));
+}
+
+void SettingsSidebar::leaveEvent(QEvent* event)
+{
+    followPointer(std::nullopt);
+    QWidget::leaveEvent(event);
+}
+
+void SettingsSidebar::mouseMoveEvent(QMouseEvent* event)
+{
+    followPointer(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void SettingsSidebar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    window()->installEventFilter(this); // once per window: Qt keeps a filter only once
+}
+
+bool SettingsSidebar::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window lost the pointer or the keyboard, or hides: no entry stays hovered.
+    if (watched == window() && (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate ||
+                                event->type() == QEvent::Hide))
+        followPointer(std::nullopt);
+    return QWidget::eventFilter(watched, event);
 }
 
 SidebarItem* SettingsSidebar::item(SettingsSection section) const

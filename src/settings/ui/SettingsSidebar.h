@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace lumrik {
 
@@ -38,9 +39,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QRectF targetRect() const;
+    // Leaves the hover band only on the entry under the pointer (none when it is elsewhere): a pointer
+    // that leaves fast may cross an entry's edge between two of its positions without the entry being told.
+    void followPointer(std::optional<QPoint> position);
 
     std::function<void(SettingsSection)> m_select;
     QList<SidebarItem*> m_items;

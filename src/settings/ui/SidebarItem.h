@@ -18,6 +18,9 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     bool isHovered() const { return m_hovered; }
+    // The pointer is over the entry or not (its own enter and leave, or the sidebar's word when the pointer
+    // left faster than the entry was told).
+    void setHovered(bool hovered);
     QSize sizeHint() const override;
 
 protected:

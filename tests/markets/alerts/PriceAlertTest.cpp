@@ -1,8 +1,11 @@
 // Price alerts: the per-alert state machine, the store's stored form, the evaluation of price lists and
 // the banner texts of a firing.
 #include "markets/alerts/AlertBanner.h"
+#include "markets/alerts/AlertListStatus.h"
 #include "markets/alerts/PriceAlertCenter.h"
 #include "markets/alerts/PriceAlertStore.h"
+#include "markets/crypto/DetailFormatting.h"
+#include "markets/data/CoinCatalog.h"
 #include "markets/data/FXRateSource.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -392,6 +395,33 @@ TEST(PriceAlertEvaluation, RatesRefreshOnlyForAnotherCurrency)
     drainEvents();
     EXPECT_EQ(f.fx.asked, 1);
     EXPECT_EQ(f.center->fxRates().rate(QStringLiteral("GBP")), 0.5);
+}
+
+// Every place that shows an alert's price (banner, desktop notification, the alert list, the composer's
+// "now" line, all through formatPrice) writes it as the coin page's price does: grouped, the symbol
+// before the number, no space, also where the desktop's language is the C locale.
+TEST(AlertBanner, PricesReadAlikeEverywhere)
+{
+    const QLocale previous;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        PriceAlert btc = makeAlert(68000, Direction::above, QStringLiteral("BTC"));
+        const AlertBanner banner = AlertBanner::from({btc, 68926.4, std::nullopt});
+        EXPECT_EQ(banner.title(), QStringLiteral("BTC rose above $68,000")) << qPrintable(locale.name());
+        EXPECT_EQ(banner.subtitle(), QStringLiteral("Now $68,926")) << qPrintable(locale.name());
+        EXPECT_EQ(banner.notificationBody(), QStringLiteral("Now $68,926.")) << qPrintable(locale.name());
+        EXPECT_EQ(AlertListStatus::resetText(btc), QStringLiteral("Again after a dip below $67,660"))
+            << qPrintable(locale.name());
+        EXPECT_EQ(formatPrice(QStringLiteral("USD"), 1234567.8), QStringLiteral("$1,234,568"))
+            << qPrintable(locale.name());
+    }
+    QLocale::setDefault(previous);
+    // The coin page's hero price in the same words.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(english);
+    EXPECT_EQ(formatPrice(QStringLiteral("USD"), 68926.4),
+              heroPriceText(68926.4, QStringLiteral("USD"), english));
+    QLocale::setDefault(previous);
 }
 
 TEST(AlertBanner, TextsOfAFiring)

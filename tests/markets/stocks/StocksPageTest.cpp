@@ -4,6 +4,7 @@
 #include "markets/crypto/CryptoViewModel.h"
 #include "markets/crypto/HeroBandRules.h"
 #include "markets/crypto/MarketShelf.h"
+#include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/crypto/ui/CryptoHeroChart.h"
 #include "markets/crypto/ui/CryptoHeroPrice.h"
 #include "markets/crypto/ui/TimeRangeSelector.h"
@@ -13,6 +14,7 @@
 #include "markets/stocks/StockFormatting.h"
 #include "markets/stocks/StockQuoteStore.h"
 #include "markets/stocks/ui/StockHeroBand.h"
+#include "markets/stocks/ui/StockLogoAvatar.h"
 #include "markets/stocks/ui/StocksPageView.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -23,6 +25,7 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QPointer>
 #include <QTimeZone>
 
@@ -499,3 +502,28 @@ TEST_F(StocksPageTest, AStalePriceDimsThePriceColumnAndTheChart)
 
 } // namespace
 } // namespace lumrik
+
+// Without a logo a stock shows the coin monogram: AAPL and AAPU share their three letters, and their discs
+// differ in colour, which follows the whole symbol (the same as a coin of that symbol).
+TEST(StockLogoAvatar, SymbolsSharingAPrefixDifferInColour)
+{
+    const auto render = [](const std::function<void(QPainter&, const QRectF&)>& paint) {
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        paint(painter, QRectF(0, 0, 40, 40));
+        painter.end();
+        return image.pixelColor(8, 30); // on the disc, off the letters and the shine
+    };
+    const auto stock = [&](const QString& symbol) {
+        return render(
+            [&](QPainter& p, const QRectF& r) { lumrik::StockLogoAvatar::paint(p, r, symbol, false); });
+    };
+    const auto coin = [&](const QString& symbol) {
+        return render(
+            [&](QPainter& p, const QRectF& r) { lumrik::CoinAvatar::paintMonogram(p, r, symbol, false); });
+    };
+    const QColor aapl = stock(QStringLiteral("AAPL")), aapu = stock(QStringLiteral("AAPU"));
+    EXPECT_GT(std::abs(aapl.hsvHue() - aapu.hsvHue()), 60);
+    EXPECT_EQ(aapl, coin(QStringLiteral("AAPL")));
+}

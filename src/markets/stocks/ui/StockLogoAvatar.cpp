@@ -1,25 +1,11 @@
 #include "markets/stocks/ui/StockLogoAvatar.h"
 
-#include "common/ui/NotchSymbol.h"
+#include "markets/crypto/ui/CoinAvatar.h"
 
-#include <QCryptographicHash>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace lumrik::StockLogoAvatar {
-
-QString monogram(const QString& symbol, double size)
-{
-    const int wanted = size >= 34 ? 3 : 1;
-    QString letters;
-    for (const QChar c : symbol.toUpper()) {
-        if (letters.size() == wanted)
-            break;
-        if (c.isLetterOrNumber())
-            letters.append(c);
-    }
-    return letters.isEmpty() ? QStringLiteral("?") : letters;
-}
 
 void paint(QPainter& painter, const QRectF& rect, const QString& symbol, bool isSelected, const QImage& logo,
            bool fullBleed)
@@ -41,13 +27,9 @@ void paint(QPainter& painter, const QRectF& rect, const QString& symbol, bool is
         painter.drawImage(target, logo);
         painter.setClipping(false);
     } else {
-        const QByteArray hash = QCryptographicHash::hash(symbol.toUtf8(), QCryptographicHash::Md5);
-        const int hue = (static_cast<unsigned char>(hash.at(0)) * 360) / 256;
-        painter.fillPath(circle, QColor::fromHsv(hue, isSelected ? 150 : 110, isSelected ? 200 : 150));
-        painter.setPen(Qt::white);
-        const QString letters = monogram(symbol, rect.width());
-        painter.setFont(notchBannerFont(rect.width() * (letters.size() > 1 ? 0.24 : 0.42), QFont::Bold));
-        painter.drawText(rect, Qt::AlignCenter, letters);
+        // The coin monogram: symbols that share their first letters (AAPL, AAPU) still differ by the disc's
+        // colour, which follows the whole symbol.
+        CoinAvatar::paintMonogram(painter, rect, symbol, isSelected);
     }
     painter.setPen(QPen(QColor(255, 255, 255, isSelected ? 51 : 20), 1));
     painter.setBrush(Qt::NoBrush);

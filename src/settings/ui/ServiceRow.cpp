@@ -1,5 +1,7 @@
 #include "settings/ui/ServiceRow.h"
 
+#include "settings/ui/SettingsStyle.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -76,6 +78,7 @@ void ServiceRow::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color);
     painter.drawRoundedRect(badge, 7, 7);
+    SettingsStyle::paintSymbol(painter, badge, m_symbolName, Qt::white, kBadgeSize * 0.55);
 }
 
 } // namespace lumrik

@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace lumrik {
 
 namespace {
@@ -150,6 +152,13 @@ void SettingsMenuPicker::showPopup()
     menu.setColor(QPalette::Window, colors.background);
     menu.setColor(QPalette::Text, colors.text);
     list->setPalette(menu);
+    // Wide enough for the longest choice with its check mark: no text is cut.
+    int widest = width();
+    for (int row = 0; row < count(); ++row)
+        widest = std::max(
+            widest,
+            list->itemDelegate()->sizeHint(QStyleOptionViewItem(), model()->index(row, 0)).width() + 8);
+    list->setMinimumWidth(widest);
     QComboBox::showPopup();
     if (frame) {
         const QRect current = list->visualRect(model()->index(currentIndex(), modelColumn()));

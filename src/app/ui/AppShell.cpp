@@ -105,10 +105,7 @@ void AppShell::createStatusItem()
     item->setToolTip(tr("Lumrik"));
     // The entries are added each time the menu is about to open.
     auto* menu = new QMenu;
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        followPanelColour(); // the panel may have changed its colours since
-        menuNeedsUpdate(menu);
-    });
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { menuNeedsUpdate(menu); });
     item->setContextMenu(menu);
     // A left click opens the same menu.
     connect(item, &QSystemTrayIcon::activated, this, [item](QSystemTrayIcon::ActivationReason reason) {
@@ -160,6 +157,11 @@ bool AppShell::followPanelColour()
     const QRgb panel = std::max_element(votes.cbegin(), votes.cend()).key(); // the colour most corners show
     if (m_panelColour == QColor(panel))
         return true;
+    // A panel read once may not be painted yet: the colour counts once two looks in a row agree.
+    if (m_seenPanel != QColor(panel)) {
+        m_seenPanel = QColor(panel);
+        return false;
+    }
     m_panelColour = QColor(panel);
     const QColor colour = BrandAssets::menuBarIconColor(*m_panelColour);
     m_statusItem->setIcon(BrandAssets::menuBarIcon(colour));

@@ -102,6 +102,7 @@ private:
     QPointer<QSystemTrayIcon> m_statusItem;
     QPointer<QMenu> m_menu;
     std::optional<QColor> m_panelColour;
+    std::optional<QColor> m_seenPanel;
     int m_samePanelReads = 0;
     GlobalHotkey m_hotkey;
     bool m_installed = false;

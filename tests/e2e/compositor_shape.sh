@@ -6,7 +6,6 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-source "$here/still_screen.sh"
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/compositor_shape
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root -crop 800x400+560+0 "$out/$1.png"; }

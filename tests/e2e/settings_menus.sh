@@ -6,7 +6,6 @@ set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
-source "$here/still_screen.sh"
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/settings_menus
 rm -rf "$out" && mkdir -p "$out"
 pid=

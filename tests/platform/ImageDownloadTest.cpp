@@ -89,8 +89,9 @@ TEST(ImageDownload, EndlessHeaderLinesEndWithTheTimeOutAndFreeTheHost)
     scheduler.advance(ImageDownload::kIdleTimeoutMs / 1000.0 + 0.1);
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(result->has_value());
-    EXPECT_TRUE(test::waitUntil([&flood] { return flood.closed() == 1; })) << "the connection stayed open";
+    EXPECT_TRUE(test::waitUntil([&flood] { return flood.closed() >= 1; })) << "the connection stayed open";
     EXPECT_EQ(fetchNow(network, flood.url(QStringLiteral("/ok"))), QByteArray("ok"));
+    EXPECT_TRUE(test::waitUntil([&flood] { return flood.floodsOpen() == 0; })) << "a flood went on";
 }
 
 TEST(ImageDownload, OnlyTheListedFormatsAreDecoded)

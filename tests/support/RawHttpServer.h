@@ -63,7 +63,10 @@ private:
 };
 
 // A local server that streams header lines without end for "/flood" (after a status line) and answers
-// "ok" to anything else; it counts the connections it saw open and closed.
+// "ok" to anything else; it counts the connections it saw open and closed. A client that loses a flooding
+// connection may ask once more on a new one before it gives the request up (Qt's HTTP thread resends a
+// request whose connection broke before it serves a queued abort): floodsOpen() tells whether any
+// connection but the answered ones is still open.
 class HeaderFloodServer : public QObject {
 public:
     HeaderFloodServer()
@@ -72,6 +75,7 @@ public:
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 ++m_opened;
+                ++m_floodsOpen; // until it asks for something else
                 socket->setParent(this);
                 QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
                 QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { feed(socket); });
@@ -81,6 +85,8 @@ public:
                         return;
                     socket->setProperty("ended", true);
                     ++m_closed;
+                    if (!socket->property("ok").toBool())
+                        --m_floodsOpen;
                     socket->deleteLater();
                 };
                 QObject::connect(socket, &QTcpSocket::disconnected, this, ended);
@@ -94,6 +100,8 @@ public:
     }
     int opened() const { return m_opened; }
     int closed() const { return m_closed; }
+    // Connections open that asked for the flood or have not asked yet.
+    int floodsOpen() const { return m_floodsOpen; }
     qint64 sent() const { return m_sent; }
 
 private:
@@ -105,6 +113,8 @@ private:
             return;
         socket->setProperty("answered", true);
         if (!request.startsWith("GET /flood")) {
+            socket->setProperty("ok", true);
+            --m_floodsOpen;
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
             return;
         }
@@ -126,6 +136,7 @@ private:
     QTcpServer m_server;
     int m_opened = 0;
     int m_closed = 0;
+    int m_floodsOpen = 0;
     qint64 m_sent = 0;
 };
 

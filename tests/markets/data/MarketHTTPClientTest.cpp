@@ -343,13 +343,15 @@ TEST_F(QtClientTest, EndlessHeaderLinesEndWithTheTimeOutAndFreeTheHost)
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->error(), FetchError::timedOut().withHost(QStringLiteral("127.0.0.1")));
     EXPECT_TRUE(pumpUntil(
-        scheduler, [&] { return flood.closed() == 1; }, 0.1))
+        scheduler, [&] { return flood.closed() >= 1; }, 0.1))
         << "the connection stayed open";
 
     const auto next = runTask(wrap(flood.url(QStringLiteral("/ok"))));
     ASSERT_TRUE(next) << errorSummary(next.error()).toStdString();
     EXPECT_EQ(next->body, QByteArray("ok"));
-    EXPECT_EQ(flood.opened(), 2);
+    EXPECT_TRUE(pumpUntil(
+        scheduler, [&] { return flood.floodsOpen() == 0; }, 0.1))
+        << "a flood went on";
 }
 
 // With time to spare, the header is cut at its cap: a request fails once 256 KiB of header lines arrived.

@@ -113,10 +113,15 @@ TEST(X11ClipboardMonitorOnX, CopiesWithinOneTickGiveOneItemTheLast)
     ManualScheduler scheduler(clock);
     ClipboardHistory history({monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}});
     history.setEnabled(true);
-    const quint64 before = monitor.changeCount();
-    for (const char* text : {"one", "two", "three"})
+    // Each copy is seen before the next starts: xsel takes the clipboard in a child it forks, and a child that
+    // comes late with an older time stamp would be refused by the server. The tick runs on the manual
+    // scheduler, so all three still fall within one.
+    quint64 changes = monitor.changeCount();
+    for (const char* text : {"one", "two", "three"}) {
         copyWith(QStringLiteral("xsel"), {QStringLiteral("--clipboard"), QStringLiteral("--input")}, text);
-    ASSERT_TRUE(test::waitUntil([&] { return monitor.changeCount() >= before + 3; }));
+        ++changes;
+        ASSERT_TRUE(test::waitUntil([&] { return monitor.changeCount() >= changes; })) << text;
+    }
     scheduler.advance(ClipboardHistory::kTickDelay);
     ASSERT_TRUE(test::waitUntil([&] { return !history.items().isEmpty(); }));
     QCoreApplication::processEvents();

@@ -418,7 +418,7 @@
         <translation>Neue Termine hinzufügen zu</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>Der Kalender, in den die Notch neue Termine schreibt</translation>
     </message>
     <message>
@@ -1379,7 +1379,7 @@
         <translation>Lumrik konnte sich nicht aus deinen Autostart-Programmen entfernen. Du kannst es in %1 entfernen.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>den Autostart-Einstellungen deines Desktops</translation>
     </message>
     <message>
@@ -1775,6 +1775,14 @@
         <source>%1 is not a file Lumrik can write</source>
         <translation>%1 ist keine Datei, die Lumrik schreiben kann</translation>
     </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 blieb unverändert: %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -1936,7 +1944,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Lumrik-Einstellungen %1.json</translation>
     </message>
 </context>
@@ -2156,17 +2164,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>Verzögert</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>Geschlossen</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>Mittagspause</translation>
     </message>
     <message>
@@ -2220,7 +2228,7 @@
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>Sag uns, was funktioniert und was nicht.</translation>
     </message>
     <message>
@@ -2244,7 +2252,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>ALLE</translation>
     </message>
 </context>
@@ -2576,6 +2584,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Deine nächsten Termine in der Navigation deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Aus: Lumrik kann die gewählten Kalenderordner nicht lesen</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Aus, bis du einen Kalenderordner wählst, den Lumrik lesen soll</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Wähle deinen Kalenderordner</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik liest die .ics-Dateien eines Kalenderordners (wie ihn vdirsyncer oder khal führt), um deine Termine in der Notch zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Wähle einen anderen Kalenderordner</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik kann die gewählten Kalenderordner nicht lesen. Wähle einen, den es lesen darf, dann erscheinen deine Termine in der Notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Deine Termine bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen …</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2602,6 +2657,75 @@
 Passwords are never kept.</source>
         <translation>Texte, Links, Bilder und Dateien, die du kopierst, erscheinen hier.
 Passwörter werden nie behalten.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Nichts im Verlauf</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 Eintrag, einschließlich angehefteter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n Eintrag, einschließlich angehefteter</numerusform>
+            <numerusform>%n Einträge, einschließlich angehefteter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Verlauf der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Zuletzt Kopiertes in der Navigation deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>Der Verlauf bleibt auf diesem Computer, nur im Arbeitsspeicher: Er wird nie gespeichert und ist weg, sobald Lumrik beendet oder das Modul ausgeschaltet wird. Passwörter und andere als vertraulich markierte Einträge werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Angeheftete Einträge bleiben, bis du sie löst</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Beim Teilen des Bildschirms ausblenden</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Während dein Bildschirm geteilt oder aufgenommen wird, zeigen die Seite der Zwischenablage und ihre Banner keinen deiner Einträge</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Verlauf leeren</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2774,57 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Currencies</source>
         <translation>Währungen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>Wechselkurse der Fiat-Währungen sind tagesaktuell und bleiben für die Offline-Nutzung gespeichert; Coin-Kurse folgen deinem Krypto-Aktualisierungsintervall.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Währungsumrechner</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Den Umrechner in der Navigation deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Währungen</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Schalte eine aus, um sie aus dem Umrechner herauszunehmen. Eine davon bleibt immer eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Krypto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Die Coins, denen du folgst</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Fiat-Währungen</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dollar, Euro und andere Weltwährungen</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Standardpaar</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Ausgangswährung</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Zielwährung</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2882,147 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Price chart</source>
         <translation>Kurschart</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Werde benachrichtigt, wenn ein Coin einen Preis kreuzt</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 Alarm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n Alarm</numerusform>
+            <numerusform>%n Alarme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Krypto und Aktien haben je einen eigenen Bereich in der Notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Coins und Aktien teilen sich einen Bereich, Märkte, in der Notch. Aktien erscheinen, sobald du eine hinzufügst.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Märkte</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Coins und Aktien in deiner Notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Kryptomodul</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Kryptokurse in deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Aktienmodul</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Aktienkurse in deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Krypto und Aktien trennen</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Zwei Bereiche in der Notch statt Märkte</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Standardwährung für die Anzeige</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Kursänderungen einfärben</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Grün, wenn ein Kurs steigt, rot, wenn er fällt. Aus: Alles bleibt weiß und die geschlossene Notch zeigt den Kurs</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Geschlossene Notch</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Aus: Kurse erscheinen nur, wenn du die Notch öffnest. Musik und Live-Aktivitäten erscheinen weiterhin in der geschlossenen Notch.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Kurse in der geschlossenen Notch</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Ein Coin und sein Kurs neben der Kamera, während die Notch geschlossen ist</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Coins automatisch wechseln</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Zwischen deinen Coins wechseln. Aus: Die Anzeige bleibt bei dem Coin, den du gewählt hast</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Wechselintervall</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Zeit zwischen zwei Coin-Wechseln</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Marktdaten</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Kurse kommen von Lumriks Kursdienst (dieselbe zwischengespeicherte Datei für alle; es werden weder eine Coin-Liste noch eine Kennung gesendet), mit direkt abgefragten Börsen als Reserve. DEX-Token werden über ihre On-Chain-Handelspaare bewertet.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Kurse kommen direkt von den Börsen. DEX-Token werden über ihre On-Chain-Handelspaare bewertet.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Aktualisierungsintervall</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Wie oft Kurse aktualisiert und Preisalarme geprüft werden</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Preisalarme</translation>
     </message>
 </context>
 <context>
@@ -2886,6 +3202,65 @@ dann erscheint es hier.</translation>
     <message>
         <source>Instrumental</source>
         <translation>Instrumental</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Wenn eingeschaltet, erscheint Wiedergabe im Browser nur bei Musikdiensten (%1 und weitere). Musik-Apps sind nicht betroffen.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Funktioniert mit Spotify, anderen Musik-Apps und Musikseiten in deinem Browser, automatisch erkannt. Du musst keine App auswählen.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Musikmodul</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Den Musikplayer in deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Liedtext-Taste zeigen</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Synchronisierte Liedtexte, nur beim Anzeigen geladen</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Ausgabegerät-Taste zeigen</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Auf der Musikseite wählen, wo der Ton spielt</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Wiedergabe automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Zu Musik wechseln, wenn eine Wiedergabe erkannt wird</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Wiedergabe im Browser</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Nur Musikseiten</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Videos und andere Seiten in deinem Browser ignorieren</translation>
     </message>
 </context>
 <context>
@@ -3086,11 +3461,11 @@ dann erscheint es hier.</translation>
         <translation>Zeigt ein Beispielbanner unter der Notch, mit seinem Ton</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>Preisalarme und Meeting-Erinnerungen erscheinen unter der Notch. Der Ton folgt der Lautstärke der Ereignisklänge deines Desktops. Er bleibt still, wenn Ereignisklänge aus sind.</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>Preisalarme und Meeting-Erinnerungen erscheinen unter der Notch. Der Ton folgt der Lautstärke der Ereignisklänge deines Desktops. Ereignisklänge sind in den Toneinstellungen deines Desktops aus, daher bleibt er still.</translation>
     </message>
     <message>
@@ -3115,6 +3490,13 @@ dann erscheint es hier.</translation>
     <message>
         <source>Get Started</source>
         <translation>Los geht’s</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
     </message>
 </context>
 <context>
@@ -3185,12 +3567,32 @@ dann erscheint es hier.</translation>
         <source>Playback position</source>
         <translation>Wiedergabeposition</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Letztes Paar: %1 nach %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Erlauben …</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,40 @@
     </message>
 </context>
 <context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n item, pinned ones included</numerusform>
+            <numerusform>%n items, pinned ones included</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n alert</numerusform>
+            <numerusform>%n alerts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedFileTrayContent</name>
     <message numerus="yes">
         <source>%n file(s) in Files Tray</source>

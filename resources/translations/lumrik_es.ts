@@ -418,7 +418,7 @@
         <translation>Añadir nuevos eventos a</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>El calendario en el que escribe el editor del notch</translation>
     </message>
     <message>
@@ -1379,7 +1379,7 @@
         <translation>Lumrik no pudo quitarse del inicio automático. Puedes quitarlo en %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>los ajustes de aplicaciones al inicio de tu escritorio</translation>
     </message>
     <message>
@@ -1775,6 +1775,14 @@
         <source>%1 is not a file Lumrik can write</source>
         <translation>%1 no es un archivo en el que Lumrik pueda escribir</translation>
     </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>No se pudieron guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 se quedó como estaba: %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -1936,7 +1944,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Ajustes de Lumrik %1.json</translation>
     </message>
 </context>
@@ -2156,17 +2164,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>Diferido</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>Cerrado</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>Pausa de mediodía</translation>
     </message>
     <message>
@@ -2220,7 +2228,7 @@
         <translation>Comentarios</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>Cuéntanos qué funciona y qué no.</translation>
     </message>
     <message>
@@ -2244,7 +2252,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>TODO</translation>
     </message>
 </context>
@@ -2576,6 +2584,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Mostrar tus próximos eventos en la navegación de tu notch</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Desactivado: Lumrik no puede leer las carpetas de calendario que elegiste</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Desactivado hasta que elijas una carpeta de calendario para que Lumrik la lea</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Elige tu carpeta de calendario</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik lee los archivos .ics de una carpeta de calendario (la que mantienen vdirsyncer o khal) para mostrar tus eventos en el notch.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Elige otra carpeta de calendario</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik no puede leer las carpetas de calendario que elegiste. Elige una que pueda leer y tus eventos aparecerán en el notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Tus eventos se quedan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2602,6 +2657,75 @@
 Passwords are never kept.</source>
         <translation>Los textos, enlaces, imágenes y archivos que copies aparecen aquí.
 Las contraseñas nunca se guardan.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Nada en el historial</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 elemento, fijados incluidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n elemento, fijados incluidos</numerusform>
+            <numerusform>%n elementos, fijados incluidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Historial del portapapeles</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Mostrar lo que copiaste hace poco en la navegación de tu notch</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>El historial se queda en este ordenador, solo en memoria: nunca se guarda y desaparece cuando Lumrik se cierra o el módulo se desactiva. Las contraseñas y otros elementos marcados como confidenciales se ignoran.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Los elementos fijados se quedan hasta que dejes de fijarlos</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Ocultar al compartir pantalla</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Mientras compartes o grabas tu pantalla, la página del portapapeles y sus avisos no muestran ninguno de tus elementos</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Borrar historial</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2774,57 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Currencies</source>
         <translation>Divisas</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>Las tasas de las divisas fiduciarias son diarias y se guardan para usarlas sin conexión; los precios de las monedas siguen tu intervalo de actualización de cripto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Conversor de divisas</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Mostrar el conversor en la navegación de tu notch</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Divisas</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Desactiva una para dejarla fuera del conversor. Una de ellas siempre queda activada.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Las monedas que sigues</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Divisas fiduciarias</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dólar, euro y otras divisas del mundo</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Par predeterminado</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Divisa de origen</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Divisa de destino</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2882,147 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Price chart</source>
         <translation>Gráfico de precio</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Recibe un aviso cuando una moneda cruce un precio</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 alerta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n alerta</numerusform>
+            <numerusform>%n alertas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Cripto y Acciones tienen cada una su propia sección en el notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Las monedas y las acciones comparten una sección, Mercados, en el notch. Las acciones aparecen en cuanto añades una.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Mercados</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Monedas y acciones en tu notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Módulo cripto</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Mostrar precios de criptomonedas en tu notch</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Módulo de acciones</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Mostrar precios de acciones en tu notch</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Separar cripto y acciones</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Dos secciones en el notch en lugar de Mercados</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Divisa predeterminada para mostrar</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Colorear cambios de precio</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Verde cuando un precio sube, rojo cuando baja. Desactivado, todo queda en blanco y el notch cerrado muestra el precio</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Notch cerrado</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Desactivado, los precios solo se muestran al abrir el notch. La música y las actividades en vivo siguen apareciendo en el notch cerrado.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Precios en el notch cerrado</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Una moneda y su precio junto a la cámara mientras el notch está cerrado</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Alternar monedas automáticamente</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Rota entre las monedas que sigues. Desactivado, se queda en la moneda que elegiste</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Intervalo de rotación</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Tiempo entre cada cambio de moneda</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Datos de mercado</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Los precios vienen del servicio de precios de Lumrik (el mismo archivo en caché para todos; no se envía ninguna lista de monedas ni identificador), con los mercados consultados directamente como respaldo. Los tokens DEX se valoran según sus pares de negociación on-chain.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Los precios vienen directamente de los mercados. Los tokens DEX se valoran según sus pares de negociación on-chain.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervalo de actualización</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Con qué frecuencia actualizar los precios y comprobar las alertas de precio</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Alertas de precio</translation>
     </message>
 </context>
 <context>
@@ -2886,6 +3202,65 @@ y aparecerá aquí.</translation>
     <message>
         <source>Instrumental</source>
         <translation>Instrumental</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Si está activado, la reproducción del navegador solo aparece para servicios de música (%1 y más). Las apps de música no se ven afectadas.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Funciona con Spotify, otras apps de música y sitios de música en tu navegador, detectados automáticamente. No hace falta elegir ninguna app.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Módulo de música</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Mostrar el reproductor de música en tu notch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Mostrar botón de letra</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Letras sincronizadas, descargadas solo cuando se muestran</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Mostrar botón de dispositivo de salida</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Elegir desde la página de música dónde suena el audio</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Detectar la reproducción automáticamente</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Cambiar a Música cuando se detecte una reproducción</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Reproducción en el navegador</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Solo sitios de música</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Ignorar vídeos y otros sitios en tu navegador</translation>
     </message>
 </context>
 <context>
@@ -3086,11 +3461,11 @@ y aparecerá aquí.</translation>
         <translation>Muestra un aviso de ejemplo bajo el notch, con su sonido</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>Las alertas de precio y los recordatorios de reuniones aparecen bajo el notch. El sonido sigue el volumen de sonidos de eventos de tu escritorio. Se queda en silencio si esos sonidos están desactivados.</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>Las alertas de precio y los recordatorios de reuniones aparecen bajo el notch. El sonido sigue el volumen de sonidos de eventos de tu escritorio. Los sonidos de eventos están desactivados en los ajustes de sonido de tu escritorio, así que se queda en silencio.</translation>
     </message>
     <message>
@@ -3115,6 +3490,13 @@ y aparecerá aquí.</translation>
     <message>
         <source>Get Started</source>
         <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
     </message>
 </context>
 <context>
@@ -3185,12 +3567,32 @@ y aparecerá aquí.</translation>
         <source>Playback position</source>
         <translation>Posición de reproducción</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Par reciente: %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Permitir…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
     </message>
 </context>
 <context>

@@ -418,7 +418,7 @@
         <translation>Ajouter les nouveaux évènements à</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>Le calendrier dans lequel l’éditeur de l’encoche écrit</translation>
     </message>
     <message>
@@ -1379,7 +1379,7 @@
         <translation>Lumrik n’a pas pu se retirer du démarrage automatique. Vous pouvez le retirer dans %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>les réglages des applications au démarrage de votre bureau</translation>
     </message>
     <message>
@@ -1775,6 +1775,14 @@
         <source>%1 is not a file Lumrik can write</source>
         <translation>%1 n’est pas un fichier que Lumrik peut écrire</translation>
     </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Impossible d’enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 est resté tel quel : %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -1936,7 +1944,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Réglages Lumrik %1.json</translation>
     </message>
 </context>
@@ -2156,17 +2164,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>Différé</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>Fermé</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>Pause déjeuner</translation>
     </message>
     <message>
@@ -2220,7 +2228,7 @@
         <translation>Avis</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>Dites-nous ce qui marche et ce qui ne marche pas.</translation>
     </message>
     <message>
@@ -2244,7 +2252,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>TOUT</translation>
     </message>
 </context>
@@ -2576,6 +2584,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Afficher vos prochains évènements dans la navigation de votre encoche</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Désactivé : Lumrik ne peut pas lire les dossiers de calendrier choisis</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Désactivé jusqu’à ce que vous choisissiez un dossier de calendrier que Lumrik pourra lire</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Choisissez votre dossier de calendrier</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik lit les fichiers .ics d’un dossier de calendrier (celui que tient vdirsyncer ou khal) pour afficher vos évènements dans l’encoche.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Choisissez un autre dossier de calendrier</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik ne peut pas lire les dossiers de calendrier choisis. Choisissez-en un qu’il peut lire, et vos évènements s’afficheront dans l’encoche.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Vos évènements restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2602,6 +2657,75 @@
 Passwords are never kept.</source>
         <translation>Les textes, liens, images et fichiers que vous copiez apparaissent ici.
 Les mots de passe ne sont jamais conservés.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Rien dans l’historique</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 élément, épinglés compris</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n élément, épinglés compris</numerusform>
+            <numerusform>%n éléments, épinglés compris</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Historique du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Afficher ce que vous avez copié récemment dans la navigation de votre encoche</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>L’historique reste sur cet ordinateur, en mémoire seulement : il n’est jamais enregistré et disparaît quand Lumrik quitte ou que le module est désactivé. Les mots de passe et autres éléments marqués comme confidentiels sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Les éléments épinglés restent jusqu’à ce que vous les désépingliez</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Masquer pendant le partage d’écran</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Pendant le partage ou l’enregistrement de votre écran, la page du presse-papiers et ses bannières n’affichent aucun de vos éléments</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l’historique</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2774,57 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>Currencies</source>
         <translation>Devises</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>Les taux des devises fiduciaires sont quotidiens et gardés pour un usage hors ligne ; les cours des cryptos suivent votre intervalle d’actualisation crypto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Convertisseur de devises</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Afficher le convertisseur dans la navigation de votre encoche</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Devises</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Désactivez-en une pour l’exclure du convertisseur. L’une d’elles reste toujours activée.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Les cryptos que vous suivez</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Devises fiduciaires</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dollar, euro et autres devises du monde</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Paire par défaut</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Devise de départ</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Devise d’arrivée</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2882,147 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>Price chart</source>
         <translation>Graphique des cours</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Soyez prévenu quand une crypto franchit un prix</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 alerte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n alerte</numerusform>
+            <numerusform>%n alertes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Crypto et Actions ont chacune leur propre section dans l’encoche.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Cryptos et actions partagent une section, Marchés, dans l’encoche. Les actions s’affichent dès que vous en ajoutez une.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Marchés</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Cryptos et actions dans votre encoche</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Module crypto</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Afficher les cours des cryptomonnaies dans votre encoche</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Module actions</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Afficher les cours des actions dans votre encoche</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Séparer cryptos et actions</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Deux sections dans l’encoche au lieu de Marchés</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Devise d’affichage par défaut</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Colorer les variations de cours</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Vert quand un cours monte, rouge quand il baisse. Désactivé, tout reste blanc et l’encoche fermée affiche le cours</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Encoche fermée</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Désactivé, les cours ne s’affichent que quand vous ouvrez l’encoche. La musique et les activités en direct s’affichent toujours dans l’encoche fermée.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Cours dans l’encoche fermée</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Une crypto et son cours à côté de la caméra quand l’encoche est fermée</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Faire défiler les cryptos automatiquement</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Alterner entre les cryptos suivies. Désactivé, l’encoche reste sur la crypto choisie</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Intervalle de défilement</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Temps entre deux changements de crypto</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Données de marché</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Les cours viennent du service de cours de Lumrik (le même fichier en cache pour tout le monde ; aucune liste de cryptos ni aucun identifiant n’est envoyé), avec les plateformes contactées directement en secours. Les jetons DEX sont évalués d’après leurs paires d’échange on-chain.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Les cours viennent directement des plateformes. Les jetons DEX sont évalués d’après leurs paires d’échange on-chain.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervalle d’actualisation</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Fréquence de mise à jour des cours et de vérification des alertes de prix</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Alertes de prix</translation>
     </message>
 </context>
 <context>
@@ -2886,6 +3202,65 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Instrumental</source>
         <translation>Instrumental</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Si activé, la lecture dans le navigateur n’apparaît que pour les services de musique (%1, et d’autres). Les apps de musique ne sont pas concernées.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Fonctionne avec Spotify, d’autres apps de musique et les sites de musique de votre navigateur, détectés automatiquement. Aucune app à choisir.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Module musique</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Afficher le lecteur de musique dans votre encoche</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Afficher le bouton des paroles</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Paroles synchronisées, récupérées seulement quand elles sont affichées</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Afficher le bouton du périphérique de sortie</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Choisir depuis la page musique où le son est joué</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Détecter la lecture automatiquement</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Passer à Musique quand une lecture est détectée</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Lecture dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Sites de musique uniquement</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Ignorer les vidéos et autres sites de votre navigateur</translation>
     </message>
 </context>
 <context>
@@ -3086,11 +3461,11 @@ et cela apparaîtra ici.</translation>
         <translation>Affiche une bannière d’exemple sous l’encoche, avec son son</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>Les alertes de prix et les rappels de réunion apparaissent sous l’encoche. Le son suit le volume des sons d’évènements de votre bureau. Il reste silencieux quand ces sons sont désactivés.</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>Les alertes de prix et les rappels de réunion apparaissent sous l’encoche. Le son suit le volume des sons d’évènements de votre bureau. Ces sons sont désactivés dans les réglages du son de votre bureau, il reste donc silencieux.</translation>
     </message>
     <message>
@@ -3115,6 +3490,13 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Get Started</source>
         <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
     </message>
 </context>
 <context>
@@ -3185,12 +3567,32 @@ et cela apparaîtra ici.</translation>
         <source>Playback position</source>
         <translation>Position de lecture</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Paire récente : %1 vers %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Autoriser…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
     </message>
 </context>
 <context>

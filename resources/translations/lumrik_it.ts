@@ -418,7 +418,7 @@
         <translation>Aggiungi nuovi eventi a</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>Il calendario in cui scrive l’editor del notch</translation>
     </message>
     <message>
@@ -1379,7 +1379,7 @@
         <translation>Lumrik non è riuscito a rimuoversi dall’avvio automatico. Puoi rimuoverlo in %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>le impostazioni delle applicazioni all’avvio del tuo desktop</translation>
     </message>
     <message>
@@ -1775,6 +1775,14 @@
         <source>%1 is not a file Lumrik can write</source>
         <translation>%1 non è un file che Lumrik può scrivere</translation>
     </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Impossibile salvare le impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 è rimasto invariato: %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -1936,7 +1944,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Impostazioni Lumrik %1.json</translation>
     </message>
 </context>
@@ -2156,17 +2164,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>Ritardato</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>Chiuso</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>Pausa pranzo</translation>
     </message>
     <message>
@@ -2220,7 +2228,7 @@
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>Raccontaci cosa funziona e cosa no.</translation>
     </message>
     <message>
@@ -2244,7 +2252,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>TUTTO</translation>
     </message>
 </context>
@@ -2576,6 +2584,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Mostra i tuoi prossimi eventi nella navigazione del notch</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Spento: Lumrik non può leggere le cartelle di calendario che hai scelto</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Spento finché non scegli una cartella di calendario che Lumrik possa leggere</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Scegli la tua cartella di calendario</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik legge i file .ics di una cartella di calendario (quella gestita da vdirsyncer o khal) per mostrare i tuoi eventi nel notch.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Scegli un’altra cartella di calendario</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik non può leggere le cartelle di calendario che hai scelto. Scegline una che possa leggere e i tuoi eventi appariranno nel notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>I tuoi eventi restano su questo computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2602,6 +2657,75 @@
 Passwords are never kept.</source>
         <translation>Testi, link, immagini e file che copi appaiono qui.
 Le password non vengono mai conservate.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Niente nella cronologia</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 elemento, fissati inclusi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n elemento, fissati inclusi</numerusform>
+            <numerusform>%n elementi, fissati inclusi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Cronologia degli appunti</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Mostra ciò che hai copiato di recente nella navigazione del notch</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>La cronologia resta su questo computer, solo in memoria: non viene mai salvata e sparisce quando Lumrik si chiude o il modulo viene spento. Le password e gli altri elementi contrassegnati come riservati vengono ignorati.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Gli elementi fissati restano finché non li togli dai fissati</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Nascondi durante la condivisione dello schermo</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Mentre lo schermo è condiviso o registrato, la pagina degli appunti e i suoi banner non mostrano nessuno dei tuoi elementi</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Cancella cronologia</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2774,57 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>Currencies</source>
         <translation>Valute</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>I tassi delle valute fiat sono giornalieri e conservati per l’uso offline; i prezzi delle cripto seguono il tuo intervallo di aggiornamento delle cripto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Convertitore di valute</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Mostra il convertitore nella navigazione del notch</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valute</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Disattivane una per escluderla dal convertitore. Una delle due resta sempre attiva.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Le cripto che segui</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Valute fiat</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dollaro, euro e altre valute del mondo</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Coppia predefinita</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Valuta di partenza</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Valuta di arrivo</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2882,147 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>Price chart</source>
         <translation>Grafico dei prezzi</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Ricevi un avviso quando una cripto supera un prezzo</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 avviso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Cripto e Azioni hanno ciascuna una propria sezione nel notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Cripto e azioni condividono una sezione, Mercati, nel notch. Le azioni appaiono appena ne aggiungi una.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Mercati</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Cripto e azioni nel tuo notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Modulo cripto</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Mostra i prezzi delle criptovalute nel tuo notch</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Modulo azioni</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Mostra i prezzi delle azioni nel tuo notch</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Separa cripto e azioni</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Due sezioni nel notch invece di Mercati</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Valuta di visualizzazione predefinita</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Colora le variazioni di prezzo</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Verde quando un prezzo sale, rosso quando scende. Se spento, tutto resta bianco e il notch chiuso mostra il prezzo</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Notch chiuso</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Se spento, i prezzi appaiono solo quando apri il notch. La musica e le attività in tempo reale appaiono comunque nel notch chiuso.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Prezzi nel notch chiuso</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Una cripto e il suo prezzo accanto alla fotocamera mentre il notch è chiuso</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Alterna le cripto automaticamente</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Ruota tra le cripto che segui. Se spento, resta sulla cripto che hai scelto</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Intervallo di rotazione</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Tempo tra un cambio di cripto e l’altro</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Dati di mercato</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>I prezzi arrivano dal servizio prezzi di Lumrik (lo stesso file in cache per tutti; non viene inviato alcun elenco di cripto né identificativo), con gli exchange contattati direttamente come riserva. I token DEX sono valutati in base alle loro coppie di scambio on-chain.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>I prezzi arrivano direttamente dagli exchange. I token DEX sono valutati in base alle loro coppie di scambio on-chain.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervallo di aggiornamento</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Quanto spesso aggiornare i prezzi e controllare gli avvisi di prezzo</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Avvisi di prezzo</translation>
     </message>
 </context>
 <context>
@@ -2886,6 +3202,65 @@ e apparirà qui.</translation>
     <message>
         <source>Instrumental</source>
         <translation>Strumentale</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Se attivo, la riproduzione nel browser appare solo per i servizi musicali (%1 e altri). Le app musicali non sono interessate.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Funziona con Spotify, altre app musicali e siti musicali nel browser, rilevati automaticamente. Non serve scegliere un’app.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Modulo musica</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Mostra il lettore musicale nel tuo notch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Mostra il pulsante del testo</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Testi sincronizzati, scaricati solo quando vengono mostrati</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Mostra il pulsante del dispositivo di uscita</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Scegli dalla pagina musica dove riprodurre l’audio</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Rileva la riproduzione automaticamente</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Passa a Musica quando viene rilevata una riproduzione</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Riproduzione nel browser</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Solo siti musicali</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Ignora i video e gli altri siti nel browser</translation>
     </message>
 </context>
 <context>
@@ -3086,11 +3461,11 @@ e apparirà qui.</translation>
         <translation>Mostra un banner di esempio sotto il notch, con il suo suono</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>Gli avvisi di prezzo e i promemoria riunioni appaiono sotto il notch. Il suono segue il volume dei suoni di evento del desktop. Resta muto quando i suoni di evento sono spenti.</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>Gli avvisi di prezzo e i promemoria riunioni appaiono sotto il notch. Il suono segue il volume dei suoni di evento del desktop. I suoni di evento sono spenti nelle impostazioni audio del desktop, quindi resta muto.</translation>
     </message>
     <message>
@@ -3115,6 +3490,13 @@ e apparirà qui.</translation>
     <message>
         <source>Get Started</source>
         <translation>Inizia</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
     </message>
 </context>
 <context>
@@ -3185,12 +3567,32 @@ e apparirà qui.</translation>
         <source>Playback position</source>
         <translation>Posizione di riproduzione</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Coppia recente: da %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Consenti…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
     </message>
 </context>
 <context>

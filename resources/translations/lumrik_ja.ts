@@ -417,7 +417,7 @@
         <translation>新規予定の追加先</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>ノッチの作成画面が書き込むカレンダー</translation>
     </message>
     <message>
@@ -1375,7 +1375,7 @@
         <translation>Lumrikを自動起動から削除できませんでした。%1で削除できます。</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>デスクトップの自動起動アプリケーションの設定</translation>
     </message>
     <message>
@@ -1769,6 +1769,14 @@
         <source>%1 is not a file Lumrik can write</source>
         <translation>%1はLumrikが書き込めるファイルではありません</translation>
     </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1は変更されていません:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -1930,7 +1938,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Lumrik設定 %1.json</translation>
     </message>
 </context>
@@ -2140,17 +2148,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>遅延</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>取引終了</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>昼休み</translation>
     </message>
     <message>
@@ -2204,7 +2212,7 @@
         <translation>フィードバック</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>うまくいくこと、いかないことを教えてください。</translation>
     </message>
     <message>
@@ -2228,7 +2236,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>全期間</translation>
     </message>
 </context>
@@ -2560,6 +2568,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>ノッチのナビゲーションに今後の予定を表示</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>オフ:選択したカレンダーフォルダをLumrikが読み込めません</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Lumrikが読み込むカレンダーフォルダを選ぶまでオフ</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>カレンダーフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrikはカレンダーフォルダ(vdirsyncerやkhalが管理するフォルダ)内の.icsファイルを読み込んで、ノッチに予定を表示します。</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>別のカレンダーフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>選択したカレンダーフォルダをLumrikが読み込めません。読み込めるフォルダを選ぶと、ノッチに予定が表示されます。</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>予定はこのコンピュータの外には送信されません。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>フォルダを選択…</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2586,6 +2641,73 @@
 Passwords are never kept.</source>
         <translation>コピーしたテキスト、リンク、画像、ファイルがここに表示されます。
 パスワードは保持されません。</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>履歴は空です</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1件(ピン留めを含む)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n件(ピン留めを含む)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>クリップボードの履歴</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>最近コピーしたものをノッチのナビゲーションに表示</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>履歴はこのコンピュータのメモリ内にのみ保持されます。保存されることはなく、Lumrikを終了するかモジュールをオフにすると消去されます。パスワードなどの秘匿された項目は無視されます。</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保持する件数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>ピン留めした項目は解除するまで残ります</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>画面共有中は隠す</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>画面の共有中や録画中は、クリップボードのページとバナーに項目を表示しません</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>履歴を消去</translation>
     </message>
 </context>
 <context>
@@ -2634,6 +2756,57 @@ Passwords are never kept.</source>
     <message>
         <source>Currencies</source>
         <translation>通貨</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>法定通貨のレートは1日ごとに更新され、オフラインでも使えるよう保存されます。コインの価格は暗号資産の更新間隔に従います。</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>通貨換算</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>ノッチのナビゲーションに換算ツールを表示</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>オフにすると換算ツールから除外されます。どちらか一方は常にオンのままです。</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>暗号資産</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>追跡中のコイン</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>法定通貨</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>ドル、ユーロなど世界の通貨</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>デフォルトのペア</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>換算元の通貨</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>換算先の通貨</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +2864,145 @@ Passwords are never kept.</source>
     <message>
         <source>Price chart</source>
         <translation>価格チャート</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>コインが価格を超えたときに通知</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1件のアラート</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n件のアラート</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>暗号資産と株式は、ノッチでそれぞれ別のセクションになります。</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>コインと株式は、ノッチの1つのセクション「マーケット」にまとめて表示されます。株式は追加すると表示されます。</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>マーケット</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>ノッチにコインと株式を表示</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>暗号資産モジュール</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>ノッチに暗号資産の価格を表示</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>株式モジュール</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>ノッチに株価を表示</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>暗号資産と株式を分ける</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>ノッチで「マーケット」の代わりに2つのセクションを表示</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>デフォルトの表示通貨</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>価格の変動を色分け</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>価格が上がると緑、下がると赤で表示します。オフにするとすべて白のままで、閉じたノッチには価格を表示します</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>閉じたノッチ</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>オフにすると、価格はノッチを開いたときだけ表示されます。音楽とライブアクティビティは引き続き閉じたノッチに表示されます。</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>閉じたノッチに価格を表示</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>ノッチが閉じている間、カメラの横にコインとその価格を表示</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>コインを自動で切り替え</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>追跡中のコインを順番に表示します。オフにすると選んだコインのままです</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>切り替え間隔</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>次のコインに切り替えるまでの時間</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>市場データ</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>価格はLumrikの価格サービス(全員に同じキャッシュファイルを配信し、コインのリストや識別子は送信されません)から取得し、予備として取引所に直接問い合わせます。DEXトークンの価格はオンチェーンの取引ペアから算出します。</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>価格は取引所から直接取得します。DEXトークンの価格はオンチェーンの取引ペアから算出します。</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>更新間隔</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>価格の更新と価格アラートの確認の頻度</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>価格アラート</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +3181,65 @@ and it shows up here.</source>
     <message>
         <source>Instrumental</source>
         <translation>インストゥルメンタル</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>オンにすると、ブラウザでの再生は音楽サービス(%1など)の場合のみ表示されます。音楽アプリには影響しません。</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Spotifyなどの音楽アプリや、ブラウザで開いた音楽サイトで動作し、自動で検出します。アプリを選ぶ必要はありません。</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>音楽モジュール</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>ノッチに音楽プレーヤーを表示</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>歌詞ボタンを表示</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>同期歌詞。表示するときだけ取得します</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>出力デバイスボタンを表示</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>音楽ページからサウンドの再生先を選択</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>再生を自動で検出</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>再生を検出したら音楽に切り替え</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>ブラウザでの再生</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>音楽サイトのみ</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>ブラウザの動画やその他のサイトを無視</translation>
     </message>
 </context>
 <context>
@@ -3068,11 +3439,11 @@ and it shows up here.</source>
         <translation>サウンド付きのサンプルバナーをノッチの下に表示</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>価格アラートとミーティングのリマインダーはノッチの下に表示されます。サウンドはデスクトップのイベント音の音量に従い、イベント音がオフのときは鳴りません。</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>価格アラートとミーティングのリマインダーはノッチの下に表示されます。サウンドはデスクトップのイベント音の音量に従います。デスクトップのサウンド設定でイベント音がオフのため、鳴りません。</translation>
     </message>
     <message>
@@ -3097,6 +3468,13 @@ and it shows up here.</source>
     <message>
         <source>Get Started</source>
         <translation>はじめる</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
     </message>
 </context>
 <context>
@@ -3167,12 +3545,32 @@ and it shows up here.</source>
         <source>Playback position</source>
         <translation>再生位置</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>全%2のうち%1</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>最近のペア:%1から%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>許可…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
     </message>
 </context>
 <context>

@@ -417,7 +417,7 @@
         <translation>새 일정 추가 위치</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>노치의 작성기가 기록하는 캘린더</translation>
     </message>
     <message>
@@ -1375,7 +1375,7 @@
         <translation>Lumrik을 자동 시작 항목에서 제거하지 못했습니다. %1에서 제거할 수 있습니다.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>데스크톱의 시작 프로그램 설정</translation>
     </message>
     <message>
@@ -1769,6 +1769,14 @@
         <source>%1 is not a file Lumrik can write</source>
         <translation>%1은(는) Lumrik이 쓸 수 있는 파일이 아닙니다</translation>
     </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>설정을 저장할 수 없음</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1은(는) 그대로 유지되었습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -1930,7 +1938,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Lumrik 설정 %1.json</translation>
     </message>
 </context>
@@ -2140,17 +2148,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>지연</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>장 마감</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>점심 휴장</translation>
     </message>
     <message>
@@ -2204,7 +2212,7 @@
         <translation>피드백</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>잘 되는 것과 안 되는 것을 알려 주세요.</translation>
     </message>
     <message>
@@ -2228,7 +2236,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>전체</translation>
     </message>
 </context>
@@ -2560,6 +2568,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>캘린더</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>노치 내비게이션에 다가오는 일정 표시</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>끔: Lumrik이 선택한 캘린더 폴더를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Lumrik이 읽을 캘린더 폴더를 선택할 때까지 꺼짐</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>캘린더 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik은 캘린더 폴더(vdirsyncer나 khal이 관리하는 폴더)의 .ics 파일을 읽어 노치에 일정을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>다른 캘린더 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik이 선택한 캘린더 폴더를 읽을 수 없습니다. 읽을 수 있는 폴더를 선택하면 노치에 일정이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>일정은 이 컴퓨터 밖으로 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2586,6 +2641,73 @@
 Passwords are never kept.</source>
         <translation>복사한 텍스트, 링크, 이미지, 파일이 여기에 나타납니다.
 암호는 보관하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>기록이 비어 있음</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>항목 1개(고정된 항목 포함)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>항목 %n개(고정된 항목 포함)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>클립보드 기록</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>최근 복사한 항목을 노치 내비게이션에 표시</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>기록은 이 컴퓨터의 메모리에만 보관됩니다. 저장되지 않으며, Lumrik을 종료하거나 모듈을 끄면 사라집니다. 암호 및 기타 숨겨진 항목은 무시됩니다.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>보관 개수</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>고정된 항목은 고정을 해제할 때까지 유지됩니다</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>화면 공유 중 숨기기</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>화면을 공유하거나 녹화하는 동안 클립보드 페이지와 배너에 항목을 표시하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>기록 지우기</translation>
     </message>
 </context>
 <context>
@@ -2634,6 +2756,57 @@ Passwords are never kept.</source>
     <message>
         <source>Currencies</source>
         <translation>통화</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>법정 화폐 환율은 매일 업데이트되며 오프라인에서 쓸 수 있도록 보관됩니다. 코인 시세는 암호화폐 새로 고침 간격을 따릅니다.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>통화 변환기</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>노치 내비게이션에 변환기 표시</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>통화</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>끄면 변환기에서 제외됩니다. 둘 중 하나는 항상 켜져 있습니다.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>암호화폐</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>추적 중인 코인</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>법정 화폐</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>달러, 유로 및 기타 세계 통화</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>기본 통화 쌍</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>변환 전 통화</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>변환 후 통화</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +2864,145 @@ Passwords are never kept.</source>
     <message>
         <source>Price chart</source>
         <translation>시세 차트</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>코인이 가격을 넘으면 알림</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>알림 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>알림 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>암호화폐와 주식은 노치에서 각각 별도의 섹션으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>코인과 주식은 노치에서 마켓이라는 하나의 섹션에 함께 표시됩니다. 주식은 하나 이상 추가하면 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>마켓</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>노치의 코인과 주식</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>암호화폐 모듈</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>노치에 암호화폐 시세 표시</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>주식 모듈</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>노치에 주가 표시</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>암호화폐와 주식 분리</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>마켓 대신 노치에 두 개의 섹션 표시</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>통화</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>기본 표시 통화</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>시세 변동에 색상 표시</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>시세가 오르면 초록색, 내리면 빨간색으로 표시합니다. 끄면 모두 흰색으로 유지되고 닫힌 노치에는 시세가 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>닫힌 노치</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>끄면 노치를 열 때만 시세가 표시됩니다. 음악과 실시간 활동은 닫힌 노치에 계속 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>닫힌 노치의 시세</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>노치가 닫혀 있는 동안 카메라 옆에 코인과 시세 표시</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>코인 자동 순환</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>추적 중인 코인을 번갈아 표시합니다. 끄면 선택한 코인에 머무릅니다</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>순환 간격</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>다음 코인으로 바뀌기까지의 시간</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>시장 데이터</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>시세는 Lumrik 시세 서비스(모두에게 동일한 캐시 파일을 제공하며 코인 목록이나 식별자는 전송되지 않음)에서 가져오며, 예비로 거래소에 직접 연결합니다. DEX 토큰 시세는 온체인 거래쌍으로 산출합니다.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>시세는 거래소에서 직접 가져옵니다. DEX 토큰 시세는 온체인 거래쌍으로 산출합니다.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>새로 고침 간격</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>시세를 업데이트하고 가격 알림을 확인하는 빈도</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>가격 알림</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +3181,65 @@ and it shows up here.</source>
     <message>
         <source>Instrumental</source>
         <translation>연주곡</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>켜면 브라우저 재생은 음악 서비스(%1 등)에서만 표시됩니다. 음악 앱에는 영향을 주지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Spotify 등의 음악 앱과 브라우저의 음악 사이트에서 작동하며 자동으로 감지됩니다. 앱을 선택할 필요가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>음악 모듈</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>노치에 음악 플레이어 표시</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>가사 버튼 표시</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>동기화된 가사, 표시할 때만 가져옴</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>출력 장치 버튼 표시</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>음악 페이지에서 소리를 재생할 장치 선택</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>재생 자동 감지</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>재생이 감지되면 음악으로 전환</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>브라우저 재생</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>음악 사이트만</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>브라우저의 동영상 및 기타 사이트 무시</translation>
     </message>
 </context>
 <context>
@@ -3068,11 +3439,11 @@ and it shows up here.</source>
         <translation>노치 아래에 소리와 함께 샘플 배너 표시</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>가격 알림과 회의 알림은 노치 아래에 나타납니다. 소리는 데스크톱의 이벤트 소리 음량을 따르며, 이벤트 소리가 꺼져 있으면 울리지 않습니다.</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>가격 알림과 회의 알림은 노치 아래에 나타납니다. 소리는 데스크톱의 이벤트 소리 음량을 따릅니다. 데스크톱의 사운드 설정에서 이벤트 소리가 꺼져 있어 소리가 나지 않습니다.</translation>
     </message>
     <message>
@@ -3097,6 +3468,13 @@ and it shows up here.</source>
     <message>
         <source>Get Started</source>
         <translation>시작하기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
     </message>
 </context>
 <context>
@@ -3167,12 +3545,32 @@ and it shows up here.</source>
         <source>Playback position</source>
         <translation>재생 위치</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>총 %2 중 %1</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>최근 쌍: %1에서 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>허용…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
     </message>
 </context>
 <context>

@@ -418,7 +418,7 @@
         <translation>Nieuwe afspraken toevoegen aan</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>De agenda waarin de notch nieuwe afspraken schrijft</translation>
     </message>
     <message>
@@ -1379,7 +1379,7 @@
         <translation>Lumrik kon zichzelf niet uit automatisch opstarten verwijderen. Je kunt het verwijderen in %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>de instellingen voor opstarttoepassingen van je bureaublad</translation>
     </message>
     <message>
@@ -1775,6 +1775,14 @@
         <source>%1 is not a file Lumrik can write</source>
         <translation>%1 is geen bestand waarin Lumrik kan schrijven</translation>
     </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Instellingen konden niet worden bewaard</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 is ongewijzigd gebleven: %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -1936,7 +1944,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Lumrik-instellingen %1.json</translation>
     </message>
 </context>
@@ -2156,17 +2164,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>Vertraagd</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>Gesloten</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>Middagpauze</translation>
     </message>
     <message>
@@ -2220,7 +2228,7 @@
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>Vertel ons wat werkt en wat niet.</translation>
     </message>
     <message>
@@ -2244,7 +2252,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>ALLES</translation>
     </message>
 </context>
@@ -2576,6 +2584,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Je komende afspraken tonen in de navigatie van je notch</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Uit: Lumrik kan de gekozen agendamappen niet lezen</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Uit tot je een agendamap kiest die Lumrik mag lezen</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Kies je agendamap</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik leest de .ics-bestanden van een agendamap (de map die vdirsyncer of khal bijhoudt) om je afspraken in de notch te tonen.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Kies een andere agendamap</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik kan de gekozen agendamappen niet lezen. Kies er een die het mag lezen, dan verschijnen je afspraken in de notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Je afspraken blijven op deze computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Map kiezen…</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2602,6 +2657,75 @@
 Passwords are never kept.</source>
         <translation>Teksten, links, afbeeldingen en bestanden die je kopieert, verschijnen hier.
 Wachtwoorden worden nooit bewaard.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Niets in de geschiedenis</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 item, vastgezette meegeteld</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n item, vastgezette meegeteld</numerusform>
+            <numerusform>%n items, vastgezette meegeteld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Klembordgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Wat je onlangs kopieerde tonen in de navigatie van je notch</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>De geschiedenis blijft op deze computer, alleen in het geheugen: ze wordt nooit opgeslagen en verdwijnt als Lumrik stopt of de module wordt uitgezet. Wachtwoorden en andere als vertrouwelijk gemarkeerde items worden genegeerd.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Vastgezette items blijven tot je ze losmaakt</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Verbergen bij het delen van je scherm</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Terwijl je scherm wordt gedeeld of opgenomen, tonen de klembordpagina en haar banners geen van je items</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Geschiedenis wissen</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2774,57 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>Currencies</source>
         <translation>Valuta’s</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>Koersen van fiatvaluta worden dagelijks bijgewerkt en bewaard voor offline gebruik; muntkoersen volgen je verversingsinterval voor crypto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Valuta-omrekenaar</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>De omrekenaar tonen in de navigatie van je notch</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valuta’s</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Zet er een uit om hem buiten de omrekenaar te laten. Een van beide blijft altijd aan.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>De munten die je volgt</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Fiatvaluta’s</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dollar, euro en andere wereldvaluta’s</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Standaardpaar</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Van valuta</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Naar valuta</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2882,147 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>Price chart</source>
         <translation>Koersgrafiek</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Krijg een melding als een munt een prijs kruist</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 melding</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n melding</numerusform>
+            <numerusform>%n meldingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Crypto en Aandelen hebben elk een eigen onderdeel in de notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Munten en aandelen delen één onderdeel, Markten, in de notch. Aandelen verschijnen zodra je er een toevoegt.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Markten</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Munten en aandelen in je notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Cryptomodule</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Cryptokoersen tonen in je notch</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Aandelenmodule</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Aandelenkoersen tonen in je notch</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Crypto en aandelen scheiden</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Twee onderdelen in de notch in plaats van Markten</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Standaardvaluta voor weergave</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Koerswijzigingen kleuren</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Groen als een koers stijgt, rood als hij daalt. Uit: alles blijft wit en de gesloten notch toont de koers</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Gesloten notch</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Uit: koersen verschijnen alleen als je de notch opent. Muziek en live-activiteiten verschijnen nog steeds in de gesloten notch.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Koersen in de gesloten notch</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Een munt en zijn koers naast de camera terwijl de notch gesloten is</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Munten automatisch wisselen</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Wisselen tussen je gevolgde munten. Uit: hij blijft op de munt die je koos</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Wisselinterval</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Tijd tussen twee muntwissels</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Marktgegevens</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Koersen komen van de koersdienst van Lumrik (hetzelfde gecachete bestand voor iedereen; er wordt geen muntenlijst of identificatie verstuurd), met rechtstreeks benaderde beurzen als reserve. DEX-tokens worden geprijsd op basis van hun on-chain handelsparen.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Koersen komen rechtstreeks van de beurzen. DEX-tokens worden geprijsd op basis van hun on-chain handelsparen.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Verversingsinterval</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Hoe vaak koersen worden bijgewerkt en koersmeldingen gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Koersmeldingen</translation>
     </message>
 </context>
 <context>
@@ -2886,6 +3202,65 @@ en het verschijnt hier.</translation>
     <message>
         <source>Instrumental</source>
         <translation>Instrumentaal</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Als dit aan staat, verschijnt afspelen in de browser alleen voor muziekdiensten (%1 en meer). Muziek-apps blijven onaangetast.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Werkt met Spotify, andere muziek-apps en muzieksites in je browser, automatisch herkend. Je hoeft geen app te kiezen.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Muziekmodule</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>De muziekspeler tonen in je notch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Songtekstknop tonen</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Gesynchroniseerde songteksten, alleen opgehaald als ze getoond worden</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Knop voor uitvoerapparaat tonen</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Vanaf de muziekpagina kiezen waar het geluid speelt</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Afspelen automatisch herkennen</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Naar Muziek wisselen als afspelen wordt herkend</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Afspelen in de browser</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Alleen muzieksites</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Video’s en andere sites in je browser negeren</translation>
     </message>
 </context>
 <context>
@@ -3086,11 +3461,11 @@ en het verschijnt hier.</translation>
         <translation>Toont een voorbeeldbanner onder de notch, met zijn geluid</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>Koersmeldingen en vergaderherinneringen verschijnen onder de notch. Het geluid volgt het volume voor gebeurtenisgeluiden van je bureaublad. Het blijft stil als gebeurtenisgeluiden uit staan.</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>Koersmeldingen en vergaderherinneringen verschijnen onder de notch. Het geluid volgt het volume voor gebeurtenisgeluiden van je bureaublad. Gebeurtenisgeluiden staan uit in de geluidsinstellingen van je bureaublad, dus het blijft stil.</translation>
     </message>
     <message>
@@ -3115,6 +3490,13 @@ en het verschijnt hier.</translation>
     <message>
         <source>Get Started</source>
         <translation>Aan de slag</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
     </message>
 </context>
 <context>
@@ -3185,12 +3567,32 @@ en het verschijnt hier.</translation>
         <source>Playback position</source>
         <translation>Afspeelpositie</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Recent paar: %1 naar %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Toestaan…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
     </message>
 </context>
 <context>

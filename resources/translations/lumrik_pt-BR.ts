@@ -418,7 +418,7 @@
         <translation>Adicionar novos eventos a</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>O calendário em que o editor do notch grava</translation>
     </message>
     <message>
@@ -1379,7 +1379,7 @@
         <translation>O Lumrik não conseguiu se remover da inicialização automática. Você pode removê-lo em %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>as configurações de aplicativos de inicialização do seu ambiente de trabalho</translation>
     </message>
     <message>
@@ -1775,6 +1775,14 @@
         <source>%1 is not a file Lumrik can write</source>
         <translation>%1 não é um arquivo em que o Lumrik possa gravar</translation>
     </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Não foi possível salvar as configurações</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 foi mantido como estava: %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -1936,7 +1944,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Configurações do Lumrik %1.json</translation>
     </message>
 </context>
@@ -2156,17 +2164,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>Com atraso</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>Fechado</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>Pausa para almoço</translation>
     </message>
     <message>
@@ -2220,7 +2228,7 @@
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>Conte o que funciona e o que não funciona.</translation>
     </message>
     <message>
@@ -2244,7 +2252,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>TUDO</translation>
     </message>
 </context>
@@ -2576,6 +2584,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Mostrar seus próximos eventos na navegação do notch</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Desligado: o Lumrik não consegue ler as pastas de calendário que você escolheu</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Desligado até você escolher uma pasta de calendário para o Lumrik ler</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Escolha sua pasta de calendário</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>O Lumrik lê os arquivos .ics de uma pasta de calendário (a que o vdirsyncer ou o khal mantém) para mostrar seus eventos no notch.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Escolha outra pasta de calendário</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>O Lumrik não consegue ler as pastas de calendário que você escolheu. Escolha uma que ele possa ler, e seus eventos aparecerão no notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Seus eventos ficam neste computador.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Escolher pasta…</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2602,6 +2657,75 @@
 Passwords are never kept.</source>
         <translation>Textos, links, imagens e arquivos que você copia aparecem aqui.
 Senhas nunca são guardadas.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Nada no histórico</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 item, incluindo os fixados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n item, incluindo os fixados</numerusform>
+            <numerusform>%n itens, incluindo os fixados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Histórico da área de transferência</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Mostrar o que você copiou recentemente na navegação do notch</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>O histórico fica neste computador, só na memória: nunca é salvo e some quando o Lumrik é fechado ou o módulo é desligado. Senhas e outros itens ocultos são ignorados.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Itens fixados ficam até você desafixá-los</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Ocultar ao compartilhar a tela</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Enquanto sua tela é compartilhada ou gravada, a página da área de transferência e seus banners não mostram nenhum dos seus itens</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Limpar histórico</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2774,57 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Currencies</source>
         <translation>Moedas</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>As taxas das moedas fiduciárias são diárias e ficam guardadas para uso offline; as cotações de cripto seguem o seu intervalo de atualização de cripto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Conversor de moedas</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Mostrar o conversor na navegação do notch</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Moedas</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Desligue um deles para deixá-lo fora do conversor. Um deles sempre fica ligado.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>As moedas que você acompanha</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Moedas fiduciárias</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dólar, euro e outras moedas do mundo</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Par padrão</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Moeda de origem</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Moeda de destino</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2882,147 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Price chart</source>
         <translation>Gráfico de preço</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Seja avisado quando uma moeda cruzar um preço</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 alerta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n alerta</numerusform>
+            <numerusform>%n alertas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Cripto e Ações têm cada um sua própria seção no notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Moedas e ações dividem uma única seção no notch, Mercados. As ações aparecem quando você adiciona uma.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Mercados</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Moedas e ações no seu notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Módulo de cripto</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Mostrar cotações de criptomoedas no seu notch</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Módulo de ações</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Mostrar cotações de ações no seu notch</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Separar cripto e ações</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Duas seções no notch em vez de Mercados</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Exibição</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Moeda de exibição padrão</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Colorir variações de preço</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Verde quando o preço sobe, vermelho quando cai. Desligado, tudo fica branco e o notch fechado mostra a cotação</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Notch fechado</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Desligado, as cotações só aparecem quando você abre o notch. Música e atividades ao vivo continuam aparecendo no notch fechado.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Cotações no notch fechado</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Uma moeda e sua cotação ao lado da câmera enquanto o notch está fechado</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Alternar moedas automaticamente</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Alterna entre as moedas que você acompanha. Desligado, fica na moeda que você escolheu</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Intervalo de alternância</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Tempo entre uma moeda e a próxima</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Dados de mercado</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>As cotações vêm do serviço de cotações do Lumrik (o mesmo arquivo em cache para todos; nenhuma lista de moedas nem identificador é enviado), com as corretoras consultadas diretamente como reserva. Tokens DEX são cotados pelos seus pares de negociação on-chain.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>As cotações vêm direto das corretoras. Tokens DEX são cotados pelos seus pares de negociação on-chain.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervalo de atualização</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Com que frequência atualizar as cotações e verificar os alertas de preço</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Alertas de preço</translation>
     </message>
 </context>
 <context>
@@ -2886,6 +3202,65 @@ e aparecerá aqui.</translation>
     <message>
         <source>Instrumental</source>
         <translation>Instrumental</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Quando ligado, a reprodução no navegador só aparece para serviços de música (%1 e outros). Apps de música não são afetados.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Funciona com o Spotify, outros apps de música e sites de música no navegador, detectados automaticamente. Não é preciso escolher nenhum app.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Módulo de música</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Mostrar o player de música no seu notch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Mostrar botão de letra</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Letras sincronizadas, buscadas só quando exibidas</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Mostrar botão de dispositivo de saída</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Escolha onde o som toca pela página de música</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Detectar reprodução automaticamente</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Mudar para Música quando uma reprodução for detectada</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Reprodução no navegador</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Só sites de música</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Ignorar vídeos e outros sites no navegador</translation>
     </message>
 </context>
 <context>
@@ -3086,11 +3461,11 @@ e aparecerá aqui.</translation>
         <translation>Mostra um banner de exemplo abaixo do notch, com seu som</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>Alertas de preço e lembretes de reunião aparecem abaixo do notch. O som segue o volume dos sons de eventos do seu ambiente de trabalho. Ele fica em silêncio quando esses sons estão desligados.</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>Alertas de preço e lembretes de reunião aparecem abaixo do notch. O som segue o volume dos sons de eventos do seu ambiente de trabalho. Os sons de eventos estão desligados nas configurações de som, então ele fica em silêncio.</translation>
     </message>
     <message>
@@ -3115,6 +3490,13 @@ e aparecerá aqui.</translation>
     <message>
         <source>Get Started</source>
         <translation>Começar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
@@ -3185,12 +3567,32 @@ e aparecerá aqui.</translation>
         <source>Playback position</source>
         <translation>Posição da reprodução</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Par recente: %1 para %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Permitir…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>

@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Restart Lumrik to use %1.</source>
-        <translation>%1 kullanmak için Lumrik'i yeniden başlatın.</translation>
+        <translation>%1 kullanmak için Lumrik&apos;i yeniden başlatın.</translation>
     </message>
 </context>
 <context>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Allow Lumrik to check which tab plays in %1</source>
-        <translation>Lumrik'in %1 içinde hangi sekmenin çaldığını görmesine izin verin</translation>
+        <translation>Lumrik&apos;in %1 içinde hangi sekmenin çaldığını görmesine izin verin</translation>
     </message>
     <message>
         <source>Blocked for %1</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Open Chrome, Chromium or Brave to see their status</source>
-        <translation>Durumlarını görmek için Chrome, Chromium veya Brave'i açın</translation>
+        <translation>Durumlarını görmek için Chrome, Chromium veya Brave&apos;i açın</translation>
     </message>
 </context>
 <context>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
-        <translation>Ayarlar'da Lumrik'in yazabileceği bir takvim klasörü seçin ve yeniden deneyin.</translation>
+        <translation>Ayarlar&apos;da Lumrik&apos;in yazabileceği bir takvim klasörü seçin ve yeniden deneyin.</translation>
     </message>
     <message>
         <source>Calendar files can’t be read in this build.</source>
@@ -417,7 +417,7 @@
         <translation>Yeni etkinliklerin ekleneceği yer</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>Çentiğin düzenleyicisinin yazdığı takvim</translation>
     </message>
     <message>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
-        <translation>Lumrik bu bilgisayardaki takvim klasörlerini okur; bu yüzden bunlardan birine eşitlenen her hesap görünür: Google, Microsoft Exchange ve Outlook.com, iCloud, Yahoo, Nextcloud ve diğer CalDAV sunucuları ile abone olunan takvimler. Bir hesabı bir klasöre eşitlemek için vdirsyncer'ı (veya başka bir CalDAV eşitleme aracını) kurun, ardından o klasörü yukarıda ekleyin.</translation>
+        <translation>Lumrik bu bilgisayardaki takvim klasörlerini okur; bu yüzden bunlardan birine eşitlenen her hesap görünür: Google, Microsoft Exchange ve Outlook.com, iCloud, Yahoo, Nextcloud ve diğer CalDAV sunucuları ile abone olunan takvimler. Bir hesabı bir klasöre eşitlemek için vdirsyncer&apos;ı (veya başka bir CalDAV eşitleme aracını) kurun, ardından o klasörü yukarıda ekleyin.</translation>
     </message>
     <message>
         <source>Connect your accounts</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
-        <translation>Lumrik, etkinliklerinizi çentikte göstermek için bu klasörlerdeki .ics dosyalarını (vdirsyncer ve khal'ın kullandığı vdir düzeni) okur. Hiçbir yere gönderilmezler.</translation>
+        <translation>Lumrik, etkinliklerinizi çentikte göstermek için bu klasörlerdeki .ics dosyalarını (vdirsyncer ve khal&apos;ın kullandığı vdir düzeni) okur. Hiçbir yere gönderilmezler.</translation>
     </message>
     <message>
         <source>Calendar folders</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Allow Lumrik to use your calendars, then try again.</source>
-        <translation>Lumrik'in takvimlerinizi kullanmasına izin verin ve yeniden deneyin.</translation>
+        <translation>Lumrik&apos;in takvimlerinizi kullanmasına izin verin ve yeniden deneyin.</translation>
     </message>
     <message>
         <source>No calendar folder to add events to.</source>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
-        <translation>Üstte siyah, açık çentiğin altına doğru Liquid Glass'a geçer</translation>
+        <translation>Üstte siyah, açık çentiğin altına doğru Liquid Glass&apos;a geçer</translation>
     </message>
     <message>
         <source>The open notch is black, like the top of the screen</source>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
-        <translation>İkisi de isteğe bağlıdır. Tepsi simgesi kapalıyken çentiğin dişli düğmesi Ayarlar'ı yine açar.</translation>
+        <translation>İkisi de isteğe bağlıdır. Tepsi simgesi kapalıyken çentiğin dişli düğmesi Ayarlar&apos;ı yine açar.</translation>
     </message>
     <message>
         <source>Tray icon</source>
@@ -1360,11 +1360,11 @@
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>Oturum açtığınızda Lumrik'i otomatik olarak aç</translation>
+        <translation>Oturum açtığınızda Lumrik&apos;i otomatik olarak aç</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
-        <translation>Onayınız bekleniyor. %1 içinde Lumrik'e izin verin.</translation>
+        <translation>Onayınız bekleniyor. %1 içinde Lumrik&apos;e izin verin.</translation>
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
@@ -1375,7 +1375,7 @@
         <translation>Lumrik kendini otomatik başlatmadan kaldıramadı. %1 içinde kaldırabilirsiniz.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>masaüstünüzün Başlangıç Uygulamaları ayarları</translation>
     </message>
     <message>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>Open Lumrik when you log in</source>
-        <translation>Oturum açtığınızda Lumrik'i aç</translation>
+        <translation>Oturum açtığınızda Lumrik&apos;i aç</translation>
     </message>
 </context>
 <context>
@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Hide Lumrik</source>
-        <translation>Lumrik'i Gizle</translation>
+        <translation>Lumrik&apos;i Gizle</translation>
     </message>
     <message>
         <source>Quit Lumrik</source>
-        <translation>Lumrik'ten Çık</translation>
+        <translation>Lumrik&apos;ten Çık</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1651,12 +1651,12 @@
     <name>NotchView</name>
     <message>
         <source>Saved %1 to Files Tray</source>
-        <translation>%1 Dosya Tepsisi'ne kaydedildi</translation>
+        <translation>%1 Dosya Tepsisi&apos;ne kaydedildi</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n file(s) to Files Tray</source>
         <translation>
-            <numerusform>%n dosya Dosya Tepsisi'ne kaydedildi</numerusform>
+            <numerusform>%n dosya Dosya Tepsisi&apos;ne kaydedildi</numerusform>
         </translation>
     </message>
 </context>
@@ -1767,7 +1767,15 @@
     </message>
     <message>
         <source>%1 is not a file Lumrik can write</source>
-        <translation>%1, Lumrik'in yazabileceği bir dosya değil</translation>
+        <translation>%1, Lumrik&apos;in yazabileceği bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Ayarlar kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 olduğu gibi bırakıldı: %2</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1793,7 @@
     </message>
     <message>
         <source>How Lumrik behaves on your computer</source>
-        <translation>Lumrik'in bilgisayarınızda nasıl davrandığı</translation>
+        <translation>Lumrik&apos;in bilgisayarınızda nasıl davrandığı</translation>
     </message>
     <message>
         <source>Finance</source>
@@ -1793,7 +1801,7 @@
     </message>
     <message>
         <source>The coins and stocks you follow</source>
-        <translation>Takip ettiğiniz coin'ler ve hisseler</translation>
+        <translation>Takip ettiğiniz coin&apos;ler ve hisseler</translation>
     </message>
     <message>
         <source>Price Alerts</source>
@@ -1845,7 +1853,7 @@
     </message>
     <message>
         <source>Notifications &amp; HUDs</source>
-        <translation>Bildirimler ve HUD'lar</translation>
+        <translation>Bildirimler ve HUD&apos;lar</translation>
     </message>
     <message>
         <source>Live activities, banners and their sound</source>
@@ -1881,7 +1889,7 @@
     </message>
     <message>
         <source>What Lumrik may use, and why</source>
-        <translation>Lumrik'in neleri kullanabileceği ve nedeni</translation>
+        <translation>Lumrik&apos;in neleri kullanabileceği ve nedeni</translation>
     </message>
     <message>
         <source>About</source>
@@ -1914,15 +1922,15 @@
     <name>SettingsTransfer</name>
     <message>
         <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
-        <translation>“%1” ayarının Lumrik'in kullanamayacağı bir değeri var. Hiçbir şey değiştirilmedi.</translation>
+        <translation>“%1” ayarının Lumrik&apos;in kullanamayacağı bir değeri var. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
-        <translation>Bu ayarlar Lumrik'in daha yeni bir sürümünden geliyor. Lumrik'i güncelleyin, ardından yeniden içe aktarın.</translation>
+        <translation>Bu ayarlar Lumrik&apos;in daha yeni bir sürümünden geliyor. Lumrik&apos;i güncelleyin, ardından yeniden içe aktarın.</translation>
     </message>
     <message>
         <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
-        <translation>Bu dosyada Lumrik'in bu sürümünün kullanabileceği ayar yok. Hiçbir şey değiştirilmedi.</translation>
+        <translation>Bu dosyada Lumrik&apos;in bu sürümünün kullanabileceği ayar yok. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
@@ -1930,7 +1938,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Lumrik Ayarları %1.json</translation>
     </message>
 </context>
@@ -2140,17 +2148,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>Gecikmeli</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>Kapalı</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>Öğle arası</translation>
     </message>
     <message>
@@ -2204,7 +2212,7 @@
         <translation>Geri bildirim</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>Neyin işe yarayıp neyin yaramadığını bize anlatın.</translation>
     </message>
     <message>
@@ -2228,7 +2236,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>TÜMÜ</translation>
     </message>
 </context>
@@ -2248,7 +2256,7 @@
     </message>
     <message>
         <source>Look for a newer version of Lumrik</source>
-        <translation>Lumrik'in daha yeni bir sürümünü ara</translation>
+        <translation>Lumrik&apos;in daha yeni bir sürümünü ara</translation>
     </message>
     <message>
         <source>This copy of Lumrik was built without an update feed</source>
@@ -2319,7 +2327,7 @@
     <message>
         <source>DEX token</source>
         <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
-        <translation>DEX token'ı</translation>
+        <translation>DEX token&apos;ı</translation>
     </message>
     <message>
         <source>Popular</source>
@@ -2412,7 +2420,7 @@
     </message>
     <message>
         <source>Add one above or click the bell on a coin in your notch.</source>
-        <translation>Yukarıdan bir tane ekleyin ya da çentiğinizdeki bir coin'in zilini tıklayın.</translation>
+        <translation>Yukarıdan bir tane ekleyin ya da çentiğinizdeki bir coin&apos;in zilini tıklayın.</translation>
     </message>
     <message>
         <source>Re-arm</source>
@@ -2471,7 +2479,7 @@
     </message>
     <message>
         <source>Quit Lumrik</source>
-        <translation>Lumrik'ten Çık</translation>
+        <translation>Lumrik&apos;ten Çık</translation>
     </message>
     <message>
         <source>Keep Awake</source>
@@ -2560,6 +2568,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Yaklaşan etkinliklerinizi çentik gezinmesinde gösterin</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Kapalı: Lumrik seçtiğiniz takvim klasörlerini okuyamıyor</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Lumrik&apos;in okuyacağı bir takvim klasörü seçene kadar kapalı</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Takvim klasörünüzü seçin</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik, etkinliklerinizi çentikte göstermek için bir takvim klasörünün (vdirsyncer veya khal&apos;ın tuttuğu klasör) .ics dosyalarını okur.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Başka bir takvim klasörü seçin</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik seçtiğiniz takvim klasörlerini okuyamıyor. Okuyabileceği bir klasör seçin, etkinlikleriniz çentikte görünsün.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Etkinlikleriniz bu bilgisayarda kalır.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Klasör Seç…</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2586,6 +2641,73 @@
 Passwords are never kept.</source>
         <translation>Kopyaladığınız metinler, bağlantılar, görüntüler ve dosyalar burada görünür.
 Parolalar asla tutulmaz.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Geçmişte hiçbir şey yok</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 öge, sabitlenenler dahil</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n öge, sabitlenenler dahil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Pano geçmişi</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Son kopyaladıklarınızı çentik gezinmesinde gösterin</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geçmiş</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>Geçmiş bu bilgisayarda, yalnızca bellekte tutulur: asla kaydedilmez ve Lumrik kapandığında ya da modül kapatıldığında silinir. Parolalar ve diğer gizli ögeler yok sayılır.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Sakla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n öge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Sabitlenen ögeler, sabitlemeyi kaldırana kadar kalır</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Ekran paylaşılırken gizle</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Ekranınız paylaşılırken veya kaydedilirken pano sayfası ve afişleri ögelerinizin hiçbirini göstermez</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Geçmişi temizle</translation>
     </message>
 </context>
 <context>
@@ -2634,6 +2756,57 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Currencies</source>
         <translation>Para birimleri</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>İtibari para kurları günlüktür ve çevrimdışı kullanım için saklanır; coin fiyatları kripto yenileme aralığınızı izler.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Döviz çevirici</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Çeviriciyi çentik gezinmesinde gösterin</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Para birimleri</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Çeviricinin dışında bırakmak için birini kapatın. Biri her zaman açık kalır.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Kripto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Takip ettiğiniz coin&apos;ler</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>İtibari para birimleri</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dolar, avro ve diğer dünya para birimleri</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Varsayılan çift</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Kaynak para birimi</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Hedef para birimi</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +2864,145 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Price chart</source>
         <translation>Fiyat grafiği</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Bir coin bir fiyatı geçtiğinde haber alın</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 uyarı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n uyarı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Kripto ve Hisseler&apos;in çentikte ayrı bölümleri vardır.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Coin&apos;ler ve hisseler çentikte tek bir bölümü, Piyasalar&apos;ı paylaşır. Hisseler, bir tane eklediğinizde görünür.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Piyasalar</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Çentiğinizde coin&apos;ler ve hisseler</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Kripto modülü</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Kripto para fiyatlarını çentiğinizde gösterin</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Hisse modülü</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Hisse fiyatlarını çentiğinizde gösterin</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Kripto ve hisseleri ayır</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Çentikte Piyasalar yerine iki bölüm</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Para birimi</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Varsayılan görüntüleme para birimi</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Fiyat değişimlerini renklendir</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Fiyat yükselince yeşil, düşünce kırmızı. Kapalıyken her şey beyaz kalır ve kapalı çentik fiyatı gösterir</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Kapalı çentik</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Kapalıyken fiyatlar yalnızca çentiği açtığınızda görünür. Müzik ve canlı etkinlikler kapalı çentikte görünmeye devam eder.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Kapalı çentikte fiyatlar</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Çentik kapalıyken kameranın yanında bir coin ve fiyatı</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Coin&apos;leri otomatik döndür</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Takip ettiğiniz coin&apos;ler arasında sırayla geçer. Kapalıyken seçtiğiniz coin&apos;de kalır</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Döndürme aralığı</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Coin geçişleri arasındaki süre</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Piyasa verileri</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Fiyatlar Lumrik&apos;in fiyat hizmetinden gelir (herkes için aynı önbellek dosyası; hiçbir coin listesi veya tanımlayıcı gönderilmez), yedek olarak borsalara doğrudan başvurulur. DEX token&apos;larının fiyatı zincir üstündeki işlem çiftlerinden belirlenir.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Fiyatlar doğrudan borsalardan gelir. DEX token&apos;larının fiyatı zincir üstündeki işlem çiftlerinden belirlenir.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Yenileme aralığı</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Fiyatların ne sıklıkla güncelleneceği ve fiyat uyarılarının denetleneceği</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Fiyat uyarıları</translation>
     </message>
 </context>
 <context>
@@ -2772,7 +3084,7 @@ Parolalar asla tutulmaz.</translation>
     <message numerus="yes">
         <source>%n file(s) in Files Tray</source>
         <translation>
-            <numerusform>Dosya Tepsisi'nde %n dosya</numerusform>
+            <numerusform>Dosya Tepsisi&apos;nde %n dosya</numerusform>
         </translation>
     </message>
 </context>
@@ -2869,6 +3181,65 @@ burada görünecek.</translation>
     <message>
         <source>Instrumental</source>
         <translation>Enstrümantal</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Açıkken tarayıcıdaki çalma yalnızca müzik hizmetleri (%1 ve diğerleri) için görünür. Müzik uygulamaları etkilenmez.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Spotify, diğer müzik uygulamaları ve tarayıcınızdaki müzik siteleriyle çalışır; otomatik olarak algılanır. Uygulama seçmeniz gerekmez.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Müzik modülü</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Müzik çaları çentiğinizde gösterin</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Çalar</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Şarkı sözü düğmesini göster</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Eşzamanlı şarkı sözleri, yalnızca gösterildiğinde alınır</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Çıkış aygıtı düğmesini göster</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Sesin nerede çalacağını müzik sayfasından seçin</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Çalmayı otomatik algıla</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Çalma algılandığında Müzik&apos;e geç</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Tarayıcıda çalma</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Yalnızca müzik siteleri</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Tarayıcınızdaki videoları ve diğer siteleri yok say</translation>
     </message>
 </context>
 <context>
@@ -2979,7 +3350,7 @@ burada görünecek.</translation>
     </message>
     <message>
         <source>Turn on a module in Settings.</source>
-        <translation>Ayarlar'da bir modül açın.</translation>
+        <translation>Ayarlar&apos;da bir modül açın.</translation>
     </message>
 </context>
 <context>
@@ -2993,12 +3364,12 @@ burada görünecek.</translation>
     <name>lumrik::NotchView</name>
     <message>
         <source>Release to keep in Files Tray</source>
-        <translation>Dosya Tepsisi'nde tutmak için bırakın</translation>
+        <translation>Dosya Tepsisi&apos;nde tutmak için bırakın</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) in Files Tray</source>
         <translation>
-            <numerusform>Dosya Tepsisi'nde %n dosya</numerusform>
+            <numerusform>Dosya Tepsisi&apos;nde %n dosya</numerusform>
         </translation>
     </message>
     <message>
@@ -3068,11 +3439,11 @@ burada görünecek.</translation>
         <translation>Çentiğin altında sesiyle birlikte örnek bir afiş gösterir</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>Fiyat uyarıları ve toplantı hatırlatıcıları çentiğin altında görünür. Ses, masaüstünüzün olay sesi düzeyini izler. Olay sesleri kapalıyken sessiz kalır.</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>Fiyat uyarıları ve toplantı hatırlatıcıları çentiğin altında görünür. Ses, masaüstünüzün olay sesi düzeyini izler. Olay sesleri masaüstünüzün ses ayarlarında kapalı olduğundan sessiz kalır.</translation>
     </message>
     <message>
@@ -3088,7 +3459,7 @@ burada görünecek.</translation>
     <name>lumrik::OnboardingController</name>
     <message>
         <source>Welcome to Lumrik</source>
-        <translation>Lumrik'e Hoş Geldiniz</translation>
+        <translation>Lumrik&apos;e Hoş Geldiniz</translation>
     </message>
     <message>
         <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
@@ -3097,6 +3468,13 @@ burada görünecek.</translation>
     <message>
         <source>Get Started</source>
         <translation>Başlayın</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Şimdi değil</translation>
     </message>
 </context>
 <context>
@@ -3167,12 +3545,32 @@ burada görünecek.</translation>
         <source>Playback position</source>
         <translation>Oynatma konumu</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1, toplam %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Son çift: %1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>İzin Ver…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Şimdi değil</translation>
     </message>
 </context>
 <context>
@@ -3251,7 +3649,7 @@ burada görünecek.</translation>
     </message>
     <message>
         <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
-        <translation>Fiyatlar, bu bilgisayarın sorduğu Yahoo Finance'ten gelir; yedek olarak Lumrik'in fiyat hizmeti kullanılır. Yalnızca hissenin piyasası açıkken güncellenir. ABD dışındaki çoğu piyasa yaklaşık 15 dakika geriden gelir. Son fiyatlar bu bilgisayarda tutulur, bu yüzden çevrimdışıyken de görünür.</translation>
+        <translation>Fiyatlar, bu bilgisayarın sorduğu Yahoo Finance&apos;ten gelir; yedek olarak Lumrik&apos;in fiyat hizmeti kullanılır. Yalnızca hissenin piyasası açıkken güncellenir. ABD dışındaki çoğu piyasa yaklaşık 15 dakika geriden gelir. Son fiyatlar bu bilgisayarda tutulur, bu yüzden çevrimdışıyken de görünür.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
@@ -3391,7 +3789,7 @@ burada görünecek.</translation>
     </message>
     <message>
         <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
-        <translation>Sıralamak için coin'leri sürükleyin. Arama, büyük borsalardaki coin'leri ve merkeziyetsiz borsalardaki token'ları bulur.</translation>
+        <translation>Sıralamak için coin&apos;leri sürükleyin. Arama, büyük borsalardaki coin&apos;leri ve merkeziyetsiz borsalardaki token&apos;ları bulur.</translation>
     </message>
     <message>
         <source>%1 of %2</source>

@@ -417,7 +417,7 @@
         <translation>新日程添加到</translation>
     </message>
     <message>
-        <source>The calendar the notch's composer writes into</source>
+        <source>The calendar the notch&apos;s composer writes into</source>
         <translation>刘海的编辑器写入的日历</translation>
     </message>
     <message>
@@ -1375,7 +1375,7 @@
         <translation>Lumrik 无法将自己从自动启动项中移除。你可以在%1中移除。</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>桌面的自动启动应用程序设置</translation>
     </message>
     <message>
@@ -1769,6 +1769,14 @@
         <source>%1 is not a file Lumrik can write</source>
         <translation>%1 不是 Lumrik 可以写入的文件</translation>
     </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>无法保存设置</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 保持原样:%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPages</name>
@@ -1930,7 +1938,7 @@
     </message>
     <message>
         <source>Lumrik Settings %1.json</source>
-        <extracomment>Export Settings: the file's suggested name; the date is 2026-10-18</extracomment>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
         <translation>Lumrik 设置 %1.json</translation>
     </message>
 </context>
@@ -2140,17 +2148,17 @@
     <name>StockFormatting</name>
     <message>
         <source>Delayed</source>
-        <extracomment>Stocks page: the exchange's prices reach Lumrik about 15 minutes late</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
         <translation>延迟</translation>
     </message>
     <message>
         <source>Closed</source>
-        <extracomment>Stocks page: the stock's market is closed; the price is its close</extracomment>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
         <translation>已收盘</translation>
     </message>
     <message>
         <source>Lunch break</source>
-        <extracomment>Stocks page: the exchange's midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
         <translation>午间休市</translation>
     </message>
     <message>
@@ -2204,7 +2212,7 @@
         <translation>反馈</translation>
     </message>
     <message>
-        <source>Tell us what works and what doesn't.</source>
+        <source>Tell us what works and what doesn&apos;t.</source>
         <translation>告诉我们哪些好用、哪些不好用。</translation>
     </message>
     <message>
@@ -2228,7 +2236,7 @@
     <name>TimeRange</name>
     <message>
         <source>ALL</source>
-        <extracomment>Chart range button: a coin's whole price history. As short as "1Y" (e.g. Max, 全部).</extracomment>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
         <translation>全部</translation>
     </message>
 </context>
@@ -2560,6 +2568,53 @@
     </message>
 </context>
 <context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>在刘海导航中显示即将到来的日程</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>已关闭:Lumrik 无法读取你选择的日历文件夹</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>在你选择供 Lumrik 读取的日历文件夹之前保持关闭</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>选择你的日历文件夹</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik 读取日历文件夹(vdirsyncer 或 khal 维护的文件夹)中的 .ics 文件,在刘海中显示你的日程。</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>选择其他日历文件夹</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik 无法读取你选择的日历文件夹。请选择一个它可以读取的文件夹,你的日程就会显示在刘海中。</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>你的日程保留在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ClipboardNotchView</name>
     <message>
         <source>Clear</source>
@@ -2586,6 +2641,73 @@
 Passwords are never kept.</source>
         <translation>你复制的文本、链接、图像和文件会显示在这里。
 密码永远不会被保留。</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>历史为空</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 个项目,包括已固定的项目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n 个项目,包括已固定的项目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>剪贴板历史</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>在刘海导航中显示你最近复制的内容</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>历史仅保存在这台电脑的内存中:它永远不会被存储,Lumrik 退出或模块关闭后就会消失。密码和其他隐藏的内容会被忽略。</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 个项目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>已固定的项目会一直保留,直到你取消固定</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>共享屏幕时隐藏</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>在共享或录制屏幕时,剪贴板页面及其横幅不显示你的任何项目</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>清除历史</translation>
     </message>
 </context>
 <context>
@@ -2634,6 +2756,57 @@ Passwords are never kept.</source>
     <message>
         <source>Currencies</source>
         <translation>货币</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>法币汇率每日更新,并保存以供离线使用;加密货币价格跟随你的加密货币刷新间隔。</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>货币换算器</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>在刘海导航中显示换算器</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>关闭其中一项即可将其从换算器中排除。始终至少有一项保持开启。</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>加密货币</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>你跟踪的加密货币</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>法定货币</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>美元、欧元和其他世界货币</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>默认货币对</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>源货币</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>目标货币</translation>
     </message>
 </context>
 <context>
@@ -2691,6 +2864,145 @@ Passwords are never kept.</source>
     <message>
         <source>Price chart</source>
         <translation>价格图表</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>加密货币价格越线时通知你</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 个提醒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n 个提醒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>加密货币和股票在刘海中各有独立的版块。</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>加密货币和股票在刘海中共用一个版块:“市场”。添加股票后才会显示股票。</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>刘海中的加密货币和股票</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>加密货币模块</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>在刘海中显示加密货币价格</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>股票模块</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>在刘海中显示股票价格</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>分开显示加密货币和股票</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>在刘海中以两个版块代替“市场”</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>默认显示货币</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>为价格变化着色</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>价格上涨时显示为绿色,下跌时显示为红色。关闭后全部保持白色,关闭的刘海中显示价格</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>关闭的刘海</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>关闭后,仅在打开刘海时显示价格。音乐和实时活动仍会显示在关闭的刘海中。</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>关闭的刘海中的价格</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>刘海关闭时,在摄像头旁显示一种加密货币及其价格</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>自动轮播加密货币</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>在你跟踪的加密货币之间轮换。关闭后停留在你选择的加密货币上</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>轮播间隔</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>每次切换加密货币之间的时间</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>市场数据</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>价格来自 Lumrik 的价格服务(所有人获取同一个缓存文件;不会发送任何加密货币列表或标识符),并以直接连接交易所作为备用。DEX 代币的价格根据其链上交易对计算。</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>价格直接来自交易所。DEX 代币的价格根据其链上交易对计算。</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>刷新间隔</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>更新价格和检查价格提醒的频率</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>价格提醒</translation>
     </message>
 </context>
 <context>
@@ -2869,6 +3181,65 @@ and it shows up here.</source>
     <message>
         <source>Instrumental</source>
         <translation>纯音乐</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>开启后,浏览器中的播放仅在音乐服务(%1 等)中显示。音乐应用不受影响。</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>支持 Spotify、其他音乐应用以及浏览器中的音乐网站,自动检测。无需选择应用。</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>音乐模块</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>在刘海中显示音乐播放器</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>显示歌词按钮</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>同步歌词,仅在显示时获取</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>显示输出设备按钮</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>在音乐页面选择声音的播放位置</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>自动检测播放</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>检测到播放时切换到音乐</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>浏览器中的播放</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>仅音乐网站</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>忽略浏览器中的视频和其他网站</translation>
     </message>
 </context>
 <context>
@@ -3068,11 +3439,11 @@ and it shows up here.</source>
         <translation>在刘海下方显示带声音的示例横幅</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. It stays quiet when event sounds are off.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
         <translation>价格提醒和会议提醒显示在刘海下方。声音跟随桌面的事件声音音量,事件声音关闭时保持安静。</translation>
     </message>
     <message>
-        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop's event sound volume. Event sounds are off in your desktop's sound settings, so it stays silent.</source>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
         <translation>价格提醒和会议提醒显示在刘海下方。声音跟随桌面的事件声音音量。桌面的声音设置中事件声音已关闭,因此保持静音。</translation>
     </message>
     <message>
@@ -3097,6 +3468,13 @@ and it shows up here.</source>
     <message>
         <source>Get Started</source>
         <translation>开始使用</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
     </message>
 </context>
 <context>
@@ -3167,12 +3545,32 @@ and it shows up here.</source>
         <source>Playback position</source>
         <translation>播放位置</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1,共 %2</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>最近的货币对:%1 到 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>允许…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
     </message>
 </context>
 <context>

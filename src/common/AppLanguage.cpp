@@ -140,6 +140,15 @@ QString AppLanguageSettings::displayName(const QString& code)
     return locale.toUpper(name.left(1)) + name.mid(1);
 }
 
+void AppLanguageSettings::groupNumbersUnderC()
+{
+    if (QLocale().language() != QLocale::C)
+        return;
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    QLocale::setDefault(grouped);
+}
+
 std::optional<QString> AppLanguageSettings::match(const QStringList& candidates, const QStringList& offered)
 {
     for (const QString& candidate : candidates) {

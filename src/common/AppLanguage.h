@@ -67,6 +67,10 @@ public:
     // Installs the English plural forms ("1 coin", "3 coins"): under every language, as the fallback of
     // counted texts a translation leaves out.
     static void installPluralForms(QCoreApplication& application);
+    // A session without a locale (LANG unset, C or POSIX) writes numbers without grouping ("68926"): the
+    // program's figures are then written as the C locale's own English with grouping ("68,926"). Other
+    // locales are left as they are.
+    static void groupNumbersUnderC();
     // The code installTranslator chose in this process, if it ran.
     static std::optional<QString> runningLanguage();
 

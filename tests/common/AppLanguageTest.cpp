@@ -175,3 +175,20 @@ TEST(AppLanguage, RelaunchWaitsForTheOldProcessThenStartsTheProgram)
     EXPECT_EQ(started.readAll().trimmed(), (program + QStringLiteral(" 0")).toUtf8())
         << "the program path is one argument, and nothing else is passed";
 }
+
+// Under the C locale prices and counts get their thousands grouped; a real locale keeps its own way.
+TEST(AppLanguage, NumbersAreGroupedUnderTheCLocaleOnly)
+{
+    const QLocale before;
+    const auto written = [](const QLocale& system) {
+        QLocale::setDefault(system);
+        AppLanguageSettings::groupNumbersUnderC();
+        return QLocale().toString(68926.5, 'f', 1);
+    };
+    EXPECT_EQ(written(QLocale::c()), QStringLiteral("68,926.5"));
+    EXPECT_EQ(written(QLocale(QStringLiteral("de_DE"))), QStringLiteral("68.926,5"));
+    QLocale plainSwiss(QStringLiteral("de_CH"));
+    plainSwiss.setNumberOptions(QLocale::OmitGroupSeparator);
+    EXPECT_EQ(written(plainSwiss), QStringLiteral("68926.5")) << "a locale's own options stay";
+    QLocale::setDefault(before);
+}

@@ -21,6 +21,12 @@ double clampedLevel(double level)
     return std::isfinite(level) ? std::clamp(level, 0.0, 1.0) : 0.0;
 }
 
+// A level that moved by more than the threshold (a step of exactly 0.01 is none, whatever the rounding).
+bool isChange(double level, double last)
+{
+    return std::abs(level - last) > MediaKeyMonitor::kChangeThreshold + 1e-9;
+}
+
 } // namespace
 
 MediaKeyMonitor::MediaKeyMonitor(Environment environment) : m_environment(std::move(environment))
@@ -141,7 +147,7 @@ void MediaKeyMonitor::outputChanged(const std::optional<AudioOutput>& output)
         m_lastNotifiedVolume = level;
         return;
     }
-    if (std::abs(level - m_lastNotifiedVolume) <= kChangeThreshold)
+    if (!isChange(level, m_lastNotifiedVolume))
         return; // a mute, or a step too small to show
     m_volume.set(level);
     m_lastNotifiedVolume = level;
@@ -267,8 +273,11 @@ void MediaKeyMonitor::readBrightness(bool fromNotification)
         return;
     }
     const double at = now();
+    // No poll runs at rest, so after a quiet spell the level last taken stands in as the baseline.
+    if (m_motion.reads.empty() || at - m_motion.reads.back().at > 4.0)
+        m_motion.reads = {{at - 1.0, m_lastNotifiedBrightness}};
     const bool moving = m_motion.record(at, *level);
-    if (std::abs(*level - m_lastNotifiedBrightness) <= kChangeThreshold) {
+    if (!isChange(*level, m_lastNotifiedBrightness)) {
         updateBrightnessPolling();
         return;
     }

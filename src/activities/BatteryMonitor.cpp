@@ -2,6 +2,7 @@
 
 #include "notch/NotchNotificationCenter.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/linux/DBusPowerSource.h"
 #include "settings/SettingsManager.h"
 
@@ -104,6 +105,9 @@ void BatteryMonitor::applyPowerState(const PowerSourceState& state)
         else if (m_lastState->isOnAC && !state.isOnAC)
             change = Change::Hide;
     }
+    if (!m_lastState || m_lastState->hasBattery != state.hasBattery || m_lastState->isOnAC != state.isOnAC)
+        qCDebug(log::app) << "Power source:" << (state.hasBattery ? "a battery," : "no battery,")
+                          << (state.isOnAC ? "on AC" : "on battery");
     m_lastState = state;
     m_hasBattery.set(state.hasBattery);
     m_isOnAC.set(state.isOnAC);
@@ -123,7 +127,8 @@ void BatteryMonitor::applyPowerState(const PowerSourceState& state)
 void BatteryMonitor::showChargingHUD()
 {
     m_dismissTask.cancel();
-    m_showChargingNotification.set(true);
+    if (m_showChargingNotification.set(true))
+        qCDebug(log::app) << "Charging heads-up shown at" << batteryLevel() << "percent";
     if (!m_environment.scheduler)
         return;
     m_dismissTask =
@@ -134,7 +139,8 @@ void BatteryMonitor::showChargingHUD()
 void BatteryMonitor::hideChargingHUD()
 {
     m_dismissTask.cancel();
-    m_showChargingNotification.set(false);
+    if (m_showChargingNotification.set(false))
+        qCDebug(log::app) << "Charging heads-up hidden";
 }
 
 } // namespace lumrik

@@ -3,6 +3,7 @@
 #include "common/SystemActivity.h"
 #include "platform/BacklightSource.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "platform/linux/DBusPowerSource.h"
 #include "platform/linux/PulseAudioSystem.h"
@@ -157,7 +158,8 @@ void MediaKeyMonitor::outputChanged(const std::optional<AudioOutput>& output)
 void MediaKeyMonitor::showVolumeHUD()
 {
     m_volumeDismiss.cancel();
-    m_showVolumeNotification.set(true);
+    if (m_showVolumeNotification.set(true))
+        qCDebug(log::app) << "Volume heads-up shown at" << m_volume.peek();
     m_volumeDismiss = ScheduledTask(
         *m_environment.scheduler,
         m_environment.scheduler->schedule(kHeadsUpSeconds, [this] { m_showVolumeNotification.set(false); }));
@@ -166,7 +168,8 @@ void MediaKeyMonitor::showVolumeHUD()
 void MediaKeyMonitor::showBrightnessHUD()
 {
     m_brightnessDismiss.cancel();
-    m_showBrightnessNotification.set(true);
+    if (m_showBrightnessNotification.set(true))
+        qCDebug(log::app) << "Brightness heads-up shown at" << m_brightness.peek();
     m_brightnessDismiss =
         ScheduledTask(*m_environment.scheduler, m_environment.scheduler->schedule(kHeadsUpSeconds, [this] {
             m_showBrightnessNotification.set(false);

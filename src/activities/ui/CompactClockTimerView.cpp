@@ -6,6 +6,7 @@
 #include "music/PlaybackTimeText.h"
 #include "notch/ClosedWingText.h"
 #include "notch/ui/ClosedCompactWings.h"
+#include "platform/Log.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,6 +171,17 @@ void CompactClockTimerView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF control = controlRect();
+    if (log::app().isDebugEnabled()) {
+        // Where the journeys click the control.
+        const QPoint centre = mapToGlobal(control.center().toPoint());
+        if (centre != m_loggedControl) {
+            m_loggedControl = centre;
+            qCDebug(log::app).noquote() << QStringLiteral("Clock timer control at %1 %2, %3")
+                                               .arg(centre.x())
+                                               .arg(centre.y())
+                                               .arg(countdownText());
+        }
+    }
     const double c = controlDiameter();
     const QPointF centre = control.center();
     if (m_hover > 0) {

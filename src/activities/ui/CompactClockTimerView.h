@@ -65,6 +65,7 @@ private:
     bool m_hovering = false;
     bool m_pressed = false;
     double m_hover = 0;
+    QPoint m_loggedControl{-1, -1};
     Observer m_observer;
 };
 

@@ -3,6 +3,7 @@
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/UserDefaults.h"
+#include "settings/ui/SettingsPlaceLog.h"
 
 #include <QVBoxLayout>
 
@@ -18,10 +19,16 @@ QWidget* NotificationsSettingsPage::make(QWidget* parent, const std::function<QW
         if (QWidget* groups = liveActivities()) {
             groups->setParent(page);
             layout->addWidget(groups);
+            logPlaceForJourneys(groups, QStringLiteral("liveActivities"));
         }
     }
-    layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), nullptr, page));
-    layout->addWidget(NotificationSettingsGroup::create(page));
+    auto* banners = new NotificationBannerSettingsGroup(UserDefaults::standard(), nullptr, page);
+    layout->addWidget(banners);
+    QWidget* sound = NotificationSettingsGroup::create(page);
+    layout->addWidget(sound);
+    // The journeys read the order of the blocks from where they are drawn.
+    logPlaceForJourneys(banners, QStringLiteral("notificationBanners"));
+    logPlaceForJourneys(sound, QStringLiteral("notificationSound"));
     return page;
 }
 

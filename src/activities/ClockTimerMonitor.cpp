@@ -5,6 +5,7 @@
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedWingText.h"
 #include "platform/Clock.h"
+#include "platform/JsonFile.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
@@ -91,15 +92,20 @@ ClockTimerMonitor::~ClockTimerMonitor()
 
 ClockTimerMonitor& ClockTimerMonitor::shared()
 {
-    static auto* monitor =
-        new ClockTimerMonitor(Environment{storeFolder(),
-                                          &SettingsManager::shared(),
-                                          &SystemClock::shared(),
-                                          &TimerScheduler::shared(),
-                                          [] { return SystemActivity::shared().isSuspended(); },
-                                          &NotificationCenter::defaultCenter(),
-                                          {},
-                                          true});
+    static auto* monitor = [] {
+        // The default folder is the program's own: made at once, so that it can be watched for a store.
+        const QString folder = storeFolder();
+        if (!UserDefaults::standard().string(QStringLiteral("clockTimerStoreFolder")))
+            makeFolder(folder);
+        return new ClockTimerMonitor(Environment{folder,
+                                                 &SettingsManager::shared(),
+                                                 &SystemClock::shared(),
+                                                 &TimerScheduler::shared(),
+                                                 [] { return SystemActivity::shared().isSuspended(); },
+                                                 &NotificationCenter::defaultCenter(),
+                                                 {},
+                                                 true});
+    }();
     return *monitor;
 }
 
@@ -327,6 +333,14 @@ void ClockTimerMonitor::scheduleNextRead()
         return;
     }
     if (!m_isReading) {
+        // A watched folder tells of every change: a store still missing, or one without a timer, is read
+        // again only when its files change, so nothing wakes the program while nothing happens.
+        if (m_isWatching && !m_hasActiveTimer.peek() &&
+            (m_consecutiveFailures == 0 || m_accessState.peek() == ClockTimerAccess::missing)) {
+            m_readTimer.cancel();
+            scheduleTick();
+            return;
+        }
         double delay = 0;
         if (m_consecutiveFailures > 0)
             delay = std::min(kMaxBackoff, 2 * std::pow(2.0, std::min(m_consecutiveFailures, 31) - 1));

@@ -296,12 +296,20 @@ TEST_F(ClockTimerMonitorReads, SuspensionStopsEverythingAndWakingReadsAtOnce)
     EXPECT_EQ(reads, before + 1);
 }
 
-TEST_F(ClockTimerMonitorReads, AWatchedStoreIsReadAfterItChanges)
+TEST_F(ClockTimerMonitorReads, AWatchedStoreIsReadOnlyWhenItChanges)
 {
-    test::ClockTimerStore store(folder.path());
+    // No store yet: the folder's watch, not a back-off, tells when one comes.
     start(true);
     ASSERT_TRUE(monitor->isWatching());
-    EXPECT_EQ(monitor->plannedReadDelay(), 30) << "watched, no timer";
+    EXPECT_EQ(monitor->accessState(), ClockTimerAccess::missing);
+    EXPECT_EQ(monitor->plannedReadDelay(), std::nullopt);
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing wakes the program while nothing happens";
+    test::ClockTimerStore store(folder.path());
+    ASSERT_TRUE(test::waitUntil([&] { return monitor->plannedReadDelay().has_value(); }));
+    scheduler.advance(*monitor->plannedReadDelay());
+    EXPECT_EQ(monitor->accessState(), ClockTimerAccess::ok);
+    EXPECT_EQ(monitor->plannedReadDelay(), std::nullopt) << "watched, no timer";
+
     store.add(1, 600, 90, 3, 1);
     ASSERT_TRUE(
         test::waitUntil([&] { return monitor->plannedReadDelay() && *monitor->plannedReadDelay() < 1; }));

@@ -144,6 +144,7 @@ void MediaKeyMonitor::outputChanged(const std::optional<AudioOutput>& output)
     if (m_sink != output->sink) {
         // Another output became the default: its level is taken without a heads-up.
         m_sink = output->sink;
+        qCDebug(log::app).noquote() << "Volume: following" << log::escaped(output->sink) << "at" << level;
         m_volume.set(level);
         m_lastNotifiedVolume = level;
         return;

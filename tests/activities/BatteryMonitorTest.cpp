@@ -2,11 +2,17 @@
 #include "activities/BatteryAlertTracker.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/linux/DBusPowerSource.h"
 #include "settings/SettingsManager.h"
+#include "support/PrivateBus.h"
 
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 
 using namespace lumrik;
 
@@ -273,4 +279,64 @@ TEST_F(BatteryMonitorTest, NoBatteryNeverShowsTheHeadsUp)
     EXPECT_FALSE(monitor.showChargingNotification());
     EXPECT_FALSE(monitor.hasBattery());
     EXPECT_EQ(monitor.batteryLevel(), 100);
+}
+
+TEST(BatteryMonitorOverUPower, PluggingInAndOutOnTheUPowerMock)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    ASSERT_TRUE(bus.startMock({QStringLiteral("-t"), QStringLiteral("upower"), QStringLiteral("-p"),
+                               QStringLiteral("{\"OnBattery\": true}")},
+                              QStringLiteral("org.freedesktop.UPower")));
+    const auto call = [&](const QString& interface, const QString& method, const QVariantList& arguments) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.UPower"),
+                                           QStringLiteral("/org/freedesktop/UPower"), interface, method);
+        message.setArguments(arguments);
+        return bus.connection().call(message);
+    };
+    const QString mock = QStringLiteral("org.freedesktop.DBus.Mock");
+    const QDBusMessage added = call(mock, QStringLiteral("AddDischargingBattery"),
+                                    {QStringLiteral("BAT0"), QStringLiteral("Battery"), 50.0, qint64(3600)});
+    ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+    const QString battery = added.arguments().value(0).toString();
+    const auto plug = [&](bool in) {
+        call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+             {QStringLiteral("org.freedesktop.UPower"), QStringLiteral("OnBattery"),
+              QVariant::fromValue(QDBusVariant(!in))});
+        call(mock, QStringLiteral("SetDeviceProperties"),
+             {QVariant::fromValue(QDBusObjectPath(battery)),
+              QVariantMap{{QStringLiteral("State"), QVariant::fromValue(uint(in ? 1 : 2))}}});
+    };
+
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings(*defaults, center);
+    settings.batteryAlertUnpluggedEnabled.set(true);
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    DBusPowerSource source(bus.connection());
+    std::vector<NotchNotification> posted;
+    BatteryMonitor monitor(BatteryMonitor::Environment{
+        &source, &settings, [&](const NotchNotification& notice) { posted.push_back(notice); }, &clock,
+        &scheduler});
+    ASSERT_TRUE(test::waitUntil([&] { return monitor.hasBattery(); }));
+    EXPECT_FALSE(monitor.isOnAC());
+
+    plug(true);
+    ASSERT_TRUE(test::waitUntil([&] { return monitor.showChargingNotification(); }));
+    EXPECT_TRUE(monitor.isCharging());
+    scheduler.advance(BatteryMonitor::kHeadsUpSeconds);
+    EXPECT_FALSE(monitor.showChargingNotification());
+    plug(true);
+    plug(false);
+    ASSERT_TRUE(test::waitUntil([&] { return !monitor.isOnAC() && !posted.empty(); }));
+    EXPECT_EQ(posted.back().title, QStringLiteral("Charger disconnected"));
+    EXPECT_FALSE(monitor.showChargingNotification());
+
+    // Everything off: the source is no longer followed and no timer is left.
+    settings.batteryAlertUnpluggedEnabled.set(false);
+    settings.chargingHUDEnabled.set(false);
+    EXPECT_FALSE(source.isFollowed());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 }

@@ -51,6 +51,8 @@ TEST(ClockTimerDatabase, ReadsRunningTimersAndTheirEdgeCases)
     EXPECT_EQ(timers[1], (ClockTimerSnapshot{1, 600, 300, QStringLiteral("Pasta"), false}));
     EXPECT_EQ(timers[2], (ClockTimerSnapshot{5, 60, 0, std::nullopt, true}));
     EXPECT_FALSE(database.read().reopened) << "the connection stays open";
+    database.markNeedsReopen(); // the watch saw the file replaced
+    EXPECT_TRUE(database.read().reopened);
 }
 
 TEST(ClockTimerDatabase, AtMostTwelveRowsNoTimerMissingAndBusy)

@@ -27,11 +27,13 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksE
 
 pulseaudio --daemonize=no -n --exit-idle-time=-1 -F /dev/null --load=module-native-protocol-unix \
     --load="module-null-sink sink_name=speakers sink_properties=device.description=Speakers" \
+    --load="module-null-sink sink_name=headphones sink_properties=device.description=Headphones" \
     >"$work/pulseaudio.log" 2>&1 &
 server=$!
 wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulseaudio.log")"
 pactl set-default-sink speakers
 pactl set-sink-volume speakers 40%
+pactl set-sink-volume headphones 20%
 
 start_system_bus
 start_upower_mock '{"OnBattery": true}'
@@ -68,8 +70,15 @@ no_pixels() { [ "$(count_pixels "$1" "${band[@]}")" -le "$2" ]; }
 wait_settled "${band[@]}" || fail_with_shot "the closed notch kept changing"
 white_before=$(count_pixels white "${band[@]}")
 
+# Another output becoming the default is followed without a heads-up, however far its level is.
+wait_for grep -q "Volume: following speakers" "$log" || fail_with_shot "the default output was not followed"
+pactl set-default-sink headphones
+wait_for grep -q "Volume: following headphones" "$log" || fail_with_shot "the new default output was not followed"
+rest_still 1 "${band[@]}" || fail_with_shot "the closed notch kept changing"
+! grep -q "Volume heads-up shown" "$log" || fail_with_shot "switching the default output raised the heads-up"
+
 # Volume: a step made outside Lumrik shows the level in the closed notch.
-pactl set-sink-volume speakers 70%
+pactl set-sink-volume headphones 70%
 wait_for grep -q "Volume heads-up shown" "$log" || fail_with_shot "the volume step raised no heads-up"
 wait_for has_pixels white $((white_before + 40)) || fail_with_shot "no level drawn in the closed notch"
 wait_settled "${band[@]}" || true

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -106,6 +107,17 @@ ClockTimerMonitor& ClockTimerMonitor::shared()
                                                  {},
                                                  true});
     }();
+    static const bool retriesWhenActive = [] {
+        // Back in the program after giving the store's folder read access: a failing monitor reads at once.
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QGuiApplication::applicationStateChanged, app,
+                             [](Qt::ApplicationState state) {
+                                 if (state == Qt::ApplicationActive)
+                                     ClockTimerMonitor::shared().retry();
+                             });
+        return true;
+    }();
+    Q_UNUSED(retriesWhenActive);
     return *monitor;
 }
 

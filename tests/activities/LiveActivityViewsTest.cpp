@@ -119,10 +119,12 @@ TEST(ChargingNotificationView, RingGlyphAndReducedMotion)
 TEST(CompactClockTimerView, BadgeCountdownSpokenValueAndHover)
 {
     ClockTimerMonitor monitor;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
     std::vector<bool> hovers;
     int taps = 0;
     auto view = std::make_unique<CompactClockTimerView>(
-        monitor, [&](bool hovering) { hovers.push_back(hovering); }, [&] { ++taps; });
+        monitor, clock, scheduler, [&](bool hovering) { hovers.push_back(hovering); }, [&] { ++taps; });
     view->resize(300, 32);
     EXPECT_EQ(view->remainingSeconds(), 0);
     EXPECT_EQ(view->countdownText(), QStringLiteral("0:00"));
@@ -147,6 +149,9 @@ TEST(CompactClockTimerView, BadgeCountdownSpokenValueAndHover)
     view->show();
     QTest::mouseMove(view.get(), view->controlRect().center().toPoint());
     ASSERT_EQ(hovers, std::vector<bool>{true});
+    EXPECT_LT(view->hoverProgress(), 1);
+    scheduler.advance(0.2);
+    EXPECT_EQ(view->hoverProgress(), 1) << "the disc has grown in";
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, view->controlRect().center().toPoint());
     EXPECT_EQ(taps, 1);
     view->hide();

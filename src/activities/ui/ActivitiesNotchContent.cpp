@@ -55,8 +55,8 @@ void registerContent()
         {[](NotchPageStack& stack) -> QWidget* {
              const std::function<void()> toggle = stack.callbacks().onCompactTimerToggle;
              auto* view = new CompactClockTimerView(
-                 ClockTimerMonitor::shared(), stack.callbacks().onCompactMusicPlaybackControlHoverChanged,
-                 [toggle] {
+                 ClockTimerMonitor::shared(), stack.services().clock, stack.services().scheduler,
+                 stack.callbacks().onCompactMusicPlaybackControlHoverChanged, [toggle] {
                      if (toggle)
                          toggle();
                      ClockTimerMonitor::openClock();

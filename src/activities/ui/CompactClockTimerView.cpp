@@ -22,11 +22,11 @@ const QColor kOrange(0xff, 0x95, 0x00);
 
 } // namespace
 
-CompactClockTimerView::CompactClockTimerView(ClockTimerMonitor& monitor,
+CompactClockTimerView::CompactClockTimerView(ClockTimerMonitor& monitor, Clock& clock, Scheduler& scheduler,
                                              std::function<void(bool)> onControlHoverChanged,
                                              std::function<void()> onControlTap, QWidget* parent)
     : QWidget(parent), m_monitor(monitor), m_onHover(std::move(onControlHoverChanged)),
-      m_onTap(std::move(onControlTap))
+      m_onTap(std::move(onControlTap)), m_hoverTween(clock, scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
@@ -128,8 +128,15 @@ void CompactClockTimerView::setHovering(bool hovering)
     if (hovering == m_hovering)
         return;
     m_hovering = hovering;
-    m_hover = hovering ? 1 : 0;
-    update(controlRect().adjusted(0, 0, 8, 0).toAlignedRect());
+    // The disc grows in (or shrinks away) over 0.18 s, easing out.
+    const double from = m_hover;
+    const double to = hovering ? 1 : 0;
+    m_hoverTween.start(
+        0.18, [](double t) { return 1 - std::pow(1 - std::clamp(t / 0.18, 0.0, 1.0), 3); },
+        [this, from, to](double value) {
+            m_hover = from + (to - from) * value;
+            update(controlRect().adjusted(0, 0, 8, 0).toAlignedRect());
+        });
     if (m_onHover)
         m_onHover(hovering);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/ClosedNotchLayout.h"
+#include "notch/FrameTween.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
@@ -9,8 +10,10 @@
 
 namespace lumrik {
 
+class Clock;
 class ClockTimerMonitor;
 class ClosedLevelRing;
+class Scheduler;
 
 // A running Clock timer in the closed wings: the leading wing holds the timer control (a click opens the
 // Clock application; the pointer on it grows an orange disc), with a "+N" badge for further timers; the
@@ -19,8 +22,9 @@ class ClosedLevelRing;
 class CompactClockTimerView final : public QWidget {
     Q_OBJECT
 public:
-    CompactClockTimerView(ClockTimerMonitor& monitor, std::function<void(bool)> onControlHoverChanged,
-                          std::function<void()> onControlTap, QWidget* parent = nullptr);
+    CompactClockTimerView(ClockTimerMonitor& monitor, Clock& clock, Scheduler& scheduler,
+                          std::function<void(bool)> onControlHoverChanged, std::function<void()> onControlTap,
+                          QWidget* parent = nullptr);
     ~CompactClockTimerView() override;
 
     void setFit(ClosedWingFit fit);
@@ -65,6 +69,7 @@ private:
     bool m_hovering = false;
     bool m_pressed = false;
     double m_hover = 0;
+    FrameTween m_hoverTween;
     QPoint m_loggedControl{-1, -1};
     Observer m_observer;
 };

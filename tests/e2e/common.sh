@@ -380,3 +380,17 @@ upower_call()
     [[ $method == *.* ]] || method=org.freedesktop.DBus.Mock.$method
     gdbus call --system --dest org.freedesktop.UPower --object-path /org/freedesktop/UPower --method "$method" "$@"
 }
+# A sound server of the journey's own with null sinks, each given as NAME=DESCRIPTION (the first is the
+# default); its process is $sound_server. start_sound_server NAME=DESCRIPTION...
+start_sound_server()
+{
+    local loads=() sink
+    for sink in "$@"; do
+        loads+=(--load="module-null-sink sink_name=${sink%%=*} sink_properties=device.description=${sink#*=}")
+    done
+    pulseaudio --daemonize=no -n --exit-idle-time=-1 -F /dev/null --load=module-native-protocol-unix \
+        "${loads[@]}" >"$work/pulseaudio.log" 2>&1 &
+    sound_server=$!
+    wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulseaudio.log")"
+    pactl set-default-sink "${1%%=*}"
+}

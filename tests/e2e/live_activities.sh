@@ -25,13 +25,8 @@ printf '[Desktop Entry]\nType=Application\nName=Test Clock\nExec=touch %s\n' "$s
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "clockTimerStoreFolder": "%s",\n  "clockAppDesktopEntry": "lumrik-test-clock"\n}\n' \
     "$store" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-pulseaudio --daemonize=no -n --exit-idle-time=-1 -F /dev/null --load=module-native-protocol-unix \
-    --load="module-null-sink sink_name=speakers sink_properties=device.description=Speakers" \
-    --load="module-null-sink sink_name=headphones sink_properties=device.description=Headphones" \
-    >"$work/pulseaudio.log" 2>&1 &
-server=$!
-wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulseaudio.log")"
-pactl set-default-sink speakers
+start_sound_server speakers=Speakers headphones=Headphones
+server=$sound_server
 pactl set-sink-volume speakers 40%
 pactl set-sink-volume headphones 20%
 

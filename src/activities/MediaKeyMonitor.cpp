@@ -10,6 +10,9 @@
 #include "platform/linux/SysfsBacklightSource.h"
 #include "settings/SettingsManager.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +59,19 @@ MediaKeyMonitor& MediaKeyMonitor::shared()
             &SystemClock::shared(), &TimerScheduler::shared(),
             [] { return SystemActivity::shared().isSuspended(); }, &NotificationCenter::defaultCenter()});
     }();
+    static const bool followsScreens = [] {
+        // Displays coming and going may change which backlight is the one to follow.
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            const auto refresh = [] {
+                if (MediaKeyMonitor::shared().isEnabled())
+                    MediaKeyMonitor::shared().refreshBrightness(false);
+            };
+            QObject::connect(app, &QGuiApplication::screenAdded, app, refresh);
+            QObject::connect(app, &QGuiApplication::screenRemoved, app, refresh);
+        }
+        return true;
+    }();
+    Q_UNUSED(followsScreens);
     return *monitor;
 }
 

@@ -10,7 +10,7 @@ TEST(ClockTimerMonitorTest, TimersMakeItActive)
 {
     ClockTimerMonitor monitor;
     EXPECT_FALSE(monitor.hasActiveTimer());
-    monitor.setTimers({ClockTimerSnapshot{QStringLiteral("a"), 600, 300, std::nullopt, false}});
+    monitor.setTimers({ClockTimerSnapshot{1, 600, 300, std::nullopt, false}});
     EXPECT_TRUE(monitor.hasActiveTimer());
     EXPECT_EQ(monitor.timers().first().remainingTime, 300);
     monitor.setTimers({});

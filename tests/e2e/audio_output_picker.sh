@@ -22,13 +22,8 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksE
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 export LUMRIK_LRCLIB_BASE_URL=http://127.0.0.1:9
 
-pulseaudio --daemonize=no -n --exit-idle-time=-1 -F /dev/null --load=module-native-protocol-unix \
-    --load="module-null-sink sink_name=speakers sink_properties=device.description=Speakers" \
-    --load="module-null-sink sink_name=headphones sink_properties=device.description=Headphones" \
-    >"$work/pulseaudio.log" 2>&1 &
-server=$!
-wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulseaudio.log")"
-pactl set-default-sink speakers
+start_sound_server speakers=Speakers headphones=Headphones
+server=$sound_server
 
 start_desktop -fg white -bg white -geometry 1920x1070+0+0
 start_openbox

@@ -350,3 +350,50 @@ start_music_player()
     wait_for dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.GetNameOwner string:org.mpris.MediaPlayer2.fakeplayer || fail "the player did not start"
 }
+
+# A system bus of the journey's own (a second dbus-daemon), exported as DBUS_SYSTEM_BUS_ADDRESS before the
+# program starts, so system services are python-dbusmock stand-ins; its process is $system_bus.
+start_system_bus()
+{
+    local address_file=$work/system-bus.address
+    dbus-daemon --session --nofork --print-address=3 3>"$address_file" &
+    system_bus=$!
+    wait_for test -s "$address_file" || fail "the private system bus did not start"
+    DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$address_file")
+    export DBUS_SYSTEM_BUS_ADDRESS
+}
+# python-dbusmock's upower on that bus, with the daemon's properties given as JSON (e.g. '{"OnBattery": true}');
+# its process is $upower. start_upower_mock [PARAMETERS]
+start_upower_mock()
+{
+    local parameters='{}'
+    [ $# -gt 0 ] && parameters=$1
+    /usr/bin/python3 -m dbusmock --system -t upower -p "$parameters" >"$work/upower.log" 2>&1 &
+    upower=$!
+    wait_for gdbus call --system --dest org.freedesktop.UPower --object-path /org/freedesktop/UPower \
+        --method org.freedesktop.DBus.Properties.Get org.freedesktop.UPower OnBattery ||
+        fail "the upower stand-in did not start: $(cat "$work/upower.log")"
+}
+# Calls a method of the upower stand-in (its mock interface, or another interface named in full) with
+# GVariant-text arguments: upower_call METHOD ARG...
+upower_call()
+{
+    local method=$1
+    shift
+    [[ $method == *.* ]] || method=org.freedesktop.DBus.Mock.$method
+    gdbus call --system --dest org.freedesktop.UPower --object-path /org/freedesktop/UPower --method "$method" "$@"
+}
+# A sound server of the journey's own with null sinks, each given as NAME=DESCRIPTION (the first is the
+# default); its process is $sound_server. start_sound_server NAME=DESCRIPTION...
+start_sound_server()
+{
+    local loads=() sink
+    for sink in "$@"; do
+        loads+=(--load="module-null-sink sink_name=${sink%%=*} sink_properties=device.description=${sink#*=}")
+    done
+    pulseaudio --daemonize=no -n --exit-idle-time=-1 -F /dev/null --load=module-native-protocol-unix \
+        "${loads[@]}" >"$work/pulseaudio.log" 2>&1 &
+    sound_server=$!
+    wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulseaudio.log")"
+    pactl set-default-sink "${1%%=*}"
+}

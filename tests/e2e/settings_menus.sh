@@ -9,7 +9,7 @@ source "$here/common.sh"
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/settings_menus
 rm -rf "$out" && mkdir -p "$out"
 pid=
-trap 'kill $pid ${tray_pid:-} ${wm:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "${tray_pid:-}" "${wm:-}"' EXIT
 fail_with_shot() { import -window root "$out/failure.png" || true; fail "$@"; }
 
 # x y w h of a logged QRect(x,y wxh) — the last one of the lines matching PATTERN, or of field N of it.

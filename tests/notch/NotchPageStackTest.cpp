@@ -244,8 +244,10 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     ClosedNotchSignals flags;
     flags.hasClockTimer = true;
     stack->setClosedSignals([&flags] { return flags; });
-    EXPECT_TRUE(dynamic_cast<CompactClockTimerView*>(stack->closedActivityView()));
-    QTest::mouseClick(stack->closedActivityView(), Qt::LeftButton);
+    auto* timer = dynamic_cast<CompactClockTimerView*>(stack->closedActivityView());
+    ASSERT_TRUE(timer);
+    // A click on the timer control, at the leading end of the wings.
+    QTest::mouseClick(timer, Qt::LeftButton, {}, timer->controlRect().center().toPoint());
     EXPECT_EQ(timerTaps, 1);
     // The label stays (its state with it) at opacity 0, told it is covered.
     EXPECT_EQ(stack->closedLabel(), ticker);

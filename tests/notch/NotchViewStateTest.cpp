@@ -136,7 +136,7 @@ TEST_F(NotchViewStateTest, ClosedSignalsComeFromTheSharedModels)
     EXPECT_EQ(view.drawnClosedNotchSize(), QSizeF(216, geometry->screen().closedHeight()));
 
     colorPicker.setPeek(PickedColor{QColor(0x12, 0x34, 0x56)});
-    clockTimer.setTimers({ClockTimerSnapshot{QStringLiteral("t"), 300, 125, std::nullopt, false}});
+    clockTimer.setTimers({ClockTimerSnapshot{1, 300, 125, std::nullopt, false}});
     EXPECT_EQ(view.closedActivity(), ClosedActivity::ColorPeek);
     colorPicker.setPeek(std::nullopt);
     EXPECT_EQ(view.closedActivity(), ClosedActivity::Timer);

@@ -1,4 +1,5 @@
 #include "platform/linux/DBusPowerConditions.h"
+#include "platform/linux/DBusPowerSource.h"
 #include "support/PrivateBus.h"
 
 #include "support/TestSupport.h"
@@ -35,7 +36,8 @@ TEST(DBusPowerConditions, ReadsAndFollowsBatteryAndThePowerSaverProfile)
                                QStringLiteral("-p"), QStringLiteral("{\"ActiveProfile\": \"power-saver\"}")},
                               QStringLiteral("net.hadess.PowerProfiles")));
 
-    DBusPowerConditions power(bus.connection());
+    DBusPowerSource source(bus.connection());
+    DBusPowerConditions power(source, bus.connection());
     int changes = 0;
     QObject::connect(&power, &PowerConditions::changed, [&] { ++changes; });
     ASSERT_TRUE(test::waitUntil([&] { return power.isOnBattery() == true && power.isPowerSaver(); }));
@@ -54,7 +56,8 @@ TEST(DBusPowerConditions, MissingServicesCountAsMainsPower)
 {
     test::PrivateBus bus;
     ASSERT_TRUE(bus.isReady());
-    DBusPowerConditions power(bus.connection());
+    DBusPowerSource source(bus.connection());
+    DBusPowerConditions power(source, bus.connection());
     // Nothing is known and nothing pauses.
     EXPECT_EQ(power.isOnBattery(), std::nullopt);
     EXPECT_FALSE(power.isPowerSaver());

@@ -1,6 +1,9 @@
 #include "activities/ui/ActivitiesNotchContent.h"
 
 #include "activities/AccessoryActivityCenter.h"
+#include "activities/BatteryMonitor.h"
+#include "activities/ClockTimerMonitor.h"
+#include "activities/MediaKeyMonitor.h"
 #include "activities/ui/ChargingNotificationView.h"
 #include "activities/ui/CompactAccessoryView.h"
 #include "activities/ui/CompactClockTimerView.h"
@@ -18,23 +21,61 @@ std::optional<AccessoryActivity> currentAccessory(NotchPageStack& stack)
     return (center ? *center : AccessoryActivityCenter::shared()).current();
 }
 
+// The notch's plain values a live activity follows: its wing fit, closed layout and reduced motion.
+template <class View> void follow(View* view, NotchPageStack& stack)
+{
+    view->setFit(stack.closedWingFit());
+    view->setLayout(stack.closedLayout());
+    if constexpr (requires { view->setReduceMotion(true); })
+        view->setReduceMotion(stack.reduceMotion());
+}
+
+template <class View> NotchContentFactory::Update updater()
+{
+    return [](QWidget* view, NotchPageStack& stack, NotchContentChange) {
+        if (auto* shown = qobject_cast<View*>(view))
+            follow(shown, stack);
+    };
+}
+
+QWidget* makeMediaKeyView(NotchPageStack& stack, MediaKeyNotificationView::Kind kind)
+{
+    auto* view = new MediaKeyNotificationView(kind, MediaKeyMonitor::shared(), stack.services().clock,
+                                              stack.services().scheduler);
+    follow(view, stack);
+    return view;
+}
+
 } // namespace
 
 void registerContent()
 {
-    NotchContentRegistry::addActivity(ClosedActivity::Timer, {[](NotchPageStack& stack) -> QWidget* {
-                                          return new CompactClockTimerView(
-                                              stack.callbacks().onCompactMusicPlaybackControlHoverChanged,
-                                              stack.callbacks().onCompactTimerToggle);
-                                      }});
-    NotchContentRegistry::addActivity(ClosedActivity::Brightness, {[](NotchPageStack&) -> QWidget* {
-                                          return new MediaKeyNotificationView(
-                                              MediaKeyNotificationView::Kind::Brightness);
-                                      }});
-    NotchContentRegistry::addActivity(ClosedActivity::Volume, {[](NotchPageStack&) -> QWidget* {
-                                          return new MediaKeyNotificationView(
-                                              MediaKeyNotificationView::Kind::Volume);
-                                      }});
+    NotchContentRegistry::addActivity(
+        ClosedActivity::Timer,
+        {[](NotchPageStack& stack) -> QWidget* {
+             const std::function<void()> toggle = stack.callbacks().onCompactTimerToggle;
+             auto* view = new CompactClockTimerView(
+                 ClockTimerMonitor::shared(), stack.services().clock, stack.services().scheduler,
+                 stack.callbacks().onCompactMusicPlaybackControlHoverChanged, [toggle] {
+                     if (toggle)
+                         toggle();
+                     ClockTimerMonitor::openClock();
+                 });
+             follow(view, stack);
+             return view;
+         },
+         updater<CompactClockTimerView>()});
+    NotchContentRegistry::addActivity(ClosedActivity::Brightness,
+                                      {[](NotchPageStack& stack) -> QWidget* {
+                                           return makeMediaKeyView(
+                                               stack, MediaKeyNotificationView::Kind::Brightness);
+                                       },
+                                       updater<MediaKeyNotificationView>()});
+    NotchContentRegistry::addActivity(
+        ClosedActivity::Volume, {[](NotchPageStack& stack) -> QWidget* {
+                                     return makeMediaKeyView(stack, MediaKeyNotificationView::Kind::Volume);
+                                 },
+                                 updater<MediaKeyNotificationView>()});
     NotchContentRegistry::addActivity(
         ClosedActivity::Accessory,
         {[](NotchPageStack& stack) -> QWidget* {
@@ -47,7 +88,14 @@ void registerContent()
              return accessory ? std::optional<QUuid>(accessory->id) : std::nullopt;
          }});
     NotchContentRegistry::addActivity(
-        ClosedActivity::Charging, {[](NotchPageStack&) -> QWidget* { return new ChargingNotificationView; }});
+        ClosedActivity::Charging, {[](NotchPageStack& stack) -> QWidget* {
+                                       auto* view = new ChargingNotificationView(BatteryMonitor::shared(),
+                                                                                 stack.services().clock,
+                                                                                 stack.services().scheduler);
+                                       follow(view, stack);
+                                       return view;
+                                   },
+                                   updater<ChargingNotificationView>()});
 }
 
 } // namespace lumrik::ActivitiesNotchContent

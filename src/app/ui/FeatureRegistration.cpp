@@ -1,6 +1,7 @@
 #include "app/ui/FeatureRegistration.h"
 
 #include "activities/ui/ActivitiesNotchContent.h"
+#include "activities/ui/NotchHUDSettingsGroups.h"
 #include "app/BrowserAutomationAccess.h"
 #include "app/FeatureHooks.h"
 #include "app/ui/AppShell.h"
@@ -57,7 +58,9 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Converter, &ConverterSettingsPage::make);
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
-    SettingsPages::add(SettingsSection::Notifications, &NotificationsSettingsPage::make);
+    SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
+        return NotificationsSettingsPage::make(parent, [] { return NotchHUDSettingsGroups::make(); });
+    });
     SettingsPages::add(SettingsSection::Intelligence, &IntelligenceSettingsPage::make);
     SettingsPages::add(SettingsSection::Privacy, &PrivacySettingsPage::make);
     PrivacyStatusModel::setSharedSources([](PrivacyStatusModel::Sources& sources) {

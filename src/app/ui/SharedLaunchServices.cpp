@@ -30,6 +30,7 @@
 #include "platform/Scheduler.h"
 #include "platform/linux/BootTimeScheduler.h"
 #include "platform/linux/DBusPowerConditions.h"
+#include "platform/linux/DBusPowerSource.h"
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
 #include "remote/LumrikUpdater.h"
@@ -84,7 +85,8 @@ void SharedLaunchServices::startIntelligence()
 {
     LumrikIntelligence::Environment environment;
     environment.settings = &SettingsManager::shared();
-    environment.power = new DBusPowerConditions(QDBusConnection::systemBus(), QCoreApplication::instance());
+    environment.power = new DBusPowerConditions(DBusPowerSource::shared(), QDBusConnection::systemBus(),
+                                                QCoreApplication::instance());
     environment.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
     environment.center = &NotificationCenter::defaultCenter();
     // The model's time limits count through suspend.

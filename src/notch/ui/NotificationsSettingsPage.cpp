@@ -3,23 +3,37 @@
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "platform/UserDefaults.h"
+#include "settings/ui/SettingsPlaceLog.h"
 
 #include <QVBoxLayout>
 
 namespace lumrik {
 
-QWidget* NotificationsSettingsPage::make(QWidget* parent)
+QWidget* NotificationsSettingsPage::make(QWidget* parent, const std::function<QWidget*()>& liveActivities)
 {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(22);
+    if (liveActivities) {
+        if (QWidget* groups = liveActivities()) {
+            groups->setParent(page);
+            layout->addWidget(groups);
+            logPlaceForJourneys(groups, QStringLiteral("liveActivities"));
+        }
+    }
     // Switches show only for banners that can come: no group while nothing here can post one.
-    const NotificationBannerSettingsGroup::Contents banners{
+    const NotificationBannerSettingsGroup::Contents contents{
         NotificationBannerSettingsGroup::accessoriesFollowed()};
-    if (!banners.isEmpty())
-        layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), banners, page));
-    layout->addWidget(NotificationSettingsGroup::create(page));
+    if (!contents.isEmpty()) {
+        auto* banners = new NotificationBannerSettingsGroup(UserDefaults::standard(), contents, page);
+        layout->addWidget(banners);
+        logPlaceForJourneys(banners, QStringLiteral("notificationBanners"));
+    }
+    QWidget* sound = NotificationSettingsGroup::create(page);
+    layout->addWidget(sound);
+    // The journeys read the order of the blocks from where they are drawn.
+    logPlaceForJourneys(sound, QStringLiteral("notificationSound"));
     return page;
 }
 

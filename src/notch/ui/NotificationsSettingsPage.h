@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace lumrik {
 
-// The Notifications section of the settings window: the notch banners and the notices. Registered with
-// SettingsPages::add by the program at start; the window builds it when it first shows the section.
+// The Notifications section of the settings window: the live activities' groups (made by their feature,
+// when given), the notch banners and the notices, 22 points apart. Registered with SettingsPages::add by the
+// program at start; the window builds it when it first shows the section.
 namespace NotificationsSettingsPage {
-QWidget* make(QWidget* parent);
+QWidget* make(QWidget* parent, const std::function<QWidget*()>& liveActivities = {});
 }
 
 } // namespace lumrik

@@ -9,9 +9,6 @@ namespace lumrik {
 namespace {
 
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString kUPower = QStringLiteral("org.freedesktop.UPower");
-const QString kUPowerPath = QStringLiteral("/org/freedesktop/UPower");
-const QString kOnBattery = QStringLiteral("OnBattery");
 const QString kActiveProfile = QStringLiteral("ActiveProfile");
 const QString kPowerSaver = QStringLiteral("power-saver");
 
@@ -27,50 +24,32 @@ const ProfilesService kProfiles[] = {
 
 } // namespace
 
-DBusPowerConditions::DBusPowerConditions(QDBusConnection bus, QObject* parent)
-    : PowerConditions(parent), m_bus(std::move(bus))
+DBusPowerConditions::DBusPowerConditions(PowerSource& source, QDBusConnection bus, QObject* parent)
+    : PowerConditions(parent), m_source(source), m_bus(std::move(bus))
 {
+    connect(&m_source, &PowerSource::changed, this, &DBusPowerConditions::takeOnBattery);
+    takeOnBattery();
     if (!m_bus.isConnected())
         return;
-    m_bus.connect(kUPower, kUPowerPath, kProperties, QStringLiteral("PropertiesChanged"), this,
-                  SLOT(upowerChanged(QString, QVariantMap, QStringList)));
-    read(kUPower, kUPowerPath, kUPower, kOnBattery);
     for (const auto& service : kProfiles) {
         m_bus.connect(service.name, service.path, kProperties, QStringLiteral("PropertiesChanged"), this,
                       SLOT(profilesChanged(QString, QVariantMap, QStringList)));
-        read(service.name, service.path, service.name, kActiveProfile);
+        read(service.name, service.path, service.name);
     }
 }
 
-void DBusPowerConditions::read(const QString& service, const QString& path, const QString& interface,
-                               const QString& property)
+void DBusPowerConditions::read(const QString& service, const QString& path, const QString& interface)
 {
     auto message = QDBusMessage::createMethodCall(service, path, kProperties, QStringLiteral("Get"));
-    message << interface << property;
+    message << interface << kActiveProfile;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kCallTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, property](QDBusPendingCallWatcher* call) {
-                call->deleteLater();
-                const QDBusPendingReply<QDBusVariant> reply = *call;
-                if (reply.isError())
-                    return; // missing or silent: keep what is known
-                const QVariant value = reply.value().variant();
-                if (property == kOnBattery)
-                    setOnBattery(value.toBool());
-                else
-                    setPowerSaver(value.toString() == kPowerSaver);
-            });
-}
-
-void DBusPowerConditions::upowerChanged(const QString& interface, const QVariantMap& changed,
-                                        const QStringList& invalidated)
-{
-    if (interface != kUPower)
-        return;
-    if (changed.contains(kOnBattery))
-        setOnBattery(changed.value(kOnBattery).toBool());
-    else if (invalidated.contains(kOnBattery))
-        read(kUPower, kUPowerPath, kUPower, kOnBattery);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *call;
+        if (reply.isError())
+            return; // missing or silent: keep what is known
+        setPowerSaver(reply.value().variant().toString() == kPowerSaver);
+    });
 }
 
 void DBusPowerConditions::profilesChanged(const QString& interface, const QVariantMap& changed,
@@ -81,8 +60,10 @@ void DBusPowerConditions::profilesChanged(const QString& interface, const QVaria
         setPowerSaver(changed.value(kActiveProfile).toString() == kPowerSaver);
 }
 
-void DBusPowerConditions::setOnBattery(std::optional<bool> value)
+void DBusPowerConditions::takeOnBattery()
 {
+    const std::optional<PowerSourceState> state = m_source.current();
+    const std::optional<bool> value = state ? std::optional<bool>(!state->isOnAC) : std::nullopt;
     if (m_onBattery == value)
         return;
     m_onBattery = value;

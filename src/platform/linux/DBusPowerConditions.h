@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PowerConditions.h"
+#include "platform/PowerSource.h"
 
 #include <QDBusConnection>
 #include <QDBusVariant>
@@ -8,30 +9,29 @@
 
 namespace lumrik {
 
-// PowerConditions over D-Bus: UPower's OnBattery and power-profiles-daemon's ActiveProfile (under its
-// current name and its older net.hadess one), read with asynchronous calls of a 2 s limit and then
-// followed through PropertiesChanged. A service that is missing or does not answer counts as mains power
-// and a balanced profile.
+// PowerConditions over D-Bus: whether the machine runs on battery as the power source reads it (UPower),
+// and power-profiles-daemon's ActiveProfile (under its current name and its older net.hadess one), read
+// with asynchronous calls of a 2 s limit and then followed through PropertiesChanged. A service that is
+// missing or does not answer counts as mains power and a balanced profile.
 class DBusPowerConditions final : public PowerConditions {
     Q_OBJECT
 public:
     static constexpr int kCallTimeoutMs = 2000;
 
-    explicit DBusPowerConditions(QDBusConnection bus = QDBusConnection::systemBus(),
-                                 QObject* parent = nullptr);
+    DBusPowerConditions(PowerSource& source, QDBusConnection bus, QObject* parent = nullptr);
     bool isPowerSaver() const override { return m_powerSaver; }
     std::optional<bool> isOnBattery() const override { return m_onBattery; }
 
 private Q_SLOTS:
-    void upowerChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
     void profilesChanged(const QString& interface, const QVariantMap& changed,
                          const QStringList& invalidated);
 
 private:
-    void read(const QString& service, const QString& path, const QString& interface, const QString& property);
-    void setOnBattery(std::optional<bool> value);
+    void read(const QString& service, const QString& path, const QString& interface);
+    void takeOnBattery();
     void setPowerSaver(bool value);
 
+    PowerSource& m_source;
     QDBusConnection m_bus;
     std::optional<bool> m_onBattery;
     bool m_powerSaver = false;

@@ -1,0 +1,25 @@
+#include "platform/PowerSource.h"
+
+namespace lumrik {
+
+namespace {
+PowerSource* g_shared = nullptr;
+}
+
+PowerSource* PowerSource::shared()
+{
+    return g_shared;
+}
+
+void PowerSource::setShared(PowerSource* source)
+{
+    g_shared = source;
+}
+
+std::optional<PowerSourceState> PowerSourceState::current()
+{
+    const PowerSource* source = PowerSource::shared();
+    return source ? source->current() : std::nullopt;
+}
+
+} // namespace lumrik

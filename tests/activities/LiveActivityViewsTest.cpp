@@ -1,0 +1,218 @@
+#include "activities/BatteryMonitor.h"
+#include "activities/ClockTimerMonitor.h"
+#include "activities/MediaKeyMonitor.h"
+#include "activities/ui/BatteryIconView.h"
+#include "activities/ui/ChargingNotificationView.h"
+#include "activities/ui/CompactClockTimerView.h"
+#include "activities/ui/MediaKeyNotificationView.h"
+#include "activities/ui/NotchHUDSettingsGroups.h"
+#include "notch/ui/ClosedCompactWings.h"
+#include "notch/ui/NotificationBannerSettingsGroup.h"
+#include "notch/ui/NotificationsSettingsPage.h"
+#include "platform/Clock.h"
+#include "settings/SettingsManager.h"
+#include "settings/ui/PermissionGatedSwitch.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsToggleRow.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QLayout>
+
+using namespace lumrik;
+
+namespace {
+
+using Kind = MediaKeyNotificationView::Kind;
+
+} // namespace
+
+TEST(MediaKeyNotificationView, SymbolsValuesAndBar)
+{
+    struct Case {
+        Kind kind;
+        double level;
+        const char* symbol;
+        const char* value;
+    };
+    const Case cases[] = {
+        {Kind::Volume, 0, "speaker.slash.fill", "Muted"},
+        {Kind::Volume, 0.001, "speaker.wave.1.fill", "0%"},
+        {Kind::Volume, 0.33, "speaker.wave.2.fill", "33%"},
+        {Kind::Volume, 0.66, "speaker.wave.3.fill", "66%"},
+        {Kind::Brightness, 0, "sun.max.fill", "0%"},
+        {Kind::Volume, 0.5, "speaker.wave.2.fill", "50%"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MediaKeyNotificationView::symbolName(c.kind, c.level), QString::fromLatin1(c.symbol))
+            << c.level;
+        EXPECT_EQ(MediaKeyNotificationView::accessibleValue(c.kind, c.level), QString::fromLatin1(c.value))
+            << c.level;
+    }
+    EXPECT_EQ(MediaKeyNotificationView::barFillWidth(-0.2), 0);
+    EXPECT_EQ(MediaKeyNotificationView::barFillWidth(0.5), 19);
+}
+
+TEST(MediaKeyNotificationView, StartsAtTheLevelThenSpringsAndSwitchesLayoutByFit)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    MediaKeyMonitor monitor;
+    monitor.setLevels(0.5, 0.5);
+    MediaKeyNotificationView view(Kind::Volume, monitor, clock, scheduler);
+    view.resize(300, 32);
+    EXPECT_EQ(view.animatedValue(), 0.5) << "not grown from 0";
+    monitor.setLevels(0.7, 0.5);
+    EXPECT_EQ(view.level(), 0.7);
+    EXPECT_EQ(MediaKeyNotificationView::symbolName(Kind::Volume, view.level()),
+              QStringLiteral("speaker.wave.3.fill"));
+    EXPECT_LT(view.animatedValue(), 0.7);
+    scheduler.advance(2);
+    EXPECT_NEAR(view.animatedValue(), 0.7, 0.001);
+
+    view.setFit(ClosedWingFit::Compact);
+    EXPECT_FALSE(view.ring()->isHidden());
+    EXPECT_NEAR(view.ring()->fraction(), 0.7, 0.001);
+    view.setFit(ClosedWingFit::Short);
+    EXPECT_TRUE(view.ring()->isHidden());
+    EXPECT_EQ(view.barRect().right(), 300 - 4);
+}
+
+TEST(ChargingNotificationView, RingGlyphAndReducedMotion)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    BatteryMonitor battery; // publishes 100 until told otherwise
+    ChargingNotificationView view(battery, clock, scheduler);
+    view.resize(300, 32);
+    view.setFit(ClosedWingFit::Compact);
+    EXPECT_FALSE(view.ring()->isHidden());
+    EXPECT_EQ(view.ring()->fraction(), 1.0);
+    EXPECT_EQ(view.accessibleName(), QStringLiteral("Charging"));
+    EXPECT_EQ(view.accessibleValue(), QStringLiteral("100%"));
+    view.setFit(ClosedWingFit::Full);
+    EXPECT_TRUE(view.ring()->isHidden());
+
+    // The glyph: 18 points of fill when full, never under 2, 2 points inside the body.
+    EXPECT_EQ(BatteryIconView::fillRect({0, 0}, 1.0), QRectF(2, 2, 18, 7));
+    EXPECT_EQ(BatteryIconView::fillRect({0, 0}, 0.0).width(), 2);
+
+    view.show();
+    EXPECT_TRUE(view.isPulsing());
+    scheduler.advance(0.75);
+    EXPECT_GT(view.glowOpacity(), 0.3);
+    scheduler.advance(2);
+    EXPECT_NEAR(view.drawnLevel(), 1.0, 1e-9);
+    view.hide();
+    EXPECT_FALSE(view.isPulsing());
+    view.setReduceMotion(true);
+    view.show();
+    EXPECT_FALSE(view.isPulsing());
+    EXPECT_EQ(view.glowOpacity(), 0.3);
+    EXPECT_EQ(view.pulseScale(), 1.0);
+    EXPECT_EQ(view.drawnLevel(), 1.0) << "drawn at once";
+    view.hide();
+}
+
+TEST(CompactClockTimerView, BadgeCountdownSpokenValueAndHover)
+{
+    ClockTimerMonitor monitor;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    std::vector<bool> hovers;
+    int taps = 0;
+    auto view = std::make_unique<CompactClockTimerView>(
+        monitor, clock, scheduler, [&](bool hovering) { hovers.push_back(hovering); }, [&] { ++taps; });
+    view->resize(300, 32);
+    EXPECT_EQ(view->remainingSeconds(), 0);
+    EXPECT_EQ(view->countdownText(), QStringLiteral("0:00"));
+    EXPECT_TRUE(view->badgeText().isEmpty());
+
+    monitor.setTimers({{1, 10, 0.4, std::nullopt, false}});
+    EXPECT_EQ(view->remainingSeconds(), 1);
+    EXPECT_EQ(view->countdownText(), QStringLiteral("0:01"));
+    EXPECT_TRUE(view->badgeText().isEmpty());
+    monitor.setTimers({{1, 600, 90, std::nullopt, false}, {2, 600, 30, std::nullopt, false}});
+    EXPECT_EQ(view->badgeText(), QStringLiteral("+1"));
+    EXPECT_EQ(view->accessibilityValueText(), QStringLiteral("30 seconds left, 1 more timer"));
+    QList<ClockTimerSnapshot> five;
+    for (int i = 1; i <= 5; ++i)
+        five.append({i, 600, 60.0 * i, std::nullopt, false});
+    monitor.setTimers(five);
+    EXPECT_EQ(view->badgeText(), QStringLiteral("+4"));
+    EXPECT_EQ(view->accessibilityValueText(), QStringLiteral("1 minute left, 4 more timers"));
+    EXPECT_EQ(view->controlRect().width(), view->controlDiameter() + 8);
+
+    // The pointer on the control, then the view goes: it reports that the hover ended.
+    view->show();
+    QTest::mouseMove(view.get(), view->controlRect().center().toPoint());
+    ASSERT_EQ(hovers, std::vector<bool>{true});
+    EXPECT_LT(view->hoverProgress(), 1);
+    scheduler.advance(0.2);
+    EXPECT_EQ(view->hoverProgress(), 1) << "the disc has grown in";
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, view->controlRect().center().toPoint());
+    EXPECT_EQ(taps, 1);
+    view->hide();
+    EXPECT_EQ(hovers, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(view->isHoveringControl());
+}
+
+TEST(NotchHUDSettingsGroups, RowsByBatteryAndTheClockGate)
+{
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings(*defaults, center);
+    ClockTimerMonitor monitor;
+    NotchHUDSettingsGroups withBattery(settings, monitor, true);
+    EXPECT_EQ(withBattery.liveActivities()->title(), QStringLiteral("Live activities"));
+    EXPECT_EQ(withBattery.liveActivities()->rowCount(), 5);
+    ASSERT_NE(withBattery.batteryAlerts(), nullptr);
+    EXPECT_EQ(withBattery.batteryAlerts()->rowCount(), 5);
+    NotchHUDSettingsGroups without(settings, monitor, false);
+    EXPECT_EQ(without.liveActivities()->rowCount(), 3);
+    EXPECT_EQ(without.batteryAlerts(), nullptr);
+    // A fresh installation: live activities on, alerts off.
+    EXPECT_TRUE(qobject_cast<SettingsToggleRow*>(withBattery.liveActivities()->row(2))->isOn());
+    EXPECT_TRUE(qobject_cast<SettingsToggleRow*>(withBattery.liveActivities()->row(4))->isOn());
+    EXPECT_FALSE(qobject_cast<SettingsToggleRow*>(withBattery.batteryAlerts()->row(0))->isOn());
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(NotchHUDSettingsGroups::lowBatterySubtitle(),
+              QStringLiteral("At 20% and 10% while on battery"));
+    QLocale::setDefault(before);
+
+    struct Case {
+        bool wanted;
+        ClockTimerAccess access;
+        bool switchOn;
+        bool waiting;
+    };
+    const Case cases[] = {
+        {false, ClockTimerAccess::denied, false, false}, {true, ClockTimerAccess::ok, true, false},
+        {true, ClockTimerAccess::missing, true, false},  {true, ClockTimerAccess::unknown, true, false},
+        {true, ClockTimerAccess::denied, false, true},
+    };
+    for (const Case& c : cases) {
+        const PermissionGate gate = NotchHUDSettingsGroups::clockTimerGate(c.wanted, c.access);
+        EXPECT_EQ(gate.switchOn(), c.switchOn) << static_cast<int>(c.access);
+        EXPECT_EQ(gate.showsWaitingSubtitle(), c.waiting) << static_cast<int>(c.access);
+    }
+    monitor.setAccessState(ClockTimerAccess::denied);
+    EXPECT_NE(withBattery.clockTimerSwitch()->prePrompt(), nullptr) << "wanted but refused: the prompt shows";
+}
+
+TEST(NotificationsSettingsPage, ThreeGroupsInOrder22PointsApart)
+{
+    QWidget* hud = nullptr;
+    std::unique_ptr<QWidget> page(NotificationsSettingsPage::make(nullptr, [&] {
+        hud = new QWidget;
+        return hud;
+    }));
+    QLayout* layout = page->layout();
+    ASSERT_EQ(layout->count(), 3);
+    EXPECT_EQ(layout->itemAt(0)->widget(), hud);
+    EXPECT_NE(qobject_cast<NotificationBannerSettingsGroup*>(layout->itemAt(1)->widget()), nullptr);
+    EXPECT_EQ(layout->spacing(), 22);
+}

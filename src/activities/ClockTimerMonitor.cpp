@@ -5,16 +5,14 @@
 #include "notch/ClosedNotchLayout.h"
 #include "notch/ClosedWingText.h"
 #include "platform/Clock.h"
+#include "platform/DesktopEntries.h"
 #include "platform/JsonFile.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -40,29 +38,6 @@ void runOnWorker(std::function<ClockTimerDatabase::Outcome()> read,
             QCoreApplication::instance(), [done, outcome = std::move(outcome)] { done(outcome); },
             Qt::QueuedConnection);
     });
-}
-
-// The Exec line of a desktop entry as a program and its arguments, field codes left out; empty when the
-// entry has none.
-QStringList execArguments(const QString& desktopFile)
-{
-    QFile file(desktopFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    bool inEntry = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
-        if (line.startsWith(QLatin1Char('[')))
-            inEntry = line == QStringLiteral("[Desktop Entry]");
-        else if (inEntry && line.startsWith(QStringLiteral("Exec="))) {
-            QStringList arguments = QProcess::splitCommand(line.mid(5));
-            arguments.removeIf([](const QString& argument) {
-                return argument.size() == 2 && argument.startsWith(QLatin1Char('%'));
-            });
-            return arguments;
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -133,22 +108,9 @@ QString ClockTimerMonitor::storeFolder()
 
 bool ClockTimerMonitor::openClock()
 {
-    const QString id = UserDefaults::standard()
-                           .string(QStringLiteral("clockAppDesktopEntry"))
-                           .value_or(QStringLiteral("org.gnome.clocks"));
-    // A desktop entry's name, never a path.
-    static const QRegularExpression validID(QStringLiteral("^[A-Za-z0-9_.-]+$"));
-    if (!validID.match(id).hasMatch() || id.startsWith(QLatin1Char('.')))
-        return false;
-    const QString file =
-        QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id + QStringLiteral(".desktop"));
-    if (file.isEmpty())
-        return false;
-    QStringList arguments = execArguments(file);
-    if (arguments.isEmpty())
-        return false;
-    const QString program = arguments.takeFirst();
-    return QProcess::startDetached(program, arguments);
+    return DesktopEntries::launch(UserDefaults::standard()
+                                      .string(QStringLiteral("clockAppDesktopEntry"))
+                                      .value_or(QStringLiteral("org.gnome.clocks")));
 }
 
 double ClockTimerMonitor::now() const

@@ -4,6 +4,7 @@
 #include "notch/NotchNotificationCenter.h"
 #include "platform/CalendarStore.h"
 #include "platform/Clock.h"
+#include "platform/DesktopEntries.h"
 #include "platform/Log.h"
 #include "platform/SessionEvents.h"
 #include "platform/SystemClockChanges.h"
@@ -76,6 +77,8 @@ CalendarService::CalendarService(Clock& clock, Scheduler& scheduler, UserDefault
     m_referenceDate.set(m_clock.now());
     m_access.set(CalendarStore::isAvailable() ? CalendarAccess::NotDetermined : CalendarAccess::Unavailable);
     m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    m_findCalendarApp = [] { return DesktopEntries::defaultFor(QStringLiteral("text/calendar")); };
+    m_launchApp = &DesktopEntries::launch;
     m_hasSchemeHandler = [this](const QString& scheme, std::function<void(bool)> answer) {
         auto* process = new QProcess(this);
         connect(process, &QProcess::finished, this, [process, answer = std::move(answer)](int code) {
@@ -518,6 +521,29 @@ void CalendarService::openMeeting(const CalendarMeetingLink& link)
     m_hasSchemeHandler(app->scheme(), [this, appUrl = *app, url = link.url](bool handled) {
         m_openUrl(handled ? appUrl : url);
     });
+}
+
+const std::optional<QString>& CalendarService::calendarApp()
+{
+    if (!m_calendarApp)
+        refreshCalendarApp();
+    return *m_calendarApp;
+}
+
+void CalendarService::refreshCalendarApp()
+{
+    m_calendarApp = m_findCalendarApp ? m_findCalendarApp() : std::nullopt;
+}
+
+bool CalendarService::openCalendarApp()
+{
+    const std::optional<QString>& app = calendarApp();
+    if (!app || !m_launchApp)
+        return false;
+    if (m_launchApp(*app))
+        return true;
+    qCWarning(log::calendar) << "The calendar program did not start:" << log::escaped(*app);
+    return false;
 }
 
 } // namespace lumrik

@@ -105,6 +105,12 @@ public:
     // the default handler of its link. Only web links (http, https) are opened: a link of another scheme,
     // which a calendar file may hold, is never handed to the desktop.
     void openMeeting(const CalendarMeetingLink& link);
+    // The user's calendar program: the desktop entry that opens calendar files (text/calendar), when one is
+    // installed. Looked up again by refreshCalendarApp (the page does when it shows).
+    const std::optional<QString>& calendarApp();
+    void refreshCalendarApp();
+    // Starts the user's calendar program; false when none is installed or it did not start.
+    bool openCalendarApp();
 
     // The chosen calendar roots ("calendar.folders"); nothing when none was chosen.
     std::optional<QStringList> folders() const;
@@ -115,6 +121,12 @@ public:
     // URL scheme (answering through the callback).
     void setCalendarSystem(std::function<CalendarSystem()> calendar) { m_calendar = std::move(calendar); }
     void setUrlOpener(std::function<void(const QUrl&)> open) { m_openUrl = std::move(open); }
+    void setCalendarAppHooks(std::function<std::optional<QString>()> find, std::function<bool(const QString&)> launch)
+    {
+        m_findCalendarApp = std::move(find);
+        m_launchApp = std::move(launch);
+        m_calendarApp.reset();
+    }
     // Whether a chosen folder can be read (tests refuse one, whatever the user running them may read).
     void setFolderReadable(std::function<bool(const QString&)> readable)
     {
@@ -160,6 +172,9 @@ private:
     NotchNotificationCenter& m_notifications;
     std::function<CalendarSystem()> m_calendar = &CalendarSystem::current;
     std::function<void(const QUrl&)> m_openUrl;
+    std::function<std::optional<QString>()> m_findCalendarApp;
+    std::function<bool(const QString&)> m_launchApp;
+    std::optional<std::optional<QString>> m_calendarApp;
     std::function<bool(const QString&)> m_folderReadable;
     std::function<void(const QString&, std::function<void(bool)>)> m_hasSchemeHandler;
 

@@ -203,7 +203,9 @@ TEST(NotchHUDSettingsGroups, RowsByBatteryAndTheClockGate)
     EXPECT_NE(withBattery.clockTimerSwitch()->prePrompt(), nullptr) << "wanted but refused: the prompt shows";
 }
 
-TEST(NotificationsSettingsPage, ThreeGroupsInOrder22PointsApart)
+// The live activities first, then the banner switches (only where a banner of theirs can come: none
+// follows accessories or downloads here), then the sound, 22 points apart.
+TEST(NotificationsSettingsPage, GroupsInOrder22PointsApart)
 {
     QWidget* hud = nullptr;
     std::unique_ptr<QWidget> page(NotificationsSettingsPage::make(nullptr, [&] {
@@ -211,8 +213,9 @@ TEST(NotificationsSettingsPage, ThreeGroupsInOrder22PointsApart)
         return hud;
     }));
     QLayout* layout = page->layout();
-    ASSERT_EQ(layout->count(), 3);
+    const bool banners = NotificationBannerSettingsGroup::accessoriesFollowed();
+    ASSERT_EQ(layout->count(), banners ? 3 : 2);
     EXPECT_EQ(layout->itemAt(0)->widget(), hud);
-    EXPECT_NE(qobject_cast<NotificationBannerSettingsGroup*>(layout->itemAt(1)->widget()), nullptr);
+    EXPECT_EQ(qobject_cast<NotificationBannerSettingsGroup*>(layout->itemAt(1)->widget()) != nullptr, banners);
     EXPECT_EQ(layout->spacing(), 22);
 }

@@ -73,6 +73,12 @@ protected:
     void showPage()
     {
         QSignalSpy applied(&service, &CalendarService::readApplied);
+        // The calendar program the tests install, never the one of the machine running them.
+        service.setCalendarAppHooks([this] { return calendarApp; },
+                                    [this](const QString& id) {
+                                        launched << id;
+                                        return true;
+                                    });
         service.start();
         ASSERT_TRUE(applied.count() > 0 || applied.wait(10000));
         page = std::make_unique<CalendarNotchView>(
@@ -115,6 +121,8 @@ protected:
     CalendarService service{clock, scheduler, *defaults, center};
     std::unique_ptr<CalendarNotchView> page;
     const QString zoom = QStringLiteral("URL:https://acme.zoom.us/j/42\r\n");
+    std::optional<QString> calendarApp;
+    QStringList launched;
 };
 
 TEST_F(CalendarAgendaPageTest, TodayShowsTheMeetingCardOverTheListAndTheSlot)
@@ -146,6 +154,37 @@ TEST_F(CalendarAgendaPageTest, TodayShowsTheMeetingCardOverTheListAndTheSlot)
     page->hide();
     EXPECT_FALSE(agenda().isMinuteTickArmed());
     EXPECT_FALSE(agenda().isSliding());
+}
+
+// With a calendar program installed, a click on the next-up face and the focused face's "Calendar" button
+// start it; without one the button is not there and the face does nothing.
+TEST_F(CalendarAgendaPageTest, TheCardOpensTheCalendarProgram)
+{
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30), zoom);
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0));
+    calendarApp = QStringLiteral("org.gnome.Calendar");
+    showPage();
+    auto day = agenda().day();
+    const QRectF card = agenda().cardRect(day);
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, QPoint(qRound(card.left()) + 20, qRound(card.center().y())));
+    EXPECT_EQ(launched, QStringList{QStringLiteral("org.gnome.Calendar")});
+
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, agenda().rowRect(day, 0).center().toPoint());
+    day = agenda().day();
+    ASSERT_TRUE(day.focused);
+    const QRectF open = agenda().openCalendarRect(day);
+    ASSERT_FALSE(open.isNull());
+    EXPECT_TRUE(agenda().cardRect(day).contains(open));
+    EXPECT_TRUE(agenda().joinRect(day).isNull() || open.right() < agenda().joinRect(day).left());
+    EXPECT_GT(brightness(open.adjusted(2, 4, -2, -4)), 20) << "the button is drawn";
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, open.center().toPoint());
+    EXPECT_EQ(launched.size(), 2);
+
+    calendarApp.reset();
+    service.refreshCalendarApp();
+    EXPECT_TRUE(agenda().openCalendarRect(day).isNull());
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, open.center().toPoint());
+    EXPECT_EQ(launched.size(), 2);
 }
 
 // A row's video button opens the row's meeting and leaves the focus alone; a link that is not a web

@@ -341,6 +341,19 @@ QRectF CalendarAgendaPage::joinRect(const Day& day) const
     return {card.right() - 11 - width, card.bottom() - 8 - 24, width, 24};
 }
 
+QRectF CalendarAgendaPage::openCalendarRect(const Day& day) const
+{
+    if (!day.focused || !m_services.calendar.calendarApp())
+        return {};
+    const QRectF card = cardRect(day);
+    const QRectF join = joinRect(day);
+    const double width = textWidth(QCoreApplication::translate("CalendarAgendaPage", "Calendar"),
+                                   typeface(11.5, QFont::DemiBold)) +
+                         3 + 9 + 20;
+    const double right = join.isNull() ? card.right() - 11 : join.left() - 6;
+    return {right - width, card.bottom() - 8 - 24, width, 24};
+}
+
 QRectF CalendarAgendaPage::cardCloseRect(const Day& day) const
 {
     if (!day.focused)
@@ -607,6 +620,7 @@ void CalendarAgendaPage::showEvent(QShowEvent* event)
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     qCDebug(log::calendar) << "Calendar page shown at" << origin.x() << origin.y() << width() << height();
     m_loadedWeek.reset();
+    m_services.calendar.refreshCalendarApp();
     modelChanged();
     armMinuteTick();
 }
@@ -701,6 +715,13 @@ void CalendarAgendaPage::mouseReleaseEvent(QMouseEvent* event)
     }
     if (cardCloseRect(current).contains(point)) {
         clearFocus();
+        return;
+    }
+    // The focused face's "Calendar" button, and a click anywhere else on the next-up face, open the user's
+    // calendar program.
+    if (openCalendarRect(current).contains(point) ||
+        (!current.focused && cardRect(current).contains(point) && m_services.calendar.calendarApp())) {
+        m_services.calendar.openCalendarApp();
         return;
     }
     const QRectF list = listRect(current);
@@ -984,7 +1005,9 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
         QString timeLine = event.timeText(QLocale());
         if (showsCountdown && !event.isAllDay)
             timeLine += QStringLiteral(" · ") + countdown;
-        const double textRight = rect.right() - 11 - (join.isNull() ? 0 : join.width() + 10);
+        const QRectF open = openCalendarRect(day);
+        const QRectF buttons = join.isNull() ? open : open.isNull() ? join : open.united(join);
+        const double textRight = rect.right() - 11 - (buttons.isNull() ? 0 : buttons.width() + 10);
         drawText(painter, QRectF(left + 14, y, textRight - left - 14, 13), timeLine, small, white(0.6));
         y += 15;
         if (detail) {
@@ -999,6 +1022,20 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
     }
     if (!join.isNull())
         drawPill(painter, join, QCoreApplication::translate("CalendarAgendaPage", "Join"), Glyph::Video);
+    if (const QRectF open = openCalendarRect(day); !open.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(white(open.contains(m_pointer) ? 0.20 : 0.13));
+        painter.drawRoundedRect(open, open.height() / 2, open.height() / 2);
+        const QFont label = typeface(11.5, QFont::DemiBold);
+        const QString text = QCoreApplication::translate("CalendarAgendaPage", "Calendar");
+        drawText(painter, QRectF(open.left() + 10, open.top(), textWidth(text, label) + 1, open.height()), text,
+                 label, white(0.9));
+        drawText(painter, QRectF(open.right() - 10 - 9, open.top(), 10, open.height()), QStringLiteral("\u2197"),
+                 typeface(8.5, QFont::Bold), white(0.9));
+        painter.restore();
+    }
 }
 
 void CalendarAgendaPage::paintList(QPainter& painter, const Day& day,

@@ -108,6 +108,9 @@ public:
     // The join button of a list row whose event has a meeting link; empty otherwise.
     QRectF rowJoinRect(const Day& day, int row) const;
     QRectF cardCloseRect(const Day& day) const;
+    // The focused face's "Calendar" button, left of the join button; none while no calendar program is
+    // installed.
+    QRectF openCalendarRect(const Day& day) const;
 
 Q_SIGNALS:
     // The composer opened or closed.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lumrik {
+
+// Installed applications as the freedesktop desktop entries describe them: their files in the applications
+// folders of XDG_DATA_HOME and XDG_DATA_DIRS, the default application of a file type from the mimeapps.list
+// files, and starting one by its Exec line (a program and its arguments, never a shell).
+namespace DesktopEntries {
+
+// The Exec line of a desktop entry file as a program and its arguments, field codes left out; empty when the
+// entry has none or the file cannot be read.
+QStringList execArguments(const QString& desktopFile);
+// Whether id is a desktop entry's plain name ("org.gnome.clocks" or "org.gnome.clocks.desktop"), never a path.
+bool isValidID(const QString& id);
+// The file of an installed entry; empty when none is installed or the id is no plain name.
+QString locate(const QString& id);
+// The installed entry that opens mimeType: the first listed under [Default Applications] in the
+// mimeapps.list files (the user's configuration first, then the system's, then the applications folders'),
+// else the first of the entries that say they open it in the applications folders' mimeinfo.cache.
+std::optional<QString> defaultFor(const QString& mimeType);
+// Starts the entry's program, detached; false when it is not installed, has no Exec line or does not start.
+bool launch(const QString& id);
+
+} // namespace DesktopEntries
+
+} // namespace lumrik

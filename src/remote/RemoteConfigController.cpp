@@ -67,10 +67,7 @@ RemoteConfigController* makeShared()
     parts.defaults = &UserDefaults::standard();
     if (const QString version = QCoreApplication::applicationVersion(); !version.isEmpty())
         parts.appVersion = version;
-    parts.sink = [](const MarketDataPolicy& market, const FXPolicy& fx) {
-        MarketDataRouter::shared().updatePolicy(market);
-        FXRateService::shared().updatePolicy(fx);
-    };
+    parts.sink = RemoteConfigController::defaultSink();
     parts.postBanner = [](NotchNotification banner) {
         NotchNotificationCenter::shared().post(std::move(banner));
     };
@@ -89,6 +86,14 @@ RemoteConfigController* makeShared()
 }
 
 } // namespace
+
+RemoteConfigController::Sink RemoteConfigController::defaultSink()
+{
+    return [](const MarketDataPolicy& market, const FXPolicy& fx) {
+        MarketDataRouter::shared().updatePolicy(market);
+        FXRateService::shared().updatePolicy(fx);
+    };
+}
 
 std::function<bool()>& RemoteConfigController::busyTest()
 {

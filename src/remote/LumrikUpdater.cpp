@@ -14,6 +14,7 @@
 #include "remote/RemoteNotice.h"
 #include "remote/SignedEnvelope.h"
 #include "settings/LumrikVersion.h"
+#include "support/IcuDateText.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -139,25 +140,54 @@ void LumrikUpdater::scheduleAutomaticCheck()
     m_automaticCheck = ScheduledTask(*m_parts.scheduler, m_parts.scheduler->schedule(wait, [this] {
         if (m_parts.isBusy && m_parts.isBusy()) {
             m_automaticCheck = ScheduledTask(
-                *m_parts.scheduler, m_parts.scheduler->schedule(kBusyRetry, [this] { check(false); }));
+                *m_parts.scheduler,
+                m_parts.scheduler->schedule(kBusyRetry, [this] { check(Announce::NewRelease); }));
             return;
         }
-        check(false);
+        check(Announce::NewRelease);
     }));
 }
 
-void LumrikUpdater::checkForUpdates()
+void LumrikUpdater::checkForUpdates(bool announce)
 {
     if (!canCheckForUpdates() || (m_parts.isBusy && m_parts.isBusy()))
         return;
-    check(true);
+    check(announce ? Announce::Result : Announce::Nothing);
 }
 
-void LumrikUpdater::check(bool userStarted)
+std::optional<QString> LumrikUpdater::statusText() const
+{
+    if (!updatesAreOn())
+        return std::nullopt;
+    switch (m_state.get()) {
+    case State::Checking:
+        return trText("Checking…");
+    case State::Available:
+        if (const auto& offered = m_available.get())
+            return trText("Lumrik %1 is available").arg(offered->version);
+        break;
+    case State::UpToDate:
+        return trText("Lumrik is up to date");
+    case State::Failed:
+        return trText("The update check failed. Try again later.");
+    case State::Off:
+    case State::Idle:
+        break;
+    }
+    const auto& last = m_lastCheck.get();
+    if (!last)
+        return trText("Not checked yet");
+    const QDateTime now = m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
+    const std::optional<QString> ago = icuRelativeTimeText(*last, now, QLocale());
+    return trText("Last checked %1")
+        .arg(ago.value_or(QLocale().toString(last->toLocalTime(), QLocale::ShortFormat)));
+}
+
+void LumrikUpdater::check(Announce announce)
 {
     if (!canCheckForUpdates())
         return;
-    m_announce = !userStarted;
+    m_announce = announce;
     m_state.set(State::Checking);
     std::weak_ptr<bool> alive = m_alive;
     m_parts.client->get(m_parts.feed, [this, alive](MarketResult<HTTPResponse> answer) {
@@ -178,6 +208,8 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
     if (!body) {
         qCInfo(log::updates).noquote() << "Update feed not fetched:" << body.error();
         m_state.set(State::Failed);
+        if (m_announce == Announce::Result)
+            announceWhenFree(statusBanner(trText("Could not check for updates"), trText("Try again later")));
         scheduleAutomaticCheck();
         return;
     }
@@ -188,6 +220,8 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
         qCCritical(log::updates).noquote()
             << "Rejected the update feed:" << remoteConfigErrorName(release.error());
         m_state.set(State::Failed);
+        if (m_announce == Announce::Result)
+            announceWhenFree(statusBanner(trText("Could not check for updates"), trText("Try again later")));
         scheduleAutomaticCheck();
         return;
     }
@@ -199,6 +233,9 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
     if (!isNewer(*release, m_parts.runningVersion, m_parts.runningBuild)) {
         m_available.set(std::nullopt);
         m_state.set(State::UpToDate);
+        if (m_announce == Announce::Result)
+            announceWhenFree(
+                statusBanner(trText("Lumrik is up to date"), trText("You have the latest version")));
         scheduleAutomaticCheck();
         return;
     }
@@ -206,20 +243,35 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
     m_available.set(*release);
     m_state.set(State::Available);
     // An automatic check announces a release once, when the user is not busy.
-    if (m_announce && !announced)
-        announceWhenFree();
+    if (m_announce == Announce::Result || (m_announce == Announce::NewRelease && !announced))
+        announceWhenFree(availableBanner(*release));
     scheduleAutomaticCheck();
 }
 
-void LumrikUpdater::announceWhenFree()
+void LumrikUpdater::announceWhenFree(NotchNotification banner)
 {
-    if (m_parts.isBusy && m_parts.isBusy()) {
-        m_bannerWait = ScheduledTask(*m_parts.scheduler,
-                                     m_parts.scheduler->schedule(kBusyRetry, [this] { announceWhenFree(); }));
+    if (m_parts.isBusy && m_parts.isBusy() && m_parts.scheduler) {
+        m_bannerWait = ScheduledTask(
+            *m_parts.scheduler,
+            m_parts.scheduler->schedule(kBusyRetry, [this, banner] { announceWhenFree(banner); }));
         return;
     }
-    if (const auto& offered = m_available.peek(); offered && m_parts.postBanner)
-        m_parts.postBanner(availableBanner(*offered));
+    if (m_parts.postBanner)
+        m_parts.postBanner(std::move(banner));
+}
+
+NotchNotification LumrikUpdater::statusBanner(const QString& title, const QString& subtitle)
+{
+    return RemoteBanner{QStringLiteral("lumrik.update"),
+                        QStringLiteral("arrow.down.circle.fill"),
+                        QColor(10, 132, 255),
+                        title,
+                        subtitle,
+                        1,
+                        5,
+                        {},
+                        {}}
+        .make();
 }
 
 void LumrikUpdater::openReleasePage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markets/data/MarketDataError.h"
+#include "notch/NotchNotification.h"
 #include "platform/Expected.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
@@ -19,7 +20,6 @@
 namespace lumrik {
 
 class Clock;
-class NotchNotification;
 class QtMarketHTTPClient;
 class UserDefaults;
 
@@ -76,8 +76,12 @@ public:
     bool isStarted() const { return m_started; }
     bool updatesAreOn() const { return !m_parts.feed.isEmpty() && m_parts.client; }
 
-    // A check the user asked for; nothing while updates are off, busy or a check runs.
-    void checkForUpdates();
+    // A check the user asked for; nothing while updates are off, busy or a check runs. With announce, the
+    // result also comes as a banner (a check from the tray menu).
+    void checkForUpdates(bool announce = false);
+    // What the last check found, for the settings: "Checking…", "Lumrik 2.3 is available", "Last checked
+    // yesterday", "Not checked yet", ...; nothing while updates are off.
+    std::optional<QString> statusText() const;
     bool canCheckForUpdates() const;
     // Opens the offered release's page (the site when it has none).
     void openReleasePage();
@@ -100,12 +104,14 @@ public:
                         const std::optional<QString>& runningBuild);
 
     NotchNotification availableBanner(const UpdateRelease& release);
+    static NotchNotification statusBanner(const QString& title, const QString& subtitle);
 
 private:
-    void check(bool userStarted);
+    enum class Announce { Nothing, NewRelease, Result };
+    void check(Announce announce);
     void finishCheck(Expected<QByteArray, QString> body);
     void scheduleAutomaticCheck();
-    void announceWhenFree();
+    void announceWhenFree(NotchNotification banner);
 
     Parts m_parts;
     ObservationRegistrar m_registrar;
@@ -114,7 +120,7 @@ private:
     Observed<std::optional<UpdateRelease>> m_available{m_registrar};
     Observed<bool> m_automatic{m_registrar, false};
     bool m_started = false;
-    bool m_announce = false;
+    Announce m_announce = Announce::Nothing;
     ScheduledTask m_automaticCheck;
     ScheduledTask m_bannerWait;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -2,33 +2,56 @@
 
 #include "remote/LumrikUpdater.h"
 #include "settings/ui/SettingsButtonStyle.h"
+#include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsToggleRow.h"
 
-#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace lumrik {
 
-namespace {
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("UpdatesSettingsGroup", text);
-}
-} // namespace
-
 UpdatesSettingsGroup::UpdatesSettingsGroup(LumrikUpdater& updater, QWidget* parent)
-    : SettingsGroup(trText("Updates"), std::nullopt, parent)
+    : SettingsGroup(tr("Updates"), std::nullopt, parent), m_updater(updater)
 {
-    m_check = SettingsButtonStyle::make(trText("Check Now"), SettingsButtonStyle::Kind::Secondary);
     const bool on = updater.updatesAreOn();
-    m_check->setEnabled(on);
-    m_row = new SettingsRow(QStringLiteral("arrow.down.circle.fill"), QColor(10, 132, 255),
-                            trText("Check for updates"),
-                            on ? trText("Look for a newer version of Lumrik")
-                               : trText("This copy of Lumrik was built without an update feed"),
-                            m_check);
+    setFooter(
+        on ? tr("Lumrik tells you about a new version but installs nothing itself: a copy installed from a "
+                "package gets its updates from your package manager.")
+           : tr("Updates are turned off in this build. A copy installed from a package gets its updates "
+                "from your package manager."));
+    m_automatic = new SettingsToggleRow(
+        QStringLiteral("arrow.triangle.2.circlepath"), QColor(10, 132, 255),
+        tr("Automatically check for updates"), tr("Look for a new version once a day"),
+        [&updater] { return updater.checksAutomatically(); },
+        [&updater](bool value) { updater.setChecksAutomatically(value); });
+    m_automatic->setEnabled(on);
+    addRow(m_automatic);
+    addRow(new SettingsDivider(56));
+
+    auto* buttons = new QWidget;
+    auto* layout = new QHBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    m_release = SettingsButtonStyle::make(tr("Release Notes"), SettingsButtonStyle::Kind::Secondary);
+    m_release->setVisible(false);
+    layout->addWidget(m_release, 0, Qt::AlignVCenter);
+    m_check = SettingsButtonStyle::make(tr("Check Now"), SettingsButtonStyle::Kind::Secondary);
+    layout->addWidget(m_check, 0, Qt::AlignVCenter);
+    m_row = new SettingsRow(QString(), QColor(255, 126, 121), tr("Check for updates"), std::nullopt, buttons);
     addRow(m_row);
     connect(m_check, &QPushButton::clicked, this, [&updater] { updater.checkForUpdates(); });
+    connect(m_release, &QPushButton::clicked, this, [&updater] { updater.openReleasePage(); });
+    m_observer.follow([this] { follow(); });
+}
+
+void UpdatesSettingsGroup::follow()
+{
+    m_check->setEnabled(m_updater.canCheckForUpdates());
+    m_row->setSubtitle(m_updater.statusText());
+    m_release->setVisible(m_updater.available().has_value());
+    (void)m_updater.checksAutomatically();
+    m_automatic->update();
 }
 
 } // namespace lumrik

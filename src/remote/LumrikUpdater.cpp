@@ -204,6 +204,10 @@ void LumrikUpdater::check(Announce announce)
 
 void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
 {
+    struct LogAtEnd {
+        const LumrikUpdater& updater;
+        ~LogAtEnd() { updater.logResult(); }
+    } logAtEnd{*this};
     const QDateTime now = m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
     if (!body) {
         qCInfo(log::updates).noquote() << "Update feed not fetched:" << body.error();
@@ -246,6 +250,11 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
     if (m_announce == Announce::Result || (m_announce == Announce::NewRelease && !announced))
         announceWhenFree(availableBanner(*release));
     scheduleAutomaticCheck();
+}
+
+void LumrikUpdater::logResult() const
+{
+    qCDebug(log::updates).noquote() << "Update check:" << statusText().value_or(QString());
 }
 
 void LumrikUpdater::announceWhenFree(NotchNotification banner)

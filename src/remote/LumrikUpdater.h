@@ -111,6 +111,7 @@ private:
     void check(Announce announce);
     void finishCheck(Expected<QByteArray, QString> body);
     void scheduleAutomaticCheck();
+    void logResult() const;
     void announceWhenFree(NotchNotification banner);
 
     Parts m_parts;

@@ -336,6 +336,7 @@ bool RemoteConfigController::presentBanner(PendingBanner banner)
         m_parts.defaults->set(kShownKey, shown);
         m_parts.defaults->set(kShownAtKey, static_cast<double>(now().toMSecsSinceEpoch()) / 1000.0);
     }
+    qCDebug(log::remoteConfig).noquote() << "Notice banner:" << log::escaped(notice->id);
     if (m_parts.postBanner)
         m_parts.postBanner(noticeBanner(*notice));
     return true;

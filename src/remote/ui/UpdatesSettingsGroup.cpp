@@ -3,6 +3,7 @@
 #include "remote/LumrikUpdater.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsDivider.h"
+#include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsToggleRow.h"
 
@@ -40,6 +41,7 @@ UpdatesSettingsGroup::UpdatesSettingsGroup(LumrikUpdater& updater, QWidget* pare
     layout->addWidget(m_check, 0, Qt::AlignVCenter);
     m_row = new SettingsRow(QString(), QColor(255, 126, 121), tr("Check for updates"), std::nullopt, buttons);
     addRow(m_row);
+    logPlaceForJourneys(m_check, QStringLiteral("updatesCheckNow"));
     connect(m_check, &QPushButton::clicked, this, [&updater] { updater.checkForUpdates(); });
     connect(m_release, &QPushButton::clicked, this, [&updater] { updater.openReleasePage(); });
     m_observer.follow([this] { follow(); });

@@ -87,8 +87,11 @@ TEST_F(MakerWebSessionTest, RedirectsAreNotFollowed)
 {
     ASSERT_TRUE(server.isReady());
     MakerWebSession session(scheduler, settingsFor(server));
-    server.on(QStringLiteral("/config/lumrik-config.json"),
-              TlsHttpServer::redirect(server.url(QStringLiteral("/elsewhere"))));
+    server.on(
+        QStringLiteral("/config/lumrik-config.json"),
+        {"HTTP/1.1 301 Moved Permanently\r\nLocation: " + server.url(QStringLiteral("/elsewhere")).toUtf8() +
+             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+         {}});
     server.on(QStringLiteral("/elsewhere"), TlsHttpServer::ok("{}", "application/json"));
     const auto result = fetch(session, QStringLiteral("/config/lumrik-config.json"));
     ASSERT_TRUE(result && !*result);

@@ -166,10 +166,15 @@ TEST_F(RemoteConfigControllerTest, PolicyReachesTheMarketDataRouter)
     RemoteConfig config;
     config.marketProviderOrder = QList<MarketProviderID>{MarketProviderID::coinbase()};
     config.marketMinimumRefresh = 45;
+    config.fxProviderOrder = QStringList{QStringLiteral("frankfurter")};
     config.expires = kStart + 100;
     auto controller = make();
     controller->apply(config);
     ASSERT_EQ(delivered.size(), 1u);
+    FXPolicy fx;
+    fx.providerOrder = QStringList{QStringLiteral("frankfurter")};
+    EXPECT_EQ(delivered[0].second, fx); // the refresh interval, retry and currencies stay built in
+    EXPECT_EQ(delivered[0].first.backoffBase, MarketDataPolicy::defaults().backoffBase);
     RemoteConfigController::defaultSink()(delivered[0].first, delivered[0].second);
     EXPECT_EQ(MarketDataRouter::shared().policy().providerOrder,
               QList<MarketProviderID>{MarketProviderID::coinbase()});

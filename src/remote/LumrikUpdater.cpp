@@ -23,11 +23,6 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("LumrikUpdater", text);
-}
-
 std::optional<QString>& feedOverride()
 {
     static std::optional<QString> address;
@@ -161,25 +156,26 @@ std::optional<QString> LumrikUpdater::statusText() const
         return std::nullopt;
     switch (m_state.get()) {
     case State::Checking:
-        return trText("Checking…");
+        return QCoreApplication::translate("LumrikUpdater", "Checking…");
     case State::Available:
         if (const auto& offered = m_available.get())
-            return trText("Lumrik %1 is available").arg(offered->version);
+            return QCoreApplication::translate("LumrikUpdater", "Lumrik %1 is available")
+                .arg(offered->version);
         break;
     case State::UpToDate:
-        return trText("Lumrik is up to date");
+        return QCoreApplication::translate("LumrikUpdater", "Lumrik is up to date");
     case State::Failed:
-        return trText("The update check failed. Try again later.");
+        return QCoreApplication::translate("LumrikUpdater", "The update check failed. Try again later.");
     case State::Off:
     case State::Idle:
         break;
     }
     const auto& last = m_lastCheck.get();
     if (!last)
-        return trText("Not checked yet");
+        return QCoreApplication::translate("LumrikUpdater", "Not checked yet");
     const QDateTime now = m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
     const std::optional<QString> ago = icuRelativeTimeText(*last, now, QLocale());
-    return trText("Last checked %1")
+    return QCoreApplication::translate("LumrikUpdater", "Last checked %1")
         .arg(ago.value_or(QLocale().toString(last->toLocalTime(), QLocale::ShortFormat)));
 }
 
@@ -213,7 +209,9 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
         qCInfo(log::updates).noquote() << "Update feed not fetched:" << body.error();
         m_state.set(State::Failed);
         if (m_announce == Announce::Result)
-            announceWhenFree(statusBanner(trText("Could not check for updates"), trText("Try again later")));
+            announceWhenFree(
+                statusBanner(QCoreApplication::translate("LumrikUpdater", "Could not check for updates"),
+                             QCoreApplication::translate("LumrikUpdater", "Try again later")));
         scheduleAutomaticCheck();
         return;
     }
@@ -225,7 +223,9 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
             << "Rejected the update feed:" << remoteConfigErrorName(release.error());
         m_state.set(State::Failed);
         if (m_announce == Announce::Result)
-            announceWhenFree(statusBanner(trText("Could not check for updates"), trText("Try again later")));
+            announceWhenFree(
+                statusBanner(QCoreApplication::translate("LumrikUpdater", "Could not check for updates"),
+                             QCoreApplication::translate("LumrikUpdater", "Try again later")));
         scheduleAutomaticCheck();
         return;
     }
@@ -239,7 +239,8 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
         m_state.set(State::UpToDate);
         if (m_announce == Announce::Result)
             announceWhenFree(
-                statusBanner(trText("Lumrik is up to date"), trText("You have the latest version")));
+                statusBanner(QCoreApplication::translate("LumrikUpdater", "Lumrik is up to date"),
+                             QCoreApplication::translate("LumrikUpdater", "You have the latest version")));
         scheduleAutomaticCheck();
         return;
     }
@@ -293,15 +294,16 @@ void LumrikUpdater::openReleasePage()
 
 NotchNotification LumrikUpdater::availableBanner(const UpdateRelease& release)
 {
-    return RemoteBanner{QStringLiteral("lumrik.update"),
-                        QStringLiteral("arrow.down.circle.fill"),
-                        QColor(10, 132, 255),
-                        trText("Lumrik %1 is available").arg(release.version),
-                        trText("See what’s new and update"),
-                        1,
-                        12,
-                        trText("Update"),
-                        [this] { openReleasePage(); }}
+    return RemoteBanner{
+        QStringLiteral("lumrik.update"),
+        QStringLiteral("arrow.down.circle.fill"),
+        QColor(10, 132, 255),
+        QCoreApplication::translate("LumrikUpdater", "Lumrik %1 is available").arg(release.version),
+        QCoreApplication::translate("LumrikUpdater", "See what’s new and update"),
+        1,
+        12,
+        QCoreApplication::translate("LumrikUpdater", "Update"),
+        [this] { openReleasePage(); }}
         .make();
 }
 

@@ -25,11 +25,6 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("RemoteConfigController", text);
-}
-
 // The program's own services over the maker's site; none without a site.
 struct SharedServices {
     SharedServices()
@@ -373,15 +368,16 @@ void RemoteConfigController::startUpdate()
 
 NotchNotification RemoteConfigController::updateBanner()
 {
-    return RemoteBanner{QStringLiteral("lumrik.update-recommended"),
-                        QStringLiteral("arrow.down.circle.fill"),
-                        QColor(255, 149, 0),
-                        trText("Update recommended"),
-                        trText("This version of Lumrik is out of date"),
-                        1,
-                        12,
-                        trText("Update"),
-                        [this] { startUpdate(); }}
+    return RemoteBanner{
+        QStringLiteral("lumrik.update-recommended"),
+        QStringLiteral("arrow.down.circle.fill"),
+        QColor(255, 149, 0),
+        QCoreApplication::translate("RemoteConfigController", "Update recommended"),
+        QCoreApplication::translate("RemoteConfigController", "This version of Lumrik is out of date"),
+        1,
+        12,
+        QCoreApplication::translate("RemoteConfigController", "Update"),
+        [this] { startUpdate(); }}
         .make();
 }
 
@@ -398,7 +394,7 @@ NotchNotification RemoteConfigController::noticeBanner(const RemoteNotice& notic
                         notice.body,
                         2,
                         10,
-                        trText("Learn More"),
+                        QCoreApplication::translate("RemoteConfigController", "Learn More"),
                         std::move(open)}
         .make();
 }

@@ -13,6 +13,7 @@
 #include "notch/ScreenFlag.h"
 #include "notch/TrayAddRequest.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <algorithm>
@@ -510,6 +511,8 @@ void NotchController::fileDragTargeting(const Notification& notification)
         return; // a drop is settling: the chooser stays
     }
     const bool targeted = *flag;
+    if (targeted != interaction.isFileDragTargeted.peek())
+        qCDebug(log::notch) << "File drag over the notch:" << (targeted ? "targeted" : "left");
     m_host.animate(m_state.fileDropSpring(), [&interaction, targeted] {
         interaction.isFileDragTargeted.set(targeted);
         if (!targeted) {

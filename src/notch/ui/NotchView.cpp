@@ -10,6 +10,7 @@
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QCursor>
@@ -680,6 +681,7 @@ bool NotchView::handleCompactFileDrop(const QList<DroppedItem>& items)
         return true;
     }
     completeCompactFileDrop(resolveDroppedFiles(items));
+    qCDebug(log::notch) << "File drop taken into the tray:" << items.size() << "items";
     return true;
 }
 

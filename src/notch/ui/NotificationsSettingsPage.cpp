@@ -14,7 +14,11 @@ QWidget* NotificationsSettingsPage::make(QWidget* parent)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(22);
-    layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), nullptr, page));
+    // Switches show only for banners that can come: no group while nothing here can post one.
+    const NotificationBannerSettingsGroup::Contents banners{
+        NotificationBannerSettingsGroup::accessoriesFollowed()};
+    if (!banners.isEmpty())
+        layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), banners, page));
     layout->addWidget(NotificationSettingsGroup::create(page));
     return page;
 }

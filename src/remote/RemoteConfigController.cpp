@@ -69,9 +69,15 @@ RemoteConfigController* makeShared()
     parts.isBusy = [] { return RemoteConfigController::busyTest()(); };
     parts.openLink = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     parts.startUpdate = [] {
+        // The release page of a release found already; else a check whose result comes as a banner; without
+        // an update feed the maker's site.
         LumrikUpdater& updater = LumrikUpdater::shared();
+        if (updater.available()) {
+            updater.openReleasePage();
+            return;
+        }
         if (updater.updatesAreOn()) {
-            updater.checkForUpdates();
+            updater.checkForUpdates(true);
             return;
         }
         if (const QUrl site = MakerWebSession::shared().site(); !site.isEmpty())

@@ -4,9 +4,10 @@
 # documents are signed here with an Ed25519 key made for this run (openssl), whose public half is the build's
 # key table. A signed notice shows as a banner under the notch and its "Learn More" opens its link, whose host
 # is the site's; a configuration carrying a notice but signed with another key is refused and its notice
-# never shows. Settings > General > Check Now reports the newer version of a signed update feed. Started again
-# without a site (as a source build is), the program asks for nothing and the Updates group says updates are
-# off. Screenshots in remote_notice/ beside where ctest runs it.
+# never shows. Settings > General > Check Now reports the newer version of a signed update feed. Restarted with
+# a signed configuration recommending that version, its own notice shows and General recommends the update.
+# Started again without a site (as a source build is), the program asks for nothing and the Updates group says
+# updates are off. Screenshots in remote_notice/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -120,6 +121,28 @@ read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/
     /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
 wait_settled "$wx" "$wy" "$ww" "$wh" || true
 shot updates_available
+
+# The site now serves a signed configuration recommending 9.0 and carrying a notice of its own: after a
+# restart it is taken, its notice shows as a banner and General shows "Update recommended" above Updates.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+envelope "$work/maker.pem" '' \
+    "{\"v\":1,\"issuedAt\":$now,\"expires\":$((now + 86400)),\"minAppVersion\":\"9.0\",\"notice\":{\"id\":\"config-notice\",\"title\":\"Config notice\",\"body\":\"From the signed configuration.\"}}" \
+    >"$site/config/lumrik-config.json"
+LUMRIK_TEST_SITE=$origin LUMRIK_TEST_KEYS="2026-10=$public_key" LUMRIK_TEST_CA=$work/tls-cert.pem \
+    LUMRIK_UPDATE_FEED=$origin/appcast.json "$binary" >"$log" 2>&1 &
+pid=$!
+wait_for grep -q "observations" "$log" || fail "the third launch did not finish"
+wait_for grep -q "Remote config $now (kid 2026-10) accepted" "$log" || fail "the signed configuration was not accepted"
+wait_for grep -q "Notice banner: config-notice" "$log" || fail_with_shot "the configuration's notice was not shown"
+! grep -q "Notice banner: journey-notice" "$log" || fail "a notice shown before was shown again"
+xdotool mousemove --sync 200 900
+open_settings_from_tray
+read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+scroll_to_updates
+wait_settled "$wx" "$wy" "$ww" "$wh" || true
+shot update_recommended
 
 # As a source build: no site, no keys, no feed. Nothing is asked for, and the group says updates are off.
 kill "$pid"

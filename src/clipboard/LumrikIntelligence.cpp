@@ -4,6 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PowerConditions.h"
 #include "settings/SettingsManager.h"
+#include "platform/GraphemeCount.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -34,16 +35,6 @@ std::unique_ptr<LumrikIntelligence>& sharedStorage()
 {
     static std::unique_ptr<LumrikIntelligence> instance;
     return instance;
-}
-
-// Counts user-perceived characters.
-qsizetype graphemeCount(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
 }
 
 // The UTF-16 position after the first count user-perceived characters.

@@ -1,8 +1,10 @@
 #include "support/IcuDateText.h"
 
+#include <unicode/reldatefmt.h>
 #include <unicode/udat.h>
 #include <unicode/udatpg.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -84,6 +86,43 @@ std::optional<QString> icuShortTimeText(const QDateTime& time, const QLocale& lo
     if (!formatter)
         return std::nullopt;
     return format(formatter, time);
+}
+
+std::optional<QString> icuRelativeTimeText(const QDateTime& time, const QDateTime& now, const QLocale& locale)
+{
+    if (!time.isValid() || !now.isValid())
+        return std::nullopt;
+    const double seconds = static_cast<double>(now.msecsTo(time)) / 1000.0;
+    const double size = std::abs(seconds);
+    struct Unit {
+        double seconds;
+        URelativeDateTimeUnit unit;
+    };
+    static constexpr Unit units[] = {{365.0 * 86400, UDAT_REL_UNIT_YEAR},
+                                     {30.0 * 86400, UDAT_REL_UNIT_MONTH},
+                                     {7.0 * 86400, UDAT_REL_UNIT_WEEK},
+                                     {86400, UDAT_REL_UNIT_DAY},
+                                     {3600, UDAT_REL_UNIT_HOUR},
+                                     {60, UDAT_REL_UNIT_MINUTE},
+                                     {1, UDAT_REL_UNIT_SECOND}};
+    Unit chosen = units[6];
+    for (const Unit& unit : units) {
+        if (size >= unit.seconds) {
+            chosen = unit;
+            break;
+        }
+    }
+    const double count = std::trunc(seconds / chosen.seconds);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter formatter(icu::Locale(localeId(locale).constData()), nullptr,
+                                             UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    icu::UnicodeString text;
+    formatter.format(count, chosen.unit, text, status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
 } // namespace lumrik

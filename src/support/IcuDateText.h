@@ -23,4 +23,9 @@ std::optional<QString> icuDateText(const QDateTime& time, std::u16string_view sk
 std::optional<QString> icuShortTimeText(const QDateTime& time, const QLocale& locale,
                                         const QTimeZone& zone = QTimeZone::systemTimeZone());
 
+// How long ago (or ahead) TIME is from NOW in LOCALE's words, with named forms where the language has them
+// ("yesterday", "2 hours ago", "last week", "now").
+std::optional<QString> icuRelativeTimeText(const QDateTime& time, const QDateTime& now,
+                                           const QLocale& locale);
+
 } // namespace lumrik

@@ -101,6 +101,9 @@ public:
 
     // Requests for a path so far.
     int count(const QString& path) const { return m_counts.value(path); }
+    // The heads of the requests (request line and header lines), in arrival order.
+    const QList<QByteArray>& requests() const { return m_requests; }
+    const QSslCertificate& certificate() const { return m_certificate; }
     // Body bytes of endless answers handed to the connections so far.
     qint64 streamed() const { return m_streamed; }
     // Sends one more byte on every connection that drips.
@@ -146,6 +149,7 @@ private:
         const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
         const QString path = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
         ++m_counts[path];
+        m_requests.append(request.left(request.indexOf("\r\n\r\n")));
         const auto route = m_routes.constFind(path);
         if (route == m_routes.constEnd()) {
             socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
@@ -180,6 +184,7 @@ private:
     QSslServer m_server;
     QHash<QString, Route> m_routes;
     QHash<QString, int> m_counts;
+    QList<QByteArray> m_requests;
     QList<QPointer<QSslSocket>> m_dripping;
     qint64 m_streamed = 0;
 };

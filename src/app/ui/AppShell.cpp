@@ -56,7 +56,7 @@ AppShell::Services AppShell::sharedServices()
         [] { return QCursor::pos(); },
         [] { return !SystemActivity::shared().openNotches().isEmpty(); },
         [] { return LumrikUpdater::shared().updatesAreOn(); },
-        [] { LumrikUpdater::shared().checkForUpdates(); },
+        [] { LumrikUpdater::shared().checkForUpdates(true); },
         [] { ShareNotchController::shared().show(); },
         [] { FeedbackController::shared().present(); },
         [] { return KeepAwakeController::shared().isActive(); },

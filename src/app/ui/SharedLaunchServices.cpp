@@ -34,7 +34,10 @@
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
 #include "remote/LumrikUpdater.h"
+#include "remote/MakerWebSession.h"
 #include "remote/RemoteConfigController.h"
+#include "remote/TrustedKeys.h"
+#include "settings/LumrikVersion.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "support/AppCounters.h"
@@ -46,6 +49,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 namespace lumrik {
 
@@ -206,13 +211,46 @@ void SharedLaunchServices::startFaceUnlock()
     FaceUnlockCoordinator::shared().start();
 }
 
+namespace {
+// Test builds only (the journeys): a maker site, its key table, a certificate to trust and an update feed
+// from the environment, read before the maker's session is first used. A release build reads no key, pin or
+// address from outside.
+void takeRemoteTestSettings()
+{
+#ifdef LUMRIK_TEST_HOOKS
+    const QString site = qEnvironmentVariable("LUMRIK_TEST_SITE");
+    if (site.isEmpty())
+        return;
+    MakerWebSession::Settings settings;
+    settings.site = VendorSite::siteFrom(site);
+    const QString pins = qEnvironmentVariable("LUMRIK_TEST_PINS");
+    for (const QString& pin : pins.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        settings.pins.append(pin.trimmed());
+    if (const QString ca = qEnvironmentVariable("LUMRIK_TEST_CA"); !ca.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(ca));
+        settings.tls = tls;
+    }
+    MakerWebSession::setSharedSettings(settings);
+    replaceRemoteTrustedKeys(trustedKeysFromText(qEnvironmentVariable("LUMRIK_TEST_KEYS")));
+    if (const QString feed = qEnvironmentVariable("LUMRIK_UPDATE_FEED"); !feed.isEmpty())
+        LumrikUpdater::setFeedOverride(feed);
+#endif
+}
+} // namespace
+
 void SharedLaunchServices::startUpdater()
 {
+    takeRemoteTestSettings();
     LumrikUpdater::shared().start();
 }
 
 void SharedLaunchServices::startRemoteConfig()
 {
+    // Banners and refreshes also wait while the first-run window is open.
+    RemoteConfigController::busyTest() = [tourLockOrSleep = RemoteConfigController::busyTest()] {
+        return tourLockOrSleep() || OnboardingController::shared().window() != nullptr;
+    };
     RemoteConfigController::shared().start();
 }
 

@@ -137,6 +137,12 @@ QtMarketHTTPClient& QtMarketHTTPClient::shared()
 
 void QtMarketHTTPClient::get(const QUrl& url, Completion done)
 {
+    get(url, {}, std::move(done));
+}
+
+void QtMarketHTTPClient::get(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& extraHeaders,
+                             Completion done)
+{
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         done(unexpected(FetchError::badURL()));
         return;
@@ -144,8 +150,14 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         m_options.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                   : QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(0);
+    if (m_options.tls)
+        request.setSslConfiguration(*m_options.tls);
+    for (const auto& [name, value] : extraHeaders)
+        request.setRawHeader(name, value);
     if (m_headers) {
         for (const auto& [name, value] : *m_headers)
             request.setRawHeader(name, value);
@@ -182,6 +194,15 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
         if (known && announced > p->maxBodyBytes)
             finishTooLarge(p);
     });
+    // Qt's HTTP thread waits while this runs and sends the request only afterwards (queued behind the abort).
+    if (m_options.acceptPeer)
+        connect(reply, &QNetworkReply::encrypted, this, [this, weak] {
+            const auto p = weak.lock();
+            if (!p || p->finished || !p->reply || m_options.acceptPeer(*p->reply))
+                return;
+            finish(p,
+                   unexpected(FetchError::network(QNetworkReply::SslHandshakeFailedError).withHost(p->host)));
+        });
     // A body that cannot be decompressed (a gzip bomb) is a content error of an answer below 400 after which
     // the reply never finishes: it fails at once.
     connect(reply, &QNetworkReply::errorOccurred, this, [this, weak](QNetworkReply::NetworkError error) {
@@ -226,6 +247,9 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
         }
         HTTPResponse response;
         response.status = statusAttribute.toInt();
+        if (!m_options.followRedirects && response.status >= 300 && response.status < 400)
+            qCCritical(log::crypto).noquote()
+                << QStringLiteral("Redirect refused: %1 answered %2").arg(p->host).arg(response.status);
         for (const auto& [name, value] : p->reply->rawHeaderPairs())
             response.headers.insert(name.toLower(), value);
         response.body = joinedBody(p->pieces, p->received);

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -64,6 +65,15 @@ public:
         // A smaller or larger cap for the answers of some hosts (by host name), near their largest real
         // answer.
         QHash<QString, qint64> maxBodyBytesByHost = {};
+        // Redirects followed when they keep the transport as safe as it was; when false none is followed and
+        // the 3xx answer itself is handed over (and logged).
+        bool followRedirects = true;
+        // The TLS settings of every request (certificates to trust) when set; the network's defaults
+        // otherwise.
+        std::optional<QSslConfiguration> tls = {};
+        // Asked once the TLS handshake is done and before any byte of the request is sent; false aborts the
+        // request (it ends as a network failure) without sending it.
+        std::function<bool(const QNetworkReply&)> acceptPeer = {};
     };
     QtMarketHTTPClient(Scheduler& scheduler, Options options, QObject* parent = nullptr);
     // Over a manager of the caller's (the client takes it over), e.g. one that answers without a socket.
@@ -76,6 +86,8 @@ public:
     static QtMarketHTTPClient& shared();
 
     void get(const QUrl& url, Completion done) override;
+    // A GET with headers of the caller's beside the session's own.
+    void get(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& extraHeaders, Completion done);
     // Sends exactly these headers instead of the program's default ones.
     void setHeaders(QList<QPair<QByteArray, QByteArray>> headers) { m_headers = std::move(headers); }
     // Keeps no cookie and so sends none.

@@ -3,11 +3,11 @@
 #include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
+#include "platform/GraphemeCount.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -18,15 +18,6 @@ bool inAlphabet(char32_t c)
 {
     return (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'.' || c == U'^' || c == U'=' ||
            c == U'-';
-}
-
-int graphemeCount(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
 }
 
 // Trims white space and line breaks of the whole Unicode set from both ends.

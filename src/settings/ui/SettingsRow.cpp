@@ -62,9 +62,12 @@ SettingsRow::SettingsRow(const QString& icon, const QColor& color, const QString
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
     m_title = new QLabel(title, this);
+    // Titles and subtitles may come from outside (notices): never read as markup.
+    m_title->setTextFormat(Qt::PlainText);
     SettingsStyle::styleText(m_title, 13.5, QFont::Medium, 1.0, true);
     texts->addWidget(m_title);
     m_subtitle = new QLabel(this);
+    m_subtitle->setTextFormat(Qt::PlainText);
     SettingsStyle::styleText(m_subtitle, 12, QFont::Normal, 0.6, true);
     texts->addWidget(m_subtitle);
     layout->addLayout(texts, 1);

@@ -4,6 +4,8 @@
 #include "common/BrandAssets.h"
 #include "onboarding/GuidedTourController.h"
 #include "platform/NotificationCenter.h"
+#include "remote/RemoteConfigController.h"
+#include "remote/ui/RemoteNoticeSettingsGroup.h"
 #include "settings/LumrikVersion.h"
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsButtonStyle.h"
@@ -142,6 +144,9 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
                                     "A picture of your notch to post, without prices or personal data."),
         m_share));
     layout->addWidget(share);
+    // The maker's notices in force (nothing is drawn while there are none).
+    layout->addWidget(new RemoteNoticeSettingsGroup(RemoteNoticeSettingsGroup::Content::Notices,
+                                                    RemoteConfigController::shared(), this));
 
     auto* support = new QWidget(this);
     auto* supportLayout = new QVBoxLayout(support);

@@ -146,7 +146,7 @@ void ClockTimerMonitor::setEnabled(bool enabled)
         return;
     m_isEnabled = enabled;
     m_lastReadKind.clear();
-    qCInfo(log::app) << "Clock timers: module" << (enabled ? "on" : "off");
+    qCDebug(log::app) << "Clock timers: module" << (enabled ? "on" : "off");
     if (enabled) {
         m_accessState.set(ClockTimerAccessProbe::probe(m_database->folder()));
         m_wasSuspended = suspended();
@@ -227,7 +227,7 @@ void ClockTimerMonitor::handleReadResult(const ClockTimerDatabase::Outcome& outc
     if (!std::holds_alternative<ClockTimerDatabase::Busy>(result)) {
         const QString kind = ClockTimerDatabase::kind(result);
         if (kind != m_lastReadKind) {
-            qCInfo(log::app).noquote() << "Clock timers:" << kind << "(watching:" << m_isWatching << ")";
+            qCDebug(log::app).noquote() << "Clock timers:" << kind << "(watching:" << m_isWatching << ")";
             m_lastReadKind = kind;
         }
         if (const auto* running = std::get_if<ClockTimerDatabase::Running>(&result)) {

@@ -107,7 +107,7 @@ IntelligenceResult FoundationModelsClient::result(IntelligenceTask::Kind kind,
     if (const auto* failure = std::get_if<LanguageModelFailure>(&answer)) {
         if (isTransient(failure->kind))
             return IntelligenceError{IntelligenceError::Kind::Transient, reason(failure->kind)};
-        qCInfo(log::intelligence).noquote()
+        qCDebug(log::intelligence).noquote()
             << QStringLiteral("No answer (%1): %2")
                    .arg(intelligenceTaskKindName(kind), reason(failure->kind));
         return IntelligenceOutput{IntelligenceNothing{}};

@@ -98,7 +98,7 @@ void LumrikUpdater::start()
         return;
     m_started = true;
     if (!updatesAreOn()) {
-        qCInfo(log::updates) << "Updates are off in this build: no update feed";
+        qCDebug(log::updates) << "Updates are off in this build: no update feed";
         return;
     }
     m_state.set(State::Idle);
@@ -206,7 +206,7 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
     } logAtEnd{*this};
     const QDateTime now = m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
     if (!body) {
-        qCInfo(log::updates).noquote() << "Update feed not fetched:" << body.error();
+        qCDebug(log::updates).noquote() << "Update feed not fetched:" << body.error();
         m_state.set(State::Failed);
         if (m_announce == Announce::Result)
             announceWhenFree(

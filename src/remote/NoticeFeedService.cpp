@@ -65,11 +65,11 @@ void NoticeFeedService::refresh(std::function<void(QList<RemoteNotice>)> done)
             return;
         if (!outcome) {
             if (!isCancellationError(outcome.error()))
-                qCInfo(log::remoteConfig).noquote()
+                qCDebug(log::remoteConfig).noquote()
                     << "Notices not fetched:" << errorSummary(outcome.error());
         } else if (outcome->kind == RemoteFetchOutcome::Kind::Gone) {
             if ((m_record && m_record->envelope) || !m_current.isEmpty()) {
-                qCInfo(log::remoteConfig) << "No notices served any more";
+                qCDebug(log::remoteConfig) << "No notices served any more";
                 save({std::nullopt, std::nullopt, m_record ? m_record->issuedAt : 0, m_clock.now()});
             }
             m_current.clear();
@@ -90,7 +90,7 @@ Expected<void, RemoteConfigError> NoticeFeedService::accept(const QByteArray& en
     if (!feed)
         return unexpected(feed.error());
     if (!m_record || m_record->issuedAt != feed->issuedAt)
-        qCInfo(log::remoteConfig).noquote() << QStringLiteral("Notices %1 (kid %2, %3 notices) accepted")
+        qCDebug(log::remoteConfig).noquote() << QStringLiteral("Notices %1 (kid %2, %3 notices) accepted")
                                                    .arg(feed->issuedAt)
                                                    .arg(feed->kid)
                                                    .arg(feed->notices.size());

@@ -134,7 +134,7 @@ void RemoteConfigController::start()
         return;
     m_started = true;
     if (!isConfigured()) {
-        qCInfo(log::remoteConfig) << "No maker site in this build; remote configuration and notices stay off";
+        qCDebug(log::remoteConfig) << "No maker site in this build; remote configuration and notices stay off";
         return;
     }
     m_loop = ScheduledTask(*m_parts.scheduler,

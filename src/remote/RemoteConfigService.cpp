@@ -44,7 +44,7 @@ std::optional<RemoteConfig> RemoteConfigService::load()
         m_current = *config;
     } else {
         m_current.reset();
-        qCInfo(log::remoteConfig) << "Stored remote config has expired; using the built-in defaults";
+        qCDebug(log::remoteConfig) << "Stored remote config has expired; using the built-in defaults";
     }
     return m_current;
 }
@@ -60,7 +60,7 @@ void RemoteConfigService::refresh(std::function<void(std::optional<RemoteConfig>
                             return;
                         if (!outcome) {
                             if (!isCancellationError(outcome.error()))
-                                qCInfo(log::remoteConfig).noquote()
+                                qCDebug(log::remoteConfig).noquote()
                                     << "Remote config not fetched:" << errorSummary(outcome.error());
                         } else if (outcome->kind == RemoteFetchOutcome::Kind::Fetched) {
                             if (const auto accepted = accept(outcome->body, outcome->etag); !accepted)
@@ -77,7 +77,7 @@ void RemoteConfigService::refresh(std::function<void(std::optional<RemoteConfig>
 void RemoteConfigService::dropExpired()
 {
     if (m_current && hasPassed(m_current->expires, m_clock.now())) {
-        qCInfo(log::remoteConfig) << "Remote config has expired; using the built-in defaults";
+        qCDebug(log::remoteConfig) << "Remote config has expired; using the built-in defaults";
         m_current.reset();
     }
 }
@@ -92,7 +92,7 @@ Expected<void, RemoteConfigError> RemoteConfigService::accept(const QByteArray& 
         return unexpected(config.error());
     RemoteDocumentStore::Record record{envelope, std::move(etag), config->issuedAt, now};
     if (!m_record || m_record->issuedAt != record.issuedAt)
-        qCInfo(log::remoteConfig).noquote()
+        qCDebug(log::remoteConfig).noquote()
             << QStringLiteral("Remote config %1 (kid %2) accepted").arg(config->issuedAt).arg(config->kid);
     if (const auto saved = m_store.save(record); !saved)
         qCCritical(log::remoteConfig).noquote() << "Remote config not saved:" << saved.error().message;

@@ -282,6 +282,10 @@
         <source>New Event</source>
         <translation>Neuer Termin</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -539,13 +543,6 @@
             <numerusform>Liest %n Ordner</numerusform>
             <numerusform>Liest %n Ordner</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>Lädt</translation>
     </message>
 </context>
 <context>
@@ -823,13 +820,6 @@
     <message>
         <source>Accessory</source>
         <translation>Zubehör</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>Timer</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1397,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1 ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>Lumrik ist aktuell</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen. Versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>Zuletzt geprüft %1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Suche nach Updates nicht möglich</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>Versuche es später noch einmal</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>Du hast die neueste Version</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>Sieh dir die Neuerungen an und aktualisiere</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1501,17 +1538,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>Kurse werden geladen …</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>Lautstärke</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Helligkeit</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1781,25 @@
     <message>
         <source>unchanged</source>
         <translation>unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>Update empfohlen</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>Diese Lumrik-Version ist veraltet</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Mehr erfahren</translation>
     </message>
 </context>
 <context>
@@ -2271,12 +2316,24 @@
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>Nach einer neueren Lumrik-Version suchen</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>Lumrik informiert dich über eine neue Version, installiert aber selbst nichts: Eine aus einem Paket installierte Kopie erhält ihre Updates über deine Paketverwaltung.</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>Diese Lumrik-Kopie wurde ohne Update-Quelle gebaut</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>Updates sind in dieser Version ausgeschaltet. Eine aus einem Paket installierte Kopie erhält ihre Updates über deine Paketverwaltung.</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>Einmal am Tag nach einer neuen Version suchen</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
     </message>
 </context>
 <context>
@@ -2584,6 +2641,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Ladegerät getrennt</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Akkubetrieb, %1 %</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Akku fast leer</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Akku schwach</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>Noch %1 %. Schließe bald dein Ladegerät an</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Vollständig geladen</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Du kannst das Ladegerät jetzt trennen</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2628,6 +2716,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>Ordner wählen …</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Lädt</translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2839,33 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Pick a Color</source>
         <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>Uhren öffnen</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Noch %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1, 1 weiterer Timer</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1, %2 weitere Timer</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3308,21 @@ dann erscheint es hier.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Stumm</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3343,6 +3480,93 @@ dann erscheint es hier.</translation>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>Andere Bildschirme zeigen nichts, solange der eingebaute Bildschirm an ist. Bei geschlossenem Deckel gelten die Einstellungen oben</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>Bei %1 im Akkubetrieb</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>Live-Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>Was die geschlossene Notch zeigt, während es passiert. Ein ausgeschalteter Schalter beendet diese Prüfung ganz.</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>Uhren-Timer</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>Die laufenden Timer der Uhren-App herunterzählen</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>Aus, bis Lumrik Lesezugriff erhält</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>Lumrik kann deine Uhren-Timer nicht lesen</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>Dein Computer muss Lesezugriff auf den Ordner der Uhren-Timer erlauben. Öffne ihn, gib Lumrik Lesezugriff und komm dann zurück.</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>Lumrik liest nur die Timer der Uhren-App.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>Lautstärke und Helligkeit</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>Die Stufe zeigen, während du sie änderst</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>Den Akkustand zeigen, wenn du das Ladegerät anschließt</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>Akkuwarnungen</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>Erscheinen als Mitteilung unter der Notch, mit deinem Mitteilungston.</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Ladegerät getrennt</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>Wenn dein Computer in den Akkubetrieb wechselt</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Niedriger Akkustand</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Vollständig geladen</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>Wenn der Akku am Ladegerät voll ist</translation>
     </message>
 </context>
 <context>
@@ -3578,6 +3802,33 @@ dann erscheint es hier.</translation>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Letztes Paar: %1 nach %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>Update empfohlen</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>Diese Lumrik-Version ist veraltet. Ein Update bringt die neuesten Korrekturen.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,10 @@
         <source>New Event</source>
         <translation>Nuevo evento</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -539,13 +543,6 @@
             <numerusform>Leyendo %n carpeta</numerusform>
             <numerusform>Leyendo %n carpetas</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>Cargando</translation>
     </message>
 </context>
 <context>
@@ -823,13 +820,6 @@
     <message>
         <source>Accessory</source>
         <translation>Accesorio</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>Temporizador</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1397,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1 está disponible</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>Lumrik está actualizado</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>La búsqueda de actualizaciones ha fallado. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Aún no se ha comprobado</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>Última comprobación: %1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>No se pudieron buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>Inténtalo más tarde</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>Tienes la última versión</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>Mira las novedades y actualiza</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1501,17 +1538,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>Cargando precios…</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Brillo</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1781,25 @@
     <message>
         <source>unchanged</source>
         <translation>sin cambios</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>Actualización recomendada</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>Esta versión de Lumrik está desactualizada</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Más información</translation>
     </message>
 </context>
 <context>
@@ -2271,12 +2316,24 @@
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>Busca una versión más reciente de Lumrik</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>Lumrik te avisa de una versión nueva, pero no instala nada por sí mismo: una copia instalada desde un paquete recibe sus actualizaciones del gestor de paquetes.</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>Esta copia de Lumrik se compiló sin canal de actualizaciones</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>Las actualizaciones están desactivadas en esta versión. Una copia instalada desde un paquete recibe sus actualizaciones del gestor de paquetes.</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Buscar actualizaciones automáticamente</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>Busca una versión nueva una vez al día</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de la versión</translation>
     </message>
 </context>
 <context>
@@ -2584,6 +2641,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Cargador desconectado</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Con batería, %1 %</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Batería muy baja</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>Queda un %1 %. Conecta pronto el cargador</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Carga completa</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Ya puedes desconectar el cargador</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2628,6 +2716,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>Elegir carpeta…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Cargando</translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2839,33 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Pick a Color</source>
         <translation>Elegir un color</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>Abrir Relojes</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Quedan %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1, 1 temporizador más</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1, %2 temporizadores más</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3308,21 @@ y aparecerá aquí.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Silenciado</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3343,6 +3480,93 @@ y aparecerá aquí.</translation>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>Las demás pantallas no muestran nada mientras la integrada esté encendida. Con la tapa cerrada, se aplican las opciones de arriba</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>Al %1 con batería</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>Actividades en vivo</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>Lo que muestra el notch cerrado mientras ocurre. Un interruptor desactivado detiene por completo esa comprobación.</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>Temporizadores de Relojes</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>Muestra la cuenta atrás de los temporizadores activos en la app Relojes</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>Desactivado hasta que Lumrik tenga acceso de lectura</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>Lumrik no puede leer tus temporizadores de Relojes</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>Tu ordenador debe permitir el acceso de lectura a la carpeta de temporizadores de Relojes. Ábrela, da a Lumrik acceso de lectura y vuelve.</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>Lumrik solo lee los temporizadores de la app Relojes.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>Volumen y brillo</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>Muestra el nivel mientras lo cambias</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>Muestra el nivel de batería al conectar el cargador</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>Alertas de batería</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>Se muestran como notificación bajo el notch, con tu sonido de notificación.</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Cargador desconectado</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>Cuando tu ordenador empieza a funcionar con batería</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Carga completa</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>Cuando la batería está llena con el cargador conectado</translation>
     </message>
 </context>
 <context>
@@ -3578,6 +3802,33 @@ y aparecerá aquí.</translation>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Par reciente: %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>Comunicados</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>Actualización recomendada</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>Esta versión de Lumrik está desactualizada. Al actualizar obtienes las últimas correcciones.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>

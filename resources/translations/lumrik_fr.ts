@@ -282,6 +282,10 @@
         <source>New Event</source>
         <translation>Nouvel évènement</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -539,13 +543,6 @@
             <numerusform>Lecture de %n dossier</numerusform>
             <numerusform>Lecture de %n dossiers</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>En charge</translation>
     </message>
 </context>
 <context>
@@ -823,13 +820,6 @@
     <message>
         <source>Accessory</source>
         <translation>Accessoire</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>Minuteur</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1397,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1 est disponible</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>Lumrik est à jour</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>La recherche de mises à jour a échoué. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Pas encore vérifié</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>Dernière vérification %1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Impossible de rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>Réessayez plus tard</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>Vous avez la dernière version</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>Découvrez les nouveautés et mettez à jour</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1501,17 +1538,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>Chargement des cours…</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Luminosité</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1781,25 @@
     <message>
         <source>unchanged</source>
         <translation>inchangé</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>Mise à jour recommandée</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>Cette version de Lumrik est obsolète</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>En savoir plus</translation>
     </message>
 </context>
 <context>
@@ -2271,12 +2316,24 @@
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>Chercher une version plus récente de Lumrik</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>Lumrik vous signale une nouvelle version mais n’installe rien lui-même : une copie installée depuis un paquet reçoit ses mises à jour de votre gestionnaire de paquets.</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>Cette copie de Lumrik a été compilée sans flux de mises à jour</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>Les mises à jour sont désactivées dans cette version. Une copie installée depuis un paquet reçoit ses mises à jour de votre gestionnaire de paquets.</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>Chercher une nouvelle version une fois par jour</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notes de version</translation>
     </message>
 </context>
 <context>
@@ -2584,6 +2641,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Chargeur débranché</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Sur batterie, %1 %</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Batterie très faible</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batterie faible</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>%1 % restants. Branchez bientôt votre chargeur</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Charge complète</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Vous pouvez débrancher votre chargeur</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2628,6 +2716,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>Choisir un dossier…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>En charge</translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2839,33 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>Pick a Color</source>
         <translation>Choisir une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>Ouvrir Horloges</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Reste %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1, 1 autre minuteur</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1, %2 autres minuteurs</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3308,21 @@ et cela apparaîtra ici.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Muet</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3343,6 +3480,93 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>Les autres écrans n’affichent rien tant que l’écran intégré est allumé. Capot fermé, les choix ci-dessus s’appliquent</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>À %1 sur batterie</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>Activités en direct</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>Ce que l’encoche fermée affiche pendant que cela se produit. Un interrupteur désactivé arrête complètement cette vérification.</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>Minuteurs d’Horloges</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>Afficher le décompte des minuteurs en cours dans l’app Horloges</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>Désactivé jusqu’à ce que Lumrik ait l’accès en lecture</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>Lumrik ne peut pas lire vos minuteurs d’Horloges</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>Votre ordinateur doit autoriser l’accès en lecture au dossier des minuteurs d’Horloges. Ouvrez-le, donnez l’accès en lecture à Lumrik, puis revenez.</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>Lumrik lit seulement les minuteurs de l’app Horloges.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>Volume et luminosité</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>Afficher le niveau pendant que vous le modifiez</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>Afficher le niveau de batterie quand vous branchez le chargeur</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>Alertes de batterie</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>Affichées comme notification sous l’encoche, avec votre son de notification.</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Chargeur débranché</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>Quand votre ordinateur passe sur batterie</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batterie faible</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Charge complète</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>Quand la batterie est pleine alors que le chargeur est branché</translation>
     </message>
 </context>
 <context>
@@ -3578,6 +3802,33 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Paire récente : %1 vers %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>Mise à jour recommandée</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>Cette version de Lumrik est obsolète. La mise à jour apporte les derniers correctifs.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>

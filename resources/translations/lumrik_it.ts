@@ -282,6 +282,10 @@
         <source>New Event</source>
         <translation>Nuovo evento</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -539,13 +543,6 @@
             <numerusform>Lettura di %n cartella</numerusform>
             <numerusform>Lettura di %n cartelle</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>In carica</translation>
     </message>
 </context>
 <context>
@@ -823,13 +820,6 @@
     <message>
         <source>Accessory</source>
         <translation>Accessorio</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>Timer</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1397,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Verifica…</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1 è disponibile</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>Lumrik è aggiornato</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>Il controllo degli aggiornamenti non è riuscito. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Non ancora controllato</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>Ultimo controllo: %1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Impossibile controllare gli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>Riprova più tardi</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>Hai l’ultima versione</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>Scopri le novità e aggiorna</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1501,17 +1538,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>Caricamento dei prezzi…</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Luminosità</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1781,25 @@
     <message>
         <source>unchanged</source>
         <translation>invariato</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>Aggiornamento consigliato</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>Questa versione di Lumrik non è aggiornata</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Scopri di più</translation>
     </message>
 </context>
 <context>
@@ -2271,12 +2316,24 @@
         <translation>Controlla aggiornamenti</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>Cerca una versione più recente di Lumrik</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>Lumrik ti avvisa di una nuova versione ma non installa nulla da sé: una copia installata da un pacchetto riceve gli aggiornamenti dal gestore di pacchetti.</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>Questa copia di Lumrik è stata compilata senza un canale di aggiornamenti</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>Gli aggiornamenti sono disattivati in questa versione. Una copia installata da un pacchetto riceve gli aggiornamenti dal gestore di pacchetti.</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Controlla automaticamente gli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>Cerca una nuova versione una volta al giorno</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Note di rilascio</translation>
     </message>
 </context>
 <context>
@@ -2584,6 +2641,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Caricatore scollegato</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>A batteria, %1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Batteria quasi esaurita</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>Resta il %1%. Collega presto il caricatore</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Carica completa</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Puoi scollegare il caricatore</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2628,6 +2716,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>Scegli cartella…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>In carica</translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2839,33 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>Pick a Color</source>
         <translation>Scegli un colore</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>Apri Orologi</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Mancano %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1, 1 altro timer</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1, altri %2 timer</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3308,21 @@ e apparirà qui.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Muto</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3343,6 +3480,93 @@ e apparirà qui.</translation>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>Gli altri schermi non mostrano nulla mentre lo schermo integrato è acceso. A coperchio chiuso valgono le scelte qui sopra</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>Al %1 quando è a batteria</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>Attività in tempo reale</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>Ciò che il notch chiuso mostra mentre accade. Un interruttore spento interrompe del tutto quel controllo.</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>Timer di Orologi</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>Mostra il conto alla rovescia dei timer attivi nell’app Orologi</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>Spento finché Lumrik non ha accesso in lettura</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>Lumrik non può leggere i tuoi timer di Orologi</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>Il computer deve consentire l’accesso in lettura alla cartella dei timer di Orologi. Aprila, dai a Lumrik l’accesso in lettura, poi torna qui.</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>Lumrik legge solo i timer dell’app Orologi.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>Volume e luminosità</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>Mostra il livello mentre lo cambi</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>Mostra il livello della batteria quando colleghi il caricatore</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>Avvisi batteria</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>Appaiono come notifica sotto il notch, con il tuo suono di notifica.</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Caricatore scollegato</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>Quando il computer passa a batteria</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Carica completa</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>Quando la batteria è carica con il caricatore collegato</translation>
     </message>
 </context>
 <context>
@@ -3578,6 +3802,33 @@ e apparirà qui.</translation>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Coppia recente: da %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>Comunicazioni</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>Aggiornamento consigliato</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>Questa versione di Lumrik non è aggiornata. Aggiornando ricevi le ultime correzioni.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Scopri di più</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
     </message>
 </context>
 <context>

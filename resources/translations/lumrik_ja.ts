@@ -281,6 +281,10 @@
         <source>New Event</source>
         <translation>新規予定</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -537,13 +541,6 @@
         <translation>
             <numerusform>%n個のフォルダを読み込み中</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>充電中</translation>
     </message>
 </context>
 <context>
@@ -819,13 +816,6 @@
     <message>
         <source>Accessory</source>
         <translation>アクセサリ</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>タイマー</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1393,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1が利用可能です</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>Lumrikは最新です</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>アップデートの確認に失敗しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>まだ確認していません</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>最終確認:%1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>アップデートを確認できませんでした</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>しばらくしてからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>最新バージョンです</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>新機能を見てアップデート</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1497,17 +1534,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>価格を読み込み中…</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>音量</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>明るさ</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1775,25 @@
     <message>
         <source>unchanged</source>
         <translation>変わらず</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>アップデートを推奨</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>このバージョンのLumrikは古くなっています</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>詳細</translation>
     </message>
 </context>
 <context>
@@ -2255,12 +2300,24 @@
         <translation>アップデートを確認</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>新しいバージョンのLumrikを探す</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>Lumrikは新しいバージョンをお知らせしますが、自分では何もインストールしません。パッケージからインストールしたコピーは、パッケージマネージャからアップデートを受け取ります。</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>このLumrikはアップデートフィードなしでビルドされています</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>このビルドではアップデートはオフになっています。パッケージからインストールしたコピーは、パッケージマネージャからアップデートを受け取ります。</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>自動的にアップデートを確認</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>1日1回新しいバージョンを確認</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>リリースノート</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2625,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>充電器が外されました</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>バッテリー駆動、%1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>バッテリー残量がわずかです</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>バッテリー残量が少なくなっています</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>残り%1%。早めに充電器を接続してください</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>充電完了</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>充電器を外しても大丈夫です</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2612,6 +2700,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>フォルダを選択…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>充電中</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2821,33 @@ Passwords are never kept.</source>
     <message>
         <source>Pick a Color</source>
         <translation>色を選択</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>時計を開く</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り%1</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1、ほかに1個のタイマー</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1、ほかに%2個のタイマー</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3287,21 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>ミュート</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3322,6 +3459,93 @@ and it shows up here.</source>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>内蔵ディスプレイがオンの間、他のディスプレイには何も表示しません。蓋を閉じているときは上の選択が適用されます</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>バッテリー駆動中に%1になったとき</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>ライブアクティビティ</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>発生している間、閉じたノッチに表示するもの。スイッチをオフにすると、その確認自体を完全に停止します。</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>時計のタイマー</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>時計アプリで動作中のタイマーをカウントダウン</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>Lumrikに読み取りアクセスが許可されるまでオフ</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>Lumrikは時計のタイマーを読み取れません</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>このコンピュータで時計のタイマーフォルダへの読み取りアクセスを許可する必要があります。フォルダを開いてLumrikに読み取りアクセスを与えてから、戻ってきてください。</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>Lumrikが読み取るのは時計アプリのタイマーだけです。</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>フォルダを開く</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>音量と明るさ</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>変更中にレベルを表示</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充電中</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>充電器を接続したときにバッテリー残量を表示</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>バッテリーアラート</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>通知音とともに、ノッチの下に通知として表示されます。</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>充電器が外されました</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>コンピュータがバッテリー駆動に切り替わったとき</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>バッテリー残量低下</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>充電完了</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>接続中にバッテリーが満充電になったとき</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3780,33 @@ and it shows up here.</source>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>最近のペア:%1から%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>アップデートを推奨</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>このバージョンのLumrikは古くなっています。アップデートすると最新の修正が適用されます。</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,10 @@
         <source>New Event</source>
         <translation>새 일정</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>캘린더</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -537,13 +541,6 @@
         <translation>
             <numerusform>폴더 %n개 읽는 중</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>충전 중</translation>
     </message>
 </context>
 <context>
@@ -819,13 +816,6 @@
     <message>
         <source>Accessory</source>
         <translation>액세서리</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>타이머</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1393,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1 사용 가능</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>Lumrik이 최신 버전입니다</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>업데이트 확인에 실패했습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>아직 확인하지 않음</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>마지막 확인: %1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>업데이트를 확인할 수 없음</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>나중에 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>최신 버전을 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>새로운 기능 보기 및 업데이트</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1497,17 +1534,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>시세 불러오는 중…</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>음량</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>밝기</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1775,25 @@
     <message>
         <source>unchanged</source>
         <translation>변동 없음</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>업데이트 권장</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>이 버전의 Lumrik은 오래되었습니다</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>자세히 알아보기</translation>
     </message>
 </context>
 <context>
@@ -2255,12 +2300,24 @@
         <translation>업데이트 확인</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>최신 버전의 Lumrik 찾기</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>Lumrik은 새 버전을 알려 주지만 직접 설치하지는 않습니다. 패키지로 설치한 경우 패키지 관리자에서 업데이트를 받습니다.</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>이 Lumrik은 업데이트 피드 없이 빌드되었습니다</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>이 빌드에서는 업데이트가 꺼져 있습니다. 패키지로 설치한 경우 패키지 관리자에서 업데이트를 받습니다.</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>자동으로 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>하루에 한 번 새 버전 확인</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>릴리스 노트</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2625,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>충전기 연결 해제됨</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>배터리 사용 중, %1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>배터리 매우 부족</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>배터리 부족</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>%1% 남음. 곧 충전기를 연결하세요</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>충전 완료</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>충전기를 분리해도 됩니다</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2612,6 +2700,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>폴더 선택…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>충전 중</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2821,33 @@ Passwords are never kept.</source>
     <message>
         <source>Pick a Color</source>
         <translation>색상 선택</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>시계 열기</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 남음</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1, 타이머 1개 더</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1, 타이머 %2개 더</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3287,21 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>음량</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>음소거됨</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3322,6 +3459,93 @@ and it shows up here.</source>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>내장 디스플레이가 켜져 있는 동안 다른 디스플레이에는 아무것도 표시하지 않습니다. 덮개를 닫으면 위의 선택이 적용됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>배터리 사용 중 %1일 때</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>실시간 활동</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>일어나는 동안 닫힌 노치에 표시되는 항목입니다. 스위치를 끄면 해당 확인이 완전히 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>시계 타이머</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>시계 앱에서 실행 중인 타이머 카운트다운</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>Lumrik에 읽기 권한이 허용될 때까지 꺼짐</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>Lumrik이 시계 타이머를 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>컴퓨터에서 시계 타이머 폴더에 대한 읽기 권한을 허용해야 합니다. 폴더를 열고 Lumrik에 읽기 권한을 준 후 다시 돌아오세요.</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>Lumrik은 시계 앱의 타이머만 읽습니다.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>음량 및 밝기</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>변경하는 동안 수준 표시</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>충전 중</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>충전기를 연결하면 배터리 잔량 표시</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>배터리 알림</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>알림 소리와 함께 노치 아래에 알림으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>충전기 연결 해제됨</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>컴퓨터가 배터리로 작동하기 시작할 때</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>배터리 부족</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>충전 완료</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>연결된 상태에서 배터리가 가득 찼을 때</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3780,33 @@ and it shows up here.</source>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>최근 쌍: %1에서 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>공지</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>업데이트 권장</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>이 버전의 Lumrik은 오래되었습니다. 업데이트하면 최신 수정 사항이 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>자세히 알아보기</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,10 @@
         <source>New Event</source>
         <translation>Nieuwe afspraak</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Agenda</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -539,13 +543,6 @@
             <numerusform>Leest %n map</numerusform>
             <numerusform>Leest %n mappen</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>Opladen</translation>
     </message>
 </context>
 <context>
@@ -823,13 +820,6 @@
     <message>
         <source>Accessory</source>
         <translation>Accessoire</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>Timer</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1397,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Controleren…</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1 is beschikbaar</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>Lumrik is up-to-date</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>Controleren op updates is mislukt. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Nog niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>Laatst gecontroleerd: %1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Kan niet op updates controleren</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>Probeer het later opnieuw</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>Je hebt de nieuwste versie</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>Bekijk wat er nieuw is en werk bij</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1501,17 +1538,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>Koersen laden…</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Helderheid</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1781,25 @@
     <message>
         <source>unchanged</source>
         <translation>onveranderd</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>Bijwerken aanbevolen</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>Deze versie van Lumrik is verouderd</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Meer informatie</translation>
     </message>
 </context>
 <context>
@@ -2271,12 +2316,24 @@
         <translation>Op updates controleren</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>Zoek naar een nieuwere versie van Lumrik</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>Lumrik laat je weten dat er een nieuwe versie is, maar installeert zelf niets: een kopie die uit een pakket is geïnstalleerd, krijgt updates via je pakketbeheerder.</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>Deze kopie van Lumrik is gebouwd zonder updatefeed</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>Updates staan uit in deze versie. Een kopie die uit een pakket is geïnstalleerd, krijgt updates via je pakketbeheerder.</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Automatisch op updates controleren</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>Eén keer per dag naar een nieuwe versie zoeken</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Release-opmerkingen</translation>
     </message>
 </context>
 <context>
@@ -2584,6 +2641,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Oplader losgekoppeld</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Op batterij, %1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Batterij zeer laag</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Batterij laag</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>Nog %1%. Sluit binnenkort je oplader aan</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Volledig opgeladen</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Je kunt de oplader loskoppelen</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2628,6 +2716,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>Map kiezen…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Opladen</translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2839,33 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>Pick a Color</source>
         <translation>Kies een kleur</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>Klokken openen</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Nog %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1, nog 1 timer</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1, nog %2 timers</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3308,21 @@ en het verschijnt hier.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Gedempt</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3343,6 +3480,93 @@ en het verschijnt hier.</translation>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>Andere schermen tonen niets zolang het ingebouwde scherm aan is. Met de klep dicht gelden de keuzes hierboven</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>Bij %1 op batterij</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>Live-activiteiten</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>Wat de gesloten notch toont terwijl het gebeurt. Een schakelaar die uit staat, stopt die controle volledig.</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>Timers van Klokken</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>De lopende timers van de app Klokken aftellen</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>Uit tot Lumrik leestoegang krijgt</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>Lumrik kan je timers van Klokken niet lezen</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>Je computer moet leestoegang geven tot de map met timers van Klokken. Open die map, geef Lumrik leestoegang en kom dan terug.</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>Lumrik leest alleen de timers van de app Klokken.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>Volume en helderheid</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>Het niveau tonen terwijl je het wijzigt</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Opladen</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>Het batterijniveau tonen als je de oplader aansluit</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>Batterijmeldingen</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>Verschijnen als melding onder de notch, met je meldingsgeluid.</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Oplader losgekoppeld</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>Als je computer op de batterij gaat werken</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Batterij bijna leeg</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Volledig opgeladen</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>Als de batterij vol is terwijl de oplader is aangesloten</translation>
     </message>
 </context>
 <context>
@@ -3578,6 +3802,33 @@ en het verschijnt hier.</translation>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Recent paar: %1 naar %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>Mededelingen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>Bijwerken aanbevolen</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>Deze versie van Lumrik is verouderd. Bijwerken brengt de nieuwste oplossingen.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Meer informatie</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,10 @@
         <source>New Event</source>
         <translation>Novo evento</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -539,13 +543,6 @@
             <numerusform>Lendo %n pasta</numerusform>
             <numerusform>Lendo %n pastas</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>Carregando</translation>
     </message>
 </context>
 <context>
@@ -823,13 +820,6 @@
     <message>
         <source>Accessory</source>
         <translation>Acessório</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>Timer</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1397,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1 está disponível</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>O Lumrik está atualizado</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>A verificação de atualizações falhou. Tente de novo mais tarde.</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Ainda não verificado</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>Última verificação: %1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Não foi possível verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>Tente de novo mais tarde</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>Você tem a versão mais recente</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>Veja as novidades e atualize</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1501,17 +1538,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>Carregando cotações…</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Brilho</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1781,25 @@
     <message>
         <source>unchanged</source>
         <translation>sem alteração</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>Atualização recomendada</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>Esta versão do Lumrik está desatualizada</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Saiba mais</translation>
     </message>
 </context>
 <context>
@@ -2271,12 +2316,24 @@
         <translation>Verificar atualizações</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>Procurar uma versão mais nova do Lumrik</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>O Lumrik avisa sobre uma nova versão, mas não instala nada sozinho: uma cópia instalada por pacote recebe as atualizações do seu gerenciador de pacotes.</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>Esta cópia do Lumrik foi compilada sem um canal de atualizações</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>As atualizações estão desligadas nesta compilação. Uma cópia instalada por pacote recebe as atualizações do seu gerenciador de pacotes.</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Verificar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>Procurar uma nova versão uma vez por dia</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas da versão</translation>
     </message>
 </context>
 <context>
@@ -2584,6 +2641,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Carregador desconectado</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Na bateria, %1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Bateria muito fraca</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>%1% restantes. Conecte o carregador logo</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Carga completa</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Você já pode desconectar o carregador</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2628,6 +2716,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>Escolher pasta…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Carregando</translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2839,33 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Pick a Color</source>
         <translation>Escolher uma cor</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>Abrir Relógio</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Faltam %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1, mais 1 timer</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1, mais %2 timers</translation>
     </message>
 </context>
 <context>
@@ -3186,6 +3308,21 @@ e aparecerá aqui.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Sem som</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3343,6 +3480,93 @@ e aparecerá aqui.</translation>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>As outras telas não mostram nada enquanto a tela integrada está ligada. Com a tampa fechada, valem as escolhas acima</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>Com %1 na bateria</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>Atividades ao vivo</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>O que o notch fechado mostra enquanto acontece. Uma chave desligada interrompe essa verificação por completo.</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>Timers do Relógio</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>Contagem regressiva dos timers em andamento no app Relógio</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>Desligado até o Lumrik ter permissão de leitura</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>O Lumrik não consegue ler seus timers do Relógio</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>Seu computador precisa permitir acesso de leitura à pasta de timers do Relógio. Abra-a, dê ao Lumrik acesso de leitura e depois volte.</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>O Lumrik só lê os timers do app Relógio.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>Volume e brilho</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>Mostrar o nível enquanto você o altera</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>Mostrar o nível da bateria quando você conecta o carregador</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>Alertas de bateria</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>Aparecem como notificação abaixo do notch, com seu som de notificação.</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Carregador desconectado</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>Quando seu computador passa a usar a bateria</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Carga completa</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>Quando a bateria fica cheia enquanto conectado</translation>
     </message>
 </context>
 <context>
@@ -3578,6 +3802,33 @@ e aparecerá aqui.</translation>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Par recente: %1 para %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>Atualização recomendada</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>Esta versão do Lumrik está desatualizada. Atualizar traz as correções mais recentes.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Saiba mais</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,10 @@
         <source>New Event</source>
         <translation>Yeni Etkinlik</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -537,13 +541,6 @@
         <translation>
             <numerusform>%n klasör okunuyor</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>Şarj oluyor</translation>
     </message>
 </context>
 <context>
@@ -819,13 +816,6 @@
     <message>
         <source>Accessory</source>
         <translation>Aksesuar</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>Zamanlayıcı</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1393,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1 kullanılabilir</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>Lumrik güncel</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>Güncelleme denetimi başarısız oldu. Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Henüz denetlenmedi</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>Son denetim: %1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>Güncellemeler denetlenemedi</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>Daha sonra yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>En son sürümü kullanıyorsunuz</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>Yenilikleri görün ve güncelleyin</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1497,17 +1534,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>Fiyatlar yükleniyor…</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>Ses</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>Parlaklık</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1775,25 @@
     <message>
         <source>unchanged</source>
         <translation>değişmedi</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>Güncelleme önerilir</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>Lumrik&apos;in bu sürümü eski</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Daha Fazla Bilgi</translation>
     </message>
 </context>
 <context>
@@ -2255,12 +2300,24 @@
         <translation>Güncellemeleri denetle</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>Lumrik&apos;in daha yeni bir sürümünü ara</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>Lumrik yeni bir sürümü size bildirir ancak kendisi hiçbir şey kurmaz: bir paketten kurulan kopya güncellemelerini paket yöneticinizden alır.</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>Bu Lumrik kopyası bir güncelleme kaynağı olmadan derlendi</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>Bu derlemede güncellemeler kapalı. Bir paketten kurulan kopya güncellemelerini paket yöneticinizden alır.</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>Güncellemeleri otomatik olarak denetle</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>Günde bir kez yeni sürüm ara</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Sürüm Notları</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2625,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Şarj cihazı çıkarıldı</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>Pilde, %%1</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>Pil çok zayıf</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>Pil zayıf</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>%%1 kaldı. Şarj cihazınızı yakında takın</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Tamamen şarj oldu</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>Şarj cihazınızı çıkarabilirsiniz</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2612,6 +2700,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>Klasör Seç…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Şarj oluyor</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2821,33 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Pick a Color</source>
         <translation>Renk Seç</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Zamanlayıcı</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>Saat&apos;i Aç</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 kaldı</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1, 1 zamanlayıcı daha</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1, %2 zamanlayıcı daha</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3287,21 @@ burada görünecek.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Sessiz</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3322,6 +3459,93 @@ burada görünecek.</translation>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>Yerleşik ekran açıkken diğer ekranlar hiçbir şey göstermez. Kapak kapalıyken yukarıdaki seçimler geçerlidir</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>Pildeyken %1 düzeyinde</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>Canlı etkinlikler</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>Olurken kapalı çentiğin gösterdiği şeyler. Kapalı bir anahtar o denetimi tamamen durdurur.</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>Saat zamanlayıcıları</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>Saat uygulamasında çalışan zamanlayıcıları geri say</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>Lumrik&apos;e okuma izni verilene kadar kapalı</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>Lumrik, Saat zamanlayıcılarınızı okuyamıyor</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>Bilgisayarınızın Saat zamanlayıcıları klasörüne okuma izni vermesi gerekiyor. Klasörü açın, Lumrik&apos;e okuma izni verin ve geri dönün.</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>Lumrik yalnızca Saat uygulamasının zamanlayıcılarını okur.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Klasörü Aç</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>Ses ve parlaklık</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>Değiştirirken düzeyi göster</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Şarj</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>Şarj cihazını taktığınızda pil düzeyini göster</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>Pil uyarıları</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>Çentiğin altında, bildirim sesinizle birlikte bildirim olarak gösterilir.</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>Şarj cihazı çıkarıldı</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>Bilgisayarınız pille çalışmaya başladığında</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>Düşük pil</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>Tamamen şarj oldu</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>Takılıyken pil dolduğunda</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3780,33 @@ burada görünecek.</translation>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>Son çift: %1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>Duyurular</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>Güncelleme önerilir</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>Lumrik&apos;in bu sürümü eski. Güncellemek en son düzeltmeleri getirir.</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Daha Fazla Bilgi</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>

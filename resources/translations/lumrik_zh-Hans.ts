@@ -281,6 +281,10 @@
         <source>New Event</source>
         <translation>新日程</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
 </context>
 <context>
     <name>CalendarEventItem</name>
@@ -537,13 +541,6 @@
         <translation>
             <numerusform>正在读取 %n 个文件夹</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>ChargingNotificationView</name>
-    <message>
-        <source>Charging</source>
-        <translation>正在充电</translation>
     </message>
 </context>
 <context>
@@ -819,13 +816,6 @@
     <message>
         <source>Accessory</source>
         <translation>配件</translation>
-    </message>
-</context>
-<context>
-    <name>CompactClockTimerView</name>
-    <message>
-        <source>Timer</source>
-        <translation>计时器</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1393,53 @@
     </message>
 </context>
 <context>
+    <name>LumrikUpdater</name>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>Lumrik %1 is available</source>
+        <translation>Lumrik %1 已可用</translation>
+    </message>
+    <message>
+        <source>Lumrik is up to date</source>
+        <translation>Lumrik 已是最新版本</translation>
+    </message>
+    <message>
+        <source>The update check failed. Try again later.</source>
+        <translation>检查更新失败。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>尚未检查</translation>
+    </message>
+    <message>
+        <source>Last checked %1</source>
+        <translation>上次检查:%1</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <translation>无法检查更新</translation>
+    </message>
+    <message>
+        <source>Try again later</source>
+        <translation>请稍后重试</translation>
+    </message>
+    <message>
+        <source>You have the latest version</source>
+        <translation>你使用的是最新版本</translation>
+    </message>
+    <message>
+        <source>See what’s new and update</source>
+        <translation>查看新功能并更新</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
     <name>LumrikVersion</name>
     <message>
         <source>Development build</source>
@@ -1497,17 +1534,6 @@
     <message>
         <source>Loading prices…</source>
         <translation>正在加载价格…</translation>
-    </message>
-</context>
-<context>
-    <name>MediaKeyNotificationView</name>
-    <message>
-        <source>Volume</source>
-        <translation>音量</translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation>亮度</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1775,25 @@
     <message>
         <source>unchanged</source>
         <translation>无变化</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigController</name>
+    <message>
+        <source>Update recommended</source>
+        <translation>建议更新</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date</source>
+        <translation>此版本的 Lumrik 已过时</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>了解更多</translation>
     </message>
 </context>
 <context>
@@ -2255,12 +2300,24 @@
         <translation>检查更新</translation>
     </message>
     <message>
-        <source>Look for a newer version of Lumrik</source>
-        <translation>查找更新版本的 Lumrik</translation>
+        <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
+        <translation>Lumrik 会告诉你有新版本,但自身不会安装任何内容:通过软件包安装的副本会从你的软件包管理器获取更新。</translation>
     </message>
     <message>
-        <source>This copy of Lumrik was built without an update feed</source>
-        <translation>此 Lumrik 副本构建时未包含更新源</translation>
+        <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
+        <translation>此构建已关闭更新。通过软件包安装的副本会从你的软件包管理器获取更新。</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <source>Look for a new version once a day</source>
+        <translation>每天检查一次新版本</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>发行说明</translation>
     </message>
 </context>
 <context>
@@ -2568,6 +2625,37 @@
     </message>
 </context>
 <context>
+    <name>lumrik::BatteryAlert</name>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>充电器已断开</translation>
+    </message>
+    <message>
+        <source>On battery, %1%</source>
+        <translation>正在使用电池,%1%</translation>
+    </message>
+    <message>
+        <source>Battery very low</source>
+        <translation>电量严重不足</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>电量不足</translation>
+    </message>
+    <message>
+        <source>%1% left. Connect your charger soon</source>
+        <translation>剩余 %1%。请尽快连接充电器</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>已充满</translation>
+    </message>
+    <message>
+        <source>You can unplug your charger</source>
+        <translation>你可以拔下充电器了</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CalendarModuleSettingsContent</name>
     <message>
         <source>Calendar</source>
@@ -2612,6 +2700,13 @@
     <message>
         <source>Choose Folder…</source>
         <translation>选择文件夹…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>正在充电</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2821,33 @@ Passwords are never kept.</source>
     <message>
         <source>Pick a Color</source>
         <translation>选取颜色</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+    <message>
+        <source>Open Clock</source>
+        <translation>打开时钟</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 more timer</source>
+        <translation>%1,还有 1 个计时器</translation>
+    </message>
+    <message>
+        <source>%1, %2 more timers</source>
+        <translation>%1,还有 %2 个计时器</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3287,21 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>已静音</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::MusicLyricsView</name>
     <message>
         <source>Lyrics</source>
@@ -3322,6 +3459,93 @@ and it shows up here.</source>
     <message>
         <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
         <translation>内建显示器开启时,其他显示器不显示任何内容。合上盖子时,上方的选择生效</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchHUDSettingsGroups</name>
+    <message>
+        <source>At %1 while on battery</source>
+        <translation>使用电池且电量为 %1 时</translation>
+    </message>
+    <message>
+        <source>Live activities</source>
+        <translation>实时活动</translation>
+    </message>
+    <message>
+        <source>Things the closed notch shows while they happen. A switch that is off stops that check completely.</source>
+        <translation>事件发生时关闭的刘海中显示的内容。关闭某个开关会完全停止相应的检查。</translation>
+    </message>
+    <message>
+        <source>Clock timers</source>
+        <translation>时钟计时器</translation>
+    </message>
+    <message>
+        <source>Count down the timers running in the Clock app</source>
+        <translation>为时钟应用中正在运行的计时器倒计时</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik is allowed read access</source>
+        <translation>在 Lumrik 获得读取权限前保持关闭</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t read your Clock timers</source>
+        <translation>Lumrik 无法读取你的时钟计时器</translation>
+    </message>
+    <message>
+        <source>Your computer needs to allow read access to the Clock timers folder. Open it, give Lumrik read access, then come back.</source>
+        <translation>你的电脑需要允许读取时钟计时器文件夹。打开该文件夹,授予 Lumrik 读取权限,然后回到这里。</translation>
+    </message>
+    <message>
+        <source>Lumrik only reads the Clock app’s timers.</source>
+        <translation>Lumrik 只读取时钟应用的计时器。</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Volume and brightness</source>
+        <translation>音量和亮度</translation>
+    </message>
+    <message>
+        <source>Show the level while you change it</source>
+        <translation>调节时显示级别</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>充电</translation>
+    </message>
+    <message>
+        <source>Show the battery level when you connect the charger</source>
+        <translation>连接充电器时显示电量</translation>
+    </message>
+    <message>
+        <source>Battery alerts</source>
+        <translation>电池提醒</translation>
+    </message>
+    <message>
+        <source>Shown as a notification under the notch, with your notification sound.</source>
+        <translation>以通知形式显示在刘海下方,并播放你的通知声音。</translation>
+    </message>
+    <message>
+        <source>Charger disconnected</source>
+        <translation>充电器已断开</translation>
+    </message>
+    <message>
+        <source>When your computer starts running on battery</source>
+        <translation>电脑开始使用电池供电时</translation>
+    </message>
+    <message>
+        <source>Low battery</source>
+        <translation>电量不足</translation>
+    </message>
+    <message>
+        <source>Fully charged</source>
+        <translation>已充满</translation>
+    </message>
+    <message>
+        <source>When the battery is full while connected</source>
+        <translation>连接电源且电池充满时</translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3780,33 @@ and it shows up here.</source>
     <message>
         <source>Recent pair: %1 to %2</source>
         <translation>最近的货币对:%1 到 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RemoteNoticeSettingsGroup</name>
+    <message>
+        <source>Notices</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update recommended</source>
+        <translation>建议更新</translation>
+    </message>
+    <message>
+        <source>This version of Lumrik is out of date. Updating brings the latest fixes.</source>
+        <translation>此版本的 Lumrik 已过时。更新后可获得最新修复。</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

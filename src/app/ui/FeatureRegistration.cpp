@@ -27,6 +27,7 @@
 #include "power/ui/KeepAwakeNotchContent.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
+#include "tray/DownloadNotifier.h"
 #include "tray/ui/TrayNotchContent.h"
 
 namespace lumrik {
@@ -61,6 +62,9 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Intelligence, &IntelligenceSettingsPage::make);
     SettingsPages::add(SettingsSection::Privacy, &PrivacySettingsPage::make);
     PrivacyStatusModel::setSharedSources([](PrivacyStatusModel::Sources& sources) {
+        sources.downloadsFolder = [] {
+            return downloadsPermissionState(DownloadNotifier::shared().access());
+        };
         sources.calendars = [] {
             CalendarService::shared().updateAccess();
             return calendarPermission(CalendarService::shared().access());

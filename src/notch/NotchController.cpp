@@ -512,10 +512,10 @@ void NotchController::fileDragTargeting(const Notification& notification)
     const bool targeted = *flag;
     m_host.animate(m_state.fileDropSpring(), [&interaction, targeted] {
         interaction.isFileDragTargeted.set(targeted);
-        if (!targeted) {
-            interaction.isTrayDropTargeted.set(false);
+        // The Files Tray card is the chooser's one destination: a drag over the notch is over it.
+        interaction.isTrayDropTargeted.set(targeted);
+        if (!targeted)
             interaction.isAirDropTargeted.set(false);
-        }
     });
 }
 

@@ -229,10 +229,13 @@ NotchView::Frame NotchView::derive() const
     look.contentOpacity = compactDrop ? 0 : 1;
     look.chooserTopInset = state.fileDropTopInset();
     if (compactDrop) {
-        const auto& files = m_tray.files();
-        look.chooserText = state.fileDropStatusMessage().value_or(
-            files.isEmpty() ? tr("Release to keep in Files Tray")
-                            : tr("%n file(s) in Files Tray", nullptr, static_cast<int>(files.size())));
+        CompactFileDropChooser chooser;
+        chooser.trayCount = static_cast<int>(m_tray.files().size());
+        chooser.dragFileCount = state.dragFileCount();
+        chooser.statusMessage = state.fileDropStatusMessage();
+        chooser.settledDestination = state.dropSettleDestination();
+        chooser.isTrayTargeted = m_interaction.isTrayDropTargeted();
+        look.chooser = chooser;
     }
     const NotchShadowStyle shadow = state.shadowStyle();
     frame.shadowColor = shadow.color;
@@ -685,10 +688,12 @@ bool NotchView::handleCompactFileDrop(const QList<DroppedItem>& items)
 
 void NotchView::completeCompactFileDrop(const QList<ResolvedDroppedFile>& files)
 {
-    if (files.isEmpty())
+    // The tray never takes back its own drag-out exports.
+    const QList<ResolvedDroppedFile> kept = NotchTrayList::acceptableFiles(files, m_trayExportFolder, false);
+    if (kept.isEmpty())
         showFileDropStatus(tr("Could not read dropped files"));
     else
-        showFileDropStatus(m_tray.addResolvedFiles(files));
+        showFileDropStatus(m_tray.addResolvedFiles(kept));
     startSettleTimer();
 }
 

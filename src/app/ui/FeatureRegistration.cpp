@@ -28,6 +28,7 @@
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
 #include "tray/DownloadNotifier.h"
+#include "tray/ui/DownloadNotificationSettingsRows.h"
 #include "tray/ui/TrayNotchContent.h"
 
 namespace lumrik {
@@ -59,6 +60,8 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, &NotificationsSettingsPage::make);
+    NotificationsSettingsPage::setDownloadRows(
+        [] { return new DownloadNotificationSettingsRows(DownloadNotifier::shared()); });
     SettingsPages::add(SettingsSection::Intelligence, &IntelligenceSettingsPage::make);
     SettingsPages::add(SettingsSection::Privacy, &PrivacySettingsPage::make);
     PrivacyStatusModel::setSharedSources([](PrivacyStatusModel::Sources& sources) {

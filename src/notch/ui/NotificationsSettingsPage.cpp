@@ -8,13 +8,27 @@
 
 namespace lumrik {
 
+namespace {
+std::function<QWidget*()>& downloadRowsFactory()
+{
+    static std::function<QWidget*()> factory;
+    return factory;
+}
+} // namespace
+
+void NotificationsSettingsPage::setDownloadRows(std::function<QWidget*()> make)
+{
+    downloadRowsFactory() = std::move(make);
+}
+
 QWidget* NotificationsSettingsPage::make(QWidget* parent)
 {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(22);
-    layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), nullptr, page));
+    QWidget* downloadRows = downloadRowsFactory() ? downloadRowsFactory()() : nullptr;
+    layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), downloadRows, page));
     layout->addWidget(NotificationSettingsGroup::create(page));
     return page;
 }

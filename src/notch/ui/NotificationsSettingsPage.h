@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace lumrik {
@@ -8,6 +10,8 @@ namespace lumrik {
 // SettingsPages::add by the program at start; the window builds it when it first shows the section.
 namespace NotificationsSettingsPage {
 QWidget* make(QWidget* parent);
-}
+// The download area's rows of the Banners group, made with each page; none leaves them out.
+void setDownloadRows(std::function<QWidget*()> make);
+} // namespace NotificationsSettingsPage
 
 } // namespace lumrik

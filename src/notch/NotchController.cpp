@@ -13,6 +13,7 @@
 #include "notch/ScreenFlag.h"
 #include "notch/TrayAddRequest.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <algorithm>
@@ -542,6 +543,7 @@ void NotchController::postFileDropInteraction(bool shown)
 
 void NotchController::compactFileDropChanged(bool shown)
 {
+    qCDebug(log::notch) << "File drop chooser" << (shown ? "shown" : "hidden");
     postFileDropInteraction(shown);
     if (!shown)
         return;

@@ -233,6 +233,7 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     auto* content = new NotchView(*geometry, *viewModel, services, panel);
     content->setHitTesting([panel] { return panel->hitTesting(); });
     content->setFileDragInProgress([panel] { return panel->isFileDragging(); });
+    content->setDragFileCount([panel] { return panel->dragFileCount(); });
     content->setTrayExportFolder(trayDragExportFolder());
     panel->setDropHandler([content](const QMimeData* data) { return content->handleDrop(data); });
     content->setDrawnRegionHandler([panel](const QRegion& region) { panel->setDrawnRegion(region); });

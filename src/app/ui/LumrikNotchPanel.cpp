@@ -28,12 +28,12 @@
 namespace lumrik {
 
 namespace {
-bool carriesFiles(const QMimeData* data)
+int localFileCount(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
-        return false;
+        return 0;
     const QList<QUrl> urls = data->urls();
-    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+    return int(std::count_if(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }));
 }
 } // namespace
 
@@ -514,7 +514,8 @@ bool LumrikNotchPanel::event(QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (carriesFiles(drag->mimeData())) {
+        if (const int files = localFileCount(drag->mimeData()); files > 0) {
+            m_dragFileCount = files;
             drag->acceptProposedAction();
             if (!m_isFileDragInside) {
                 m_isFileDragInside = true;

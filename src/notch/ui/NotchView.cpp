@@ -10,6 +10,7 @@
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QCursor>
@@ -125,6 +126,7 @@ NotchController::Host NotchView::controllerHost()
     host.pointerLocation = [this] { return currentPointer(); };
     host.edgePeekRect = [this] { return std::optional<QRectF>(edgePeekRect()); };
     host.isFileDragInProgress = [this] { return m_isFileDragInProgress(); };
+    host.dragFileCount = [this] { return m_dragFileCount(); };
     host.isTrayDragOutActive = [] { return false; };
     host.addTrayFiles = [this](const QList<QUrl>& urls) { return addTrayFileURLs(urls); };
     host.colorPickEvent = [this](const QString& name) { handleColorPickerEvent(name); };
@@ -694,6 +696,7 @@ void NotchView::completeCompactFileDrop(const QList<ResolvedDroppedFile>& files)
         showFileDropStatus(tr("Could not read dropped files"));
     else
         showFileDropStatus(m_tray.addResolvedFiles(kept));
+    qCDebug(log::notch) << "Tray took" << kept.size() << "dropped files; it holds" << m_tray.files().size();
     startSettleTimer();
 }
 
@@ -746,6 +749,7 @@ bool NotchView::addTrayFileURLs(const QList<QUrl>& urls)
     QString status;
     if (!m_tray.addFileURLs(urls, m_trayExportFolder, &status))
         return false;
+    qCDebug(log::notch) << "Tray took" << urls.size() << "files; it holds" << m_tray.files().size();
     showFileDropStatus(status);
     return true;
 }

@@ -99,7 +99,8 @@ TEST(DroppedFiles, TrayDisplayNamesKeepOrGiveUpTheOfferedName)
         {"", "/", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(trayDisplayName(QString::fromUtf8(c.suggested), file(QString::fromUtf8(c.path))), c.expected)
+        EXPECT_EQ(trayDisplayName(QString::fromUtf8(c.suggested), file(QString::fromUtf8(c.path))),
+                  c.expected)
             << c.suggested << " " << c.path;
 }
 

@@ -99,7 +99,8 @@ TEST(MediaExporterTest, TargetsOfferedForAFile)
     // As vectors: Qt compares two lists, one of them empty, through a null pointer.
     for (const auto& c : cases) {
         const QList<Target> got = MediaExporter::targets(QString::fromLatin1(c.path));
-        EXPECT_EQ(std::vector<Target>(got.begin(), got.end()), std::vector<Target>(c.targets.begin(), c.targets.end()))
+        EXPECT_EQ(std::vector<Target>(got.begin(), got.end()),
+                  std::vector<Target>(c.targets.begin(), c.targets.end()))
             << c.path;
     }
     for (const Target target : ConversionTargets::all())

@@ -243,12 +243,12 @@ TEST(DownloadFolderWatcherTest, AGrowingFileWaitsForAQuietSecond)
     QFile file(downloads.filePath(QStringLiteral("big.iso")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     // Each write is seen (a size read) and restarts the quiet second; the file is reported only after the
-    // writes stop. A write every 0.3 s for 3 s: never 0.95 s of quiet in between.
+    // writes stop. A write every 0.2 s for 3 s: never 0.95 s of quiet in between.
     QElapsedTimer writing;
     writing.start();
     qint64 lastWrite = 0;
     while (writing.elapsed() < 3000) {
-        if (writing.elapsed() - lastWrite >= 300) {
+        if (writing.elapsed() - lastWrite >= 200) {
             file.write(QByteArray(1024, 'b'));
             file.flush();
             lastWrite = writing.elapsed();

@@ -33,6 +33,8 @@ constexpr int kSilentRescanMs = 5000;
 constexpr int kMaxEntries = 200'000;
 // Rename pairs and marked names kept at most; more are dropped (the scan still sees the files).
 constexpr int kMaxMarks = 1000;
+// How long stopping waits for the thread before letting it end on its own.
+constexpr unsigned long kStopWaitMs = 200;
 
 Time monotonicNow()
 {
@@ -88,8 +90,8 @@ bool isRefusedFolder(const QString& folder)
 
 class DownloadFolderWatcher::Worker : public QObject {
 public:
-    Worker(QString folder, Callbacks callbacks, std::atomic<int>& scans)
-        : m_folder(std::move(folder)), m_callbacks(std::move(callbacks)), m_scans(scans)
+    Worker(QString folder, Callbacks callbacks, std::shared_ptr<std::atomic<int>> scans)
+        : m_folder(std::move(folder)), m_callbacks(std::move(callbacks)), m_scans(std::move(scans))
     {}
     ~Worker() override { tearDown(); }
 
@@ -200,7 +202,7 @@ private:
     {
         if (m_stopped || !m_detector)
             return;
-        ++m_scans;
+        ++*m_scans;
         const auto listing = listFolder(m_inotify.folderDescriptor());
         if (!listing)
             return;
@@ -273,7 +275,7 @@ private:
 
     const QString m_folder;
     const Callbacks m_callbacks;
-    std::atomic<int>& m_scans;
+    std::shared_ptr<std::atomic<int>> m_scans;
     InotifyFolder m_inotify;
     std::optional<DownloadDetector> m_detector;
     QSocketNotifier* m_notifier = nullptr;
@@ -301,9 +303,14 @@ DownloadFolderWatcher::~DownloadFolderWatcher()
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker] { worker->stop(); }, Qt::QueuedConnection);
     QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    // The thread ends once its current work is done. A listing of a network folder that hangs may take long:
+    // the caller (the GUI thread) waits a moment at most, and the thread then goes when it ends.
+    QObject::connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
     m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
+    if (m_thread->wait(kStopWaitMs)) {
+        QObject::disconnect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+        delete m_thread;
+    }
 }
 
 void DownloadFolderWatcher::start()

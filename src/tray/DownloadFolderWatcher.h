@@ -41,7 +41,7 @@ public:
     };
 
     explicit DownloadFolderWatcher(QString folder, Callbacks callbacks);
-    // Stops the watcher and waits for its thread.
+    // Stops the watcher. Its thread ends after the work it is doing; the callbacks may still run until then.
     ~DownloadFolderWatcher();
     DownloadFolderWatcher(const DownloadFolderWatcher&) = delete;
     DownloadFolderWatcher& operator=(const DownloadFolderWatcher&) = delete;
@@ -54,14 +54,15 @@ public:
     void stop();
 
     // Listings made so far; for tests and benchmarks.
-    int scanCount() const { return m_scans.load(); }
+    int scanCount() const { return m_scans->load(); }
 
 private:
     class Worker;
     QString m_folder;
     QThread* m_thread = nullptr;
     Worker* m_worker = nullptr;
-    std::atomic<int> m_scans{0};
+    // Shared with the thread, which may outlive the watcher.
+    std::shared_ptr<std::atomic<int>> m_scans = std::make_shared<std::atomic<int>>(0);
 };
 
 // Whether a finished file is a download: it carries the origin address browsers and download tools write

@@ -80,10 +80,15 @@ DownloadNotifier::DownloadNotifier(UserDefaults& defaults, Services services)
         m_defaults.set(kConsentKey, onboarded);
     }
     m_access.set(m_isEnabled.peek() ? Access::Waiting : Access::Off);
+    m_relay->context = &m_context;
 }
 
 DownloadNotifier::~DownloadNotifier()
 {
+    {
+        std::lock_guard lock(m_relay->mutex);
+        m_relay->context = nullptr;
+    }
     stopWatcher();
 }
 
@@ -175,10 +180,13 @@ void DownloadNotifier::startWatcher()
     stopWatcher();
     const int generation = ++m_generation;
     // The watcher's thread hands its reports to the GUI thread, where those of an older watcher are dropped.
-    // The watcher is joined before the notifier goes, so the context outlives every report.
-    const auto relay = [this, generation](std::function<void()> work) {
+    // A report of a thread that outlives the notifier finds no context and goes nowhere.
+    const auto relay = [this, generation, shared = m_relay](std::function<void()> work) {
+        std::lock_guard lock(shared->mutex);
+        if (!shared->context)
+            return;
         QMetaObject::invokeMethod(
-            &m_context,
+            shared->context,
             [this, generation, work = std::move(work)] {
                 if (generation == m_generation)
                     work();

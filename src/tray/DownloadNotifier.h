@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace lumrik {
@@ -129,9 +130,17 @@ private:
     std::optional<QString> loadFolder() const;
     bool burstContinues() const;
 
+    // Where the watchers' threads hand their reports; cleared when the notifier goes (a stopped watcher's
+    // thread may end later).
+    struct Relay {
+        std::mutex mutex;
+        QObject* context = nullptr;
+    };
+
     UserDefaults& m_defaults;
     Services m_services;
     QObject m_context; // receives the watcher's reports on the GUI thread
+    std::shared_ptr<Relay> m_relay = std::make_shared<Relay>();
     bool m_isStarted = false;
     bool m_isOnboarded = false;
     std::unique_ptr<DownloadFolderWatcher> m_watcher;

@@ -3,7 +3,7 @@
 # curl downloads a file (with its origin address) from a server on 127.0.0.1 into the watched Downloads
 # folder: the notch shows the banner; its Show in Folder reaches the file manager on the session bus
 # (tests/e2e/fake_filemanager.py) with the file's URI; a second download's Add to Tray puts the file in the
-# tray and opens the tray page. Then a file dragged over the closed notch brings up the Files Tray card and
+# tray and opens the tray page, after its Copy put it on the clipboard. Then a file dragged over the closed notch brings up the Files Tray card and
 # the drop lands in the tray. Screenshots are saved in the test's output folder (downloads/ beside where
 # ctest runs it).
 set -euo pipefail
@@ -74,6 +74,12 @@ marks=$(grep -c 'Banner button Add to Tray at' "$log" || true)
 download notes.bin
 new_banner() { [ "$(grep -c 'Banner button Add to Tray at' "$log")" -gt "$marks" ]; }
 wait_for new_banner || fail_with_shot "no banner for the second download"
+# Copy puts the file on the clipboard as file managers paste it; the banner stays, saying so.
+press_button Copy
+copied() { xclip -selection clipboard -t text/uri-list -o 2>/dev/null | grep -qF "file://$downloads/notes.bin"; }
+wait_for copied || fail_with_shot "Copy did not put the file on the clipboard"
+wait_settled "${banner_area[@]}" || fail_with_shot "the copied banner kept changing"
+shot banner-copied
 press_button 'Add to Tray'
 wait_for grep -q 'Tray took 1 files; it holds 1' "$log" || fail_with_shot "the file did not reach the tray"
 wait_settled 460 0 1000 260 || fail_with_shot "the tray page kept moving"

@@ -12,7 +12,7 @@ run_packages=(
     libical-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev
     libxcb-xfixes0-dev libxcb-xinput-dev libpipewire-0.3-dev libcld2-dev tesseract-ocr tesseract-ocr-eng apertium
     apertium-eng-spa ffmpeg poppler-utils
-    dbus dbus-bin fonts-dejavu-core fonts-noto-color-emoji sound-theme-freedesktop
+    dbus dbus-bin fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei sound-theme-freedesktop
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev

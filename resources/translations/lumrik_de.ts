@@ -2,6 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>Macht den oberen Bildschirmrand nützlich: Krypto- und Aktienkurse, ein Umrechner, deine Musik, deine Zwischenablage, ein Kalender und eine Dateiablage.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>Touren</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>Willkommenstour</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>Einführung und Berechtigungsschritte erneut zeigen.</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>Tour wiederholen</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>Notch-Tour</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>Die geführte Tour durch die Notch erneut zeigen.</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Teilen …</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>Deine Notch teilen</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>Ein Bild deiner Notch zum Posten, ohne Kurse und persönliche Daten.</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche …</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Keine Treffer für „%1“.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>Die Suche ist gerade nicht verfügbar. Versuche es gleich noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>Deine Liste ist voll. Entferne eine Aktie, um eine weitere hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>Aktien, ETFs und Indizes von Börsen weltweit.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche …</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>Keine Aktien für „%1“.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>Die Suche ist gerade nicht verfügbar. Versuche es gleich noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>Jetzt %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>Jetzt %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>Erneut nach einem Anstieg über %1</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>Erneut nach einem Rückgang unter %1</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>Wartet: Kurse werden in %1 angezeigt, dieser Alarm ist in %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>Ungefährer Kurs · jetzt etwa %1. Löst aus, sobald aktuelle Wechselkurse geladen sind.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>Aktiv · jetzt %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1 liegt bereits unter diesem Preis.</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1 liegt bereits über diesem Preis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>Du kannst bis zu %n Alarm behalten.</numerusform>
+            <numerusform>Du kannst bis zu %n Alarme behalten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -43,19 +205,1151 @@
     <name>BrowserAutomationAccess</name>
     <message>
         <source>Lumrik can check which tab plays in %1</source>
-        <translation>Lumrik kann prüfen, welcher Tab in %1 spielt</translation>
+        <translation>Lumrik kann sehen, welcher Tab in %1 spielt</translation>
     </message>
     <message>
         <source>Allow Lumrik to check which tab plays in %1</source>
-        <translation>Erlaube Lumrik zu prüfen, welcher Tab in %1 spielt</translation>
+        <translation>Erlaube Lumrik zu sehen, welcher Tab in %1 spielt</translation>
     </message>
     <message>
         <source>Blocked for %1</source>
-        <translation>Blockiert für %1</translation>
+        <translation>Gesperrt für %1</translation>
     </message>
     <message>
         <source>Open Chrome, Chromium or Brave to see their status</source>
         <translation>Öffne Chrome, Chromium oder Brave, um ihren Status zu sehen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>Heute keine weiteren Termine</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Keine Termine</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>Keine Termine mit Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>Zeigt das Nächste</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>Zeigt %1, %2</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>Termin hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>Wähle in den Einstellungen einen Kalenderordner, in den Lumrik schreiben kann, und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>Kalenderdateien können in dieser Version nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Der Termin konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>%1 ganztägig</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>Klicken, um einen Termin hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Termin</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>Ganztägig</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>in %1 Min.</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>in %1 Std.</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>in %1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>Beginnt jetzt</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Termin</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>Titel des Termins</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Termin</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>Kalenderordner können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>Kalender ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>Sieh deinen Tag in der Notch</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>Keiner der gewählten Ordner kann gelesen werden. Wähle sie unter Einstellungen › Kalender erneut.</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>Dein nächstes Meeting mit Beitreten-Taste auf einen Blick. Wähle die Ordner, in die deine Kalender synchronisieren; Termine bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>Kalenderordner wählen</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>Heute und morgen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Termin</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>Wähle die Ordner, in die deine Kalender synchronisieren, um deine Termine in der Notch zu sehen</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>Keiner der gewählten Ordner kann gelesen werden</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>Neue Termine und Einladungen</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>Einladungen, die eine deiner Adressen abgelehnt hat, werden ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>Neue Termine hinzufügen zu</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>Der Kalender, in den die Notch neue Termine schreibt</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>Deine Adressen</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>du@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>E-Mail-Adressen, an die Einladungen gehen, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>Termine kommen aus jedem gewählten Ordner. Abgelehnte Einladungen werden ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>Termine zeigen für</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>Termine von morgen erscheinen unter denen von heute</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Meetings</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom, Microsoft Teams und Webex öffnen sich in ihren Apps, wenn installiert, sonst im Browser. Google Meet öffnet sich immer im Browser.</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>Meeting-Erinnerungen</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>Ein Banner unter der Notch 5 Minuten vor einem Videoanruf und bei Beginn, mit Beitreten-Taste</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>Meetings in ihren Apps öffnen</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>Beitreten öffnet die Meeting-App statt des Browsers</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>Mehr herausholen</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>Lumrik liest Kalenderordner auf diesem Computer, also erscheint jedes Konto, das in einen davon synchronisiert wird: Google, Microsoft Exchange und Outlook.com, iCloud, Yahoo, Nextcloud und andere CalDAV-Server sowie abonnierte Kalender. Richte vdirsyncer (oder ein anderes CalDAV-Werkzeug) ein, um ein Konto in einen Ordner zu synchronisieren, und füge diesen Ordner oben hinzu.</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>Konten verbinden</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>Google, Outlook oder andere Konten in einen Kalenderordner synchronisieren</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>Unterstützte Meeting-Links</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom, Google Meet, Microsoft Teams, Webex und FaceTime, gefunden im Link, Ort oder in den Notizen eines Termins</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>Kalenderordner wählen</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ordner hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>Lumrik liest die .ics-Dateien in diesen Ordnern (die vdir-Struktur von vdirsyncer und khal), um deine Termine in der Notch zu zeigen. Sie werden nirgendwohin gesendet.</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>Kalenderordner</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>Auf diesem Computer gefunden: %1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>Erster beschreibbarer Kalender</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>Liest %n Ordner</numerusform>
+            <numerusform>Liest %n Ordner</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Lädt</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Zum Kalender hinzufügen</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Aufräumen</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1, ganztägig</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 T.</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>Bild %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 + %2 weitere</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>Sicherer Weblink</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>Weblink</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>Langer Text</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Text wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>Text im Bild</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Termin</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>Zum Kalender hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Vorschlag</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>Diese Sprache kann auf diesem Computer nicht übersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>Der Text konnte nicht übersetzt werden.</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>Kein Text in diesem Bild gefunden.</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>Erlaube Lumrik den Zugriff auf deine Kalender und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>Kein Kalenderordner für neue Termine.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Der Termin konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Aufräumen</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>„%1“ zum Kalender hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>Aus dem %1 übersetzen?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>Dieses JSON aufräumen?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>Kopiert es sauber eingerückt</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>Diesen Link bereinigen?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>Kopiert ihn ohne Tracking</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>Installiere das Paket %1, um %2 ins %3 zu übersetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>Zubehör</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wach halten</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Kurse werden geladen …</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Kurs nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>Kurse nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>US-Dollar</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Britisches Pfund</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>Japanischer Yen</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Kanadischer Dollar</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Australischer Dollar</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>Schweizer Franken</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>Chinesischer Yuan</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>Türkische Lira</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>Südkoreanischer Won</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>Brasilianischer Real</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>Indische Rupie</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>Mexikanischer Peso</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>Singapur-Dollar</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>Hongkong-Dollar</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>Ungefähre Wechselkurse</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Kurse vom %1</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Tief</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>Chart wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>Lumrik versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>Kurse sind offline</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Chart ist offline</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>Immer Kryptokurse zeigen</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>Immer den Musikplayer zeigen</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>Das Musikmodul ist aus, daher wirkt dies wie Auto</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>Musik zeigen, wenn sie läuft. Das Kryptomodul ist aus</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>Musik zeigen, wenn sie läuft. Kurse in der geschlossenen Notch sind in den Krypto-Einstellungen aus</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>Musik zeigen, wenn sie läuft, sonst Krypto</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Krypto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Voll</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>Nur Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>Nur Gehäuse</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>Alles in der geschlossenen Notch in voller Breite, schmaler nur, wo sie ein Symbol der oberen Leiste verdecken würde</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>Wird schmaler, wo Symbole der oberen Leiste neben der Notch sitzen, damit sie sie nie verdeckt</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>Nur Symbole in der geschlossenen Notch, noch schmaler, wenn Symbole der oberen Leiste Platz brauchen</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>Nichts in der geschlossenen Notch, bis etwas passiert, etwa Laden, Kopfhörer, ein Timer oder die Lautstärke. Fahre über die Notch oder klicke sie an, um sie zu öffnen</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>Nichts in der geschlossenen Notch. Fahre über die Notch oder klicke sie an, um sie zu öffnen</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>Oben schwarz, zum unteren Rand der offenen Notch in Liquid Glass übergehend</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>Die offene Notch ist schwarz wie der obere Bildschirmrand</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>Der Desktop hat diese Kombination nicht angenommen. Vielleicht nutzt ein anderes Programm sie.</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>Geschlossene Notch zeigt</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>Breite der geschlossenen Notch</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>Im Vollbild ausblenden</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>Die Notch gleitet weg, solange eine App im Vollbild ist, etwa ein Video. Bewege den Zeiger nach oben, um sie zurückzuholen</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>Symbolanordnung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>Symbolanordnung</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>Halte ein beliebiges Symbol in der offenen Notch gedrückt, auch das Zahnrad, um die Symbole zu verschieben</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>Öffnen &amp; Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>Verzögerung beim Überfahren</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>Wartezeit, bevor die Notch beim Überfahren öffnet</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>Tempo beim Öffnen und Schließen der Notch</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>Verzögerung beim Überfahren und Animationstempo</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>Tray-Symbol &amp; Kurzbefehl</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>Beides ist optional. Ohne Tray-Symbol öffnet das Zahnrad der Notch weiterhin die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Tray-Symbol</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>Notch, Einstellungen und Alarme aus der Systemleiste öffnen</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>Globaler Kurzbefehl</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>Die Notch von überall öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>Kurzbefehl drücken …</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kurzbefehl</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>Sonniger Morgen</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>Beispielkünstler</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>Beispielalbum</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>Im Energiesparmodus pausiert</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>Pausiert, solange der Computer heiß ist</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>Pausiert, solange der Bildschirm gesperrt ist</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>Im Akkubetrieb pausiert</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>Nur beim Laden</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>Kein lokales Modell</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>Das lokale Modell ist bereit.</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>Dieses System hat kein lokales Sprachmodell, daher gibt es keine Zusammenfassungen. Zum Kalender hinzufügen, Aufräumen, Übersetzen und Text aus Bildern kopieren funktionieren weiterhin.</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>Lokales Modell</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligenz</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>Vorschläge für das, was du kopierst, in der Zwischenablage und der Notch</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>Vorschläge in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>Zum Kalender hinzufügen für Daten, Aufräumen für JSON und Tracking-Links</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>In der Notch vorschlagen</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>Ein kurzes Banner für die nützlichste Kopie</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>Text aus Bildern kopieren</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>Liest den Text in einem kopierten Bild</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>Zusammenfassungen</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>Lange kopierte Texte zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>Braucht ein lokales Modell</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>Sprachpaare kommen aus Apertium-Paketen (apertium-eng-spa und ähnliche).</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>Übersetzung fremder Texte anbieten</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>Übersetzen ins</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>Systemsprache (%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>Wann ausführen</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>Die Modellarbeit pausiert bei gesperrtem Bildschirm und im Energiesparmodus.</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>Modellarbeit ausführen</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1 ist nicht geladen</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>Noch keine Übersetzungssprachen</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>Installiere das Paket %1</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>Installiere ein Apertium-Sprachpaar</translation>
     </message>
 </context>
 <context>
@@ -70,7 +1364,7 @@
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>Lumrik beim Anmelden automatisch öffnen</translation>
+        <translation>Lumrik automatisch öffnen, wenn du dich anmeldest</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
@@ -78,19 +1372,19 @@
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>Lumrik konnte sich nicht zu deinen Anmeldeobjekten hinzufügen. Du kannst es in %1 hinzufügen.</translation>
+        <translation>Lumrik konnte sich nicht zu deinen Autostart-Programmen hinzufügen. Du kannst es in %1 hinzufügen.</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>Lumrik konnte sich nicht aus deinen Anmeldeobjekten entfernen. Du kannst es in %1 entfernen.</translation>
+        <translation>Lumrik konnte sich nicht aus deinen Autostart-Programmen entfernen. Du kannst es in %1 entfernen.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
-        <translation>den Autostart-Einstellungen deiner Arbeitsumgebung</translation>
+        <source>your desktop&apos;s Startup Applications settings</source>
+        <translation>den Autostart-Einstellungen deines Desktops</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>Anmeldeobjekte</translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
@@ -108,8 +1402,344 @@
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
+        <source>Keyring operation failed (status %1).</source>
         <translation>Schlüsselbundvorgang fehlgeschlagen (Status %1).</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>Entwicklungsversion</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>Über Lumrik</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>Lumrik ausblenden</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrik beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>Folge einer Kryptowährung, Aktie, einem ETF oder Index</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>Folge einer Aktie, einem ETF oder Index</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>Kurse sind offline. Lumrik versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Kurse werden geladen …</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>Krypto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Umrechner</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Dateiablage</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Aktien</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>Märkte</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>%1 px höher</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>%1 px tiefer</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>Empfohlen: %1 px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>Empfohlene Größe</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>Größe der geschlossenen Notch</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>Die geschlossene Notch an die obere Leiste anpassen</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>Anzupassender Bildschirm</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>Jeder Bildschirm behält seine eigene Größe und Position</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>Kein Bildschirm zeigt die Insel</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>Wähle sie unter Bildschirme für einen Bildschirm. Was du hier einstellst, bleibt für ihn erhalten</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Vertikale Position</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>Größe &amp; Position</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Insel</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>%1 in der Dateiablage gesichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>%n Datei in der Dateiablage gesichert</numerusform>
+            <numerusform>%n Dateien in der Dateiablage gesichert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>Jedes Mal, höchstens alle %1</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>Wiederholt · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>Erreicht um %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>Erreicht um %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1 steigt über %2</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1 fällt unter %2</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1 stieg über %2</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1 fiel unter %2</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Unter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>Gib einen Preis ein</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>Muss über dem aktuellen Preis liegen</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>Muss unter dem aktuellen Preis liegen</translation>
     </message>
 </context>
 <context>
@@ -125,6 +1755,2088 @@
     <message>
         <source>unchanged</source>
         <translation>unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Einstellungen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>Als %1 behalten; Start mit Standardwerten</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>Einstellungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1 ist keine Datei, die Lumrik schreiben kann</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 blieb unverändert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>Einstellungen für %1 erscheinen hier.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>Wie sich Lumrik auf deinem Computer verhält</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Finanzen</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>Die Coins und Aktien, denen du folgst</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>Preisalarme</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>Werde benachrichtigt, wenn ein Preis dein Ziel kreuzt</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>Was gerade läuft und woher es kommt</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>Deine nächsten Termine auf einen Blick</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>Was du zuletzt kopiert hast, einen Klick entfernt</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Umrechner</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>Währungsumrechnung in deiner Notch</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Farbwähler</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>Wähle eine beliebige Farbe auf dem Bildschirm und kopiere sie</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>Mitteilungen &amp; HUDs</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>Live-Aktivitäten, Banner und ihr Ton</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Sperrbildschirm</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>Deine Notch bei gesperrtem Computer und Gesichtsentsperrung</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Lokales Modell</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>Lokale Vorschläge für das, was du kopierst</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>Praktische Werkzeuge jenseits der Notch</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>Was Lumrik nutzen darf und warum</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>Version, Touren, Feedback und das Kleingedruckte</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>Die Einstellung „%1“ hat einen Wert, den Lumrik nicht nutzen kann. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>Diese Einstellungen stammen aus einer neueren Lumrik-Version. Aktualisiere Lumrik und importiere sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>Diese Datei enthält keine Einstellungen, die diese Lumrik-Version nutzen kann. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>Diese Datei ist keine Lumrik-Einstellungsdatei oder beschädigt. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Lumrik-Einstellungen %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>Deine Einstellungen wurden gesichert</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>Deine Einstellungen in einer Datei sichern</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>Deine Einstellungen wurden importiert</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>Deine aktuellen Einstellungen durch eine exportierte Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Einstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>Einstellungen ersetzen</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>Deine Vorlieben, Watchlist und Preisalarme in einer Datei, zum Aufbewahren oder für einen anderen Computer. Gesichtsentsperrung und Verlauf der Zwischenablage sind nie enthalten.</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>Einstellungen exportieren …</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>Einstellungen importieren …</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>Einstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>Deine Einstellungen konnten nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>Diese Einstellungen konnten nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>Deine Einstellungen durch „%1“ ersetzen?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>Damit werden %1 und deine Watchlist mit %2 ersetzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n Coin</numerusform>
+            <numerusform>%n Coins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>Damit wird %1 ersetzt.</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>Deine Preisalarme werden ebenfalls ersetzt, durch die %1 der Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n Alarm</numerusform>
+            <numerusform>%n Alarme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>Deine aktuellen Einstellungen lassen sich danach nicht wiederherstellen. Gesichtsentsperrung und die Bildschirmwahl dieses Computers bleiben, wie sie sind.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n Einstellung</numerusform>
+            <numerusform>%n Einstellungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Halte %1</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Kurzbefehl: %1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>Drücke die neue Tastenkombination</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>Klicken zum Ändern</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>vor %n Sek.</numerusform>
+            <numerusform>vor %n Sek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>vor %n Min.</numerusform>
+            <numerusform>vor %n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>vor %n Std.</numerusform>
+            <numerusform>vor %n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>vor %n Wo.</numerusform>
+            <numerusform>vor %n Wo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>vor %n Mon.</numerusform>
+            <numerusform>vor %n Mon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>vor %n J.</numerusform>
+            <numerusform>vor %n J.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>H %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>T %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>Vol. %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>Verzögert</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>Mittagspause</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>Stand %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>Aktie</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>Fonds</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Feedback senden …</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>Sag uns, was funktioniert und was nicht.</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>Absturzberichte teilen</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Einen Bericht senden, wenn Lumrik unerwartet beendet wird</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>Nutzungszahlen teilen</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>Anonyme Zahlen darüber, welche Funktionen genutzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>ALLE</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>Nach einer neueren Lumrik-Version suchen</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>Diese Lumrik-Kopie wurde ohne Update-Quelle gebaut</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>Deine Watchlist ist voll. Entferne einen Coin, um einen weiteren hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Coin hinzufügen</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>Coins suchen</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche …</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>Du bist offline. Die Suche braucht eine Verbindung.</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>Die Suche ist ausgelastet, versuche es in einer Minute erneut.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>Die Suche ist gerade nicht verfügbar. Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>Keine Coins für „%1“.</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Beliebt</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>Zu Märkten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>Coin, Aktie, ETF oder Index</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>DEX-Token</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Beliebt</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>Aktie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>Name oder Symbol, etwa Apple oder 0700.HK</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>Wie oft dieser Alarm dich benachrichtigen darf</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>Eine Kreuzung wird durch eine zweite Messung oder eine zweite Börse bestätigt, damit eine kurze Spitze keinen Alarm auslöst. Ein einmaliger Alarm bleibt danach als ausgelöst in der Liste, bis du ihn neu aktivierst oder löschst; ein wiederholter meldet sich erneut, sobald der Preis zurückgegangen ist und wieder kreuzt.</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Preisalarme</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>Benachrichtige mich, wenn ein Coin einen Preis kreuzt</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>Systemmitteilungen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>Kein Mitteilungsdienst läuft</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>Neuer Alarm</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>Wenn der Preis ist</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Zielpreis</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>Alarm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>Deine Alarme</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Jetzt %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>Noch keine Alarme</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>Füge oben einen hinzu oder klicke auf die Glocke bei einem Coin in deiner Notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>Neu aktivieren</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>Diesen Alarm neu aktivieren</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Alarm löschen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>Notch schließen</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>Notch öffnen</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>Preisalarme …</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>Willkommenstour …</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>Deine Notch teilen …</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Feedback senden …</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrik beenden</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wach halten</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>Dieser Computer bleibt wach</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Ausschalten</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>Ausgabegerät</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>Wird auf %1 abgespielt</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>Ausgabegerät</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>AirPlay-Lautsprecher einschalten</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>Lumrik kann den Soundserver die AirPlay-Lautsprecher in deinem Netzwerk finden lassen, damit sie direkt von hier spielen.</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>Lautsprecher, die nur AirPlay 2 sprechen, können nicht spielen.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>Audio abspielen auf</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>Keine Ausgabegeräte</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>Suche nach AirPlay …</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>Keine AirPlay-Lautsprecher gefunden</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Toneinstellungen …</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>Hier nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Deine nächsten Termine in der Navigation deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Aus: Lumrik kann die gewählten Kalenderordner nicht lesen</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Aus, bis du einen Kalenderordner wählst, den Lumrik lesen soll</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Wähle deinen Kalenderordner</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik liest die .ics-Dateien eines Kalenderordners (wie ihn vdirsyncer oder khal führt), um deine Termine in der Notch zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Wähle einen anderen Kalenderordner</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik kann die gewählten Kalenderordner nicht lesen. Wähle einen, den es lesen darf, dann erscheinen deine Termine in der Notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Deine Termine bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen …</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Noch nichts kopiert</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>Ausgeblendet, während dein Bildschirm geteilt wird</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>Deine Zwischenablage kehrt zurück, wenn Teilen oder Aufnahme enden.</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>Texte, Links, Bilder und Dateien, die du kopierst, erscheinen hier.
+Passwörter werden nie behalten.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Nichts im Verlauf</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 Eintrag, einschließlich angehefteter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n Eintrag, einschließlich angehefteter</numerusform>
+            <numerusform>%n Einträge, einschließlich angehefteter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Verlauf der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Zuletzt Kopiertes in der Navigation deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>Der Verlauf bleibt auf diesem Computer, nur im Arbeitsspeicher: Er wird nie gespeichert und ist weg, sobald Lumrik beendet oder das Modul ausgeschaltet wird. Passwörter und andere als vertraulich markierte Einträge werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Angeheftete Einträge bleiben, bis du sie löst</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Beim Teilen des Bildschirms ausblenden</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Während dein Bildschirm geteilt oder aufgenommen wird, zeigen die Seite der Zwischenablage und ihre Banner keinen deiner Einträge</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Verlauf leeren</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Coin hinzufügen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>Läuft gerade</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Läuft gerade, %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>Währungen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>Wechselkurse der Fiat-Währungen sind tagesaktuell und bleiben für die Offline-Nutzung gespeichert; Coin-Kurse folgen deinem Krypto-Aktualisierungsintervall.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Währungsumrechner</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Den Umrechner in der Navigation deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Währungen</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Schalte eine aus, um sie aus dem Umrechner herauszunehmen. Eine davon bleibt immer eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Krypto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Die Coins, denen du folgst</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Fiat-Währungen</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dollar, Euro und andere Weltwährungen</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Standardpaar</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Ausgangswährung</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Zielwährung</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>Coins hinzufügen</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>Keine Kryptowährungen verfolgt</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>Kurse nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Kurse werden geladen …</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>Neuer Versuch in Kürze.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>Vorheriger Coin</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>Nächster Coin</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>Ungefährer Kurs</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Chart ist offline</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>Kein Chart für diesen Token</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>Kurschart</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Werde benachrichtigt, wenn ein Coin einen Preis kreuzt</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 Alarm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n Alarm</numerusform>
+            <numerusform>%n Alarme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Krypto und Aktien haben je einen eigenen Bereich in der Notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Coins und Aktien teilen sich einen Bereich, Märkte, in der Notch. Aktien erscheinen, sobald du eine hinzufügst.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Märkte</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Coins und Aktien in deiner Notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Kryptomodul</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Kryptokurse in deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Aktienmodul</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Aktienkurse in deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Krypto und Aktien trennen</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Zwei Bereiche in der Notch statt Märkte</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Standardwährung für die Anzeige</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Kursänderungen einfärben</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Grün, wenn ein Kurs steigt, rot, wenn er fällt. Aus: Alles bleibt weiß und die geschlossene Notch zeigt den Kurs</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Geschlossene Notch</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Aus: Kurse erscheinen nur, wenn du die Notch öffnest. Musik und Live-Aktivitäten erscheinen weiterhin in der geschlossenen Notch.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Kurse in der geschlossenen Notch</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Ein Coin und sein Kurs neben der Kamera, während die Notch geschlossen ist</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Coins automatisch wechseln</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Zwischen deinen Coins wechseln. Aus: Die Anzeige bleibt bei dem Coin, den du gewählt hast</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Wechselintervall</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Zeit zwischen zwei Coin-Wechseln</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Marktdaten</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Kurse kommen von Lumriks Kursdienst (dieselbe zwischengespeicherte Datei für alle; es werden weder eine Coin-Liste noch eine Kennung gesendet), mit direkt abgefragten Börsen als Reserve. DEX-Token werden über ihre On-Chain-Handelspaare bewertet.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Kurse kommen direkt von den Börsen. DEX-Token werden über ihre On-Chain-Handelspaare bewertet.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Aktualisierungsintervall</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Wie oft Kurse aktualisiert und Preisalarme geprüft werden</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Preisalarme</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>Währungen suchen</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>tauscht</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Kurs nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche …</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Keine Ergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>Währungen tauschen</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>Währungen suchen</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>Umrechnen von %1</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>Umrechnen in %1</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>VON</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>NACH</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>Dateiablage</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>Dateien hier ablegen, um sie für später aufzuheben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n Datei in der Dateiablage</numerusform>
+            <numerusform>%n Dateien in der Dateiablage</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>Zufall an</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>Zufall aus</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>Einen wiederholen</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>Wiederholen an</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>Alle wiederholen</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>Wiederholen aus</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>15 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>15 Sekunden vor</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Liedtext ausblenden</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>Liedtext zeigen</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>Es läuft nichts</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>Spiel etwas in einem Musikplayer ab,
+dann erscheint es hier.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>Märkte</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>Liedtext</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>Liedtext wird geladen</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Kein Liedtext</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Wenn eingeschaltet, erscheint Wiedergabe im Browser nur bei Musikdiensten (%1 und weitere). Musik-Apps sind nicht betroffen.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Funktioniert mit Spotify, anderen Musik-Apps und Musikseiten in deinem Browser, automatisch erkannt. Du musst keine App auswählen.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Musikmodul</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Den Musikplayer in deiner Notch zeigen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Liedtext-Taste zeigen</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Synchronisierte Liedtexte, nur beim Anzeigen geladen</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Ausgabegerät-Taste zeigen</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Auf der Musikseite wählen, wo der Ton spielt</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Wiedergabe automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Zu Musik wechseln, wenn eine Wiedergabe erkannt wird</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Wiedergabe im Browser</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Nur Musikseiten</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Videos und andere Seiten in deinem Browser ignorieren</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, stumm</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>Die Lautstärke dieser Ausgabe lässt sich von diesem Computer nicht ändern</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>Für diese Ausgabe nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>Ausgeblendet: Lumrik zeigt sich nur auf dem eingebauten Bildschirm</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>Eingebauter Bildschirm mit Kamera-Notch</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>Eingebauter Bildschirm</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>Hauptbildschirm</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>Externer Bildschirm</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Bildschirme</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>Die Insel schwebt knapp unter der Mitte des oberen Rands. Lege Größe und Position jedes Stils oben unter Größe &amp; Position fest. Bildschirme, die du nicht eingestellt hast, zeigen die Notch auf einem Bildschirm mit Kamera-Notch oder sonst auf dem Hauptbildschirm.</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>Stil auf %1</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Insel</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>Nur auf dem eingebauten Bildschirm</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>Andere Bildschirme zeigen nichts, solange der eingebaute Bildschirm an ist. Bei geschlossenem Deckel gelten die Einstellungen oben</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>Mitteilung schließen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>Alle Module sind aus</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>Schalte in den Einstellungen ein Modul ein.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>Loslassen, um es in der Dateiablage zu behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n Datei in der Dateiablage</numerusform>
+            <numerusform>%n Dateien in der Dateiablage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>Abgelegte Dateien konnten nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>Zubehör verbunden</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>Zeigt die Akkustände, wenn Kopfhörer oder anderes Zubehör sich verbinden</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>Zubehör getrennt</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>Zeigt ein Banner, wenn Zubehör sich trennt</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>Etui geöffnet</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>Zeigt die Akkustände, wenn du das Etui deiner Ohrhörer öffnest</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>Erscheinen in oder unter der Notch, sobald sie passieren. Preisalarme und Meeting-Erinnerungen stellst du unter Preisalarme und Kalender ein.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>Mitteilungston</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>Ertönt, wenn eine Mitteilung erscheint</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>Testmitteilung</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>Zeigt ein Beispielbanner unter der Notch, mit seinem Ton</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>Preisalarme und Meeting-Erinnerungen erscheinen unter der Notch. Der Ton folgt der Lautstärke der Ereignisklänge deines Desktops. Er bleibt still, wenn Ereignisklänge aus sind.</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>Preisalarme und Meeting-Erinnerungen erscheinen unter der Notch. Der Ton folgt der Lautstärke der Ereignisklänge deines Desktops. Ereignisklänge sind in den Toneinstellungen deines Desktops aus, daher bleibt er still.</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>Dies ist eine Lumrik-Mitteilung</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>So sehen Preisalarme und Meeting-Erinnerungen aus</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Willkommen bei Lumrik</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>Lumrik wohnt in deiner Systemleiste und zeichnet oben auf jedem Bildschirm eine Notch.</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>Preisalarm setzen</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>Preisalarme, %1 aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>Alarm für %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>jetzt %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>Einmal benachrichtigen, dann den Alarm als ausgelöst behalten</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>Jedes Mal benachrichtigen, wenn der Preis das Ziel kreuzt, höchstens einmal pro Stunde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Zielpreis</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>Alarm setzen</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>Mitteilungen sind aus, daher erscheinen Alarme nur unter der Notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>Alarm neu aktivieren</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Alarm löschen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>Wiedergabeposition</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>Letztes Paar: %1 nach %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Erlauben …</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Lumrik-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Chart ist offline</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorherige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Kurschart</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>Aktien</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>Deine Aktien</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>Aktien suchen</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>Per Name oder Symbol hinzufügen, etwa Apple oder 0700.HK</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>Aktien in der geschlossenen Notch</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>Aktien reihen sich in den Wechsel der Coins in der geschlossenen Notch ein.</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>Aktienkurse in der geschlossenen Notch</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>Eine Aktie und ihre Änderung in der geschlossenen Notch</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>Börsendaten</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>Kurse kommen von Yahoo Finance, abgefragt von diesem Computer, mit Lumriks Kursdienst als Reserve; sie werden nur aktualisiert, solange die Börse einer Aktie offen ist. Die meisten Börsen außerhalb der USA sind etwa 15 Minuten verzögert. Die letzten Kurse bleiben auf diesem Computer, daher erscheinen sie auch offline.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Aktualisierungsintervall</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>Wie oft offene Märkte aktualisiert und Aktienalarme geprüft werden</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>Aktienalarme</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>Setze einen Alarm mit der Glocke auf der Seite einer Aktie. Alarme folgen dem Schalter „Preisalarme“ auf der Seite Preisalarme.</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>Noch keine Aktien</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>Suche unten, um eine hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>%1 nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>%1 nach unten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>Deine Liste ist voll</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>Entferne eine Aktie, um eine weitere hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche …</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>Die Suche ist gerade nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>Gefolgt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>Keine Aktienalarme</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>Werde benachrichtigt, wenn eine Aktie einen Preis kreuzt</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>Alarm bei</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Alarm löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Farbwähler</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>Noch keine Coins. Füge unten einen hinzu, um ihn in deiner Notch zu sehen.</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>WATCHLIST</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>Watchlist</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>Coin hinzufügen</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>Ziehe Coins, um sie neu zu ordnen. Die Suche findet Coins an großen Börsen und Token an dezentralen Börsen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>%1 von %2 Coins</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>Watchlist ist voll</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Coin per Name oder Symbol hinzufügen</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche …</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Beliebt</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>Aprovecha la parte superior de tu pantalla: precios de criptomonedas y acciones, un conversor, tu música, tu portapapeles, un calendario y una bandeja de archivos.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>Recorridos</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>Recorrido de bienvenida</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>Vuelve a mostrar la introducción y los pasos de permisos.</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>Repetir recorrido</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>Recorrido del notch</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>Vuelve a mostrar el recorrido guiado del notch.</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Compartir…</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>Comparte tu notch</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>Una imagen de tu notch para publicar, sin precios ni datos personales.</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Condiciones del servicio</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nada coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>La búsqueda no está disponible ahora. Inténtalo de nuevo en un momento.</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>Tu lista está llena. Quita una acción para añadir otra.</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>Acciones, ETF e índices de mercados de todo el mundo.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>Ninguna acción coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>La búsqueda no está disponible ahora. Inténtalo de nuevo en un momento.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>Ahora %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>Ahora %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>De nuevo tras subir por encima de %1</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>De nuevo tras bajar por debajo de %1</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>En espera: los precios se muestran en %1 y esta alerta está en %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>Tasa aproximada · ahora unos %1. Salta cuando se carguen las tasas de cambio en directo.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>Activa · ahora %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1 ya está por debajo de ese precio.</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1 ya está por encima de ese precio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>Puedes tener hasta %n alerta.</numerusform>
+            <numerusform>Puedes tener hasta %n alertas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -32,7 +194,7 @@
     </message>
     <message>
         <source>Grant access</source>
-        <translation>Dar acceso</translation>
+        <translation>Conceder acceso</translation>
     </message>
     <message>
         <source>Browser access</source>
@@ -43,11 +205,11 @@
     <name>BrowserAutomationAccess</name>
     <message>
         <source>Lumrik can check which tab plays in %1</source>
-        <translation>Lumrik puede comprobar qué pestaña suena en %1</translation>
+        <translation>Lumrik puede ver qué pestaña suena en %1</translation>
     </message>
     <message>
         <source>Allow Lumrik to check which tab plays in %1</source>
-        <translation>Permite que Lumrik compruebe qué pestaña suena en %1</translation>
+        <translation>Permite que Lumrik vea qué pestaña suena en %1</translation>
     </message>
     <message>
         <source>Blocked for %1</source>
@@ -56,6 +218,1138 @@
     <message>
         <source>Open Chrome, Chromium or Brave to see their status</source>
         <translation>Abre Chrome, Chromium o Brave para ver su estado</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>No hay más eventos hoy</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Sin eventos</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>Sin eventos con hora</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>Mostrando lo siguiente</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>Mostrando %1, %2</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>Evento añadido</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>Elige en Ajustes una carpeta de calendario en la que Lumrik pueda escribir e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>Esta versión no puede leer archivos de calendario.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>No se pudo añadir el evento.</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 más</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>%1 de todo el día</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>Haz clic para añadir un evento</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nuevo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>Todo el día</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>en %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>en %1 h</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>en %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>Empieza ahora</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nuevo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>Título del evento</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nuevo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>No se pueden leer las carpetas de calendario</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>El calendario no está disponible</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>Ve tu día en el notch</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>No se puede leer ninguna de las carpetas elegidas. Vuelve a elegirlas en Ajustes › Calendario.</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>Tu próxima reunión con un botón para unirte, de un vistazo. Elige las carpetas con las que se sincronizan tus calendarios; los eventos se quedan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>Elegir carpetas de calendario</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>Hoy y mañana</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nuevo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>Elige las carpetas con las que se sincronizan tus calendarios para ver tus eventos en el notch</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>No se puede leer ninguna de las carpetas elegidas</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>Nuevos eventos e invitaciones</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>Se ocultan las invitaciones que una de tus direcciones rechazó.</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>Añadir nuevos eventos a</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>El calendario en el que escribe el editor del notch</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>Tus direcciones</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>tu@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>Direcciones de correo a las que llegan las invitaciones, separadas por comas</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>Los eventos vienen de todas las carpetas elegidas. Las invitaciones rechazadas se ocultan.</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>Mostrar eventos de</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>Los eventos de mañana aparecen bajo los de hoy</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Reuniones</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom, Microsoft Teams y Webex se abren en sus apps si están instaladas; si no, en tu navegador. Google Meet siempre se abre en el navegador.</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>Recordatorios de reuniones</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>Un aviso bajo el notch 5 minutos antes de una videollamada y al empezar, con un botón para unirte</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>Abrir reuniones en sus apps</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>Unirse abre la app de la reunión en lugar del navegador</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>Sácale el máximo partido</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>Lumrik lee carpetas de calendario de este ordenador, así que aparece cualquier cuenta sincronizada en una de ellas: Google, Microsoft Exchange y Outlook.com, iCloud, Yahoo, Nextcloud y otros servidores CalDAV, y calendarios suscritos. Configura vdirsyncer (u otra herramienta de sincronización CalDAV) para sincronizar una cuenta en una carpeta y añade esa carpeta arriba.</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>Conecta tus cuentas</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>Sincroniza Google, Outlook u otras cuentas en una carpeta de calendario</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>Enlaces de reunión compatibles</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom, Google Meet, Microsoft Teams, Webex y FaceTime, en el enlace, la ubicación o las notas de un evento</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>Elige una carpeta de calendario</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Añadir carpeta…</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>Lumrik lee los archivos .ics de estas carpetas (la estructura vdir que usan vdirsyncer y khal) para mostrar tus eventos en el notch. Nunca se envían a ningún sitio.</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>Carpetas de calendario</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>Encontrado en este ordenador: %1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>Primer calendario con escritura</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>Leyendo %n carpeta</numerusform>
+            <numerusform>Leyendo %n carpetas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Añadir al calendario</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traducir</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Resumir</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Ordenar</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nuevo evento</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1, todo el día</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>Imagen %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 + %2 más</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>Enlace web seguro</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>Enlace web</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>Texto largo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln carácter</numerusform>
+            <numerusform>%Ln caracteres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Leyendo texto…</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>Texto en la imagen</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nuevo evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>Añadido al calendario</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Sugerencia</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>Este idioma no se puede traducir en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>No se pudo traducir este texto.</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>No se encontró texto en esta imagen.</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>Permite que Lumrik use tus calendarios e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>No hay carpeta de calendario para añadir eventos.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>No se pudo añadir el evento.</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>¿Añadir «%1» al calendario?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>¿Traducir del %1?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traducir</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>¿Ordenar este JSON?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>Lo copia bien sangrado</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>¿Limpiar este enlace?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>Lo copia sin rastreo</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>Instala el paquete %1 para traducir del %2 al %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>Accesorio</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantener activo</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Cargando precios…</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Precio no disponible</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>Tasas no disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>Dólar estadounidense</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Libra esterlina</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>Yen japonés</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Dólar canadiense</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Dólar australiano</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>Franco suizo</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>Yuan chino</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>Lira turca</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>Won surcoreano</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>Real brasileño</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>Rupia india</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>Peso mexicano</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>Dólar de Singapur</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>Dólar de Hong Kong</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>Tasas de cambio aproximadas</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Tasas del %1</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Mín.</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>Cargando gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>Lumrik seguirá intentándolo.</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>Los precios están sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>El gráfico está sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>Mostrar siempre precios de criptomonedas</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>Mostrar siempre el reproductor de música</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>El módulo de música está desactivado, así que funciona como Automático</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>Mostrar música al reproducir. El módulo cripto está desactivado</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>Mostrar música al reproducir. Los precios en el notch cerrado están desactivados en los ajustes de Cripto</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>Mostrar música al reproducir y cripto en otro caso</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compacto</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>Solo actividades</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>Solo carcasa</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>Todo en el notch cerrado a su ancho completo, estrechándose solo donde taparía un icono del panel superior</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>Se estrecha donde hay iconos del panel superior junto al notch, para no taparlos nunca</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>Solo iconos en el notch cerrado, aún más estrecho si los iconos del panel superior necesitan espacio</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>Nada en el notch cerrado hasta que pase algo, como la carga, unos auriculares, un temporizador o el volumen. Pasa el puntero sobre el notch o haz clic para abrirlo</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>Nada en el notch cerrado. Pasa el puntero sobre el notch o haz clic para abrirlo</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>Negro arriba, fundiéndose en Liquid Glass hacia el fondo del notch abierto</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>El notch abierto es negro, como la parte superior de la pantalla</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>El escritorio no aceptó esta combinación. Puede que otro programa la use.</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>El notch cerrado muestra</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>Ancho del notch cerrado</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>Ocultar en pantalla completa</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>El notch se aparta mientras una app está en pantalla completa, como un vídeo. Lleva el puntero arriba para recuperarlo</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>Restablecer disposición de iconos</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>Disposición de iconos</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>Mantén pulsado cualquier icono del notch abierto, incluido el engranaje, para mover los iconos</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>Apertura y respuesta</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>Retardo al pasar el puntero</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>Espera antes de abrir el notch al pasar el puntero</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocidad de animación</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>Velocidad al abrir y cerrar el notch</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Restablecer valores</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>Retardo al pasar el puntero y velocidad de animación</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>Icono de bandeja y atajo</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>Ambos son opcionales. Sin el icono de bandeja, el botón de engranaje del notch sigue abriendo los ajustes.</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Icono de bandeja</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>Abre el notch, los ajustes y las alertas desde la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>Atajo global</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>Abre o cierra el notch desde cualquier lugar</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>Pulsa el atajo…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>Mañana soleada</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>Artista de ejemplo</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>Álbum de ejemplo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>En pausa en modo de ahorro de energía</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>En pausa mientras el ordenador está caliente</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>En pausa mientras la pantalla está bloqueada</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>En pausa con batería</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>Solo al cargar</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Siempre</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>Sin modelo local</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>El modelo local está listo.</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>Este sistema no tiene un modelo de lenguaje local, así que no hay resúmenes. Añadir al calendario, Ordenar, Traducir y Copiar texto de imágenes siguen funcionando.</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Inteligencia</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>Sugerencias para lo que copias, en el portapapeles y el notch</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Portapapeles</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>Sugerencias del portapapeles</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>Añadir al calendario para fechas, Ordenar para JSON y enlaces con rastreo</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>Sugerir en el notch</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>Un aviso breve para la copia más útil</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>Copiar texto de imágenes</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>Lee el texto de una imagen copiada</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>Resúmenes</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>Resumir textos largos copiados</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>Necesita un modelo local</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>Los pares de idiomas vienen de paquetes de Apertium (apertium-eng-spa y similares).</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traducir</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>Ofrecer traducir texto en otro idioma</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>Traducir al</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>Idioma del sistema (%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>Cuándo ejecutar</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>El trabajo del modelo se pausa con la pantalla bloqueada y en modo de ahorro de energía.</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>Ejecutar el modelo</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1 no está descargado</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>Aún no hay idiomas de traducción</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>Instala el paquete %1</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>Instala un par de idiomas de Apertium</translation>
     </message>
 </context>
 <context>
@@ -70,7 +1364,7 @@
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>Abre Lumrik automáticamente al iniciar sesión</translation>
+        <translation>Abrir Lumrik automáticamente al iniciar sesión</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
@@ -78,19 +1372,19 @@
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>Lumrik no pudo añadirse a tus elementos de inicio. Puedes añadirlo en %1.</translation>
+        <translation>Lumrik no pudo añadirse al inicio automático. Puedes añadirlo en %1.</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>Lumrik no pudo quitarse de tus elementos de inicio. Puedes quitarlo en %1.</translation>
+        <translation>Lumrik no pudo quitarse del inicio automático. Puedes quitarlo en %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
-        <translation>los ajustes de aplicaciones de inicio de tu escritorio</translation>
+        <source>your desktop&apos;s Startup Applications settings</source>
+        <translation>los ajustes de aplicaciones al inicio de tu escritorio</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>Elementos de inicio</translation>
+        <translation>Inicio automático</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
@@ -108,23 +1402,2441 @@
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
-        <translation>La operación del llavero falló (estado %1).</translation>
+        <source>Keyring operation failed (status %1).</source>
+        <translation>La operación del depósito de claves falló (estado %1).</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>Versión de desarrollo</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versión %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>Acerca de Lumrik</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>Ocultar Lumrik</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Salir de Lumrik</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>Sigue una moneda, acción, ETF o índice</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>Sigue una acción, ETF o índice</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>Los precios están sin conexión. Lumrik seguirá intentándolo.</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Cargando precios…</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bandeja de archivos</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Portapapeles</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>Mercados</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>%1 px arriba</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>%1 px abajo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>Sugerido: %1 px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>Usar tamaño sugerido</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>Tamaño del notch cerrado</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>Ajusta el notch cerrado al panel superior</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>Pantalla a ajustar</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>Cada pantalla guarda su propio tamaño y posición</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>Ninguna pantalla muestra la isla</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>Elígela para una pantalla en Pantallas. Lo que ajustes aquí se guarda para ella</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Posición vertical</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>Tamaño y posición</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Isla</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>%1 guardado en la bandeja de archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>%n archivo guardado en la bandeja de archivos</numerusform>
+            <numerusform>%n archivos guardados en la bandeja de archivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>Cada vez, como mucho cada %1</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>Se repite · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>Alcanzada a las %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>Alcanzada a las %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1 sube por encima de %2</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1 baja por debajo de %2</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1 subió por encima de %2</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1 bajó por debajo de %2</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Por encima</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Por debajo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>Introduce un precio</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>Debe estar por encima del precio actual</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>Debe estar por debajo del precio actual</translation>
     </message>
 </context>
 <context>
     <name>PriceChange</name>
     <message>
         <source>up %1 percent</source>
-        <translation>sube %1 por ciento</translation>
+        <translation>sube un %1 por ciento</translation>
     </message>
     <message>
         <source>down %1 percent</source>
-        <translation>baja %1 por ciento</translation>
+        <translation>baja un %1 por ciento</translation>
     </message>
     <message>
         <source>unchanged</source>
         <translation>sin cambios</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>No se pudieron leer los ajustes</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>Guardados como %1; empezando con los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>Los ajustes no se guardarán</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1 no es un archivo en el que Lumrik pueda escribir</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>No se pudieron guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 se quedó como estaba: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>Los ajustes de %1 aparecerán aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>Cómo se comporta Lumrik en tu ordenador</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Finanzas</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>Las monedas y acciones que sigues</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>Alertas de precio</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>Recibe un aviso cuando un precio cruce tu objetivo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>Lo que suena y de dónde viene</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>Tus próximos eventos de un vistazo</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Portapapeles</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>Lo que copiaste hace poco, a un clic</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>Conversión de divisas en tu notch</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Selector de color</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>Elige cualquier color de tu pantalla y cópialo</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>Notificaciones y HUD</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>Actividades en vivo, avisos y su sonido</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Pantalla de bloqueo</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>Tu notch con el ordenador bloqueado, y el desbloqueo facial</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>Sugerencias locales para lo que copias</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>Herramientas útiles más allá del notch</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>Qué puede usar Lumrik y por qué</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>Versión, recorridos, comentarios y la letra pequeña</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>El ajuste «%1» tiene un valor que Lumrik no puede usar. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>Estos ajustes vienen de una versión más reciente de Lumrik. Actualiza Lumrik y vuelve a importarlos.</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>Este archivo no tiene ajustes que esta versión de Lumrik pueda usar. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>Este archivo no es un archivo de ajustes de Lumrik o está dañado. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Ajustes de Lumrik %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>Tus ajustes se guardaron</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>Guarda tus ajustes en un archivo</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>Tus ajustes se importaron</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>Sustituye tus ajustes actuales por un archivo que exportaste</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exportar ajustes</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importar ajustes</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>Sustituir ajustes</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>Tus preferencias, lista de seguimiento y alertas de precio en un archivo, para guardarlo o llevarlo a otro ordenador. El desbloqueo facial y el historial del portapapeles nunca se incluyen.</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>Exportar ajustes…</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>Importar ajustes…</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>Exportar ajustes</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>Importar ajustes</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>No se pudieron exportar tus ajustes</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>No se pudieron importar estos ajustes</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>¿Sustituir tus ajustes por «%1»?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>Se sustituirán %1 y tu lista de seguimiento de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>Se sustituirá %1.</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>Tus alertas de precio también se sustituyen por las %1 del archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n alerta</numerusform>
+            <numerusform>%n alertas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>Después no podrás recuperar tus ajustes actuales. El desbloqueo facial y la elección de pantallas de este ordenador se quedan como están.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n ajuste</numerusform>
+            <numerusform>%n ajustes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Mantén %1</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Atajo: %1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>Pulsa la nueva combinación de teclas</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>Haz clic para cambiar</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>hace %n s</numerusform>
+            <numerusform>hace %n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>hace %n min</numerusform>
+            <numerusform>hace %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>hace %n h</numerusform>
+            <numerusform>hace %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>hace %n sem.</numerusform>
+            <numerusform>hace %n sem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>hace %n mes</numerusform>
+            <numerusform>hace %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>hace %n año</numerusform>
+            <numerusform>hace %n años</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>Máx. %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>Mín. %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>Vol. %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>Diferido</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>Pausa de mediodía</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>A las %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>Fondo</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Enviar comentarios…</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>Cuéntanos qué funciona y qué no.</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>Compartir informes de fallos</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Enviar un informe cuando Lumrik se cierre inesperadamente</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>Compartir recuentos de uso</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>Recuentos anónimos de qué funciones se usan</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>TODO</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Comprobar ahora</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>Busca una versión más reciente de Lumrik</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>Esta copia de Lumrik se compiló sin canal de actualizaciones</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>Tu lista de seguimiento está llena. Quita una moneda para añadir otra.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Añadir moneda</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>Buscar monedas</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>Estás sin conexión. La búsqueda necesita conexión.</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>La búsqueda está ocupada, inténtalo de nuevo en un minuto.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>La búsqueda no está disponible ahora. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>Ninguna moneda coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populares</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadida</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>Añadir a Mercados</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>Moneda, acción, ETF o índice</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>Token DEX</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populares</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>Añadir acción</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>Nombre o símbolo, como Apple o 0700.HK</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>Con qué frecuencia puede avisarte esta alerta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>Un cruce se confirma con una segunda lectura o un segundo mercado, para que un pico breve no dispare una alerta. Una alerta única se queda en la lista como disparada hasta que la reactives o la borres; una repetida vuelve a avisar cuando el precio retrocede y cruza de nuevo.</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Alertas de precio</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>Avisarme cuando una moneda cruce un precio</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>Notificaciones del sistema</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>No hay ningún servicio de notificaciones en marcha</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>Nueva alerta</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>Cuando el precio esté</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Precio objetivo</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>Añadir alerta</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>Tus alertas</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Ahora %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>Aún no hay alertas</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>Añade una arriba o haz clic en la campana de una moneda en tu notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>Reactivar</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>Reactivar esta alerta</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Borrar alerta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>Cerrar notch</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>Abrir notch</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>Alertas de precio…</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>Recorrido de bienvenida…</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>Comparte tu notch…</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Enviar comentarios…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Salir de Lumrik</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantener activo</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>Manteniendo activo este ordenador</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Desactivar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>Dispositivo de salida</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>Sonando en %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>Dispositivo de salida</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>Activar altavoces AirPlay</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>Lumrik puede hacer que el servidor de sonido encuentre los altavoces AirPlay de tu red para que suenen directamente desde aquí.</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>Los altavoces que solo hablan AirPlay 2 no pueden reproducir.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>Reproducir audio en</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>No hay dispositivos de salida</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>Buscando AirPlay…</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>No se encontraron altavoces AirPlay</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Ajustes de sonido…</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>No compatible aquí</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Mostrar tus próximos eventos en la navegación de tu notch</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Desactivado: Lumrik no puede leer las carpetas de calendario que elegiste</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Desactivado hasta que elijas una carpeta de calendario para que Lumrik la lea</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Elige tu carpeta de calendario</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik lee los archivos .ics de una carpeta de calendario (la que mantienen vdirsyncer o khal) para mostrar tus eventos en el notch.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Elige otra carpeta de calendario</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik no puede leer las carpetas de calendario que elegiste. Elige una que pueda leer y tus eventos aparecerán en el notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Tus eventos se quedan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Aún no has copiado nada</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>Oculto mientras compartes la pantalla</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>Tu portapapeles vuelve cuando dejas de compartir o grabar.</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>Los textos, enlaces, imágenes y archivos que copies aparecen aquí.
+Las contraseñas nunca se guardan.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Nada en el historial</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 elemento, fijados incluidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n elemento, fijados incluidos</numerusform>
+            <numerusform>%n elementos, fijados incluidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Historial del portapapeles</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Mostrar lo que copiaste hace poco en la navegación de tu notch</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>El historial se queda en este ordenador, solo en memoria: nunca se guarda y desaparece cuando Lumrik se cierra o el módulo se desactiva. Las contraseñas y otros elementos marcados como confidenciales se ignoran.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Los elementos fijados se quedan hasta que dejes de fijarlos</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Ocultar al compartir pantalla</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Mientras compartes o grabas tu pantalla, la página del portapapeles y sus avisos no muestran ninguno de tus elementos</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Borrar historial</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Añadir moneda</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Elegir un color</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>Reproduciendo</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Reproduciendo, %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>Divisas</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>Las tasas de las divisas fiduciarias son diarias y se guardan para usarlas sin conexión; los precios de las monedas siguen tu intervalo de actualización de cripto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Conversor de divisas</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Mostrar el conversor en la navegación de tu notch</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Divisas</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Desactiva una para dejarla fuera del conversor. Una de ellas siempre queda activada.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Las monedas que sigues</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Divisas fiduciarias</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dólar, euro y otras divisas del mundo</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Par predeterminado</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Divisa de origen</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Divisa de destino</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>Añadir monedas</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>No sigues ninguna criptomoneda</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>Precios no disponibles</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Cargando precios…</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>Se reintentará en breve.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>Moneda anterior</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>Moneda siguiente</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>Tasa aproximada</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>El gráfico está sin conexión</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>No hay gráfico para este token</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>Gráfico de precio</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Recibe un aviso cuando una moneda cruce un precio</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 alerta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n alerta</numerusform>
+            <numerusform>%n alertas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Cripto y Acciones tienen cada una su propia sección en el notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Las monedas y las acciones comparten una sección, Mercados, en el notch. Las acciones aparecen en cuanto añades una.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Mercados</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Monedas y acciones en tu notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Módulo cripto</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Mostrar precios de criptomonedas en tu notch</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Módulo de acciones</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Mostrar precios de acciones en tu notch</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Separar cripto y acciones</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Dos secciones en el notch en lugar de Mercados</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Divisa predeterminada para mostrar</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Colorear cambios de precio</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Verde cuando un precio sube, rojo cuando baja. Desactivado, todo queda en blanco y el notch cerrado muestra el precio</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Notch cerrado</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Desactivado, los precios solo se muestran al abrir el notch. La música y las actividades en vivo siguen apareciendo en el notch cerrado.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Precios en el notch cerrado</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Una moneda y su precio junto a la cámara mientras el notch está cerrado</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Alternar monedas automáticamente</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Rota entre las monedas que sigues. Desactivado, se queda en la moneda que elegiste</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Intervalo de rotación</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Tiempo entre cada cambio de moneda</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Datos de mercado</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Los precios vienen del servicio de precios de Lumrik (el mismo archivo en caché para todos; no se envía ninguna lista de monedas ni identificador), con los mercados consultados directamente como respaldo. Los tokens DEX se valoran según sus pares de negociación on-chain.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Los precios vienen directamente de los mercados. Los tokens DEX se valoran según sus pares de negociación on-chain.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervalo de actualización</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Con qué frecuencia actualizar los precios y comprobar las alertas de precio</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Alertas de precio</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>Buscar divisas</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>intercambia</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Precio no disponible</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Sin resultados</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>Intercambiar divisas</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>Buscar divisas</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>Convertir de %1</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>Convertir a %1</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bandeja de archivos</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>Suelta archivos aquí para guardarlos para después</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n archivo en la bandeja de archivos</numerusform>
+            <numerusform>%n archivos en la bandeja de archivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>Aleatorio activado</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>Aleatorio desactivado</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>Repetir una</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>Repetir activado</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>Repetir todo</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>Repetir desactivado</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>Retroceder 15 segundos</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>Avanzar 15 segundos</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Pista siguiente</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Ocultar letra</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>Mostrar letra</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>No suena nada</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>Reproduce algo en un reproductor de música
+y aparecerá aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>Mercados</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>Letra</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>Cargando letra</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Sin letra</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Si está activado, la reproducción del navegador solo aparece para servicios de música (%1 y más). Las apps de música no se ven afectadas.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Funciona con Spotify, otras apps de música y sitios de música en tu navegador, detectados automáticamente. No hace falta elegir ninguna app.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Módulo de música</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Mostrar el reproductor de música en tu notch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Mostrar botón de letra</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Letras sincronizadas, descargadas solo cuando se muestran</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Mostrar botón de dispositivo de salida</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Elegir desde la página de música dónde suena el audio</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Detectar la reproducción automáticamente</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Cambiar a Música cuando se detecte una reproducción</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Reproducción en el navegador</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Solo sitios de música</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Ignorar vídeos y otros sitios en tu navegador</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, silenciado</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>El volumen de esta salida no se puede cambiar desde este ordenador</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Activar sonido</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>No disponible para esta salida</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>Oculto: Lumrik solo aparece en la pantalla integrada</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>Pantalla integrada con notch de cámara</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>Pantalla integrada</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>Pantalla principal</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>Pantalla externa</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Pantallas</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>La isla flota justo debajo del centro del borde superior. Ajusta el tamaño y la posición de cada estilo en Tamaño y posición, arriba. Las pantallas que no hayas ajustado muestran el notch en una pantalla con notch de cámara o, si no hay ninguna, en la principal.</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>Estilo en %1</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Isla</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>Solo en la pantalla integrada</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>Las demás pantallas no muestran nada mientras la integrada esté encendida. Con la tapa cerrada, se aplican las opciones de arriba</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>Descartar notificación</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>Todos los módulos están desactivados</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>Activa un módulo en Ajustes.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>Suelta para guardarlo en la bandeja de archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n archivo en la bandeja de archivos</numerusform>
+            <numerusform>%n archivos en la bandeja de archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>No se pudieron leer los archivos soltados</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>Accesorio conectado</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>Muestra los niveles de batería cuando se conectan auriculares u otros accesorios</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>Accesorio desconectado</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>Muestra un aviso cuando se desconecta un accesorio</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>Estuche abierto</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>Muestra los niveles de batería cuando abres el estuche de tus auriculares</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>Aparecen en el notch o debajo cuando ocurren. Las alertas de precio y los recordatorios de reuniones se ajustan en Alertas de precio y Calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>Sonido de notificación</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>Suena cuando aparece una notificación</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>Notificación de prueba</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>Muestra un aviso de ejemplo bajo el notch, con su sonido</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>Las alertas de precio y los recordatorios de reuniones aparecen bajo el notch. El sonido sigue el volumen de sonidos de eventos de tu escritorio. Se queda en silencio si esos sonidos están desactivados.</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>Las alertas de precio y los recordatorios de reuniones aparecen bajo el notch. El sonido sigue el volumen de sonidos de eventos de tu escritorio. Los sonidos de eventos están desactivados en los ajustes de sonido de tu escritorio, así que se queda en silencio.</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>Esta es una notificación de Lumrik</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>Así se ven las alertas de precio y los recordatorios de reuniones</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Te damos la bienvenida a Lumrik</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>Lumrik vive en la bandeja del sistema y dibuja un notch en la parte superior de cada pantalla.</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>Crear una alerta de precio</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>Alertas de precio, %1 activas</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>Alerta de %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>ahora %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>Avisar una vez y dejar la alerta como disparada</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>Avisar cada vez que el precio cruce el objetivo, como mucho una vez por hora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Precio objetivo</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>Crear alerta</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>Las notificaciones están desactivadas, así que las alertas solo aparecen bajo el notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>Reactivar alerta</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Borrar alerta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>Posición de reproducción</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>Par reciente: %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Permitir…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Ajustes de Lumrik</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>Seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>El gráfico está sin conexión</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Gráfico de precio</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>Acciones</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>Tus acciones</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>Buscar acciones</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>Añade por nombre o símbolo, como Apple o 0700.HK</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>Acciones en el notch cerrado</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>Las acciones se suman a la rotación de monedas del notch cerrado.</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>Precios de acciones en el notch cerrado</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>Una acción y su variación en el notch cerrado</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>Datos bursátiles</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>Los precios vienen de Yahoo Finance, consultados desde este ordenador, con el servicio de precios de Lumrik como respaldo; solo se actualizan mientras el mercado de la acción está abierto. La mayoría de los mercados fuera de EE. UU. van unos 15 minutos por detrás. Los últimos precios se guardan en este ordenador, así que se muestran sin conexión.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervalo de actualización</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>Con qué frecuencia actualizar los mercados abiertos y comprobar las alertas de acciones</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>Alertas de acciones</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>Crea una alerta con la campana en la página de una acción. Las alertas siguen el interruptor Alertas de precio de la página Alertas de precio.</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>Aún no hay acciones</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>Busca abajo para añadir una.</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>Subir %1</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>Bajar %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>Tu lista está llena</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>Quita una acción para añadir otra.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>La búsqueda no está disponible ahora</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>Siguiendo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Añadir %1</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>No hay alertas de acciones</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>Recibe un aviso cuando una acción cruce un precio</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>Alerta en</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Borrar alerta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Selector de color</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>Aún no hay monedas. Añade una abajo para verla en tu notch.</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>LISTA DE SEGUIMIENTO</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>Lista de seguimiento</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>Añadir moneda</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>Arrastra las monedas para reordenarlas. La búsqueda encuentra monedas en grandes mercados y tokens en mercados descentralizados.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>%1 de %2 monedas</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>La lista de seguimiento está llena</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Añadir moneda por nombre o símbolo</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populares</translation>
     </message>
 </context>
 </TS>

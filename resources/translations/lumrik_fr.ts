@@ -2,6 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Envoyer un avis</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>Met le haut de votre écran au travail : cours des cryptos et des actions, un convertisseur, votre musique, votre presse-papiers, un calendrier et un bac à fichiers.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>Visites</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>Visite de bienvenue</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>Revoir l’introduction et les étapes d’autorisation.</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>Revoir la visite</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>Visite de l’encoche</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>Revoir la visite guidée de l’encoche.</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Partager…</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>Partager votre encoche</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>Une image de votre encoche à publier, sans cours ni données personnelles.</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Conditions d’utilisation</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Aucun résultat pour « %1 ».</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>La recherche n’est pas disponible pour le moment. Réessayez dans un instant.</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>Votre liste est pleine. Retirez une action pour en ajouter une autre.</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>Actions, ETF et indices des marchés du monde entier.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>Aucune action ne correspond à « %1 ».</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>La recherche n’est pas disponible pour le moment. Réessayez dans un instant.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>Maintenant %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>Maintenant %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>À nouveau après une hausse au-dessus de %1</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>À nouveau après une baisse sous %1</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>En attente : les cours sont affichés en %1, cette alerte est en %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>Taux approximatif · environ %1 maintenant. Se déclenche dès que les taux de change en direct sont chargés.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>Active · maintenant %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1 est déjà sous ce prix.</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1 est déjà au-dessus de ce prix.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>Vous pouvez garder jusqu’à %n alerte.</numerusform>
+            <numerusform>Vous pouvez garder jusqu’à %n alertes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -32,7 +194,7 @@
     </message>
     <message>
         <source>Grant access</source>
-        <translation>Autoriser l'accès</translation>
+        <translation>Autoriser l’accès</translation>
     </message>
     <message>
         <source>Browser access</source>
@@ -59,6 +221,1138 @@
     </message>
 </context>
 <context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>Plus d’évènements aujourd’hui</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Aucun évènement</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>Aucun évènement horaire</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>Prochain évènement affiché</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>Affiche %1, %2</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>Évènement ajouté</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>Choisissez dans les réglages un dossier de calendrier où Lumrik peut écrire, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>Cette version ne peut pas lire les fichiers de calendrier.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Impossible d’ajouter l’évènement.</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 autres</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>%1 sur la journée</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>Cliquez pour ajouter un évènement</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nouvel évènement</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>Toute la journée</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>dans %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>dans %1 h</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>dans %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>Commence maintenant</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nouvel évènement</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>Titre de l’évènement</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nouvel évènement</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>Les dossiers de calendrier sont illisibles</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>Le calendrier n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>Votre journée dans l’encoche</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>Aucun des dossiers choisis n’est lisible. Choisissez-les à nouveau dans Réglages › Calendrier.</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>Votre prochaine réunion avec un bouton Rejoindre, d’un coup d’œil. Choisissez les dossiers où vos calendriers se synchronisent ; les évènements restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>Choisir les dossiers de calendrier</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>Aujourd’hui et demain</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nouvel évènement</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>Choisissez les dossiers où vos calendriers se synchronisent pour voir vos évènements dans l’encoche</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>Aucun des dossiers choisis n’est lisible</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>Nouveaux évènements et invitations</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>Les invitations refusées par l’une de vos adresses sont masquées.</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>Ajouter les nouveaux évènements à</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>Le calendrier dans lequel l’éditeur de l’encoche écrit</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>Vos adresses</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>vous@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>Adresses e-mail qui reçoivent les invitations, séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Encoche</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>Les évènements viennent de tous les dossiers choisis. Les invitations refusées sont masquées.</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>Afficher les évènements pour</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>Les évènements de demain apparaissent sous ceux d’aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Réunions</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom, Microsoft Teams et Webex s’ouvrent dans leur app si elle est installée, sinon dans votre navigateur. Google Meet s’ouvre toujours dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>Rappels de réunion</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>Une bannière sous l’encoche 5 minutes avant un appel vidéo, puis au début, avec un bouton Rejoindre</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>Ouvrir les réunions dans leur app</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>Rejoindre ouvre l’app de réunion plutôt que le navigateur</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>En tirer le meilleur</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>Lumrik lit les dossiers de calendrier de cet ordinateur : tout compte synchronisé dans l’un d’eux apparaît, Google, Microsoft Exchange et Outlook.com, iCloud, Yahoo, Nextcloud et autres serveurs CalDAV, ainsi que les calendriers abonnés. Configurez vdirsyncer (ou un autre outil de synchronisation CalDAV) pour synchroniser un compte dans un dossier, puis ajoutez ce dossier ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>Connecter vos comptes</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>Synchronisez Google, Outlook ou d’autres comptes dans un dossier de calendrier</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>Liens de réunion pris en charge</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom, Google Meet, Microsoft Teams, Webex et FaceTime, trouvés dans le lien, le lieu ou les notes d’un évènement</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>Choisir un dossier de calendrier</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>Lumrik lit les fichiers .ics de ces dossiers (la structure vdir de vdirsyncer et khal) pour afficher vos évènements dans l’encoche. Ils ne sont jamais envoyés nulle part.</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>Dossiers de calendrier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>Trouvé sur cet ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>Premier calendrier modifiable</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>Lecture de %n dossier</numerusform>
+            <numerusform>Lecture de %n dossiers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>En charge</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Ajouter au calendrier</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduire</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Résumer</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Mettre en forme</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nouvel évènement</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1, toute la journée</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>Image %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 + %2 autres</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>Lien web sécurisé</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>Lien web</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>dans %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>Texte long</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln caractère</numerusform>
+            <numerusform>%Ln caractères</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Lecture du texte…</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>Texte de l’image</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nouvel évènement</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Évènement</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>Ajouté au calendrier</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggestion</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>Cette langue ne peut pas être traduite sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>Impossible de traduire ce texte.</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>Aucun texte trouvé dans cette image.</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>Autorisez Lumrik à utiliser vos calendriers, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>Aucun dossier de calendrier où ajouter des évènements.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Impossible d’ajouter l’évènement.</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Mettre en forme</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>Ajouter « %1 » au calendrier ?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>Traduire depuis l’%1 ?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduire</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>Mettre en forme ce JSON ?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>Le copie joliment indenté</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>Nettoyer ce lien ?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>Le copie sans pistage</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>Installez le paquet %1 pour traduire l’%2 en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>Accessoire</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Maintenir éveillé</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Chargement des cours…</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Cours indisponible</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>Taux indisponibles</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>Dollar américain</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Livre sterling</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>Yen japonais</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Dollar canadien</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Dollar australien</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>Franc suisse</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>Yuan chinois</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>Livre turque</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>Won sud-coréen</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>Réal brésilien</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>Roupie indienne</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>Peso mexicain</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>Dollar de Singapour</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>Dollar de Hong Kong</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>Taux de change approximatifs</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Taux du %1</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>Chargement du graphique</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>Lumrik va continuer d’essayer.</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>Les cours sont hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Le graphique est hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>Toujours afficher les cours des cryptos</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>Toujours afficher le lecteur de musique</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>Le module musique est désactivé, cela fonctionne donc comme Auto</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>Afficher la musique en lecture. Le module crypto est désactivé</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>Afficher la musique en lecture. Les cours dans l’encoche fermée sont désactivés dans les réglages Crypto</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>Afficher la musique en lecture, sinon les cryptos</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Complet</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>Activités seulement</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>Boîtier seulement</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>Tout dans l’encoche fermée sur toute sa largeur, plus étroite seulement là où elle masquerait une icône du panneau supérieur</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>Se rétrécit là où des icônes du panneau supérieur sont à côté de l’encoche, pour ne jamais les masquer</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>Seulement des icônes dans l’encoche fermée, encore plus étroite si les icônes du panneau supérieur ont besoin de place</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>Rien dans l’encoche fermée jusqu’à ce qu’il se passe quelque chose : charge, écouteurs, minuteur ou volume. Survolez l’encoche ou cliquez dessus pour l’ouvrir</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>Rien dans l’encoche fermée. Survolez l’encoche ou cliquez dessus pour l’ouvrir</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>Noir en haut, se fondant en Liquid Glass vers le bas de l’encoche ouverte</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>L’encoche ouverte est noire, comme le haut de l’écran</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>Le bureau n’a pas accepté ce raccourci. Un autre programme l’utilise peut-être.</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Encoche</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>L’encoche fermée affiche</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>Largeur de l’encoche fermée</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>Masquer en plein écran</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>L’encoche s’efface quand une app est en plein écran, comme une vidéo. Amenez le pointeur en haut pour la faire revenir</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>Réinitialiser la disposition des icônes</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>Disposition des icônes</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>Maintenez n’importe quelle icône de l’encoche ouverte, roue dentée comprise, pour déplacer les icônes</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>Ouverture et retour</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>Délai d’ouverture au survol</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>Attente avant l’ouverture de l’encoche au survol</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Vitesse d’animation</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>Vitesse d’ouverture et de fermeture de l’encoche</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>Délai d’ouverture au survol et vitesse d’animation</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>Icône de zone de notification et raccourci</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>Les deux sont facultatifs. Sans l’icône, la roue dentée de l’encoche ouvre toujours les réglages.</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Icône de zone de notification</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>Ouvrir l’encoche, les réglages et les alertes depuis la zone de notification</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>Raccourci global</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>Ouvrir ou fermer l’encoche de n’importe où</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>Tapez le raccourci…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>Matin ensoleillé</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>Artiste d’exemple</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>Album d’exemple</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>En pause en mode économie d’énergie</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>En pause tant que l’ordinateur est chaud</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>En pause tant que l’écran est verrouillé</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>En pause sur batterie</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>Seulement en charge</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>Aucun modèle local</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>Le modèle local est prêt.</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>Ce système n’a pas de modèle de langage local, il n’y a donc pas de résumés. Ajouter au calendrier, Mettre en forme, Traduire et Copier le texte des images fonctionnent toujours.</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>Modèle local</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligence</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>Des suggestions pour ce que vous copiez, dans le presse-papiers et l’encoche</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>Suggestions du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>Ajouter au calendrier pour les dates, Mettre en forme pour le JSON et les liens pistés</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>Suggérer dans l’encoche</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>Une courte bannière pour la copie la plus utile</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>Copier le texte des images</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>Lit le texte d’une image copiée</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>Résumés</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>Résumer les longs textes copiés</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>Nécessite un modèle local</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>Les paires de langues viennent des paquets Apertium (apertium-eng-spa et similaires).</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduire</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>Proposer de traduire les textes étrangers</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>Traduire en</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>Langue du système (%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>Quand exécuter</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>Le travail du modèle s’interrompt écran verrouillé et en mode économie d’énergie.</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>Exécuter le modèle</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1 n’est pas téléchargé</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>Pas encore de langues de traduction</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>Installez le paquet %1</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>Installez une paire de langues Apertium</translation>
+    </message>
+</context>
+<context>
     <name>LaunchAtLogin</name>
     <message>
         <source>Startup</source>
@@ -66,11 +1360,11 @@
     </message>
     <message>
         <source>Launch at login</source>
-        <translation>Lancer à l'ouverture de session</translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>Ouvrir Lumrik automatiquement à l'ouverture de session</translation>
+        <translation>Ouvrir Lumrik automatiquement à l’ouverture de session</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
@@ -78,19 +1372,19 @@
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>Lumrik n'a pas pu s'ajouter à vos éléments de connexion. Vous pouvez l'ajouter dans %1.</translation>
+        <translation>Lumrik n’a pas pu s’ajouter au démarrage automatique. Vous pouvez l’ajouter dans %1.</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>Lumrik n'a pas pu se retirer de vos éléments de connexion. Vous pouvez le retirer dans %1.</translation>
+        <translation>Lumrik n’a pas pu se retirer du démarrage automatique. Vous pouvez le retirer dans %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>les réglages des applications au démarrage de votre bureau</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>Éléments de connexion</translation>
+        <translation>Démarrage automatique</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
@@ -98,33 +1392,2451 @@
     </message>
     <message>
         <source>Available in the installed app</source>
-        <translation>Disponible dans l'app installée</translation>
+        <translation>Disponible dans l’app installée</translation>
     </message>
     <message>
         <source>Open Lumrik when you log in</source>
-        <translation>Ouvrir Lumrik à l'ouverture de session</translation>
+        <translation>Ouvrir Lumrik à l’ouverture de session</translation>
     </message>
 </context>
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
-        <translation>L'opération du trousseau a échoué (statut %1).</translation>
+        <source>Keyring operation failed (status %1).</source>
+        <translation>L’opération du trousseau de clés a échoué (statut %1).</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>Version de développement</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>À propos de Lumrik</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>Masquer Lumrik</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Quitter Lumrik</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>Suivez une crypto, une action, un ETF ou un indice</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>Suivez une action, un ETF ou un indice</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>Les cours sont hors ligne. Lumrik va continuer d’essayer.</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Chargement des cours…</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bac à fichiers</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>Marchés</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>%1 px plus haut</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>%1 px plus bas</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>Suggéré : %1 px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>Taille suggérée</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>Taille de l’encoche fermée</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>Ajuster l’encoche fermée au panneau supérieur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>Écran à régler</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>Chaque écran garde sa propre taille et position</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>Aucun écran n’affiche l’île</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>Choisissez-la pour un écran dans Écrans. Ce que vous réglez ici est conservé pour lui</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Position verticale</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>Taille et position</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Encoche</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Île</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>%1 enregistré dans le bac à fichiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>%n fichier enregistré dans le bac à fichiers</numerusform>
+            <numerusform>%n fichiers enregistrés dans le bac à fichiers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>À chaque fois, au plus toutes les %1</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>Répétée · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>Atteinte à %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>Atteinte à %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1 passe au-dessus de %2</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1 passe sous %2</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1 est passé au-dessus de %2</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1 est passé sous %2</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Au-dessus</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>En dessous</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>Saisissez un prix</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>Doit être au-dessus du prix actuel</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>Doit être sous le prix actuel</translation>
     </message>
 </context>
 <context>
     <name>PriceChange</name>
     <message>
         <source>up %1 percent</source>
-        <translation>hausse de %1 pour cent</translation>
+        <translation>en hausse de %1 pour cent</translation>
     </message>
     <message>
         <source>down %1 percent</source>
-        <translation>baisse de %1 pour cent</translation>
+        <translation>en baisse de %1 pour cent</translation>
     </message>
     <message>
         <source>unchanged</source>
         <translation>inchangé</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Impossible de lire les réglages</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>Gardés sous %1 ; démarrage avec les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>Les réglages ne seront pas enregistrés</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1 n’est pas un fichier que Lumrik peut écrire</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Impossible d’enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 est resté tel quel : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>Les réglages %1 apparaîtront ici.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>Le comportement de Lumrik sur votre ordinateur</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Finance</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>Les cryptos et actions que vous suivez</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>Alertes de prix</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>Soyez prévenu quand un prix franchit votre objectif</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>Ce qui joue et d’où ça vient</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>Vos prochains évènements d’un coup d’œil</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>Ce que vous avez copié récemment, à un clic</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>La conversion de devises dans votre encoche</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>Prélevez n’importe quelle couleur de l’écran et copiez-la</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>Notifications et HUD</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>Activités en direct, bannières et leur son</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Écran de verrouillage</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>Votre encoche quand l’ordinateur est verrouillé, et le déverrouillage facial</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modèle local</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>Suggestions locales pour ce que vous copiez</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>Des outils pratiques au-delà de l’encoche</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>Ce que Lumrik peut utiliser, et pourquoi</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>Version, visites, avis et petits caractères</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>Le réglage « %1 » a une valeur que Lumrik ne peut pas utiliser. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>Ces réglages viennent d’une version plus récente de Lumrik. Mettez Lumrik à jour, puis importez-les à nouveau.</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>Ce fichier ne contient aucun réglage utilisable par cette version de Lumrik. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>Ce fichier n’est pas un fichier de réglages Lumrik, ou il est endommagé. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Réglages Lumrik %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>Vos réglages ont été enregistrés</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>Enregistrer vos réglages dans un fichier</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>Vos réglages ont été importés</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>Remplacer vos réglages actuels par un fichier exporté</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exporter les réglages</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importer les réglages</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>Remplacer les réglages</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>Vos préférences, votre liste de suivi et vos alertes de prix dans un fichier, à garder ou à emporter sur un autre ordinateur. Le déverrouillage facial et l’historique du presse-papiers n’y figurent jamais.</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>Exporter les réglages…</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>Importer les réglages…</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>Exporter les réglages</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>Importer les réglages</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>Impossible d’exporter vos réglages</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>Impossible d’importer ces réglages</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>Remplacer vos réglages par « %1 » ?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>Cela remplacera %1 et votre liste de suivi de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n crypto</numerusform>
+            <numerusform>%n cryptos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>Cela remplacera %1.</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>Vos alertes de prix sont aussi remplacées, par les %1 du fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n alerte</numerusform>
+            <numerusform>%n alertes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>Vos réglages actuels ne pourront pas être récupérés ensuite. Le déverrouillage facial et les choix d’écrans de cet ordinateur restent inchangés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n réglage</numerusform>
+            <numerusform>%n réglages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Maintenez %1</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Raccourci : %1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>Tapez la nouvelle combinaison de touches</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>Cliquer pour modifier</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>il y a %n s</numerusform>
+            <numerusform>il y a %n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>il y a %n min</numerusform>
+            <numerusform>il y a %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>il y a %n h</numerusform>
+            <numerusform>il y a %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>il y a %n sem.</numerusform>
+            <numerusform>il y a %n sem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>il y a %n mois</numerusform>
+            <numerusform>il y a %n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>il y a %n an</numerusform>
+            <numerusform>il y a %n ans</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>H %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>B %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>Vol. %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>Différé</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>Pause déjeuner</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>À %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>Fonds</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Envoyer un avis…</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>Dites-nous ce qui marche et ce qui ne marche pas.</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>Partager les rapports de plantage</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Envoyer un rapport quand Lumrik quitte de façon inattendue</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>Partager les statistiques d’utilisation</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>Comptages anonymes des fonctions utilisées</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>TOUT</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>Chercher une version plus récente de Lumrik</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>Cette copie de Lumrik a été compilée sans flux de mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>Votre liste de suivi est pleine. Retirez une crypto pour en ajouter une autre.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Ajouter une crypto</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>Rechercher des cryptos</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>Vous êtes hors ligne. La recherche a besoin d’une connexion.</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>La recherche est saturée, réessayez dans une minute.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>La recherche n’est pas disponible pour le moment. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>Aucune crypto ne correspond à « %1 ».</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populaires</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajoutée</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>Ajouter aux marchés</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>Crypto, action, ETF ou indice</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>Jeton DEX</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populaires</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>Ajouter une action</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>Nom ou symbole, comme Apple ou 0700.HK</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>À quelle fréquence cette alerte peut vous prévenir</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>Un franchissement est confirmé par une deuxième mesure ou une deuxième plateforme, pour qu’un pic bref ne déclenche pas d’alerte. Une alerte unique reste ensuite dans la liste comme déclenchée jusqu’à ce que vous la réactiviez ou la supprimiez ; une alerte répétée prévient à nouveau quand le prix est revenu puis a franchi à nouveau.</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Alertes de prix</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>Me prévenir quand une crypto franchit un prix</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>Notifications système</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>Aucun service de notification n’est en cours</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>Nouvelle alerte</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>Quand le prix est</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Prix cible</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>Ajouter l’alerte</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>Vos alertes</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Maintenant %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>Pas encore d’alertes</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>Ajoutez-en une ci-dessus ou cliquez sur la cloche d’une crypto dans votre encoche.</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>Réactiver</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>Réactiver cette alerte</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Supprimer l’alerte</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>Fermer l’encoche</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>Ouvrir l’encoche</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>Alertes de prix…</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>Visite de bienvenue…</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>Partager votre encoche…</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Envoyer un avis…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Quitter Lumrik</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Maintenir éveillé</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>Cet ordinateur reste éveillé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Désactiver</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>Périphérique de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>Lecture sur %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>Périphérique de sortie</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>Activer les haut-parleurs AirPlay</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>Lumrik peut demander au serveur de son de trouver les haut-parleurs AirPlay de votre réseau, pour qu’ils jouent directement d’ici.</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>Les haut-parleurs qui ne parlent que l’AirPlay 2 ne peuvent pas jouer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>Lire l’audio sur</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>Aucun périphérique de sortie</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>Recherche d’AirPlay…</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>Aucun haut-parleur AirPlay trouvé</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Réglages du son…</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>Non pris en charge ici</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Afficher vos prochains évènements dans la navigation de votre encoche</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Désactivé : Lumrik ne peut pas lire les dossiers de calendrier choisis</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Désactivé jusqu’à ce que vous choisissiez un dossier de calendrier que Lumrik pourra lire</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Choisissez votre dossier de calendrier</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik lit les fichiers .ics d’un dossier de calendrier (celui que tient vdirsyncer ou khal) pour afficher vos évènements dans l’encoche.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Choisissez un autre dossier de calendrier</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik ne peut pas lire les dossiers de calendrier choisis. Choisissez-en un qu’il peut lire, et vos évènements s’afficheront dans l’encoche.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Vos évènements restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Rien de copié pour l’instant</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>Masqué pendant le partage de l’écran</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>Votre presse-papiers revient à la fin du partage ou de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>Les textes, liens, images et fichiers que vous copiez apparaissent ici.
+Les mots de passe ne sont jamais conservés.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Rien dans l’historique</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 élément, épinglés compris</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n élément, épinglés compris</numerusform>
+            <numerusform>%n éléments, épinglés compris</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Historique du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Afficher ce que vous avez copié récemment dans la navigation de votre encoche</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>L’historique reste sur cet ordinateur, en mémoire seulement : il n’est jamais enregistré et disparaît quand Lumrik quitte ou que le module est désactivé. Les mots de passe et autres éléments marqués comme confidentiels sont ignorés.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Les éléments épinglés restent jusqu’à ce que vous les désépingliez</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Masquer pendant le partage d’écran</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Pendant le partage ou l’enregistrement de votre écran, la page du presse-papiers et ses bannières n’affichent aucun de vos éléments</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Ajouter une crypto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>En lecture</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>En lecture, %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>Devises</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>Les taux des devises fiduciaires sont quotidiens et gardés pour un usage hors ligne ; les cours des cryptos suivent votre intervalle d’actualisation crypto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Convertisseur de devises</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Afficher le convertisseur dans la navigation de votre encoche</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Devises</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Désactivez-en une pour l’exclure du convertisseur. L’une d’elles reste toujours activée.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Les cryptos que vous suivez</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Devises fiduciaires</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dollar, euro et autres devises du monde</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Paire par défaut</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Devise de départ</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Devise d’arrivée</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>Ajouter des cryptos</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>Aucune crypto suivie</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>Cours indisponibles</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Chargement des cours…</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>Nouvel essai sous peu.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>Crypto précédente</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>Crypto suivante</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>Taux approximatif</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Le graphique est hors ligne</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>Pas de graphique pour ce jeton</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>Graphique des cours</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Soyez prévenu quand une crypto franchit un prix</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 alerte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n alerte</numerusform>
+            <numerusform>%n alertes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Crypto et Actions ont chacune leur propre section dans l’encoche.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Cryptos et actions partagent une section, Marchés, dans l’encoche. Les actions s’affichent dès que vous en ajoutez une.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Marchés</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Cryptos et actions dans votre encoche</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Module crypto</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Afficher les cours des cryptomonnaies dans votre encoche</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Module actions</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Afficher les cours des actions dans votre encoche</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Séparer cryptos et actions</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Deux sections dans l’encoche au lieu de Marchés</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Devise d’affichage par défaut</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Colorer les variations de cours</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Vert quand un cours monte, rouge quand il baisse. Désactivé, tout reste blanc et l’encoche fermée affiche le cours</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Encoche fermée</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Désactivé, les cours ne s’affichent que quand vous ouvrez l’encoche. La musique et les activités en direct s’affichent toujours dans l’encoche fermée.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Cours dans l’encoche fermée</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Une crypto et son cours à côté de la caméra quand l’encoche est fermée</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Faire défiler les cryptos automatiquement</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Alterner entre les cryptos suivies. Désactivé, l’encoche reste sur la crypto choisie</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Intervalle de défilement</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Temps entre deux changements de crypto</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Données de marché</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Les cours viennent du service de cours de Lumrik (le même fichier en cache pour tout le monde ; aucune liste de cryptos ni aucun identifiant n’est envoyé), avec les plateformes contactées directement en secours. Les jetons DEX sont évalués d’après leurs paires d’échange on-chain.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Les cours viennent directement des plateformes. Les jetons DEX sont évalués d’après leurs paires d’échange on-chain.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervalle d’actualisation</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Fréquence de mise à jour des cours et de vérification des alertes de prix</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Alertes de prix</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>Rechercher des devises</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>échange</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Cours indisponible</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Vers</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Aucun résultat</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>Inverser les devises</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>Rechercher des devises</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>Convertir depuis %1</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>Convertir en %1</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>VERS</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bac à fichiers</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>Déposez des fichiers ici pour les garder pour plus tard</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n fichier dans le bac à fichiers</numerusform>
+            <numerusform>%n fichiers dans le bac à fichiers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>Aléatoire activé</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>Aléatoire désactivé</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>Répéter un</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>Répétition activée</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>Tout répéter</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>Répétition désactivée</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>Reculer de 15 secondes</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Morceau précédent</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>Avancer de 15 secondes</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Morceau suivant</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Masquer les paroles</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>Afficher les paroles</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>Rien en lecture</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>Lancez quelque chose dans un lecteur de musique
+et cela apparaîtra ici.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>Marchés</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>Paroles</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>Chargement des paroles</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Pas de paroles</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Si activé, la lecture dans le navigateur n’apparaît que pour les services de musique (%1, et d’autres). Les apps de musique ne sont pas concernées.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Fonctionne avec Spotify, d’autres apps de musique et les sites de musique de votre navigateur, détectés automatiquement. Aucune app à choisir.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Module musique</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Afficher le lecteur de musique dans votre encoche</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Afficher le bouton des paroles</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Paroles synchronisées, récupérées seulement quand elles sont affichées</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Afficher le bouton du périphérique de sortie</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Choisir depuis la page musique où le son est joué</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Détecter la lecture automatiquement</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Passer à Musique quand une lecture est détectée</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Lecture dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Sites de musique uniquement</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Ignorer les vidéos et autres sites de votre navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, muet</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>Le volume de cette sortie ne peut pas être modifié depuis cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Réactiver le son</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>Indisponible pour cette sortie</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>Masqué : Lumrik s’affiche seulement sur l’écran intégré</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>Écran intégré avec encoche de caméra</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>Écran intégré</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>Écran principal</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>Écran externe</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Écrans</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>L’île flotte juste sous le centre du bord supérieur. Réglez la taille et la position de chaque style dans Taille et position, plus haut. Les écrans non réglés affichent l’encoche sur un écran avec encoche de caméra, ou sur l’écran principal s’il n’y en a pas.</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>Style sur %1</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Encoche</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Île</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>Seulement sur l’écran intégré</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>Les autres écrans n’affichent rien tant que l’écran intégré est allumé. Capot fermé, les choix ci-dessus s’appliquent</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>Ignorer la notification</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>Tous les modules sont désactivés</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>Activez un module dans les réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>Relâchez pour le garder dans le bac à fichiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n fichier dans le bac à fichiers</numerusform>
+            <numerusform>%n fichiers dans le bac à fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>Impossible de lire les fichiers déposés</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>Bannières</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>Accessoire connecté</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>Affiche les niveaux de batterie quand des écouteurs ou d’autres accessoires se connectent</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>Accessoire déconnecté</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>Affiche une bannière quand un accessoire se déconnecte</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>Boîtier ouvert</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>Affiche les niveaux de batterie quand vous ouvrez le boîtier de vos écouteurs</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>Affichées dans ou sous l’encoche quand elles surviennent. Les alertes de prix et les rappels de réunion se règlent dans Alertes de prix et Calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>Son de notification</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>Joué à l’apparition d’une notification</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>Notification test</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>Affiche une bannière d’exemple sous l’encoche, avec son son</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>Les alertes de prix et les rappels de réunion apparaissent sous l’encoche. Le son suit le volume des sons d’évènements de votre bureau. Il reste silencieux quand ces sons sont désactivés.</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>Les alertes de prix et les rappels de réunion apparaissent sous l’encoche. Le son suit le volume des sons d’évènements de votre bureau. Ces sons sont désactivés dans les réglages du son de votre bureau, il reste donc silencieux.</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>Ceci est une notification Lumrik</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>Voici à quoi ressemblent les alertes de prix et les rappels de réunion</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Bienvenue dans Lumrik</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>Lumrik vit dans votre zone de notification et dessine une encoche en haut de chaque écran.</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>Créer une alerte de prix</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>Alertes de prix, %1 actives</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>Alerte %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>maintenant %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>Prévenir une fois, puis garder l’alerte comme déclenchée</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>Prévenir à chaque franchissement de l’objectif, au plus une fois par heure</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Prix cible</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>Créer l’alerte</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>Les notifications sont désactivées : les alertes s’affichent seulement sous l’encoche.</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>Réactiver l’alerte</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Supprimer l’alerte</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>Position de lecture</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>Paire récente : %1 vers %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Autoriser…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Réglages de Lumrik</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>Sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Le graphique est hors ligne</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Graphique des cours</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>Actions</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>Vos actions</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>Rechercher des actions</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>Ajoutez par nom ou symbole, comme Apple ou 0700.HK</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>Actions dans l’encoche fermée</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>Les actions rejoignent la rotation des cryptos dans l’encoche fermée.</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>Cours des actions dans l’encoche fermée</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>Une action et sa variation dans l’encoche fermée</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>Données boursières</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>Les cours viennent de Yahoo Finance, interrogé par cet ordinateur, avec le service de cours de Lumrik en secours ; ils ne sont mis à jour que pendant l’ouverture du marché de l’action. La plupart des marchés hors des États-Unis ont environ 15 minutes de retard. Les derniers cours sont gardés sur cet ordinateur et s’affichent donc hors ligne.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervalle d’actualisation</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>Fréquence de mise à jour des marchés ouverts et de vérification des alertes d’actions</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>Alertes d’actions</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>Créez une alerte avec la cloche sur la page d’une action. Les alertes suivent l’interrupteur Alertes de prix de la page Alertes de prix.</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>Pas encore d’actions</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>Cherchez ci-dessous pour en ajouter une.</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>Monter %1</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>Descendre %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>Votre liste est pleine</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>Retirez une action pour en ajouter une autre.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>La recherche n’est pas disponible pour le moment</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>Suivie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>Aucune alerte d’action</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>Soyez prévenu quand une action franchit un prix</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>Alerte sur</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Supprimer l’alerte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>Pas encore de cryptos. Ajoutez-en une ci-dessous pour la voir dans votre encoche.</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>LISTE DE SUIVI</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>Liste de suivi</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>Ajouter une crypto</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>Faites glisser les cryptos pour les réordonner. La recherche trouve les cryptos des grandes plateformes et les jetons des plateformes décentralisées.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>%1 sur %2 cryptos</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>La liste de suivi est pleine</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Ajouter une crypto par nom ou symbole</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populaires</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>Mette al lavoro la parte alta dello schermo: prezzi di cripto e azioni, un convertitore, la tua musica, i tuoi appunti, un calendario e un vassoio file.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>Tour di benvenuto</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>Rivedi l’introduzione e i passaggi dei permessi.</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>Rivedi il tour</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>Tour del notch</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>Rivedi il tour guidato del notch.</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Condividi…</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>Condividi il tuo notch</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>Un’immagine del tuo notch da pubblicare, senza prezzi né dati personali.</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Termini di servizio</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca…</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nessun risultato per «%1».</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>La ricerca non è disponibile al momento. Riprova tra poco.</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>La tua lista è piena. Rimuovi un’azione per aggiungerne un’altra.</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>Azioni, ETF e indici dai mercati di tutto il mondo.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca…</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>Nessuna azione corrisponde a «%1».</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>La ricerca non è disponibile al momento. Riprova tra poco.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>Ora %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>Ora %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>Di nuovo dopo un rialzo sopra %1</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>Di nuovo dopo un calo sotto %1</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>In attesa: i prezzi sono mostrati in %1, questo avviso è in %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>Tasso approssimativo · ora circa %1. Scatta quando si caricano i tassi di cambio aggiornati.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>Attivo · ora %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1 è già sotto quel prezzo.</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1 è già sopra quel prezzo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>Puoi tenere fino a %n avviso.</numerusform>
+            <numerusform>Puoi tenere fino a %n avvisi.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -43,11 +205,11 @@
     <name>BrowserAutomationAccess</name>
     <message>
         <source>Lumrik can check which tab plays in %1</source>
-        <translation>Lumrik può controllare quale scheda suona in %1</translation>
+        <translation>Lumrik può vedere quale scheda riproduce in %1</translation>
     </message>
     <message>
         <source>Allow Lumrik to check which tab plays in %1</source>
-        <translation>Consenti a Lumrik di controllare quale scheda suona in %1</translation>
+        <translation>Consenti a Lumrik di vedere quale scheda riproduce in %1</translation>
     </message>
     <message>
         <source>Blocked for %1</source>
@@ -56,6 +218,1138 @@
     <message>
         <source>Open Chrome, Chromium or Brave to see their status</source>
         <translation>Apri Chrome, Chromium o Brave per vederne lo stato</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>Nessun altro evento oggi</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Nessun evento</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>Nessun evento con orario</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Partecipa</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>Mostra il prossimo</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>Mostra %1, %2</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>Evento aggiunto</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>Scegli nelle impostazioni una cartella di calendario in cui Lumrik possa scrivere, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>Questa versione non può leggere i file di calendario.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Impossibile aggiungere l’evento.</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 altri</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>%1 di tutto il giorno</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>Fai clic per aggiungere un evento</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nuovo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>Tutto il giorno</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>tra %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>tra %1 h</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>tra %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Domani</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>Inizia ora</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Partecipa</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nuovo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>Titolo dell’evento</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nuovo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>Impossibile leggere le cartelle di calendario</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>Il calendario non è disponibile</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>Vedi la tua giornata nel notch</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>Nessuna delle cartelle scelte è leggibile. Sceglile di nuovo in Impostazioni › Calendario.</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>La tua prossima riunione con il pulsante Partecipa, a colpo d’occhio. Scegli le cartelle in cui si sincronizzano i tuoi calendari; gli eventi restano su questo computer.</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>Scegli cartelle di calendario</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Apri impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>Oggi e domani</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nuovo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>Scegli le cartelle in cui si sincronizzano i tuoi calendari per vedere i tuoi eventi nel notch</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>Nessuna delle cartelle scelte è leggibile</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>Nuovi eventi e inviti</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>Gli inviti rifiutati da uno dei tuoi indirizzi sono nascosti.</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>Aggiungi nuovi eventi a</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>Il calendario in cui scrive l’editor del notch</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>I tuoi indirizzi</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>tu@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>Indirizzi email a cui arrivano gli inviti, separati da virgole</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>Gli eventi arrivano da tutte le cartelle scelte. Gli inviti rifiutati sono nascosti.</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>Mostra eventi per</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>Gli eventi di domani appaiono sotto quelli di oggi</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Riunioni</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom, Microsoft Teams e Webex si aprono nelle loro app se installate, altrimenti nel browser. Google Meet si apre sempre nel browser.</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>Promemoria riunioni</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>Un banner sotto il notch 5 minuti prima di una videochiamata e all’inizio, con il pulsante Partecipa</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>Apri le riunioni nelle loro app</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>Partecipa apre l’app della riunione invece del browser</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>Per ottenere il massimo</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>Lumrik legge le cartelle di calendario di questo computer, quindi appare ogni account sincronizzato in una di esse: Google, Microsoft Exchange e Outlook.com, iCloud, Yahoo, Nextcloud e altri server CalDAV, e i calendari in abbonamento. Configura vdirsyncer (o un altro strumento di sincronizzazione CalDAV) per sincronizzare un account in una cartella, poi aggiungi quella cartella qui sopra.</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>Collega i tuoi account</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>Sincronizza Google, Outlook o altri account in una cartella di calendario</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>Link di riunione supportati</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom, Google Meet, Microsoft Teams, Webex e FaceTime, trovati nel link, nel luogo o nelle note di un evento</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>Scegli una cartella di calendario</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Aggiungi cartella…</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accesso</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>Lumrik legge i file .ics in queste cartelle (la struttura vdir usata da vdirsyncer e khal) per mostrare i tuoi eventi nel notch. Non vengono mai inviati da nessuna parte.</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>Cartelle di calendario</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>Trovato su questo computer: %1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>Primo calendario scrivibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>Lettura di %n cartella</numerusform>
+            <numerusform>Lettura di %n cartelle</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>In carica</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Aggiungi al calendario</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduci</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Riassumi</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copia testo</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Riordina</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nuovo evento</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1, tutto il giorno</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>Immagine %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 + altri %2</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>Link web sicuro</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>Link web</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>Testo lungo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln carattere</numerusform>
+            <numerusform>%Ln caratteri</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Lettura del testo…</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Apri impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riassunto</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>Testo nell’immagine</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nuovo evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>Aggiunto al calendario</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggerimento</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>Questa lingua non può essere tradotta su questo computer.</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>Impossibile tradurre questo testo.</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>Nessun testo trovato in questa immagine.</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>Consenti a Lumrik di usare i tuoi calendari, poi riprova.</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>Nessuna cartella di calendario in cui aggiungere eventi.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Impossibile aggiungere l’evento.</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Riordina</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>Aggiungere «%1» al calendario?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>Tradurre dall’%1?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduci</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>Riordinare questo JSON?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>Lo copia ben indentato</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>Pulire questo link?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>Lo copia senza tracciamento</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>Installa il pacchetto %1 per tradurre dall’%2 in %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>Accessorio</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantieni attivo</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Caricamento dei prezzi…</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Prezzo non disponibile</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>Tassi non disponibili</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>Dollaro statunitense</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Sterlina britannica</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>Yen giapponese</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Dollaro canadese</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Dollaro australiano</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>Franco svizzero</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>Yuan cinese</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>Lira turca</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>Won sudcoreano</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>Real brasiliano</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>Rupia indiana</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>Peso messicano</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>Dollaro di Singapore</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>Dollaro di Hong Kong</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>Tassi di cambio approssimativi</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Tassi del %1</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>Caricamento del grafico</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>Lumrik continuerà a provare.</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>I prezzi sono offline</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Il grafico è offline</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>Mostra sempre i prezzi delle cripto</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>Mostra sempre il lettore musicale</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>Il modulo musica è spento, quindi funziona come Auto</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>Mostra la musica in riproduzione. Il modulo cripto è spento</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>Mostra la musica in riproduzione. I prezzi nel notch chiuso sono spenti nelle impostazioni Cripto</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>Mostra la musica in riproduzione, altrimenti le cripto</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compatto</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>Solo attività</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>Solo scocca</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>Tutto nel notch chiuso a larghezza piena, più stretto solo dove coprirebbe un’icona del pannello superiore</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>Si restringe dove le icone del pannello superiore stanno accanto al notch, così non le copre mai</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>Solo icone nel notch chiuso, ancora più stretto se le icone del pannello superiore hanno bisogno di spazio</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>Niente nel notch chiuso finché non succede qualcosa, come la ricarica, le cuffie, un timer o il volume. Passa sopra il notch o fai clic per aprirlo</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>Niente nel notch chiuso. Passa sopra il notch o fai clic per aprirlo</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>Nero in alto, sfuma in Liquid Glass verso il fondo del notch aperto</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>Il notch aperto è nero, come la parte alta dello schermo</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>Il desktop non ha accettato questa combinazione. Forse la usa un altro programma.</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>Il notch chiuso mostra</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>Larghezza del notch chiuso</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>Nascondi a schermo intero</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>Il notch si sposta mentre un’app è a schermo intero, come un video. Porta il puntatore in alto per farlo tornare</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>Ripristina disposizione icone</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>Disposizione icone</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>Tieni premuta un’icona qualsiasi nel notch aperto, ingranaggio compreso, per spostare le icone</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>Apertura e risposta</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>Ritardo di apertura al passaggio</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>Attesa prima che il notch si apra al passaggio del puntatore</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocità animazione</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>Velocità di apertura e chiusura del notch</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>Ritardo di apertura al passaggio e velocità animazione</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>Icona nel vassoio e scorciatoia</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>Entrambi sono facoltativi. Senza l’icona nel vassoio, il pulsante a ingranaggio del notch apre comunque le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Icona nel vassoio</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>Apri il notch, le impostazioni e gli avvisi dal vassoio di sistema</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>Scorciatoia globale</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>Apri o chiudi il notch da qualsiasi punto</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>Premi la scorciatoia…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>Mattino soleggiato</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>Artista di esempio</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>Album di esempio</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>In pausa in modalità risparmio energetico</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>In pausa finché il computer è caldo</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>In pausa finché lo schermo è bloccato</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>In pausa a batteria</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>Solo in carica</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>Nessun modello locale</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>Il modello locale è pronto.</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>Questo sistema non ha un modello linguistico locale, quindi niente riassunti. Aggiungi al calendario, Riordina, Traduci e Copia testo dalle immagini funzionano comunque.</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>Modello locale</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligenza</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>Suggerimenti per ciò che copi, negli appunti e nel notch</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Appunti</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>Suggerimenti degli appunti</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>Aggiungi al calendario per le date, Riordina per JSON e link tracciati</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>Suggerisci nel notch</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>Un breve banner per la copia più utile</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>Copia testo dalle immagini</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>Legge il testo in un’immagine copiata</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>Riassunti</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>Riassumi i testi lunghi copiati</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>Richiede un modello locale</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>Le coppie di lingue arrivano dai pacchetti Apertium (apertium-eng-spa e simili).</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduci</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>Proponi di tradurre testi stranieri</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>Traduci in</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>Lingua di sistema (%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>Quando eseguire</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>Il lavoro del modello si ferma con lo schermo bloccato e in modalità risparmio energetico.</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>Esegui il modello</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1 non è scaricato</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>Ancora nessuna lingua di traduzione</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>Installa il pacchetto %1</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>Installa una coppia di lingue Apertium</translation>
     </message>
 </context>
 <context>
@@ -70,7 +1364,7 @@
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>Apri Lumrik automaticamente al login</translation>
+        <translation>Apri Lumrik automaticamente quando accedi</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
@@ -78,38 +1372,374 @@
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>Lumrik non è riuscito ad aggiungersi agli elementi di login. Puoi aggiungerlo in %1.</translation>
+        <translation>Lumrik non è riuscito ad aggiungersi all’avvio automatico. Puoi aggiungerlo in %1.</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>Lumrik non è riuscito a rimuoversi dagli elementi di login. Puoi rimuoverlo in %1.</translation>
+        <translation>Lumrik non è riuscito a rimuoversi dall’avvio automatico. Puoi rimuoverlo in %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
-        <translation>le impostazioni delle applicazioni d'avvio del desktop</translation>
+        <source>your desktop&apos;s Startup Applications settings</source>
+        <translation>le impostazioni delle applicazioni all’avvio del tuo desktop</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>Elementi di login</translation>
+        <translation>Avvio automatico</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
-        <translation>Apri cartella di avvio automatico</translation>
+        <translation>Apri la cartella di avvio automatico</translation>
     </message>
     <message>
         <source>Available in the installed app</source>
-        <translation>Disponibile nell'app installata</translation>
+        <translation>Disponibile nell’app installata</translation>
     </message>
     <message>
         <source>Open Lumrik when you log in</source>
-        <translation>Apri Lumrik al login</translation>
+        <translation>Apri Lumrik all’accesso</translation>
     </message>
 </context>
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
+        <source>Keyring operation failed (status %1).</source>
         <translation>Operazione del portachiavi non riuscita (stato %1).</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>Versione di sviluppo</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versione %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>Informazioni su Lumrik</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>Nascondi Lumrik</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Esci da Lumrik</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>Segui una cripto, un’azione, un ETF o un indice</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>Segui un’azione, un ETF o un indice</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>I prezzi sono offline. Lumrik continuerà a provare.</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Caricamento dei prezzi…</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selezionato</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertitore</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Vassoio file</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Appunti</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>Mercati</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>%1 px più in alto</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>%1 px più in basso</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>Consigliato: %1 px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>Usa dimensione consigliata</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>Dimensione del notch chiuso</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>Adatta il notch chiuso al pannello superiore</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>Schermo da regolare</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>Ogni schermo mantiene dimensione e posizione proprie</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>Nessuno schermo mostra l’isola</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>Sceglila per uno schermo in Schermi. Ciò che imposti qui resta per quello schermo</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Posizione verticale</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>Dimensione e posizione</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Isola</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>%1 salvato nel vassoio file</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>%n file salvato nel vassoio file</numerusform>
+            <numerusform>%n file salvati nel vassoio file</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>Ogni volta, al massimo ogni %1</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>Si ripete · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>Raggiunto alle %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>Raggiunto alle %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1 sale sopra %2</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1 scende sotto %2</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1 è salito sopra %2</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1 è sceso sotto %2</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Sopra</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Sotto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>Inserisci un prezzo</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>Deve essere sopra il prezzo attuale</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>Deve essere sotto il prezzo attuale</translation>
     </message>
 </context>
 <context>
@@ -125,6 +1755,2088 @@
     <message>
         <source>unchanged</source>
         <translation>invariato</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Impossibile leggere le impostazioni</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>Conservate come %1; si parte dai predefiniti</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>Le impostazioni non verranno salvate</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1 non è un file che Lumrik può scrivere</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Impossibile salvare le impostazioni</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 è rimasto invariato: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>Le impostazioni di %1 appariranno qui.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>Generali</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>Come si comporta Lumrik sul tuo computer</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Finanza</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>Le cripto e le azioni che segui</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>Avvisi di prezzo</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>Ricevi un avviso quando un prezzo supera il tuo obiettivo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>Cosa è in riproduzione e da dove arriva</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>I tuoi prossimi eventi a colpo d’occhio</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Appunti</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>Ciò che hai copiato di recente, a un clic</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertitore</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>Conversione di valute nel tuo notch</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Selettore colore</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>Preleva qualsiasi colore dello schermo e copialo</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>Notifiche e HUD</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>Attività in tempo reale, banner e il loro suono</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Schermata di blocco</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>Il tuo notch con il computer bloccato, e lo sblocco con il volto</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modello locale</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>Suggerimenti locali per ciò che copi</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>Strumenti utili oltre il notch</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>Cosa può usare Lumrik, e perché</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>Versione, tour, feedback e clausole</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>L’impostazione «%1» ha un valore che Lumrik non può usare. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>Queste impostazioni arrivano da una versione più recente di Lumrik. Aggiorna Lumrik, poi importale di nuovo.</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>Questo file non contiene impostazioni utilizzabili da questa versione di Lumrik. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>Questo file non è un file di impostazioni di Lumrik, oppure è danneggiato. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Impostazioni Lumrik %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>Le tue impostazioni sono state salvate</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>Salva le tue impostazioni in un file</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>Le tue impostazioni sono state importate</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>Sostituisci le impostazioni attuali con un file esportato</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Esporta impostazioni</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>File JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importa impostazioni</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>Sostituisci impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>File di impostazioni</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>Le tue preferenze, la watchlist e gli avvisi di prezzo in un file, da conservare o portare su un altro computer. Lo sblocco con il volto e la cronologia degli appunti non sono mai inclusi.</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>Esporta impostazioni…</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>Importa impostazioni…</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>Esporta impostazioni</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>Importa impostazioni</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>Impossibile esportare le impostazioni</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>Impossibile importare queste impostazioni</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>Sostituire le tue impostazioni con «%1»?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>Verranno sostituite %1 e la tua watchlist di %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n cripto</numerusform>
+            <numerusform>%n cripto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>Verranno sostituite %1.</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>Anche i tuoi avvisi di prezzo vengono sostituiti, con i %1 del file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>Le impostazioni attuali non potranno essere recuperate. Lo sblocco con il volto e le scelte degli schermi di questo computer restano come sono.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n impostazione</numerusform>
+            <numerusform>%n impostazioni</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Tieni premuto %1</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Scorciatoia: %1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>Premi la nuova combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>Fai clic per cambiare</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ieri</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>%n s fa</numerusform>
+            <numerusform>%n s fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>%n min fa</numerusform>
+            <numerusform>%n min fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>%n h fa</numerusform>
+            <numerusform>%n h fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>%n sett. fa</numerusform>
+            <numerusform>%n sett. fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>%n mese fa</numerusform>
+            <numerusform>%n mesi fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>%n anno fa</numerusform>
+            <numerusform>%n anni fa</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>Max %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>Min %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>Vol. %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>Ritardato</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>Pausa pranzo</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>Alle %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>Fondo</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>Supporto</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Invia feedback…</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>Raccontaci cosa funziona e cosa no.</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>Condividi i rapporti sugli arresti</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Invia un rapporto quando Lumrik si chiude in modo imprevisto</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>Condividi i conteggi di utilizzo</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>Conteggi anonimi delle funzioni usate</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>TUTTO</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Controlla ora</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>Cerca una versione più recente di Lumrik</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>Questa copia di Lumrik è stata compilata senza un canale di aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>La tua watchlist è piena. Rimuovi una cripto per aggiungerne un’altra.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Aggiungi cripto</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>Cerca cripto</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca…</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>Sei offline. La ricerca ha bisogno di una connessione.</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>La ricerca è occupata, riprova tra un minuto.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>La ricerca non è disponibile al momento. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>Nessuna cripto corrisponde a «%1».</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popolari</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>Aggiungi ai mercati</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>Cripto, azione, ETF o indice</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>Token DEX</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popolari</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>Aggiungi azione</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>Nome o simbolo, come Apple o 0700.HK</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>Quanto spesso questo avviso può notificarti</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>Un attraversamento è confermato da una seconda lettura o da un secondo exchange, così un picco breve non fa scattare l’avviso. Un avviso singolo resta poi nell’elenco come scattato finché non lo riattivi o lo elimini; uno ripetuto notifica di nuovo quando il prezzo è tornato indietro e ha attraversato di nuovo.</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Avvisi di prezzo</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>Avvisami quando una cripto supera un prezzo</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verifica…</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>Notifiche di sistema</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>Nessun servizio di notifica è attivo</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>Nuovo avviso</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>Quando il prezzo è</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Prezzo obiettivo</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>Aggiungi avviso</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>I tuoi avvisi</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Ora %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>Ancora nessun avviso</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>Aggiungine uno qui sopra o fai clic sulla campanella di una cripto nel tuo notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>Riattiva</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>Riattiva questo avviso</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Elimina avviso</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>Chiudi notch</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>Apri notch</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>Avvisi di prezzo…</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>Tour di benvenuto…</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>Condividi il tuo notch…</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Invia feedback…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Controlla aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Esci da Lumrik</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantieni attivo</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>Questo computer resta attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Disattiva</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>Dispositivo di uscita</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>In riproduzione su %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>Dispositivo di uscita</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>Attiva gli altoparlanti AirPlay</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>Lumrik può far trovare al server audio gli altoparlanti AirPlay della tua rete, così suonano direttamente da qui.</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>Gli altoparlanti che parlano solo AirPlay 2 non possono riprodurre.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>Riproduci audio su</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>Nessun dispositivo di uscita</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>Ricerca di AirPlay…</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>Nessun altoparlante AirPlay trovato</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Impostazioni audio…</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>Non supportato qui</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Mostra i tuoi prossimi eventi nella navigazione del notch</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Spento: Lumrik non può leggere le cartelle di calendario che hai scelto</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Spento finché non scegli una cartella di calendario che Lumrik possa leggere</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Scegli la tua cartella di calendario</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik legge i file .ics di una cartella di calendario (quella gestita da vdirsyncer o khal) per mostrare i tuoi eventi nel notch.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Scegli un’altra cartella di calendario</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik non può leggere le cartelle di calendario che hai scelto. Scegline una che possa leggere e i tuoi eventi appariranno nel notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>I tuoi eventi restano su questo computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recenti</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Ancora niente copiato</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>Nascosto durante la condivisione dello schermo</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>I tuoi appunti tornano quando la condivisione o la registrazione finisce.</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>Testi, link, immagini e file che copi appaiono qui.
+Le password non vengono mai conservate.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Niente nella cronologia</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 elemento, fissati inclusi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n elemento, fissati inclusi</numerusform>
+            <numerusform>%n elementi, fissati inclusi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Cronologia degli appunti</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Mostra ciò che hai copiato di recente nella navigazione del notch</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>La cronologia resta su questo computer, solo in memoria: non viene mai salvata e sparisce quando Lumrik si chiude o il modulo viene spento. Le password e gli altri elementi contrassegnati come riservati vengono ignorati.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Gli elementi fissati restano finché non li togli dai fissati</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Nascondi durante la condivisione dello schermo</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Mentre lo schermo è condiviso o registrato, la pagina degli appunti e i suoi banner non mostrano nessuno dei tuoi elementi</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Aggiungi cripto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Scegli un colore</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>In riproduzione</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>In riproduzione, %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>Valute</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>I tassi delle valute fiat sono giornalieri e conservati per l’uso offline; i prezzi delle cripto seguono il tuo intervallo di aggiornamento delle cripto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Convertitore di valute</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Mostra il convertitore nella navigazione del notch</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valute</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Disattivane una per escluderla dal convertitore. Una delle due resta sempre attiva.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Le cripto che segui</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Valute fiat</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dollaro, euro e altre valute del mondo</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Coppia predefinita</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Valuta di partenza</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Valuta di arrivo</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>Aggiungi cripto</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>Nessuna cripto seguita</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>Prezzi non disponibili</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Caricamento dei prezzi…</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>Nuovo tentativo a breve.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>Cripto precedente</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>Cripto successiva</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>Tasso approssimativo</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Il grafico è offline</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>Nessun grafico per questo token</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>Grafico dei prezzi</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Ricevi un avviso quando una cripto supera un prezzo</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 avviso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n avviso</numerusform>
+            <numerusform>%n avvisi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Cripto e Azioni hanno ciascuna una propria sezione nel notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Cripto e azioni condividono una sezione, Mercati, nel notch. Le azioni appaiono appena ne aggiungi una.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Mercati</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Cripto e azioni nel tuo notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Modulo cripto</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Mostra i prezzi delle criptovalute nel tuo notch</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Modulo azioni</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Mostra i prezzi delle azioni nel tuo notch</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Separa cripto e azioni</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Due sezioni nel notch invece di Mercati</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Valuta di visualizzazione predefinita</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Colora le variazioni di prezzo</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Verde quando un prezzo sale, rosso quando scende. Se spento, tutto resta bianco e il notch chiuso mostra il prezzo</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Notch chiuso</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Se spento, i prezzi appaiono solo quando apri il notch. La musica e le attività in tempo reale appaiono comunque nel notch chiuso.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Prezzi nel notch chiuso</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Una cripto e il suo prezzo accanto alla fotocamera mentre il notch è chiuso</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Alterna le cripto automaticamente</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Ruota tra le cripto che segui. Se spento, resta sulla cripto che hai scelto</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Intervallo di rotazione</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Tempo tra un cambio di cripto e l’altro</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Dati di mercato</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>I prezzi arrivano dal servizio prezzi di Lumrik (lo stesso file in cache per tutti; non viene inviato alcun elenco di cripto né identificativo), con gli exchange contattati direttamente come riserva. I token DEX sono valutati in base alle loro coppie di scambio on-chain.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>I prezzi arrivano direttamente dagli exchange. I token DEX sono valutati in base alle loro coppie di scambio on-chain.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervallo di aggiornamento</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Quanto spesso aggiornare i prezzi e controllare gli avvisi di prezzo</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Avvisi di prezzo</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>Cerca valute</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>scambia</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Prezzo non disponibile</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca…</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Nessun risultato</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>Scambia valute</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>Cerca valute</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>Converti da %1</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>Converti in %1</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>DA</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>Vassoio file</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>Trascina qui i file per tenerli per dopo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n file nel vassoio file</numerusform>
+            <numerusform>%n file nel vassoio file</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>Casuale attivo</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>Casuale spento</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>Ripeti uno</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>Ripetizione attiva</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>Ripeti tutto</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>Ripetizione spenta</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>Indietro di 15 secondi</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Brano precedente</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>Avanti di 15 secondi</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Brano successivo</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Nascondi testo</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>Mostra testo</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>Niente in riproduzione</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>Riproduci qualcosa in un lettore musicale
+e apparirà qui.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>Mercati</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>Caricamento del testo</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Nessun testo</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Strumentale</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Se attivo, la riproduzione nel browser appare solo per i servizi musicali (%1 e altri). Le app musicali non sono interessate.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Funziona con Spotify, altre app musicali e siti musicali nel browser, rilevati automaticamente. Non serve scegliere un’app.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Modulo musica</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Mostra il lettore musicale nel tuo notch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Mostra il pulsante del testo</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Testi sincronizzati, scaricati solo quando vengono mostrati</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Mostra il pulsante del dispositivo di uscita</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Scegli dalla pagina musica dove riprodurre l’audio</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Rileva la riproduzione automaticamente</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Passa a Musica quando viene rilevata una riproduzione</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Riproduzione nel browser</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Solo siti musicali</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Ignora i video e gli altri siti nel browser</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, muto</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>Il volume di questa uscita non può essere cambiato da questo computer</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenzia</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>Non disponibile per questa uscita</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>Nascosto: Lumrik appare solo sullo schermo integrato</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>Schermo integrato con notch della fotocamera</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>Schermo integrato</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>Schermo principale</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>Schermo esterno</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Schermi</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>L’isola fluttua appena sotto il centro del bordo superiore. Imposta dimensione e posizione di ogni stile in Dimensione e posizione, qui sopra. Gli schermi non impostati mostrano il notch su uno schermo con notch della fotocamera o, se manca, su quello principale.</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>Stile su %1</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Isola</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>Solo sullo schermo integrato</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>Gli altri schermi non mostrano nulla mentre lo schermo integrato è acceso. A coperchio chiuso valgono le scelte qui sopra</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>Ignora notifica</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>Tutti i moduli sono spenti</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>Attiva un modulo nelle impostazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>Rilascia per tenerlo nel vassoio file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n file nel vassoio file</numerusform>
+            <numerusform>%n file nel vassoio file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>Impossibile leggere i file trascinati</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>Accessorio connesso</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>Mostra i livelli della batteria quando si collegano cuffie o altri accessori</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>Accessorio scollegato</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>Mostra un banner quando un accessorio si scollega</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>Custodia aperta</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>Mostra i livelli della batteria quando apri la custodia degli auricolari</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>Mostrati nel notch o sotto quando accadono. Gli avvisi di prezzo e i promemoria riunioni si impostano in Avvisi di prezzo e Calendario.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>Suono di notifica</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>Suona quando appare una notifica</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>Notifica di prova</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>Mostra un banner di esempio sotto il notch, con il suo suono</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>Gli avvisi di prezzo e i promemoria riunioni appaiono sotto il notch. Il suono segue il volume dei suoni di evento del desktop. Resta muto quando i suoni di evento sono spenti.</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>Gli avvisi di prezzo e i promemoria riunioni appaiono sotto il notch. Il suono segue il volume dei suoni di evento del desktop. I suoni di evento sono spenti nelle impostazioni audio del desktop, quindi resta muto.</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>Questa è una notifica di Lumrik</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>Ecco come appaiono gli avvisi di prezzo e i promemoria riunioni</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Benvenuto in Lumrik</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>Lumrik vive nel vassoio di sistema e disegna un notch in cima a ogni schermo.</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Inizia</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>Imposta un avviso di prezzo</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>Avvisi di prezzo, %1 attivi</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>Avviso %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>ora %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>Avvisa una volta, poi tieni l’avviso come scattato</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>Avvisa ogni volta che il prezzo supera l’obiettivo, al massimo una volta all’ora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Prezzo obiettivo</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>Imposta avviso</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>Le notifiche sono spente, quindi gli avvisi appaiono solo sotto il notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>Riattiva avviso</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Elimina avviso</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>Posizione di riproduzione</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>Coppia recente: da %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Consenti…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Impostazioni di Lumrik</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>Selezionato</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Il grafico è offline</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successiva</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Grafico dei prezzi</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>Azioni</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>Le tue azioni</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>Cerca azioni</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>Aggiungi per nome o simbolo, come Apple o 0700.HK</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>Azioni nel notch chiuso</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>Le azioni si uniscono alla rotazione delle cripto nel notch chiuso.</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>Prezzi delle azioni nel notch chiuso</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>Un’azione e la sua variazione nel notch chiuso</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>Dati di borsa</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>I prezzi arrivano da Yahoo Finance, richiesti da questo computer, con il servizio prezzi di Lumrik come riserva; si aggiornano solo mentre il mercato dell’azione è aperto. La maggior parte dei mercati fuori dagli USA è in ritardo di circa 15 minuti. Gli ultimi prezzi restano su questo computer, quindi si vedono anche offline.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervallo di aggiornamento</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>Quanto spesso aggiornare i mercati aperti e controllare gli avvisi sulle azioni</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>Avvisi sulle azioni</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>Imposta un avviso con la campanella nella pagina di un’azione. Gli avvisi seguono l’interruttore Avvisi di prezzo nella pagina Avvisi di prezzo.</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>Ancora nessuna azione</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>Cerca qui sotto per aggiungerne una.</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>Sposta su %1</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>Sposta giù %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>La tua lista è piena</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>Rimuovi un’azione per aggiungerne un’altra.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca…</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>La ricerca non è disponibile al momento</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nessuna corrispondenza</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>Seguita</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Aggiungi %1</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>Nessun avviso sulle azioni</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>Ricevi un avviso quando un’azione supera un prezzo</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>Avviso su</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Elimina avviso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Selettore colore</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>Ancora nessuna cripto. Aggiungine una qui sotto per vederla nel tuo notch.</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>WATCHLIST</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>Watchlist</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>Aggiungi cripto</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>Trascina le cripto per riordinarle. La ricerca trova le cripto dei grandi exchange e i token degli exchange decentralizzati.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>%1 di %2 cripto</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>La watchlist è piena</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Aggiungi cripto per nome o simbolo</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca…</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popolari</translation>
     </message>
 </context>
 </TS>

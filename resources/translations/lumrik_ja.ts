@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>画面の上端を活用します:暗号資産と株価、換算ツール、音楽、クリップボード、カレンダー、ファイルトレイ。</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webサイト</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>ツアー</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>ようこそツアー</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>紹介と許可のステップをもう一度表示します。</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>ツアーを再生</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>ノッチツアー</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>ノッチのガイドツアーをもう一度表示します。</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>共有…</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>ノッチを共有</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>投稿用のノッチの画像。価格や個人データは含まれません。</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>「%1」に一致するものはありません。</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>現在検索を利用できません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>リストがいっぱいです。別の株を追加するには1つ削除してください。</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>世界中の市場の株式、ETF、指数。</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>「%1」に一致する株はありません。</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>現在検索を利用できません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>現在 %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>現在 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>%1を上回った後に再度</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>%1を下回った後に再度</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>待機中:価格は%1で表示、このアラートは%2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>概算レート · 現在約%1。最新の為替レートが読み込まれると通知します。</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>有効 · 現在 %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1はすでにその価格を下回っています。</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1はすでにその価格を上回っています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>アラートは最大%n件まで保持できます。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -43,19 +204,1148 @@
     <name>BrowserAutomationAccess</name>
     <message>
         <source>Lumrik can check which tab plays in %1</source>
-        <translation>Lumrikは%1で再生中のタブを確認できます</translation>
+        <translation>Lumrikは%1でどのタブが再生中か確認できます</translation>
     </message>
     <message>
         <source>Allow Lumrik to check which tab plays in %1</source>
-        <translation>%1で再生中のタブの確認をLumrikに許可してください</translation>
+        <translation>%1でどのタブが再生中かLumrikが確認するのを許可してください</translation>
     </message>
     <message>
         <source>Blocked for %1</source>
-        <translation>%1ではブロックされています</translation>
+        <translation>%1はブロックされています</translation>
     </message>
     <message>
         <source>Open Chrome, Chromium or Brave to see their status</source>
         <translation>状態を見るにはChrome、ChromiumまたはBraveを開いてください</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>今日の予定はもうありません</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>予定なし</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>時刻指定の予定なし</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>次の予定を表示中</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>%1、%2を表示中</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>予定を追加しました</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>設定でLumrikが書き込めるカレンダーフォルダを選んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>このビルドではカレンダーファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>予定を追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1件</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>終日 %1件</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>クリックして予定を追加</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>新規予定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>終日</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>%1分後</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>%1時間後</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>%1時間%2分後</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明日</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>まもなく開始</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>新規予定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>予定のタイトル</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>新規予定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>カレンダーフォルダを読み込めません</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>カレンダーは利用できません</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>ノッチで1日を確認</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>選択したフォルダをどれも読み込めません。設定 › カレンダーでもう一度選んでください。</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>次のミーティングと参加ボタンがひと目でわかります。カレンダーを同期するフォルダを選んでください。予定はこのコンピュータに保存されます。</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>カレンダーフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>今日と明日</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>新規予定</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>ノッチに予定を表示するには、カレンダーを同期するフォルダを選んでください</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>選択したフォルダをどれも読み込めません</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>新規予定と招待</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>自分のアドレスで辞退した招待は非表示になります。</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>新規予定の追加先</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>ノッチの作成画面が書き込むカレンダー</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>あなたのアドレス</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>you@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>招待が送られるメールアドレス(カンマ区切り)</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>ノッチ</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>予定は選択したすべてのフォルダから取得されます。辞退した招待は非表示になります。</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>表示する予定</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>明日の予定を今日の予定の下に表示</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>ミーティング</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom、Microsoft Teams、Webexはインストールされていればアプリで、そうでなければブラウザで開きます。Google Meetは常にブラウザで開きます。</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>ミーティングのリマインダー</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>ビデオ通話の5分前と開始時に、参加ボタン付きのバナーをノッチの下に表示</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>ミーティングをアプリで開く</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>「参加」でブラウザの代わりにミーティングアプリを開きます</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>活用のヒント</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>Lumrikはこのコンピュータ上のカレンダーフォルダを読み込むため、フォルダに同期されたアカウントはすべて表示されます:Google、Microsoft ExchangeとOutlook.com、iCloud、Yahoo、NextcloudなどのCalDAVサーバー、購読カレンダー。vdirsyncer(または別のCalDAV同期ツール)でアカウントをフォルダに同期し、そのフォルダを上で追加してください。</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>アカウントを接続</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>Google、Outlookなどのアカウントをカレンダーフォルダに同期</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>対応するミーティングリンク</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom、Google Meet、Microsoft Teams、Webex、FaceTime(予定のリンク、場所、メモから検出)</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>カレンダーフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>フォルダを追加…</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>アクセス</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>Lumrikはこれらのフォルダ内の.icsファイル(vdirsyncerやkhalが使うvdir形式)を読み込んでノッチに予定を表示します。どこにも送信されません。</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>カレンダーフォルダ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>このコンピュータで見つかりました:%1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>最初の書き込み可能なカレンダー</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>%n個のフォルダを読み込み中</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>充電中</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>カレンダーに追加</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>テキストをコピー</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>整形</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>新規予定</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1、終日</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>今</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1日</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>画像 %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 + 他%2件</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>安全なWebリンク</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>Webリンク</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>%1内</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 と他%2件</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>長いテキスト</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln文字</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>テキストを読み取り中…</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>画像内のテキスト</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>新規予定</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>カレンダーに追加しました</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>提案</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>この言語はこのコンピュータでは翻訳できません。</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>このテキストを翻訳できませんでした。</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>この画像にテキストは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>Lumrikにカレンダーの使用を許可してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>予定を追加するカレンダーフォルダがありません。</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>予定を追加できませんでした。</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>整形</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>「%1」をカレンダーに追加しますか?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>%1から翻訳しますか?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>このJSONを整形しますか?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>きれいにインデントしてコピーします</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>このリンクをクリーンにしますか?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>トラッキングなしでコピーします</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>%2を%3に翻訳するには、パッケージ%1をインストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>アクセサリ</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>スリープ防止</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>価格を読み込み中…</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>価格を取得できません</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>レートを取得できません</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>米ドル</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>ユーロ</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>英ポンド</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>日本円</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>カナダドル</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>オーストラリアドル</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>スイスフラン</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>人民元</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>トルコリラ</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>韓国ウォン</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>ブラジルレアル</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>インドルピー</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>メキシコペソ</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>シンガポールドル</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>香港ドル</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>概算の為替レート</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>%1時点のレート</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>出来高</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高値</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>安値</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>チャートを読み込み中</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>Lumrikは再試行を続けます。</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>価格はオフラインです</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>チャートはオフラインです</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>常に暗号資産の価格を表示</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>常に音楽プレーヤーを表示</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>音楽モジュールがオフのため、自動と同じ動作になります</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>再生中は音楽を表示。暗号資産モジュールはオフです</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>再生中は音楽を表示。閉じたノッチの価格は暗号資産の設定でオフです</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>再生中は音楽、それ以外は暗号資産を表示</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>暗号資産</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>フル</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>コンパクト</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>アクティビティのみ</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>ハウジングのみ</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>閉じたノッチにすべてを全幅で表示し、トップパネルのアイコンを隠す場所だけ狭くします</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>ノッチの横にトップパネルのアイコンがある場所で狭くなり、隠すことはありません</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>閉じたノッチにはアイコンのみ。トップパネルのアイコンに場所が必要ならさらに狭くします</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>充電、ヘッドフォン、タイマー、音量など何かが起こるまで閉じたノッチには何も表示しません。ノッチにポインタを重ねるかクリックすると開きます</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>閉じたノッチには何も表示しません。ノッチにポインタを重ねるかクリックすると開きます</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>上部は黒、開いたノッチの下部に向かってLiquid Glassに変化</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>開いたノッチは画面上端と同じ黒です</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>デスクトップがこの組み合わせを受け付けませんでした。別のプログラムが使っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>ノッチ</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>閉じたノッチの表示</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>閉じたノッチの幅</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>フルスクリーンで隠す</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>動画などのアプリがフルスクリーンの間、ノッチは隠れます。ポインタを上端に移動すると戻ります</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>アイコンの配置をリセット</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>アイコンの配置</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>開いたノッチのアイコン(歯車も含む)を長押しすると、アイコンを並べ替えられます</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>開く動作とフィードバック</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>ホバーで開くまでの遅延</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>ポインタを重ねてからノッチが開くまでの待ち時間</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>アニメーション速度</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>ノッチが開閉する速度</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>ホバーで開くまでの遅延とアニメーション速度</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>トレイアイコンとショートカット</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>どちらも任意です。トレイアイコンがオフでも、ノッチの歯車ボタンから設定を開けます。</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>トレイアイコン</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>システムトレイからノッチ、設定、アラートを開く</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>グローバルショートカット</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>どこからでもノッチを開閉</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>ショートカットを押してください…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>晴れた朝</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>サンプルアーティスト</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>サンプルアルバム</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>省電力モードのため一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>コンピュータが高温のため一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>画面ロック中のため一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>バッテリー駆動のため一時停止中</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>充電中のみ</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>常に</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>利用可能</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>オンデバイスモデルなし</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>オンデバイスモデルの準備ができました。</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>このシステムにはオンデバイス言語モデルがないため、要約は使えません。カレンダーに追加、整形、翻訳、画像からテキストをコピーは引き続き使えます。</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>オンデバイスモデル</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>インテリジェンス</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>コピーした内容への提案をクリップボードとノッチに表示</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>クリップボードの提案</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>日付にはカレンダーに追加、JSONとトラッキング付きリンクには整形</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>ノッチで提案</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>最も役立つコピーに短いバナーを表示</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>画像からテキストをコピー</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>コピーした画像内のテキストを読み取ります</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>コピーした長いテキストを要約</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>オンデバイスモデルが必要です</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>翻訳ペアはApertiumパッケージ(apertium-eng-spaなど)から提供されます。</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>外国語のテキストに翻訳を提案</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>翻訳先</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>システムの言語(%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>実行するタイミング</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>モデルの処理は画面ロック中と省電力モードでは一時停止します。</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>モデルの処理を実行</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1はダウンロードされていません</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>翻訳言語はまだありません</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>パッケージ%1をインストール</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>Apertiumの言語ペアをインストール</translation>
     </message>
 </context>
 <context>
@@ -70,7 +1360,7 @@
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>ログイン時にLumrikを自動で開きます</translation>
+        <translation>ログイン時にLumrikを自動的に開く</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
@@ -78,19 +1368,19 @@
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>Lumrikをログイン項目に追加できませんでした。%1で追加できます。</translation>
+        <translation>Lumrikを自動起動に追加できませんでした。%1で追加できます。</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>Lumrikをログイン項目から削除できませんでした。%1で削除できます。</translation>
+        <translation>Lumrikを自動起動から削除できませんでした。%1で削除できます。</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
-        <translation>デスクトップの自動起動アプリケーション設定</translation>
+        <source>your desktop&apos;s Startup Applications settings</source>
+        <translation>デスクトップの自動起動アプリケーションの設定</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>ログイン項目</translation>
+        <translation>自動起動</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
@@ -98,7 +1388,7 @@
     </message>
     <message>
         <source>Available in the installed app</source>
-        <translation>インストール済みのアプリで利用できます</translation>
+        <translation>インストール版のアプリで利用できます</translation>
     </message>
     <message>
         <source>Open Lumrik when you log in</source>
@@ -108,8 +1398,342 @@
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
-        <translation>キーチェーンの操作に失敗しました(ステータス %1)。</translation>
+        <source>Keyring operation failed (status %1).</source>
+        <translation>キーリングの操作に失敗しました(ステータス %1)。</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>開発版</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>バージョン %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>Lumrikについて</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>Lumrikを隠す</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrikを終了</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウインドウ</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>コイン、株式、ETF、指数をフォロー</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>株式、ETF、指数をフォロー</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>価格はオフラインです。Lumrikは再試行を続けます。</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>価格を読み込み中…</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>暗号資産</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>換算</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>ファイルトレイ</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>株式</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>マーケット</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>%1 px 上</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>%1 px 下</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>推奨:%1 px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>推奨サイズを使用</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>閉じたノッチのサイズ</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>閉じたノッチをトップパネルに合わせる</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>調整するディスプレイ</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>ディスプレイごとにサイズと位置を保持します</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>アイランドを表示しているディスプレイはありません</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>「ディスプレイ」でディスプレイに設定してください。ここでの設定はそのディスプレイに保持されます</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>縦の位置</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>サイズと位置</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>ノッチ</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>アイランド</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>%1をファイルトレイに保存しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>%n個のファイルをファイルトレイに保存しました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>1回</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>毎回(最短%1ごと)</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>繰り返し · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>%1に到達</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>%1に到達 · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1が%2を上回る</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1が%2を下回る</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1が%2を上回りました</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1が%2を下回りました</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>上回る</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>下回る</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n日</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>価格を入力してください</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>現在の価格より高くしてください</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>現在の価格より低くしてください</translation>
     </message>
 </context>
 <context>
@@ -124,7 +1748,2072 @@
     </message>
     <message>
         <source>unchanged</source>
-        <translation>変化なし</translation>
+        <translation>変わらず</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>設定を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>%1として保存し、デフォルトで開始します</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>設定は保存されません</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1はLumrikが書き込めるファイルではありません</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1は変更されていません:%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>%1の設定はここに表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>コンピュータでのLumrikの動作</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>ファイナンス</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>フォローしているコインと株式</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>価格アラート</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>価格が目標を超えたときに通知</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>再生中の曲とその再生元</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>次の予定がひと目でわかる</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>最近コピーしたものをワンクリックで</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>換算</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>ノッチで通貨を換算</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>カラーピッカー</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>画面上の任意の色を取得してコピー</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>通知とHUD</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>ライブアクティビティ、バナーとサウンド</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>ロック画面</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>コンピュータのロック中のノッチと顔認証</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>オンデバイスモデル</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>コピーした内容へのオンデバイスの提案</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>ノッチ以外の便利なツール</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>プライバシー</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>Lumrikが使用できるものとその理由</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>バージョン、ツアー、フィードバック、規約</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>設定「%1」にLumrikが使えない値があります。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>この設定は新しいバージョンのLumrikのものです。Lumrikをアップデートしてから、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>このファイルには、このバージョンのLumrikで使える設定がありません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>このファイルはLumrikの設定ファイルではないか、破損しています。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Lumrik設定 %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>設定を保存しました</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>設定をファイルに保存</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>設定を読み込みました</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>書き出したファイルで現在の設定を置き換える</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>設定を書き出す</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSONファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>設定を読み込む</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>設定を置き換える</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>設定ファイル</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>環境設定、ウォッチリスト、価格アラートを1つのファイルに。保管や別のコンピュータへの移行に。顔認証とクリップボードの履歴は含まれません。</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>設定を書き出す…</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>設定を読み込む…</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>設定を書き出す</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>設定を読み込む</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>設定を書き出せませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>この設定を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>設定を「%1」で置き換えますか?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>%1と、%2のウォッチリストが置き換えられます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n個のコイン</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>%1が置き換えられます。</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>価格アラートもファイルの%1に置き換えられます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n件のアラート</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>現在の設定は後から元に戻せません。顔認証とこのコンピュータのディスプレイの選択はそのまま残ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n件の設定</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1または%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1を押したままにしてください</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>ショートカット:%1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>新しいキーの組み合わせを押してください</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>クリックして変更</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>今</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>%n秒前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>%n分前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>%n時間前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n日前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>%n週間前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>%nか月前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>%n年前</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>高 %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>安 %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>出来高 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>取引終了</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>昼休み</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>%1時点</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>株式</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>指数</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>ファンド</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>フィードバックを送信…</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>うまくいくこと、いかないことを教えてください。</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>クラッシュレポートを共有</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Lumrikが予期せず終了したときにレポートを送信</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>使用状況の集計を共有</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>どの機能が使われたかの匿名の集計</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>全期間</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>新しいバージョンのLumrikを探す</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>このLumrikはアップデートフィードなしでビルドされています</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>ウォッチリストがいっぱいです。別のコインを追加するには1つ削除してください。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>コインを追加</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>コインを検索</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>オフラインです。検索には接続が必要です。</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>検索が混み合っています。1分後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>現在検索を利用できません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>「%1」に一致するコインはありません。</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>人気</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>追加済み</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>マーケットに追加</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>コイン、株式、ETF、指数</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>コイン</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>DEXトークン</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>人気</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>株式を追加</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>名前またはシンボル(例:Apple、0700.HK)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>このアラートが通知する頻度</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>急な変動でアラートが鳴らないよう、価格の交差は2回目の取得または別の取引所で確認されます。1回限りのアラートは、再設定または削除するまで発動済みとしてリストに残ります。繰り返しのアラートは、価格が戻って再び交差すると再度通知します。</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>価格アラート</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>コインが価格を超えたときに通知</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>システム通知</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>通知サービスが実行されていません</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>新規アラート</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>コイン</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>価格の条件</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>目標価格</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>アラートを追加</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>アラート一覧</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>現在 %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>アラートはまだありません</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>上で追加するか、ノッチのコインにあるベルをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>再設定</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>このアラートを再設定</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>アラートを削除</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>ノッチを閉じる</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>ノッチを開く</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>価格アラート…</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>ようこそツアー…</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>ノッチを共有…</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>フィードバックを送信…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrikを終了</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>スリープ防止</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>このコンピュータをスリープさせません</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>オフにする</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>出力デバイス</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>%1で再生中</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>出力デバイス</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>AirPlayスピーカーを有効にする</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>Lumrikはサウンドサーバーにネットワーク上のAirPlayスピーカーを探させ、ここから直接再生できるようにします。</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>AirPlay 2専用のスピーカーでは再生できません。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>オーディオの再生先</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>出力デバイスがありません</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>AirPlayを検索中…</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>AirPlayスピーカーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>サウンド設定…</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>ここではサポートされていません</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>ノッチのナビゲーションに今後の予定を表示</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>オフ:選択したカレンダーフォルダをLumrikが読み込めません</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Lumrikが読み込むカレンダーフォルダを選ぶまでオフ</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>カレンダーフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrikはカレンダーフォルダ(vdirsyncerやkhalが管理するフォルダ)内の.icsファイルを読み込んで、ノッチに予定を表示します。</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>別のカレンダーフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>選択したカレンダーフォルダをLumrikが読み込めません。読み込めるフォルダを選ぶと、ノッチに予定が表示されます。</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>予定はこのコンピュータの外には送信されません。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>フォルダを選択…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>まだ何もコピーしていません</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>画面の共有中は非表示</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>共有や録画が終わるとクリップボードが戻ります。</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>コピーしたテキスト、リンク、画像、ファイルがここに表示されます。
+パスワードは保持されません。</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>履歴は空です</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1件(ピン留めを含む)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n件(ピン留めを含む)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>クリップボードの履歴</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>最近コピーしたものをノッチのナビゲーションに表示</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>履歴はこのコンピュータのメモリ内にのみ保持されます。保存されることはなく、Lumrikを終了するかモジュールをオフにすると消去されます。パスワードなどの秘匿された項目は無視されます。</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保持する件数</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>ピン留めした項目は解除するまで残ります</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>画面共有中は隠す</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>画面の共有中や録画中は、クリップボードのページとバナーに項目を表示しません</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>履歴を消去</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>コインを追加</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>色を選択</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>再生中、%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>通貨</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>法定通貨のレートは1日ごとに更新され、オフラインでも使えるよう保存されます。コインの価格は暗号資産の更新間隔に従います。</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>通貨換算</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>ノッチのナビゲーションに換算ツールを表示</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>オフにすると換算ツールから除外されます。どちらか一方は常にオンのままです。</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>暗号資産</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>追跡中のコイン</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>法定通貨</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>ドル、ユーロなど世界の通貨</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>デフォルトのペア</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>換算元の通貨</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>換算先の通貨</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>コインを追加</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>追跡中の暗号資産はありません</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>価格を取得できません</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>価格を読み込み中…</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>まもなく再試行します。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>前のコイン</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>次のコイン</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>概算レート</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>チャートはオフラインです</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>このトークンのチャートはありません</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>価格チャート</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>コインが価格を超えたときに通知</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1件のアラート</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n件のアラート</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>暗号資産と株式は、ノッチでそれぞれ別のセクションになります。</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>コインと株式は、ノッチの1つのセクション「マーケット」にまとめて表示されます。株式は追加すると表示されます。</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>マーケット</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>ノッチにコインと株式を表示</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>暗号資産モジュール</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>ノッチに暗号資産の価格を表示</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>株式モジュール</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>ノッチに株価を表示</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>暗号資産と株式を分ける</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>ノッチで「マーケット」の代わりに2つのセクションを表示</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>デフォルトの表示通貨</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>価格の変動を色分け</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>価格が上がると緑、下がると赤で表示します。オフにするとすべて白のままで、閉じたノッチには価格を表示します</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>閉じたノッチ</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>オフにすると、価格はノッチを開いたときだけ表示されます。音楽とライブアクティビティは引き続き閉じたノッチに表示されます。</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>閉じたノッチに価格を表示</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>ノッチが閉じている間、カメラの横にコインとその価格を表示</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>コインを自動で切り替え</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>追跡中のコインを順番に表示します。オフにすると選んだコインのままです</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>切り替え間隔</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>次のコインに切り替えるまでの時間</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>市場データ</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>価格はLumrikの価格サービス(全員に同じキャッシュファイルを配信し、コインのリストや識別子は送信されません)から取得し、予備として取引所に直接問い合わせます。DEXトークンの価格はオンチェーンの取引ペアから算出します。</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>価格は取引所から直接取得します。DEXトークンの価格はオンチェーンの取引ペアから算出します。</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>更新間隔</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>価格の更新と価格アラートの確認の頻度</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>価格アラート</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>通貨を検索</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>入れ替え</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>価格を取得できません</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>換算元</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>換算先</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>結果なし</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>通貨を入れ替える</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>通貨を検索</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>%1から換算</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>%1に換算</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>換算元</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>換算先</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>ファイルトレイ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>ファイルをここにドロップして後で使えるように保管</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>ファイルトレイに%n個のファイル</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>シャッフル オン</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>シャッフル オフ</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>1曲リピート</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>リピート オン</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>すべてリピート</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>リピート オフ</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>15秒戻る</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>15秒進む</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>歌詞を隠す</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>歌詞を表示</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>再生していません</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>音楽プレーヤーで再生すると
+ここに表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>マーケット</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>歌詞</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>歌詞を読み込み中</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>歌詞なし</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>インストゥルメンタル</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>オンにすると、ブラウザでの再生は音楽サービス(%1など)の場合のみ表示されます。音楽アプリには影響しません。</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Spotifyなどの音楽アプリや、ブラウザで開いた音楽サイトで動作し、自動で検出します。アプリを選ぶ必要はありません。</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>音楽モジュール</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>ノッチに音楽プレーヤーを表示</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>歌詞ボタンを表示</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>同期歌詞。表示するときだけ取得します</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>出力デバイスボタンを表示</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>音楽ページからサウンドの再生先を選択</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>再生を自動で検出</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>再生を検出したら音楽に切り替え</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>ブラウザでの再生</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>音楽サイトのみ</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>ブラウザの動画やその他のサイトを無視</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1、ミュート</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>この出力の音量はこのコンピュータから変更できません</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>この出力では使用できません</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>非表示:Lumrikは内蔵ディスプレイにのみ表示されます</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>カメラノッチ付きの内蔵ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>内蔵ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>メインディスプレイ</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>外部ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>アイランドは上端中央のすぐ下に浮かびます。各スタイルのサイズと位置は上の「サイズと位置」で設定します。設定していないディスプレイでは、カメラノッチのあるディスプレイ、なければメインディスプレイにノッチを表示します。</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>%1のスタイル</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>ノッチ</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>アイランド</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>内蔵ディスプレイのみ</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>内蔵ディスプレイがオンの間、他のディスプレイには何も表示しません。蓋を閉じているときは上の選択が適用されます</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>通知を閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>すべてのモジュールがオフです</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>設定でモジュールをオンにしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>離すとファイルトレイに保管します</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>ファイルトレイに%n個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>ドロップしたファイルを読み込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>バナー</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>アクセサリの接続</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>ヘッドフォンなどのアクセサリが接続されたときにバッテリー残量を表示</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>アクセサリの切断</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>アクセサリが切断されたときにバナーを表示</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>ケースを開いたとき</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>イヤフォンのケースを開いたときにバッテリー残量を表示</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>発生時にノッチ内またはノッチの下に表示されます。価格アラートとミーティングのリマインダーは「価格アラート」と「カレンダー」で設定します。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>通知音</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>通知が表示されたときに鳴ります</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>テスト通知</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>サウンド付きのサンプルバナーをノッチの下に表示</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>価格アラートとミーティングのリマインダーはノッチの下に表示されます。サウンドはデスクトップのイベント音の音量に従い、イベント音がオフのときは鳴りません。</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>価格アラートとミーティングのリマインダーはノッチの下に表示されます。サウンドはデスクトップのイベント音の音量に従います。デスクトップのサウンド設定でイベント音がオフのため、鳴りません。</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>Lumrikの通知です</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>価格アラートとミーティングのリマインダーはこのように表示されます</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Lumrikへようこそ</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>Lumrikはシステムトレイに常駐し、各ディスプレイの上部にノッチを表示します。</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>はじめる</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>価格アラートを設定</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>価格アラート、%1件有効</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>%1のアラート</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>現在 %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>1回</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>1回通知したら、アラートを発動済みとして残す</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>価格が目標を超えるたびに通知(最大1時間に1回)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>目標価格</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>アラートを設定</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>通知がオフのため、アラートはノッチの下にのみ表示されます。</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>アラートを再設定</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>アラートを削除</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>再生位置</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>全%2のうち%1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>最近のペア:%1から%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>許可…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Lumrikの設定</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>チャートはオフラインです</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>価格チャート</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>株式</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>株式一覧</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>株式を検索</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>名前またはシンボルで追加(例:Apple、0700.HK)</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>閉じたノッチの株式</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>閉じたノッチのローテーションにコインと一緒に株式が加わります。</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>閉じたノッチに株価を表示</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>閉じたノッチに株式と変動を表示</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>株式市場データ</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>価格はこのコンピュータからYahoo Financeに問い合わせ、Lumrikの価格サービスを予備として取得します。株式の市場が開いている間だけ更新されます。米国以外のほとんどの市場は約15分遅れです。最後の価格はこのコンピュータに保存されるため、オフラインでも表示されます。</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>更新間隔</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>開いている市場の更新と株式アラートの確認の頻度</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>株式アラート</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>株式のページのベルでアラートを設定します。アラートは「価格アラート」ページの価格アラートのスイッチに従います。</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>株式はまだありません</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>下で検索して追加してください。</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>%1を上へ移動</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>%1を下へ移動</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1を削除</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>リストがいっぱいです</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>別の株を追加するには1つ削除してください。</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>現在検索を利用できません</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>フォロー中</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1を追加</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>株式アラートはありません</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>株式が価格を超えたときに通知</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>アラート</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>アラートを削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>カラーピッカー</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>コインはまだありません。下で追加するとノッチに表示されます。</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>ウォッチリスト</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>ウォッチリスト</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>コインを追加</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>コインをドラッグして並べ替えます。検索では大手取引所のコインと分散型取引所のトークンが見つかります。</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>%1 / %2 コイン</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>ウォッチリストがいっぱいです</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>名前またはシンボルでコインを追加</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>人気</translation>
     </message>
 </context>
 </TS>

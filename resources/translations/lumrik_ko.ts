@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>피드백 보내기</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>화면 상단을 활용합니다: 암호화폐와 주식 시세, 변환기, 음악, 클립보드, 캘린더, 파일 트레이.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>웹사이트</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>투어</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>환영 투어</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>소개와 권한 단계를 다시 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>투어 다시 보기</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>노치 투어</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>노치 안내 투어를 다시 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>공유…</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>노치 공유하기</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>게시할 수 있는 노치 이미지입니다. 시세와 개인 정보는 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>서비스 약관</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>“%1”과(와) 일치하는 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>지금은 검색을 사용할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>목록이 가득 찼습니다. 다른 주식을 추가하려면 하나를 제거하세요.</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>전 세계 시장의 주식, ETF, 지수.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>“%1”과(와) 일치하는 주식이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>지금은 검색을 사용할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>현재 %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>현재 %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>%1 위로 오른 후 다시</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>%1 아래로 내린 후 다시</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>대기 중: 시세는 %1(으)로 표시되고 이 알림은 %2입니다</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>일시 정지됨</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>대략적인 환율 · 현재 약 %1. 실시간 환율이 로드되면 울립니다.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>활성</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>활성 · 현재 %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1은(는) 이미 그 가격보다 낮습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1은(는) 이미 그 가격보다 높습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>알림은 최대 %n개까지 둘 수 있습니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -43,11 +204,11 @@
     <name>BrowserAutomationAccess</name>
     <message>
         <source>Lumrik can check which tab plays in %1</source>
-        <translation>Lumrik이 %1에서 재생 중인 탭을 확인할 수 있습니다</translation>
+        <translation>Lumrik은 %1에서 어떤 탭이 재생 중인지 확인할 수 있습니다</translation>
     </message>
     <message>
         <source>Allow Lumrik to check which tab plays in %1</source>
-        <translation>Lumrik이 %1에서 재생 중인 탭을 확인하도록 허용하세요</translation>
+        <translation>Lumrik이 %1에서 어떤 탭이 재생 중인지 확인하도록 허용하세요</translation>
     </message>
     <message>
         <source>Blocked for %1</source>
@@ -56,6 +217,1135 @@
     <message>
         <source>Open Chrome, Chromium or Brave to see their status</source>
         <translation>상태를 보려면 Chrome, Chromium 또는 Brave를 여세요</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>오늘 남은 일정 없음</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>일정 없음</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>시간이 정해진 일정 없음</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>참가</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>다음 일정 표시 중</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>%1, %2 표시 중</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>일정이 추가됨</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>설정에서 Lumrik이 쓸 수 있는 캘린더 폴더를 선택한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>이 빌드에서는 캘린더 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>일정을 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1개 더</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>종일 %1개</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>클릭하여 일정 추가</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>새 일정</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>종일</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>지금</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>%1분 후</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>%1시간 후</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>%1시간 %2분 후</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>내일</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>곧 시작</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>참가</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>새 일정</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>일정 제목</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>새 일정</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>캘린더 폴더를 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>캘린더를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>노치에서 하루 일정 보기</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>선택한 폴더를 하나도 읽을 수 없습니다. 설정 › 캘린더에서 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>다음 회의와 참가 버튼을 한눈에 확인하세요. 캘린더가 동기화되는 폴더를 선택하세요. 일정은 이 컴퓨터에만 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>캘린더 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>설정 열기</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>오늘과 내일</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>새 일정</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>노치에 일정을 표시하려면 캘린더가 동기화되는 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>선택한 폴더를 하나도 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>새 일정과 초대</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>내 주소 중 하나로 거절한 초대는 숨겨집니다.</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>새 일정 추가 위치</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>노치의 작성기가 기록하는 캘린더</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>내 주소</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>you@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>초대를 받는 메일 주소(쉼표로 구분)</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>노치</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>일정은 선택한 모든 폴더에서 가져옵니다. 거절한 초대는 숨겨집니다.</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>일정 표시 범위</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>내일 일정이 오늘 일정 아래에 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>회의</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom, Microsoft Teams, Webex는 설치되어 있으면 해당 앱에서, 아니면 브라우저에서 열립니다. Google Meet은 항상 브라우저에서 열립니다.</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>회의 알림</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>화상 통화 5분 전과 시작할 때 참가 버튼이 있는 배너를 노치 아래에 표시</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>회의를 앱에서 열기</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>참가를 누르면 브라우저 대신 회의 앱이 열립니다</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>더 잘 활용하기</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>Lumrik은 이 컴퓨터의 캘린더 폴더를 읽으므로, 폴더에 동기화된 모든 계정이 표시됩니다: Google, Microsoft Exchange와 Outlook.com, iCloud, Yahoo, Nextcloud 및 기타 CalDAV 서버, 구독한 캘린더. vdirsyncer(또는 다른 CalDAV 동기화 도구)로 계정을 폴더에 동기화한 후 위에서 그 폴더를 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>계정 연결</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>Google, Outlook 등의 계정을 캘린더 폴더에 동기화</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>지원되는 회의 링크</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom, Google Meet, Microsoft Teams, Webex, FaceTime(일정의 링크, 위치, 메모에서 찾음)</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>캘린더 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>폴더 추가…</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>접근</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>Lumrik은 이 폴더의 .ics 파일(vdirsyncer와 khal이 쓰는 vdir 구조)을 읽어 노치에 일정을 표시합니다. 어디로도 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>캘린더 폴더</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>이 컴퓨터에서 찾음: %1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>첫 번째 쓰기 가능한 캘린더</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>폴더 %n개 읽는 중</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>충전 중</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>캘린더에 추가</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>텍스트 복사</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>정리</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>새 일정</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1, 종일</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>지금</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1일</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>이미지 %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 외 %2개</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>링크</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>보안 웹 링크</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>웹 링크</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>%1 안</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 외 %2개</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>긴 텍스트</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln자</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>텍스트 읽는 중…</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>파일</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>설정 열기</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>이미지 속 텍스트</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>새 일정</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>일정</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>캘린더에 추가됨</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>제안</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>이 컴퓨터에서는 이 언어를 번역할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>이 텍스트를 번역할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>이 이미지에서 텍스트를 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>Lumrik이 캘린더를 사용하도록 허용한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>일정을 추가할 캘린더 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>일정을 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>“%1”을(를) 캘린더에 추가할까요?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>%1에서 번역할까요?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>이 JSON을 정리할까요?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>깔끔하게 들여쓰기하여 복사합니다</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>이 링크를 정리할까요?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>추적 정보 없이 복사합니다</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>%2을(를) %3(으)로 번역하려면 %1 패키지를 설치하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>액세서리</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>깨우기 유지</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>시세 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>시세를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>환율을 사용할 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>미국 달러</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>유로</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>영국 파운드</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>일본 엔</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>캐나다 달러</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>호주 달러</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>스위스 프랑</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>중국 위안</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>터키 리라</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>대한민국 원</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>브라질 헤알</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>인도 루피</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>멕시코 페소</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>싱가포르 달러</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>홍콩 달러</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>대략적인 환율</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>%1 기준 환율</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>거래량</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>고가</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>저가</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>차트 불러오는 중</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>Lumrik이 계속 시도합니다.</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>시세가 오프라인입니다</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>차트가 오프라인입니다</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>항상 암호화폐 시세 표시</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>항상 음악 플레이어 표시</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>음악 모듈이 꺼져 있어 자동과 같이 동작합니다</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>재생 중에는 음악 표시. 암호화폐 모듈이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>재생 중에는 음악 표시. 닫힌 노치의 시세는 암호화폐 설정에서 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>재생 중에는 음악, 그 외에는 암호화폐 표시</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>암호화폐</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>간단히</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>활동만</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>하우징만</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>닫힌 노치에 모든 것을 전체 너비로 표시하고, 상단 패널 아이콘을 가릴 곳에서만 좁아집니다</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>노치 옆에 상단 패널 아이콘이 있는 곳에서 좁아져 가리지 않습니다</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>닫힌 노치에는 아이콘만, 상단 패널 아이콘에 공간이 필요하면 더 좁게</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>충전, 헤드폰, 타이머, 음량 등 무언가 일어나기 전까지 닫힌 노치에 아무것도 표시하지 않습니다. 노치 위로 포인터를 올리거나 클릭하면 열립니다</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>닫힌 노치에 아무것도 표시하지 않습니다. 노치 위로 포인터를 올리거나 클릭하면 열립니다</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>위는 검은색, 열린 노치의 아래로 갈수록 Liquid Glass로 바뀜</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>열린 노치가 화면 상단처럼 검은색입니다</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>데스크톱이 이 조합을 받아들이지 않았습니다. 다른 프로그램이 사용 중일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>노치</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>닫힌 노치 표시</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>닫힌 노치 너비</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>배경</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>전체 화면에서 숨기기</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>동영상 등 앱이 전체 화면인 동안 노치가 비켜납니다. 포인터를 위쪽으로 옮기면 다시 나타납니다</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>아이콘 배치 재설정</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>아이콘 배치</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>열린 노치의 아이콘(톱니바퀴 포함)을 길게 누르면 아이콘을 옮길 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>열기 및 피드백</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>호버 열기 지연</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>포인터를 올린 후 노치가 열리기까지 기다리는 시간</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>애니메이션 속도</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>노치가 열리고 닫히는 속도</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>기본값으로 재설정</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>호버 열기 지연과 애니메이션 속도</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>트레이 아이콘 및 단축키</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>둘 다 선택 사항입니다. 트레이 아이콘을 꺼도 노치의 톱니바퀴 버튼으로 설정을 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>트레이 아이콘</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>시스템 트레이에서 노치, 설정, 알림 열기</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>전역 단축키</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>어디서나 노치 열기 또는 닫기</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>단축키를 누르세요…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>단축키</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>햇살 가득한 아침</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>샘플 아티스트</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>샘플 앨범</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>절전 모드에서 일시 정지됨</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>컴퓨터가 뜨거워 일시 정지됨</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>화면이 잠겨 일시 정지됨</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>배터리 사용 중 일시 정지됨</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>충전 중일 때만</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>항상</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>사용 가능</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>온디바이스 모델 없음</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>온디바이스 모델이 준비되었습니다.</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>이 시스템에는 온디바이스 언어 모델이 없어 요약을 사용할 수 없습니다. 캘린더에 추가, 정리, 번역, 이미지에서 텍스트 복사는 계속 사용할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>온디바이스 모델</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>인텔리전스</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>복사한 내용에 대한 제안을 클립보드와 노치에 표시</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>클립보드</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>클립보드 제안</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>날짜는 캘린더에 추가, JSON과 추적 링크는 정리</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>노치에서 제안</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>가장 유용한 복사 항목에 짧은 배너 표시</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>이미지에서 텍스트 복사</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>복사한 그림의 텍스트를 읽습니다</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>복사한 긴 텍스트 요약</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>온디바이스 모델 필요</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>번역 언어 쌍은 Apertium 패키지(apertium-eng-spa 등)에서 제공됩니다.</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>외국어 텍스트 번역 제안</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>번역할 언어</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>시스템 언어(%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>실행 시점</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>화면이 잠겨 있거나 절전 모드일 때 모델 작업이 일시 정지됩니다.</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>모델 작업 실행</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1이(가) 다운로드되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>아직 번역 언어가 없습니다</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>%1 패키지를 설치하세요</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>Apertium 언어 쌍을 설치하세요</translation>
     </message>
 </context>
 <context>
@@ -70,7 +1360,7 @@
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>로그인할 때 Lumrik을 자동으로 엽니다</translation>
+        <translation>로그인할 때 Lumrik 자동으로 열기</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
@@ -78,19 +1368,19 @@
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>Lumrik을 로그인 항목에 추가하지 못했습니다. %1에서 추가할 수 있습니다.</translation>
+        <translation>Lumrik을 자동 시작 항목에 추가하지 못했습니다. %1에서 추가할 수 있습니다.</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>Lumrik을 로그인 항목에서 제거하지 못했습니다. %1에서 제거할 수 있습니다.</translation>
+        <translation>Lumrik을 자동 시작 항목에서 제거하지 못했습니다. %1에서 제거할 수 있습니다.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>데스크톱의 시작 프로그램 설정</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>로그인 항목</translation>
+        <translation>자동 시작</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
@@ -98,7 +1388,7 @@
     </message>
     <message>
         <source>Available in the installed app</source>
-        <translation>설치된 앱에서 사용할 수 있습니다</translation>
+        <translation>설치된 앱에서 사용 가능</translation>
     </message>
     <message>
         <source>Open Lumrik when you log in</source>
@@ -108,8 +1398,342 @@
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
-        <translation>키체인 작업에 실패했습니다(상태 %1).</translation>
+        <source>Keyring operation failed (status %1).</source>
+        <translation>키링 작업에 실패했습니다(상태 %1).</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>개발 빌드</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>버전 %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>Lumrik 정보</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>Lumrik 숨기기</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrik 종료</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>코인, 주식, ETF 또는 지수 팔로우</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>주식, ETF 또는 지수 팔로우</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>시세가 오프라인입니다. Lumrik이 계속 시도합니다.</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>시세 불러오는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>음량</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>선택됨</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>암호화폐</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>변환기</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>파일 트레이</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>클립보드</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>캘린더</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>주식</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>마켓</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>%1px 위로</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>%1px 아래로</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>권장: %1px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>권장 크기 사용</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>닫힌 노치 크기</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>닫힌 노치를 상단 패널에 맞추기</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>조정할 디스플레이</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>디스플레이마다 크기와 위치를 따로 유지합니다</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>아일랜드를 표시하는 디스플레이가 없습니다</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>디스플레이 항목에서 디스플레이에 선택하세요. 여기서 설정한 값은 그 디스플레이에 유지됩니다</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>세로 위치</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>크기 및 위치</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>노치</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>아일랜드</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>%1을(를) 파일 트레이에 저장함</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>파일 %n개를 파일 트레이에 저장함</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1분</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>한 번</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>매번, 최대 %1마다</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>반복 · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>%1에 도달</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>%1에 도달 · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1이(가) %2 위로 오르면</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1이(가) %2 아래로 내리면</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1이(가) %2 위로 올랐습니다</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1이(가) %2 아래로 내렸습니다</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>이상</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>이하</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>가격을 입력하세요</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>현재 가격보다 높아야 합니다</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>현재 가격보다 낮아야 합니다</translation>
     </message>
 </context>
 <context>
@@ -125,6 +1749,2071 @@
     <message>
         <source>unchanged</source>
         <translation>변동 없음</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>설정을 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>%1(으)로 보관하고 기본값으로 시작합니다</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>설정이 저장되지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1은(는) Lumrik이 쓸 수 있는 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>설정을 저장할 수 없음</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1은(는) 그대로 유지되었습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>%1 설정이 여기에 표시됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>이 컴퓨터에서 Lumrik의 동작</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>금융</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>팔로우하는 코인과 주식</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>가격 알림</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>가격이 목표를 넘으면 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>지금 재생 중인 항목과 그 출처</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>캘린더</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>다음 일정을 한눈에</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>클립보드</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>최근에 복사한 항목을 클릭 한 번으로</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>변환기</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>노치에서 통화 변환</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>색상 선택기</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>화면의 아무 색이나 골라 복사</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>알림 및 HUD</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>실시간 활동, 배너와 소리</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>잠금 화면</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>컴퓨터가 잠겨 있을 때의 노치와 얼굴 잠금 해제</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>온디바이스 모델</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>복사한 내용에 대한 온디바이스 제안</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>부가 기능</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>노치 밖의 유용한 도구</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>개인정보 보호</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>Lumrik이 사용할 수 있는 것과 그 이유</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>버전, 투어, 피드백, 약관</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>“%1” 설정에 Lumrik이 사용할 수 없는 값이 있습니다. 아무것도 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>이 설정은 최신 버전의 Lumrik에서 만들어졌습니다. Lumrik을 업데이트한 후 다시 가져오세요.</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>이 파일에는 이 버전의 Lumrik이 사용할 수 있는 설정이 없습니다. 아무것도 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>이 파일은 Lumrik 설정 파일이 아니거나 손상되었습니다. 아무것도 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Lumrik 설정 %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>설정이 저장되었습니다</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>설정을 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>설정을 가져왔습니다</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>내보낸 파일로 현재 설정 바꾸기</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>설정 내보내기</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON 파일 (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>설정 가져오기</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>설정 바꾸기</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>설정 파일</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>환경설정, 관심 목록, 가격 알림을 파일 하나에 담아 보관하거나 다른 컴퓨터로 옮깁니다. 얼굴 잠금 해제와 클립보드 기록은 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>설정 내보내기…</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>설정 가져오기…</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>설정 내보내기</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>설정 가져오기</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>설정을 내보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>이 설정을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>설정을 “%1”(으)로 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>%1과(와) %2이(가) 담긴 관심 목록이 바뀝니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>코인 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>%1이(가) 바뀝니다.</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>가격 알림도 파일의 %1(으)로 바뀝니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>알림 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>현재 설정은 나중에 되돌릴 수 없습니다. 얼굴 잠금 해제와 이 컴퓨터의 디스플레이 선택은 그대로 유지됩니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>설정 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1 또는 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 키를 누르고 있으세요</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>단축키: %1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>새 키 조합을 누르세요</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>클릭하여 변경</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>지금</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>어제</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>%n초 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>%n분 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>%n시간 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n일 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>%n주 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>%n개월 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>%n년 전</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>고 %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>저 %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>거래량 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>장 마감</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>점심 휴장</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>%1 기준</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>주식</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>지수</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>펀드</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>지원</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>피드백 보내기…</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>피드백</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>잘 되는 것과 안 되는 것을 알려 주세요.</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>충돌 보고서 공유</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Lumrik이 예기치 않게 종료되면 보고서 보내기</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>사용 통계 공유</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>어떤 기능이 사용되는지에 대한 익명 통계</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>전체</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>지금 확인</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>최신 버전의 Lumrik 찾기</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>이 Lumrik은 업데이트 피드 없이 빌드되었습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>관심 목록이 가득 찼습니다. 다른 코인을 추가하려면 하나를 제거하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>코인 추가</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>코인 검색</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>오프라인 상태입니다. 검색하려면 연결이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>검색이 혼잡합니다. 1분 후에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>지금은 검색을 사용할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>“%1”과(와) 일치하는 코인이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>인기</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>추가됨</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>마켓에 추가</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>코인, 주식, ETF 또는 지수</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>코인</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>DEX 토큰</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>인기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>주식 추가</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>이름 또는 심볼(예: Apple, 0700.HK)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>이 알림이 알려 줄 수 있는 빈도</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>짧은 급등락으로 알림이 울리지 않도록 가격 교차는 두 번째 조회나 다른 거래소로 확인합니다. 일회성 알림은 다시 켜거나 삭제할 때까지 발동됨 상태로 목록에 남고, 반복 알림은 가격이 되돌아갔다가 다시 교차하면 다시 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>가격 알림</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>코인이 가격을 넘으면 알림</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>시스템 알림</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>실행 중인 알림 서비스가 없습니다</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>새 알림</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>코인</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>가격 조건</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>목표 가격</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>알림 추가</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>내 알림</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>현재 %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>아직 알림이 없습니다</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>위에서 추가하거나 노치의 코인에 있는 종을 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>다시 켜기</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>이 알림 다시 켜기</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>활성</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>알림 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>노치 닫기</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>노치 열기</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>가격 알림…</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>환영 투어…</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>노치 공유하기…</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>피드백 보내기…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>업데이트 확인…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrik 종료</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>깨우기 유지</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>이 컴퓨터를 깨어 있게 하는 중</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>끄기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>출력 장치</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>%1에서 재생 중</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>출력 장치</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>AirPlay 스피커 켜기</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>Lumrik이 사운드 서버를 통해 네트워크의 AirPlay 스피커를 찾아 여기서 바로 재생할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>AirPlay 2만 지원하는 스피커에서는 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>오디오 재생 위치</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>출력 장치 없음</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>AirPlay 찾는 중…</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>AirPlay 스피커를 찾지 못함</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>사운드 설정…</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>여기서는 지원되지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>캘린더</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>노치 내비게이션에 다가오는 일정 표시</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>끔: Lumrik이 선택한 캘린더 폴더를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Lumrik이 읽을 캘린더 폴더를 선택할 때까지 꺼짐</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>캘린더 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik은 캘린더 폴더(vdirsyncer나 khal이 관리하는 폴더)의 .ics 파일을 읽어 노치에 일정을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>다른 캘린더 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik이 선택한 캘린더 폴더를 읽을 수 없습니다. 읽을 수 있는 폴더를 선택하면 노치에 일정이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>일정은 이 컴퓨터 밖으로 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>최근</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>아직 복사한 항목 없음</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>화면 공유 중에는 숨겨짐</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>공유나 녹화가 끝나면 클립보드가 다시 나타납니다.</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>복사한 텍스트, 링크, 이미지, 파일이 여기에 나타납니다.
+암호는 보관하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>기록이 비어 있음</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>항목 1개(고정된 항목 포함)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>항목 %n개(고정된 항목 포함)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>클립보드 기록</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>최근 복사한 항목을 노치 내비게이션에 표시</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>기록</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>기록은 이 컴퓨터의 메모리에만 보관됩니다. 저장되지 않으며, Lumrik을 종료하거나 모듈을 끄면 사라집니다. 암호 및 기타 숨겨진 항목은 무시됩니다.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>보관 개수</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>고정된 항목은 고정을 해제할 때까지 유지됩니다</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>화면 공유 중 숨기기</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>화면을 공유하거나 녹화하는 동안 클립보드 페이지와 배너에 항목을 표시하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>기록 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>코인 추가</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>색상 선택</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>지금 재생 중</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>지금 재생 중, %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>통화</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>법정 화폐 환율은 매일 업데이트되며 오프라인에서 쓸 수 있도록 보관됩니다. 코인 시세는 암호화폐 새로 고침 간격을 따릅니다.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>통화 변환기</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>노치 내비게이션에 변환기 표시</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>통화</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>끄면 변환기에서 제외됩니다. 둘 중 하나는 항상 켜져 있습니다.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>암호화폐</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>추적 중인 코인</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>법정 화폐</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>달러, 유로 및 기타 세계 통화</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>기본 통화 쌍</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>변환 전 통화</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>변환 후 통화</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>코인 추가</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>추적 중인 암호화폐 없음</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>시세를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>시세 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>곧 다시 시도합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>이전 코인</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>다음 코인</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>대략적인 환율</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>차트가 오프라인입니다</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>이 토큰의 차트 없음</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>시세 차트</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>코인이 가격을 넘으면 알림</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>알림 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>알림 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>암호화폐와 주식은 노치에서 각각 별도의 섹션으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>코인과 주식은 노치에서 마켓이라는 하나의 섹션에 함께 표시됩니다. 주식은 하나 이상 추가하면 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>마켓</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>노치의 코인과 주식</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>암호화폐 모듈</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>노치에 암호화폐 시세 표시</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>주식 모듈</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>노치에 주가 표시</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>암호화폐와 주식 분리</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>마켓 대신 노치에 두 개의 섹션 표시</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>통화</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>기본 표시 통화</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>시세 변동에 색상 표시</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>시세가 오르면 초록색, 내리면 빨간색으로 표시합니다. 끄면 모두 흰색으로 유지되고 닫힌 노치에는 시세가 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>닫힌 노치</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>끄면 노치를 열 때만 시세가 표시됩니다. 음악과 실시간 활동은 닫힌 노치에 계속 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>닫힌 노치의 시세</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>노치가 닫혀 있는 동안 카메라 옆에 코인과 시세 표시</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>코인 자동 순환</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>추적 중인 코인을 번갈아 표시합니다. 끄면 선택한 코인에 머무릅니다</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>순환 간격</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>다음 코인으로 바뀌기까지의 시간</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>시장 데이터</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>시세는 Lumrik 시세 서비스(모두에게 동일한 캐시 파일을 제공하며 코인 목록이나 식별자는 전송되지 않음)에서 가져오며, 예비로 거래소에 직접 연결합니다. DEX 토큰 시세는 온체인 거래쌍으로 산출합니다.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>시세는 거래소에서 직접 가져옵니다. DEX 토큰 시세는 온체인 거래쌍으로 산출합니다.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>새로 고침 간격</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>시세를 업데이트하고 가격 알림을 확인하는 빈도</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>가격 알림</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>통화 검색</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>시세를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>변환 전</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>변환 후</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>결과 없음</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>통화 바꾸기</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>통화 검색</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>금액</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>%1에서 변환</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>%1(으)로 변환</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>변환 전</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>변환 후</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>파일 트레이</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>나중에 쓸 파일을 여기에 놓으세요</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>파일 트레이에 파일 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>셔플 켬</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>셔플 끔</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>한 곡 반복</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>반복 켬</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>전체 반복</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>반복 끔</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>15초 뒤로</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>15초 앞으로</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>가사 숨기기</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>가사 보기</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>재생 중인 항목 없음</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>음악 플레이어에서 재생하면
+여기에 나타납니다.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>마켓</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>가사</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>가사 불러오는 중</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>가사 없음</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>연주곡</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>켜면 브라우저 재생은 음악 서비스(%1 등)에서만 표시됩니다. 음악 앱에는 영향을 주지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Spotify 등의 음악 앱과 브라우저의 음악 사이트에서 작동하며 자동으로 감지됩니다. 앱을 선택할 필요가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>음악 모듈</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>노치에 음악 플레이어 표시</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>가사 버튼 표시</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>동기화된 가사, 표시할 때만 가져옴</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>출력 장치 버튼 표시</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>음악 페이지에서 소리를 재생할 장치 선택</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>재생 자동 감지</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>재생이 감지되면 음악으로 전환</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>브라우저 재생</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>음악 사이트만</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>브라우저의 동영상 및 기타 사이트 무시</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>음량</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, 음소거됨</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>이 컴퓨터에서 이 출력의 음량을 바꿀 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>음소거 해제</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>이 출력에서는 사용할 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>숨김: Lumrik은 내장 디스플레이에만 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>카메라 노치가 있는 내장 디스플레이</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>내장 디스플레이</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>주 디스플레이</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>외장 디스플레이</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>디스플레이</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>아일랜드는 상단 가장자리 중앙 바로 아래에 떠 있습니다. 각 스타일의 크기와 위치는 위의 크기 및 위치에서 설정합니다. 설정하지 않은 디스플레이는 카메라 노치가 있는 디스플레이, 없으면 주 디스플레이에 노치를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>%1의 스타일</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>노치</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>아일랜드</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>내장 디스플레이에서만</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>내장 디스플레이가 켜져 있는 동안 다른 디스플레이에는 아무것도 표시하지 않습니다. 덮개를 닫으면 위의 선택이 적용됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>알림 닫기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>모든 모듈이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>설정에서 모듈을 켜세요.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>놓으면 파일 트레이에 보관합니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>파일 트레이에 파일 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>놓은 파일을 읽을 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>배너</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>액세서리 연결됨</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>헤드폰 등 액세서리가 연결되면 배터리 잔량 표시</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>액세서리 연결 끊김</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>액세서리 연결이 끊기면 배너 표시</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>케이스 열림</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>이어폰 케이스를 열면 배터리 잔량 표시</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>발생할 때 노치 안이나 아래에 표시됩니다. 가격 알림과 회의 알림은 가격 알림과 캘린더에서 설정합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>소리</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>알림 소리</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>알림이 나타날 때 재생</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>테스트 알림</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>노치 아래에 소리와 함께 샘플 배너 표시</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>가격 알림과 회의 알림은 노치 아래에 나타납니다. 소리는 데스크톱의 이벤트 소리 음량을 따르며, 이벤트 소리가 꺼져 있으면 울리지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>가격 알림과 회의 알림은 노치 아래에 나타납니다. 소리는 데스크톱의 이벤트 소리 음량을 따릅니다. 데스크톱의 사운드 설정에서 이벤트 소리가 꺼져 있어 소리가 나지 않습니다.</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>Lumrik 알림입니다</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>가격 알림과 회의 알림은 이렇게 보입니다</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Lumrik에 오신 것을 환영합니다</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>Lumrik은 시스템 트레이에 있으며 각 디스플레이 상단에 노치를 그립니다.</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>시작하기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>가격 알림 설정</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>가격 알림, %1개 활성</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>%1 알림</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>현재 %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>한 번</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>한 번 알린 후 발동됨 상태로 유지</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>가격이 목표를 넘을 때마다 알림(최대 한 시간에 한 번)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>목표 가격</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>알림 설정</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>알림이 꺼져 있어 노치 아래에만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>알림 다시 켜기</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>알림 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>재생 위치</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>총 %2 중 %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>최근 쌍: %1에서 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>허용…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Lumrik 설정</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>선택됨</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>차트가 오프라인입니다</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>시세 차트</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>주식</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>내 주식</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>주식 검색</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>이름 또는 심볼로 추가(예: Apple, 0700.HK)</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>닫힌 노치의 주식</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>닫힌 노치에서 코인과 함께 주식이 번갈아 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>닫힌 노치의 주가</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>닫힌 노치에 주식과 변동 표시</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>주식 시장 데이터</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>시세는 이 컴퓨터가 Yahoo Finance에 요청하고, Lumrik 시세 서비스를 예비로 사용합니다. 주식의 시장이 열려 있는 동안에만 업데이트됩니다. 미국 외 대부분의 시장은 약 15분 지연됩니다. 마지막 시세는 이 컴퓨터에 보관되므로 오프라인에서도 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>새로 고침 간격</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>열린 시장을 업데이트하고 주식 알림을 확인하는 빈도</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>주식 알림</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>주식 페이지의 종으로 알림을 설정하세요. 알림은 가격 알림 페이지의 가격 알림 스위치를 따릅니다.</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>아직 주식이 없습니다</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>아래에서 검색하여 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>%1 위로 이동</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>%1 아래로 이동</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>목록이 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>다른 주식을 추가하려면 하나를 제거하세요.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>지금은 검색을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>일치 항목 없음</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>팔로우 중</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 추가</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>주식 알림 없음</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>주식이 가격을 넘으면 알림</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>알림 조건</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>알림 삭제</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>색상 선택기</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>아직 코인이 없습니다. 아래에서 추가하면 노치에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>관심 목록</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>관심 목록</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>코인 추가</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>코인을 드래그하여 순서를 바꾸세요. 검색하면 주요 거래소의 코인과 탈중앙화 거래소의 토큰을 찾을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>코인 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>관심 목록이 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>이름 또는 심볼로 코인 추가</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>인기</translation>
     </message>
 </context>
 </TS>

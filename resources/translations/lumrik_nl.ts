@@ -2,6 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Feedback sturen</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>Zet de bovenkant van je scherm aan het werk: crypto- en aandelenkoersen, een omrekenaar, je muziek, je klembord, een agenda en een bestandenlade.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>Rondleidingen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Toon</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>Welkomstrondleiding</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>Toon de introductie en de toestemmingsstappen opnieuw.</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>Rondleiding opnieuw</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>Notch-rondleiding</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>Toon de rondleiding door de notch opnieuw.</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Delen…</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>Deel je notch</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>Een afbeelding van je notch om te posten, zonder koersen of persoonlijke gegevens.</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Servicevoorwaarden</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacybeleid</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Niets gevonden voor ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>Zoeken is nu niet beschikbaar. Probeer het zo opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>Je lijst is vol. Verwijder een aandeel om er een toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>Aandelen, ETF’s en indexen van beurzen wereldwijd.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>Geen aandelen gevonden voor ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>Zoeken is nu niet beschikbaar. Probeer het zo opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>Nu %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>Nu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>Opnieuw na een stijging boven %1</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>Opnieuw na een daling onder %1</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>Wacht: koersen worden getoond in %1, deze melding is in %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>Geschatte koers · nu ongeveer %1. Gaat af zodra actuele wisselkoersen geladen zijn.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>Actief · nu %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1 staat al onder die prijs.</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1 staat al boven die prijs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>Je kunt tot %n melding bewaren.</numerusform>
+            <numerusform>Je kunt tot %n meldingen bewaren.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -59,6 +221,1138 @@
     </message>
 </context>
 <context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>Vandaag geen afspraken meer</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Geen afspraken</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>Geen afspraken met tijd</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Deelnemen</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>Toont wat volgt</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>Toont %1, %2</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>Afspraak toegevoegd</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>Kies in Instellingen een agendamap waarin Lumrik kan schrijven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>Deze versie kan geen agendabestanden lezen.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>De afspraak kon niet worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 meer</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>%1 hele dag</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>Klik om een afspraak toe te voegen</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nieuwe afspraak</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>Hele dag</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>over %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>over %1 u</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>over %1 u %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>Begint nu</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Deelnemen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nieuwe afspraak</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>Titel van de afspraak</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nieuwe afspraak</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>Agendamappen kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>Agenda is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>Zie je dag in de notch</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>Geen van de gekozen mappen kan worden gelezen. Kies ze opnieuw in Instellingen › Agenda.</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>Je volgende vergadering met een knop om deel te nemen, in één oogopslag. Kies de mappen waarin je agenda’s synchroniseren; afspraken blijven op deze computer.</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>Agendamappen kiezen</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Instellingen openen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>Vandaag en morgen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nieuwe afspraak</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>Kies de mappen waarin je agenda’s synchroniseren om je afspraken in de notch te zien</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>Geen van de gekozen mappen kan worden gelezen</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>Nieuwe afspraken en uitnodigingen</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>Uitnodigingen die een van je adressen heeft afgewezen, worden verborgen.</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>Nieuwe afspraken toevoegen aan</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>De agenda waarin de notch nieuwe afspraken schrijft</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>Je adressen</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>jij@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>E-mailadressen waar uitnodigingen naartoe gaan, gescheiden door komma’s</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>Afspraken komen uit elke gekozen map. Afgewezen uitnodigingen worden verborgen.</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>Afspraken tonen voor</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>Afspraken van morgen verschijnen onder die van vandaag</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Vergaderingen</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom, Microsoft Teams en Webex openen in hun apps als die geïnstalleerd zijn, anders in je browser. Google Meet opent altijd in de browser.</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>Vergaderherinneringen</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>Een banner onder de notch 5 minuten voor een videogesprek en bij de start, met een knop om deel te nemen</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>Vergaderingen in hun apps openen</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>Deelnemen opent de vergaderapp in plaats van de browser</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>Er het meeste uithalen</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>Lumrik leest agendamappen op deze computer, dus elk account dat in een ervan synchroniseert verschijnt: Google, Microsoft Exchange en Outlook.com, iCloud, Yahoo, Nextcloud en andere CalDAV-servers, en geabonneerde agenda’s. Stel vdirsyncer (of een ander CalDAV-synchronisatieprogramma) in om een account naar een map te synchroniseren en voeg die map hierboven toe.</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>Koppel je accounts</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>Synchroniseer Google, Outlook of andere accounts naar een agendamap</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>Ondersteunde vergaderlinks</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom, Google Meet, Microsoft Teams, Webex en FaceTime, gevonden in de link, locatie of notities van een afspraak</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>Kies een agendamap</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Map toevoegen…</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Toegang</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>Lumrik leest de .ics-bestanden in deze mappen (de vdir-indeling van vdirsyncer en khal) om je afspraken in de notch te tonen. Ze worden nergens naartoe gestuurd.</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>Agendamappen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>Gevonden op deze computer: %1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>Eerste beschrijfbare agenda</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>Leest %n map</numerusform>
+            <numerusform>Leest %n mappen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Opladen</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Aan agenda toevoegen</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Vertalen</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Samenvatten</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Tekst kopiëren</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Opschonen</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>Nieuwe afspraak</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1, hele dag</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>nu</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>Afbeelding %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 + nog %2</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>Beveiligde weblink</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>Weblink</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 en nog %2</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>Lange tekst</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln teken</numerusform>
+            <numerusform>%Ln tekens</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Tekst lezen…</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Instellingen openen</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>Tekst in afbeelding</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nieuwe afspraak</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Afspraak</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>Aan agenda toegevoegd</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggestie</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>Deze taal kan op deze computer niet worden vertaald.</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>Deze tekst kon niet worden vertaald.</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>Geen tekst gevonden in deze afbeelding.</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>Sta Lumrik toe je agenda’s te gebruiken en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>Geen agendamap om afspraken aan toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>De afspraak kon niet worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Opschonen</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>‘%1’ aan agenda toevoegen?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>Vertalen uit het %1?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Vertalen</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>Deze JSON opschonen?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>Kopieert het netjes ingesprongen</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>Deze link opschonen?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>Kopieert hem zonder tracking</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>Installeer het pakket %1 om %2 naar %3 te vertalen.</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>Accessoire</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wakker houden</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Koersen laden…</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Koers niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>Wisselkoersen niet beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>Amerikaanse dollar</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Brits pond</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>Japanse yen</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Canadese dollar</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Australische dollar</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>Zwitserse frank</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>Chinese yuan</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>Turkse lira</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>Zuid-Koreaanse won</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>Braziliaanse real</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>Indiase roepie</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>Mexicaanse peso</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>Singaporese dollar</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>Hongkongse dollar</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>Geschatte wisselkoersen</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Koersen van %1</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>Grafiek laden</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>Lumrik blijft het proberen.</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>Koersen zijn offline</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Grafiek is offline</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>Altijd cryptokoersen tonen</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>Altijd de muziekspeler tonen</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>De muziekmodule staat uit, dus dit werkt als Auto</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>Muziek tonen tijdens afspelen. De cryptomodule staat uit</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>Muziek tonen tijdens afspelen. Koersen in de gesloten notch staan uit in de crypto-instellingen</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>Muziek tonen tijdens afspelen, anders crypto</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Volledig</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>Alleen activiteiten</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>Alleen behuizing</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>Alles in de gesloten notch op volle breedte, alleen smaller waar hij een pictogram van het bovenpaneel zou bedekken</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>Wordt smaller waar pictogrammen van het bovenpaneel naast de notch staan, zodat hij ze nooit bedekt</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>Alleen pictogrammen in de gesloten notch, nog smaller als pictogrammen van het bovenpaneel ruimte nodig hebben</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>Niets in de gesloten notch tot er iets gebeurt, zoals opladen, een koptelefoon, een timer of het volume. Beweeg over de notch of klik erop om hem te openen</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>Niets in de gesloten notch. Beweeg over de notch of klik erop om hem te openen</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>Zwart bovenaan, overlopend in Liquid Glass naar de onderkant van de open notch</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>De open notch is zwart, zoals de bovenkant van het scherm</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>Het bureaublad accepteerde deze combinatie niet. Misschien gebruikt een ander programma hem.</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>Gesloten notch toont</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>Breedte gesloten notch</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Achtergrond</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>Verbergen bij volledig scherm</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>De notch schuift weg terwijl een app schermvullend is, zoals een video. Beweeg de aanwijzer naar boven om hem terug te halen</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>Indeling pictogrammen herstellen</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>Indeling pictogrammen</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>Houd een pictogram in de open notch ingedrukt, het tandwiel inbegrepen, om de pictogrammen te verplaatsen</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>Openen &amp; feedback</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>Vertraging bij aanwijzen</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>Wachttijd voordat de notch opent bij aanwijzen</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Animatiesnelheid</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>Snelheid waarmee de notch opent en sluit</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Standaardwaarden herstellen</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standaardwaarden</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>Vertraging bij aanwijzen en animatiesnelheid</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>Systeemvakpictogram &amp; sneltoets</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>Beide zijn optioneel. Zonder systeemvakpictogram opent de tandwielknop van de notch nog steeds Instellingen.</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Systeemvakpictogram</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>Open de notch, instellingen en meldingen vanuit het systeemvak</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>Algemene sneltoets</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>Open of sluit de notch van overal</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>Druk op de sneltoets…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Sneltoets</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>Zonnige ochtend</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>Voorbeeldartiest</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>Voorbeeldalbum</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>Gepauzeerd in energiebesparing</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>Gepauzeerd zolang de computer heet is</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>Gepauzeerd zolang het scherm vergrendeld is</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>Gepauzeerd op batterij</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>Alleen tijdens opladen</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Altijd</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Beschikbaar</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>Geen lokaal model</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>Het lokale model is klaar.</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>Dit systeem heeft geen lokaal taalmodel, dus er zijn geen samenvattingen. Aan agenda toevoegen, Opschonen, Vertalen en Tekst uit afbeeldingen kopiëren werken nog steeds.</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>Lokaal model</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Intelligentie</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>Suggesties voor wat je kopieert, in het klembord en de notch</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Klembord</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>Klembordsuggesties</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>Aan agenda toevoegen voor datums, Opschonen voor JSON en links met tracking</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>Voorstellen in de notch</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>Een korte banner voor de nuttigste kopie</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>Tekst uit afbeeldingen kopiëren</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>Leest de tekst in een gekopieerde afbeelding</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>Samenvattingen</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>Lange gekopieerde teksten samenvatten</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>Heeft een lokaal model nodig</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Vertaling</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>Taalparen komen uit Apertium-pakketten (apertium-eng-spa en dergelijke).</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Vertalen</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>Aanbieden om anderstalige tekst te vertalen</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>Vertalen naar</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>Systeemtaal (%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>Wanneer uitvoeren</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>Het werk van het model pauzeert bij een vergrendeld scherm en in energiebesparing.</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>Modelwerk uitvoeren</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1 is niet gedownload</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>Nog geen vertaaltalen</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>Installeer het pakket %1</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>Installeer een Apertium-taalpaar</translation>
+    </message>
+</context>
+<context>
     <name>LaunchAtLogin</name>
     <message>
         <source>Startup</source>
@@ -70,7 +1364,7 @@
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>Open Lumrik automatisch wanneer je inlogt</translation>
+        <translation>Lumrik automatisch openen als je inlogt</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
@@ -78,23 +1372,23 @@
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>Lumrik kon zichzelf niet toevoegen aan je inlogonderdelen. Je kunt het toevoegen in %1.</translation>
+        <translation>Lumrik kon zichzelf niet aan automatisch opstarten toevoegen. Je kunt het toevoegen in %1.</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>Lumrik kon zichzelf niet verwijderen uit je inlogonderdelen. Je kunt het verwijderen in %1.</translation>
+        <translation>Lumrik kon zichzelf niet uit automatisch opstarten verwijderen. Je kunt het verwijderen in %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>de instellingen voor opstarttoepassingen van je bureaublad</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>Inlogonderdelen</translation>
+        <translation>Automatisch opstarten</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
-        <translation>Autostartmap openen</translation>
+        <translation>Map voor automatisch opstarten openen</translation>
     </message>
     <message>
         <source>Available in the installed app</source>
@@ -102,29 +1396,2447 @@
     </message>
     <message>
         <source>Open Lumrik when you log in</source>
-        <translation>Open Lumrik bij het inloggen</translation>
+        <translation>Lumrik openen als je inlogt</translation>
     </message>
 </context>
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
-        <translation>Sleutelhangerbewerking mislukt (status %1).</translation>
+        <source>Keyring operation failed (status %1).</source>
+        <translation>Sleutelbosbewerking mislukt (status %1).</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>Ontwikkelversie</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versie %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>Over Lumrik</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Instellingen…</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>Lumrik verbergen</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrik afsluiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Venster</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>Volg een munt, aandeel, ETF of index</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>Volg een aandeel, ETF of index</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>Koersen zijn offline. Lumrik blijft het proberen.</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Koersen laden…</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Geselecteerd</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Omrekenaar</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bestandenlade</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Klembord</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Aandelen</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>Markten</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>%1 px omhoog</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>%1 px omlaag</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>Aanbevolen: %1 px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>Aanbevolen formaat gebruiken</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>Formaat gesloten notch</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>De gesloten notch passend maken voor het bovenpaneel</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hoogte</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>Scherm om aan te passen</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>Elk scherm houdt zijn eigen formaat en positie</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>Geen scherm toont het eiland</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>Kies het voor een scherm onder Schermen. Wat je hier instelt, blijft voor dat scherm bewaard</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Verticale positie</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>Formaat &amp; positie</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Eiland</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>%1 bewaard in de bestandenlade</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>%n bestand bewaard in de bestandenlade</numerusform>
+            <numerusform>%n bestanden bewaard in de bestandenlade</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Eenmalig</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>Elke keer, hoogstens elke %1</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>Herhaalt · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>Bereikt om %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>Bereikt om %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1 stijgt boven %2</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1 daalt onder %2</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1 steeg boven %2</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1 daalde onder %2</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Onder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>Voer een prijs in</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>Moet boven de huidige prijs liggen</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>Moet onder de huidige prijs liggen</translation>
     </message>
 </context>
 <context>
     <name>PriceChange</name>
     <message>
         <source>up %1 percent</source>
-        <translation>%1 procent omhoog</translation>
+        <translation>%1 procent hoger</translation>
     </message>
     <message>
         <source>down %1 percent</source>
-        <translation>%1 procent omlaag</translation>
+        <translation>%1 procent lager</translation>
     </message>
     <message>
         <source>unchanged</source>
         <translation>onveranderd</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Instellingen konden niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>Bewaard als %1; start met standaardwaarden</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>Instellingen worden niet bewaard</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1 is geen bestand waarin Lumrik kan schrijven</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Instellingen konden niet worden bewaard</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 is ongewijzigd gebleven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>Instellingen voor %1 verschijnen hier.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>Hoe Lumrik zich op je computer gedraagt</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Financiën</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>De munten en aandelen die je volgt</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>Koersmeldingen</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>Krijg een melding als een prijs je doel kruist</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>Wat er speelt en waar het vandaan komt</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>Je volgende afspraken in één oogopslag</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Klembord</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>Wat je onlangs kopieerde, één klik verderop</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Omrekenaar</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>Valuta omrekenen in je notch</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Kleurkiezer</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>Kies een kleur op je scherm en kopieer hem</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>Meldingen &amp; HUD’s</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>Live-activiteiten, banners en hun geluid</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Vergrendelscherm</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>Je notch terwijl de computer vergrendeld is, en ontgrendelen met gezicht</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Lokaal model</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>Lokale suggesties voor wat je kopieert</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extra’s</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>Handige hulpmiddelen buiten de notch</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>Wat Lumrik mag gebruiken, en waarom</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>Versie, rondleidingen, feedback en de kleine lettertjes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>De instelling ‘%1’ heeft een waarde die Lumrik niet kan gebruiken. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>Deze instellingen komen uit een nieuwere versie van Lumrik. Werk Lumrik bij en importeer ze dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>Dit bestand bevat geen instellingen die deze versie van Lumrik kan gebruiken. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>Dit bestand is geen Lumrik-instellingenbestand of is beschadigd. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Lumrik-instellingen %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>Je instellingen zijn bewaard</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>Bewaar je instellingen in een bestand</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>Je instellingen zijn geïmporteerd</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>Vervang je huidige instellingen door een bestand dat je exporteerde</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Instellingen exporteren</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-bestanden (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Instellingen importeren</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>Instellingen vervangen</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Instellingenbestand</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>Je voorkeuren, volglijst en koersmeldingen in één bestand, om te bewaren of mee te nemen naar een andere computer. Ontgrendelen met gezicht en klembordgeschiedenis zitten er nooit in.</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>Instellingen exporteren…</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>Instellingen importeren…</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>Instellingen exporteren</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>Instellingen importeren</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>Je instellingen konden niet worden geëxporteerd</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>Deze instellingen konden niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>Je instellingen vervangen door ‘%1’?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>Dit vervangt %1 en je volglijst met %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n munt</numerusform>
+            <numerusform>%n munten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>Dit vervangt %1.</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>Je koersmeldingen worden ook vervangen, door de %1 uit het bestand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n melding</numerusform>
+            <numerusform>%n meldingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>Je huidige instellingen kun je daarna niet terughalen. Ontgrendelen met gezicht en de schermkeuzes van deze computer blijven zoals ze zijn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n instelling</numerusform>
+            <numerusform>%n instellingen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Houd %1 ingedrukt</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Sneltoets: %1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>Druk op de nieuwe toetscombinatie</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>Klik om te wijzigen</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>nu</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gisteren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>%n sec. geleden</numerusform>
+            <numerusform>%n sec. geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>%n min. geleden</numerusform>
+            <numerusform>%n min. geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>%n u geleden</numerusform>
+            <numerusform>%n u geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n dag geleden</numerusform>
+            <numerusform>%n dagen geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>%n wk geleden</numerusform>
+            <numerusform>%n wk geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>%n mnd geleden</numerusform>
+            <numerusform>%n mnd geleden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>%n jr geleden</numerusform>
+            <numerusform>%n jr geleden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>H %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>L %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>Vol. %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>Vertraagd</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>Gesloten</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>Middagpauze</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>Per %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>Aandeel</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>Fonds</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>Ondersteuning</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Feedback sturen…</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>Vertel ons wat werkt en wat niet.</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>Crashrapporten delen</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Een rapport sturen als Lumrik onverwacht stopt</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>Gebruikstellingen delen</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>Anonieme tellingen van welke functies worden gebruikt</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>ALLES</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Nu controleren</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Op updates controleren</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>Zoek naar een nieuwere versie van Lumrik</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>Deze kopie van Lumrik is gebouwd zonder updatefeed</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>Je volglijst is vol. Verwijder een munt om er een toe te voegen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Munt toevoegen</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>Munten zoeken</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>Je bent offline. Zoeken heeft een verbinding nodig.</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>Zoeken is druk, probeer het over een minuut opnieuw.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>Zoeken is nu niet beschikbaar. Probeer het zo opnieuw.</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>Geen munten gevonden voor ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populair</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Toegevoegd</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>Aan Markten toevoegen</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>Munt, aandeel, ETF of index</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>Munt</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>DEX-token</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populair</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>Aandeel toevoegen</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>Naam of symbool, zoals Apple of 0700.HK</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>Hoe vaak deze melding je mag waarschuwen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>Een kruising wordt bevestigd door een tweede meting of een tweede beurs, zodat een korte piek geen melding afgaat. Een eenmalige melding blijft daarna als afgegaan in de lijst tot je hem opnieuw instelt of verwijdert; een herhalende meldt zich weer zodra de prijs is teruggegaan en opnieuw kruist.</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Koersmeldingen</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>Waarschuw me als een munt een prijs kruist</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Controleren…</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>Systeemmeldingen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>Er draait geen meldingsdienst</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>Nieuwe melding</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>Munt</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>Als de prijs is</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Doelprijs</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Herhalen</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>Melding toevoegen</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>Je meldingen</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Nu %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>Nog geen meldingen</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>Voeg er hierboven een toe of klik op de bel bij een munt in je notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>Opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>Deze melding opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Melding verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>Notch sluiten</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>Notch openen</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>Koersmeldingen…</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>Welkomstrondleiding…</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>Deel je notch…</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Feedback sturen…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Op updates controleren…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Instellingen…</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrik afsluiten</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wakker houden</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>Deze computer blijft wakker</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Uitzetten</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>Uitvoerapparaat</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>Speelt af op %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>Uitvoerapparaat</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>AirPlay-luidsprekers aanzetten</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>Lumrik kan de geluidsserver de AirPlay-luidsprekers in je netwerk laten vinden, zodat ze rechtstreeks vanaf hier spelen.</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>Luidsprekers die alleen AirPlay 2 spreken, kunnen niet afspelen.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>Audio afspelen op</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>Geen uitvoerapparaten</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>Zoeken naar AirPlay…</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>Geen AirPlay-luidsprekers gevonden</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Geluidsinstellingen…</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>Hier niet ondersteund</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Je komende afspraken tonen in de navigatie van je notch</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Uit: Lumrik kan de gekozen agendamappen niet lezen</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Uit tot je een agendamap kiest die Lumrik mag lezen</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Kies je agendamap</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik leest de .ics-bestanden van een agendamap (de map die vdirsyncer of khal bijhoudt) om je afspraken in de notch te tonen.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Kies een andere agendamap</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik kan de gekozen agendamappen niet lezen. Kies er een die het mag lezen, dan verschijnen je afspraken in de notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Je afspraken blijven op deze computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Map kiezen…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Nog niets gekopieerd</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>Verborgen terwijl je scherm wordt gedeeld</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>Je klembord komt terug als delen of opnemen stopt.</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>Teksten, links, afbeeldingen en bestanden die je kopieert, verschijnen hier.
+Wachtwoorden worden nooit bewaard.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Niets in de geschiedenis</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 item, vastgezette meegeteld</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n item, vastgezette meegeteld</numerusform>
+            <numerusform>%n items, vastgezette meegeteld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Klembordgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Wat je onlangs kopieerde tonen in de navigatie van je notch</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>De geschiedenis blijft op deze computer, alleen in het geheugen: ze wordt nooit opgeslagen en verdwijnt als Lumrik stopt of de module wordt uitgezet. Wachtwoorden en andere als vertrouwelijk gemarkeerde items worden genegeerd.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Vastgezette items blijven tot je ze losmaakt</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Verbergen bij het delen van je scherm</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Terwijl je scherm wordt gedeeld of opgenomen, tonen de klembordpagina en haar banners geen van je items</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Geschiedenis wissen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Munt toevoegen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Kies een kleur</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>Speelt nu</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Speelt nu, %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>Valuta’s</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>Koersen van fiatvaluta worden dagelijks bijgewerkt en bewaard voor offline gebruik; muntkoersen volgen je verversingsinterval voor crypto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Valuta-omrekenaar</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>De omrekenaar tonen in de navigatie van je notch</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valuta’s</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Zet er een uit om hem buiten de omrekenaar te laten. Een van beide blijft altijd aan.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Crypto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>De munten die je volgt</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Fiatvaluta’s</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dollar, euro en andere wereldvaluta’s</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Standaardpaar</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Van valuta</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Naar valuta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>Munten toevoegen</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>Geen cryptovaluta gevolgd</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>Koersen niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Koersen laden…</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>Binnenkort opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>Vorige munt</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>Volgende munt</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>Geschatte koers</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Grafiek is offline</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>Geen grafiek voor deze token</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>Koersgrafiek</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Krijg een melding als een munt een prijs kruist</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 melding</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n melding</numerusform>
+            <numerusform>%n meldingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Crypto en Aandelen hebben elk een eigen onderdeel in de notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Munten en aandelen delen één onderdeel, Markten, in de notch. Aandelen verschijnen zodra je er een toevoegt.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Markten</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Munten en aandelen in je notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Cryptomodule</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Cryptokoersen tonen in je notch</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Aandelenmodule</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Aandelenkoersen tonen in je notch</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Crypto en aandelen scheiden</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Twee onderdelen in de notch in plaats van Markten</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Standaardvaluta voor weergave</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Koerswijzigingen kleuren</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Groen als een koers stijgt, rood als hij daalt. Uit: alles blijft wit en de gesloten notch toont de koers</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Gesloten notch</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Uit: koersen verschijnen alleen als je de notch opent. Muziek en live-activiteiten verschijnen nog steeds in de gesloten notch.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Koersen in de gesloten notch</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Een munt en zijn koers naast de camera terwijl de notch gesloten is</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Munten automatisch wisselen</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Wisselen tussen je gevolgde munten. Uit: hij blijft op de munt die je koos</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Wisselinterval</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Tijd tussen twee muntwissels</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Marktgegevens</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Koersen komen van de koersdienst van Lumrik (hetzelfde gecachete bestand voor iedereen; er wordt geen muntenlijst of identificatie verstuurd), met rechtstreeks benaderde beurzen als reserve. DEX-tokens worden geprijsd op basis van hun on-chain handelsparen.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Koersen komen rechtstreeks van de beurzen. DEX-tokens worden geprijsd op basis van hun on-chain handelsparen.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Verversingsinterval</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Hoe vaak koersen worden bijgewerkt en koersmeldingen gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Koersmeldingen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>Valuta zoeken</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>wisselt</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Koers niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Naar</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Geen resultaten</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>Valuta omwisselen</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>Valuta zoeken</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>Omrekenen van %1</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>Omrekenen naar %1</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>VAN</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>NAAR</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bestandenlade</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>Zet hier bestanden neer om ze voor later te bewaren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n bestand in de bestandenlade</numerusform>
+            <numerusform>%n bestanden in de bestandenlade</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>Shuffle aan</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>Shuffle uit</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>Eén herhalen</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>Herhalen aan</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>Alles herhalen</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>Herhalen uit</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>15 seconden terug</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Vorige track</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>15 seconden vooruit</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Volgende track</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Songtekst verbergen</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>Songtekst tonen</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>Er speelt niets</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>Speel iets af in een muziekspeler
+en het verschijnt hier.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>Markten</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>Songtekst</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>Songtekst laden</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Geen songtekst</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumentaal</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Als dit aan staat, verschijnt afspelen in de browser alleen voor muziekdiensten (%1 en meer). Muziek-apps blijven onaangetast.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Werkt met Spotify, andere muziek-apps en muzieksites in je browser, automatisch herkend. Je hoeft geen app te kiezen.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Muziekmodule</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>De muziekspeler tonen in je notch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Songtekstknop tonen</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Gesynchroniseerde songteksten, alleen opgehaald als ze getoond worden</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Knop voor uitvoerapparaat tonen</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Vanaf de muziekpagina kiezen waar het geluid speelt</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Afspelen automatisch herkennen</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Naar Muziek wisselen als afspelen wordt herkend</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Afspelen in de browser</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Alleen muzieksites</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Video’s en andere sites in je browser negeren</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, gedempt</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>Het volume van deze uitvoer kan niet vanaf deze computer worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Dempen opheffen</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Dempen</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>Niet beschikbaar voor deze uitvoer</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>Verborgen: Lumrik verschijnt alleen op het ingebouwde scherm</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>Ingebouwd scherm met cameranotch</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>Ingebouwd scherm</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>Hoofdscherm</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>Extern scherm</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Schermen</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>Het eiland zweeft net onder het midden van de bovenrand. Stel formaat en positie van elke stijl hierboven in bij Formaat &amp; positie. Schermen die je niet hebt ingesteld, tonen de notch op een scherm met cameranotch, of anders op het hoofdscherm.</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>Stijl op %1</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Eiland</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>Alleen op het ingebouwde scherm</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>Andere schermen tonen niets zolang het ingebouwde scherm aan is. Met de klep dicht gelden de keuzes hierboven</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>Melding sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>Alle modules staan uit</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>Zet een module aan in Instellingen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>Loslaten om in de bestandenlade te bewaren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n bestand in de bestandenlade</numerusform>
+            <numerusform>%n bestanden in de bestandenlade</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>Neergezette bestanden konden niet worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>Banners</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>Accessoire verbonden</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>Toont de batterijniveaus als een koptelefoon of ander accessoire verbindt</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>Accessoire losgekoppeld</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>Toont een banner als een accessoire loskoppelt</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>Hoesje geopend</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>Toont de batterijniveaus als je het hoesje van je oordopjes opent</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>Verschijnen in of onder de notch zodra ze gebeuren. Koersmeldingen en vergaderherinneringen stel je in bij Koersmeldingen en Agenda.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>Meldingsgeluid</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>Speelt als een melding verschijnt</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>Testmelding</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>Toont een voorbeeldbanner onder de notch, met zijn geluid</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>Koersmeldingen en vergaderherinneringen verschijnen onder de notch. Het geluid volgt het volume voor gebeurtenisgeluiden van je bureaublad. Het blijft stil als gebeurtenisgeluiden uit staan.</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>Koersmeldingen en vergaderherinneringen verschijnen onder de notch. Het geluid volgt het volume voor gebeurtenisgeluiden van je bureaublad. Gebeurtenisgeluiden staan uit in de geluidsinstellingen van je bureaublad, dus het blijft stil.</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>Dit is een melding van Lumrik</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>Zo zien koersmeldingen en vergaderherinneringen eruit</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Welkom bij Lumrik</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>Lumrik woont in je systeemvak en tekent een notch bovenaan elk scherm.</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Aan de slag</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>Koersmelding instellen</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>Koersmeldingen, %1 actief</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>Melding voor %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>nu %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Eenmalig</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>Eén keer melden en de melding daarna als afgegaan bewaren</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Herhalen</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>Elke keer melden als de prijs het doel kruist, hoogstens eens per uur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Doelprijs</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>Melding instellen</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>Meldingen staan uit, dus koersmeldingen verschijnen alleen onder de notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>Melding opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Melding verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>Afspeelpositie</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>Recent paar: %1 naar %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Toestaan…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Lumrik-instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>Geselecteerd</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Grafiek is offline</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Koersgrafiek</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>Aandelen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>Je aandelen</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>Aandelen zoeken</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>Voeg toe op naam of symbool, zoals Apple of 0700.HK</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>Aandelen in de gesloten notch</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>Aandelen doen mee in de wisseling van munten in de gesloten notch.</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>Aandelenkoersen in de gesloten notch</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>Een aandeel en zijn verandering in de gesloten notch</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>Beursgegevens</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>Koersen komen van Yahoo Finance, opgevraagd door deze computer, met de koersdienst van Lumrik als reserve; ze worden alleen bijgewerkt terwijl de beurs van een aandeel open is. De meeste beurzen buiten de VS lopen ongeveer 15 minuten achter. De laatste koersen blijven op deze computer, dus ze zijn ook offline te zien.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Verversingsinterval</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>Hoe vaak open markten worden bijgewerkt en aandelenmeldingen gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>Aandelenmeldingen</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>Stel een melding in met de bel op de pagina van een aandeel. Meldingen volgen de schakelaar Koersmeldingen op de pagina Koersmeldingen.</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>Nog geen aandelen</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>Zoek hieronder om er een toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>%1 omhoog</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>%1 omlaag</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>Je lijst is vol</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>Verwijder een aandeel om er een toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>Zoeken is nu niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Geen overeenkomsten</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>Gevolgd</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 toevoegen</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>Geen aandelenmeldingen</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>Krijg een melding als een aandeel een prijs kruist</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>Melding bij</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Melding verwijderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Kleurkiezer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>Nog geen munten. Voeg er hieronder een toe om hem in je notch te zien.</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>VOLGLIJST</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>Volglijst</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>Munt toevoegen</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>Sleep munten om ze te herschikken. Zoeken vindt munten op grote beurzen en tokens op gedecentraliseerde beurzen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>%1 van %2 munten</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>Volglijst is vol</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Munt toevoegen op naam of symbool</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populair</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Enviar feedback</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>Coloca o topo da sua tela para trabalhar: cotações de cripto e ações, um conversor, sua música, sua área de transferência, um calendário e uma bandeja de arquivos.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>Tour de boas-vindas</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>Mostra de novo a introdução e as etapas de permissão.</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>Repetir tour</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>Tour do notch</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>Mostra de novo o tour guiado do notch.</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Compartilhar…</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>Compartilhe seu notch</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>Uma imagem do seu notch para postar, sem cotações nem dados pessoais.</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Termos de Serviço</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de Privacidade</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nada corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>A busca não está disponível agora. Tente de novo em instantes.</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>Sua lista está cheia. Remova uma ação para adicionar outra.</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>Ações, ETFs e índices de bolsas do mundo todo.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>Nenhuma ação corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>A busca não está disponível agora. Tente de novo em instantes.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>Agora %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>Agora %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>De novo após subir acima de %1</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>De novo após cair abaixo de %1</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>Aguardando: as cotações aparecem em %1, este alerta está em %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>Taxa aproximada · agora cerca de %1. Dispara quando as taxas de câmbio ao vivo carregarem.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>Ativo · agora %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1 já está abaixo desse preço.</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1 já está acima desse preço.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>Você pode manter até %n alerta.</numerusform>
+            <numerusform>Você pode manter até %n alertas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -43,11 +205,11 @@
     <name>BrowserAutomationAccess</name>
     <message>
         <source>Lumrik can check which tab plays in %1</source>
-        <translation>O Lumrik pode ver qual aba toca em %1</translation>
+        <translation>O Lumrik pode ver qual aba está tocando no %1</translation>
     </message>
     <message>
         <source>Allow Lumrik to check which tab plays in %1</source>
-        <translation>Permita que o Lumrik veja qual aba toca em %1</translation>
+        <translation>Permita que o Lumrik veja qual aba está tocando no %1</translation>
     </message>
     <message>
         <source>Blocked for %1</source>
@@ -56,6 +218,1138 @@
     <message>
         <source>Open Chrome, Chromium or Brave to see their status</source>
         <translation>Abra o Chrome, Chromium ou Brave para ver o status</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>Nenhum outro evento hoje</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Nenhum evento</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>Nenhum evento com horário</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>Mostrando o próximo</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>Mostrando %1, %2</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>Evento adicionado</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>Escolha nas configurações uma pasta de calendário em que o Lumrik possa gravar e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>Esta versão não consegue ler arquivos de calendário.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Não foi possível adicionar o evento.</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 mais</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>%1 de dia inteiro</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>Clique para adicionar um evento</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Novo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>Dia inteiro</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>em %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>em %1 h</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>em %1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Amanhã</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>Começando agora</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>Novo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>Título do evento</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Novo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>Não é possível ler as pastas de calendário</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>O calendário não está disponível</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>Veja seu dia no notch</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>Nenhuma das pastas escolhidas pode ser lida. Escolha-as de novo em Configurações › Calendário.</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>Sua próxima reunião com um botão Entrar, num relance. Escolha as pastas com as quais seus calendários sincronizam; os eventos ficam neste computador.</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>Escolher pastas de calendário</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>Hoje e amanhã</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>Novo evento</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>Escolha as pastas com as quais seus calendários sincronizam para ver seus eventos no notch</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>Nenhuma das pastas escolhidas pode ser lida</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>Novos eventos e convites</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>Convites recusados por um dos seus endereços ficam ocultos.</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>Adicionar novos eventos a</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>O calendário em que o editor do notch grava</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>Seus endereços</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>voce@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>Endereços de e-mail que recebem convites, separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>Os eventos vêm de todas as pastas escolhidas. Convites recusados ficam ocultos.</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>Mostrar eventos de</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>Os eventos de amanhã aparecem abaixo dos de hoje</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Reuniões</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom, Microsoft Teams e Webex abrem nos seus apps quando instalados; caso contrário, no navegador. O Google Meet sempre abre no navegador.</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>Lembretes de reunião</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>Um banner abaixo do notch 5 minutos antes de uma videochamada e quando ela começa, com um botão Entrar</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>Abrir reuniões nos seus apps</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>Entrar abre o app da reunião em vez do navegador</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>Aproveitando ao máximo</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>O Lumrik lê pastas de calendário neste computador, então qualquer conta sincronizada com uma delas aparece: Google, Microsoft Exchange e Outlook.com, iCloud, Yahoo, Nextcloud e outros servidores CalDAV, e calendários assinados. Configure o vdirsyncer (ou outra ferramenta de sincronização CalDAV) para sincronizar uma conta com uma pasta e adicione essa pasta acima.</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>Conecte suas contas</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>Sincronize Google, Outlook ou outras contas com uma pasta de calendário</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>Links de reunião compatíveis</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom, Google Meet, Microsoft Teams, Webex e FaceTime, encontrados no link, local ou notas de um evento</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>Escolha uma pasta de calendário</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Adicionar pasta…</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Acesso</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>O Lumrik lê os arquivos .ics dessas pastas (a estrutura vdir usada por vdirsyncer e khal) para mostrar seus eventos no notch. Eles nunca são enviados a lugar nenhum.</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>Pastas de calendário</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>Encontrado neste computador: %1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>Primeiro calendário gravável</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>Lendo %n pasta</numerusform>
+            <numerusform>Lendo %n pastas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Carregando</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Adicionar ao calendário</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduzir</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Resumir</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Organizar</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>Novo evento</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1, dia inteiro</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>agora</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>Imagem %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 + mais %2</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>Link seguro</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>Link da web</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>em %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>Texto longo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln caractere</numerusform>
+            <numerusform>%Ln caracteres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Lendo texto…</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>Texto na imagem</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Novo evento</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>Adicionado ao calendário</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Sugestão</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>Este idioma não pode ser traduzido neste computador.</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>Não foi possível traduzir este texto.</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>Nenhum texto encontrado nesta imagem.</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>Permita que o Lumrik use seus calendários e tente de novo.</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>Nenhuma pasta de calendário para adicionar eventos.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Não foi possível adicionar o evento.</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Organizar</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>Adicionar “%1” ao calendário?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>Traduzir do %1?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduzir</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>Organizar este JSON?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>Copia com recuo organizado</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>Limpar este link?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>Copia sem rastreamento</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>Instale o pacote %1 para traduzir do %2 para o %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>Acessório</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Manter ativo</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Carregando cotações…</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Cotação indisponível</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>Taxas indisponíveis</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>Dólar americano</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Libra esterlina</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>Iene japonês</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Dólar canadense</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Dólar australiano</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>Franco suíço</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>Yuan chinês</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>Lira turca</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>Won sul-coreano</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>Real brasileiro</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>Rupia indiana</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>Peso mexicano</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>Dólar de Singapura</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>Dólar de Hong Kong</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>Taxas de câmbio aproximadas</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>Taxas de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>Vol.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Mín.</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>Carregando gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>O Lumrik vai continuar tentando.</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>As cotações estão offline</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>O gráfico está offline</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>Sempre mostrar cotações de cripto</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>Sempre mostrar o player de música</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>O módulo de música está desligado, então isto funciona como Automático</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>Mostrar música ao tocar. O módulo de cripto está desligado</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>Mostrar música ao tocar. Cotações no notch fechado estão desligadas nas configurações de Cripto</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>Mostrar música ao tocar; caso contrário, cripto</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Compacto</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>Só atividades</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>Só a moldura</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>Tudo no notch fechado na largura total, estreitando só onde cobriria um ícone do painel superior</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>Estreita onde ícones do painel superior ficam ao lado do notch, para nunca cobri-los</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>Só ícones no notch fechado, ainda mais estreito se os ícones do painel superior precisarem de espaço</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>Nada no notch fechado até algo acontecer, como carregamento, fones, um timer ou o volume. Passe o ponteiro sobre o notch ou clique nele para abrir</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>Nada no notch fechado. Passe o ponteiro sobre o notch ou clique nele para abrir</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>Preto no topo, passando a Liquid Glass em direção à base do notch aberto</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>O notch aberto é preto, como o topo da tela</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>O ambiente de trabalho não aceitou esta combinação. Outro programa pode estar usando-a.</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>O notch fechado mostra</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>Largura do notch fechado</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>Ocultar em tela cheia</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>O notch sai do caminho enquanto um app está em tela cheia, como um vídeo. Leve o ponteiro ao topo para trazê-lo de volta</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>Redefinir disposição dos ícones</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>Disposição dos ícones</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>Mantenha pressionado qualquer ícone do notch aberto, incluindo a engrenagem, para mover os ícones</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>Abertura e resposta</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>Atraso ao passar o ponteiro</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>Espera antes de abrir o notch ao passar o ponteiro</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Velocidade da animação</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>Velocidade de abertura e fechamento do notch</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Padrões</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>Atraso ao passar o ponteiro e velocidade da animação</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>Ícone da bandeja e atalho</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>Ambos são opcionais. Com o ícone da bandeja desligado, o botão de engrenagem do notch ainda abre as configurações.</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Ícone da bandeja</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>Abra o notch, as configurações e os alertas pela bandeja do sistema</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>Atalho global</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>Abra ou feche o notch de qualquer lugar</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>Pressione o atalho…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>Manhã ensolarada</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>Artista de exemplo</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>Álbum de exemplo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>Pausado no modo de economia de energia</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>Pausado enquanto o computador está quente</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>Pausado enquanto a tela está bloqueada</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>Pausado na bateria</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>Só carregando</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>Sem modelo local</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>O modelo local está pronto.</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>Este sistema não tem um modelo de linguagem local, então não há resumos. Adicionar ao calendário, Organizar, Traduzir e Copiar texto de imagens continuam funcionando.</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Inteligência</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>Sugestões para o que você copia, na área de transferência e no notch</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Área de transferência</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>Sugestões da área de transferência</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>Adicionar ao calendário para datas, Organizar para JSON e links com rastreamento</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>Sugerir no notch</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>Um banner curto para a cópia mais útil</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>Copiar texto de imagens</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>Lê o texto de uma imagem copiada</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>Resumos</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>Resumir textos longos copiados</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>Precisa de um modelo local</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Tradução</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>Os pares de idiomas vêm de pacotes do Apertium (apertium-eng-spa e similares).</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduzir</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>Oferecer tradução de texto estrangeiro</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>Traduzir para</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>Idioma do sistema (%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>Quando executar</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>O trabalho do modelo pausa com a tela bloqueada e no modo de economia de energia.</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>Executar o modelo</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1 não foi baixado</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>Ainda não há idiomas de tradução</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>Instale o pacote %1</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>Instale um par de idiomas do Apertium</translation>
     </message>
 </context>
 <context>
@@ -70,7 +1364,7 @@
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>Abra o Lumrik automaticamente ao iniciar sessão</translation>
+        <translation>Abrir o Lumrik automaticamente quando você iniciar sessão</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
@@ -78,19 +1372,19 @@
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>O Lumrik não conseguiu se adicionar aos itens de início. Você pode adicioná-lo em %1.</translation>
+        <translation>O Lumrik não conseguiu se adicionar à inicialização automática. Você pode adicioná-lo em %1.</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>O Lumrik não conseguiu se remover dos itens de início. Você pode removê-lo em %1.</translation>
+        <translation>O Lumrik não conseguiu se remover da inicialização automática. Você pode removê-lo em %1.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
-        <translation>as configurações de aplicativos de inicialização da sua área de trabalho</translation>
+        <source>your desktop&apos;s Startup Applications settings</source>
+        <translation>as configurações de aplicativos de inicialização do seu ambiente de trabalho</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>Itens de início</translation>
+        <translation>Inicialização automática</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
@@ -108,8 +1402,344 @@
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
+        <source>Keyring operation failed (status %1).</source>
         <translation>A operação do chaveiro falhou (status %1).</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>Versão de desenvolvimento</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versão %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>Sobre o Lumrik</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>Ocultar Lumrik</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Sair do Lumrik</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>Siga uma moeda, ação, ETF ou índice</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>Siga uma ação, ETF ou índice</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>As cotações estão offline. O Lumrik vai continuar tentando.</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Carregando cotações…</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selecionado</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bandeja de arquivos</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Área de transferência</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>Mercados</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>%1 px acima</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>%1 px abaixo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>Sugerido: %1 px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>Usar tamanho sugerido</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>Tamanho do notch fechado</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>Ajuste o notch fechado ao painel superior</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>Tela a ajustar</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>Cada tela guarda seu próprio tamanho e posição</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>Nenhuma tela mostra a ilha</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>Escolha-a para uma tela em Telas. O que você ajustar aqui fica guardado para ela</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Posição vertical</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>Tamanho e posição</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Ilha</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>%1 salvo na bandeja de arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>%n arquivo salvo na bandeja de arquivos</numerusform>
+            <numerusform>%n arquivos salvos na bandeja de arquivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>Toda vez, no máximo a cada %1</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>Repete · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>Atingido às %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>Atingido às %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1 sobe acima de %2</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1 cai abaixo de %2</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1 subiu acima de %2</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1 caiu abaixo de %2</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Acima</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Abaixo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>Digite um preço</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>Precisa estar acima do preço atual</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>Precisa estar abaixo do preço atual</translation>
     </message>
 </context>
 <context>
@@ -124,7 +1754,2089 @@
     </message>
     <message>
         <source>unchanged</source>
-        <translation>inalterado</translation>
+        <translation>sem alteração</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Não foi possível ler as configurações</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>Guardadas como %1; começando com os padrões</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>As configurações não serão salvas</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1 não é um arquivo em que o Lumrik possa gravar</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Não foi possível salvar as configurações</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 foi mantido como estava: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>As configurações de %1 aparecerão aqui.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>Como o Lumrik se comporta no seu computador</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Finanças</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>As moedas e ações que você segue</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>Alertas de preço</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>Seja avisado quando um preço cruzar seu alvo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>O que está tocando e de onde vem</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>Seus próximos eventos num relance</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Área de transferência</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>O que você copiou recentemente, a um clique</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>Conversão de moedas no seu notch</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Seletor de cores</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>Pegue qualquer cor da tela e copie</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>Notificações e HUDs</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>Atividades ao vivo, banners e seu som</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Tela de bloqueio</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>Seu notch com o computador bloqueado, e o desbloqueio facial</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>Sugestões locais para o que você copia</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>Ferramentas úteis além do notch</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>O que o Lumrik pode usar, e por quê</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>Versão, tours, feedback e as letras miúdas</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>A configuração “%1” tem um valor que o Lumrik não pode usar. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>Estas configurações vêm de uma versão mais nova do Lumrik. Atualize o Lumrik e importe-as de novo.</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>Este arquivo não tem configurações que esta versão do Lumrik possa usar. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>Este arquivo não é um arquivo de configurações do Lumrik ou está danificado. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Configurações do Lumrik %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>Suas configurações foram salvas</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>Salve suas configurações num arquivo</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>Suas configurações foram importadas</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>Substitua suas configurações atuais por um arquivo que você exportou</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Exportar configurações</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Arquivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Importar configurações</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>Substituir configurações</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>Suas preferências, lista de observação e alertas de preço num arquivo, para guardar ou levar a outro computador. Desbloqueio facial e histórico da área de transferência nunca são incluídos.</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>Exportar configurações…</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>Importar configurações…</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>Exportar configurações</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>Importar configurações</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>Não foi possível exportar suas configurações</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>Não foi possível importar estas configurações</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>Substituir suas configurações por “%1”?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>Isto vai substituir %1 e sua lista de observação de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n moeda</numerusform>
+            <numerusform>%n moedas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>Isto vai substituir %1.</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>Seus alertas de preço também são substituídos, pelos %1 do arquivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n alerta</numerusform>
+            <numerusform>%n alertas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>Suas configurações atuais não poderão ser recuperadas depois. O desbloqueio facial e as escolhas de telas deste computador continuam como estão.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n configuração</numerusform>
+            <numerusform>%n configurações</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Segure %1</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Atalho: %1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>Pressione a nova combinação de teclas</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>Clique para alterar</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>agora</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ontem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>há %n s</numerusform>
+            <numerusform>há %n s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>há %n min</numerusform>
+            <numerusform>há %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>há %n h</numerusform>
+            <numerusform>há %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>há %n sem.</numerusform>
+            <numerusform>há %n sem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>há %n mês</numerusform>
+            <numerusform>há %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>há %n ano</numerusform>
+            <numerusform>há %n anos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>Máx. %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>Mín. %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>Vol. %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>Com atraso</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>Fechado</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>Pausa para almoço</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>Em %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>Fundo</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Enviar feedback…</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>Conte o que funciona e o que não funciona.</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>Compartilhar relatórios de falha</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Enviar um relatório quando o Lumrik fechar inesperadamente</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>Compartilhar contagens de uso</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>Contagens anônimas de quais recursos são usados</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>TUDO</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Verificar agora</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>Procurar uma versão mais nova do Lumrik</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>Esta cópia do Lumrik foi compilada sem um canal de atualizações</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>Sua lista de observação está cheia. Remova uma moeda para adicionar outra.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Adicionar moeda</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>Buscar moedas</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>Você está offline. A busca precisa de conexão.</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>A busca está ocupada, tente de novo em um minuto.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>A busca não está disponível agora. Tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>Nenhuma moeda corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populares</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Adicionada</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>Adicionar a Mercados</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>Moeda, ação, ETF ou índice</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>Token DEX</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populares</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>Adicionar ação</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>Nome ou símbolo, como Apple ou 0700.HK</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>Com que frequência este alerta pode avisar você</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>Um cruzamento é confirmado por uma segunda leitura ou uma segunda corretora, para que um pico breve não dispare o alerta. Um alerta único fica na lista como disparado até você reativá-lo ou excluí-lo; um repetido avisa de novo quando o preço volta e cruza outra vez.</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Alertas de preço</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>Avisar quando uma moeda cruzar um preço</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>Notificações do sistema</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>Nenhum serviço de notificações em execução</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>Novo alerta</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>Quando o preço estiver</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Preço-alvo</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>Adicionar alerta</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>Seus alertas</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Agora %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>Nenhum alerta ainda</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>Adicione um acima ou clique no sino de uma moeda no seu notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>Reativar</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>Reativar este alerta</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Excluir alerta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>Fechar notch</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>Abrir notch</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>Alertas de preço…</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>Tour de boas-vindas…</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>Compartilhe seu notch…</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Enviar feedback…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Verificar atualizações…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Sair do Lumrik</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Manter ativo</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>Mantendo este computador ativo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Desligar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>Dispositivo de saída</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>Tocando em %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>Dispositivo de saída</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>Ativar alto-falantes AirPlay</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>O Lumrik pode fazer o servidor de som encontrar os alto-falantes AirPlay da sua rede, para que toquem direto daqui.</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>Alto-falantes que só falam AirPlay 2 não conseguem tocar.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>Tocar áudio em</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>Nenhum dispositivo de saída</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>Procurando AirPlay…</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>Nenhum alto-falante AirPlay encontrado</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Configurações de som…</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>Não compatível aqui</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Mostrar seus próximos eventos na navegação do notch</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Desligado: o Lumrik não consegue ler as pastas de calendário que você escolheu</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Desligado até você escolher uma pasta de calendário para o Lumrik ler</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Escolha sua pasta de calendário</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>O Lumrik lê os arquivos .ics de uma pasta de calendário (a que o vdirsyncer ou o khal mantém) para mostrar seus eventos no notch.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Escolha outra pasta de calendário</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>O Lumrik não consegue ler as pastas de calendário que você escolheu. Escolha uma que ele possa ler, e seus eventos aparecerão no notch.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Seus eventos ficam neste computador.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Escolher pasta…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recentes</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Nada copiado ainda</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>Oculto enquanto sua tela é compartilhada</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>Sua área de transferência volta quando o compartilhamento ou a gravação parar.</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>Textos, links, imagens e arquivos que você copia aparecem aqui.
+Senhas nunca são guardadas.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Nada no histórico</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 item, incluindo os fixados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n item, incluindo os fixados</numerusform>
+            <numerusform>%n itens, incluindo os fixados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Histórico da área de transferência</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Mostrar o que você copiou recentemente na navegação do notch</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>O histórico fica neste computador, só na memória: nunca é salvo e some quando o Lumrik é fechado ou o módulo é desligado. Senhas e outros itens ocultos são ignorados.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Itens fixados ficam até você desafixá-los</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Ocultar ao compartilhar a tela</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Enquanto sua tela é compartilhada ou gravada, a página da área de transferência e seus banners não mostram nenhum dos seus itens</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Limpar histórico</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Adicionar moeda</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Escolher uma cor</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>Tocando agora</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Tocando agora, %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>Moedas</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>As taxas das moedas fiduciárias são diárias e ficam guardadas para uso offline; as cotações de cripto seguem o seu intervalo de atualização de cripto.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Conversor de moedas</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Mostrar o conversor na navegação do notch</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Moedas</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Desligue um deles para deixá-lo fora do conversor. Um deles sempre fica ligado.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Cripto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>As moedas que você acompanha</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>Moedas fiduciárias</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dólar, euro e outras moedas do mundo</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Par padrão</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Moeda de origem</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Moeda de destino</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>Adicionar moedas</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>Nenhuma criptomoeda acompanhada</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>Cotações indisponíveis</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Carregando cotações…</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>Tentando de novo em breve.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>Moeda anterior</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>Próxima moeda</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>Taxa aproximada</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>O gráfico está offline</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>Sem gráfico para este token</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>Gráfico de preço</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Seja avisado quando uma moeda cruzar um preço</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 alerta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n alerta</numerusform>
+            <numerusform>%n alertas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Cripto e Ações têm cada um sua própria seção no notch.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Moedas e ações dividem uma única seção no notch, Mercados. As ações aparecem quando você adiciona uma.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Mercados</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Moedas e ações no seu notch</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Módulo de cripto</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Mostrar cotações de criptomoedas no seu notch</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Módulo de ações</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Mostrar cotações de ações no seu notch</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Separar cripto e ações</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Duas seções no notch em vez de Mercados</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Exibição</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Moeda de exibição padrão</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Colorir variações de preço</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Verde quando o preço sobe, vermelho quando cai. Desligado, tudo fica branco e o notch fechado mostra a cotação</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Notch fechado</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Desligado, as cotações só aparecem quando você abre o notch. Música e atividades ao vivo continuam aparecendo no notch fechado.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Cotações no notch fechado</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Uma moeda e sua cotação ao lado da câmera enquanto o notch está fechado</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Alternar moedas automaticamente</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Alterna entre as moedas que você acompanha. Desligado, fica na moeda que você escolheu</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Intervalo de alternância</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Tempo entre uma moeda e a próxima</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Dados de mercado</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>As cotações vêm do serviço de cotações do Lumrik (o mesmo arquivo em cache para todos; nenhuma lista de moedas nem identificador é enviado), com as corretoras consultadas diretamente como reserva. Tokens DEX são cotados pelos seus pares de negociação on-chain.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>As cotações vêm direto das corretoras. Tokens DEX são cotados pelos seus pares de negociação on-chain.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervalo de atualização</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Com que frequência atualizar as cotações e verificar os alertas de preço</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Alertas de preço</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>Buscar moedas</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>troca</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Cotação indisponível</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>Trocar moedas</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>Buscar moedas</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>Converter de %1</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>Converter para %1</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>PARA</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bandeja de arquivos</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>Solte arquivos aqui para guardá-los para depois</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n arquivo na bandeja de arquivos</numerusform>
+            <numerusform>%n arquivos na bandeja de arquivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>Aleatório ligado</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>Aleatório desligado</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>Repetir uma</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>Repetir ligado</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>Repetir todas</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>Repetir desligado</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>Voltar 15 segundos</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Tocar</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>Avançar 15 segundos</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Próxima faixa</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Ocultar letra</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>Mostrar letra</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>Nada tocando</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>Toque algo num player de música
+e aparecerá aqui.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>Mercados</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>Letra</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>Carregando letra</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Sem letra</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Quando ligado, a reprodução no navegador só aparece para serviços de música (%1 e outros). Apps de música não são afetados.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Funciona com o Spotify, outros apps de música e sites de música no navegador, detectados automaticamente. Não é preciso escolher nenhum app.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Módulo de música</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Mostrar o player de música no seu notch</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Mostrar botão de letra</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Letras sincronizadas, buscadas só quando exibidas</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Mostrar botão de dispositivo de saída</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Escolha onde o som toca pela página de música</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Detectar reprodução automaticamente</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Mudar para Música quando uma reprodução for detectada</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Reprodução no navegador</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Só sites de música</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Ignorar vídeos e outros sites no navegador</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, sem som</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>O volume desta saída não pode ser alterado neste computador</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Ativar som</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>Indisponível para esta saída</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>Oculto: o Lumrik aparece só na tela integrada</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>Tela integrada com notch de câmera</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>Tela integrada</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>Tela principal</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>Tela externa</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Telas</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>A ilha flutua logo abaixo do centro da borda superior. Ajuste o tamanho e a posição de cada estilo em Tamanho e posição, acima. Telas que você não ajustou mostram o notch numa tela com notch de câmera ou, se não houver, na tela principal.</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>Estilo em %1</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Ilha</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>Só na tela integrada</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>As outras telas não mostram nada enquanto a tela integrada está ligada. Com a tampa fechada, valem as escolhas acima</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>Dispensar notificação</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>Todos os módulos estão desligados</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>Ligue um módulo nas configurações.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>Solte para guardar na bandeja de arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n arquivo na bandeja de arquivos</numerusform>
+            <numerusform>%n arquivos na bandeja de arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>Não foi possível ler os arquivos soltos</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>Banners</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>Acessório conectado</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>Mostra os níveis de bateria quando fones ou outros acessórios se conectam</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>Acessório desconectado</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>Mostra um banner quando um acessório se desconecta</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>Estojo aberto</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>Mostra os níveis de bateria quando você abre o estojo dos seus fones</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>Aparecem no notch ou abaixo dele quando acontecem. Alertas de preço e lembretes de reunião são ajustados em Alertas de preço e Calendário.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>Som de notificação</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>Toca quando uma notificação aparece</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>Notificação de teste</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>Mostra um banner de exemplo abaixo do notch, com seu som</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>Alertas de preço e lembretes de reunião aparecem abaixo do notch. O som segue o volume dos sons de eventos do seu ambiente de trabalho. Ele fica em silêncio quando esses sons estão desligados.</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>Alertas de preço e lembretes de reunião aparecem abaixo do notch. O som segue o volume dos sons de eventos do seu ambiente de trabalho. Os sons de eventos estão desligados nas configurações de som, então ele fica em silêncio.</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>Esta é uma notificação do Lumrik</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>Alertas de preço e lembretes de reunião ficam assim</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Boas-vindas ao Lumrik</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>O Lumrik fica na bandeja do sistema e desenha um notch no topo de cada tela.</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Começar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>Criar um alerta de preço</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>Alertas de preço, %1 ativos</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>Alerta de %1</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>agora %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>Avisar uma vez e manter o alerta como disparado</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>Avisar sempre que o preço cruzar o alvo, no máximo uma vez por hora</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Preço-alvo</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>Criar alerta</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>As notificações estão desligadas, então os alertas aparecem só abaixo do notch.</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>Reativar alerta</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Excluir alerta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>Posição da reprodução</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>Par recente: %1 para %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>Permitir…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Configurações do Lumrik</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>Selecionado</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>O gráfico está offline</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Gráfico de preço</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>Ações</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>Suas ações</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>Buscar ações</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>Adicione por nome ou símbolo, como Apple ou 0700.HK</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>Ações no notch fechado</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>As ações entram no rodízio das moedas no notch fechado.</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>Cotações de ações no notch fechado</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>Uma ação e sua variação no notch fechado</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>Dados da bolsa</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>As cotações vêm do Yahoo Finance, consultado por este computador, com o serviço de cotações do Lumrik como reserva; elas só são atualizadas enquanto a bolsa da ação está aberta. A maioria das bolsas fora dos EUA tem cerca de 15 minutos de atraso. As últimas cotações ficam neste computador, então aparecem mesmo offline.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Intervalo de atualização</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>Com que frequência atualizar bolsas abertas e verificar alertas de ações</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>Alertas de ações</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>Crie um alerta com o sino na página de uma ação. Os alertas seguem a chave Alertas de preço da página Alertas de preço.</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>Nenhuma ação ainda</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>Busque abaixo para adicionar uma.</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>Mover %1 para cima</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>Mover %1 para baixo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>Sua lista está cheia</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>Remova uma ação para adicionar outra.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>A busca não está disponível agora</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nenhuma correspondência</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>Seguindo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Adicionar %1</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>Nenhum alerta de ação</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>Seja avisado quando uma ação cruzar um preço</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>Alerta em</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Excluir alerta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Seletor de cores</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>Nenhuma moeda ainda. Adicione uma abaixo para vê-la no seu notch.</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>LISTA DE OBSERVAÇÃO</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>Lista de observação</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>Adicionar moeda</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>Arraste as moedas para reordená-las. A busca encontra moedas nas grandes corretoras e tokens em corretoras descentralizadas.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>%1 de %2 moedas</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>A lista de observação está cheia</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Adicionar moeda por nome ou símbolo</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Populares</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>Geri bildirim gönder</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>Ekranınızın üstünü işe yarar hâle getirir: kripto ve hisse fiyatları, bir çevirici, müziğiniz, panonuz, bir takvim ve bir dosya tepsisi.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Web sitesi</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>Turlar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>Hoş geldiniz turu</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>Tanıtımı ve izin adımlarını yeniden gösterir.</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>Turu tekrarla</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>Çentik turu</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>Çentiğin rehberli turunu yeniden gösterir.</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Paylaş…</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>Çentiğinizi paylaşın</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>Paylaşmak için çentiğinizin bir resmi; fiyatlar ve kişisel veriler olmadan.</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>Hizmet Koşulları</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Gizlilik Politikası</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>Aranıyor…</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>“%1” ile eşleşen bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>Arama şu anda kullanılamıyor. Birazdan yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>Listeniz dolu. Başka bir hisse eklemek için birini kaldırın.</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>Dünya genelindeki piyasalardan hisseler, ETF’ler ve endeksler.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Aranıyor…</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>“%1” ile eşleşen hisse yok.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>Arama şu anda kullanılamıyor. Birazdan yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>Şu an %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>Şu an %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>%1 üzerine çıktıktan sonra yeniden</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>%1 altına indikten sonra yeniden</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>Bekliyor: fiyatlar %1 cinsinden gösteriliyor, bu uyarı %2 cinsinden</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>Yaklaşık kur · şu an yaklaşık %1. Canlı döviz kurları yüklenince tetiklenir.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>Etkin · şu an %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1 zaten bu fiyatın altında.</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1 zaten bu fiyatın üstünde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>En fazla %n uyarı tutabilirsiniz.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -17,7 +178,7 @@
     </message>
     <message>
         <source>Restart Lumrik to use %1.</source>
-        <translation>%1 kullanmak için Lumrik'i yeniden başlatın.</translation>
+        <translation>%1 kullanmak için Lumrik&apos;i yeniden başlatın.</translation>
     </message>
 </context>
 <context>
@@ -32,7 +193,7 @@
     </message>
     <message>
         <source>Grant access</source>
-        <translation>Erişim ver</translation>
+        <translation>Erişim izni ver</translation>
     </message>
     <message>
         <source>Browser access</source>
@@ -47,7 +208,7 @@
     </message>
     <message>
         <source>Allow Lumrik to check which tab plays in %1</source>
-        <translation>Lumrik'in %1 içinde hangi sekmenin çaldığını görmesine izin verin</translation>
+        <translation>Lumrik&apos;in %1 içinde hangi sekmenin çaldığını görmesine izin verin</translation>
     </message>
     <message>
         <source>Blocked for %1</source>
@@ -55,7 +216,1136 @@
     </message>
     <message>
         <source>Open Chrome, Chromium or Brave to see their status</source>
-        <translation>Durumlarını görmek için Chrome, Chromium veya Brave'i açın</translation>
+        <translation>Durumlarını görmek için Chrome, Chromium veya Brave&apos;i açın</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>Bugün başka etkinlik yok</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>Etkinlik yok</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>Saatli etkinlik yok</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Katıl</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>Sıradaki gösteriliyor</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>%1, %2 gösteriliyor</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>Etkinlik eklendi</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>Ayarlar&apos;da Lumrik&apos;in yazabileceği bir takvim klasörü seçin ve yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>Bu sürüm takvim dosyalarını okuyamıyor.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Etkinlik eklenemedi.</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 daha</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>%1 tüm gün</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>Etkinlik eklemek için tıklayın</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Yeni Etkinlik</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>Tüm gün</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Şimdi</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>%1 dk içinde</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>%1 sa içinde</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>%1 sa %2 dk içinde</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Yarın</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>Şimdi başlıyor</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Katıl</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>Yeni Etkinlik</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>Etkinlik başlığı</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Yeni Etkinlik</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>Takvim klasörleri okunamıyor</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>Takvim kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>Gününüzü çentikte görün</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>Seçilen klasörlerin hiçbiri okunamıyor. Ayarlar › Takvim bölümünden yeniden seçin.</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>Sıradaki toplantınız ve Katıl düğmesi bir bakışta. Takvimlerinizin eşitlendiği klasörleri seçin; etkinlikler bu bilgisayarda kalır.</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>Takvim Klasörlerini Seç</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ayarları Aç</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>Bugün ve yarın</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>Yeni Etkinlik</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>Etkinliklerinizi çentikte görmek için takvimlerinizin eşitlendiği klasörleri seçin</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>Seçilen klasörlerin hiçbiri okunamıyor</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>Yeni Etkinlikler ve Davetler</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>Adreslerinizden birinin reddettiği davetler gizlenir.</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>Yeni etkinliklerin ekleneceği yer</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>Çentiğin düzenleyicisinin yazdığı takvim</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>Adresleriniz</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>siz@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>Davetlerin gönderildiği e-posta adresleri, virgülle ayrılmış</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Çentik</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>Etkinlikler seçilen her klasörden gelir. Reddedilen davetler gizlenir.</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>Etkinlikleri göster</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>Yarının etkinlikleri bugününkülerin altında görünür</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Toplantılar</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom, Microsoft Teams ve Webex yüklüyse kendi uygulamalarında, değilse tarayıcınızda açılır. Google Meet her zaman tarayıcıda açılır.</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>Toplantı hatırlatıcıları</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>Görüntülü aramadan 5 dakika önce ve başlarken çentiğin altında Katıl düğmeli bir afiş</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>Toplantıları uygulamalarında aç</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>Katıl, tarayıcı yerine toplantı uygulamasını açar</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>En iyi şekilde yararlanın</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>Lumrik bu bilgisayardaki takvim klasörlerini okur; bu yüzden bunlardan birine eşitlenen her hesap görünür: Google, Microsoft Exchange ve Outlook.com, iCloud, Yahoo, Nextcloud ve diğer CalDAV sunucuları ile abone olunan takvimler. Bir hesabı bir klasöre eşitlemek için vdirsyncer&apos;ı (veya başka bir CalDAV eşitleme aracını) kurun, ardından o klasörü yukarıda ekleyin.</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>Hesaplarınızı bağlayın</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>Google, Outlook veya diğer hesapları bir takvim klasörüne eşitleyin</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>Desteklenen toplantı bağlantıları</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom, Google Meet, Microsoft Teams, Webex ve FaceTime; bir etkinliğin bağlantısında, konumunda veya notlarında bulunur</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>Bir Takvim Klasörü Seçin</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Klasör Ekle…</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Erişim</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>Lumrik, etkinliklerinizi çentikte göstermek için bu klasörlerdeki .ics dosyalarını (vdirsyncer ve khal&apos;ın kullandığı vdir düzeni) okur. Hiçbir yere gönderilmezler.</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>Takvim klasörleri</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>Bu bilgisayarda bulundu: %1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>İlk yazılabilir takvim</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>%n klasör okunuyor</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>Şarj oluyor</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Takvime Ekle</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Çevir</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Özetle</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Metni Kopyala</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Düzenle</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>Yeni Etkinlik</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1, tüm gün</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>şimdi</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 dk</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 sa</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>Görüntü %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Görüntü</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 + %2 tane daha</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dosyalar</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>Güvenli web bağlantısı</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>Web bağlantısı</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>%1 içinde</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ve %2 tane daha</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>Uzun metin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n Öge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln karakter</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>Metin Okunuyor…</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dosyalar</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ayarları Aç</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Özet</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>Görüntüdeki Metin</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Yeni Etkinlik</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Etkinlik</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>Takvime Eklendi</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Öneri</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>Bu dil bu bilgisayarda çevrilemiyor.</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>Bu metin çevrilemedi.</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>Bu görüntüde metin bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>Lumrik&apos;in takvimlerinizi kullanmasına izin verin ve yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>Etkinlik eklenecek takvim klasörü yok.</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>Etkinlik eklenemedi.</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>“%1” takvime eklensin mi?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>%1 dilinden çevrilsin mi?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Çevir</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>Bu JSON düzenlensin mi?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>Düzgün girintiyle kopyalar</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>Bu bağlantı temizlensin mi?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>İzleme olmadan kopyalar</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>%2 dilini %3 diline çevirmek için %1 paketini kurun.</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>Aksesuar</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>Zamanlayıcı</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Uyanık Tut</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Fiyatlar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Fiyat kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>Kurlar kullanılamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>ABD Doları</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>İngiliz Sterlini</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>Japon Yeni</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Kanada Doları</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Avustralya Doları</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>İsviçre Frangı</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>Çin Yuanı</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>Türk Lirası</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>Güney Kore Wonu</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>Brezilya Reali</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>Hindistan Rupisi</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>Meksika Pesosu</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>Singapur Doları</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>Hong Kong Doları</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>Yaklaşık döviz kurları</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>%1 tarihli kurlar</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>Hacim</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Yüksek</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Düşük</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>Grafik yükleniyor</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%%1</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>Lumrik denemeye devam edecek.</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>Fiyatlar çevrimdışı</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Grafik çevrimdışı</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>Kripto fiyatlarını her zaman göster</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>Müzik çaları her zaman göster</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>Müzik modülü kapalı, bu yüzden Otomatik gibi çalışır</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>Çalarken müziği göster. Kripto modülü kapalı</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>Çalarken müziği göster. Kapalı çentikteki fiyatlar Kripto ayarlarında kapalı</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>Çalarken müziği, aksi hâlde kriptoyu göster</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Kripto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Müzik</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Tam</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>Yalnızca etkinlikler</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>Yalnızca gövde</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>Kapalı çentikte her şey tam genişlikte; yalnızca üst panel simgesini örteceği yerde daralır</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>Üst panel simgeleri çentiğin yanında durduğunda daralır, böylece onları asla örtmez</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>Kapalı çentikte yalnızca simgeler; üst panel simgelerinin yere ihtiyacı varsa daha da dar</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>Şarj, kulaklık, zamanlayıcı veya ses gibi bir şey olana kadar kapalı çentikte hiçbir şey yok. Açmak için çentiğin üzerine gelin veya tıklayın</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>Kapalı çentikte hiçbir şey yok. Açmak için çentiğin üzerine gelin veya tıklayın</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>Üstte siyah, açık çentiğin altına doğru Liquid Glass&apos;a geçer</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>Açık çentik, ekranın üstü gibi siyahtır</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>Masaüstü bu kombinasyonu kabul etmedi. Başka bir program kullanıyor olabilir.</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Çentik</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>Kapalı çentik gösterir</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>Kapalı çentik genişliği</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arka plan</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>Tam ekranda gizle</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>Bir uygulama tam ekrandayken (örneğin bir video) çentik kenara çekilir. Geri getirmek için imleci üste götürün</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>Simge düzenini sıfırla</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>Simge düzeni</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>Simgeleri taşımak için açık çentikteki herhangi bir simgeyi, dişli dahil, basılı tutun</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>Açılış ve geri bildirim</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>Üzerine gelince açılma gecikmesi</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>Üzerine gelindiğinde çentik açılmadan önceki bekleme</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Animasyon hızı</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>Çentiğin açılma ve kapanma hızı</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>Varsayılanlara Sıfırla</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Varsayılanlar</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>Üzerine gelince açılma gecikmesi ve animasyon hızı</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>Tepsi simgesi ve kısayol</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>İkisi de isteğe bağlıdır. Tepsi simgesi kapalıyken çentiğin dişli düğmesi Ayarlar&apos;ı yine açar.</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Tepsi simgesi</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>Çentiği, ayarları ve uyarıları sistem tepsisinden açın</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>Genel kısayol</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>Çentiği her yerden açın veya kapatın</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>Kısayola basın…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>Güneşli Sabah</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>Örnek Sanatçı</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>Örnek Albüm</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Müzik</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>Güç tasarrufu modunda duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>Bilgisayar sıcakken duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>Ekran kilitliyken duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>Pilde duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>Yalnızca şarj olurken</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Her zaman</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Kullanılabilir</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>Cihaz üzerinde model yok</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>Cihaz üzerindeki model hazır.</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>Bu sistemde cihaz üzerinde bir dil modeli yok, bu yüzden özet yok. Takvime Ekle, Düzenle, Çevir ve görüntülerden Metni Kopyala yine çalışır.</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>Cihaz üzerindeki model</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>Zekâ</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>Kopyaladıklarınız için panoda ve çentikte öneriler</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Pano</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>Pano önerileri</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>Tarihler için Takvime Ekle, JSON ve izlenen bağlantılar için Düzenle</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>Çentikte öner</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>En yararlı kopya için kısa bir afiş</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>Görüntülerden Metni Kopyala</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>Kopyalanan bir resimdeki metni okur</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>Özetler</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>Kopyalanan uzun metni özetle</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>Cihaz üzerinde bir model gerekir</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Çeviri</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>Çeviri çiftleri Apertium paketlerinden gelir (apertium-eng-spa ve benzerleri).</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Çevir</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>Yabancı metni çevirmeyi öner</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>Çeviri dili</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>Sistem dili (%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>Ne zaman çalışsın</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>Model çalışması ekran kilitliyken ve güç tasarrufu modunda duraklar.</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>Model çalışmasını çalıştır</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1 indirilmedi</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>Henüz çeviri dili yok</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>%1 paketini kurun</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>Bir Apertium dil çifti kurun</translation>
     </message>
 </context>
 <context>
@@ -70,27 +1360,27 @@
     </message>
     <message>
         <source>Open Lumrik automatically when you log in</source>
-        <translation>Oturum açtığınızda Lumrik'i otomatik olarak açın</translation>
+        <translation>Oturum açtığınızda Lumrik&apos;i otomatik olarak aç</translation>
     </message>
     <message>
         <source>Waiting for your approval. Allow Lumrik in %1.</source>
-        <translation>Onayınız bekleniyor. %1 içinde Lumrik'e izin verin.</translation>
+        <translation>Onayınız bekleniyor. %1 içinde Lumrik&apos;e izin verin.</translation>
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>Lumrik kendini oturum açma öğelerine ekleyemedi. %1 içinde ekleyebilirsiniz.</translation>
+        <translation>Lumrik kendini otomatik başlatmaya ekleyemedi. %1 içinde ekleyebilirsiniz.</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>Lumrik kendini oturum açma öğelerinden kaldıramadı. %1 içinde kaldırabilirsiniz.</translation>
+        <translation>Lumrik kendini otomatik başlatmadan kaldıramadı. %1 içinde kaldırabilirsiniz.</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
+        <source>your desktop&apos;s Startup Applications settings</source>
         <translation>masaüstünüzün Başlangıç Uygulamaları ayarları</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>Oturum Açma Öğeleri</translation>
+        <translation>Otomatik başlatma</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
@@ -102,29 +1392,2428 @@
     </message>
     <message>
         <source>Open Lumrik when you log in</source>
-        <translation>Oturum açtığınızda Lumrik'i aç</translation>
+        <translation>Oturum açtığınızda Lumrik&apos;i aç</translation>
     </message>
 </context>
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
-        <translation>Anahtar zinciri işlemi başarısız oldu (durum %1).</translation>
+        <source>Keyring operation failed (status %1).</source>
+        <translation>Anahtarlık işlemi başarısız oldu (durum %1).</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>Geliştirme sürümü</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Sürüm %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>Lumrik Hakkında</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ayarlar…</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>Lumrik&apos;i Gizle</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrik&apos;ten Çık</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri Al</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Pencere</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>Bir coin, hisse, ETF veya endeks takip edin</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>Bir hisse, ETF veya endeks takip edin</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>Fiyatlar çevrimdışı. Lumrik denemeye devam edecek.</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Fiyatlar yükleniyor…</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Seçili</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>Kripto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Müzik</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Çevirici</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Dosya Tepsisi</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Pano</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Hisseler</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>Piyasalar</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>%1 px yukarı</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>%1 px aşağı</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>Önerilen: %1 px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>Önerilen Boyutu Kullan</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>Kapalı çentik boyutu</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>Kapalı çentiği üst panele uydur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Yükseklik</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Genişlik</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>Ayarlanacak ekran</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>Her ekran kendi boyutunu ve konumunu korur</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>Hiçbir ekran adayı göstermiyor</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>Ekranlar bölümünde bir ekran için seçin. Burada ayarladıklarınız o ekran için saklanır</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Dikey konum</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>Boyut ve konum</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Çentik</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Ada</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>%1 Dosya Tepsisi&apos;ne kaydedildi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>%n dosya Dosya Tepsisi&apos;ne kaydedildi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 dk</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 sa</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Bir kez</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>Her seferinde, en fazla %1 aralıkla</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>Tekrarlanır · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>%1 saatinde ulaşıldı</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>%1 saatinde ulaşıldı · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1, %2 üzerine çıkınca</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1, %2 altına inince</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1, %2 üzerine çıktı</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1, %2 altına indi</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Üstünde</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Altında</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n gün</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>Bir fiyat girin</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>Güncel fiyatın üstünde olmalı</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>Güncel fiyatın altında olmalı</translation>
     </message>
 </context>
 <context>
     <name>PriceChange</name>
     <message>
         <source>up %1 percent</source>
-        <translation>yüzde %1 yükseliş</translation>
+        <translation>yüzde %1 yukarı</translation>
     </message>
     <message>
         <source>down %1 percent</source>
-        <translation>yüzde %1 düşüş</translation>
+        <translation>yüzde %1 aşağı</translation>
     </message>
     <message>
         <source>unchanged</source>
         <translation>değişmedi</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>Ayarlar okunamadı</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>%1 olarak saklandı; varsayılanlarla başlanıyor</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>Ayarlar kaydedilmeyecek</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1, Lumrik&apos;in yazabileceği bir dosya değil</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>Ayarlar kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 olduğu gibi bırakıldı: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>%1 ayarları burada görünecek.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>Lumrik&apos;in bilgisayarınızda nasıl davrandığı</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>Finans</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>Takip ettiğiniz coin&apos;ler ve hisseler</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>Fiyat Uyarıları</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>Bir fiyat hedefinizi geçtiğinde haber alın</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Müzik</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>Şu an çalan ve nereden geldiği</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>Sıradaki etkinlikleriniz bir bakışta</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Pano</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>Son kopyaladıklarınız, bir tık uzakta</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Çevirici</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>Çentiğinizde döviz çevirme</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Renk Seçici</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>Ekranınızdaki herhangi bir rengi seçip kopyalayın</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>Bildirimler ve HUD&apos;lar</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>Canlı etkinlikler, afişler ve sesleri</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Kilit Ekranı</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>Bilgisayar kilitliyken çentiğiniz ve Yüz ile Kilit Açma</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Cihaz üzerindeki model</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>Kopyaladıklarınız için cihaz üzerinde öneriler</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Ekstralar</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>Çentiğin ötesinde kullanışlı araçlar</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Gizlilik</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>Lumrik&apos;in neleri kullanabileceği ve nedeni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>Sürüm, turlar, geri bildirim ve ayrıntılar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>“%1” ayarının Lumrik&apos;in kullanamayacağı bir değeri var. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>Bu ayarlar Lumrik&apos;in daha yeni bir sürümünden geliyor. Lumrik&apos;i güncelleyin, ardından yeniden içe aktarın.</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>Bu dosyada Lumrik&apos;in bu sürümünün kullanabileceği ayar yok. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>Bu dosya bir Lumrik ayar dosyası değil ya da bozuk. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Lumrik Ayarları %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>Ayarlarınız kaydedildi</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>Ayarlarınızı bir dosyaya kaydedin</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>Ayarlarınız içe aktarıldı</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>Mevcut ayarlarınızı dışa aktardığınız bir dosyayla değiştirin</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Ayarları Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON dosyaları (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>Ayarları İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>Ayarları Değiştir</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>Ayar dosyası</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>Tercihleriniz, izleme listeniz ve fiyat uyarılarınız tek dosyada; saklamak ya da başka bir bilgisayara taşımak için. Yüz ile Kilit Açma ve pano geçmişi asla dahil edilmez.</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>Ayarları Dışa Aktar…</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>Ayarları İçe Aktar…</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>Ayarları dışa aktar</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>Ayarları içe aktar</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>Ayarlarınız dışa aktarılamadı</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>Bu ayarlar içe aktarılamadı</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>Ayarlarınız “%1” ile değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>Bu işlem %1 ve %2 içeren izleme listenizi değiştirecek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n coin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>Bu işlem %1 değiştirecek.</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>Fiyat uyarılarınız da dosyadaki %1 ile değiştirilir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n uyarı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>Mevcut ayarlarınız sonradan geri getirilemez. Yüz ile Kilit Açma ve bu bilgisayarın ekran seçimleri olduğu gibi kalır.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n ayar</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1 veya %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 tuşunu basılı tutun</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Kısayol: %1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>Yeni tuş kombinasyonuna basın</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>Değiştirmek için tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>şimdi</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>dün</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>%n sn önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>%n dk önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>%n sa önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>%n hf önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>%n ay önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>%n yıl önce</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>Y %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>D %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>Hacim %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>Gecikmeli</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>Öğle arası</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>%1 itibarıyla</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>Hisse</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>Endeks</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>Fon</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>Destek</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Geri Bildirim Gönder…</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Geri bildirim</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>Neyin işe yarayıp neyin yaramadığını bize anlatın.</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>Çökme raporlarını paylaş</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Lumrik beklenmedik şekilde kapandığında rapor gönder</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>Kullanım sayılarını paylaş</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>Hangi özelliklerin kullanıldığına dair anonim sayılar</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>TÜMÜ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>Güncellemeler</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Şimdi Denetle</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>Lumrik&apos;in daha yeni bir sürümünü ara</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>Bu Lumrik kopyası bir güncelleme kaynağı olmadan derlendi</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>İzleme listeniz dolu. Başka bir coin eklemek için birini kaldırın.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Coin ekle</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>Coin ara</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Aranıyor…</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>Çevrimdışısınız. Arama için bağlantı gerekir.</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>Arama yoğun, bir dakika sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>Arama şu anda kullanılamıyor. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>“%1” ile eşleşen coin yok.</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popüler</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Eklendi</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>Piyasalara Ekle</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>Coin, hisse, ETF veya endeks</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>DEX token&apos;ı</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popüler</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>Hisse ekle</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>Ad veya sembol, örneğin Apple ya da 0700.HK</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>Bu uyarının sizi ne sıklıkla bilgilendirebileceği</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>Kısa bir sıçramanın uyarıyı tetiklememesi için geçiş ikinci bir okuma veya ikinci bir borsayla doğrulanır. Tek seferlik bir uyarı, siz yeniden kurana veya silene kadar tetiklendi olarak listede kalır; tekrarlanan uyarı, fiyat geri dönüp yeniden geçtiğinde tekrar bildirir.</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Fiyat uyarıları</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>Bir coin bir fiyatı geçtiğinde beni bilgilendir</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>Sistem bildirimleri</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>Çalışan bir bildirim hizmeti yok</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>Yeni uyarı</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>Fiyat şu olduğunda</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Hedef fiyat</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Tekrarla</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>Uyarı ekle</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>Uyarılarınız</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>Şu an %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>Henüz uyarı yok</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>Yukarıdan bir tane ekleyin ya da çentiğinizdeki bir coin&apos;in zilini tıklayın.</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>Yeniden kur</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>Bu uyarıyı yeniden kur</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Uyarıyı sil</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>Çentiği Kapat</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>Çentiği Aç</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>Fiyat Uyarıları…</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>Hoş Geldiniz Turu…</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>Çentiğinizi Paylaşın…</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Geri Bildirim Gönder…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Güncellemeleri Denetle…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ayarlar…</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>Lumrik&apos;ten Çık</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Uyanık Tut</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>Bu bilgisayar uyanık tutuluyor</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>Çıkış aygıtı</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>%1 üzerinde çalıyor</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>Çıkış aygıtı</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>AirPlay hoparlörlerini aç</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>Lumrik, ses sunucusunun ağınızdaki AirPlay hoparlörlerini bulmasını sağlayarak onların doğrudan buradan çalmasını sağlayabilir.</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>Yalnızca AirPlay 2 konuşan hoparlörler çalamaz.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Şimdi değil</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>Sesi Şurada Çal</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>Çıkış aygıtı yok</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>AirPlay aranıyor…</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>AirPlay hoparlörü bulunamadı</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>Ses Ayarları…</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>Burada desteklenmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>Yaklaşan etkinliklerinizi çentik gezinmesinde gösterin</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>Kapalı: Lumrik seçtiğiniz takvim klasörlerini okuyamıyor</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>Lumrik&apos;in okuyacağı bir takvim klasörü seçene kadar kapalı</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>Takvim klasörünüzü seçin</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik, etkinliklerinizi çentikte göstermek için bir takvim klasörünün (vdirsyncer veya khal&apos;ın tuttuğu klasör) .ics dosyalarını okur.</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>Başka bir takvim klasörü seçin</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik seçtiğiniz takvim klasörlerini okuyamıyor. Okuyabileceği bir klasör seçin, etkinlikleriniz çentikte görünsün.</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>Etkinlikleriniz bu bilgisayarda kalır.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Klasör Seç…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>Henüz bir şey kopyalanmadı</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>Ekranınız paylaşılırken gizli</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>Paylaşım veya kayıt durduğunda panonuz geri gelir.</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>Kopyaladığınız metinler, bağlantılar, görüntüler ve dosyalar burada görünür.
+Parolalar asla tutulmaz.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>Geçmişte hiçbir şey yok</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 öge, sabitlenenler dahil</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n öge, sabitlenenler dahil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>Pano geçmişi</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>Son kopyaladıklarınızı çentik gezinmesinde gösterin</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geçmiş</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>Geçmiş bu bilgisayarda, yalnızca bellekte tutulur: asla kaydedilmez ve Lumrik kapandığında ya da modül kapatıldığında silinir. Parolalar ve diğer gizli ögeler yok sayılır.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Sakla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n öge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>Sabitlenen ögeler, sabitlemeyi kaldırana kadar kalır</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>Ekran paylaşılırken gizle</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>Ekranınız paylaşılırken veya kaydedilirken pano sayfası ve afişleri ögelerinizin hiçbirini göstermez</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Geçmişi temizle</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>Coin ekle</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Renk Seç</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>Şu An Çalıyor</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>Şu an çalıyor, %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>Para birimleri</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>İtibari para kurları günlüktür ve çevrimdışı kullanım için saklanır; coin fiyatları kripto yenileme aralığınızı izler.</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>Döviz çevirici</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>Çeviriciyi çentik gezinmesinde gösterin</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Para birimleri</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>Çeviricinin dışında bırakmak için birini kapatın. Biri her zaman açık kalır.</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>Kripto</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>Takip ettiğiniz coin&apos;ler</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>İtibari para birimleri</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>Dolar, avro ve diğer dünya para birimleri</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>Varsayılan çift</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>Kaynak para birimi</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>Hedef para birimi</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>Coin ekle</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>Takip edilen kripto para yok</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>Fiyatlar kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>Fiyatlar yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>Kısa süre içinde yeniden denenecek.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>Önceki coin</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>Sonraki coin</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>Yaklaşık kur</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Grafik çevrimdışı</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>Bu token için grafik yok</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>Fiyat grafiği</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>Bir coin bir fiyatı geçtiğinde haber alın</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 uyarı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n uyarı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>Kripto ve Hisseler&apos;in çentikte ayrı bölümleri vardır.</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>Coin&apos;ler ve hisseler çentikte tek bir bölümü, Piyasalar&apos;ı paylaşır. Hisseler, bir tane eklediğinizde görünür.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Piyasalar</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>Çentiğinizde coin&apos;ler ve hisseler</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>Kripto modülü</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>Kripto para fiyatlarını çentiğinizde gösterin</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>Hisse modülü</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>Hisse fiyatlarını çentiğinizde gösterin</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>Kripto ve hisseleri ayır</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>Çentikte Piyasalar yerine iki bölüm</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Para birimi</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>Varsayılan görüntüleme para birimi</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>Fiyat değişimlerini renklendir</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>Fiyat yükselince yeşil, düşünce kırmızı. Kapalıyken her şey beyaz kalır ve kapalı çentik fiyatı gösterir</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>Kapalı çentik</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>Kapalıyken fiyatlar yalnızca çentiği açtığınızda görünür. Müzik ve canlı etkinlikler kapalı çentikte görünmeye devam eder.</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>Kapalı çentikte fiyatlar</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>Çentik kapalıyken kameranın yanında bir coin ve fiyatı</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>Coin&apos;leri otomatik döndür</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>Takip ettiğiniz coin&apos;ler arasında sırayla geçer. Kapalıyken seçtiğiniz coin&apos;de kalır</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>Döndürme aralığı</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>Coin geçişleri arasındaki süre</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>Piyasa verileri</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Fiyatlar Lumrik&apos;in fiyat hizmetinden gelir (herkes için aynı önbellek dosyası; hiçbir coin listesi veya tanımlayıcı gönderilmez), yedek olarak borsalara doğrudan başvurulur. DEX token&apos;larının fiyatı zincir üstündeki işlem çiftlerinden belirlenir.</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>Fiyatlar doğrudan borsalardan gelir. DEX token&apos;larının fiyatı zincir üstündeki işlem çiftlerinden belirlenir.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Yenileme aralığı</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>Fiyatların ne sıklıkla güncelleneceği ve fiyat uyarılarının denetleneceği</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>Fiyat uyarıları</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>Para birimi ara</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>değiştirir</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>Fiyat kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Kaynak</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Aranıyor…</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Sonuç yok</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>Para birimlerini değiştir</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>Para birimi ara</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Tutar</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>%1 biriminden çevir</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>%1 birimine çevir</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>KAYNAK</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>HEDEF</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>Dosya Tepsisi</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>Dosyaları daha sonrası için saklamak üzere buraya bırakın</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>Dosya Tepsisi&apos;nde %n dosya</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>Karışık Açık</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>Karışık Kapalı</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>Birini Tekrarla</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>Tekrar Açık</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>Tümünü Tekrarla</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>Tekrar Kapalı</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>15 saniye geri</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Önceki parça</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>15 saniye ileri</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Sonraki parça</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>Sözleri gizle</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>Sözleri göster</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>Hiçbir şey çalmıyor</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>Bir müzik çalarda bir şey çalın,
+burada görünecek.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>Piyasalar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>Sözler</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>Sözler yükleniyor</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>Söz yok</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>Enstrümantal</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>Açıkken tarayıcıdaki çalma yalnızca müzik hizmetleri (%1 ve diğerleri) için görünür. Müzik uygulamaları etkilenmez.</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>Spotify, diğer müzik uygulamaları ve tarayıcınızdaki müzik siteleriyle çalışır; otomatik olarak algılanır. Uygulama seçmeniz gerekmez.</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>Müzik modülü</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>Müzik çaları çentiğinizde gösterin</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Çalar</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>Şarkı sözü düğmesini göster</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>Eşzamanlı şarkı sözleri, yalnızca gösterildiğinde alınır</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>Çıkış aygıtı düğmesini göster</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>Sesin nerede çalacağını müzik sayfasından seçin</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>Çalmayı otomatik algıla</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>Çalma algılandığında Müzik&apos;e geç</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>Tarayıcıda çalma</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>Yalnızca müzik siteleri</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>Tarayıcınızdaki videoları ve diğer siteleri yok say</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1, sessiz</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>Bu çıkışın sesi bu bilgisayardan değiştirilemez</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>Sesi Aç</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sessiz</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>Bu çıkış için kullanılamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>Gizli: Lumrik yalnızca yerleşik ekranda görünür</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>Kamera çentikli yerleşik ekran</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>Yerleşik ekran</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>Ana ekran</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>Harici ekran</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Ekranlar</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>Ada, üst kenarın ortasının hemen altında süzülür. Her stilin boyutunu ve konumunu yukarıdaki Boyut ve konum bölümünde ayarlayın. Ayarlamadığınız ekranlar çentiği kamera çentikli bir ekranda, yoksa ana ekranda gösterir.</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>%1 üzerindeki stil</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Çentik</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Ada</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Gizle</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>Yalnızca yerleşik ekranda</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>Yerleşik ekran açıkken diğer ekranlar hiçbir şey göstermez. Kapak kapalıyken yukarıdaki seçimler geçerlidir</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>Bildirimi kapat</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>Tüm modüller kapalı</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>Ayarlar&apos;da bir modül açın.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>Dosya Tepsisi&apos;nde tutmak için bırakın</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>Dosya Tepsisi&apos;nde %n dosya</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>Bırakılan dosyalar okunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>Afişler</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>Aksesuar bağlandı</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>Kulaklık veya başka aksesuarlar bağlandığında pil düzeylerini gösterir</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>Aksesuar bağlantısı kesildi</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>Bir aksesuarın bağlantısı kesildiğinde afiş gösterir</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>Kutu açıldı</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>Kulaklığınızın kutusunu açtığınızda pil düzeylerini gösterir</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>Olduklarında çentikte veya altında gösterilir. Fiyat uyarıları ve toplantı hatırlatıcıları Fiyat Uyarıları ve Takvim bölümlerinde ayarlanır.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>Bildirim sesi</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>Bir bildirim göründüğünde çalar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizle</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>Deneme bildirimi</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>Çentiğin altında sesiyle birlikte örnek bir afiş gösterir</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>Fiyat uyarıları ve toplantı hatırlatıcıları çentiğin altında görünür. Ses, masaüstünüzün olay sesi düzeyini izler. Olay sesleri kapalıyken sessiz kalır.</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>Fiyat uyarıları ve toplantı hatırlatıcıları çentiğin altında görünür. Ses, masaüstünüzün olay sesi düzeyini izler. Olay sesleri masaüstünüzün ses ayarlarında kapalı olduğundan sessiz kalır.</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>Bu bir Lumrik bildirimidir</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>Fiyat uyarıları ve toplantı hatırlatıcıları böyle görünür</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Lumrik&apos;e Hoş Geldiniz</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>Lumrik sistem tepsinizde yaşar ve her ekranın üstüne bir çentik çizer.</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Başlayın</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>Şimdi değil</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>Fiyat uyarısı kur</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>Fiyat uyarıları, %1 etkin</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>%1 uyarısı</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>şu an %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Bir kez</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>Bir kez bildir, sonra uyarıyı tetiklendi olarak tut</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Tekrarla</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>Fiyat hedefi her geçtiğinde bildir, en fazla saatte bir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>Hedef fiyat</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>Uyarı kur</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>Bildirimler kapalı, bu yüzden uyarılar yalnızca çentiğin altında görünür.</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>Uyarıyı yeniden kur</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Uyarıyı sil</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>Oynatma konumu</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1, toplam %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>Son çift: %1 → %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>İzin Ver…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Şimdi değil</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Lumrik Ayarları</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>Seçili</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>Grafik çevrimdışı</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>Fiyat grafiği</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>Hisseler</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>Hisseleriniz</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>Hisse ara</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>Ad veya sembolle ekleyin, örneğin Apple ya da 0700.HK</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>Kapalı çentikteki hisseler</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>Hisseler, kapalı çentikteki coin dönüşüne katılır.</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>Kapalı çentikte hisse fiyatları</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>Kapalı çentikte bir hisse ve değişimi</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>Borsa verileri</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>Fiyatlar, bu bilgisayarın sorduğu Yahoo Finance&apos;ten gelir; yedek olarak Lumrik&apos;in fiyat hizmeti kullanılır. Yalnızca hissenin piyasası açıkken güncellenir. ABD dışındaki çoğu piyasa yaklaşık 15 dakika geriden gelir. Son fiyatlar bu bilgisayarda tutulur, bu yüzden çevrimdışıyken de görünür.</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>Yenileme aralığı</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>Açık piyasaların ne sıklıkla güncelleneceği ve hisse uyarılarının denetleneceği</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>Hisse uyarıları</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>Bir hissenin sayfasındaki zille uyarı kurun. Uyarılar, Fiyat Uyarıları sayfasındaki Fiyat uyarıları anahtarını izler.</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>Henüz hisse yok</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>Eklemek için aşağıda arayın.</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Yukarı taşı</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>%1 yukarı taşı</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Aşağı taşı</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>%1 aşağı taşı</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 kaldır</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>Listeniz dolu</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>Başka bir hisse eklemek için birini kaldırın.</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Aranıyor…</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>Arama şu anda kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Eşleşme yok</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>Takip ediliyor</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 ekle</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>Hisse uyarısı yok</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>Bir hisse bir fiyatı geçtiğinde haber alın</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>Uyarıyı sil</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Renk Seçici</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>Henüz coin yok. Çentiğinizde görmek için aşağıdan bir tane ekleyin.</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>İZLEME LİSTESİ</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>İzleme listesi</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>Coin ekle</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>Sıralamak için coin&apos;leri sürükleyin. Arama, büyük borsalardaki coin&apos;leri ve merkeziyetsiz borsalardaki token&apos;ları bulur.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>%1 / %2 coin</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>İzleme listesi dolu</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>Ad veya sembolle coin ekle</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Aranıyor…</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>Popüler</translation>
     </message>
 </context>
 </TS>

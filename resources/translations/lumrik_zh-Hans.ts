@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AboutSettings</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>发送反馈</translation>
+    </message>
+    <message>
+        <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
+        <translation>让屏幕顶部派上用场:加密货币和股票价格、换算器、音乐、剪贴板、日历和文件托盘。</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>Tours</source>
+        <translation>导览</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Welcome tour</source>
+        <translation>欢迎导览</translation>
+    </message>
+    <message>
+        <source>Replay the introduction and permission steps.</source>
+        <translation>重新播放介绍和权限步骤。</translation>
+    </message>
+    <message>
+        <source>Replay tour</source>
+        <translation>重新播放导览</translation>
+    </message>
+    <message>
+        <source>Notch tour</source>
+        <translation>刘海导览</translation>
+    </message>
+    <message>
+        <source>Replay the guided tour of the notch.</source>
+        <translation>重新播放刘海的引导导览。</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>分享…</translation>
+    </message>
+    <message>
+        <source>Share your notch</source>
+        <translation>分享你的刘海</translation>
+    </message>
+    <message>
+        <source>A picture of your notch to post, without prices or personal data.</source>
+        <translation>一张可发布的刘海图片,不含价格和个人数据。</translation>
+    </message>
+    <message>
+        <source>Terms of Service</source>
+        <translation>服务条款</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+</context>
+<context>
+    <name>AddMarketSheet</name>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>没有与“%1”匹配的结果。</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>搜索暂时不可用,请稍后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>AddStockSheet</name>
+    <message>
+        <source>Your list is full. Remove a stock to add another.</source>
+        <translation>你的列表已满。移除一只股票后才能添加新的。</translation>
+    </message>
+    <message>
+        <source>Stocks, ETFs and indexes from markets worldwide.</source>
+        <translation>全球市场的股票、ETF 和指数。</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>No stocks match “%1”.</source>
+        <translation>没有与“%1”匹配的股票。</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>搜索暂时不可用,请稍后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>AlertBanner</name>
+    <message>
+        <source>Now %1</source>
+        <translation>现在 %1</translation>
+    </message>
+    <message>
+        <source>Now %1.</source>
+        <translation>现在 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListStatus</name>
+    <message>
+        <source>Again after a rise above %1</source>
+        <translation>涨破 %1 后再次提醒</translation>
+    </message>
+    <message>
+        <source>Again after a dip below %1</source>
+        <translation>跌破 %1 后再次提醒</translation>
+    </message>
+    <message>
+        <source>Waiting: prices are shown in %1, this alert is in %2</source>
+        <translation>等待中:价格以 %1 显示,此提醒使用 %2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Approximate rate · now about %1. Fires once live exchange rates load.</source>
+        <translation>近似汇率 · 当前约 %1。实时汇率加载后触发。</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Active · now %1</source>
+        <translation>已启用 · 当前 %1</translation>
+    </message>
+    <message>
+        <source>%1 is already below that price.</source>
+        <translation>%1 已低于该价格。</translation>
+    </message>
+    <message>
+        <source>%1 is already above that price.</source>
+        <translation>%1 已高于该价格。</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>最多可保留 %n 个提醒。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Language</source>
@@ -43,19 +204,1148 @@
     <name>BrowserAutomationAccess</name>
     <message>
         <source>Lumrik can check which tab plays in %1</source>
-        <translation>Lumrik 可以查看%1中正在播放的标签页</translation>
+        <translation>Lumrik 可以查看 %1 中哪个标签页正在播放</translation>
     </message>
     <message>
         <source>Allow Lumrik to check which tab plays in %1</source>
-        <translation>允许 Lumrik 查看%1中正在播放的标签页</translation>
+        <translation>允许 Lumrik 查看 %1 中哪个标签页正在播放</translation>
     </message>
     <message>
         <source>Blocked for %1</source>
-        <translation>已对%1阻止</translation>
+        <translation>已为 %1 阻止</translation>
     </message>
     <message>
         <source>Open Chrome, Chromium or Brave to see their status</source>
         <translation>打开 Chrome、Chromium 或 Brave 以查看其状态</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAgendaPage</name>
+    <message>
+        <source>No more events today</source>
+        <translation>今天没有更多日程</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>没有日程</translation>
+    </message>
+    <message>
+        <source>No timed events</source>
+        <translation>没有定时日程</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Showing next up</source>
+        <translation>显示接下来的日程</translation>
+    </message>
+    <message>
+        <source>Showing %1, %2</source>
+        <translation>显示 %1,%2</translation>
+    </message>
+    <message>
+        <source>Event added</source>
+        <translation>已添加日程</translation>
+    </message>
+    <message>
+        <source>Choose a calendar folder Lumrik can write to in Settings, then try again.</source>
+        <translation>请在设置中选择一个 Lumrik 可写入的日历文件夹,然后重试。</translation>
+    </message>
+    <message>
+        <source>Calendar files can’t be read in this build.</source>
+        <translation>此版本无法读取日历文件。</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>无法添加日程。</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>还有 %1 个</translation>
+    </message>
+    <message>
+        <source>%1 all-day</source>
+        <translation>%1 个全天</translation>
+    </message>
+    <message>
+        <source>Click to add an event</source>
+        <translation>点按以添加日程</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>新日程</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarEventItem</name>
+    <message>
+        <source>All day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>%1 分钟后</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>%1 小时后</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>%1 小时 %2 分钟后</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarListLayout</name>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明天</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMeetingReminder</name>
+    <message>
+        <source>Starting now</source>
+        <translation>即将开始</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEvent</name>
+    <message>
+        <source>New Event</source>
+        <translation>新日程</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNewEventComposer</name>
+    <message>
+        <source>Event title</source>
+        <translation>日程标题</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>新日程</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarNotchView</name>
+    <message>
+        <source>Calendar folders can’t be read</source>
+        <translation>无法读取日历文件夹</translation>
+    </message>
+    <message>
+        <source>Calendar isn’t available</source>
+        <translation>日历不可用</translation>
+    </message>
+    <message>
+        <source>See your day in the notch</source>
+        <translation>在刘海中查看你的一天</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read. Choose them again in Settings › Calendar.</source>
+        <translation>所选文件夹都无法读取。请在 设置 › 日历 中重新选择。</translation>
+    </message>
+    <message>
+        <source>Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; events stay on this computer.</source>
+        <translation>一眼看到你的下一个会议和加入按钮。选择日历同步到的文件夹;日程保留在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>Choose Calendar Folders</source>
+        <translation>选择日历文件夹</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarRange</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Today and tomorrow</source>
+        <translation>今天和明天</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarService</name>
+    <message>
+        <source>New Event</source>
+        <translation>新日程</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message>
+        <source>Choose the folders your calendars sync to, to show your events in the notch</source>
+        <translation>选择日历同步到的文件夹,以在刘海中显示日程</translation>
+    </message>
+    <message>
+        <source>None of the chosen folders can be read</source>
+        <translation>所选文件夹都无法读取</translation>
+    </message>
+    <message>
+        <source>New Events and Invitations</source>
+        <translation>新日程和邀请</translation>
+    </message>
+    <message>
+        <source>Invitations that one of your addresses declined are hidden.</source>
+        <translation>你的某个地址已拒绝的邀请会被隐藏。</translation>
+    </message>
+    <message>
+        <source>Add new events to</source>
+        <translation>新日程添加到</translation>
+    </message>
+    <message>
+        <source>The calendar the notch&apos;s composer writes into</source>
+        <translation>刘海的编辑器写入的日历</translation>
+    </message>
+    <message>
+        <source>Your addresses</source>
+        <translation>你的地址</translation>
+    </message>
+    <message>
+        <source>you@example.com, …</source>
+        <translation>you@example.com, …</translation>
+    </message>
+    <message>
+        <source>Mail addresses that invitations are sent to, separated by commas</source>
+        <translation>接收邀请的邮件地址,用逗号分隔</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>刘海</translation>
+    </message>
+    <message>
+        <source>Events come from every chosen folder. Declined invitations are hidden.</source>
+        <translation>日程来自每个所选文件夹。已拒绝的邀请会被隐藏。</translation>
+    </message>
+    <message>
+        <source>Show events for</source>
+        <translation>显示日程的范围</translation>
+    </message>
+    <message>
+        <source>Tomorrow’s events appear under today’s</source>
+        <translation>明天的日程显示在今天的下方</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. Google Meet always opens in the browser.</source>
+        <translation>Zoom、Microsoft Teams 和 Webex 若已安装则在其应用中打开,否则在浏览器中打开。Google Meet 总是在浏览器中打开。</translation>
+    </message>
+    <message>
+        <source>Meeting reminders</source>
+        <translation>会议提醒</translation>
+    </message>
+    <message>
+        <source>A banner under the notch 5 minutes before a video call, and as it starts, with a Join button</source>
+        <translation>视频通话前 5 分钟和开始时,在刘海下方显示带加入按钮的横幅</translation>
+    </message>
+    <message>
+        <source>Open meetings in their apps</source>
+        <translation>在应用中打开会议</translation>
+    </message>
+    <message>
+        <source>Join opens the meeting app instead of the browser</source>
+        <translation>“加入”会打开会议应用而不是浏览器</translation>
+    </message>
+    <message>
+        <source>Getting the most out of it</source>
+        <translation>充分利用</translation>
+    </message>
+    <message>
+        <source>Lumrik reads calendar folders on this computer, so any account synced into one shows up: Google, Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud and other CalDAV servers, and subscribed calendars. Set up vdirsyncer (or another CalDAV sync tool) to sync an account into a folder, then add that folder above.</source>
+        <translation>Lumrik 读取这台电脑上的日历文件夹,因此任何同步到其中的账户都会显示:Google、Microsoft Exchange 和 Outlook.com、iCloud、Yahoo、Nextcloud 和其他 CalDAV 服务器,以及订阅的日历。设置 vdirsyncer(或其他 CalDAV 同步工具)把账户同步到文件夹,然后在上方添加该文件夹。</translation>
+    </message>
+    <message>
+        <source>Connect your accounts</source>
+        <translation>连接你的账户</translation>
+    </message>
+    <message>
+        <source>Sync Google, Outlook or other accounts into a calendar folder</source>
+        <translation>将 Google、Outlook 或其他账户同步到日历文件夹</translation>
+    </message>
+    <message>
+        <source>Supported meeting links</source>
+        <translation>支持的会议链接</translation>
+    </message>
+    <message>
+        <source>Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an event’s link, location or notes</source>
+        <translation>Zoom、Google Meet、Microsoft Teams、Webex 和 FaceTime,从日程的链接、地点或备注中识别</translation>
+    </message>
+    <message>
+        <source>Choose a Calendar Folder</source>
+        <translation>选择日历文件夹</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>添加文件夹…</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>访问</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files in these folders (the vdir layout that vdirsyncer and khal use) to show your events in the notch. They are never sent anywhere.</source>
+        <translation>Lumrik 读取这些文件夹中的 .ics 文件(vdirsyncer 和 khal 使用的 vdir 结构),在刘海中显示你的日程。它们绝不会被发送到任何地方。</translation>
+    </message>
+    <message>
+        <source>Calendar folders</source>
+        <translation>日历文件夹</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Found on this computer: %1</source>
+        <translation>在这台电脑上找到:%1</translation>
+    </message>
+    <message>
+        <source>First writable calendar</source>
+        <translation>第一个可写入的日历</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>正在读取 %n 个文件夹</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChargingNotificationView</name>
+    <message>
+        <source>Charging</source>
+        <translation>正在充电</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardAction</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>添加到日历</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>总结</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>复制文本</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>整理</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardEventDraft</name>
+    <message>
+        <source>New Event</source>
+        <translation>新日程</translation>
+    </message>
+    <message>
+        <source>%1, all day</source>
+        <translation>%1,全天</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message>
+        <source>now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>Image %1 × %2</source>
+        <translation>图像 %1 × %2</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>%1 + %2 more</source>
+        <translation>%1 + 另外 %2 个</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Secure web link</source>
+        <translation>安全网页链接</translation>
+    </message>
+    <message>
+        <source>Web link</source>
+        <translation>网页链接</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>位于 %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 和另外 %2 个</translation>
+    </message>
+    <message>
+        <source>Long text</source>
+        <translation>长文本</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n 个项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln 个字符</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardNotchView</name>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Reading Text…</source>
+        <translation>正在读取文本…</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardResultPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Text in Image</source>
+        <translation>图像中的文本</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>新日程</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Added to Calendar</source>
+        <translation>已添加到日历</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>建议</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardSuggestions</name>
+    <message>
+        <source>This language can’t be translated on this computer.</source>
+        <translation>这台电脑无法翻译此语言。</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this text.</source>
+        <translation>无法翻译此文本。</translation>
+    </message>
+    <message>
+        <source>No text found in this image.</source>
+        <translation>此图像中没有找到文本。</translation>
+    </message>
+    <message>
+        <source>Allow Lumrik to use your calendars, then try again.</source>
+        <translation>请允许 Lumrik 使用你的日历,然后重试。</translation>
+    </message>
+    <message>
+        <source>No calendar folder to add events to.</source>
+        <translation>没有可添加日程的日历文件夹。</translation>
+    </message>
+    <message>
+        <source>Couldn’t add the event.</source>
+        <translation>无法添加日程。</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>整理</translation>
+    </message>
+    <message>
+        <source>Add “%1” to Calendar?</source>
+        <translation>将“%1”添加到日历?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Translate from %1?</source>
+        <translation>从%1翻译?</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Tidy this JSON?</source>
+        <translation>整理此 JSON?</translation>
+    </message>
+    <message>
+        <source>Copies it neatly indented</source>
+        <translation>以整齐缩进的形式复制</translation>
+    </message>
+    <message>
+        <source>Clean this link?</source>
+        <translation>清理此链接?</translation>
+    </message>
+    <message>
+        <source>Copies it without tracking</source>
+        <translation>去除跟踪参数后复制</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardTranslator</name>
+    <message>
+        <source>Install the package %1 to translate %2 into %3.</source>
+        <translation>安装软件包 %1 以将%2翻译为%3。</translation>
+    </message>
+</context>
+<context>
+    <name>CoinStripView</name>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>CompactAccessoryView</name>
+    <message>
+        <source>Accessory</source>
+        <translation>配件</translation>
+    </message>
+</context>
+<context>
+    <name>CompactClockTimerView</name>
+    <message>
+        <source>Timer</source>
+        <translation>计时器</translation>
+    </message>
+</context>
+<context>
+    <name>CompactColorPeekView</name>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>保持唤醒</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPage</name>
+    <message>
+        <source>Loading prices…</source>
+        <translation>正在加载价格…</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>价格不可用</translation>
+    </message>
+    <message>
+        <source>Rates unavailable</source>
+        <translation>汇率不可用</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterViewModel</name>
+    <message>
+        <source>US Dollar</source>
+        <translation>美元</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>欧元</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>英镑</translation>
+    </message>
+    <message>
+        <source>Japanese Yen</source>
+        <translation>日元</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>加元</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>澳元</translation>
+    </message>
+    <message>
+        <source>Swiss Franc</source>
+        <translation>瑞士法郎</translation>
+    </message>
+    <message>
+        <source>Chinese Yuan</source>
+        <translation>人民币</translation>
+    </message>
+    <message>
+        <source>Turkish Lira</source>
+        <translation>土耳其里拉</translation>
+    </message>
+    <message>
+        <source>South Korean Won</source>
+        <translation>韩元</translation>
+    </message>
+    <message>
+        <source>Brazilian Real</source>
+        <translation>巴西雷亚尔</translation>
+    </message>
+    <message>
+        <source>Indian Rupee</source>
+        <translation>印度卢比</translation>
+    </message>
+    <message>
+        <source>Mexican Peso</source>
+        <translation>墨西哥比索</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>新加坡元</translation>
+    </message>
+    <message>
+        <source>Hong Kong Dollar</source>
+        <translation>港币</translation>
+    </message>
+    <message>
+        <source>Approximate exchange rates</source>
+        <translation>近似汇率</translation>
+    </message>
+    <message>
+        <source>Rates of %1</source>
+        <translation>%1 的汇率</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoDayFigures</name>
+    <message>
+        <source>Vol</source>
+        <translation>成交量</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>最低</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroBand</name>
+    <message>
+        <source>Loading chart</source>
+        <translation>正在加载图表</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoHeroPrice</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoPriceStore</name>
+    <message>
+        <source>Lumrik will keep trying.</source>
+        <translation>Lumrik 会继续尝试。</translation>
+    </message>
+    <message>
+        <source>Prices are offline</source>
+        <translation>价格离线</translation>
+    </message>
+</context>
+<context>
+    <name>CryptoViewModel</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>图表离线</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Always show cryptocurrency prices</source>
+        <translation>始终显示加密货币价格</translation>
+    </message>
+    <message>
+        <source>Always show the music player</source>
+        <translation>始终显示音乐播放器</translation>
+    </message>
+    <message>
+        <source>The music module is off, so this works like Auto</source>
+        <translation>音乐模块已关闭,因此与“自动”相同</translation>
+    </message>
+    <message>
+        <source>Show music when playing. The crypto module is off</source>
+        <translation>播放时显示音乐。加密货币模块已关闭</translation>
+    </message>
+    <message>
+        <source>Show music when playing. Prices in the closed notch are off in Crypto settings</source>
+        <translation>播放时显示音乐。关闭的刘海中的价格已在加密货币设置中关闭</translation>
+    </message>
+    <message>
+        <source>Show music when playing, crypto otherwise</source>
+        <translation>播放时显示音乐,否则显示加密货币</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>加密货币</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>完整</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>紧凑</translation>
+    </message>
+    <message>
+        <source>Activities only</source>
+        <translation>仅活动</translation>
+    </message>
+    <message>
+        <source>Housing only</source>
+        <translation>仅外壳</translation>
+    </message>
+    <message>
+        <source>Everything in the closed notch at its full width, narrowing only where it would cover a top panel icon</source>
+        <translation>关闭的刘海以全宽显示所有内容,仅在会遮住顶部面板图标处变窄</translation>
+    </message>
+    <message>
+        <source>Narrows where top panel icons sit beside the notch, so it never covers them</source>
+        <translation>在顶部面板图标位于刘海旁时变窄,绝不遮住它们</translation>
+    </message>
+    <message>
+        <source>Icons only in the closed notch, narrower still if top panel icons need the room</source>
+        <translation>关闭的刘海中仅显示图标,顶部面板图标需要空间时更窄</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch until something happens, like charging, headphones, a timer or the volume. Hover over the notch or click it to open it</source>
+        <translation>在发生充电、耳机、计时器或音量等事件之前,关闭的刘海中不显示任何内容。将指针悬停在刘海上或点按以打开</translation>
+    </message>
+    <message>
+        <source>Nothing in the closed notch. Hover over the notch or click it to open it</source>
+        <translation>关闭的刘海中不显示任何内容。将指针悬停在刘海上或点按以打开</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>A delay in seconds, e.g. 0.3s</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Black at the top, fading into Liquid Glass toward the bottom of the open notch</source>
+        <translation>顶部为黑色,向打开的刘海底部渐变为 Liquid Glass</translation>
+    </message>
+    <message>
+        <source>The open notch is black, like the top of the screen</source>
+        <translation>打开的刘海为黑色,与屏幕顶部一致</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept this combination. Another program may use it.</source>
+        <translation>桌面未接受此组合键。可能有其他程序正在使用。</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>刘海</translation>
+    </message>
+    <message>
+        <source>Closed notch shows</source>
+        <translation>关闭的刘海显示</translation>
+    </message>
+    <message>
+        <source>Closed notch width</source>
+        <translation>关闭的刘海宽度</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Hide in full screen</source>
+        <translation>全屏时隐藏</translation>
+    </message>
+    <message>
+        <source>The notch slides away while an app is full screen, such as a video. Move the pointer to the top to bring it back</source>
+        <translation>当应用全屏(如视频)时,刘海会滑开。将指针移到顶部即可让它回来</translation>
+    </message>
+    <message>
+        <source>Reset icon arrangement</source>
+        <translation>重置图标排列</translation>
+    </message>
+    <message>
+        <source>Icon arrangement</source>
+        <translation>图标排列</translation>
+    </message>
+    <message>
+        <source>Press and hold any icon in the open notch, the gear included, to move the icons around</source>
+        <translation>在打开的刘海中按住任意图标(包括齿轮)即可移动图标</translation>
+    </message>
+    <message>
+        <source>Opening &amp; feedback</source>
+        <translation>打开与反馈</translation>
+    </message>
+    <message>
+        <source>Hover open delay</source>
+        <translation>悬停打开延迟</translation>
+    </message>
+    <message>
+        <source>Wait before opening the notch on hover</source>
+        <translation>悬停后等待多久打开刘海</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>动画速度</translation>
+    </message>
+    <message>
+        <source>Speed of the notch opening and closing</source>
+        <translation>刘海打开和关闭的速度</translation>
+    </message>
+    <message>
+        <source>Reset to Defaults</source>
+        <translation>恢复默认设置</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>默认设置</translation>
+    </message>
+    <message>
+        <source>Hover open delay and animation speed</source>
+        <translation>悬停打开延迟和动画速度</translation>
+    </message>
+    <message>
+        <source>Tray icon &amp; shortcut</source>
+        <translation>托盘图标和快捷键</translation>
+    </message>
+    <message>
+        <source>Both are optional. With the tray icon off, the notch’s gear button still opens Settings.</source>
+        <translation>两者都是可选的。关闭托盘图标后,刘海的齿轮按钮仍可打开设置。</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>托盘图标</translation>
+    </message>
+    <message>
+        <source>Open the notch, settings and alerts from the system tray</source>
+        <translation>从系统托盘打开刘海、设置和提醒</translation>
+    </message>
+    <message>
+        <source>Global shortcut</source>
+        <translation>全局快捷键</translation>
+    </message>
+    <message>
+        <source>Open or close the notch from anywhere</source>
+        <translation>在任何地方打开或关闭刘海</translation>
+    </message>
+    <message>
+        <source>Press shortcut…</source>
+        <translation>请按快捷键…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourSamples</name>
+    <message>
+        <source>Sunlit Morning</source>
+        <translation>阳光早晨</translation>
+    </message>
+    <message>
+        <source>Sample Artist</source>
+        <translation>示例艺人</translation>
+    </message>
+    <message>
+        <source>Sample Album</source>
+        <translation>示例专辑</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+</context>
+<context>
+    <name>Intelligence</name>
+    <message>
+        <source>Paused in power saver mode</source>
+        <translation>省电模式下已暂停</translation>
+    </message>
+    <message>
+        <source>Paused while the computer is hot</source>
+        <translation>电脑过热时已暂停</translation>
+    </message>
+    <message>
+        <source>Paused while the screen is locked</source>
+        <translation>屏幕锁定时已暂停</translation>
+    </message>
+    <message>
+        <source>Paused on battery</source>
+        <translation>使用电池时已暂停</translation>
+    </message>
+    <message>
+        <source>Only when charging</source>
+        <translation>仅在充电时</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>始终</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>No on-device model</source>
+        <translation>没有本地模型</translation>
+    </message>
+    <message>
+        <source>The on-device model is ready.</source>
+        <translation>本地模型已就绪。</translation>
+    </message>
+    <message>
+        <source>This system has no on-device language model, so there are no summaries. Add to Calendar, Tidy, Translate and Copy Text from images still work.</source>
+        <translation>此系统没有本地语言模型,因此没有摘要功能。添加到日历、整理、翻译和从图像复制文本仍可使用。</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceSettings</name>
+    <message>
+        <source>On-device model</source>
+        <translation>本地模型</translation>
+    </message>
+    <message>
+        <source>Intelligence</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>Suggestions for what you copy, in the clipboard and the notch</source>
+        <translation>针对你复制内容的建议,显示在剪贴板和刘海中</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>Clipboard suggestions</source>
+        <translation>剪贴板建议</translation>
+    </message>
+    <message>
+        <source>Add to Calendar for dates, Tidy for JSON and tracked links</source>
+        <translation>日期可添加到日历,JSON 和带跟踪的链接可整理</translation>
+    </message>
+    <message>
+        <source>Suggest in the notch</source>
+        <translation>在刘海中建议</translation>
+    </message>
+    <message>
+        <source>A short banner for the most useful copy</source>
+        <translation>为最有用的复制内容显示简短横幅</translation>
+    </message>
+    <message>
+        <source>Copy Text from images</source>
+        <translation>从图像复制文本</translation>
+    </message>
+    <message>
+        <source>Reads the text in a copied picture</source>
+        <translation>读取复制图片中的文本</translation>
+    </message>
+    <message>
+        <source>Summaries</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Summarize long copied text</source>
+        <translation>总结复制的长文本</translation>
+    </message>
+    <message>
+        <source>Needs an on-device model</source>
+        <translation>需要本地模型</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Translation pairs come from Apertium packages (apertium-eng-spa and the like).</source>
+        <translation>翻译语言对来自 Apertium 软件包(如 apertium-eng-spa)。</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Offer to translate foreign text</source>
+        <translation>为外语文本提供翻译</translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation>翻译为</translation>
+    </message>
+    <message>
+        <source>System language (%1)</source>
+        <translation>系统语言(%1)</translation>
+    </message>
+    <message>
+        <source>When to run</source>
+        <translation>运行时机</translation>
+    </message>
+    <message>
+        <source>Model work pauses while the screen is locked and in power saver mode.</source>
+        <translation>屏幕锁定和省电模式下,模型处理会暂停。</translation>
+    </message>
+    <message>
+        <source>Run model work</source>
+        <translation>运行模型处理</translation>
+    </message>
+    <message>
+        <source>%1 isn’t downloaded</source>
+        <translation>%1 尚未下载</translation>
+    </message>
+    <message>
+        <source>No translation languages yet</source>
+        <translation>还没有翻译语言</translation>
+    </message>
+    <message>
+        <source>Install the package %1</source>
+        <translation>安装软件包 %1</translation>
+    </message>
+    <message>
+        <source>Install an Apertium language pair</source>
+        <translation>安装 Apertium 语言对</translation>
     </message>
 </context>
 <context>
@@ -78,19 +1368,19 @@
     </message>
     <message>
         <source>Lumrik could not add itself to your login items. You can add it in %1.</source>
-        <translation>Lumrik 无法将自己添加到登录项。你可以在%1中添加。</translation>
+        <translation>Lumrik 无法将自己添加到自动启动项。你可以在%1中添加。</translation>
     </message>
     <message>
         <source>Lumrik could not remove itself from your login items. You can remove it in %1.</source>
-        <translation>Lumrik 无法将自己从登录项中移除。你可以在%1中移除。</translation>
+        <translation>Lumrik 无法将自己从自动启动项中移除。你可以在%1中移除。</translation>
     </message>
     <message>
-        <source>your desktop's Startup Applications settings</source>
-        <translation>桌面的开机启动程序设置</translation>
+        <source>your desktop&apos;s Startup Applications settings</source>
+        <translation>桌面的自动启动应用程序设置</translation>
     </message>
     <message>
         <source>Login Items</source>
-        <translation>登录项</translation>
+        <translation>自动启动</translation>
     </message>
     <message>
         <source>Open Autostart Folder</source>
@@ -108,23 +1398,2422 @@
 <context>
     <name>LumrikKeychain</name>
     <message>
-        <source>Keychain operation failed (status %1).</source>
-        <translation>钥匙串操作失败(状态 %1)。</translation>
+        <source>Keyring operation failed (status %1).</source>
+        <translation>密钥环操作失败(状态 %1)。</translation>
+    </message>
+</context>
+<context>
+    <name>LumrikVersion</name>
+    <message>
+        <source>Development build</source>
+        <translation>开发版本</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>版本 %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>About Lumrik</source>
+        <translation>关于 Lumrik</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Hide Lumrik</source>
+        <translation>隐藏 Lumrik</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>退出 Lumrik</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>MarketsEmptyState</name>
+    <message>
+        <source>Follow a coin, stock, ETF or index</source>
+        <translation>关注一种加密货币、股票、ETF 或指数</translation>
+    </message>
+    <message>
+        <source>Follow a stock, ETF or index</source>
+        <translation>关注一只股票、ETF 或指数</translation>
+    </message>
+    <message>
+        <source>Prices are offline. Lumrik will keep trying.</source>
+        <translation>价格离线。Lumrik 会继续尝试。</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>正在加载价格…</translation>
+    </message>
+</context>
+<context>
+    <name>MediaKeyNotificationView</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+</context>
+<context>
+    <name>NotchBackgroundChoice</name>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+</context>
+<context>
+    <name>NotchMode</name>
+    <message>
+        <source>Crypto</source>
+        <translation>加密货币</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>换算</translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>文件托盘</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>股票</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <extracomment>The notch section with coins and stocks together</extracomment>
+        <translation>市场</translation>
+    </message>
+</context>
+<context>
+    <name>NotchNotificationSoundChoice</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>NotchSizeSettings</name>
+    <message>
+        <source>%1 px</source>
+        <comment>A size in pixels, e.g. 32 px</comment>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px up</source>
+        <comment>How far the island was moved up, in pixels, e.g. 2 px up</comment>
+        <translation>上移 %1 px</translation>
+    </message>
+    <message>
+        <source>%1 px down</source>
+        <comment>How far the island was moved down, in pixels, e.g. 40 px down</comment>
+        <translation>下移 %1 px</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>The island in its default place, not moved down</comment>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Suggested: %1 px</source>
+        <translation>建议:%1 px</translation>
+    </message>
+    <message>
+        <source>Use Suggested Size</source>
+        <translation>使用建议尺寸</translation>
+    </message>
+    <message>
+        <source>Closed notch size</source>
+        <translation>关闭的刘海尺寸</translation>
+    </message>
+    <message>
+        <source>Fit the closed notch to the top panel</source>
+        <translation>让关闭的刘海适配顶部面板</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Display to adjust</source>
+        <translation>要调整的显示器</translation>
+    </message>
+    <message>
+        <source>Each display keeps its own size and position</source>
+        <translation>每台显示器保留各自的尺寸和位置</translation>
+    </message>
+    <message>
+        <source>No display shows the island</source>
+        <translation>没有显示器显示岛</translation>
+    </message>
+    <message>
+        <source>Choose it for a display under Displays. What you set here is kept for it</source>
+        <translation>请在“显示器”中为某台显示器选择它。你在此处的设置会为其保留</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>垂直位置</translation>
+    </message>
+    <message>
+        <source>Size &amp; position</source>
+        <translation>尺寸和位置</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>刘海</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>岛</translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message>
+        <source>Saved %1 to Files Tray</source>
+        <translation>已将 %1 保存到文件托盘</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>已将 %n 个文件保存到文件托盘</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Every time, at most every %1</source>
+        <translation>每次,最多每 %1 一次</translation>
+    </message>
+    <message>
+        <source>Repeats · %1</source>
+        <translation>重复 · %1</translation>
+    </message>
+    <message>
+        <source>Hit at %1</source>
+        <translation>于 %1 触发</translation>
+    </message>
+    <message>
+        <source>Hit at %1 · %2</source>
+        <translation>于 %1 触发 · %2</translation>
+    </message>
+    <message>
+        <source>%1 rises above %2</source>
+        <translation>%1 涨破 %2</translation>
+    </message>
+    <message>
+        <source>%1 falls below %2</source>
+        <translation>%1 跌破 %2</translation>
+    </message>
+    <message>
+        <source>%1 rose above %2</source>
+        <translation>%1 已涨破 %2</translation>
+    </message>
+    <message>
+        <source>%1 fell below %2</source>
+        <translation>%1 已跌破 %2</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>高于</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>低于</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDraft</name>
+    <message>
+        <source>Enter a price</source>
+        <translation>输入价格</translation>
+    </message>
+    <message>
+        <source>Must be above the current price</source>
+        <translation>必须高于当前价格</translation>
+    </message>
+    <message>
+        <source>Must be below the current price</source>
+        <translation>必须低于当前价格</translation>
     </message>
 </context>
 <context>
     <name>PriceChange</name>
     <message>
         <source>up %1 percent</source>
-        <translation>上涨百分之%1</translation>
+        <translation>上涨百分之 %1</translation>
     </message>
     <message>
         <source>down %1 percent</source>
-        <translation>下跌百分之%1</translation>
+        <translation>下跌百分之 %1</translation>
     </message>
     <message>
         <source>unchanged</source>
         <translation>无变化</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileNotice</name>
+    <message>
+        <source>Settings could not be read</source>
+        <translation>无法读取设置</translation>
+    </message>
+    <message>
+        <source>Kept as %1; starting from defaults</source>
+        <translation>已保存为 %1;使用默认设置启动</translation>
+    </message>
+    <message>
+        <source>Settings will not be saved</source>
+        <translation>设置不会被保存</translation>
+    </message>
+    <message>
+        <source>%1 is not a file Lumrik can write</source>
+        <translation>%1 不是 Lumrik 可以写入的文件</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved</source>
+        <translation>无法保存设置</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was: %2</source>
+        <translation>%1 保持原样:%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>%1 settings will appear here.</source>
+        <translation>%1设置将显示在这里。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSection</name>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>How Lumrik behaves on your computer</source>
+        <translation>Lumrik 在你电脑上的行为</translation>
+    </message>
+    <message>
+        <source>Finance</source>
+        <translation>金融</translation>
+    </message>
+    <message>
+        <source>The coins and stocks you follow</source>
+        <translation>你关注的加密货币和股票</translation>
+    </message>
+    <message>
+        <source>Price Alerts</source>
+        <translation>价格提醒</translation>
+    </message>
+    <message>
+        <source>Get told when a price crosses your target</source>
+        <translation>价格越过目标时通知你</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Now playing and where it comes from</source>
+        <translation>正在播放的内容及其来源</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Your next events at a glance</source>
+        <translation>一眼看到接下来的日程</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>What you copied lately, one click away</source>
+        <translation>最近复制的内容,一键即得</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>换算</translation>
+    </message>
+    <message>
+        <source>Currency conversion in your notch</source>
+        <translation>在刘海中换算货币</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>取色器</translation>
+    </message>
+    <message>
+        <source>Pick any color on your screen and copy it</source>
+        <translation>拾取屏幕上的任意颜色并复制</translation>
+    </message>
+    <message>
+        <source>Notifications &amp; HUDs</source>
+        <translation>通知和 HUD</translation>
+    </message>
+    <message>
+        <source>Live activities, banners and their sound</source>
+        <translation>实时活动、横幅及其声音</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>锁定屏幕</translation>
+    </message>
+    <message>
+        <source>Your notch while the computer is locked, and Face Unlock</source>
+        <translation>电脑锁定时的刘海和面部解锁</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>本地模型</translation>
+    </message>
+    <message>
+        <source>On-device suggestions for what you copy</source>
+        <translation>针对你复制内容的本地建议</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>附加功能</translation>
+    </message>
+    <message>
+        <source>Handy tools beyond the notch</source>
+        <translation>刘海之外的实用工具</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>隐私</translation>
+    </message>
+    <message>
+        <source>What Lumrik may use, and why</source>
+        <translation>Lumrik 可以使用什么以及原因</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Version, tours, feedback and the fine print</source>
+        <translation>版本、导览、反馈和条款</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSliderRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToggleRow</name>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransfer</name>
+    <message>
+        <source>The setting “%1” has a value Lumrik can’t use. Nothing was changed.</source>
+        <translation>设置“%1”的值 Lumrik 无法使用。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>These settings come from a newer version of Lumrik. Update Lumrik, then import them again.</source>
+        <translation>这些设置来自更新版本的 Lumrik。请更新 Lumrik 后再次导入。</translation>
+    </message>
+    <message>
+        <source>This file has no settings this version of Lumrik can use. Nothing was changed.</source>
+        <translation>此文件中没有此版本 Lumrik 可用的设置。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>This file isn’t a Lumrik settings file, or it is damaged. Nothing was changed.</source>
+        <translation>此文件不是 Lumrik 设置文件,或已损坏。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Lumrik Settings %1.json</source>
+        <extracomment>Export Settings: the file&apos;s suggested name; the date is 2026-10-18</extracomment>
+        <translation>Lumrik 设置 %1.json</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message>
+        <source>Your settings were saved</source>
+        <translation>你的设置已保存</translation>
+    </message>
+    <message>
+        <source>Save your settings to a file</source>
+        <translation>将设置保存到文件</translation>
+    </message>
+    <message>
+        <source>Your settings were imported</source>
+        <translation>你的设置已导入</translation>
+    </message>
+    <message>
+        <source>Replace your current settings with a file you exported</source>
+        <translation>用你导出的文件替换当前设置</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>导出设置</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Settings</source>
+        <translation>导入设置</translation>
+    </message>
+    <message>
+        <source>Replace Settings</source>
+        <translation>替换设置</translation>
+    </message>
+    <message>
+        <source>Settings file</source>
+        <translation>设置文件</translation>
+    </message>
+    <message>
+        <source>Your preferences, watchlist and price alerts in one file, to keep or to bring to another computer. Face Unlock and clipboard history are never included.</source>
+        <translation>你的偏好设置、关注列表和价格提醒集中在一个文件中,可保存或带到另一台电脑。面部解锁和剪贴板历史永远不会包含在内。</translation>
+    </message>
+    <message>
+        <source>Export Settings…</source>
+        <translation>导出设置…</translation>
+    </message>
+    <message>
+        <source>Import Settings…</source>
+        <translation>导入设置…</translation>
+    </message>
+    <message>
+        <source>Export settings</source>
+        <translation>导出设置</translation>
+    </message>
+    <message>
+        <source>Import settings</source>
+        <translation>导入设置</translation>
+    </message>
+    <message>
+        <source>Couldn’t export your settings</source>
+        <translation>无法导出你的设置</translation>
+    </message>
+    <message>
+        <source>Couldn’t import these settings</source>
+        <translation>无法导入这些设置</translation>
+    </message>
+    <message>
+        <source>Replace your settings with “%1”?</source>
+        <translation>用“%1”替换你的设置?</translation>
+    </message>
+    <message>
+        <source>This will replace %1 and your watchlist of %2.</source>
+        <translation>这将替换 %1 以及包含 %2 的关注列表。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n 种加密货币</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will replace %1.</source>
+        <translation>这将替换 %1。</translation>
+    </message>
+    <message>
+        <source>Your price alerts are replaced too, with the file’s %1.</source>
+        <translation>你的价格提醒也会被替换为文件中的 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n 个提醒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your current settings can’t be brought back afterwards. Face Unlock and this computer’s display choices stay as they are.</source>
+        <translation>之后无法恢复当前设置。面部解锁和这台电脑的显示器选择保持不变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n 项设置</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>%1 or %2</source>
+        <comment>The last of two or more modifier keys, e.g. Meta, Alt or Ctrl</comment>
+        <translation>%1或%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>Between modifier keys in a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>按住 %1</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>快捷键:%1</translation>
+    </message>
+    <message>
+        <source>Press the new key combination</source>
+        <translation>请按新的组合键</translation>
+    </message>
+    <message>
+        <source>Click to change</source>
+        <translation>点按以更改</translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message>
+        <source>now</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>%n 周前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>%n 个月前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StockChartColumn</name>
+    <message>
+        <source>H %1</source>
+        <translation>高 %1</translation>
+    </message>
+    <message>
+        <source>L %1</source>
+        <translation>低 %1</translation>
+    </message>
+    <message>
+        <source>Vol %1</source>
+        <translation>量 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockFormatting</name>
+    <message>
+        <source>Delayed</source>
+        <extracomment>Stocks page: the exchange&apos;s prices reach Lumrik about 15 minutes late</extracomment>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>Stocks page: the stock&apos;s market is closed; the price is its close</extracomment>
+        <translation>已收盘</translation>
+    </message>
+    <message>
+        <source>Lunch break</source>
+        <extracomment>Stocks page: the exchange&apos;s midday pause (Hong Kong, Tokyo, Shanghai)</extracomment>
+        <translation>午间休市</translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <extracomment>Stocks page: the price could not be updated; it is the one from this time</extracomment>
+        <translation>截至 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockKind</name>
+    <message>
+        <source>Stock</source>
+        <extracomment>Stocks search: the kind of security</extracomment>
+        <translation>股票</translation>
+    </message>
+    <message>
+        <source>ETF</source>
+        <extracomment>Stocks search: the kind of security (exchange-traded fund)</extracomment>
+        <translation>ETF</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>Stocks search: the kind of security (a market index such as the S&amp;P 500)</extracomment>
+        <translation>指数</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <extracomment>Stocks search: the kind of security (mutual fund)</extracomment>
+        <translation>基金</translation>
+    </message>
+</context>
+<context>
+    <name>StocksPageView</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>SupportSettingsGroup</name>
+    <message>
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>发送反馈…</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Tell us what works and what doesn&apos;t.</source>
+        <translation>告诉我们哪些好用、哪些不好用。</translation>
+    </message>
+    <message>
+        <source>Share crash reports</source>
+        <translation>共享崩溃报告</translation>
+    </message>
+    <message>
+        <source>Send a report when Lumrik quits unexpectedly</source>
+        <translation>Lumrik 意外退出时发送报告</translation>
+    </message>
+    <message>
+        <source>Share usage counts</source>
+        <translation>共享使用统计</translation>
+    </message>
+    <message>
+        <source>Anonymous counts of which features are used</source>
+        <translation>哪些功能被使用的匿名统计</translation>
+    </message>
+</context>
+<context>
+    <name>TimeRange</name>
+    <message>
+        <source>ALL</source>
+        <extracomment>Chart range button: a coin&apos;s whole price history. As short as &quot;1Y&quot; (e.g. Max, 全部).</extracomment>
+        <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesSettingsGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>立即检查</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Look for a newer version of Lumrik</source>
+        <translation>查找更新版本的 Lumrik</translation>
+    </message>
+    <message>
+        <source>This copy of Lumrik was built without an update feed</source>
+        <translation>此 Lumrik 副本构建时未包含更新源</translation>
+    </message>
+</context>
+<context>
+    <name>Watchlist</name>
+    <message>
+        <source>Your watchlist is full. Remove a coin to add another.</source>
+        <translation>你的关注列表已满。移除一种加密货币后才能添加新的。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddCoinSheet</name>
+    <message>
+        <source>Add coin</source>
+        <translation>添加加密货币</translation>
+    </message>
+    <message>
+        <source>Search coins</source>
+        <translation>搜索加密货币</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>You’re offline. Search needs a connection.</source>
+        <translation>你已离线。搜索需要网络连接。</translation>
+    </message>
+    <message>
+        <source>Search is busy, try again in a minute.</source>
+        <translation>搜索繁忙,请一分钟后再试。</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now. Try again in a moment.</source>
+        <translation>搜索暂时不可用,请稍后再试。</translation>
+    </message>
+    <message>
+        <source>No coins match “%1”.</source>
+        <translation>没有与“%1”匹配的加密货币。</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>热门</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddMarketSheet</name>
+    <message>
+        <source>Add to Markets</source>
+        <translation>添加到市场</translation>
+    </message>
+    <message>
+        <source>Coin, stock, ETF or index</source>
+        <translation>加密货币、股票、ETF 或指数</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <extracomment>Markets search: a coin listed on exchanges</extracomment>
+        <translation>加密货币</translation>
+    </message>
+    <message>
+        <source>DEX token</source>
+        <extracomment>Markets search: a token that trades only on decentralized exchanges</extracomment>
+        <translation>DEX 代币</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>热门</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AddStockSheet</name>
+    <message>
+        <source>Add stock</source>
+        <translation>添加股票</translation>
+    </message>
+    <message>
+        <source>Name or symbol, like Apple or 0700.HK</source>
+        <translation>名称或代码,如 Apple 或 0700.HK</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertRepeatMenu</name>
+    <message>
+        <source>How often this alert can notify you</source>
+        <translation>此提醒通知你的频率</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AlertsSettingsContent</name>
+    <message>
+        <source>A crossing is confirmed by a second reading or a second exchange, so a brief spike doesn’t set an alert off. A one-time alert then stays in the list as triggered until you re-arm or delete it; a repeating one notifies again once the price has moved back and crossed again.</source>
+        <translation>价格越线需经第二次读数或第二个交易所确认,短暂的波动不会触发提醒。一次性提醒触发后会留在列表中,直到你重新启用或删除;重复提醒会在价格回落并再次越线时再次通知。</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>价格提醒</translation>
+    </message>
+    <message>
+        <source>Notify me when a coin crosses a price</source>
+        <translation>加密货币价格越线时通知我</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>System notifications</source>
+        <translation>系统通知</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>No notification service is running</source>
+        <translation>没有正在运行的通知服务</translation>
+    </message>
+    <message>
+        <source>New alert</source>
+        <translation>新提醒</translation>
+    </message>
+    <message>
+        <source>Coin</source>
+        <translation>加密货币</translation>
+    </message>
+    <message>
+        <source>When the price is</source>
+        <translation>当价格</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>目标价格</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Add alert</source>
+        <translation>添加提醒</translation>
+    </message>
+    <message>
+        <source>Your alerts</source>
+        <translation>你的提醒</translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation>现在 %1</translation>
+    </message>
+    <message>
+        <source>No alerts yet</source>
+        <translation>还没有提醒</translation>
+    </message>
+    <message>
+        <source>Add one above or click the bell on a coin in your notch.</source>
+        <translation>在上方添加,或点按刘海中加密货币上的铃铛。</translation>
+    </message>
+    <message>
+        <source>Re-arm</source>
+        <translation>重新启用</translation>
+    </message>
+    <message>
+        <source>Arm this alert again</source>
+        <translation>重新启用此提醒</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>删除提醒</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AppShell</name>
+    <message>
+        <source>Lumrik</source>
+        <translation>Lumrik</translation>
+    </message>
+    <message>
+        <source>Close Notch</source>
+        <translation>关闭刘海</translation>
+    </message>
+    <message>
+        <source>Open Notch</source>
+        <translation>打开刘海</translation>
+    </message>
+    <message>
+        <source>Price Alerts…</source>
+        <translation>价格提醒…</translation>
+    </message>
+    <message>
+        <source>Welcome Tour…</source>
+        <translation>欢迎导览…</translation>
+    </message>
+    <message>
+        <source>Share Your Notch…</source>
+        <translation>分享你的刘海…</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>发送反馈…</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>检查更新…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Quit Lumrik</source>
+        <translation>退出 Lumrik</translation>
+    </message>
+    <message>
+        <source>Keep Awake</source>
+        <translation>保持唤醒</translation>
+    </message>
+    <message>
+        <source>Keeping this computer awake</source>
+        <translation>正在保持这台电脑唤醒</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputButton</name>
+    <message>
+        <source>Output device</source>
+        <translation>输出设备</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPicker</name>
+    <message>
+        <source>Playing on %1</source>
+        <translation>正在通过 %1 播放</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AudioOutputPickerView</name>
+    <message>
+        <source>Output device</source>
+        <translation>输出设备</translation>
+    </message>
+    <message>
+        <source>Turn on AirPlay speakers</source>
+        <translation>启用 AirPlay 扬声器</translation>
+    </message>
+    <message>
+        <source>Lumrik can have the sound server find the AirPlay speakers on your network, so they play right from here.</source>
+        <translation>Lumrik 可以让声音服务器查找你网络中的 AirPlay 扬声器,以便直接在这里播放。</translation>
+    </message>
+    <message>
+        <source>Speakers that only speak AirPlay 2 cannot play.</source>
+        <translation>仅支持 AirPlay 2 的扬声器无法播放。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>Play Audio On</source>
+        <translation>音频播放位置</translation>
+    </message>
+    <message>
+        <source>No output devices</source>
+        <translation>没有输出设备</translation>
+    </message>
+    <message>
+        <source>AirPlay</source>
+        <translation>AirPlay</translation>
+    </message>
+    <message>
+        <source>Looking for AirPlay…</source>
+        <translation>正在查找 AirPlay…</translation>
+    </message>
+    <message>
+        <source>No AirPlay speakers found</source>
+        <translation>未找到 AirPlay 扬声器</translation>
+    </message>
+    <message>
+        <source>Sound Settings…</source>
+        <translation>声音设置…</translation>
+    </message>
+    <message>
+        <source>Not supported here</source>
+        <translation>此处不支持</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CalendarModuleSettingsContent</name>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Show your upcoming events in your notch navigation</source>
+        <translation>在刘海导航中显示即将到来的日程</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik cannot read the calendar folders you chose</source>
+        <translation>已关闭:Lumrik 无法读取你选择的日历文件夹</translation>
+    </message>
+    <message>
+        <source>Off until you choose a calendar folder for Lumrik to read</source>
+        <translation>在你选择供 Lumrik 读取的日历文件夹之前保持关闭</translation>
+    </message>
+    <message>
+        <source>Choose your calendar folder</source>
+        <translation>选择你的日历文件夹</translation>
+    </message>
+    <message>
+        <source>Lumrik reads the .ics files of a calendar folder (the one vdirsyncer or khal keeps) to show your events in the notch.</source>
+        <translation>Lumrik 读取日历文件夹(vdirsyncer 或 khal 维护的文件夹)中的 .ics 文件,在刘海中显示你的日程。</translation>
+    </message>
+    <message>
+        <source>Choose another calendar folder</source>
+        <translation>选择其他日历文件夹</translation>
+    </message>
+    <message>
+        <source>Lumrik cannot read the calendar folders you chose. Choose one it may read, and your events show in the notch.</source>
+        <translation>Lumrik 无法读取你选择的日历文件夹。请选择一个它可以读取的文件夹,你的日程就会显示在刘海中。</translation>
+    </message>
+    <message>
+        <source>Your events stay on this computer.</source>
+        <translation>你的日程保留在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardNotchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>Nothing copied yet</source>
+        <translation>还没有复制任何内容</translation>
+    </message>
+    <message>
+        <source>Hidden while your screen is shared</source>
+        <translation>共享屏幕时已隐藏</translation>
+    </message>
+    <message>
+        <source>Your clipboard comes back when sharing or recording stops.</source>
+        <translation>共享或录制停止后,剪贴板会恢复显示。</translation>
+    </message>
+    <message>
+        <source>Text, links, images and files you copy show up here.
+Passwords are never kept.</source>
+        <translation>你复制的文本、链接、图像和文件会显示在这里。
+密码永远不会被保留。</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message>
+        <source>Nothing in the history</source>
+        <translation>历史为空</translation>
+    </message>
+    <message>
+        <source>1 item, pinned ones included</source>
+        <translation>1 个项目,包括已固定的项目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n 个项目,包括已固定的项目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clipboard history</source>
+        <translation>剪贴板历史</translation>
+    </message>
+    <message>
+        <source>Show what you copied lately in your notch navigation</source>
+        <translation>在刘海导航中显示你最近复制的内容</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>History stays on this computer, in memory only: it is never saved, and it is gone when Lumrik quits or the module is turned off. Passwords and other concealed items are ignored.</source>
+        <translation>历史仅保存在这台电脑的内存中:它永远不会被存储,Lumrik 退出或模块关闭后就会消失。密码和其他隐藏的内容会被忽略。</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 个项目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pinned items stay until you unpin them</source>
+        <translation>已固定的项目会一直保留,直到你取消固定</translation>
+    </message>
+    <message>
+        <source>Hide while screen sharing</source>
+        <translation>共享屏幕时隐藏</translation>
+    </message>
+    <message>
+        <source>While your screen is shared or recorded, the clipboard page and its banners show none of your items</source>
+        <translation>在共享或录制屏幕时,剪贴板页面及其横幅不显示你的任何项目</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>清除历史</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CoinStripView</name>
+    <message>
+        <source>Add coin</source>
+        <translation>添加加密货币</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorSamplerWindow</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>选取颜色</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactMusicView</name>
+    <message>
+        <source>•</source>
+        <translation>•</translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation>正在播放</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Now playing, %1, %2</source>
+        <translation>正在播放,%1,%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterCurrencyCarousel</name>
+    <message>
+        <source>Currencies</source>
+        <translation>货币</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ConverterSettingsContent</name>
+    <message>
+        <source>Fiat rates are daily and kept for offline use; coin prices follow your crypto refresh interval.</source>
+        <translation>法币汇率每日更新,并保存以供离线使用;加密货币价格跟随你的加密货币刷新间隔。</translation>
+    </message>
+    <message>
+        <source>Currency converter</source>
+        <translation>货币换算器</translation>
+    </message>
+    <message>
+        <source>Show the converter in your notch navigation</source>
+        <translation>在刘海导航中显示换算器</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Turn one off to leave it out of the converter. One of them always stays on.</source>
+        <translation>关闭其中一项即可将其从换算器中排除。始终至少有一项保持开启。</translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation>加密货币</translation>
+    </message>
+    <message>
+        <source>The coins you track</source>
+        <translation>你跟踪的加密货币</translation>
+    </message>
+    <message>
+        <source>Fiat currencies</source>
+        <translation>法定货币</translation>
+    </message>
+    <message>
+        <source>Dollar, euro and other world currencies</source>
+        <translation>美元、欧元和其他世界货币</translation>
+    </message>
+    <message>
+        <source>Default pair</source>
+        <translation>默认货币对</translation>
+    </message>
+    <message>
+        <source>From currency</source>
+        <translation>源货币</translation>
+    </message>
+    <message>
+        <source>To currency</source>
+        <translation>目标货币</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoEmptyListView</name>
+    <message>
+        <source>Add coins</source>
+        <translation>添加加密货币</translation>
+    </message>
+    <message>
+        <source>No cryptocurrencies tracked</source>
+        <translation>没有跟踪的加密货币</translation>
+    </message>
+    <message>
+        <source>Prices unavailable</source>
+        <translation>价格不可用</translation>
+    </message>
+    <message>
+        <source>Loading prices…</source>
+        <translation>正在加载价格…</translation>
+    </message>
+    <message>
+        <source>Trying again shortly.</source>
+        <translation>稍后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroBand</name>
+    <message>
+        <source>Previous coin</source>
+        <translation>上一种加密货币</translation>
+    </message>
+    <message>
+        <source>Next coin</source>
+        <translation>下一种加密货币</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Approximate rate</source>
+        <translation>近似汇率</translation>
+    </message>
+    <message>
+        <source>Chart is offline</source>
+        <translation>图表离线</translation>
+    </message>
+    <message>
+        <source>No chart for this token</source>
+        <translation>此代币没有图表</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoHeroChart</name>
+    <message>
+        <source>Price chart</source>
+        <translation>价格图表</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Get told when a coin crosses a price</source>
+        <translation>加密货币价格越线时通知你</translation>
+    </message>
+    <message>
+        <source>1 alert</source>
+        <translation>1 个提醒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n 个提醒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crypto and Stocks each have their own section in the notch.</source>
+        <translation>加密货币和股票在刘海中各有独立的版块。</translation>
+    </message>
+    <message>
+        <source>Coins and stocks share one section, Markets, in the notch. Stocks show once you add one.</source>
+        <translation>加密货币和股票在刘海中共用一个版块:“市场”。添加股票后才会显示股票。</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>Coins and stocks in your notch</source>
+        <translation>刘海中的加密货币和股票</translation>
+    </message>
+    <message>
+        <source>Crypto module</source>
+        <translation>加密货币模块</translation>
+    </message>
+    <message>
+        <source>Display cryptocurrency prices in your notch</source>
+        <translation>在刘海中显示加密货币价格</translation>
+    </message>
+    <message>
+        <source>Stocks module</source>
+        <translation>股票模块</translation>
+    </message>
+    <message>
+        <source>Show stock prices in your notch</source>
+        <translation>在刘海中显示股票价格</translation>
+    </message>
+    <message>
+        <source>Separate crypto and stocks</source>
+        <translation>分开显示加密货币和股票</translation>
+    </message>
+    <message>
+        <source>Two sections in the notch instead of Markets</source>
+        <translation>在刘海中以两个版块代替“市场”</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Default display currency</source>
+        <translation>默认显示货币</translation>
+    </message>
+    <message>
+        <source>Color price changes</source>
+        <translation>为价格变化着色</translation>
+    </message>
+    <message>
+        <source>Green when a price rises, red when it falls. Off, everything stays white and the closed notch shows the price</source>
+        <translation>价格上涨时显示为绿色,下跌时显示为红色。关闭后全部保持白色,关闭的刘海中显示价格</translation>
+    </message>
+    <message>
+        <source>Closed notch</source>
+        <translation>关闭的刘海</translation>
+    </message>
+    <message>
+        <source>Off, prices show only when you open the notch. Music and live activities still show in the closed notch.</source>
+        <translation>关闭后,仅在打开刘海时显示价格。音乐和实时活动仍会显示在关闭的刘海中。</translation>
+    </message>
+    <message>
+        <source>Prices in the closed notch</source>
+        <translation>关闭的刘海中的价格</translation>
+    </message>
+    <message>
+        <source>A coin and its price beside the camera while the notch is closed</source>
+        <translation>刘海关闭时,在摄像头旁显示一种加密货币及其价格</translation>
+    </message>
+    <message>
+        <source>Cycle coins automatically</source>
+        <translation>自动轮播加密货币</translation>
+    </message>
+    <message>
+        <source>Rotate between your tracked coins. Off, it stays on the coin you picked</source>
+        <translation>在你跟踪的加密货币之间轮换。关闭后停留在你选择的加密货币上</translation>
+    </message>
+    <message>
+        <source>Cycle interval</source>
+        <translation>轮播间隔</translation>
+    </message>
+    <message>
+        <source>Time between coin rotations</source>
+        <translation>每次切换加密货币之间的时间</translation>
+    </message>
+    <message>
+        <source>Market data</source>
+        <translation>市场数据</translation>
+    </message>
+    <message>
+        <source>Prices come from Lumrik&apos;s price service (the same cached file for everyone; no coin list or identifier is sent), with exchanges contacted directly as backup. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>价格来自 Lumrik 的价格服务(所有人获取同一个缓存文件;不会发送任何加密货币列表或标识符),并以直接连接交易所作为备用。DEX 代币的价格根据其链上交易对计算。</translation>
+    </message>
+    <message>
+        <source>Prices come straight from the exchanges. DEX tokens are priced from their on-chain trading pairs.</source>
+        <translation>价格直接来自交易所。DEX 代币的价格根据其链上交易对计算。</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>刷新间隔</translation>
+    </message>
+    <message>
+        <source>How often to update prices, and check price alerts</source>
+        <translation>更新价格和检查价格提醒的频率</translation>
+    </message>
+    <message>
+        <source>Price alerts</source>
+        <translation>价格提醒</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CurrencyPickerOverlay</name>
+    <message>
+        <source>Search currencies</source>
+        <translation>搜索货币</translation>
+    </message>
+    <message>
+        <source>swaps</source>
+        <translation>互换</translation>
+    </message>
+    <message>
+        <source>Price unavailable</source>
+        <translation>价格不可用</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>没有结果</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedConverterContent</name>
+    <message>
+        <source>Swap currencies</source>
+        <translation>互换货币</translation>
+    </message>
+    <message>
+        <source>Search currencies</source>
+        <translation>搜索货币</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Convert from %1</source>
+        <translation>从 %1 换算</translation>
+    </message>
+    <message>
+        <source>Convert to %1</source>
+        <translation>换算为 %1</translation>
+    </message>
+    <message>
+        <source>FROM</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>到</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message>
+        <source>Files Tray</source>
+        <translation>文件托盘</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Drop files here to keep them for later</source>
+        <translation>将文件拖放到这里以便稍后使用</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>文件托盘中有 %n 个文件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedMusicContent</name>
+    <message>
+        <source>Shuffle On</source>
+        <translation>随机播放开</translation>
+    </message>
+    <message>
+        <source>Shuffle Off</source>
+        <translation>随机播放关</translation>
+    </message>
+    <message>
+        <source>Repeat One</source>
+        <translation>单曲循环</translation>
+    </message>
+    <message>
+        <source>Repeat On</source>
+        <translation>循环开</translation>
+    </message>
+    <message>
+        <source>Repeat All</source>
+        <translation>全部循环</translation>
+    </message>
+    <message>
+        <source>Repeat Off</source>
+        <translation>循环关</translation>
+    </message>
+    <message>
+        <source>Back 15 seconds</source>
+        <translation>后退 15 秒</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Forward 15 seconds</source>
+        <translation>快进 15 秒</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Hide lyrics</source>
+        <translation>隐藏歌词</translation>
+    </message>
+    <message>
+        <source>Show lyrics</source>
+        <translation>显示歌词</translation>
+    </message>
+    <message>
+        <source>Nothing playing</source>
+        <translation>没有正在播放的内容</translation>
+    </message>
+    <message>
+        <source>Play something in a music player
+and it shows up here.</source>
+        <translation>在音乐播放器中播放内容,
+就会显示在这里。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MarketsPageView</name>
+    <message>
+        <source>Markets</source>
+        <translation>市场</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicLyricsView</name>
+    <message>
+        <source>Lyrics</source>
+        <translation>歌词</translation>
+    </message>
+    <message>
+        <source>Loading lyrics</source>
+        <translation>正在加载歌词</translation>
+    </message>
+    <message>
+        <source>No lyrics</source>
+        <translation>没有歌词</translation>
+    </message>
+    <message>
+        <source>Instrumental</source>
+        <translation>纯音乐</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicSettingsContent</name>
+    <message>
+        <source>When on, browser playback only appears for music services (%1, and more). Music apps are unaffected.</source>
+        <translation>开启后,浏览器中的播放仅在音乐服务(%1 等)中显示。音乐应用不受影响。</translation>
+    </message>
+    <message>
+        <source>Works with Spotify, other music apps and music sites in your browser, detected automatically. No app needs to be chosen.</source>
+        <translation>支持 Spotify、其他音乐应用以及浏览器中的音乐网站,自动检测。无需选择应用。</translation>
+    </message>
+    <message>
+        <source>Music module</source>
+        <translation>音乐模块</translation>
+    </message>
+    <message>
+        <source>Show the music player in your notch</source>
+        <translation>在刘海中显示音乐播放器</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Show lyrics button</source>
+        <translation>显示歌词按钮</translation>
+    </message>
+    <message>
+        <source>Synced lyrics, fetched only when shown</source>
+        <translation>同步歌词,仅在显示时获取</translation>
+    </message>
+    <message>
+        <source>Show output device button</source>
+        <translation>显示输出设备按钮</translation>
+    </message>
+    <message>
+        <source>Pick where sound plays from the music page</source>
+        <translation>在音乐页面选择声音的播放位置</translation>
+    </message>
+    <message>
+        <source>Detect playback automatically</source>
+        <translation>自动检测播放</translation>
+    </message>
+    <message>
+        <source>Switch to Music when playback is detected</source>
+        <translation>检测到播放时切换到音乐</translation>
+    </message>
+    <message>
+        <source>Browser playback</source>
+        <translation>浏览器中的播放</translation>
+    </message>
+    <message>
+        <source>Music sites only</source>
+        <translation>仅音乐网站</translation>
+    </message>
+    <message>
+        <source>Ignore videos and other sites in your browser</source>
+        <translation>忽略浏览器中的视频和其他网站</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::MusicVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>%1, muted</source>
+        <translation>%1,已静音</translation>
+    </message>
+    <message>
+        <source>This output’s volume can’t be changed from this computer</source>
+        <translation>无法在这台电脑上更改此输出的音量</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>取消静音</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Unavailable for this output</source>
+        <translation>此输出不可用</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchDisplaySettingsGroup</name>
+    <message>
+        <source>Hidden: Lumrik shows only on the built-in display</source>
+        <translation>已隐藏:Lumrik 仅在内建显示器上显示</translation>
+    </message>
+    <message>
+        <source>Built-in display with a camera notch</source>
+        <translation>带摄像头刘海的内建显示器</translation>
+    </message>
+    <message>
+        <source>Built-in display</source>
+        <translation>内建显示器</translation>
+    </message>
+    <message>
+        <source>Main display</source>
+        <translation>主显示器</translation>
+    </message>
+    <message>
+        <source>External display</source>
+        <translation>外接显示器</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <source>The island floats just below the centre of the top edge. Set the size and position of each style in Size &amp; position above. Displays you have not set keep the notch on a display with a camera notch, or on the main display when none has one.</source>
+        <translation>岛悬浮在顶部边缘中央的下方。请在上方的“尺寸和位置”中设置每种样式的尺寸和位置。未设置的显示器会在带摄像头刘海的显示器上显示刘海,若没有则在主显示器上显示。</translation>
+    </message>
+    <message>
+        <source>Style on %1</source>
+        <translation>%1 上的样式</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>刘海</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>岛</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Only on the built-in display</source>
+        <translation>仅在内建显示器上</translation>
+    </message>
+    <message>
+        <source>Other displays show nothing while the built-in display is on. With the lid closed, the choices above apply</source>
+        <translation>内建显示器开启时,其他显示器不显示任何内容。合上盖子时,上方的选择生效</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationBannerView</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchNotificationDismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Dismiss notification</source>
+        <translation>关闭通知</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchPageStack</name>
+    <message>
+        <source>All modules are off</source>
+        <translation>所有模块都已关闭</translation>
+    </message>
+    <message>
+        <source>Turn on a module in Settings.</source>
+        <translation>请在设置中开启一个模块。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchSearchPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message>
+        <source>Release to keep in Files Tray</source>
+        <translation>松开即可保存到文件托盘</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>文件托盘中有 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read dropped files</source>
+        <translation>无法读取拖放的文件</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationBannerSettingsGroup</name>
+    <message>
+        <source>Banners</source>
+        <translation>横幅</translation>
+    </message>
+    <message>
+        <source>Accessory connected</source>
+        <translation>配件已连接</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when headphones or other accessories connect</source>
+        <translation>耳机或其他配件连接时显示电量</translation>
+    </message>
+    <message>
+        <source>Accessory disconnected</source>
+        <translation>配件已断开</translation>
+    </message>
+    <message>
+        <source>Shows a banner when an accessory disconnects</source>
+        <translation>配件断开时显示横幅</translation>
+    </message>
+    <message>
+        <source>Case opened</source>
+        <translation>已打开充电盒</translation>
+    </message>
+    <message>
+        <source>Shows the battery levels when you open the case of your earbuds</source>
+        <translation>打开耳机充电盒时显示电量</translation>
+    </message>
+    <message>
+        <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
+        <translation>发生时显示在刘海中或刘海下方。价格提醒和会议提醒在“价格提醒”和“日历”中设置。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotificationSettingsGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Notification sound</source>
+        <translation>通知声音</translation>
+    </message>
+    <message>
+        <source>Plays when a notification appears</source>
+        <translation>通知出现时播放</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Test notification</source>
+        <translation>测试通知</translation>
+    </message>
+    <message>
+        <source>Shows a sample banner under the notch, with its sound</source>
+        <translation>在刘海下方显示带声音的示例横幅</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. It stays quiet when event sounds are off.</source>
+        <translation>价格提醒和会议提醒显示在刘海下方。声音跟随桌面的事件声音音量,事件声音关闭时保持安静。</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders appear under the notch. The sound follows your desktop&apos;s event sound volume. Event sounds are off in your desktop&apos;s sound settings, so it stays silent.</source>
+        <translation>价格提醒和会议提醒显示在刘海下方。声音跟随桌面的事件声音音量。桌面的声音设置中事件声音已关闭,因此保持静音。</translation>
+    </message>
+    <message>
+        <source>This is a Lumrik notification</source>
+        <translation>这是一条 Lumrik 通知</translation>
+    </message>
+    <message>
+        <source>Price alerts and meeting reminders look like this</source>
+        <translation>价格提醒和会议提醒看起来是这样的</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingController</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>欢迎使用 Lumrik</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
+        <translation>Lumrik 位于系统托盘中,并在每台显示器的顶部绘制一个刘海。</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>开始使用</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PermissionGatedSwitch</name>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertBellButton</name>
+    <message>
+        <source>Set a price alert</source>
+        <translation>设置价格提醒</translation>
+    </message>
+    <message>
+        <source>Price alerts, %1 active</source>
+        <translation>价格提醒,%1 个已启用</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PriceAlertComposer</name>
+    <message>
+        <source>%1 alert</source>
+        <translation>%1 提醒</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>当前 %1</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Notify once, then keep the alert as triggered</source>
+        <translation>通知一次,然后将提醒保留为已触发</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Notify every time the price crosses the target, at most once an hour</source>
+        <translation>价格每次越过目标时通知,最多每小时一次</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Target price</source>
+        <translation>目标价格</translation>
+    </message>
+    <message>
+        <source>Set alert</source>
+        <translation>设置提醒</translation>
+    </message>
+    <message>
+        <source>Notifications are off, so alerts show under the notch only.</source>
+        <translation>通知已关闭,因此提醒仅显示在刘海下方。</translation>
+    </message>
+    <message>
+        <source>Re-arm alert</source>
+        <translation>重新启用提醒</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>删除提醒</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ProgressBarView</name>
+    <message>
+        <source>Playback position</source>
+        <translation>播放位置</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The spoken position of the playback bar: elapsed time of the track&apos;s length, both spelled out.</extracomment>
+        <translation>%1,共 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentPairChip</name>
+    <message>
+        <source>Recent pair: %1 to %2</source>
+        <translation>最近的货币对:%1 到 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsPermissionPrePrompt</name>
+    <message>
+        <source>Allow…</source>
+        <translation>允许…</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SettingsWindow</name>
+    <message>
+        <source>Lumrik Settings</source>
+        <translation>Lumrik 设置</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SidebarItem</name>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StockHeroBand</name>
+    <message>
+        <source>Chart is offline</source>
+        <translation>图表离线</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Price chart</source>
+        <translation>价格图表</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksPageView</name>
+    <message>
+        <source>Stocks</source>
+        <translation>股票</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message>
+        <source>Your stocks</source>
+        <translation>你的股票</translation>
+    </message>
+    <message>
+        <source>Search stocks</source>
+        <translation>搜索股票</translation>
+    </message>
+    <message>
+        <source>Add by name or symbol, like Apple or 0700.HK</source>
+        <translation>按名称或代码添加,如 Apple 或 0700.HK</translation>
+    </message>
+    <message>
+        <source>Stocks in the closed notch</source>
+        <translation>关闭的刘海中的股票</translation>
+    </message>
+    <message>
+        <source>Stocks join the coins in the closed notch’s rotation.</source>
+        <translation>股票会加入关闭的刘海中加密货币的轮播。</translation>
+    </message>
+    <message>
+        <source>Stock prices in the closed notch</source>
+        <translation>关闭的刘海中的股价</translation>
+    </message>
+    <message>
+        <source>A stock and its change in the closed notch</source>
+        <translation>在关闭的刘海中显示股票及其涨跌</translation>
+    </message>
+    <message>
+        <source>Stock market data</source>
+        <translation>股市数据</translation>
+    </message>
+    <message>
+        <source>Prices come from Yahoo Finance, asked by this computer, with Lumrik’s price service as backup; they update only while a stock’s market is open. Most markets outside the US are about 15 minutes behind. The last prices are kept on this computer, so they show offline.</source>
+        <translation>价格由这台电脑向 Yahoo Finance 查询,并以 Lumrik 的价格服务作为备用;仅在股票所在市场开市时更新。美国以外的大多数市场约延迟 15 分钟。最近的价格保存在这台电脑上,因此离线时也会显示。</translation>
+    </message>
+    <message>
+        <source>Refresh interval</source>
+        <translation>刷新间隔</translation>
+    </message>
+    <message>
+        <source>How often to update open markets, and check stock alerts</source>
+        <translation>更新开市市场和检查股票提醒的频率</translation>
+    </message>
+    <message>
+        <source>Stock alerts</source>
+        <translation>股票提醒</translation>
+    </message>
+    <message>
+        <source>Set an alert with the bell on a stock’s page. Alerts follow the Price alerts switch on the Price Alerts page.</source>
+        <translation>在股票页面上用铃铛设置提醒。提醒遵循“价格提醒”页面上的价格提醒开关。</translation>
+    </message>
+    <message>
+        <source>No stocks yet</source>
+        <translation>还没有股票</translation>
+    </message>
+    <message>
+        <source>Search below to add one.</source>
+        <translation>在下方搜索以添加。</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>上移 %1</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>下移 %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Your list is full</source>
+        <translation>你的列表已满</translation>
+    </message>
+    <message>
+        <source>Remove a stock to add another.</source>
+        <translation>移除一只股票后才能添加新的。</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>Search isn’t available right now</source>
+        <translation>搜索暂时不可用</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>没有匹配项</translation>
+    </message>
+    <message>
+        <source>Followed</source>
+        <translation>已关注</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>添加 %1</translation>
+    </message>
+    <message>
+        <source>No stock alerts</source>
+        <translation>没有股票提醒</translation>
+    </message>
+    <message>
+        <source>Get told when a stock crosses a price</source>
+        <translation>股票价格越线时通知你</translation>
+    </message>
+    <message>
+        <source>Alert on</source>
+        <translation>提醒条件</translation>
+    </message>
+    <message>
+        <source>Delete alert</source>
+        <translation>删除提醒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TopNavigationBar</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>取色器</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSettingsGroup</name>
+    <message>
+        <source>No coins yet. Add one below to see it in your notch.</source>
+        <translation>还没有加密货币。在下方添加一种即可在刘海中看到。</translation>
+    </message>
+    <message>
+        <source>WATCHLIST</source>
+        <translation>关注列表</translation>
+    </message>
+    <message>
+        <source>Watchlist</source>
+        <translation>关注列表</translation>
+    </message>
+    <message>
+        <source>Add coin</source>
+        <translation>添加加密货币</translation>
+    </message>
+    <message>
+        <source>Drag coins to reorder them. Search finds coins on major exchanges and tokens on decentralized exchanges.</source>
+        <translation>拖动加密货币以重新排序。搜索可找到主要交易所的加密货币和去中心化交易所的代币。</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 coins</source>
+        <translation>%1 / %2 种加密货币</translation>
+    </message>
+    <message>
+        <source>Watchlist is full</source>
+        <translation>关注列表已满</translation>
+    </message>
+    <message>
+        <source>Add coin by name or symbol</source>
+        <translation>按名称或代码添加加密货币</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>Popular</source>
+        <translation>热门</translation>
     </message>
 </context>
 </TS>

@@ -9,8 +9,7 @@ namespace lumrik {
 
 QString KeychainError::localizedDescription() const
 {
-    return QCoreApplication::translate("LumrikKeychain", "Keychain operation failed (status %1).")
-        .arg(status);
+    return QCoreApplication::translate("LumrikKeychain", "Keyring operation failed (status %1).").arg(status);
 }
 
 LumrikKeychain::LumrikKeychain(SecretStore& store) : m_store(store)
@@ -85,7 +84,7 @@ LumrikKeychain::ReadResult LumrikKeychain::migrate(const Item& item)
         qCCritical(log::keychain, "Could not move %s: %s", qUtf8Printable(item.service),
                    qUtf8Printable(saved.error().localizedDescription()));
     } else {
-        qCInfo(log::keychain, "Moved %s to a Lumrik-only Keychain item", qUtf8Printable(item.service));
+        qCDebug(log::keychain, "Moved %s to a Lumrik-only Keychain item", qUtf8Printable(item.service));
     }
     return {SecretStatus::success, std::move(legacy.data)};
 }

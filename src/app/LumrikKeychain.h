@@ -15,7 +15,7 @@ class SecretStore;
 // The error a failed save reports, with the store's status.
 struct KeychainError {
     int status = 0;
-    // "Keychain operation failed (status N)."
+    // "Keyring operation failed (status N)."
     QString localizedDescription() const;
     friend bool operator==(const KeychainError&, const KeychainError&) = default;
 };

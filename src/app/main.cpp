@@ -57,6 +57,7 @@ int main(int argc, char* argv[])
 
     QApplication::setWindowIcon(lumrik::BrandAssets::windowIcon());
     lumrik::AppLanguageSettings::installTranslator(app, lumrik::UserDefaults::standard());
+    lumrik::AppLanguageSettings::groupNumbersUnderC();
 
     lumrik::UnixSignals signals_;
     QObject::connect(&signals_, &lumrik::UnixSignals::quitRequested, &app, &QCoreApplication::quit);

@@ -11,11 +11,6 @@ namespace lumrik {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ClipboardItem", text);
-}
-
 size_t fingerprintOf(QStringView kind, QStringView content)
 {
     return qHashMulti(QHashSeed::globalSeed(), kind, content);
@@ -238,12 +233,12 @@ QString ClipboardItem::ageText(const QDateTime& date, const QDateTime& now)
 {
     const qint64 age = date.msecsTo(now) / 1000;
     if (age < 60)
-        return tr("now");
+        return QCoreApplication::translate("ClipboardItem", "now");
     if (age < 3600)
-        return tr("%1m").arg(age / 60);
+        return QCoreApplication::translate("ClipboardItem", "%1m").arg(age / 60);
     if (age < 86400)
-        return tr("%1h").arg(age / 3600);
-    return tr("%1d").arg(age / 86400);
+        return QCoreApplication::translate("ClipboardItem", "%1h").arg(age / 3600);
+    return QCoreApplication::translate("ClipboardItem", "%1d").arg(age / 86400);
 }
 
 QString ClipboardItem::title() const
@@ -262,16 +257,18 @@ QString ClipboardItem::title() const
     }
     case Kind::Image:
         if (!pixelSize.isEmpty())
-            return tr("Image %1 × %2")
+            return QCoreApplication::translate("ClipboardItem", "Image %1 × %2")
                 .arg(static_cast<qint64>(pixelSize.width()))
                 .arg(static_cast<qint64>(pixelSize.height()));
-        return tr("Image");
+        return QCoreApplication::translate("ClipboardItem", "Image");
     case Kind::Files:
         if (files.size() == 1)
             return fileName(files.first());
         if (files.size() > 1)
-            return tr("%1 + %2 more").arg(fileName(files.first())).arg(files.size() - 1);
-        return tr("Files");
+            return QCoreApplication::translate("ClipboardItem", "%1 + %2 more")
+                .arg(fileName(files.first()))
+                .arg(files.size() - 1);
+        return QCoreApplication::translate("ClipboardItem", "Files");
     }
     return {};
 }
@@ -280,17 +277,18 @@ QString ClipboardItem::kindLabel() const
 {
     switch (kind) {
     case Kind::Text:
-        return parseHexColor(text) ? tr("Color") : tr("Text");
+        return parseHexColor(text) ? QCoreApplication::translate("ClipboardItem", "Color")
+                                   : QCoreApplication::translate("ClipboardItem", "Text");
     case Kind::Url:
-        return tr("Link");
+        return QCoreApplication::translate("ClipboardItem", "Link");
     case Kind::Image:
-        return tr("Image");
+        return QCoreApplication::translate("ClipboardItem", "Image");
     case Kind::Files:
-        if (files.size() >= 2)
-            return tr("%1 Items").arg(files.size());
+        if (const int count = static_cast<int>(files.size()); count >= 2)
+            return QCoreApplication::translate("ClipboardItem", "%n Item(s)", nullptr, count);
         if (files.size() == 1 && files.first().path().endsWith(u'/'))
-            return tr("Folder");
-        return tr("File");
+            return QCoreApplication::translate("ClipboardItem", "Folder");
+        return QCoreApplication::translate("ClipboardItem", "File");
     }
     return {};
 }
@@ -300,14 +298,16 @@ QString ClipboardItem::rowTitle() const
     if (kind != Kind::Text)
         return title();
     const QString line = firstLine(leftGraphemes(text, 1000));
-    return line.isEmpty() ? tr("Text") : line;
+    return line.isEmpty() ? QCoreApplication::translate("ClipboardItem", "Text") : line;
 }
 
 std::optional<QString> ClipboardItem::detailLine() const
 {
     switch (kind) {
     case Kind::Url:
-        return url.scheme().toLower() == u"https" ? tr("Secure web link") : tr("Web link");
+        return url.scheme().toLower() == u"https"
+                   ? QCoreApplication::translate("ClipboardItem", "Secure web link")
+                   : QCoreApplication::translate("ClipboardItem", "Web link");
     case Kind::Image:
         if (pixelSize.isEmpty())
             return std::nullopt;
@@ -325,19 +325,20 @@ std::optional<QString> ClipboardItem::detailLine() const
             const QString folder = parent.mid(parent.lastIndexOf(u'/') + 1);
             if (folder.isEmpty())
                 return std::nullopt;
-            return tr("in %1").arg(folder);
+            return QCoreApplication::translate("ClipboardItem", "in %1").arg(folder);
         }
-        return tr("%1 and %2 more").arg(fileName(files.first())).arg(files.size() - 1);
+        return QCoreApplication::translate("ClipboardItem", "%1 and %2 more")
+            .arg(fileName(files.first()))
+            .arg(files.size() - 1);
     }
     case Kind::Text:
         if (parseHexColor(text))
             return text.trimmed().toUpper();
         if (text.toUtf8().size() > 20000)
-            return tr("Long text");
+            return QCoreApplication::translate("ClipboardItem", "Long text");
         const qsizetype count = graphemeCount(text);
-        if (count == 1)
-            return tr("1 character");
-        return tr("%1 characters").arg(QLocale().toString(static_cast<qlonglong>(count)));
+        const int characters = static_cast<int>(count);
+        return QCoreApplication::translate("ClipboardItem", "%Ln character(s)", nullptr, characters);
     }
     return std::nullopt;
 }

@@ -30,7 +30,7 @@ ClipboardScreenShare::ClipboardScreenShare(std::optional<Query> watcherPresent, 
     : m_watcherPresent(std::move(watcherPresent)), m_isOn(std::move(isOn))
 {
     if (!m_watcherPresent)
-        qCInfo(log::app)
+        qCDebug(log::app)
             << "Screen capture flag unavailable: the clipboard is not hidden while the screen is shared";
 }
 
@@ -64,8 +64,8 @@ void ClipboardScreenShare::poll(const QDateTime& now)
     if (captured == m_isCaptured.peek())
         return;
     m_isCaptured.set(captured);
-    qCInfo(log::app) << "Screen capture"
-                     << (captured ? "started: clipboard hidden" : "stopped: clipboard shown");
+    qCDebug(log::app) << "Screen capture"
+                      << (captured ? "started: clipboard hidden" : "stopped: clipboard shown");
     if (!wasHidden && hidesClipboard() && onHide)
         onHide();
 }

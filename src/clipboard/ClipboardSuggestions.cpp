@@ -145,7 +145,7 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
     };
     if (!ignoreLiveness && m_liveFingerprints && !m_liveFingerprints->contains(fingerprint)) {
         if (offerBanner)
-            qCInfo(log::intelligence).noquote()
+            qCDebug(log::intelligence).noquote()
                 << QStringLiteral("Copy [%1] not looked at: no longer in the history")
                        .arg(ClipboardItem::logID(fingerprint));
         return;
@@ -199,12 +199,12 @@ void ClipboardSuggestions::captured(const ClipboardItem& item, std::function<voi
                 const QString id = ClipboardItem::logID(item.fingerprint);
                 if (!ignoreLiveness && self.m_liveFingerprints &&
                     !self.m_liveFingerprints->contains(item.fingerprint)) {
-                    qCInfo(log::intelligence).noquote()
+                    qCDebug(log::intelligence).noquote()
                         << QStringLiteral("Copy [%1] not looked at: removed from the history meanwhile")
                                .arg(id);
                     return;
                 }
-                qCInfo(log::intelligence).noquote()
+                qCDebug(log::intelligence).noquote()
                     << QStringLiteral("Read [%1]: %2").arg(id, findings(analysis));
                 if (missingLanguage)
                     self.setMissingTranslationLanguage(missingLanguage);
@@ -241,7 +241,7 @@ void ClipboardSuggestions::refineEvent(const ClipboardItem& item, const Clipboar
         blocked = QStringLiteral("no model");
     if (blocked) {
         if (offerBanner)
-            qCInfo(log::intelligence).noquote()
+            qCDebug(log::intelligence).noquote()
                 << QStringLiteral(
                        "Event [%1]: the model won't read it (%2); the date detector's draft is used")
                        .arg(id, *blocked);
@@ -250,7 +250,7 @@ void ClipboardSuggestions::refineEvent(const ClipboardItem& item, const Clipboar
     }
     if (m_reading.contains(fingerprint)) {
         if (offerBanner)
-            qCInfo(log::intelligence).noquote()
+            qCDebug(log::intelligence).noquote()
                 << QStringLiteral("Copy [%1] not looked at: the same text is still being looked at").arg(id);
         return;
     }
@@ -295,13 +295,13 @@ void ClipboardSuggestions::eventRead(const ClipboardItem& item, const ClipboardE
     const QString seconds = QString::number(double(asked.msecsTo(now)) / 1000.0, 'f', 1);
     const QString id = ClipboardItem::logID(fingerprint);
     if (!insight) {
-        qCInfo(log::intelligence).noquote()
+        qCDebug(log::intelligence).noquote()
             << QStringLiteral(
                    "Event [%1]: no reading from the model after %2 s (timed out, refused, paused or "
                    "superseded); the date detector's draft is used")
                    .arg(id, seconds);
     } else if (!insight->eventDraft) {
-        qCInfo(log::intelligence).noquote()
+        qCDebug(log::intelligence).noquote()
             << QStringLiteral("Event [%1]: the model found no event (%2); the date detector's draft is used")
                    .arg(id, intelligenceInsightKindName(insight->kind));
     } else {
@@ -313,7 +313,7 @@ void ClipboardSuggestions::eventRead(const ClipboardItem& item, const ClipboardE
                 s.result = ClipboardActionResult{ClipboardActionResult::Event{merged}};
         });
         if (kept)
-            qCInfo(log::intelligence).noquote()
+            qCDebug(log::intelligence).noquote()
                 << QStringLiteral("Event [%1]: read by the model in %2 s").arg(id, seconds);
     }
     stored(item, offerBanner);
@@ -481,7 +481,7 @@ void ClipboardSuggestions::runAction(
         // Written only while the item's suggestion still exists.
         if (!alive || !(*alive)->suggestion(fingerprint))
             return;
-        qCInfo(log::intelligence).noquote()
+        qCDebug(log::intelligence).noquote()
             << QStringLiteral("%1 [%2]: %3")
                    .arg(ClipboardActions::rawValue(action), id,
                         std::holds_alternative<ClipboardActionResult::Message>(result.value)
@@ -525,7 +525,7 @@ void ClipboardSuggestions::perform(const ClipboardItem& item, ClipboardAction ac
             const QString tidied = *suggestion->analysis->tidied;
             update(fingerprint, [](ClipboardSuggestion& s) { s.result.reset(); });
             copyOwnText(tidied);
-            qCInfo(log::intelligence).noquote() << QStringLiteral("Tidy [%1]: copied").arg(id);
+            qCDebug(log::intelligence).noquote() << QStringLiteral("Tidy [%1]: copied").arg(id);
             if (reveal && m_services.clock)
                 requestReveal(ClipboardItem::forTextOrLink(tidied, m_services.clock->now()).fingerprint);
         }
@@ -625,7 +625,7 @@ void ClipboardSuggestions::confirmEvent(size_t fingerprint)
         result = message(QT_TRANSLATE_NOOP("ClipboardSuggestions", "Couldn\u2019t add the event."));
         break;
     }
-    qCInfo(log::intelligence).noquote()
+    qCDebug(log::intelligence).noquote()
         << QStringLiteral("Event [%1]: %2")
                .arg(ClipboardItem::logID(fingerprint), outcome == ClipboardActions::AddEventOutcome::Added
                                                            ? QStringLiteral("added to the calendar")
@@ -706,7 +706,7 @@ void ClipboardSuggestions::offerBanner(const ClipboardItem& item, bool quiet, co
             return;
         m_shownBanner = ClipboardShownBanner{item.fingerprint, *kind};
         m_services.center->post(bannerNotification(*kind, item));
-        qCInfo(log::intelligence).noquote()
+        qCDebug(log::intelligence).noquote()
             << QStringLiteral("Banner [%1]: updated with the model's reading").arg(id);
         return;
     }
@@ -716,7 +716,7 @@ void ClipboardSuggestions::offerBanner(const ClipboardItem& item, bool quiet, co
         waitForBanner(item, decision.reason, now);
         break;
     case ClipboardBannerGate::Decision::Kind::Decline:
-        qCInfo(log::intelligence).noquote() << QStringLiteral("No banner [%1]: %2").arg(id, decision.reason);
+        qCDebug(log::intelligence).noquote() << QStringLiteral("No banner [%1]: %2").arg(id, decision.reason);
         break;
     case ClipboardBannerGate::Decision::Kind::Show:
         break;
@@ -733,7 +733,7 @@ ClipboardBannerGate::Decision ClipboardSuggestions::presentBanner(const Clipboar
         m_bannerGate.record(item.fingerprint, now);
         m_shownBanner = ClipboardShownBanner{item.fingerprint, kind};
         m_services.center->post(bannerNotification(kind, item));
-        qCInfo(log::intelligence).noquote()
+        qCDebug(log::intelligence).noquote()
             << QStringLiteral("Banner [%1]: shown (%2)")
                    .arg(ClipboardItem::logID(item.fingerprint), kind.logLabel());
     }
@@ -746,7 +746,7 @@ void ClipboardSuggestions::waitForBanner(const ClipboardItem& item, const QStrin
     if (m_pendingBannerFingerprint == item.fingerprint)
         return;
     cancelPendingBanner();
-    qCInfo(log::intelligence).noquote()
+    qCDebug(log::intelligence).noquote()
         << QStringLiteral("Banner [%1]: waits, %2").arg(ClipboardItem::logID(item.fingerprint), reason);
     m_pendingBannerFingerprint = item.fingerprint;
     retryBanner(item, now.addSecs(qint64(kWaitSeconds)));
@@ -773,7 +773,7 @@ void ClipboardSuggestions::retryBanner(const ClipboardItem& item, const QDateTim
             case ClipboardBannerGate::Decision::Kind::Show:
                 break;
             case ClipboardBannerGate::Decision::Kind::Decline:
-                qCInfo(log::intelligence).noquote()
+                qCDebug(log::intelligence).noquote()
                     << QStringLiteral("No banner [%1]: %2").arg(id, decision.reason);
                 break;
             case ClipboardBannerGate::Decision::Kind::Wait:
@@ -781,7 +781,7 @@ void ClipboardSuggestions::retryBanner(const ClipboardItem& item, const QDateTim
                     self.retryBanner(item, deadline);
                     return;
                 }
-                qCInfo(log::intelligence).noquote()
+                qCDebug(log::intelligence).noquote()
                     << QStringLiteral("No banner [%1]: gave up waiting, %2").arg(id, decision.reason);
                 break;
             }
@@ -803,7 +803,7 @@ void ClipboardSuggestions::takeDownBanner()
         return;
     m_services.center->dismiss();
     m_shownBanner.reset();
-    qCInfo(log::intelligence).noquote()
+    qCDebug(log::intelligence).noquote()
         << QStringLiteral("Banner taken down: the screen is shared or recorded");
 }
 

@@ -124,12 +124,12 @@ void IntelligenceEngine::finish(const IntelligenceQueue::Entry& entry, const Int
     } else {
         const auto& error = std::get<IntelligenceError>(result);
         if (timedOut) {
-            qCInfo(log::intelligence).noquote()
+            qCDebug(log::intelligence).noquote()
                 << QStringLiteral("Request timed out after %1 s (%2, model %3)")
                        .arg(qRound64(m_runningLimit))
                        .arg(entry.key.task, m_isWarm ? QStringLiteral("warm") : QStringLiteral("cold"));
         } else if (error.kind == IntelligenceError::Kind::Transient) {
-            qCInfo(log::intelligence).noquote()
+            qCDebug(log::intelligence).noquote()
                 << QStringLiteral("Request not answered (%1): %2; tried again on the next copy")
                        .arg(entry.key.task, error.reason);
         } else if (error.kind == IntelligenceError::Kind::Failed) {

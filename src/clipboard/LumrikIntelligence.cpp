@@ -100,7 +100,7 @@ void LumrikIntelligence::start()
         return;
     m_started = true;
     if (status() == IntelligenceStatus::NoModel)
-        qCInfo(log::intelligence) << "No on-device language model on this system";
+        qCDebug(log::intelligence) << "No on-device language model on this system";
     followSwitches();
     if (m_environment.power) {
         m_powerConnection = QObject::connect(m_environment.power, &PowerConditions::changed, &m_context,
@@ -311,7 +311,7 @@ void LumrikIntelligence::applyRunConditions()
     if (!m_engine)
         return;
     if (const auto reason = pause()) {
-        qCInfo(log::intelligence).noquote()
+        qCDebug(log::intelligence).noquote()
             << QStringLiteral("Paused (%1): model work stopped").arg(intelligencePauseName(*reason));
         m_engine->cancel(std::nullopt);
     }

@@ -100,18 +100,18 @@ QString ColorPickerController::phaseText() const
 void ColorPickerController::pick()
 {
     if (mouseButtons() != Qt::NoButton) {
-        qCInfo(log::colorPicker) << "Pick refused: a mouse button is held";
+        qCDebug(log::colorPicker) << "Pick refused: a mouse button is held";
         return;
     }
     const double now = clock().uptime();
     const bool rested =
         m_phase == Phase::Idle || (m_phase == Phase::Ended && (m_endedAt > now || now - m_endedAt >= kRest));
     if (!rested) {
-        qCInfo(log::colorPicker).noquote() << QStringLiteral("Pick refused: %1").arg(phaseText());
+        qCDebug(log::colorPicker).noquote() << QStringLiteral("Pick refused: %1").arg(phaseText());
         return;
     }
     m_phase = Phase::Sampling;
-    qCInfo(log::colorPicker) << "Pick began";
+    qCDebug(log::colorPicker) << "Pick began";
     m_picking.set(true);
     center().post(willPickNotification());
     m_step = ScheduledTask(
@@ -143,7 +143,7 @@ void ColorPickerController::showSampler()
         return;
     }
     m_samplerShown = true;
-    qCInfo(log::colorPicker) << "Loupe shown";
+    qCDebug(log::colorPicker) << "Loupe shown";
     m_sampler->start([this](std::optional<QColor> answer) { handleAnswer(std::move(answer)); });
 }
 
@@ -159,7 +159,7 @@ void ColorPickerController::handleAnswer(std::optional<QColor> answer)
         const QColor rgb = answer->toRgb();
         color = PickedColor{QColor(rgb.red(), rgb.green(), rgb.blue())};
     }
-    qCInfo(log::colorPicker).noquote()
+    qCDebug(log::colorPicker).noquote()
         << QStringLiteral("Sampler answered: %1")
                .arg(color ? QStringLiteral("a colour") : QStringLiteral("cancelled"));
     if (color) {
@@ -189,9 +189,9 @@ void ColorPickerController::restoreNotches(std::optional<PickedColor> color)
         m_endedAt = clock().uptime();
     }
     m_picking.set(false);
-    qCInfo(log::colorPicker) << "Notches back";
+    qCDebug(log::colorPicker) << "Notches back";
     m_restLog = ScheduledTask(scheduler(), scheduler().schedule(kRest, [] {
-        qCInfo(log::colorPicker) << "Rest over: the next pick may start";
+        qCDebug(log::colorPicker) << "Rest over: the next pick may start";
     }));
     if (color)
         showPeek(*color);
@@ -210,7 +210,7 @@ void ColorPickerController::endPickOnQuit()
 {
     if (!m_samplerShown && m_phase != Phase::Sampling && m_phase != Phase::Returning)
         return;
-    qCInfo(log::colorPicker) << "Quit during a pick";
+    qCDebug(log::colorPicker) << "Quit during a pick";
     if (m_sampler && m_samplerShown)
         m_sampler->cancel();
     m_samplerShown = false;

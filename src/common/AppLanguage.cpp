@@ -34,18 +34,28 @@ QString translationPath(const QString& code)
 
 } // namespace
 
+AppLanguagePreference::AppLanguagePreference(UserDefaults& defaults) : m_defaults(defaults)
+{
+    if (!m_defaults.contains(legacyKey()))
+        return;
+    const auto list = m_defaults.stringArray(legacyKey());
+    if (!m_defaults.contains(key()) && list && !list->isEmpty() && !list->first().isEmpty())
+        m_defaults.set(key(), list->first());
+    m_defaults.remove(legacyKey());
+}
+
 std::optional<QString> AppLanguagePreference::stored() const
 {
-    const auto list = m_defaults.stringArray(key());
-    if (!list || list->isEmpty())
+    const auto code = m_defaults.string(key());
+    if (!code || code->isEmpty())
         return std::nullopt;
-    return list->first();
+    return code;
 }
 
 void AppLanguagePreference::store(const std::optional<QString>& code)
 {
     if (code)
-        m_defaults.set(key(), QStringList{*code});
+        m_defaults.set(key(), *code);
     else
         m_defaults.remove(key());
 }
@@ -87,7 +97,7 @@ void AppLanguageSettings::setChoice(const std::optional<QString>& code)
     if (code == (stored ? match({*stored}, m_languages) : std::nullopt))
         return;
     m_preference.store(code);
-    qCInfo(log::settings, "Language set to %s", code ? qUtf8Printable(*code) : "system default");
+    qCDebug(log::settings, "Language set to %s", code ? qUtf8Printable(*code) : "system default");
 }
 
 QString AppLanguageSettings::effectiveLanguage() const
@@ -130,6 +140,15 @@ QString AppLanguageSettings::displayName(const QString& code)
     return locale.toUpper(name.left(1)) + name.mid(1);
 }
 
+void AppLanguageSettings::groupNumbersUnderC()
+{
+    if (QLocale().language() != QLocale::C)
+        return;
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    QLocale::setDefault(grouped);
+}
+
 std::optional<QString> AppLanguageSettings::match(const QStringList& candidates, const QStringList& offered)
 {
     for (const QString& candidate : candidates) {
@@ -167,8 +186,11 @@ QStringList AppLanguageSettings::shippedLocalizations()
     QStringList codes{QStringLiteral("en")};
     const QStringList files =
         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("lumrik_*.qm")}, QDir::Files);
-    for (const QString& file : files)
-        codes << file.mid(7, file.size() - 7 - 3);
+    for (const QString& file : files) {
+        const QString code = file.mid(7, file.size() - 7 - 3);
+        if (code != QStringLiteral("en")) // English's file holds only its plural forms
+            codes << code;
+    }
     return codes;
 }
 
@@ -180,6 +202,7 @@ QString AppLanguageSettings::installTranslator(QCoreApplication& application, Us
     if (!language)
         language = match(QLocale::system().uiLanguages(), offered);
     const QString code = language.value_or(QStringLiteral("en"));
+    installPluralForms(application);
     if (code != QStringLiteral("en")) {
         auto* translator = new QTranslator(&application);
         if (translator->load(translationPath(code)))
@@ -189,6 +212,15 @@ QString AppLanguageSettings::installTranslator(QCoreApplication& application, Us
     }
     runningLanguageStorage() = code;
     return code;
+}
+
+void AppLanguageSettings::installPluralForms(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(translationPath(QStringLiteral("en"))))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 std::optional<QString> AppLanguageSettings::runningLanguage()

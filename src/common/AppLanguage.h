@@ -14,12 +14,14 @@ namespace lumrik {
 
 class UserDefaults;
 
-// Where the in-app language choice is kept: "AppleLanguages", a list whose first entry is the chosen
-// code, in the program's own settings store; no key means the system languages.
+// Where the in-app language choice is kept: "language", the chosen code, in the program's own settings
+// store; no key means the system languages. Earlier versions kept a list under "AppleLanguages" whose
+// first entry was the code: it is read once, written under the new key and removed.
 class AppLanguagePreference {
 public:
-    explicit AppLanguagePreference(UserDefaults& defaults) : m_defaults(defaults) {}
-    static QString key() { return QStringLiteral("AppleLanguages"); }
+    explicit AppLanguagePreference(UserDefaults& defaults);
+    static QString key() { return QStringLiteral("language"); }
+    static QString legacyKey() { return QStringLiteral("AppleLanguages"); }
 
     // The stored code, when the value is a non-empty list of strings.
     std::optional<QString> stored() const;
@@ -62,6 +64,13 @@ public:
     // Loads the translation of the language this start uses (the stored choice, else the system's
     // languages, else English) and returns its code.
     static QString installTranslator(QCoreApplication& application, UserDefaults& defaults);
+    // Installs the English plural forms ("1 coin", "3 coins"): under every language, as the fallback of
+    // counted texts a translation leaves out.
+    static void installPluralForms(QCoreApplication& application);
+    // A session without a locale (LANG unset, C or POSIX) writes numbers without grouping ("68926"): the
+    // program's figures are then written as the C locale's own English with grouping ("68,926"). Other
+    // locales are left as they are.
+    static void groupNumbersUnderC();
     // The code installTranslator chose in this process, if it ran.
     static std::optional<QString> runningLanguage();
 

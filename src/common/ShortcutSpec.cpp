@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include <array>
 #include <utility>
@@ -121,23 +122,22 @@ const QHash<quint32, QString>& captions()
 
 } // namespace
 
-QString ShortcutSpec::modifierGlyphs(quint32 bits)
+QString ShortcutSpec::modifierNames(quint32 bits)
 {
-    QString glyphs;
-    if (bits & kControl)
-        glyphs += QStringLiteral("⌃");
-    if (bits & kOption)
-        glyphs += QStringLiteral("⌥");
-    if (bits & kShift)
-        glyphs += QStringLiteral("⇧");
-    if (bits & kCommand)
-        glyphs += QStringLiteral("⌘");
-    return glyphs;
+    if (!(bits & kModifierMask))
+        return {};
+    // Qt names modifiers only together with a key: the key's one-letter name is cut off again.
+    return QKeySequence(QKeyCombination(qtModifiers(bits), Qt::Key_A))
+        .toString(QKeySequence::NativeText)
+        .chopped(1);
 }
 
 QString ShortcutSpec::displayString() const
 {
-    return modifierGlyphs(modifiers) + label;
+    if (const auto key = qtKeyForKeyCode(keyCode))
+        return QKeySequence(QKeyCombination(qtModifiers(modifiers), static_cast<Qt::Key>(*key)))
+            .toString(QKeySequence::NativeText);
+    return modifierNames(modifiers) + label;
 }
 
 QString ShortcutSpec::keyLabel(quint32 keyCode, const std::optional<QString>& characters)

@@ -32,9 +32,11 @@ struct ShortcutSpec {
 
     bool operator==(const ShortcutSpec&) const = default;
 
-    // The modifier glyphs present, in the order ⌃ ⌥ ⇧ ⌘, then the label ("⌥⌘N").
+    // The shortcut as the desktop spells it (Qt's native text): "Meta+Alt+N", the same as in menus.
+    // A key Qt has no name for shows the label after the modifiers.
     QString displayString() const;
-    static QString modifierGlyphs(quint32 modifiers);
+    // The modifiers present as the desktop names them, each followed by "+" ("Meta+Alt+").
+    static QString modifierNames(quint32 modifiers);
 
     // The caption of a key: its row of the caption table; else the characters (ignoring modifiers) in
     // upper case when their first character is no control character; else the empty string.

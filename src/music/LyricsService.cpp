@@ -394,7 +394,7 @@ void LyricsService::fetchRemote(const Track& track, FetchCompletion done)
                     const auto decoded =
                         document.isObject() ? Record::fromJson(document.object()) : std::optional<Record>();
                     if (!decoded) {
-                        qCInfo(log::music) << "Lyrics request failed: the record could not be decoded";
+                        qCDebug(log::music) << "Lyrics request failed: the record could not be decoded";
                         done(std::nullopt);
                         return;
                     }
@@ -436,7 +436,7 @@ void LyricsService::search(const Track& track, const QString& title, const QStri
                     records.push_back(std::move(*record));
                 }
                 if (!decoded) {
-                    qCInfo(log::music) << "Lyrics request failed: the search results could not be decoded";
+                    qCDebug(log::music) << "Lyrics request failed: the search results could not be decoded";
                     done(std::nullopt);
                     return;
                 }
@@ -460,7 +460,7 @@ void LyricsService::request(const QString& path, const QList<QPair<QString, QStr
             return;
         if (!result) {
             if (result.error().kind != FetchError::Kind::Cancelled)
-                qCInfo(log::music) << "Lyrics request failed: a transport error";
+                qCDebug(log::music) << "Lyrics request failed: a transport error";
             done(Outcome::failed, {});
             return;
         }

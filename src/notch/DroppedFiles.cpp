@@ -7,6 +7,15 @@
 
 namespace lumrik {
 
+Qt::DropAction keepingDropAction(Qt::DropActions offered)
+{
+    if (offered.testFlag(Qt::CopyAction))
+        return Qt::CopyAction;
+    if (offered.testFlag(Qt::LinkAction))
+        return Qt::LinkAction;
+    return Qt::IgnoreAction;
+}
+
 QList<DroppedItem> droppedFileItems(const QMimeData* data)
 {
     QList<DroppedItem> items;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <QtCore/qnamespace.h>
 
 #include <optional>
 
@@ -24,6 +25,11 @@ struct ResolvedDroppedFile {
     std::optional<QString> preferredName;
     bool operator==(const ResolvedDroppedFile&) const = default;
 };
+
+// The action a drop of files is taken with, whatever its source proposes: the tray keeps a link to the
+// original, so the source must never move or delete it. Copy where offered, else Link; a drop that offers
+// only Move is refused (IgnoreAction).
+Qt::DropAction keepingDropAction(Qt::DropActions offered);
 
 // The items of a drop that offer a file URL (the entries of its "text/uri-list" that are local files).
 QList<DroppedItem> droppedFileItems(const QMimeData* data);

@@ -511,6 +511,8 @@ void NotchController::fileDragTargeting(const Notification& notification)
         return; // a drop is settling: the chooser stays
     }
     const bool targeted = *flag;
+    if (targeted != interaction.isFileDragTargeted.peek())
+        qCDebug(log::notch) << "File drag over the notch:" << (targeted ? "targeted" : "left");
     m_host.animate(m_state.fileDropSpring(), [&interaction, targeted] {
         interaction.isFileDragTargeted.set(targeted);
         // The Files Tray card is the chooser's one destination: a drag over the notch is over it.

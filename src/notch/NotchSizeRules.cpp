@@ -11,11 +11,6 @@ namespace lumrik::NotchSizeRules {
 
 namespace {
 
-QString tr(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("NotchSizeSettings", text, comment);
-}
-
 qlonglong whole(double value)
 {
     return static_cast<qlonglong>(roundHalfAway(value));
@@ -25,18 +20,23 @@ qlonglong whole(double value)
 
 QString pointsText(double points)
 {
-    return tr("%1 pt", "A size in points, e.g. 32 pt").arg(whole(points));
+    return QCoreApplication::translate("NotchSizeSettings", "%1 px", "A size in pixels, e.g. 32 px")
+        .arg(whole(points));
 }
 
 QString verticalPositionText(double offset)
 {
     const qlonglong n = std::isfinite(offset) ? whole(offset) : 0;
     if (n < 0)
-        return tr("%1 pt up", "How far the Dynamic Island was moved up, in points, e.g. 2 pt up").arg(-n);
+        return QCoreApplication::translate("NotchSizeSettings", "%1 px up",
+                                           "How far the island was moved up, in pixels, e.g. 2 px up")
+            .arg(-n);
     if (n > 0)
-        return tr("%1 pt down", "How far the Dynamic Island was moved down, in points, e.g. 40 pt down")
+        return QCoreApplication::translate("NotchSizeSettings", "%1 px down",
+                                           "How far the island was moved down, in pixels, e.g. 40 px down")
             .arg(n);
-    return tr("Default", "The Dynamic Island in its default place, not moved down");
+    return QCoreApplication::translate("NotchSizeSettings", "Default",
+                                       "The island in its default place, not moved down");
 }
 
 QSizeF suggestedSize(const NotchScreenMetrics& metrics)

@@ -47,7 +47,8 @@ QString traySavedMessage(const QList<QUrl>& incoming)
     if (incoming.size() == 1)
         return QCoreApplication::translate("NotchView", "Saved %1 to Files Tray")
             .arg(incoming.first().fileName());
-    return QCoreApplication::translate("NotchView", "Saved %1 files to Files Tray").arg(incoming.size());
+    const int count = static_cast<int>(incoming.size());
+    return QCoreApplication::translate("NotchView", "Saved %n file(s) to Files Tray", nullptr, count);
 }
 
 QString NotchTrayList::addResolvedFiles(const QList<ResolvedDroppedFile>& files)

@@ -600,8 +600,8 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
             continue;
         const auto times = timesOf(event, embedded);
         if (!times) {
-            qCInfo(log::calendar) << "calendar file" << log::escaped(fileName)
-                                  << "has an event without a readable start; it is left out";
+            qCDebug(log::calendar) << "calendar file" << log::escaped(fileName)
+                                   << "has an event without a readable start; it is left out";
             continue;
         }
         const CalendarStoreEvent base = baseEvent(event);

@@ -27,9 +27,12 @@
 // tell apart, so values are written as follows:
 //   Boolean -> true/false        integer -> 12          real -> 12.0, 1.5e+30 (always with '.' or 'e')
 //   string  -> "text"            array   -> [...]       dictionary -> {...}
-//   data    -> {"@data": "<base64>"}
+//   data    -> {"@data": "<base64>"}     null -> null
 //   NaN and infinities -> {"@real": "nan" | "inf" | "-inf"}
 //   a dictionary whose only key starts with '@' -> {"@dict": {...}}
+// Lists and records handed over as JSON bytes (a JSON array or object) are kept as that JSON value, so the
+// file stays readable and can be edited by hand; they read back as JSON bytes through data(). Files of
+// earlier versions kept them as "@data" blobs: those are turned into plain values when the file is opened.
 
 namespace lumrik {
 
@@ -84,6 +87,8 @@ QByteArray encodeMap(const QVariantMap& map)
 QByteArray encodeValue(const QVariant& value)
 {
     switch (value.metaType().id()) {
+    case QMetaType::Nullptr:
+        return "null";
     case QMetaType::Bool:
         return value.toBool() ? "true" : "false";
     case QMetaType::Int:
@@ -129,6 +134,8 @@ QByteArray encodeValue(const QVariant& value)
 QVariant decodeJson(const QJsonValue& value)
 {
     switch (value.type()) {
+    case QJsonValue::Null:
+        return QVariant::fromValue(nullptr);
     case QJsonValue::Bool:
         return value.toBool();
     case QJsonValue::Double: {
@@ -177,6 +184,57 @@ QVariant decodeJson(const QJsonValue& value)
     }
     default:
         return {};
+    }
+}
+
+// A JSON value as it is, without the file's "@" forms: integers stay integers, null stays null.
+QVariant plainJson(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Array: {
+        QVariantList list;
+        for (const QJsonValue& item : value.toArray())
+            list.push_back(plainJson(item));
+        return list;
+    }
+    case QJsonValue::Object: {
+        QVariantMap map;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            map.insert(it.key(), plainJson(it.value()));
+        return map;
+    }
+    case QJsonValue::Double: {
+        const QVariant raw = value.toVariant();
+        return raw.metaType().id() == QMetaType::LongLong ? raw : QVariant(value.toDouble());
+    }
+    default:
+        return decodeJson(value);
+    }
+}
+
+// Data that holds a JSON array or object, as that list or record; nothing for any other value.
+std::optional<QVariant> listOrRecordOf(const QVariant& value)
+{
+    if (value.metaType().id() != QMetaType::QByteArray)
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(value.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || document.isNull())
+        return std::nullopt;
+    return document.isArray() ? plainJson(document.array()) : plainJson(document.object());
+}
+
+bool isListOrRecord(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList:
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -321,12 +379,33 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(p
     m_settings->setFallbacksEnabled(false);
     // Never written in place: a write that fails leaves the old file.
     m_settings->setAtomicSyncRequired(true);
+    if (rewriteBlobs())
+        sync();
 }
 
 void UserDefaults::openInMemory(const QVariantMap& values)
 {
     m_problem = FileProblem::NotSaved;
     m_memory = values;
+    rewriteBlobs();
+}
+
+bool UserDefaults::rewriteBlobs()
+{
+    bool rewritten = false;
+    const QStringList all = keys();
+    for (const QString& key : all) {
+        if (auto plain = listOrRecordOf(object(key))) {
+            if (m_settings)
+                m_settings->setValue(key, *plain);
+            else
+                m_memory.insert(key, *plain);
+            rewritten = true;
+        }
+    }
+    if (rewritten)
+        qCDebug(log::app) << "Settings kept as data written as plain lists and records";
+    return rewritten;
 }
 
 void UserDefaults::moveAside(const QByteArray& bytes, bool symlink)
@@ -412,10 +491,11 @@ void UserDefaults::set(const QString& key, const QVariant& value)
         remove(key);
         return;
     }
+    const QVariant stored = listOrRecordOf(value).value_or(value);
     if (m_settings)
-        m_settings->setValue(key, value);
+        m_settings->setValue(key, stored);
     else
-        m_memory.insert(key, value);
+        m_memory.insert(key, stored);
     Q_EMIT changed(key);
 }
 
@@ -504,6 +584,11 @@ std::optional<QString> UserDefaults::string(const QString& key) const
 std::optional<QByteArray> UserDefaults::data(const QString& key) const
 {
     const QVariant value = object(key);
+    if (isListOrRecord(value)) {
+        const QJsonValue json = QJsonValue::fromVariant(value);
+        return json.isArray() ? QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact)
+                              : QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
+    }
     if (value.metaType().id() != QMetaType::QByteArray)
         return std::nullopt;
     return value.toByteArray();

@@ -14,7 +14,9 @@ namespace lumrik {
 
 // Key-value store of the user's settings and small feature stores, kept in one file under the XDG
 // config folder through QSettings. Values keep their kind across a restart: Booleans, integers,
-// real numbers (NaN and infinities too), strings, data, arrays and dictionaries of these.
+// real numbers (NaN and infinities too), strings, data, arrays and dictionaries of these. Lists and
+// records set as JSON bytes are kept as plain JSON in the file (readable, editable by hand) and read back
+// as JSON bytes through data(); blobs of earlier versions are rewritten so when the file is opened.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +59,7 @@ public:
     std::optional<qint64> integer(const QString& key) const; // an integer (not a Boolean, not a real)
     std::optional<double> number(const QString& key) const;  // an integer or a real (not a Boolean)
     std::optional<QString> string(const QString& key) const;
+    // Data, or a list or record as compact JSON bytes.
     std::optional<QByteArray> data(const QString& key) const;
     std::optional<QStringList>
     stringArray(const QString& key) const; // an array whose every entry is a string
@@ -77,6 +80,8 @@ Q_SIGNALS:
 
 private:
     void openInMemory(const QVariantMap& values);
+    // Turns data holding a JSON array or object into that plain value; true when any was.
+    bool rewriteBlobs();
     void moveAside(const QByteArray& bytes, bool symlink);
 
     QString m_path;

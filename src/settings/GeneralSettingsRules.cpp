@@ -7,11 +7,6 @@ namespace lumrik::GeneralSettingsRules {
 
 namespace {
 
-QString tr(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("GeneralSettings", text, comment);
-}
-
 bool pricesInClosedNotch(bool cryptoEnabled, bool cryptoShowInClosedNotch)
 {
     return cryptoEnabled && cryptoShowInClosedNotch;
@@ -38,75 +33,85 @@ QString closedNotchShowsFooter(NotchDisplayMode shown, bool cryptoEnabled, bool 
 {
     switch (shown) {
     case NotchDisplayMode::Crypto:
-        return tr("Always show cryptocurrency prices");
+        return QCoreApplication::translate("GeneralSettings", "Always show cryptocurrency prices");
     case NotchDisplayMode::Music:
-        return musicEnabled ? tr("Always show the music player")
-                            : tr("The music module is off, so this works like Auto");
+        return musicEnabled ? QCoreApplication::translate("GeneralSettings", "Always show the music player")
+                            : QCoreApplication::translate("GeneralSettings",
+                                                          "The music module is off, so this works like Auto");
     case NotchDisplayMode::Auto:
         break;
     }
     if (!cryptoEnabled)
-        return tr("Show music when playing. The crypto module is off");
+        return QCoreApplication::translate("GeneralSettings",
+                                           "Show music when playing. The crypto module is off");
     if (!cryptoShowInClosedNotch)
-        return tr("Show music when playing. Prices in the closed notch are off in Crypto settings");
-    return tr("Show music when playing, crypto otherwise");
+        return QCoreApplication::translate(
+            "GeneralSettings",
+            "Show music when playing. Prices in the closed notch are off in Crypto settings");
+    return QCoreApplication::translate("GeneralSettings", "Show music when playing, crypto otherwise");
 }
 
 QString modeText(NotchDisplayMode mode)
 {
     switch (mode) {
     case NotchDisplayMode::Crypto:
-        return tr("Crypto");
+        return QCoreApplication::translate("GeneralSettings", "Crypto");
     case NotchDisplayMode::Music:
-        return tr("Music");
+        return QCoreApplication::translate("GeneralSettings", "Music");
     case NotchDisplayMode::Auto:
         break;
     }
-    return tr("Auto");
+    return QCoreApplication::translate("GeneralSettings", "Auto");
 }
 
 QString widthText(ClosedNotchWidthPreference preference)
 {
     switch (preference) {
     case ClosedNotchWidthPreference::Full:
-        return tr("Full");
+        return QCoreApplication::translate("GeneralSettings", "Full");
     case ClosedNotchWidthPreference::Automatic:
-        return tr("Automatic");
+        return QCoreApplication::translate("GeneralSettings", "Automatic");
     case ClosedNotchWidthPreference::Compact:
-        return tr("Compact");
+        return QCoreApplication::translate("GeneralSettings", "Compact");
     case ClosedNotchWidthPreference::ActivitiesOnly:
-        return tr("Activities only");
+        return QCoreApplication::translate("GeneralSettings", "Activities only");
     case ClosedNotchWidthPreference::HousingOnly:
         break;
     }
-    return tr("Housing only");
+    return QCoreApplication::translate("GeneralSettings", "Housing only");
 }
 
 QString widthSubtitle(ClosedNotchWidthPreference preference)
 {
     switch (preference) {
     case ClosedNotchWidthPreference::Full:
-        return tr(
-            "Everything beside the camera, at the notch's full size, narrowing only where it would cover a "
-            "menu bar icon");
+        return QCoreApplication::translate(
+            "GeneralSettings",
+            "Everything in the closed notch at its full width, narrowing only where it would cover "
+            "a top panel icon");
     case ClosedNotchWidthPreference::Automatic:
-        return tr(
-            "Narrows beside the camera when menu bar icons or the app's menus sit there, so it never covers "
-            "them");
+        return QCoreApplication::translate(
+            "GeneralSettings", "Narrows where top panel icons sit beside the notch, so it never covers them");
     case ClosedNotchWidthPreference::Compact:
-        return tr("Icons only beside the camera, narrower still if menu bar icons need the room");
+        return QCoreApplication::translate(
+            "GeneralSettings",
+            "Icons only in the closed notch, narrower still if top panel icons need the room");
     case ClosedNotchWidthPreference::ActivitiesOnly:
-        return tr("Nothing beside the camera until something happens, like charging, AirPods, a timer or the "
-                  "volume. Hover over the notch or click it to open it");
+        return QCoreApplication::translate(
+            "GeneralSettings",
+            "Nothing in the closed notch until something happens, like charging, headphones, a timer "
+            "or the volume. Hover over the notch or click it to open it");
     case ClosedNotchWidthPreference::HousingOnly:
         break;
     }
-    return tr("Nothing beside the camera. Hover over the notch or click it to open it");
+    return QCoreApplication::translate(
+        "GeneralSettings", "Nothing in the closed notch. Hover over the notch or click it to open it");
 }
 
 QString hoverDelayText(double seconds)
 {
-    return tr("%1s", "A delay in seconds, e.g. 0.3s").arg(QLocale().toString(seconds, 'f', 1));
+    return QCoreApplication::translate("GeneralSettings", "%1s", "A delay in seconds, e.g. 0.3s")
+        .arg(QLocale().toString(seconds, 'f', 1));
 }
 
 QString speedText(double factor)

@@ -16,7 +16,7 @@ void ShareNotchController::show()
     if (m_presenter)
         m_presenter();
     else
-        qCInfo(log::app) << "Share card requested";
+        qCDebug(log::app) << "Share card requested";
 }
 
 } // namespace lumrik

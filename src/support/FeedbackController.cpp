@@ -16,7 +16,7 @@ void FeedbackController::present()
     if (m_presenter)
         m_presenter();
     else
-        qCInfo(log::app) << "Feedback form requested";
+        qCDebug(log::app) << "Feedback form requested";
 }
 
 } // namespace lumrik

@@ -229,6 +229,10 @@ TEST(AppShell, ToggleItemShowsOneCharacterShortcuts)
     f.settings.globalShortcut.set(ShortcutSpec{45, optionCommand, QStringLiteral("N")});
     f.shell.install();
     EXPECT_EQ(f.item(QStringLiteral("Open Notch"))->shortcut(), QKeySequence(Qt::ALT | Qt::META | Qt::Key_N));
+    // The menu and the shortcut field spell it the one Linux way.
+    EXPECT_EQ(f.item(QStringLiteral("Open Notch"))->shortcut().toString(QKeySequence::NativeText),
+              f.settings.globalShortcut().displayString());
+    EXPECT_EQ(f.settings.globalShortcut().displayString(), QStringLiteral("Meta+Alt+N"));
     f.settings.globalShortcutEnabled.set(false);
     EXPECT_TRUE(f.item(QStringLiteral("Open Notch"))->shortcut().isEmpty());
 }

@@ -121,7 +121,7 @@ TEST_F(SecretServiceBus, FailedStoreKeepsThePreviousSecret)
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().status, SecretStatus::success);
     EXPECT_EQ(saved.error().localizedDescription(),
-              QStringLiteral("Keychain operation failed (status %1).").arg(saved.error().status));
+              QStringLiteral("Keyring operation failed (status %1).").arg(saved.error().status));
     EXPECT_EQ(keychain.read(item.service, item.account).data, bytes("previous"));
     keychain.remove(item);
 }

@@ -216,7 +216,8 @@ TEST(SettingsWindow, ProgramPagesAndSidebar)
         EXPECT_EQ(router.lastSection(), section);
     }
     view.select(SettingsSection::Notifications);
-    EXPECT_NE(view.detail()->page()->findChild<NotificationBannerSettingsGroup*>(), nullptr);
+    // No accessory source yet: no switches for its banners.
+    EXPECT_EQ(view.detail()->page()->findChild<NotificationBannerSettingsGroup*>(), nullptr);
     EXPECT_NE(view.detail()->page()->findChild<NotificationSettingsGroup*>(), nullptr);
     view.select(SettingsSection::Crypto);
     EXPECT_NE(view.detail()->page()->findChild<WatchlistSettingsGroup*>(), nullptr);

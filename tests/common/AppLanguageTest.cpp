@@ -24,6 +24,7 @@ void removeTranslators()
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+    AppLanguageSettings::installPluralForms(*qApp);
 }
 
 } // namespace
@@ -79,8 +80,7 @@ TEST(AppLanguage, ChoiceIsStoredAndAsksForARestart)
             ++changes;
         });
         settings.setChoice(QStringLiteral("en"));
-        EXPECT_EQ(defaults->stringArray(key), QStringList{QStringLiteral("en")})
-            << "the running one is stored too";
+        EXPECT_EQ(defaults->string(key), QStringLiteral("en")) << "the running one is stored too";
         EXPECT_FALSE(settings.needsRestart());
         settings.setChoice(QStringLiteral("de"));
         EXPECT_EQ(settings.effectiveLanguage(), QStringLiteral("de"));
@@ -100,8 +100,8 @@ TEST(AppLanguage, ChoiceIsStoredAndAsksForARestart)
         EXPECT_TRUE(settings.needsRestart()) << "no system language matches: English";
         EXPECT_EQ(settings.effectiveLanguage(), QStringLiteral("en"));
     }
-    for (const QVariant& stored : {QVariant(QStringList{QStringLiteral("zh-Hant")}), QVariant(QStringList{}),
-                                   QVariant(QStringLiteral("de")), QVariant(42)}) {
+    for (const QVariant& stored : {QVariant(QStringLiteral("zh-Hant")), QVariant(QString()),
+                                   QVariant(QStringList{QStringLiteral("de")}), QVariant(42)}) {
         defaults->set(key, stored);
         AppLanguageSettings settings(*defaults, kShipped, std::nullopt, {});
         EXPECT_EQ(settings.choice(), std::nullopt) << stored.toString().toStdString();
@@ -109,16 +109,37 @@ TEST(AppLanguage, ChoiceIsStoredAndAsksForARestart)
     }
 }
 
+// The list earlier versions kept under "AppleLanguages" is read once and written under the new key; a
+// choice already under the new key wins, and an unreadable old value is only removed.
+TEST(AppLanguage, TheOldKeyIsReadOnceAndRewritten)
+{
+    test::TempDefaults defaults;
+    const QString legacy = AppLanguagePreference::legacyKey();
+    defaults->set(legacy, QStringList{QStringLiteral("tr"), QStringLiteral("en")});
+    EXPECT_EQ(AppLanguagePreference(*defaults).stored(), QStringLiteral("tr"));
+    EXPECT_FALSE(defaults->contains(legacy));
+    EXPECT_EQ(defaults.reopen()->string(AppLanguagePreference::key()), QStringLiteral("tr"));
+
+    defaults->set(legacy, QStringList{QStringLiteral("fr")});
+    EXPECT_EQ(AppLanguagePreference(*defaults).stored(), QStringLiteral("tr"));
+    EXPECT_FALSE(defaults->contains(legacy));
+
+    defaults->remove(AppLanguagePreference::key());
+    defaults->set(legacy, 42);
+    EXPECT_EQ(AppLanguagePreference(*defaults).stored(), std::nullopt);
+    EXPECT_FALSE(defaults->contains(legacy));
+}
+
 TEST(AppLanguage, TheStoredChoiceSelectsTheTranslation)
 {
     test::TempDefaults defaults;
-    defaults->set(AppLanguagePreference::key(), QStringList{QStringLiteral("de")});
+    defaults->set(AppLanguagePreference::key(), QStringLiteral("de"));
     EXPECT_EQ(AppLanguageSettings::installTranslator(*qApp, *defaults), QStringLiteral("de"));
     EXPECT_EQ(AppLanguageSettings::runningLanguage(), QStringLiteral("de"));
     EXPECT_EQ(QCoreApplication::translate("AppLanguage", "Restart Now"), QStringLiteral("Jetzt neu starten"));
     removeTranslators();
 
-    defaults->set(AppLanguagePreference::key(), QStringList{QStringLiteral("zh-Hans")});
+    defaults->set(AppLanguagePreference::key(), QStringLiteral("zh-Hans"));
     EXPECT_EQ(AppLanguageSettings::installTranslator(*qApp, *defaults), QStringLiteral("zh-Hans"));
     EXPECT_EQ(QCoreApplication::translate("AppLanguage", "Language"), QStringLiteral("语言"));
     removeTranslators();
@@ -153,4 +174,21 @@ TEST(AppLanguage, RelaunchWaitsForTheOldProcessThenStartsTheProgram)
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     EXPECT_EQ(started.readAll().trimmed(), (program + QStringLiteral(" 0")).toUtf8())
         << "the program path is one argument, and nothing else is passed";
+}
+
+// Under the C locale prices and counts get their thousands grouped; a real locale keeps its own way.
+TEST(AppLanguage, NumbersAreGroupedUnderTheCLocaleOnly)
+{
+    const QLocale before;
+    const auto written = [](const QLocale& system) {
+        QLocale::setDefault(system);
+        AppLanguageSettings::groupNumbersUnderC();
+        return QLocale().toString(68926.5, 'f', 1);
+    };
+    EXPECT_EQ(written(QLocale::c()), QStringLiteral("68,926.5"));
+    EXPECT_EQ(written(QLocale(QStringLiteral("de_DE"))), QStringLiteral("68.926,5"));
+    QLocale plainSwiss(QStringLiteral("de_CH"));
+    plainSwiss.setNumberOptions(QLocale::OmitGroupSeparator);
+    EXPECT_EQ(written(plainSwiss), QStringLiteral("68926.5")) << "a locale's own options stay";
+    QLocale::setDefault(before);
 }

@@ -24,12 +24,12 @@ magick=/usr/bin/convert
 [ -x "$magick" ] || magick=convert
 
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
-# The watchlist is stored as JSON data (base64 of ["BTC","ETH"]).
+# The watchlist is a plain JSON list in the settings file.
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
-    '  "cryptoCycleInterval": 2,' '  "trackedCryptoIds": {"@data": "WyJCVEMiLCJFVEgiXQ=="}' '}' >"$defaults"
+    '  "cryptoCycleInterval": 2,' '  "trackedCryptoIds": ["BTC","ETH"]' '}' >"$defaults"
 watchlist() {
-    /usr/bin/python3 -c 'import base64, json, sys
-print(base64.b64decode(json.load(open(sys.argv[1]))["trackedCryptoIds"]["@data"]).decode())' "$defaults" 2>/dev/null
+    /usr/bin/python3 -c 'import json, sys
+print(json.dumps(json.load(open(sys.argv[1]))["trackedCryptoIds"], separators=(",", ":")))' "$defaults" 2>/dev/null
 }
 
 serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH

@@ -21,6 +21,9 @@ mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME
 # Python helpers leave no byte code in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
 export QT_MESSAGE_PATTERN='%{category}: %{message}'
+# The interface speaks English whatever the locale (the de_DE pass changes how numbers read, not the
+# language); a journey that wants another language chooses it in the settings file.
+export LANGUAGE=en
 # No test reaches the internet: the market, stock and lyrics services point at a closed local port
 # (a journey that serves one sets its own address after this).
 for provider in COINBASE KRAKEN DEXSCREENER RELAY YAHOO_CHART YAHOO_SEARCH LRCLIB; do

@@ -17,10 +17,10 @@ notch_area=(560 0 800 420)
 notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch kept moving"; }
 notch_now() { screen_digest "${notch_area[@]}"; }
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
-# The watchlist is stored as JSON data (base64 of ["BTC"]).
+# The watchlist is a plain JSON list in the settings file.
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": false,' \
     '  "cryptoEnabled": true,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
-    '  "trackedCryptoIds": {"@data": "WyJCVEMiXQ=="}' '}' >"$defaults"
+    '  "trackedCryptoIds": ["BTC"]' '}' >"$defaults"
 
 serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH
 trap 'end_journey "$server" "${pid:-}"' EXIT

@@ -71,9 +71,9 @@ difference=$("$magick" compare -metric AE "$out/USD-wing.png" "$out/EUR-wing.png
 
 # The fetched rates are kept, and the stored price is in euros at the served rate.
 /usr/bin/python3 - "$XDG_CONFIG_HOME/Lumrik/defaults.conf" "$XDG_DATA_HOME/Lumrik/MarketData/last-prices.json" <<'PY' || fail "stored rates or prices are wrong"
-import base64, json, sys
+import json, sys
 defaults = json.load(open(sys.argv[1]))
-rates = json.loads(base64.b64decode(defaults["fxRates"]["@data"]))
+rates = defaults["fxRates"]  # a plain record in the settings file
 assert rates["source"] == "Currency API", rates["source"]
 assert abs(rates["unitsPerUSD"]["EUR"] - 0.88022588) < 1e-12
 prices = json.load(open(sys.argv[2]))

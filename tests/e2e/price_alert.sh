@@ -20,8 +20,8 @@ magick=/usr/bin/convert
 command -v dunst >/dev/null || fail "dunst is not installed (scripts/deps.sh)"
 
 alert='[{"id":"6F1D2C3B-4A59-4E68-9C7B-8A9D0E1F2A3B","coinId":"BTC","symbol":"BTC","targetPrice":30000,"currency":"USD","direction":"above","isActive":true,"createdAt":800000000,"repeatMode":"once","cooldown":3600,"awaitsReset":false}]'
-printf '{\n  "onboardingCompleted": true,\n  "separateCryptoAndStocks": true,\n  "priceAlerts": {"@data": "%s"}\n}\n' \
-    "$(printf '%s' "$alert" | base64 -w0)" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+printf '{\n  "onboardingCompleted": true,\n  "separateCryptoAndStocks": true,\n  "priceAlerts": %s\n}\n' \
+    "$alert" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER
 start_openbox
@@ -65,7 +65,7 @@ wait_for bell_drawn || fail_with_shot "the notch did not open on BTC's page"
 shot opened
 
 # 3. Stored switched off.
-stored=$(python3 -c 'import json,base64,sys; d=json.load(open(sys.argv[1])); print(base64.b64decode(d["priceAlerts"]["@data"]).decode())' \
+stored=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(json.dumps(d["priceAlerts"], separators=(",", ":")))' \
     "$XDG_CONFIG_HOME/Lumrik/defaults.conf")
 grep -q '"isActive":false' <<<"$stored" || fail "the fired alert is still armed: $stored"
 grep -q '"triggeredAt"' <<<"$stored" || fail "no firing time stored: $stored"

@@ -21,13 +21,13 @@ notch_settled() { wait_settled "${notch_area[@]}" || fail_with_shot "the notch k
 notch_now() { screen_digest "${notch_area[@]}"; }
 
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
-# The watchlist is BTC alone (base64 of ["BTC"]).
+# The watchlist is BTC alone.
 printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks": true,' \
-    '  "trackedCryptoIds": {"@data": "WyJCVEMiXQ=="}' '}' >"$defaults"
+    '  "trackedCryptoIds": ["BTC"]' '}' >"$defaults"
 stored_alerts() {
-    /usr/bin/python3 -c 'import base64, json, sys
+    /usr/bin/python3 -c 'import json, sys
 d = json.load(open(sys.argv[1]))
-print(base64.b64decode(d["priceAlerts"]["@data"]).decode() if "priceAlerts" in d else "")' "$defaults" 2>/dev/null
+print(json.dumps(d["priceAlerts"], separators=(",", ":")) if "priceAlerts" in d else "")' "$defaults" 2>/dev/null
 }
 
 serve_wire_samples COINBASE KRAKEN DEXSCREENER

@@ -31,11 +31,12 @@ start_trayer
 
 settings_file=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 mkdir -p "$(dirname "$settings_file")"
+# The watchlist as earlier versions stored it (base64 of ["BTC","ETH","SOL"]); the program rewrites it as a
+# plain list when it opens the file.
 printf '%s\n' '{' '  "trackedCryptoIds": {"@data": "WyJCVEMiLCJFVEgiLCJTT0wiXQ=="}' '}' >"$settings_file"
 stored_coins() {
-    /usr/bin/python3 -c 'import base64, json, sys
-print(",".join(json.loads(base64.b64decode(json.load(open(sys.argv[1]))["trackedCryptoIds"]["@data"]))))' \
-        "$settings_file" 2>/dev/null
+    /usr/bin/python3 -c 'import json, sys
+print(",".join(json.load(open(sys.argv[1]))["trackedCryptoIds"]))' "$settings_file" 2>/dev/null
 }
 
 "$binary" >"$log" 2>&1 &

@@ -22,10 +22,10 @@ printf '%s\n' '{' '  "onboardingCompleted": true,' '  "separateCryptoAndStocks":
     '  "cryptoEnabled": false,' '  "musicEnabled": false,' '  "converterEnabled": false,' \
     '  "stocksEnabled": true,' '  "trackedStockSymbols": ["AAPL"]' '}' >"$defaults"
 stored() { # key
-    /usr/bin/python3 -c 'import base64, json, sys
+    /usr/bin/python3 -c 'import json, sys
 d = json.load(open(sys.argv[1]))
 v = d.get(sys.argv[2])
-print(base64.b64decode(v["@data"]).decode() if isinstance(v, dict) else json.dumps(v) if v is not None else "")' \
+print(json.dumps(v, separators=(",", ":")) if v is not None else "")' \
         "$defaults" "$1" 2>/dev/null
 }
 

@@ -1,8 +1,10 @@
 #include "music/SystemVolume.h"
 #include "audio/AudioOutputDevices.h"
+#include "platform/Clock.h"
 #include "platform/linux/PulseAudioSystem.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,34 +15,53 @@ using namespace lumrik;
 
 namespace {
 
-// A PulseAudio server of the test's own with a null sink, on a socket in a temporary folder.
+// A PulseAudio server of the test's own with a null sink, on a socket in a temporary folder, with its own
+// runtime folder; it can be stopped and started again on the same socket, as a restarting server is.
 class PulseServer {
 public:
-    PulseServer()
+    explicit PulseServer(bool startNow = true)
     {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        m_program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (m_program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
             return;
         m_socket = m_dir.path() + QStringLiteral("/native");
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start(
-            program,
-            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-             QStringLiteral("--disable-shm=yes"), QStringLiteral("-L"),
-             QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(m_socket),
-             QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=first")});
-        m_ready =
-            m_server.waitForStarted() && test::waitUntil([this] { return pactl({QStringLiteral("info")}); });
-        if (m_ready)
-            qputenv("PULSE_SERVER", "unix:" + m_socket.toUtf8());
+        qputenv("PULSE_SERVER", "unix:" + m_socket.toUtf8());
+        m_ready = startNow ? start() : true;
     }
     ~PulseServer()
     {
         qunsetenv("PULSE_SERVER");
+        stop();
+    }
+    bool isReady() const { return m_ready; }
+
+    bool start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString runtime = m_dir.path() + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // Off the session bus: a server there claims one name per bus, so a second test's server would end.
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        m_server.setProcessEnvironment(environment);
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(
+            m_program,
+            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+             QStringLiteral("--disable-shm=yes"), QStringLiteral("-L"),
+             QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(m_socket),
+             QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=first")});
+        return m_server.waitForStarted() &&
+               test::waitUntil([this] { return pactl({QStringLiteral("info")}); });
+    }
+    void stop()
+    {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
         m_server.terminate();
         m_server.waitForFinished();
     }
-    bool isReady() const { return m_ready; }
 
     bool pactl(const QStringList& args, QString* output = nullptr)
     {
@@ -64,6 +85,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_program;
     QString m_socket;
     QProcess m_server;
     bool m_ready = false;
@@ -192,6 +214,62 @@ TEST(SystemVolume, FollowsAndSetsThePulseAudioDefaultOutputOnlyWhileAControlList
         server.pactl({QStringLiteral("set-sink-volume"), QStringLiteral("second"), QStringLiteral("10%")}));
     test::waitUntil([] { return false; }, 500);
     EXPECT_NEAR(volume.level(), 0.6, 0.01);
+}
+
+// A sound server that starts after Lumrik, and one that restarts, is asked again with back-off on the
+// scheduler while a control looks: once it answers, the volume and the output list come back by
+// themselves. Nobody looking: nothing is retried.
+TEST(SystemVolume, FollowsTheSoundServerThroughALateStartAndARestart)
+{
+    PulseServer server(false);
+    if (!server.isReady())
+        GTEST_SKIP() << "no PulseAudio server could be started";
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    PulseAudioSystem audio(scheduler);
+    SystemVolume volume(&audio);
+    AudioOutputDevices outputs(audio);
+    volume.addClient();
+    outputs.setListening(QStringLiteral("test"), true);
+
+    // No server yet: asked again after 1 s, then 2 s.
+    ASSERT_TRUE(test::waitUntil([&] { return audio.isRetryPending(); }));
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1);
+    EXPECT_FALSE(volume.isSettable());
+    scheduler.advance(1);
+    ASSERT_TRUE(test::waitUntil([&] { return audio.isRetryPending(); }));
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2);
+
+    ASSERT_TRUE(server.start());
+    scheduler.advance(2);
+    ASSERT_TRUE(test::waitUntil([&] { return volume.isSettable() && outputs.devices().size() == 1; }));
+    EXPECT_FALSE(audio.isRetryPending());
+
+    // The server restarts: everything empties, then comes back after the first, short wait.
+    server.stop();
+    ASSERT_TRUE(test::waitUntil([&] { return !volume.isSettable() && audio.isRetryPending(); }));
+    EXPECT_TRUE(outputs.devices().empty());
+    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1) << "a server that answered starts the back-off anew";
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(
+        server.pactl({QStringLiteral("set-sink-volume"), QStringLiteral("first"), QStringLiteral("30%")}));
+    scheduler.advance(1);
+    ASSERT_TRUE(test::waitUntil([&] {
+        return volume.isSettable() && std::abs(volume.level() - 0.3) < 0.01 && outputs.devices().size() == 1;
+    }));
+
+    // Gone while nobody looks: no retry runs; the next look asks at once.
+    volume.removeClient();
+    outputs.setListening(QStringLiteral("test"), false);
+    server.stop();
+    ASSERT_TRUE(test::waitUntil([&] { return !audio.currentOutput(); }));
+    QCoreApplication::processEvents(); // the loss, queued right after the empty output
+    EXPECT_FALSE(audio.isRetryPending());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    ASSERT_TRUE(server.start());
+    volume.addClient();
+    ASSERT_TRUE(test::waitUntil([&] { return volume.isSettable(); }));
+    volume.removeClient();
 }
 
 TEST(SystemVolume, PercentText)

@@ -125,7 +125,13 @@ TEST_F(PageStackTest, ClosedWingsShowTheTrackAndTheOpenNotchItsPage)
     EXPECT_TRUE(stack->currentPage()->isVisible());
     EXPECT_GT(paintedPixels(*stack, stack->currentPage()->geometry()), 20); // its name
 
+    // The pointer on the bar when the notch closes under it (the gear opened the settings window): no
+    // leave ever comes, and nothing of the hover may stay behind to hold the next opening open.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(stack->navigationBar(), &enter);
+    ASSERT_TRUE(interaction.isHoveringSidebar);
     model->collapse();
+    EXPECT_FALSE(interaction.isHoveringSidebar);
     EXPECT_FALSE(stack->openContainer());
     EXPECT_TRUE(qobject_cast<CompactMusicView*>(stack->closedLabel()));
     // Opening again while the wings still come in: they stay away.

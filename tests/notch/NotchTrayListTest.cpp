@@ -167,3 +167,22 @@ TEST(NotchTrayList, AddingByURLSkipsMissingFilesAndTheExportFolder)
     EXPECT_TRUE(tray.addFileURLs({file(dir.path() + QStringLiteral("/kept.txt"))}, exports, &status));
     EXPECT_EQ(status, QStringLiteral("Saved kept.txt to Files Tray"));
 }
+
+// The tray links to the original: a drop is taken as a copy (or a link), never as the move a file manager
+// may propose, which would take the file away.
+TEST(DroppedFiles, DropsNeverMoveTheOriginal)
+{
+    struct Case {
+        Qt::DropActions offered;
+        Qt::DropAction taken;
+    };
+    const Case cases[] = {
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
+        {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {Qt::CopyAction, Qt::CopyAction},
+        {Qt::MoveAction, Qt::IgnoreAction},
+        {Qt::IgnoreAction, Qt::IgnoreAction},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keepingDropAction(c.offered), c.taken) << c.offered.toInt();
+}

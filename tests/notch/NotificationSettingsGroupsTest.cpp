@@ -147,7 +147,7 @@ TEST(NotificationSettingsGroupsTest, TestNotificationFields)
 TEST(NotificationSettingsGroupsTest, BluetoothSwitchesReadTheirDefaultsAndStoreChanges)
 {
     test::TempDefaults defaults;
-    NotificationBannerSettingsGroup group(*defaults);
+    NotificationBannerSettingsGroup group(*defaults, {.accessoryRows = true});
     EXPECT_EQ(group.title(), QStringLiteral("Banners"));
     EXPECT_EQ(group.footer(), NotificationBannerSettingsGroup::footerText());
     ASSERT_EQ(group.rowCount(), 3); // no download rows given
@@ -162,9 +162,21 @@ TEST(NotificationSettingsGroupsTest, BluetoothSwitchesReadTheirDefaultsAndStoreC
         NotificationBannerSettingsGroup::isOn(*defaults, NotificationBannerSettingsGroup::disconnectBanners));
 
     auto* downloads = new QWidget;
-    NotificationBannerSettingsGroup withDownloads(*defaults, downloads);
+    NotificationBannerSettingsGroup withDownloads(*defaults,
+                                                  {.accessoryRows = true, .downloadRows = downloads});
     ASSERT_EQ(withDownloads.rowCount(), 5); // the divider, then the download rows
     EXPECT_EQ(withDownloads.row(4), downloads);
+}
+
+// Where no accessory is followed, its switches do not show: only what can post a banner has a switch.
+TEST(NotificationSettingsGroupsTest, AccessorySwitchesOnlyWhereAccessoriesAreFollowed)
+{
+    test::TempDefaults defaults;
+    EXPECT_TRUE(NotificationBannerSettingsGroup::Contents{}.isEmpty());
+    auto* downloads = new QWidget;
+    NotificationBannerSettingsGroup group(*defaults, {.accessoryRows = false, .downloadRows = downloads});
+    ASSERT_EQ(group.rowCount(), 1);
+    EXPECT_EQ(group.row(0), downloads);
 }
 
 } // namespace

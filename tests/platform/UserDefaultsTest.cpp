@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -41,7 +43,7 @@ TEST(UserDefaults, ValuesKeepTheirKindAcrossARestart)
     EXPECT_FALSE(reopened->string(QStringLiteral("data")).has_value());
     EXPECT_EQ(reopened->stringArray(QStringLiteral("list")),
               (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_FALSE(reopened->data(QStringLiteral("list")).has_value());
+    EXPECT_EQ(reopened->data(QStringLiteral("list")), QByteArray(R"(["a","b"])")) << "a list reads as JSON";
     EXPECT_EQ(reopened->dictionary(QStringLiteral("dict")), nested);
     EXPECT_EQ(reopened->dictionary(QStringLiteral("escaped"))->value(QStringLiteral("@data")),
               QStringLiteral("not data"));
@@ -73,4 +75,50 @@ TEST(UserDefaults, UnreadableFileStartsEmptyWithoutCrashing)
         UserDefaults reread(defaults.path());
         EXPECT_TRUE(reread.keys().isEmpty()) << content.toStdString();
     }
+}
+
+// Lists and records are kept as plain JSON in the file, not as base64 blobs: a file of an earlier version
+// is rewritten so when opened, and every reader still gets the same JSON bytes; raw data stays data.
+TEST(UserDefaults, ListsAndRecordsAreStoredAsPlainJson)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.conf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMRIK_FIXTURES_DIR "/settings/defaults-with-blobs.conf"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const auto json = [](const std::optional<QByteArray>& bytes) {
+        return bytes ? QJsonDocument::fromJson(*bytes) : QJsonDocument();
+    };
+    {
+        UserDefaults defaults(path);
+        EXPECT_EQ(json(defaults.data(QStringLiteral("trackedCryptoIds"))),
+                  QJsonDocument::fromJson(R"(["bitcoin","ethereum","solana"])"));
+        EXPECT_EQ(defaults.stringArray(QStringLiteral("calendar.folders")),
+                  QStringList{QStringLiteral("/home/sam/.local/share/calendars")});
+        const QJsonDocument alerts = json(defaults.data(QStringLiteral("priceAlerts")));
+        EXPECT_EQ(alerts[0][QStringLiteral("target")].toDouble(), 70000.5);
+        EXPECT_TRUE(alerts[0][QStringLiteral("note")].isNull());
+        EXPECT_EQ(
+            json(defaults.data(QStringLiteral("fxRates")))[QStringLiteral("rates")][QStringLiteral("JPY")]
+                .toDouble(),
+            154.6);
+        EXPECT_EQ(defaults.data(QStringLiteral("windowKey")), QByteArray("\x00\x01raw", 5));
+        EXPECT_EQ(defaults.boolValue(QStringLiteral("cryptoEnabled")), true);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.close();
+    EXPECT_TRUE(text.contains(R"("trackedCryptoIds": ["bitcoin","ethereum","solana"])")) << text.constData();
+    EXPECT_TRUE(text.contains(R"("calendar.folders": ["/home/sam/.local/share/calendars"])"));
+    EXPECT_TRUE(text.contains(R"("note":null)"));
+    EXPECT_EQ(text.count("@data"), 1) << "only the raw bytes stay a blob";
+
+    // What is set as JSON bytes is written plainly too, and a hand-edited list is read.
+    {
+        UserDefaults defaults(path);
+        defaults.set(QStringLiteral("priceAlerts"), QByteArray(R"([{"id":"A","target":12}])"));
+        EXPECT_EQ(defaults.data(QStringLiteral("priceAlerts")), QByteArray(R"([{"id":"A","target":12}])"));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(R"("priceAlerts": [{"id":"A","target":12}])"));
 }

@@ -198,11 +198,11 @@ TEST(SettingsManager, ListsAndModesReadBackByTheirRules)
     {
         Fixture f;
         f.defaults->set(QStringLiteral("trackedCryptoIds"),
-                        QStringList{QStringLiteral("BTC")}); // an array, not data
+                        QStringList{QStringLiteral("BTC")}); // a plain list, as the file keeps lists now
         f.defaults->set(QStringLiteral("notchDisplayMode"), QStringLiteral("Music"));
         f.defaults->set(QStringLiteral("keepAwakeLowBatteryPercent"), 25);
         f.open();
-        EXPECT_EQ(f.settings->trackedCryptoIds(), SettingsManager::defaultTrackedCryptoIds());
+        EXPECT_EQ(f.settings->trackedCryptoIds(), QStringList{QStringLiteral("BTC")});
         EXPECT_EQ(f.settings->notchDisplayMode(), NotchDisplayMode::Music);
         EXPECT_EQ(f.settings->keepAwakeLowBatteryPercent(), 20);
     }

@@ -72,7 +72,7 @@ TEST(NotchSizeRules, ClosedNotchOnA24PointMenuBar)
     EXPECT_EQ(NotchSizeRules::heightRange(metrics), (NotchSizeRules::Range{24, 32}));
     ASSERT_LT(metrics.compactWidth(), 260);
     EXPECT_EQ(NotchSizeRules::widthRange(metrics), (NotchSizeRules::Range{260, 480}));
-    EXPECT_EQ(NotchSizeRules::pointsText(32.5), QStringLiteral("33 pt"));
+    EXPECT_EQ(NotchSizeRules::pointsText(32.5), QStringLiteral("33 px"));
 
     ClosedNotchSize taller = NotchSizeRules::withHeight(metrics, 27.5);
     EXPECT_EQ(taller.heightOffset, 4);
@@ -117,8 +117,8 @@ TEST(NotchSizeRules, IslandOffsets)
     EXPECT_EQ(NotchSizeRules::storedIslandOffset(std::nan(""), limits), std::nullopt);
     EXPECT_EQ(NotchSizeRules::storedIslandOffset(-50, limits), -4.0) << "held to the limits";
     EXPECT_EQ(NotchSizeRules::verticalPositionText(0.4), QStringLiteral("Default"));
-    EXPECT_EQ(NotchSizeRules::verticalPositionText(-2), QStringLiteral("2 pt up"));
-    EXPECT_EQ(NotchSizeRules::verticalPositionText(40), QStringLiteral("40 pt down"));
+    EXPECT_EQ(NotchSizeRules::verticalPositionText(-2), QStringLiteral("2 px up"));
+    EXPECT_EQ(NotchSizeRules::verticalPositionText(40), QStringLiteral("40 px down"));
 
     const double base = NotchSizeRules::islandBaseHeight(bar);
     EXPECT_EQ(base, 33);

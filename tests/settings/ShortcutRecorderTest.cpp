@@ -33,9 +33,10 @@ struct Recorder {
 
 TEST(ShortcutSpec, GlyphsCaptionsAndQtKeys)
 {
-    EXPECT_EQ((ShortcutSpec{45, kPrimary, QStringLiteral("N")}.displayString()), QStringLiteral("⌃⌥⌘N"));
+    EXPECT_EQ((ShortcutSpec{45, kPrimary, QStringLiteral("N")}.displayString()),
+              QStringLiteral("Meta+Ctrl+Alt+N"));
     EXPECT_EQ((ShortcutSpec{0, ShortcutSpec::kModifierMask, QStringLiteral("A")}.displayString()),
-              QStringLiteral("⌃⌥⇧⌘A"));
+              QStringLiteral("Meta+Ctrl+Alt+Shift+A"));
     EXPECT_EQ(ShortcutSpec::keyLabel(49, QStringLiteral(" ")), QStringLiteral("Space"));
     EXPECT_EQ(ShortcutSpec::keyLabel(0, QStringLiteral("a")), QStringLiteral("A"));
     EXPECT_EQ(ShortcutSpec::keyLabel(0, QStringLiteral("\x01")), QString());
@@ -53,16 +54,17 @@ TEST(ShortcutSpec, GlyphsCaptionsAndQtKeys)
 
 TEST(ShortcutRecorder, RefusalHintNamesTheRequiredModifiers)
 {
-    EXPECT_EQ(ShortcutRecorder::refusalHint(kPrimary), QStringLiteral("Hold ⌘ ⌥ or ⌃"));
-    EXPECT_EQ(ShortcutRecorder::refusalHint(ShortcutSpec::kModifierMask), QStringLiteral("Hold ⌘ ⌥ ⌃ or ⇧"));
-    EXPECT_EQ(ShortcutRecorder::refusalHint(ShortcutSpec::kCommand), QStringLiteral("Hold ⌘"));
+    EXPECT_EQ(ShortcutRecorder::refusalHint(kPrimary), QStringLiteral("Hold Meta, Alt or Ctrl"));
+    EXPECT_EQ(ShortcutRecorder::refusalHint(ShortcutSpec::kModifierMask),
+              QStringLiteral("Hold Meta, Alt, Ctrl or Shift"));
+    EXPECT_EQ(ShortcutRecorder::refusalHint(ShortcutSpec::kCommand), QStringLiteral("Hold Meta"));
 }
 
 TEST(ShortcutRecorder, RecordsAcceptedCombinationsAndRefusesOthers)
 {
     Recorder r;
     r.make();
-    EXPECT_EQ(r.view->text(), QStringLiteral("⌥⌘N"));
+    EXPECT_EQ(r.view->text(), QStringLiteral("Meta+Alt+N"));
     r.view->click();
     EXPECT_TRUE(r.view->isRecording());
     EXPECT_TRUE(ShortcutRecorder::isAnyRecording());
@@ -71,12 +73,12 @@ TEST(ShortcutRecorder, RecordsAcceptedCombinationsAndRefusesOthers)
     QTest::keyClick(r.view.get(), Qt::Key_A, Qt::ShiftModifier);
     EXPECT_TRUE(r.view->isRecording());
     EXPECT_TRUE(r.view->rejectedNoModifier());
-    EXPECT_EQ(r.view->text(), QStringLiteral("Hold ⌘ ⌥ or ⌃"));
+    EXPECT_EQ(r.view->text(), QStringLiteral("Hold Meta, Alt or Ctrl"));
 
     QTest::keyClick(r.view.get(), Qt::Key_A, Qt::AltModifier);
     EXPECT_FALSE(r.view->isRecording());
     EXPECT_EQ(r.spec, (ShortcutSpec{0, ShortcutSpec::kOption, QStringLiteral("A")}));
-    EXPECT_EQ(r.view->text(), QStringLiteral("⌥A"));
+    EXPECT_EQ(r.view->text(), QStringLiteral("Alt+A"));
     EXPECT_FALSE(ShortcutRecorder::isAnyRecording());
     EXPECT_EQ(r.posted.count(AppNotifications::shortcutRecordingChanged()), 2);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/FeatureRegistration.h"
+#include "common/AppLanguage.h"
 #include "markets/Task.h"
 
 #include <QApplication>
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Lumrik"));
         lumrik::registerFeatures();
+        // English texts with counts take their plural forms from the English catalogue, as in the program.
+        lumrik::AppLanguageSettings::installPluralForms(app);
         result = RUN_ALL_TESTS();
         // A task a test started by the way (a fetch from a closed port) ends on the event loop: let it,
         // so that its frames are freed before the leak check.

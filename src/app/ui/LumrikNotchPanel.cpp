@@ -4,6 +4,7 @@
 #include "common/SystemActivity.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenSpace.h"
+#include "notch/DroppedFiles.h"
 #include "notch/LumrikSpaceHost.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchScreenMetrics.h"
@@ -28,6 +29,17 @@
 namespace lumrik {
 
 namespace {
+// Takes a drop of files as a copy or a link, never as the move its source may propose.
+bool acceptKeepingOriginal(QDropEvent* event)
+{
+    const Qt::DropAction action = keepingDropAction(event->possibleActions());
+    if (action == Qt::IgnoreAction)
+        return false;
+    event->setDropAction(action);
+    event->accept();
+    return true;
+}
+
 int localFileCount(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
@@ -514,9 +526,8 @@ bool LumrikNotchPanel::event(QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (const int files = localFileCount(drag->mimeData()); files > 0) {
+        if (const int files = localFileCount(drag->mimeData()); files > 0 && acceptKeepingOriginal(drag)) {
             m_dragFileCount = files;
-            drag->acceptProposedAction();
             if (!m_isFileDragInside) {
                 m_isFileDragInside = true;
                 scheduleReevaluation();
@@ -535,8 +546,9 @@ bool LumrikNotchPanel::event(QEvent* event)
         }
         if (event->type() == QEvent::Drop && m_dropHandler) {
             auto* drop = static_cast<QDropEvent*>(event);
-            if (m_dropHandler(drop->mimeData())) {
-                drop->acceptProposedAction();
+            if (keepingDropAction(drop->possibleActions()) != Qt::IgnoreAction &&
+                m_dropHandler(drop->mimeData())) {
+                acceptKeepingOriginal(drop);
                 return true;
             }
         }

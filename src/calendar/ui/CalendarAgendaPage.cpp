@@ -34,11 +34,6 @@ namespace {
 using namespace CalendarPainting;
 namespace Geometry = CalendarPageGeometry;
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("CalendarAgendaPage", text);
-}
-
 constexpr double kSlideSeconds = 0.35;
 constexpr double kRevealSeconds = 0.3;
 constexpr double kCardRadius = 12;
@@ -192,8 +187,10 @@ CalendarAgendaPage::Content CalendarAgendaPage::content(const Day& day) const
 QString CalendarAgendaPage::emptyTitle(const Day& day) const
 {
     if (day.isToday)
-        return trText("No more events today");
-    return day.agenda.allDayToday.empty() ? trText("No events") : trText("No timed events");
+        return QCoreApplication::translate("CalendarAgendaPage", "No more events today");
+    return day.agenda.allDayToday.empty()
+               ? QCoreApplication::translate("CalendarAgendaPage", "No events")
+               : QCoreApplication::translate("CalendarAgendaPage", "No timed events");
 }
 
 std::vector<CalendarListLayout::Entry> CalendarAgendaPage::entries(const Day& day) const
@@ -338,7 +335,7 @@ QRectF CalendarAgendaPage::joinRect(const Day& day) const
     const CalendarEventItem& event = day.focused ? *day.focused : day.agenda.upcomingToday.front();
     if (!event.meetingLink)
         return {};
-    const double width = pillWidth(trText("Join"), true);
+    const double width = pillWidth(QCoreApplication::translate("CalendarAgendaPage", "Join"), true);
     if (day.focused)
         return {card.right() - 11 - width, card.bottom() - 8 - 24, width, 24};
     return {card.right() - 11 - width, card.bottom() - 8 - 24, width, 24};
@@ -480,10 +477,11 @@ void CalendarAgendaPage::changeFocus(const CalendarEventFocus& next, bool announ
 void CalendarAgendaPage::announceFocus(const std::optional<CalendarEventItem>& event)
 {
     if (!event) {
-        m_services.announcer.announce(trText("Showing next up"));
+        m_services.announcer.announce(QCoreApplication::translate("CalendarAgendaPage", "Showing next up"));
         return;
     }
-    m_services.announcer.announce(trText("Showing %1, %2").arg(event->title, event->timeText(QLocale())));
+    m_services.announcer.announce(QCoreApplication::translate("CalendarAgendaPage", "Showing %1, %2")
+                                      .arg(event->title, event->timeText(QLocale())));
 }
 
 void CalendarAgendaPage::revealFocus()
@@ -552,20 +550,22 @@ void CalendarAgendaPage::addComposedEvent()
     switch (m_services.calendar.addEvent(m_composing->eventDraft())) {
     case CalendarAddOutcome::Added:
         cancelComposing();
-        m_services.announcer.announce(trText("Event added"));
+        m_services.announcer.announce(QCoreApplication::translate("CalendarAgendaPage", "Event added"));
         return;
     case CalendarAddOutcome::AccessRequested:
         m_composeMessage.reset();
         break;
     case CalendarAddOutcome::Denied:
-        m_composeMessage =
-            trText("Choose a calendar folder Lumrik can write to in Settings, then try again.");
+        m_composeMessage = QCoreApplication::translate(
+            "CalendarAgendaPage",
+            "Choose a calendar folder Lumrik can write to in Settings, then try again.");
         break;
     case CalendarAddOutcome::Unavailable:
-        m_composeMessage = trText("Calendar files can’t be read in this build.");
+        m_composeMessage =
+            QCoreApplication::translate("CalendarAgendaPage", "Calendar files can’t be read in this build.");
         break;
     case CalendarAddOutcome::Failed:
-        m_composeMessage = trText("Couldn’t add the event.");
+        m_composeMessage = QCoreApplication::translate("CalendarAgendaPage", "Couldn’t add the event.");
         break;
     }
     qCDebug(log::calendar) << "Calendar composer kept open:" << m_composeMessage.value_or(QString());
@@ -825,8 +825,10 @@ void CalendarAgendaPage::paintDateColumn(QPainter& painter, const Day& day)
         chip(eventColor(allDay[static_cast<std::size_t>(i)].color),
              allDay[static_cast<std::size_t>(i)].title);
     if (chips.summarised > 0)
-        chip(std::nullopt, chips.plusForm ? trText("+%1 more").arg(chips.summarised)
-                                          : trText("%1 all-day").arg(chips.summarised));
+        chip(std::nullopt,
+             chips.plusForm
+                 ? QCoreApplication::translate("CalendarAgendaPage", "+%1 more").arg(chips.summarised)
+                 : QCoreApplication::translate("CalendarAgendaPage", "%1 all-day").arg(chips.summarised));
     painter.restore();
 }
 
@@ -872,8 +874,8 @@ void CalendarAgendaPage::paintHeaderButtons(QPainter& painter, const Day& day)
         painter.setPen(Qt::NoPen);
         painter.setBrush(white(header.todayButton.contains(m_pointer) ? 0.18 : 0.12));
         painter.drawRoundedRect(header.todayButton, 11, 11);
-        drawText(painter, header.todayButton, trText("Today"), typeface(11, QFont::DemiBold), white(0.9),
-                 Qt::AlignHCenter);
+        drawText(painter, header.todayButton, QCoreApplication::translate("CalendarAgendaPage", "Today"),
+                 typeface(11, QFont::DemiBold), white(0.9), Qt::AlignHCenter);
     }
     for (const auto& [rect, glyph] : {std::pair{header.previousWeek, Glyph::ChevronBack},
                                       std::pair{header.nextWeek, Glyph::ChevronForward}}) {
@@ -902,7 +904,8 @@ void CalendarAgendaPage::paintDayArea(QPainter& painter, const Day& day)
     }
     case Content::TomorrowOnly:
         drawText(painter, QRectF(area.left() + 13, area.top(), area.width() - 13, 18),
-                 trText("No more events today"), typeface(13, QFont::Medium), white(0.8));
+                 QCoreApplication::translate("CalendarAgendaPage", "No more events today"),
+                 typeface(13, QFont::Medium), white(0.8));
         paintList(painter, day, entries(day), listRect(day), listOffset());
         break;
     case Content::Empty:
@@ -995,7 +998,7 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
                      white(0.4));
     }
     if (!join.isNull())
-        drawPill(painter, join, trText("Join"), Glyph::Video);
+        drawPill(painter, join, QCoreApplication::translate("CalendarAgendaPage", "Join"), Glyph::Video);
 }
 
 void CalendarAgendaPage::paintList(QPainter& painter, const Day& day,
@@ -1090,7 +1093,8 @@ void CalendarAgendaPage::paintEmptyState(QPainter& painter, const Day& day, cons
              white(0.8), Qt::AlignHCenter);
     y += 26;
     if (creates)
-        drawText(painter, QRectF(rect.left(), y, rect.width(), 15), trText("Click to add an event"),
+        drawText(painter, QRectF(rect.left(), y, rect.width(), 15),
+                 QCoreApplication::translate("CalendarAgendaPage", "Click to add an event"),
                  typeface(11, QFont::Medium), white(hovered ? 0.6 : 0.35), Qt::AlignHCenter);
 }
 
@@ -1109,7 +1113,8 @@ void CalendarAgendaPage::paintSlot(QPainter& painter, const QRectF& rect, const 
     drawText(painter, QRectF(pill.right() - 11 - timeWidth, pill.top(), timeWidth, pill.height()), time,
              timeFont, white(0.55));
     drawText(painter, QRectF(pill.left() + 25, pill.top(), pill.width() - 25 - timeWidth - 19, pill.height()),
-             trText("New Event"), typeface(12.5, QFont::Medium), white(0.55));
+             QCoreApplication::translate("CalendarAgendaPage", "New Event"), typeface(12.5, QFont::Medium),
+             white(0.55));
 }
 
 } // namespace lumrik

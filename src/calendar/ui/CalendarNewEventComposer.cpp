@@ -11,14 +11,7 @@
 
 namespace lumrik {
 
-namespace {
-
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("CalendarNewEventComposer", text);
-}
-
-} // namespace
+namespace {} // namespace
 
 CalendarNewEventComposer::CalendarNewEventComposer(Actions actions, QWidget* parent)
     : QWidget(parent), m_actions(std::move(actions)), m_field(new QLineEdit(this))
@@ -26,12 +19,12 @@ CalendarNewEventComposer::CalendarNewEventComposer(Actions actions, QWidget* par
     setObjectName(QStringLiteral("CalendarNewEventComposer"));
     setFocusPolicy(Qt::NoFocus);
     m_field->setObjectName(QStringLiteral("CalendarComposerTitle"));
-    m_field->setPlaceholderText(trText("Event title"));
+    m_field->setPlaceholderText(QCoreApplication::translate("CalendarNewEventComposer", "Event title"));
     m_field->setFrame(false);
     m_field->setFont(CalendarPainting::typeface(14, QFont::DemiBold));
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: rgba(255,255,255,20); color: white;"
                                           " border-radius: 8px; padding: 0 10px; }"));
-    m_field->setAccessibleName(trText("Event title"));
+    m_field->setAccessibleName(QCoreApplication::translate("CalendarNewEventComposer", "Event title"));
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_draft.title = text;
         if (m_actions.edited)
@@ -78,7 +71,8 @@ QRectF CalendarNewEventComposer::laterRect() const
 QRectF CalendarNewEventComposer::addRect() const
 {
     const double labelWidth =
-        CalendarPainting::textWidth(trText("Add"), CalendarPainting::typeface(11.5, QFont::DemiBold));
+        CalendarPainting::textWidth(QCoreApplication::translate("CalendarNewEventComposer", "Add"),
+                                    CalendarPainting::typeface(11.5, QFont::DemiBold));
     const double pillWidth = 11 + 10 + 4 + labelWidth + 11;
     return {width() - pillWidth, kRowTop, pillWidth, kRowHeight};
 }
@@ -102,14 +96,15 @@ void CalendarNewEventComposer::paintEvent(QPaintEvent*)
     QFont headerFont = typeface(10, QFont::Bold);
     headerFont.setCapitalization(QFont::AllUppercase);
     headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    drawText(painter, QRectF(20, 0, width() - 44, 18), trText("New Event"), headerFont, header);
+    drawText(painter, QRectF(20, 0, width() - 44, 18),
+             QCoreApplication::translate("CalendarNewEventComposer", "New Event"), headerFont, header);
     drawCloseButton(painter, closeRect(), false);
 
     drawGlyph(painter, earlierRect(), Glyph::ChevronBack, white(0.7), white(0.1));
     drawText(painter, QRectF(24, kRowTop, width(), kRowHeight), spanText(), typeface(11.5, QFont::Medium),
              white(0.78));
     drawGlyph(painter, laterRect(), Glyph::ChevronForward, white(0.7), white(0.1));
-    drawPill(painter, addRect(), trText("Add"), Glyph::Plus);
+    drawPill(painter, addRect(), QCoreApplication::translate("CalendarNewEventComposer", "Add"), Glyph::Plus);
 
     if (m_message) {
         QFont messageFont = typeface(11, QFont::Medium);

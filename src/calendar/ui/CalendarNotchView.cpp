@@ -16,11 +16,6 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("CalendarNotchView", text);
-}
-
 constexpr double kBadge = 52, kPromptSpacing = 16, kPromptTextWidth = 320;
 
 } // namespace
@@ -80,28 +75,31 @@ QString CalendarNotchView::headline(CalendarAccess access)
 {
     switch (access) {
     case CalendarAccess::Denied:
-        return trText("Calendar folders can’t be read");
+        return QCoreApplication::translate("CalendarNotchView", "Calendar folders can’t be read");
     case CalendarAccess::Unavailable:
-        return trText("Calendar isn’t available");
+        return QCoreApplication::translate("CalendarNotchView", "Calendar isn’t available");
     case CalendarAccess::NotDetermined:
     case CalendarAccess::Granted:
         break;
     }
-    return trText("See your day in the notch");
+    return QCoreApplication::translate("CalendarNotchView", "See your day in the notch");
 }
 
 QString CalendarNotchView::detail(CalendarAccess access)
 {
     switch (access) {
     case CalendarAccess::Denied:
-        return trText("None of the chosen folders can be read. Choose them again in Settings › Calendar.");
+        return QCoreApplication::translate(
+            "CalendarNotchView",
+            "None of the chosen folders can be read. Choose them again in Settings › Calendar.");
     case CalendarAccess::Unavailable:
         return {};
     case CalendarAccess::NotDetermined:
     case CalendarAccess::Granted:
         break;
     }
-    return trText(
+    return QCoreApplication::translate(
+        "CalendarNotchView",
         "Your next meeting with a Join button, at a glance. Choose the folders your calendars sync to; "
         "events stay on this computer.");
 }
@@ -109,9 +107,9 @@ QString CalendarNotchView::detail(CalendarAccess access)
 std::optional<QString> CalendarNotchView::buttonTitle(CalendarAccess access)
 {
     if (access == CalendarAccess::NotDetermined)
-        return trText("Choose Calendar Folders");
+        return QCoreApplication::translate("CalendarNotchView", "Choose Calendar Folders");
     if (access == CalendarAccess::Denied)
-        return trText("Open Settings");
+        return QCoreApplication::translate("CalendarNotchView", "Open Settings");
     return std::nullopt;
 }
 

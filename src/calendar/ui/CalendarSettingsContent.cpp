@@ -26,11 +26,6 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("CalendarSettings", text);
-}
-
 const auto kFoldersKey = QStringLiteral("calendar.folders");
 const auto kAddressesKey = QStringLiteral("calendar.ownAddresses");
 const auto kCollectionKey = QStringLiteral("calendar.defaultCollection");
@@ -50,11 +45,13 @@ QString accessSubtitle(CalendarAccess access, int folders)
 {
     switch (access) {
     case CalendarAccess::NotDetermined:
-        return trText("Choose the folders your calendars sync to, to show your events in the notch");
+        return QCoreApplication::translate(
+            "CalendarSettings",
+            "Choose the folders your calendars sync to, to show your events in the notch");
     case CalendarAccess::Denied:
-        return trText("None of the chosen folders can be read");
+        return QCoreApplication::translate("CalendarSettings", "None of the chosen folders can be read");
     case CalendarAccess::Granted:
-        return folders == 1 ? trText("Reading 1 folder") : trText("Reading %1 folders").arg(folders);
+        return QCoreApplication::translate("CalendarSettings", "Reading %n folder(s)", nullptr, folders);
     case CalendarAccess::Unavailable:
         return {};
     }
@@ -73,42 +70,53 @@ CalendarSettingsContent::CalendarSettingsContent(CalendarService& calendar, User
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(22);
 
-    auto* events =
-        new SettingsGroup(trText("New Events and Invitations"),
-                          trText("Invitations that one of your addresses declined are hidden."), this);
+    auto* events = new SettingsGroup(
+        QCoreApplication::translate("CalendarSettings", "New Events and Invitations"),
+        QCoreApplication::translate("CalendarSettings",
+                                    "Invitations that one of your addresses declined are hidden."),
+        this);
     m_collection = new SettingsMenuPicker(
-        trText("Add new events to"),
+        QCoreApplication::translate("CalendarSettings", "Add new events to"),
         [this] {
             (void)m_revision.get();
             return QVariant(m_defaults.string(kCollectionKey).value_or(QString()));
         },
         [this](const QVariant& value) { m_defaults.set(kCollectionKey, value.toString()); });
     m_collection->setObjectName(QStringLiteral("calendarCollection"));
-    events->addRow(new SettingsRow(QStringLiteral("calendar.badge.plus"), kIndigo,
-                                   trText("Add new events to"),
-                                   trText("The calendar the notch's composer writes into"), m_collection));
+    events->addRow(new SettingsRow(
+        QStringLiteral("calendar.badge.plus"), kIndigo,
+        QCoreApplication::translate("CalendarSettings", "Add new events to"),
+        QCoreApplication::translate("CalendarSettings", "The calendar the notch's composer writes into"),
+        m_collection));
     events->addRow(new SettingsDivider(kInset));
-    m_addresses = new SettingsTextField(
-        trText("Your addresses"), trText("you@example.com, …"), false, false, [this](const QString& text) {
-            QStringList addresses;
-            for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
-                    addresses.append(trimmed);
-            m_defaults.set(kAddressesKey, addresses);
-        });
+    m_addresses =
+        new SettingsTextField(QCoreApplication::translate("CalendarSettings", "Your addresses"),
+                              QCoreApplication::translate("CalendarSettings", "you@example.com, …"), false,
+                              false, [this](const QString& text) {
+                                  QStringList addresses;
+                                  for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                                      if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
+                                          addresses.append(trimmed);
+                                  m_defaults.set(kAddressesKey, addresses);
+                              });
     m_addresses->setObjectName(QStringLiteral("calendarAddresses"));
     m_addresses->showValue(
         m_defaults.stringArray(kAddressesKey).value_or(QStringList{}).join(QStringLiteral(", ")));
-    events->addRow(new SettingsRow(QStringLiteral("person.crop.circle"), kBlue, trText("Your addresses"),
-                                   trText("Mail addresses that invitations are sent to, separated by commas"),
-                                   m_addresses));
+    events->addRow(new SettingsRow(
+        QStringLiteral("person.crop.circle"), kBlue,
+        QCoreApplication::translate("CalendarSettings", "Your addresses"),
+        QCoreApplication::translate("CalendarSettings",
+                                    "Mail addresses that invitations are sent to, separated by commas"),
+        m_addresses));
     layout->addWidget(events);
 
     auto* notch = new SettingsGroup(
-        trText("Notch"), trText("Events come from every chosen folder. Declined invitations are hidden."),
+        QCoreApplication::translate("CalendarSettings", "Notch"),
+        QCoreApplication::translate("CalendarSettings",
+                                    "Events come from every chosen folder. Declined invitations are hidden."),
         this);
     auto* range = new SettingsMenuPicker(
-        trText("Show events for"),
+        QCoreApplication::translate("CalendarSettings", "Show events for"),
         [this] {
             (void)m_revision.get();
             return QVariant(CalendarRanges::rawValue(
@@ -119,14 +127,16 @@ CalendarSettingsContent::CalendarSettingsContent(CalendarService& calendar, User
     range->setObjectName(QStringLiteral("calendarRange"));
     for (CalendarRange option : {CalendarRange::Today, CalendarRange::TodayAndTomorrow})
         range->addOption(CalendarRanges::title(option), CalendarRanges::rawValue(option));
-    notch->addRow(new SettingsRow(QStringLiteral("calendar.day.timeline.left"), kTeal,
-                                  trText("Show events for"), trText("Tomorrow’s events appear under today’s"),
-                                  range));
+    notch->addRow(new SettingsRow(
+        QStringLiteral("calendar.day.timeline.left"), kTeal,
+        QCoreApplication::translate("CalendarSettings", "Show events for"),
+        QCoreApplication::translate("CalendarSettings", "Tomorrow’s events appear under today’s"), range));
     layout->addWidget(notch);
 
     auto* meetings = new SettingsGroup(
-        trText("Meetings"),
-        trText(
+        QCoreApplication::translate("CalendarSettings", "Meetings"),
+        QCoreApplication::translate(
+            "CalendarSettings",
             "Zoom, Microsoft Teams and Webex open in their apps when installed, otherwise in your browser. "
             "Google Meet always opens in the browser."),
         this);
@@ -140,35 +150,46 @@ CalendarSettingsContent::CalendarSettingsContent(CalendarService& calendar, User
     };
     auto [remindOn, setRemind] = boolSetting(kRemindersKey);
     meetings->addRow(new SettingsToggleRow(
-        QStringLiteral("bell.badge.fill"), kRed, trText("Meeting reminders"),
-        trText(
+        QStringLiteral("bell.badge.fill"), kRed,
+        QCoreApplication::translate("CalendarSettings", "Meeting reminders"),
+        QCoreApplication::translate(
+            "CalendarSettings",
             "A banner under the notch 5 minutes before a video call, and as it starts, with a Join button"),
         remindOn, setRemind));
     meetings->addRow(new SettingsDivider(kInset));
     auto [appsOn, setApps] = boolSetting(kAppsKey);
-    meetings->addRow(
-        new SettingsToggleRow(QStringLiteral("video.fill"), kGreen, trText("Open meetings in their apps"),
-                              trText("Join opens the meeting app instead of the browser"), appsOn, setApps));
+    meetings->addRow(new SettingsToggleRow(
+        QStringLiteral("video.fill"), kGreen,
+        QCoreApplication::translate("CalendarSettings", "Open meetings in their apps"),
+        QCoreApplication::translate("CalendarSettings", "Join opens the meeting app instead of the browser"),
+        appsOn, setApps));
     layout->addWidget(meetings);
 
-    auto* accounts = new SettingsGroup(trText("Getting the most out of it"),
-                                       trText("Lumrik reads calendar folders on this computer, so any "
-                                              "account synced into one shows up: Google, "
-                                              "Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud "
-                                              "and other CalDAV servers, and subscribed "
-                                              "calendars. Set up vdirsyncer (or another CalDAV sync tool) to "
-                                              "sync an account into a folder, then add "
-                                              "that folder above."),
-                                       this);
+    auto* accounts = new SettingsGroup(
+        QCoreApplication::translate("CalendarSettings", "Getting the most out of it"),
+        QCoreApplication::translate("CalendarSettings",
+                                    "Lumrik reads calendar folders on this computer, so any "
+                                    "account synced into one shows up: Google, "
+                                    "Microsoft Exchange and Outlook.com, iCloud, Yahoo, Nextcloud "
+                                    "and other CalDAV servers, and subscribed "
+                                    "calendars. Set up vdirsyncer (or another CalDAV sync tool) to "
+                                    "sync an account into a folder, then add "
+                                    "that folder above."),
+        this);
     accounts->addRow(new SettingsRow(
-        QStringLiteral("person.crop.circle.badge.plus"), kBlue, trText("Connect your accounts"),
-        trText("Sync Google, Outlook or other accounts into a calendar folder"), nullptr));
+        QStringLiteral("person.crop.circle.badge.plus"), kBlue,
+        QCoreApplication::translate("CalendarSettings", "Connect your accounts"),
+        QCoreApplication::translate("CalendarSettings",
+                                    "Sync Google, Outlook or other accounts into a calendar folder"),
+        nullptr));
     accounts->addRow(new SettingsDivider(kInset));
-    accounts->addRow(
-        new SettingsRow(QStringLiteral("video.badge.checkmark"), kGreen, trText("Supported meeting links"),
-                        trText("Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an "
-                               "event’s link, location or notes"),
-                        nullptr));
+    accounts->addRow(new SettingsRow(
+        QStringLiteral("video.badge.checkmark"), kGreen,
+        QCoreApplication::translate("CalendarSettings", "Supported meeting links"),
+        QCoreApplication::translate("CalendarSettings",
+                                    "Zoom, Google Meet, Microsoft Teams, Webex and FaceTime, found in an "
+                                    "event’s link, location or notes"),
+        nullptr));
     layout->addWidget(accounts);
     layout->addStretch(1);
 
@@ -188,7 +209,8 @@ CalendarSettingsContent::CalendarSettingsContent(QWidget* parent)
           CalendarService::shared(), UserDefaults::standard(),
           [this]() -> std::optional<QString> {
               const QString folder = QFileDialog::getExistingDirectory(
-                  this, trText("Choose a Calendar Folder"), QDir::homePath());
+                  this, QCoreApplication::translate("CalendarSettings", "Choose a Calendar Folder"),
+                  QDir::homePath());
               return folder.isEmpty() ? std::nullopt : std::optional(folder);
           },
           parent)
@@ -246,23 +268,28 @@ void CalendarSettingsContent::rebuildFolders()
     // The old one goes later, since a click on one of its buttons may be what changed the folders.
     const CalendarAccess access = m_calendar.access();
     const QStringList chosen = chosenFolders();
-    auto* choose =
-        SettingsButtonStyle::make(trText("Add Folder…"), access == CalendarAccess::NotDetermined
-                                                             ? SettingsButtonStyle::Kind::Primary
-                                                             : SettingsButtonStyle::Kind::Secondary);
+    auto* choose = SettingsButtonStyle::make(QCoreApplication::translate("CalendarSettings", "Add Folder…"),
+                                             access == CalendarAccess::NotDetermined
+                                                 ? SettingsButtonStyle::Kind::Primary
+                                                 : SettingsButtonStyle::Kind::Secondary);
     choose->setObjectName(QStringLiteral("calendarAddFolder"));
     choose->setVisible(access != CalendarAccess::Unavailable);
     connect(choose, &QPushButton::clicked, this, [this] { chooseFolder(); });
     auto* group = new SettingsGroup(
-        trText("Access"), trText("Lumrik reads the .ics files in these folders (the vdir layout that "
-                                 "vdirsyncer and khal use) to show your events in the notch. They are "
-                                 "never sent anywhere."));
-    m_accessRow = new SettingsRow(QStringLiteral("calendar"), kOrange, trText("Calendar folders"),
+        QCoreApplication::translate("CalendarSettings", "Access"),
+        QCoreApplication::translate("CalendarSettings",
+                                    "Lumrik reads the .ics files in these folders (the vdir layout that "
+                                    "vdirsyncer and khal use) to show your events in the notch. They are "
+                                    "never sent anywhere."));
+    m_accessRow = new SettingsRow(QStringLiteral("calendar"), kOrange,
+                                  QCoreApplication::translate("CalendarSettings", "Calendar folders"),
                                   accessSubtitle(access, static_cast<int>(chosen.size())), choose);
     group->addRow(m_accessRow);
     auto folderRow = [this, group](const QString& path, bool isChosen) {
-        auto* button = SettingsButtonStyle::make(isChosen ? trText("Remove") : trText("Add"),
-                                                 SettingsButtonStyle::Kind::Secondary);
+        auto* button =
+            SettingsButtonStyle::make(isChosen ? QCoreApplication::translate("CalendarSettings", "Remove")
+                                               : QCoreApplication::translate("CalendarSettings", "Add"),
+                                      SettingsButtonStyle::Kind::Secondary);
         connect(button, &QPushButton::clicked, this, [this, path, isChosen] {
             if (isChosen)
                 removeFolder(path);
@@ -272,7 +299,10 @@ void CalendarSettingsContent::rebuildFolders()
         group->addRow(new SettingsDivider(kInset));
         group->addRow(new SettingsRow(
             QStringLiteral("folder"), isChosen ? kOrange : QColor(142, 142, 147), QFileInfo(path).fileName(),
-            isChosen ? path : trText("Found on this computer: %1").arg(path), button));
+            isChosen
+                ? path
+                : QCoreApplication::translate("CalendarSettings", "Found on this computer: %1").arg(path),
+            button));
     };
     for (const QString& path : chosen)
         folderRow(path, true);
@@ -289,7 +319,8 @@ void CalendarSettingsContent::rebuildFolders()
     const QVariant selected = m_collection->selectedValue();
     m_collection->blockSignals(true);
     m_collection->clear();
-    m_collection->addOption(trText("First writable calendar"), QString());
+    m_collection->addOption(QCoreApplication::translate("CalendarSettings", "First writable calendar"),
+                            QString());
     for (const QString& collection : CalendarStore::collections(chosen))
         m_collection->addOption(QFileInfo(collection).fileName(), collection);
     m_collection->blockSignals(false);

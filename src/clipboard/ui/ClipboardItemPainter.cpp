@@ -17,11 +17,6 @@ namespace lumrik::ClipboardItemPainter {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ClipboardNotchView", text);
-}
-
 QColor colorOf(const HexColor& c)
 {
     return QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
@@ -187,7 +182,7 @@ void paintRow(QPainter& painter, const QRectF& rect, const ClipboardItem& item, 
                 [&] { NotchSymbol::paint(painter, glyph, QStringLiteral("checkmark"), white(1.0), 10); });
     const QFont ageFont = notchBannerFont(11, QFont::Medium);
     const QFontMetricsF ageMetrics(ageFont);
-    const QString copied = tr("Copied");
+    const QString copied = QCoreApplication::translate("ClipboardNotchView", "Copied");
     qreal ageWidth = 34;
     if (confirmSeen < 1)
         ageWidth = std::max(ageWidth, ageMetrics.horizontalAdvance(look.age));
@@ -271,7 +266,7 @@ void paintChips(QPainter& painter, const QList<QRectF>& rects, const QList<Clipb
             painter.setBrush(hovered == i && !waiting ? white(0.16) : white(0.09));
         painter.drawRoundedRect(chip, chip.height() / 2, chip.height() / 2);
         const QString title = busy && action == ClipboardAction::TextFromImage
-                                  ? tr("Reading Text\u2026")
+                                  ? QCoreApplication::translate("ClipboardNotchView", "Reading Text\u2026")
                                   : ClipboardActions::title(action);
         const qreal opacity = waiting                    ? 0.35
                               : busy                     ? states.busyOpacity
@@ -315,7 +310,8 @@ void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item,
     const qreal footerHeight = headerHeight + (detail ? 1 + detailHeight : 0);
     const QRectF footer(inner.left(), inner.bottom() - footerHeight, inner.width(), footerHeight);
     const QRectF headerLine(footer.left(), footer.top(), footer.width(), headerHeight);
-    const QString kind = isConfirmed ? tr("Copied") : item.kindLabel();
+    const QString kind =
+        isConfirmed ? QCoreApplication::translate("ClipboardNotchView", "Copied") : item.kindLabel();
     const qreal ageWidth = QFontMetricsF(detailFont).horizontalAdvance(age);
     drawElided(painter, headerLine.adjusted(0, 0, -(ageWidth + 6), 0), kind, headerFont, white(0.92));
     if (isConfirmed) {
@@ -383,8 +379,8 @@ void paintCard(QPainter& painter, const QRectF& rect, const ClipboardItem& item,
     case ClipboardItem::Kind::Files: {
         const QRectF icon(preview.left(), preview.top(), 44, 44);
         NotchSymbol::paint(painter, icon, symbolFor(item), white(0.55), 26);
-        const QString name =
-            item.files.isEmpty() ? tr("Files") : item.files.first().fileName(QUrl::FullyDecoded);
+        const QString name = item.files.isEmpty() ? QCoreApplication::translate("ClipboardNotchView", "Files")
+                                                  : item.files.first().fileName(QUrl::FullyDecoded);
         drawWrapped(painter,
                     QRectF(preview.left(), icon.bottom() + 6, preview.width(),
                            std::max<qreal>(0, preview.bottom() - icon.bottom() - 6)),

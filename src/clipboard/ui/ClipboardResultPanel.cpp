@@ -13,11 +13,6 @@ namespace lumrik::ClipboardResultPanel {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ClipboardResultPanel", text);
-}
-
 using ClipboardItemPainter::drawElided;
 using ClipboardItemPainter::drawWrapped;
 using ClipboardItemPainter::white;
@@ -71,15 +66,15 @@ QString buttonTitle(Button button)
 {
     switch (button) {
     case Button::Close:
-        return tr("Close");
+        return QCoreApplication::translate("ClipboardResultPanel", "Close");
     case Button::Copy:
-        return tr("Copy");
+        return QCoreApplication::translate("ClipboardResultPanel", "Copy");
     case Button::Cancel:
-        return tr("Cancel");
+        return QCoreApplication::translate("ClipboardResultPanel", "Cancel");
     case Button::Add:
-        return tr("Add");
+        return QCoreApplication::translate("ClipboardResultPanel", "Add");
     case Button::OpenSettings:
-        return tr("Open Settings");
+        return QCoreApplication::translate("ClipboardResultPanel", "Open Settings");
     }
     return {};
 }
@@ -90,35 +85,35 @@ Content content(const ClipboardActionResult& result)
     Content c;
     if (const auto* translation = std::get_if<R::Translation>(&result.value)) {
         c.symbol = QStringLiteral("translate");
-        c.title = tr("%1 \u2192 %2")
+        c.title = QCoreApplication::translate("ClipboardResultPanel", "%1 \u2192 %2")
                       .arg(ClipboardActions::languageName(translation->from),
                            ClipboardActions::languageName(translation->to));
         c.text = translation->text;
         c.buttons = {Button::Copy};
     } else if (const auto* summary = std::get_if<R::Summary>(&result.value)) {
         c.symbol = QStringLiteral("text.append");
-        c.title = tr("Summary");
+        c.title = QCoreApplication::translate("ClipboardResultPanel", "Summary");
         c.text = summary->text;
         c.buttons = {Button::Copy};
     } else if (const auto* recognized = std::get_if<R::RecognizedText>(&result.value)) {
         c.symbol = QStringLiteral("text.viewfinder");
-        c.title = tr("Text in Image");
+        c.title = QCoreApplication::translate("ClipboardResultPanel", "Text in Image");
         c.text = recognized->text;
-        c.footerNote = tr("Copied");
+        c.footerNote = QCoreApplication::translate("ClipboardResultPanel", "Copied");
         c.buttons = {Button::Copy};
     } else if (const auto* event = std::get_if<R::Event>(&result.value)) {
         c.symbol = QStringLiteral("calendar.badge.plus");
-        c.title = tr("New Event");
+        c.title = QCoreApplication::translate("ClipboardResultPanel", "New Event");
         c.event = event->draft;
         c.buttons = {Button::Cancel, Button::Add};
     } else if (const auto* added = std::get_if<R::EventAdded>(&result.value)) {
         c.symbol = QStringLiteral("calendar.badge.plus");
-        c.title = tr("Event");
+        c.title = QCoreApplication::translate("ClipboardResultPanel", "Event");
         c.event = added->draft;
-        c.footerNote = tr("Added to Calendar");
+        c.footerNote = QCoreApplication::translate("ClipboardResultPanel", "Added to Calendar");
     } else if (const auto* message = std::get_if<R::Message>(&result.value)) {
         c.symbol = QStringLiteral("sparkles");
-        c.title = tr("Suggestion");
+        c.title = QCoreApplication::translate("ClipboardResultPanel", "Suggestion");
         c.text = message->text;
         c.isMessage = true;
         c.settingsURL = message->settingsURL;

@@ -22,11 +22,6 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("IntelligenceSettings", text);
-}
-
 constexpr QColor kPurple{191, 90, 242};
 constexpr QColor kBlue{10, 132, 255};
 constexpr QColor kGreen{48, 209, 88};
@@ -70,48 +65,58 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
     auto* statusText = new QLabel(intelligenceStatusTitle(status));
     statusText->setTextFormat(Qt::PlainText);
     statusText->setObjectName(QStringLiteral("intelligenceStatus"));
-    m_status = new SettingsRow(QStringLiteral("sparkles"), kPurple, trText("On-device model"),
+    m_status = new SettingsRow(QStringLiteral("sparkles"), kPurple,
+                               QCoreApplication::translate("IntelligenceSettings", "On-device model"),
                                intelligenceStatusDetail(status), statusText);
     statusGroup->addRow(m_status);
     statusGroup->addRow(new SettingsDivider(kInset));
     auto* master = new SettingsToggleRow(
-        QStringLiteral("wand.and.sparkles"), kIndigo, trText("Intelligence"),
-        trText("Suggestions for what you copy, in the clipboard and the notch"),
+        QStringLiteral("wand.and.sparkles"), kIndigo,
+        QCoreApplication::translate("IntelligenceSettings", "Intelligence"),
+        QCoreApplication::translate("IntelligenceSettings",
+                                    "Suggestions for what you copy, in the clipboard and the notch"),
         [&settings] { return settings.intelligenceEnabled(); },
         [&settings](bool on) { settings.intelligenceEnabled.set(on); });
     master->setObjectName(QStringLiteral("intelligenceEnabled"));
     statusGroup->addRow(master);
     layout->addWidget(statusGroup);
 
-    auto* clipboard = new SettingsGroup(trText("Clipboard"), std::nullopt, this);
+    auto* clipboard = new SettingsGroup(QCoreApplication::translate("IntelligenceSettings", "Clipboard"),
+                                        std::nullopt, this);
     auto* suggestionsRow = new SettingsToggleRow(
-        QStringLiteral("doc.on.clipboard"), kBlue, trText("Clipboard suggestions"),
-        trText("Add to Calendar for dates, Tidy for JSON and tracked links"),
+        QStringLiteral("doc.on.clipboard"), kBlue,
+        QCoreApplication::translate("IntelligenceSettings", "Clipboard suggestions"),
+        QCoreApplication::translate("IntelligenceSettings",
+                                    "Add to Calendar for dates, Tidy for JSON and tracked links"),
         [&settings] { return settings.intelligenceClipboardSuggestions(); },
         [&settings](bool on) { settings.intelligenceClipboardSuggestions.set(on); });
     suggestionsRow->setObjectName(QStringLiteral("intelligenceClipboardSuggestions"));
     clipboard->addRow(suggestionsRow);
     clipboard->addRow(new SettingsDivider(kInset));
     auto* inNotch = new SettingsToggleRow(
-        QStringLiteral("bell.badge"), kOrange, trText("Suggest in the notch"),
-        trText("A short banner for the most useful copy"),
+        QStringLiteral("bell.badge"), kOrange,
+        QCoreApplication::translate("IntelligenceSettings", "Suggest in the notch"),
+        QCoreApplication::translate("IntelligenceSettings", "A short banner for the most useful copy"),
         [&settings] { return settings.intelligenceSuggestInNotch(); },
         [&settings](bool on) { settings.intelligenceSuggestInNotch.set(on); });
     inNotch->setObjectName(QStringLiteral("intelligenceSuggestInNotch"));
     clipboard->addRow(inNotch);
     clipboard->addRow(new SettingsDivider(kInset));
     auto* images = new SettingsToggleRow(
-        QStringLiteral("text.viewfinder"), kGreen, trText("Copy Text from images"),
-        trText("Reads the text in a copied picture"),
+        QStringLiteral("text.viewfinder"), kGreen,
+        QCoreApplication::translate("IntelligenceSettings", "Copy Text from images"),
+        QCoreApplication::translate("IntelligenceSettings", "Reads the text in a copied picture"),
         [&settings] { return settings.intelligenceTextFromImages(); },
         [&settings](bool on) { settings.intelligenceTextFromImages.set(on); });
     images->setObjectName(QStringLiteral("intelligenceTextFromImages"));
     clipboard->addRow(images);
     clipboard->addRow(new SettingsDivider(kInset));
     m_summaries = new SettingsToggleRow(
-        QStringLiteral("text.quote"), kGray, trText("Summaries"),
-        status == IntelligenceStatus::Available ? std::optional<QString>(trText("Summarize long copied text"))
-                                                : trText("Needs an on-device model"),
+        QStringLiteral("text.quote"), kGray, QCoreApplication::translate("IntelligenceSettings", "Summaries"),
+        status == IntelligenceStatus::Available
+            ? std::optional<QString>(
+                  QCoreApplication::translate("IntelligenceSettings", "Summarize long copied text"))
+            : QCoreApplication::translate("IntelligenceSettings", "Needs an on-device model"),
         [&settings] { return settings.intelligenceSummaries(); },
         [&settings](bool on) { settings.intelligenceSummaries.set(on); });
     m_summaries->setObjectName(QStringLiteral("intelligenceSummaries"));
@@ -120,31 +125,38 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
     layout->addWidget(clipboard);
 
     auto* translation = new SettingsGroup(
-        trText("Translation"),
-        trText("Translation pairs come from Apertium packages (apertium-eng-spa and the like)."), this);
+        QCoreApplication::translate("IntelligenceSettings", "Translation"),
+        QCoreApplication::translate(
+            "IntelligenceSettings",
+            "Translation pairs come from Apertium packages (apertium-eng-spa and the like)."),
+        this);
     auto* translate = new SettingsToggleRow(
-        QStringLiteral("character.bubble"), kBlue, trText("Translate"),
-        trText("Offer to translate foreign text"), [&settings] { return settings.intelligenceTranslate(); },
+        QStringLiteral("character.bubble"), kBlue,
+        QCoreApplication::translate("IntelligenceSettings", "Translate"),
+        QCoreApplication::translate("IntelligenceSettings", "Offer to translate foreign text"),
+        [&settings] { return settings.intelligenceTranslate(); },
         [&settings](bool on) { settings.intelligenceTranslate.set(on); });
     translate->setObjectName(QStringLiteral("intelligenceTranslate"));
     translation->addRow(translate);
     translation->addRow(new SettingsDivider(kInset));
     auto* target = new SettingsMenuPicker(
-        trText("Translate into"), [&settings] { return QVariant(settings.intelligenceTranslateTarget()); },
+        QCoreApplication::translate("IntelligenceSettings", "Translate into"),
+        [&settings] { return QVariant(settings.intelligenceTranslateTarget()); },
         [this, &settings](const QVariant& value) {
             settings.intelligenceTranslateTarget.set(value.toString());
             refreshTranslationState();
         });
     target->setObjectName(QStringLiteral("intelligenceTranslateTarget"));
-    target->addOption(trText("System language (%1)")
+    target->addOption(QCoreApplication::translate("IntelligenceSettings", "System language (%1)")
                           .arg(ClipboardActions::languageName(LumrikIntelligence::systemLanguage())),
                       QString());
     target->addDivider();
     for (const char* code : kTargets)
         target->addOption(ClipboardActions::languageName(QString::fromLatin1(code)),
                           QString::fromLatin1(code));
-    translation->addRow(
-        new SettingsRow(QStringLiteral("globe"), kIndigo, trText("Translate into"), std::nullopt, target));
+    translation->addRow(new SettingsRow(QStringLiteral("globe"), kIndigo,
+                                        QCoreApplication::translate("IntelligenceSettings", "Translate into"),
+                                        std::nullopt, target));
     translation->addRow(new SettingsDivider(kInset));
     m_notice = new SettingsRow(QStringLiteral("exclamationmark.triangle"), kOrange, QString(), std::nullopt,
                                nullptr);
@@ -153,10 +165,12 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
     layout->addWidget(translation);
 
     auto* running = new SettingsGroup(
-        trText("When to run"),
-        trText("Model work pauses while the screen is locked and in power saver mode."), this);
+        QCoreApplication::translate("IntelligenceSettings", "When to run"),
+        QCoreApplication::translate("IntelligenceSettings",
+                                    "Model work pauses while the screen is locked and in power saver mode."),
+        this);
     auto* policy = new SettingsMenuPicker(
-        trText("Run model work"),
+        QCoreApplication::translate("IntelligenceSettings", "Run model work"),
         [&settings] {
             return QVariant(QString::fromLatin1(
                 EnumStrings<IntelligenceRunPolicy>::table()[static_cast<size_t>(
@@ -171,8 +185,9 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
     policy->setObjectName(QStringLiteral("intelligenceRunPolicy"));
     for (const auto& [value, raw] : EnumStrings<IntelligenceRunPolicy>::table())
         policy->addOption(intelligenceRunPolicyTitle(value), QString::fromLatin1(raw));
-    running->addRow(
-        new SettingsRow(QStringLiteral("bolt.fill"), kGreen, trText("Run model work"), std::nullopt, policy));
+    running->addRow(new SettingsRow(QStringLiteral("bolt.fill"), kGreen,
+                                    QCoreApplication::translate("IntelligenceSettings", "Run model work"),
+                                    std::nullopt, policy));
     layout->addWidget(running);
     layout->addStretch(1);
 
@@ -187,9 +202,10 @@ IntelligenceSettingsContent::IntelligenceSettingsContent(SettingsManager& settin
 std::optional<QString> IntelligenceSettingsContent::translationNotice() const
 {
     if (const auto missing = m_suggestions.missingTranslationLanguage())
-        return trText("%1 isn’t downloaded").arg(ClipboardActions::languageName(*missing));
+        return QCoreApplication::translate("IntelligenceSettings", "%1 isn’t downloaded")
+            .arg(ClipboardActions::languageName(*missing));
     if (!m_hasInstalledLanguage)
-        return trText("No translation languages yet");
+        return QCoreApplication::translate("IntelligenceSettings", "No translation languages yet");
     return std::nullopt;
 }
 
@@ -208,8 +224,11 @@ void IntelligenceSettingsContent::applyState()
             missing ? ClipboardTranslator::packageFor(*missing, m_intelligence.translationTargetLanguage())
                     : std::nullopt;
         m_notice->setTitle(*notice);
-        m_notice->setSubtitle(package ? std::optional(trText("Install the package %1").arg(*package))
-                                      : std::optional(trText("Install an Apertium language pair")));
+        m_notice->setSubtitle(package ? std::optional(QCoreApplication::translate("IntelligenceSettings",
+                                                                                  "Install the package %1")
+                                                          .arg(*package))
+                                      : std::optional(QCoreApplication::translate(
+                                            "IntelligenceSettings", "Install an Apertium language pair")));
     }
 }
 

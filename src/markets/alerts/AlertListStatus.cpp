@@ -9,11 +9,6 @@ namespace lumrik::AlertListStatus {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AlertListStatus", text);
-}
-
 const QString kDot = QStringLiteral(" \u00B7 ");
 
 } // namespace
@@ -32,8 +27,10 @@ LivePrice livePrice(const PriceAlert& alert, const Inputs& inputs)
 QString resetText(const PriceAlert& alert)
 {
     if (alert.direction == PriceAlert::Direction::below)
-        return tr("Again after a rise above %1").arg(formatPrice(alert.currency, alert.targetPrice * 1.005));
-    return tr("Again after a dip below %1").arg(formatPrice(alert.currency, alert.targetPrice * 0.995));
+        return QCoreApplication::translate("AlertListStatus", "Again after a rise above %1")
+            .arg(formatPrice(alert.currency, alert.targetPrice * 1.005));
+    return QCoreApplication::translate("AlertListStatus", "Again after a dip below %1")
+        .arg(formatPrice(alert.currency, alert.targetPrice * 0.995));
 }
 
 QString statusText(const PriceAlert& alert, const Inputs& inputs)
@@ -42,25 +39,28 @@ QString statusText(const PriceAlert& alert, const Inputs& inputs)
         return alert.detailText(inputs.now);
     const LivePrice live = livePrice(alert, inputs);
     if (alert.isActive && inputs.latest && live.quality == Quality::none)
-        return tr("Waiting: prices are shown in %1, this alert is in %2")
+        return QCoreApplication::translate("AlertListStatus",
+                                           "Waiting: prices are shown in %1, this alert is in %2")
             .arg(inputs.displayCurrency, alert.currency);
     if (!alert.isActive)
-        return tr("Paused");
+        return QCoreApplication::translate("AlertListStatus", "Paused");
     if (live.quality == Quality::approximate)
-        return tr("Approximate rate · now about %1. Fires once live exchange rates load.")
+        return QCoreApplication::translate(
+                   "AlertListStatus", "Approximate rate · now about %1. Fires once live exchange rates load.")
             .arg(formatPrice(alert.currency, live.value));
     if (alert.awaitsReset) {
         if (!alert.triggeredAt)
-            return tr("Active") + kDot + resetText(alert);
+            return QCoreApplication::translate("AlertListStatus", "Active") + kDot + resetText(alert);
         return alert.detailText(inputs.now) + kDot + resetText(alert);
     }
     if (!alert.triggeredAt) {
         // The list already shows prices in the display currency: only another currency's price is news.
         if (alert.currency == inputs.displayCurrency || live.quality == Quality::none)
-            return tr("Active");
-        return tr("Active · now %1").arg(formatPrice(alert.currency, live.value));
+            return QCoreApplication::translate("AlertListStatus", "Active");
+        return QCoreApplication::translate("AlertListStatus", "Active · now %1")
+            .arg(formatPrice(alert.currency, live.value));
     }
-    return tr("Active") + kDot + alert.detailText(inputs.now);
+    return QCoreApplication::translate("AlertListStatus", "Active") + kDot + alert.detailText(inputs.now);
 }
 
 Tone iconTone(const PriceAlert& alert, bool colorsPriceChanges)
@@ -79,15 +79,16 @@ std::optional<QString> alreadyPastMessage(const QString& symbol, PriceAlert::Dir
     if (!currentPrice)
         return std::nullopt;
     if (direction == PriceAlert::Direction::below && *currentPrice <= target)
-        return tr("%1 is already below that price.").arg(symbol);
+        return QCoreApplication::translate("AlertListStatus", "%1 is already below that price.").arg(symbol);
     if (direction == PriceAlert::Direction::above && *currentPrice >= target)
-        return tr("%1 is already above that price.").arg(symbol);
+        return QCoreApplication::translate("AlertListStatus", "%1 is already above that price.").arg(symbol);
     return std::nullopt;
 }
 
 QString fullStoreMessage()
 {
-    return tr("You can keep up to %1 alerts.").arg(PriceAlertStore::kMaxAlerts);
+    const int most = PriceAlertStore::kMaxAlerts;
+    return QCoreApplication::translate("AlertListStatus", "You can keep up to %n alert(s).", nullptr, most);
 }
 
 } // namespace lumrik::AlertListStatus

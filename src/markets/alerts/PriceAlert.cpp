@@ -14,11 +14,6 @@ namespace lumrik {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PriceAlert", text);
-}
-
 constexpr double kResetBand = 0.005;
 constexpr double kSecondSourceTolerance = 0.0015;
 
@@ -58,13 +53,12 @@ QString cooldownText(double seconds)
 {
     const auto minutes = static_cast<qint64>(std::round(normalizedCooldown(seconds) / 60));
     if (minutes <= 59)
-        return tr("%1 min").arg(minutes);
+        return QCoreApplication::translate("PriceAlert", "%1 min").arg(minutes);
     const qint64 hours = minutes / 60;
     if (minutes < 1440 || hours % 24 != 0)
-        return tr("%1 h").arg(hours);
-    if (minutes < 2880)
-        return tr("1 day");
-    return tr("%1 days").arg(minutes / 1440);
+        return QCoreApplication::translate("PriceAlert", "%1 h").arg(hours);
+    const int days = static_cast<int>(minutes / 1440);
+    return QCoreApplication::translate("PriceAlert", "%n day(s)", nullptr, days);
 }
 
 std::vector<RepeatChoice> RepeatChoice::allChoices()
@@ -77,12 +71,16 @@ std::vector<RepeatChoice> RepeatChoice::allChoices()
 
 QString RepeatChoice::title() const
 {
-    return isOnce() ? tr("Once") : tr("Every time, at most every %1").arg(cooldownText(*m_cooldown));
+    return isOnce() ? QCoreApplication::translate("PriceAlert", "Once")
+                    : QCoreApplication::translate("PriceAlert", "Every time, at most every %1")
+                          .arg(cooldownText(*m_cooldown));
 }
 
 QString RepeatChoice::shortTitle() const
 {
-    return isOnce() ? tr("Once") : tr("Repeats · %1").arg(cooldownText(*m_cooldown));
+    return isOnce()
+               ? QCoreApplication::translate("PriceAlert", "Once")
+               : QCoreApplication::translate("PriceAlert", "Repeats · %1").arg(cooldownText(*m_cooldown));
 }
 
 PriceAlert::Step PriceAlert::advance(double now, double price)
@@ -179,25 +177,29 @@ QString PriceAlert::detailText(double now) const
                                                       : locale.toString(hit, QStringLiteral("MMM d, ")) +
                                                             locale.toString(hit.time(), QLocale::ShortFormat);
     if (!triggeredPrice)
-        return tr("Hit at %1").arg(time);
-    return tr("Hit at %1 · %2").arg(time, formatPrice(currency, *triggeredPrice));
+        return QCoreApplication::translate("PriceAlert", "Hit at %1").arg(time);
+    return QCoreApplication::translate("PriceAlert", "Hit at %1 · %2")
+        .arg(time, formatPrice(currency, *triggeredPrice));
 }
 
 QString PriceAlert::summaryText(const QString& symbol, const QString& target, Direction direction)
 {
-    return (direction == Direction::above ? tr("%1 rises above %2") : tr("%1 falls below %2"))
+    return (direction == Direction::above ? QCoreApplication::translate("PriceAlert", "%1 rises above %2")
+                                          : QCoreApplication::translate("PriceAlert", "%1 falls below %2"))
         .arg(symbol, target);
 }
 
 QString PriceAlert::firedTitle(const QString& symbol, const QString& target, Direction direction)
 {
-    return (direction == Direction::above ? tr("%1 rose above %2") : tr("%1 fell below %2"))
+    return (direction == Direction::above ? QCoreApplication::translate("PriceAlert", "%1 rose above %2")
+                                          : QCoreApplication::translate("PriceAlert", "%1 fell below %2"))
         .arg(symbol, target);
 }
 
 QString PriceAlert::directionLabel(Direction direction)
 {
-    return direction == Direction::above ? tr("Above") : tr("Below");
+    return direction == Direction::above ? QCoreApplication::translate("PriceAlert", "Above")
+                                         : QCoreApplication::translate("PriceAlert", "Below");
 }
 
 QString PriceAlert::directionKey(Direction direction)

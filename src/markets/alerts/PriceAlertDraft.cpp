@@ -17,14 +17,7 @@ PriceAlertStore& alertStore(PriceAlertKind kind)
 
 namespace PriceAlertDraft {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PriceAlertDraft", text);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::optional<double> parseTargetPrice(const QString& text)
 {
@@ -102,11 +95,14 @@ std::optional<QString> validationMessage(const QString& text, PriceAlert::Direct
                                          double currentPrice)
 {
     if (!parseTargetPrice(text))
-        return text.isEmpty() ? std::nullopt : std::optional<QString>(tr("Enter a price"));
+        return text.isEmpty()
+                   ? std::nullopt
+                   : std::optional<QString>(QCoreApplication::translate("PriceAlertDraft", "Enter a price"));
     if (isTargetValid(text, direction, currentPrice))
         return std::nullopt;
-    return direction == PriceAlert::Direction::above ? tr("Must be above the current price")
-                                                     : tr("Must be below the current price");
+    return direction == PriceAlert::Direction::above
+               ? QCoreApplication::translate("PriceAlertDraft", "Must be above the current price")
+               : QCoreApplication::translate("PriceAlertDraft", "Must be below the current price");
 }
 
 PriceAlert makeAlert(const QString& coinId, const QString& symbol, double target, const QString& currency,

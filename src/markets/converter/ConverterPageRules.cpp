@@ -9,14 +9,7 @@
 
 namespace lumrik {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ConverterPage", text);
-}
-
-} // namespace
+namespace {} // namespace
 
 ConverterPageRules::Layout ConverterPageRules::layoutFor(QSizeF page)
 {
@@ -97,10 +90,10 @@ ConverterPageRules::RateLine ConverterPageRules::rateLine(const ConverterViewMod
         return {*rate, model.staleSince() ? 0.25 : 0.5, false};
     const auto state = model.pairQuoteState();
     if (state && state->state == ConverterCoinQuote::State::Loading)
-        return {tr("Loading prices\u2026"), 0.32, true};
+        return {QCoreApplication::translate("ConverterPage", "Loading prices\u2026"), 0.32, true};
     if (state && state->state == ConverterCoinQuote::State::Unavailable)
-        return {tr("Price unavailable"), 0.32, false};
-    return {tr("Rates unavailable"), 0.32, false};
+        return {QCoreApplication::translate("ConverterPage", "Price unavailable"), 0.32, false};
+    return {QCoreApplication::translate("ConverterPage", "Rates unavailable"), 0.32, false};
 }
 
 ConverterPageRules::RateDetail ConverterPageRules::rateDetail(const ConverterViewModel& model)

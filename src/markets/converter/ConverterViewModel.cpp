@@ -912,9 +912,10 @@ std::optional<QString> ConverterViewModel::ratesCaption() const
         if (code == QLatin1String("USD"))
             continue;
         if (rates.isApproximate || rates.communityCodes.contains(code) || !rates.rate(code))
-            return tr("Approximate exchange rates");
+            return QCoreApplication::translate("ConverterViewModel", "Approximate exchange rates");
     }
-    return tr("Rates of %1").arg(CurrencyLocale::dayAndMonth(rates.asOf));
+    return QCoreApplication::translate("ConverterViewModel", "Rates of %1")
+        .arg(CurrencyLocale::dayAndMonth(rates.asOf));
 }
 
 std::optional<QDateTime> ConverterViewModel::staleSince() const

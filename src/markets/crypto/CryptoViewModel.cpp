@@ -466,14 +466,14 @@ void CryptoViewModel::loadAttempt(const std::shared_ptr<Load>& load)
                          return;
                      }
                      if (error.kind == PricingError::Kind::RateLimited) {
-                         qCCritical(log::crypto, "Chart skipped: rate limited");
+                         qCDebug(log::crypto, "Chart skipped: rate limited");
                          finishLoad(load);
                          return;
                      }
                      ++load->failures;
-                     qCCritical(log::crypto, "Chart fetch failed (%d of %d): %s %s", load->failures,
-                                m_chartRetry.attempts, qUtf8Printable(error.summary),
-                                qUtf8Printable(log::priv(error.detail)));
+                     qCDebug(log::crypto, "Chart fetch failed (%d of %d): %s %s", load->failures,
+                             m_chartRetry.attempts, qUtf8Printable(error.summary),
+                             qUtf8Printable(log::priv(error.detail)));
                      if (load->failures < m_chartRetry.attempts) {
                          sleep(load->task,
                                m_chartRetry.delay(load->failures, m_chartRetry.base, m_chartRetry.cap),

@@ -82,26 +82,32 @@ std::vector<CryptoPrice> markStalePrices(std::vector<CryptoPrice> prices,
 QString relativeAgeText(const QDateTime& date, const QDateTime& now)
 {
     const qint64 seconds = std::max<qint64>(0, date.secsTo(now));
+    const qint64 days = seconds / 86400;
+    // Counts as int for the plural forms (the translation tools read only a plain argument).
+    const int n = static_cast<int>(seconds < 60      ? seconds
+                                   : seconds < 3600  ? seconds / 60
+                                   : seconds < 86400 ? seconds / 3600
+                                   : days < 7        ? days
+                                   : days < 31       ? days / 7
+                                   : days < 365      ? days / 30
+                                                     : days / 365);
     if (seconds < 1)
         return QCoreApplication::translate("StalePrices", "now");
     if (seconds < 60)
-        return QCoreApplication::translate("StalePrices", "%n sec. ago", nullptr, static_cast<int>(seconds));
+        return QCoreApplication::translate("StalePrices", "%n sec. ago", nullptr, n);
     if (seconds < 3600)
-        return QCoreApplication::translate("StalePrices", "%n min. ago", nullptr,
-                                           static_cast<int>(seconds / 60));
+        return QCoreApplication::translate("StalePrices", "%n min. ago", nullptr, n);
     if (seconds < 86400)
-        return QCoreApplication::translate("StalePrices", "%n hr. ago", nullptr,
-                                           static_cast<int>(seconds / 3600));
-    const qint64 days = seconds / 86400;
+        return QCoreApplication::translate("StalePrices", "%n hr. ago", nullptr, n);
     if (days == 1)
         return QCoreApplication::translate("StalePrices", "yesterday");
     if (days < 7)
-        return QCoreApplication::translate("StalePrices", "%n days ago", nullptr, static_cast<int>(days));
+        return QCoreApplication::translate("StalePrices", "%n days ago", nullptr, n);
     if (days < 31)
-        return QCoreApplication::translate("StalePrices", "%n wk. ago", nullptr, static_cast<int>(days / 7));
+        return QCoreApplication::translate("StalePrices", "%n wk. ago", nullptr, n);
     if (days < 365)
-        return QCoreApplication::translate("StalePrices", "%n mo. ago", nullptr, static_cast<int>(days / 30));
-    return QCoreApplication::translate("StalePrices", "%n yr. ago", nullptr, static_cast<int>(days / 365));
+        return QCoreApplication::translate("StalePrices", "%n mo. ago", nullptr, n);
+    return QCoreApplication::translate("StalePrices", "%n yr. ago", nullptr, n);
 }
 
 } // namespace lumrik

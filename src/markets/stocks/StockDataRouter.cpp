@@ -158,9 +158,9 @@ void StockDataRouter::noteYahooFailure(const QString& host, const FetchError& er
     if (error.is(MarketDataError::Kind::RateLimited))
         hint = error.market.retryAfter;
     const double rest = m_backoff.recordFailure(host, hint, m_clock.now());
-    qCCritical(log::stocks).noquote() << QStringLiteral("Yahoo (%1) failed: %2; resting %3 s")
-                                             .arg(host, errorSummary(error))
-                                             .arg(static_cast<qint64>(rest));
+    qCDebug(log::stocks).noquote() << QStringLiteral("Yahoo (%1) failed: %2; resting %3 s")
+                                          .arg(host, errorSummary(error))
+                                          .arg(static_cast<qint64>(rest));
     if (!isOfflineStockError(error))
         reportFailure(QStringLiteral("stocks-yahoo"));
 }
@@ -205,7 +205,7 @@ Task<MarketResult<StockQuotesResult>> StockDataRouter::quotes(QStringList quoteS
             if (isCancellationError(relay.error()))
                 co_return unexpected(relay.error());
             reportFailure(QStringLiteral("stocks-relay"));
-            qCCritical(log::stocks).noquote()
+            qCDebug(log::stocks).noquote()
                 << QStringLiteral("Stock relay failed: %1").arg(errorSummary(relay.error()));
             if (!result->isEmpty())
                 co_return *result;

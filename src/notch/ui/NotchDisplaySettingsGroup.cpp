@@ -123,11 +123,9 @@ void NotchDisplaySettingsGroup::rebuild()
     m_rows.clear();
     m_group = new SettingsGroup(
         tr("Displays"),
-        tr("Dynamic Island floats from the middle of the menu bar, or under the camera on a display with a "
-           "notch. "
-           "Set the size and position of each style in Size & position above. Displays you have not set keep "
-           "the "
-           "notch on a display with a camera notch, or on the main display when none has one."),
+        tr("The island floats just below the centre of the top edge. Set the size and position of each style "
+           "in Size & position above. Displays you have not set keep the notch on a display with a camera "
+           "notch, or on the main display when none has one."),
         this);
     layout()->addWidget(m_group);
     const QColor blue(0x0a, 0x84, 0xff);
@@ -147,7 +145,7 @@ void NotchDisplaySettingsGroup::rebuild()
                     choosing(m_settings.notchDisplayPreferences(), display, m_displays, style));
             });
         picker->addOption(tr("Notch"), static_cast<int>(NotchDisplayStyle::Notch));
-        picker->addOption(tr("Dynamic Island"), static_cast<int>(NotchDisplayStyle::Island));
+        picker->addOption(tr("Island"), static_cast<int>(NotchDisplayStyle::Island));
         picker->addOption(tr("Hide"), static_cast<int>(NotchDisplayStyle::Hidden));
         auto* row = new SettingsRow(display.isBuiltIn ? QStringLiteral("computer-laptop")
                                                       : QStringLiteral("video-display"),

@@ -517,7 +517,10 @@ void NotchPageStack::removeOpen()
     m_shownKey.reset();
     m_pageKind.reset();
     m_glowSource.reset();
+    // The bar and the page go without a leave of the pointer (a window opened over them, the notch
+    // closed under it): what they said of the pointer goes with them, or the notch stays open for good.
     m_interaction.isHoveringList = false;
+    m_interaction.isHoveringSidebar = false;
 }
 
 void NotchPageStack::rebuildNavigationBar()
@@ -525,6 +528,7 @@ void NotchPageStack::rebuildNavigationBar()
     if (!m_open)
         return;
     delete m_navigationBar;
+    m_interaction.isHoveringSidebar = false;
     TopNavigationBar::Model model = TopNavigationBar::Model::fromSettings(m_services.settings);
     model.currentMode = [this] { return m_viewModel.currentMode(); };
     model.trayFileCount = [this] { return static_cast<int>(m_services.tray.files().size()); };

@@ -685,6 +685,7 @@ bool NotchView::handleCompactFileDrop(const QList<DroppedItem>& items)
         return true;
     }
     completeCompactFileDrop(resolveDroppedFiles(items));
+    qCDebug(log::notch) << "File drop taken into the tray:" << items.size() << "items";
     return true;
 }
 

@@ -11,8 +11,8 @@ bool NotificationBannerSettingsGroup::isOn(const UserDefaults& defaults, const B
     return defaults.boolValue(QString::fromLatin1(setting.key)).value_or(setting.defaultValue);
 }
 
-NotificationBannerSettingsGroup::NotificationBannerSettingsGroup(UserDefaults& defaults,
-                                                                 QWidget* downloadRows, QWidget* parent)
+NotificationBannerSettingsGroup::NotificationBannerSettingsGroup(UserDefaults& defaults, Contents contents,
+                                                                 QWidget* parent)
     : SettingsGroup(tr("Banners"), footerText(), parent)
 {
     struct Row {
@@ -30,15 +30,18 @@ NotificationBannerSettingsGroup::NotificationBannerSettingsGroup(UserDefaults& d
          tr("Shows the battery levels when you open the case of your earbuds")},
     };
     for (const Row& row : rows) {
+        if (!contents.accessoryRows)
+            break;
         const QString key = QString::fromLatin1(row.setting.key);
         addRow(new SettingsToggleRow(
             row.icon, QColor(0, 122, 255), row.title, row.subtitle,
             [&defaults, setting = row.setting] { return isOn(defaults, setting); },
             [&defaults, key](bool on) { defaults.set(key, on); }));
     }
-    if (downloadRows) {
-        addRow(new SettingsDivider(56));
-        addRow(downloadRows);
+    if (contents.downloadRows) {
+        if (contents.accessoryRows)
+            addRow(new SettingsDivider(56));
+        addRow(contents.downloadRows);
     }
 }
 

@@ -21,8 +21,18 @@ public:
     static constexpr BluetoothKey caseOpenBattery{"bluetooth.caseOpenBattery", true};
     static bool isOn(const UserDefaults& defaults, const BluetoothKey& setting);
 
-    // downloadRows are the download area's rows (the finished-download switch); none leaves them out.
-    explicit NotificationBannerSettingsGroup(UserDefaults& defaults, QWidget* downloadRows = nullptr,
+    // What the group shows: the accessory switches only where accessories are followed, the download
+    // area's rows (the finished-download switch) where given.
+    struct Contents {
+        bool accessoryRows = false;
+        QWidget* downloadRows = nullptr;
+        bool isEmpty() const { return !accessoryRows && !downloadRows; }
+    };
+    // Whether accessories (connections, battery levels, cases) are followed on this system. None is yet:
+    // until a source comes, their switches do not show.
+    static bool accessoriesFollowed() { return false; }
+
+    explicit NotificationBannerSettingsGroup(UserDefaults& defaults, Contents contents,
                                              QWidget* parent = nullptr);
 
     static QString footerText();

@@ -27,8 +27,12 @@ QWidget* NotificationsSettingsPage::make(QWidget* parent)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(22);
-    QWidget* downloadRows = downloadRowsFactory() ? downloadRowsFactory()() : nullptr;
-    layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), downloadRows, page));
+    // Switches show only for banners that can come: no group while nothing here can post one.
+    const NotificationBannerSettingsGroup::Contents banners{
+        NotificationBannerSettingsGroup::accessoriesFollowed(),
+        downloadRowsFactory() ? downloadRowsFactory()() : nullptr};
+    if (!banners.isEmpty())
+        layout->addWidget(new NotificationBannerSettingsGroup(UserDefaults::standard(), banners, page));
     layout->addWidget(NotificationSettingsGroup::create(page));
     return page;
 }

@@ -69,7 +69,7 @@ void DBusDesktopNotifications::show(const Message& message, Shown done)
     whenAnswered<QDBusPendingReply<QStringList>>(
         this, call, [this, message, done = std::move(done)](const QDBusPendingReply<QStringList>& reply) {
             if (!reply.isValid()) {
-                qCInfo(log::app) << "no desktop notification service:" << reply.error().name();
+                qCDebug(log::app) << "no desktop notification service:" << reply.error().name();
                 if (done)
                     done(std::nullopt);
                 return;
@@ -93,7 +93,7 @@ void DBusDesktopNotifications::notify(const Message& message, const QStringList&
         this, m_connection.asyncCall(notify, kCallTimeoutMs),
         [done](const QDBusPendingReply<quint32>& reply) {
             if (!reply.isValid())
-                qCInfo(log::app) << "notification not shown:" << reply.error().name();
+                qCDebug(log::app) << "notification not shown:" << reply.error().name();
             if (done)
                 done(reply.isValid() ? std::optional(reply.value()) : std::nullopt);
         });

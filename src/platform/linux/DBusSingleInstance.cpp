@@ -93,7 +93,7 @@ SingleInstance::Claim DBusSingleInstance::handOver(const QStringList& arguments)
             << QStringLiteral("Lumrik already runs but did not answer (%1)").arg(reply.errorName());
         return Claim::Unanswered;
     }
-    qCInfo(log::app) << "Lumrik already runs: handed over to it";
+    qCDebug(log::app) << "Lumrik already runs: handed over to it";
     return Claim::HandedOver;
 }
 

@@ -67,8 +67,8 @@ struct PipeWireScreenCastWatch::Connection {
             return;
         // The server went away or refused us: no cast can be seen any more. The GUI thread drops this
         // connection (not from inside its own loop) and tries again later.
-        qCInfo(log::app) << "Screen cast watch lost the media server:" << res
-                         << log::escaped(QByteArray(message));
+        qCDebug(log::app) << "Screen cast watch lost the media server:" << res
+                          << log::escaped(QByteArray(message));
         self->casts.clear();
         self->publish();
         PipeWireScreenCastWatch* owner = self->owner;
@@ -162,8 +162,8 @@ void PipeWireScreenCastWatch::connect()
         return;
     }
     if (m_retryDelay == kFirstRetrySeconds)
-        qCInfo(log::app) << "Screen cast watch: no media server; the clipboard is not hidden while the "
-                            "screen is shared until one answers";
+        qCDebug(log::app) << "Screen cast watch: no media server; the clipboard is not hidden while the "
+                             "screen is shared until one answers";
     connection.reset();
     retryLater();
 }

@@ -154,19 +154,16 @@ void onSinkForVolume(pa_context* context, const pa_sink_info* info, int eol, voi
 
 } // namespace
 
-PulseAudioSystem::PulseAudioSystem(QObject* parent) : AudioSystem(parent)
+PulseAudioSystem::PulseAudioSystem(Scheduler& scheduler, QObject* parent)
+    : AudioSystem(parent), m_scheduler(scheduler)
 {}
 
 PulseAudioSystem::~PulseAudioSystem()
 {
+    m_retry.cancel();
     if (m_loop)
         pa_threaded_mainloop_stop(m_loop);
-    if (m_context) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-    }
+    closeContext();
     if (m_loop)
         pa_threaded_mainloop_free(m_loop);
 }
@@ -184,22 +181,93 @@ bool PulseAudioSystem::connectContext()
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop)
         return false;
+    if (pa_threaded_mainloop_start(m_loop) < 0) {
+        qCWarning(log::music) << "Could not start the sound server's thread";
+        pa_threaded_mainloop_free(m_loop);
+        m_loop = nullptr;
+        return false;
+    }
+    pa_threaded_mainloop_lock(m_loop);
+    const bool asked = openContext();
+    pa_threaded_mainloop_unlock(m_loop);
+    if (!asked)
+        connectionLost();
+    return m_context != nullptr;
+}
+
+bool PulseAudioSystem::openContext()
+{
+    closeContext();
+    m_ready = false;
     m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Lumrik");
     if (!m_context)
         return false;
     pa_context_set_state_callback(m_context, onState, this);
     pa_context_set_subscribe_callback(m_context, onEvent, this);
     // No autospawn: a missing server is an answer, not something to start.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        pa_threaded_mainloop_start(m_loop) < 0) {
-        qCWarning(log::music) << "No sound server to connect to";
-        return false;
+    return pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+}
+
+void PulseAudioSystem::closeContext()
+{
+    if (!m_context)
+        return;
+    pa_context_set_state_callback(m_context, nullptr, nullptr);
+    pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
+    pa_context_disconnect(m_context);
+    pa_context_unref(m_context);
+    m_context = nullptr;
+}
+
+void PulseAudioSystem::connectionAnswered()
+{
+    // A server that answered starts the back-off anew when it goes away.
+    m_retry.cancel();
+    m_retryDelay = kFirstRetrySeconds;
+    m_lost = false;
+}
+
+void PulseAudioSystem::connectionLost()
+{
+    if (m_lost)
+        return;
+    m_lost = true;
+    if (m_retryDelay == kFirstRetrySeconds)
+        qCDebug(log::music) << "No sound server answers; asking again while the volume or outputs are shown";
+    if (isWanted() && !m_retry.isPending()) {
+        const double delay = m_retryDelay;
+        m_retryDelay = std::min(m_retryDelay * 2, kLongestRetrySeconds);
+        m_retry = ScheduledTask(m_scheduler, m_scheduler.schedule(delay, [this] {
+            m_retry = {};
+            reconnectIfWanted();
+        }));
     }
-    return true;
+}
+
+void PulseAudioSystem::reconnectIfWanted()
+{
+    if (!m_loop || !m_lost || !isWanted() || m_retry.isPending())
+        return;
+    m_lost = false;
+    pa_threaded_mainloop_lock(m_loop);
+    const bool asked = openContext();
+    pa_threaded_mainloop_unlock(m_loop);
+    if (!asked)
+        connectionLost();
+}
+
+void PulseAudioSystem::wishChanged()
+{
+    if (!isWanted())
+        m_retry.cancel(); // nobody looks: the server is asked again when someone does
+    else if (m_lost && !m_retry.isPending())
+        reconnectIfWanted();
 }
 
 void PulseAudioSystem::setFollowing(bool following)
 {
+    m_wantsOutput = following;
+    wishChanged();
     if (!connectContext()) {
         if (following)
             QMetaObject::invokeMethod(
@@ -215,6 +283,7 @@ void PulseAudioSystem::setFollowing(bool following)
 
 void PulseAudioSystem::setListingSinks(bool listing)
 {
+    wishChanged();
     if (!connectContext()) {
         if (listing)
             reportSinks({}, {});
@@ -244,12 +313,16 @@ void PulseAudioSystem::contextStateChanged()
     case PA_CONTEXT_READY:
         m_ready = true;
         subscribe();
+        QMetaObject::invokeMethod(
+            this, [this] { connectionAnswered(); }, Qt::QueuedConnection);
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         m_ready = false;
         report(std::nullopt);
         reportSinks({}, {});
+        QMetaObject::invokeMethod(
+            this, [this] { connectionLost(); }, Qt::QueuedConnection);
         break;
     default:
         break;

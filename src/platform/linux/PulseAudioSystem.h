@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AudioSystem.h"
+#include "platform/Scheduler.h"
 
 struct pa_context;
 struct pa_threaded_mainloop;
@@ -9,12 +10,17 @@ namespace lumrik {
 
 // The sound server through libpulse (PipeWire serves it too): one context on libpulse's own thread,
 // connected on first use; it subscribes to sink and server changes only while following or listing the
-// sinks. Answers are
-// queued to the GUI thread; the GUI thread only takes the loop's lock to start an operation.
+// sinks. Answers are queued to the GUI thread; the GUI thread only takes the loop's lock to start an
+// operation. A server that is missing (it starts after Lumrik) or goes away (it restarts) is asked again on
+// the scheduler while anyone follows or lists, after 1 s and then twice as long each time up to a minute;
+// once it answers, the output, its activity and the sinks are read afresh. Nobody following: no retry.
 class PulseAudioSystem final : public AudioSystem {
     Q_OBJECT
 public:
-    explicit PulseAudioSystem(QObject* parent = nullptr);
+    static constexpr double kFirstRetrySeconds = 1;
+    static constexpr double kLongestRetrySeconds = 60;
+
+    explicit PulseAudioSystem(Scheduler& scheduler = TimerScheduler::shared(), QObject* parent = nullptr);
     ~PulseAudioSystem() override;
     static PulseAudioSystem& shared();
 
@@ -34,16 +40,36 @@ public:
     void addReadSink(AudioSinkInfo sink) { m_readSinks.push_back(std::move(sink)); }
     void finishReading(bool complete);
 
+    // Whether a new connection is scheduled, and after how long the one after it would come.
+    bool isRetryPending() const { return m_retry.isPending(); }
+    double nextRetryDelay() const { return m_retryDelay; }
+
 protected:
     void setFollowing(bool following) override;
     void setListingSinks(bool listing) override;
 
 private:
     bool connectContext();
+    // Replaces the context by a new one asking the server; loop lock held. False when it could not ask.
+    bool openContext();
+    void closeContext();
+    // GUI thread: the server answered, or the connection failed or ended.
+    void connectionAnswered();
+    void connectionLost();
+    void reconnectIfWanted();
+    // Someone started or stopped following or listing.
+    void wishChanged();
+    bool isWanted() const { return isListingSinks() || m_wantsOutput; }
     void subscribe();
     void reportSinks(std::vector<AudioSinkInfo> sinks, QString defaultSink);
     // Runs start(context) under the loop's lock once connected; false when there is no connection.
     template <typename Start> bool whenReady(Start start);
+
+    Scheduler& m_scheduler;
+    ScheduledTask m_retry;
+    double m_retryDelay = kFirstRetrySeconds;
+    bool m_wantsOutput = false; // GUI thread's copy of m_following
+    bool m_lost = false;        // GUI thread: the context failed and none has been opened since
 
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;

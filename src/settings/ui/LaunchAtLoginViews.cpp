@@ -18,17 +18,13 @@ namespace lumrik {
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("LaunchAtLogin", source);
-}
-
 const QColor kGreen(52, 199, 89);
 
 } // namespace
 
 LaunchAtLoginSettingsGroup::LaunchAtLoginSettingsGroup(LaunchAtLogin& model, QWidget* parent)
-    : QWidget(parent), m_model(model), m_title(new QLabel(text("Startup"), this))
+    : QWidget(parent), m_model(model),
+      m_title(new QLabel(QCoreApplication::translate("LaunchAtLogin", "Startup"), this))
 {
     QWidget* control = nullptr;
     if (m_model.isAvailable()) {
@@ -36,7 +32,8 @@ LaunchAtLoginSettingsGroup::LaunchAtLoginSettingsGroup(LaunchAtLogin& model, QWi
         connect(m_toggle, &QCheckBox::clicked, this, [this](bool on) { m_model.setEnabled(on); });
         control = m_toggle;
     } else {
-        m_unavailable = new QLabel(text("Available in the installed app"));
+        m_unavailable =
+            new QLabel(QCoreApplication::translate("LaunchAtLogin", "Available in the installed app"));
         QFont font = m_unavailable->font();
         font.setPixelSize(12);
         m_unavailable->setFont(font);
@@ -45,16 +42,18 @@ LaunchAtLoginSettingsGroup::LaunchAtLoginSettingsGroup(LaunchAtLogin& model, QWi
         m_unavailable->setPalette(palette);
         control = m_unavailable;
     }
-    m_row = new ServiceRow(QStringLiteral("power"), kGreen, text("Launch at login"), control);
+    m_row = new ServiceRow(QStringLiteral("power"), kGreen,
+                           QCoreApplication::translate("LaunchAtLogin", "Launch at login"), control);
 
-    auto* openFolder = new QPushButton(text("Open Autostart Folder"));
+    auto* openFolder = new QPushButton(QCoreApplication::translate("LaunchAtLogin", "Open Autostart Folder"));
     connect(openFolder, &QPushButton::clicked, this, [] {
         const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                    .filePath(QStringLiteral("autostart"));
         QDir().mkpath(folder);
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     });
-    auto* approvalRow = new ServiceRow(QString(), QColor(), text("Login Items"), openFolder);
+    auto* approvalRow = new ServiceRow(
+        QString(), QColor(), QCoreApplication::translate("LaunchAtLogin", "Login Items"), openFolder);
     QPalette coral = approvalRow->palette();
     coral.setColor(QPalette::WindowText, Palette::accentCoral);
     approvalRow->setPalette(coral);
@@ -98,7 +97,9 @@ void LaunchAtLoginSettingsGroup::showEvent(QShowEvent* event)
 }
 
 LaunchAtLoginOnboardingToggle::LaunchAtLoginOnboardingToggle(LaunchAtLogin& model, QWidget* parent)
-    : QWidget(parent), m_model(model), m_toggle(new QCheckBox(text("Open Lumrik when you log in"), this))
+    : QWidget(parent), m_model(model),
+      m_toggle(
+          new QCheckBox(QCoreApplication::translate("LaunchAtLogin", "Open Lumrik when you log in"), this))
 {
     QFont font = m_toggle->font();
     font.setPixelSize(13);

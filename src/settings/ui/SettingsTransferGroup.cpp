@@ -19,26 +19,17 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("SettingsTransferGroup", text);
-}
-
 QString exportSubtitle(bool exported)
 {
-    return exported ? trText("Your settings were saved") : trText("Save your settings to a file");
+    return exported ? QCoreApplication::translate("SettingsTransferGroup", "Your settings were saved")
+                    : QCoreApplication::translate("SettingsTransferGroup", "Save your settings to a file");
 }
 
 QString importSubtitle(bool imported)
 {
-    return imported ? trText("Your settings were imported")
-                    : trText("Replace your current settings with a file you exported");
-}
-
-// "1 setting", "3 settings".
-QString countPhrase(int count, const char* singular, const char* plural)
-{
-    return count == 1 ? trText(singular) : trText(plural).arg(count);
+    return imported ? QCoreApplication::translate("SettingsTransferGroup", "Your settings were imported")
+                    : QCoreApplication::translate("SettingsTransferGroup",
+                                                  "Replace your current settings with a file you exported");
 }
 
 QPushButton* secondaryButton(const QString& text)
@@ -60,9 +51,9 @@ QString SettingsTransferDialogs::startFolder()
 
 std::optional<QString> SettingsTransferDialogs::saveFileName(QWidget* window, const QString& suggestedName)
 {
-    QFileDialog dialog(window, trText("Export Settings"));
+    QFileDialog dialog(window, QCoreApplication::translate("SettingsTransferGroup", "Export Settings"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(trText("JSON files (*.json)"));
+    dialog.setNameFilter(QCoreApplication::translate("SettingsTransferGroup", "JSON files (*.json)"));
     dialog.setDefaultSuffix(QStringLiteral("json"));
     dialog.setDirectory(startFolder());
     dialog.selectFile(suggestedName);
@@ -73,8 +64,9 @@ std::optional<QString> SettingsTransferDialogs::saveFileName(QWidget* window, co
 
 std::optional<QString> SettingsTransferDialogs::openFileName(QWidget* window)
 {
-    const QString path = QFileDialog::getOpenFileName(window, trText("Import Settings"), startFolder(),
-                                                      trText("JSON files (*.json)"));
+    const QString path = QFileDialog::getOpenFileName(
+        window, QCoreApplication::translate("SettingsTransferGroup", "Import Settings"), startFolder(),
+        QCoreApplication::translate("SettingsTransferGroup", "JSON files (*.json)"));
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -86,7 +78,8 @@ bool SettingsTransferDialogs::confirmReplace(QWidget* window, const QString& mes
     QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::NoButton, window);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(informativeText);
-    QPushButton* replace = box.addButton(trText("Replace Settings"), QMessageBox::AcceptRole);
+    QPushButton* replace = box.addButton(
+        QCoreApplication::translate("SettingsTransferGroup", "Replace Settings"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(replace);
     box.exec();
@@ -110,18 +103,24 @@ SettingsTransferGroup::SettingsTransferGroup(TargetsProvider targets,
                                              std::unique_ptr<SettingsTransferDialogs> dialogs,
                                              QWidget* parent)
     : SettingsGroup(
-          trText("Settings file"),
-          trText("Your preferences, watchlist and price alerts in one file, to keep or to bring to another "
-                 "computer. Face Unlock and clipboard history are never included."),
+          QCoreApplication::translate("SettingsTransferGroup", "Settings file"),
+          QCoreApplication::translate(
+              "SettingsTransferGroup",
+              "Your preferences, watchlist and price alerts in one file, to keep or to bring to another "
+              "computer. Face Unlock and clipboard history are never included."),
           parent),
       m_targets(std::move(targets)), m_dialogs(std::move(dialogs))
 {
-    m_exportButton = secondaryButton(trText("Export Settings…"));
-    m_importButton = secondaryButton(trText("Import Settings…"));
+    m_exportButton =
+        secondaryButton(QCoreApplication::translate("SettingsTransferGroup", "Export Settings…"));
+    m_importButton =
+        secondaryButton(QCoreApplication::translate("SettingsTransferGroup", "Import Settings…"));
     m_exportRow = new SettingsRow(QStringLiteral("document-save"), QColor(0x0a, 0x84, 0xff),
-                                  trText("Export settings"), exportSubtitle(false), m_exportButton);
+                                  QCoreApplication::translate("SettingsTransferGroup", "Export settings"),
+                                  exportSubtitle(false), m_exportButton);
     m_importRow = new SettingsRow(QStringLiteral("document-open"), QColor(0x30, 0xd1, 0x58),
-                                  trText("Import settings"), importSubtitle(false), m_importButton);
+                                  QCoreApplication::translate("SettingsTransferGroup", "Import settings"),
+                                  importSubtitle(false), m_importButton);
     addRow(m_exportRow);
     addRow(new SettingsDivider(56));
     addRow(m_importRow);
@@ -146,7 +145,9 @@ void SettingsTransferGroup::exportSettings()
     if (!written) {
         qCWarning(log::app, "Export Settings: writing the file failed: %s",
                   qPrintable(log::priv(written.error().message)));
-        m_dialogs->showFailure(owner, trText("Couldn’t export your settings"), written.error().message);
+        m_dialogs->showFailure(
+            owner, QCoreApplication::translate("SettingsTransferGroup", "Couldn’t export your settings"),
+            written.error().message);
         return;
     }
     setOutcome(Outcome::Exported);
@@ -159,7 +160,9 @@ void SettingsTransferGroup::importSettings()
     if (!path)
         return;
     const auto fail = [&](const SettingsTransferError& error) {
-        m_dialogs->showFailure(owner, trText("Couldn’t import these settings"), failureMessage(error));
+        m_dialogs->showFailure(
+            owner, QCoreApplication::translate("SettingsTransferGroup", "Couldn’t import these settings"),
+            failureMessage(error));
     };
     auto bytes = SettingsTransfer::readDocumentFile(*path);
     if (!bytes)
@@ -167,7 +170,9 @@ void SettingsTransferGroup::importSettings()
     auto document = SettingsTransfer::read(*bytes);
     if (!document)
         return fail(document.error());
-    const QString message = trText("Replace your settings with “%1”?").arg(QFileInfo(*path).fileName());
+    const QString message =
+        QCoreApplication::translate("SettingsTransferGroup", "Replace your settings with “%1”?")
+            .arg(QFileInfo(*path).fileName());
     if (!m_dialogs->confirmReplace(owner, message, replaceSummary(document->settings)))
         return;
     SettingsTransfer::apply(document->settings, m_targets());
@@ -184,19 +189,26 @@ void SettingsTransferGroup::setOutcome(Outcome outcome)
 QString SettingsTransferGroup::replaceSummary(const QJsonObject& settings)
 {
     QStringList paragraphs;
+    const int settingCount = SettingsTransfer::settingsCount(settings);
     const QString settingsPhrase =
-        countPhrase(SettingsTransfer::settingsCount(settings), "1 setting", "%1 settings");
+        QCoreApplication::translate("SettingsTransferGroup", "%n setting(s)", nullptr, settingCount);
     if (auto coins = SettingsTransfer::trackedCoinCount(settings)) {
-        paragraphs << trText("This will replace %1 and your watchlist of %2.")
-                          .arg(settingsPhrase, countPhrase(*coins, "1 coin", "%1 coins"));
+        paragraphs << QCoreApplication::translate("SettingsTransferGroup",
+                                                  "This will replace %1 and your watchlist of %2.")
+                          .arg(settingsPhrase, QCoreApplication::translate("SettingsTransferGroup",
+                                                                           "%n coin(s)", nullptr, *coins));
     } else {
-        paragraphs << trText("This will replace %1.").arg(settingsPhrase);
+        paragraphs << QCoreApplication::translate("SettingsTransferGroup", "This will replace %1.")
+                          .arg(settingsPhrase);
     }
     if (auto alerts = SettingsTransfer::priceAlertCount(settings)) {
-        paragraphs << trText("Your price alerts are replaced too, with the file’s %1.")
-                          .arg(countPhrase(*alerts, "1 alert", "%1 alerts"));
+        paragraphs << QCoreApplication::translate("SettingsTransferGroup",
+                                                  "Your price alerts are replaced too, with the file’s %1.")
+                          .arg(QCoreApplication::translate("SettingsTransferGroup", "%n alert(s)", nullptr,
+                                                           *alerts));
     }
-    paragraphs << trText(
+    paragraphs << QCoreApplication::translate(
+        "SettingsTransferGroup",
         "Your current settings can’t be brought back afterwards. Face Unlock and this computer’s "
         "display choices stay as they are.");
     return paragraphs.join(QStringLiteral("\n\n"));

@@ -14,11 +14,6 @@ namespace {
 
 bool g_anyRecording = false;
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("ShortcutRecorder", text);
-}
-
 } // namespace
 
 ShortcutRecorder::ShortcutRecorder(std::function<ShortcutSpec()> spec,
@@ -132,20 +127,24 @@ void ShortcutRecorder::hideEvent(QHideEvent* event)
 
 QString ShortcutRecorder::refusalHint(quint32 required)
 {
-    QStringList glyphs;
+    QStringList names;
     for (quint32 bit :
          {ShortcutSpec::kCommand, ShortcutSpec::kOption, ShortcutSpec::kControl, ShortcutSpec::kShift}) {
         if (required & bit)
-            glyphs << ShortcutSpec::modifierGlyphs(bit);
+            names << ShortcutSpec::modifierNames(bit).chopped(1);
     }
     QString phrase;
-    if (glyphs.size() < 2) {
-        phrase = glyphs.join(QString());
+    if (names.size() < 2) {
+        phrase = names.join(QString());
     } else {
-        const QString last = glyphs.takeLast();
-        phrase = trText("%1 or %2").arg(glyphs.join(QLatin1Char(' ')), last);
+        const QString last = names.takeLast();
+        phrase = QCoreApplication::translate("ShortcutRecorder", "%1 or %2",
+                                             "The last of two or more modifier keys, e.g. Meta, Alt or Ctrl")
+                     .arg(names.join(QCoreApplication::translate("ShortcutRecorder", ", ",
+                                                                 "Between modifier keys in a list")),
+                          last);
     }
-    return trText("Hold %1").arg(phrase);
+    return QCoreApplication::translate("ShortcutRecorder", "Hold %1").arg(phrase);
 }
 
 void ShortcutRecorder::refresh()
@@ -165,9 +164,11 @@ void ShortcutRecorder::refresh()
     }
     setFont(font);
     setPalette(palette);
-    setAccessibleName(trText("Shortcut: %1").arg(current.displayString()));
-    setAccessibleDescription(m_isRecording ? trText("Press the new key combination")
-                                           : trText("Click to change"));
+    setAccessibleName(
+        QCoreApplication::translate("ShortcutRecorder", "Shortcut: %1").arg(current.displayString()));
+    setAccessibleDescription(
+        m_isRecording ? QCoreApplication::translate("ShortcutRecorder", "Press the new key combination")
+                      : QCoreApplication::translate("ShortcutRecorder", "Click to change"));
 }
 
 } // namespace lumrik

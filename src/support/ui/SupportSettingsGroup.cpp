@@ -11,32 +11,33 @@
 
 namespace lumrik {
 
-namespace {
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("SupportSettingsGroup", text);
-}
-} // namespace
+namespace {} // namespace
 
 SupportSettingsGroup::SupportSettingsGroup(SettingsManager& settings, FeedbackController& feedback,
                                            CrashReporter&, QWidget* parent)
-    : SettingsGroup(trText("Support"), std::nullopt, parent)
+    : SettingsGroup(QCoreApplication::translate("SupportSettingsGroup", "Support"), std::nullopt, parent)
 {
-    auto* send = SettingsButtonStyle::make(trText("Send Feedback…"), SettingsButtonStyle::Kind::Secondary);
-    m_feedbackRow = new SettingsRow(QStringLiteral("paperplane.fill"), QColor(10, 132, 255),
-                                    trText("Feedback"), trText("Tell us what works and what doesn't."), send);
+    auto* send =
+        SettingsButtonStyle::make(QCoreApplication::translate("SupportSettingsGroup", "Send Feedback…"),
+                                  SettingsButtonStyle::Kind::Secondary);
+    m_feedbackRow = new SettingsRow(
+        QStringLiteral("paperplane.fill"), QColor(10, 132, 255),
+        QCoreApplication::translate("SupportSettingsGroup", "Feedback"),
+        QCoreApplication::translate("SupportSettingsGroup", "Tell us what works and what doesn't."), send);
     connect(send, &QPushButton::clicked, this, [&feedback] { feedback.present(); });
     addRow(m_feedbackRow);
     addRow(new SettingsDivider(56));
     addRow(new SettingsToggleRow(
-        QStringLiteral("exclamationmark.bubble.fill"), QColor(255, 159, 10), trText("Share crash reports"),
-        trText("Send a report when Lumrik quits unexpectedly"),
+        QStringLiteral("exclamationmark.bubble.fill"), QColor(255, 159, 10),
+        QCoreApplication::translate("SupportSettingsGroup", "Share crash reports"),
+        QCoreApplication::translate("SupportSettingsGroup", "Send a report when Lumrik quits unexpectedly"),
         [&settings] { return settings.shareCrashReports(); },
         [&settings](bool on) { settings.shareCrashReports.set(on); }));
     addRow(new SettingsDivider(56));
     addRow(new SettingsToggleRow(
-        QStringLiteral("chart.xyaxis.line"), QColor(48, 209, 88), trText("Share usage counts"),
-        trText("Anonymous counts of which features are used"),
+        QStringLiteral("chart.xyaxis.line"), QColor(48, 209, 88),
+        QCoreApplication::translate("SupportSettingsGroup", "Share usage counts"),
+        QCoreApplication::translate("SupportSettingsGroup", "Anonymous counts of which features are used"),
         [&settings] { return settings.shareUsageCounts(); },
         [&settings](bool on) { settings.shareUsageCounts.set(on); }));
 }

@@ -73,10 +73,11 @@ void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
     const QFont header = notchBannerFont(11, QFont::Medium);
     painter.setFont(header);
     painter.setPen(QColor::fromRgbF(1, 1, 1, 0.55f));
-    painter.drawText(
-        QRectF(kSideInset, 0, width() - 2 * kSideInset, kHeaderHeight), Qt::AlignVCenter | Qt::AlignLeft,
-        m_files.isEmpty() ? tr("Drop files here to keep them for later")
-                          : tr("%n file(s) in Files Tray", nullptr, static_cast<int>(m_files.size())));
+    const int fileCount = static_cast<int>(m_files.size());
+    painter.drawText(QRectF(kSideInset, 0, width() - 2 * kSideInset, kHeaderHeight),
+                     Qt::AlignVCenter | Qt::AlignLeft,
+                     m_files.isEmpty() ? tr("Drop files here to keep them for later")
+                                       : tr("%n file(s) in Files Tray", nullptr, fileCount));
     if (m_files.isEmpty())
         return;
     painter.drawText(clearButtonRect(), Qt::AlignCenter, tr("Clear"));
@@ -134,16 +135,22 @@ void ExpandedFileTrayContent::leaveEvent(QEvent* event)
 
 void ExpandedFileTrayContent::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    const Qt::DropAction action = keepingDropAction(event->possibleActions());
+    if (event->mimeData()->hasUrls() && action != Qt::IgnoreAction) {
+        event->setDropAction(action);
+        event->accept();
+    }
 }
 
 void ExpandedFileTrayContent::dropEvent(QDropEvent* event)
 {
+    // The tray keeps a link to the original: the source is told to copy (or link), never to move.
+    const Qt::DropAction action = keepingDropAction(event->possibleActions());
     const QList<DroppedItem> items = droppedFileItems(event->mimeData());
-    if (m_actions.addFiles && m_actions.addFiles(items))
-        event->acceptProposedAction();
-    else
+    if (action != Qt::IgnoreAction && m_actions.addFiles && m_actions.addFiles(items)) {
+        event->setDropAction(action);
+        event->accept();
+    } else
         event->ignore();
 }
 

@@ -251,7 +251,8 @@ TEST(PriceAlertStore, ANonListIsKeptAsideAndOperationsKeepTheOrder)
         PriceAlertStore store(*defaults, QStringLiteral("stockAlerts"));
         EXPECT_TRUE(store.alerts().empty());
         EXPECT_EQ(defaults->data(QStringLiteral("stockAlerts.unreadable")),
-                  QByteArray("{\"not\": \"a list\"}"));
+                  QByteArray("{\"not\":\"a list\"}"))
+            << "kept as the record it is";
     }
 
     PriceAlertStore store(*defaults);

@@ -97,8 +97,10 @@ TEST_F(HeroChartTest, DrawsInThenPingsOnceAndStopsItsFrames)
     EXPECT_FALSE(c.isMoving());
     EXPECT_EQ(scheduler.pendingCount(), 0);
     EXPECT_EQ(c.pingCount(), 1);
-    // Drawn: the line's colour is on screen.
+    // Drawn: the line's colour is on screen, and the dot on the last point whole within the chart.
     EXPECT_GT(colouredPixels(c.grab().toImage()), 100);
+    EXPECT_FALSE(c.lastPointDot().isEmpty());
+    EXPECT_TRUE(QRectF(c.rect()).contains(c.lastPointDot())) << "the last point's dot is cut by the edge";
 }
 
 TEST_F(HeroChartTest, ReplacingALineCrossFadesWithoutAPing)

@@ -44,11 +44,12 @@ TEST(CustomCoinStoreTest, AValueThatIsNoListIsCopiedAsideBeforeTheNextWrite)
                                   QVariant(QStringLiteral("a string"))}) {
         test::TempDefaults defaults;
         defaults->set(CustomCoinStore::storeKey(), value);
+        const QVariant stored = defaults->object(CustomCoinStore::storeKey()); // a record is kept as JSON
         CustomCoinStore store(*defaults);
         EXPECT_TRUE(store.coins().empty());
-        EXPECT_EQ(defaults->object(CustomCoinStore::unreadableKey()), value);
+        EXPECT_EQ(defaults->object(CustomCoinStore::unreadableKey()), stored);
         store.add({QStringLiteral("bonk"), QStringLiteral("Bonk"), QStringLiteral("BONK")});
-        EXPECT_EQ(defaults->object(CustomCoinStore::unreadableKey()), value);
+        EXPECT_EQ(defaults->object(CustomCoinStore::unreadableKey()), stored);
         EXPECT_EQ(CustomCoinStore(*defaults).coins().size(), 1u);
     }
 }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kLineWidth = 3;
 constexpr double kTipRadius = 3.5;
+constexpr double kTipOutline = 1.5;
 constexpr double kPingSize = 8;
 constexpr double kPingScale = 3.4;
 constexpr double kPingOpacity = 0.8;
@@ -451,6 +452,22 @@ void CryptoHeroChart::leaveEvent(QEvent* event)
     m_scrub.setPoint(std::nullopt);
 }
 
+QSizeF CryptoHeroChart::chartSize() const
+{
+    return QSizeF(std::max(0.0, width() - (kTipRadius + kTipOutline / 2)), height());
+}
+
+QRectF CryptoHeroChart::lastPointDot() const
+{
+    if (width() <= 0 || height() <= 0 || m_inputs.data.size() < 2)
+        return {};
+    const auto& built = HeroChartPathCache::built(m_inputs.data, m_inputs.replayKey, chartSize());
+    if (built.points.size() < 2)
+        return {};
+    const double r = kTipRadius + kTipOutline / 2;
+    return QRectF(built.points.back() - QPointF(r, r), QSizeF(2 * r, 2 * r));
+}
+
 std::optional<QPointF> CryptoHeroChart::tipPoint(const std::vector<QPointF>& points, double progress)
 {
     if (points.empty())
@@ -562,7 +579,7 @@ void CryptoHeroChart::paintEvent(QPaintEvent*)
     painter.restore();
     if (progress > 0.01) {
         if (const auto tip = tipPoint(points, progress)) {
-            painter.setPen(QPen(Qt::black, 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.setPen(QPen(Qt::black, kTipOutline, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
             painter.setBrush(m_inputs.lineColor);
             painter.drawEllipse(*tip, kTipRadius, kTipRadius);
         }

@@ -98,6 +98,8 @@ public:
 
     // Where the end dot sits at a reveal progress: on the straight segments between the positions.
     static std::optional<QPointF> tipPoint(const std::vector<QPointF>& points, double progress);
+    // Where the dot on the line's last point is drawn, its outline included; empty without a line.
+    QRectF lastPointDot() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -122,7 +124,9 @@ private:
     const QImage& layerImage(LayerImage& cache, const HeroChartPathCache::Built& built, const QString& chart,
                              const std::vector<ChartDataPoint>& points, const QColor& color);
     const QImage& gridImage();
-    QSizeF chartSize() const { return QSizeF(width(), height()); }
+    // The area the line spans: the widget less room on the right for the dot on the last point, which
+    // would otherwise be cut in half by the widget's edge.
+    QSizeF chartSize() const;
 
     ChartScrubState& m_scrub;
     Clock& m_clock;

@@ -17,6 +17,7 @@ class StockQuoteStore;
 // The add-stock sheet over the stocks page: a title with a close control, a search field (it takes the
 // keyboard when the sheet opens and hands it back when it closes), then the hits as rows or a message.
 class AddStockSheet final : public QWidget {
+    Q_OBJECT
 public:
     AddStockSheet(StockQuoteStore& store, SettingsManager& settings, Scheduler& scheduler,
                   std::function<void()> onClose, QWidget* parent = nullptr);

@@ -28,6 +28,7 @@ class StockQuoteStore;
 // no quote can be shown; and the add-stock sheet over the page. Everything it shows is read from the stock
 // quote store by observation.
 class StocksPageView final : public QWidget {
+    Q_OBJECT
 public:
     StocksPageView(StockQuoteStore& store, SettingsManager& settings, CryptoViewModel& viewModel,
                    CryptoHeroBand::Services services, QWidget* parent = nullptr);

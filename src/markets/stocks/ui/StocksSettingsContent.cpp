@@ -283,7 +283,7 @@ StocksSettingsContent::StocksSettingsContent(Services services, QWidget* parent)
     SettingsManager& settings = m_services.settings;
     m_closedGroup->addRow(new SettingsToggleRow(
         QStringLiteral("rectangle.topthird.inset.filled"), kGreen, tr("Stock prices in the closed notch"),
-        tr("A stock and its change beside the camera while the notch is closed"),
+        tr("A stock and its change in the closed notch"),
         [&settings] { return settings.stocksShowInClosedNotch(); },
         [&settings](bool on) { settings.stocksShowInClosedNotch.set(on); }));
 
@@ -298,7 +298,7 @@ StocksSettingsContent::StocksSettingsContent(Services services, QWidget* parent)
         tr("Refresh interval"), [&settings] { return QVariant(settings.stocksRefreshInterval()); },
         [&settings](const QVariant& value) { settings.stocksRefreshInterval.set(value.toDouble()); });
     for (const int seconds : StocksSettingsEditing::kRefreshIntervals)
-        m_interval->addOption(tr("%1 seconds").arg(seconds), QVariant(double(seconds)));
+        m_interval->addOption(tr("%n second(s)", nullptr, seconds), QVariant(double(seconds)));
     m_dataGroup->addRow(new SettingsRow({}, {}, tr("Refresh interval"),
                                         tr("How often to update open markets, and check stock alerts"),
                                         m_interval));

@@ -27,11 +27,6 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("AboutSettings", text);
-}
-
 constexpr QColor kBlue{10, 132, 255};
 constexpr QColor kYellow{255, 214, 10};
 constexpr QColor kTeal{64, 200, 224};
@@ -64,7 +59,7 @@ QWidget* header(QLabel*& version, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(appIcon(64, block), 0, Qt::AlignHCenter);
     layout->addSpacing(14);
-    auto* name = new QLabel(trText("Lumrik"), block);
+    auto* name = new QLabel(QCoreApplication::translate("AboutSettings", "Lumrik"), block);
     SettingsStyle::styleText(name, 20, QFont::Bold, 1.0);
     layout->addWidget(name, 0, Qt::AlignHCenter);
     layout->addSpacing(3);
@@ -75,14 +70,16 @@ QWidget* header(QLabel*& version, QWidget* parent)
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addSpacing(4);
     auto* feedback = new SettingsFooterLink(
-        trText("Send feedback"), [] { FeedbackController::shared().present(); }, block);
+        QCoreApplication::translate("AboutSettings", "Send feedback"),
+        [] { FeedbackController::shared().present(); }, block);
     feedback->setFont(SettingsStyle::font(12, QFont::Medium));
     layout->addWidget(feedback, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
-    auto* description =
-        new QLabel(trText("Puts the top of your screen to work: crypto and stock prices, a converter, "
-                          "your music, a Files Tray and the lock screen."),
-                   block);
+    auto* description = new QLabel(
+        QCoreApplication::translate(
+            "AboutSettings", "Puts the top of your screen to work: crypto and stock prices, a converter, "
+                             "your music, your clipboard, a calendar and a Files Tray."),
+        block);
     SettingsStyle::styleText(description, 12.5, QFont::Normal, 0.62, true);
     description->setAlignment(Qt::AlignHCenter);
     description->setFixedWidth(380);
@@ -110,31 +107,40 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
     const QUrl site = VendorSite::siteURL();
     if (!site.isEmpty()) {
         identity->addRow(new SettingsDivider(0));
-        m_website = new SettingsLinkRow(QStringLiteral("globe"), kBlue, trText("Website"),
+        m_website = new SettingsLinkRow(QStringLiteral("globe"), kBlue,
+                                        QCoreApplication::translate("AboutSettings", "Website"),
                                         VendorSite::siteHostText(site), site);
         identity->addRow(m_website);
     }
     layout->addWidget(identity);
 
-    auto* tours = new SettingsGroup(trText("Tours"), std::nullopt, this);
-    m_welcome = secondary(trText("Show"));
+    auto* tours =
+        new SettingsGroup(QCoreApplication::translate("AboutSettings", "Tours"), std::nullopt, this);
+    m_welcome = secondary(QCoreApplication::translate("AboutSettings", "Show"));
     connect(m_welcome, &QPushButton::clicked, this,
             [] { NotificationCenter::defaultCenter().post(AppNotifications::showOnboardingRequested()); });
-    tours->addRow(new SettingsRow(QStringLiteral("sparkles"), kYellow, trText("Welcome tour"),
-                                  trText("Replay the introduction and permission steps."), m_welcome));
+    tours->addRow(new SettingsRow(
+        QStringLiteral("sparkles"), kYellow, QCoreApplication::translate("AboutSettings", "Welcome tour"),
+        QCoreApplication::translate("AboutSettings", "Replay the introduction and permission steps."),
+        m_welcome));
     tours->addRow(new SettingsDivider(56));
-    m_tour = secondary(trText("Replay tour"));
+    m_tour = secondary(QCoreApplication::translate("AboutSettings", "Replay tour"));
     connect(m_tour, &QPushButton::clicked, this, [] { GuidedTourController::shared().start(); });
-    tours->addRow(new SettingsRow(QStringLiteral("hand.point.up.left.fill"), kTeal, trText("Notch tour"),
-                                  trText("Replay the guided tour of the notch."), m_tour));
+    tours->addRow(new SettingsRow(
+        QStringLiteral("hand.point.up.left.fill"), kTeal,
+        QCoreApplication::translate("AboutSettings", "Notch tour"),
+        QCoreApplication::translate("AboutSettings", "Replay the guided tour of the notch."), m_tour));
     layout->addWidget(tours);
 
     auto* share = new SettingsGroup(std::nullopt, std::nullopt, this);
-    m_share = secondary(trText("Share…"));
+    m_share = secondary(QCoreApplication::translate("AboutSettings", "Share…"));
     connect(m_share, &QPushButton::clicked, this, [] { ShareNotchController::shared().show(); });
-    share->addRow(new SettingsRow(QStringLiteral("square.and.arrow.up"), kPink, trText("Share your notch"),
-                                  trText("A picture of your notch to post, without prices or personal data."),
-                                  m_share));
+    share->addRow(new SettingsRow(
+        QStringLiteral("square.and.arrow.up"), kPink,
+        QCoreApplication::translate("AboutSettings", "Share your notch"),
+        QCoreApplication::translate("AboutSettings",
+                                    "A picture of your notch to post, without prices or personal data."),
+        m_share));
     layout->addWidget(share);
 
     auto* support = new QWidget(this);
@@ -149,14 +155,15 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
         legal->setContentsMargins(6, 0, 6, 0);
         legal->setSpacing(6);
         const QFont font = SettingsStyle::font(12);
-        auto* terms = new SettingsFooterLink(trText("Terms of Service"), VendorSite::termsURL(), m_legal);
+        auto* terms = new SettingsFooterLink(QCoreApplication::translate("AboutSettings", "Terms of Service"),
+                                             VendorSite::termsURL(), m_legal);
         terms->setFont(font);
         legal->addWidget(terms);
         auto* dot = new QLabel(QStringLiteral("·"), m_legal);
         SettingsStyle::styleText(dot, 12, QFont::Normal, 0.3);
         legal->addWidget(dot);
-        auto* privacy =
-            new SettingsFooterLink(trText("Privacy Policy"), VendorSite::privacyPolicyURL(), m_legal);
+        auto* privacy = new SettingsFooterLink(QCoreApplication::translate("AboutSettings", "Privacy Policy"),
+                                               VendorSite::privacyPolicyURL(), m_legal);
         privacy->setFont(font);
         legal->addWidget(privacy);
         legal->addStretch(1);

@@ -18,14 +18,10 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("NotchSizeSettings", text);
-}
-
 QString suggestedText(double points)
 {
-    return trText("Suggested: %1 pt").arg(static_cast<qlonglong>(roundHalfAway(points)));
+    return QCoreApplication::translate("NotchSizeSettings", "Suggested: %1 px")
+        .arg(static_cast<qlonglong>(roundHalfAway(points)));
 }
 
 } // namespace
@@ -44,11 +40,13 @@ ClosedNotchSizeSettingsRows::ClosedNotchSizeSettingsRows(SettingsManager& settin
     layout->setSpacing(0);
     if (showsHeader) {
         m_suggested =
-            SettingsButtonStyle::make(trText("Use Suggested Size"), SettingsButtonStyle::Kind::Secondary);
-        layout->addWidget(new SettingsRow(QStringLiteral("rectangle.arrowtriangle.2.inward"),
-                                          QColor(64, 200, 224), trText("Closed notch size"),
-                                          trText("Fit the closed notch to your computer’s menu bar"),
-                                          m_suggested, this));
+            SettingsButtonStyle::make(QCoreApplication::translate("NotchSizeSettings", "Use Suggested Size"),
+                                      SettingsButtonStyle::Kind::Secondary);
+        layout->addWidget(new SettingsRow(
+            QStringLiteral("rectangle.arrowtriangle.2.inward"), QColor(64, 200, 224),
+            QCoreApplication::translate("NotchSizeSettings", "Closed notch size"),
+            QCoreApplication::translate("NotchSizeSettings", "Fit the closed notch to the top panel"),
+            m_suggested, this));
         layout->addWidget(new SettingsDivider(56, this));
         connect(m_suggested, &QPushButton::clicked, this, [this] { m_settings.closedNotchSize.set({}); });
     }
@@ -69,10 +67,11 @@ ClosedNotchSizeSettingsRows::ClosedNotchSizeSettingsRows(SettingsManager& settin
                                       }},
                                      &NotchSizeRules::pointsText, std::nullopt, this);
     };
-    m_height = slider(trText("Height"), &NotchSizeRules::heightValue, &NotchSizeRules::withHeight,
-                      &NotchSizeRules::heightRange);
-    m_width = slider(trText("Width"), &NotchSizeRules::widthValue, &NotchSizeRules::withWidth,
-                     &NotchSizeRules::widthRange);
+    m_height =
+        slider(QCoreApplication::translate("NotchSizeSettings", "Height"), &NotchSizeRules::heightValue,
+               &NotchSizeRules::withHeight, &NotchSizeRules::heightRange);
+    m_width = slider(QCoreApplication::translate("NotchSizeSettings", "Width"), &NotchSizeRules::widthValue,
+                     &NotchSizeRules::withWidth, &NotchSizeRules::widthRange);
     sliders->addWidget(m_height, 1);
     sliders->addWidget(m_width, 1);
     layout->addLayout(sliders);

@@ -36,11 +36,6 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("GeneralSettings", text);
-}
-
 constexpr QColor kTeal{64, 200, 224};
 constexpr QColor kCyan{100, 210, 255};
 constexpr QColor kPurple{191, 90, 242};
@@ -132,8 +127,11 @@ GeneralSettingsContent::GeneralSettingsContent(SettingsManager& settings, Servic
         const NotchBackground background = m_settings.notchBackground();
         m_backgroundRow->setSubtitle(
             background == NotchBackground::LiquidGlass
-                ? trText("Black at the top, fading into Liquid Glass toward the bottom of the open notch")
-                : trText("The open notch is black, like the top of the screen"));
+                ? QCoreApplication::translate(
+                      "GeneralSettings",
+                      "Black at the top, fading into Liquid Glass toward the bottom of the open notch")
+                : QCoreApplication::translate("GeneralSettings",
+                                              "The open notch is black, like the top of the screen"));
         for (NotchBackgroundChoice* choice : m_backgrounds)
             choice->setSelected(choice->choice() == background);
         m_resetArrangement->setEnabled(m_settings.notchIconArrangement() !=
@@ -160,25 +158,27 @@ QString GeneralSettingsContent::closedNotchShowsFooter() const
 void GeneralSettingsContent::refreshShortcutConflict()
 {
     m_conflict = m_services.shortcutFailed && m_services.shortcutFailed();
-    m_shortcutRow->setSubtitle(
-        m_conflict ? std::optional<QString>(trText("The desktop did not accept this combination. "
-                                                   "Another program may use it."))
-                   : std::nullopt);
+    m_shortcutRow->setSubtitle(m_conflict
+                                   ? std::optional<QString>(QCoreApplication::translate(
+                                         "GeneralSettings", "The desktop did not accept this combination. "
+                                                            "Another program may use it."))
+                                   : std::nullopt);
 }
 
 QWidget* GeneralSettingsContent::makeNotchGroup()
 {
-    auto* group = new SettingsGroup(trText("Notch"), std::nullopt, this);
+    auto* group =
+        new SettingsGroup(QCoreApplication::translate("GeneralSettings", "Notch"), std::nullopt, this);
 
     auto* shows = new QWidget;
     auto* showsLayout = new QVBoxLayout(shows);
     showsLayout->setContentsMargins(16, 14, 16, 14);
     showsLayout->setSpacing(12);
-    auto* caption = new QLabel(trText("Closed notch shows"), shows);
+    auto* caption = new QLabel(QCoreApplication::translate("GeneralSettings", "Closed notch shows"), shows);
     SettingsStyle::styleText(caption, 13.5, QFont::Medium, 1.0);
     showsLayout->addWidget(caption);
     m_shows = new SettingsSegmentedPicker(
-        trText("Closed notch shows"),
+        QCoreApplication::translate("GeneralSettings", "Closed notch shows"),
         [&settings = m_settings] {
             return QVariant(rawValue(GeneralSettingsRules::displayedMode(
                 settings.notchDisplayMode(), settings.cryptoEnabled(), settings.cryptoShowInClosedNotch())));
@@ -196,7 +196,7 @@ QWidget* GeneralSettingsContent::makeNotchGroup()
     group->addRow(new SettingsDivider(16));
 
     auto* width = new SettingsMenuPicker(
-        trText("Closed notch width"),
+        QCoreApplication::translate("GeneralSettings", "Closed notch width"),
         [&settings = m_settings] { return QVariant(rawValue(settings.closedNotchWidth())); },
         [&settings = m_settings](const QVariant& value) {
             if (const auto chosen = enumFromRaw<ClosedNotchWidthPreference>(value.toString()))
@@ -208,7 +208,8 @@ QWidget* GeneralSettingsContent::makeNotchGroup()
           ClosedNotchWidthPreference::HousingOnly})
         width->addOption(GeneralSettingsRules::widthText(preference), rawValue(preference));
     m_widthRow = new SettingsRow(QStringLiteral("menubar.arrow.up.rectangle"), kTeal,
-                                 trText("Closed notch width"), std::nullopt, width);
+                                 QCoreApplication::translate("GeneralSettings", "Closed notch width"),
+                                 std::nullopt, width);
     group->addRow(m_widthRow);
     group->addRow(new SettingsDivider(kInset));
 
@@ -216,7 +217,8 @@ QWidget* GeneralSettingsContent::makeNotchGroup()
     auto* backgroundLayout = new QVBoxLayout(background);
     backgroundLayout->setContentsMargins(0, 0, 0, 0);
     backgroundLayout->setSpacing(0);
-    m_backgroundRow = new SettingsRow(QStringLiteral("drop.halffull"), kCyan, trText("Background"),
+    m_backgroundRow = new SettingsRow(QStringLiteral("drop.halffull"), kCyan,
+                                      QCoreApplication::translate("GeneralSettings", "Background"),
                                       std::nullopt, nullptr, background);
     backgroundLayout->addWidget(m_backgroundRow);
     auto* cards = new QHBoxLayout;
@@ -236,59 +238,74 @@ QWidget* GeneralSettingsContent::makeNotchGroup()
     group->addRow(new SettingsDivider(kInset));
 
     group->addRow(new SettingsToggleRow(
-        QStringLiteral("arrow.up.left.and.arrow.down.right"), kPurple, trText("Hide in full screen"),
-        trText("The notch slides away while an app is full screen, such as a video. Move the pointer to the "
-               "top to "
-               "bring it back"),
+        QStringLiteral("arrow.up.left.and.arrow.down.right"), kPurple,
+        QCoreApplication::translate("GeneralSettings", "Hide in full screen"),
+        QCoreApplication::translate(
+            "GeneralSettings",
+            "The notch slides away while an app is full screen, such as a video. Move the pointer to the "
+            "top to "
+            "bring it back"),
         [&settings = m_settings] { return settings.hideInFullScreen(); },
         [&settings = m_settings](bool on) { settings.hideInFullScreen.set(on); }));
     group->addRow(new SettingsDivider(kInset));
 
-    m_resetArrangement = secondary(trText("Reset icon arrangement"));
+    m_resetArrangement = secondary(QCoreApplication::translate("GeneralSettings", "Reset icon arrangement"));
     connect(m_resetArrangement, &QPushButton::clicked, this, [&settings = m_settings] {
         settings.notchIconArrangement.set(NotchIconArrangement::defaultArrangement());
     });
-    group->addRow(
-        new SettingsRow(QString(), Palette::accentCoral, trText("Icon arrangement"),
-                        trText("Press and hold any icon in the open notch, the gear included, to move the "
+    group->addRow(new SettingsRow(
+        QString(), Palette::accentCoral, QCoreApplication::translate("GeneralSettings", "Icon arrangement"),
+        QCoreApplication::translate(
+            "GeneralSettings", "Press and hold any icon in the open notch, the gear included, to move the "
                                "icons around"),
-                        m_resetArrangement));
+        m_resetArrangement));
     return group;
 }
 
 QWidget* GeneralSettingsContent::makeOpeningGroup()
 {
-    auto* group = new SettingsGroup(trText("Opening & feedback"), std::nullopt, this);
-    group->addRow(settingSlider(trText("Hover open delay"), trText("Wait before opening the notch on hover"),
-                                m_settings.hoverOpenDelay, {0, 1}, &GeneralSettingsRules::hoverDelayText));
+    auto* group = new SettingsGroup(QCoreApplication::translate("GeneralSettings", "Opening & feedback"),
+                                    std::nullopt, this);
+    group->addRow(settingSlider(
+        QCoreApplication::translate("GeneralSettings", "Hover open delay"),
+        QCoreApplication::translate("GeneralSettings", "Wait before opening the notch on hover"),
+        m_settings.hoverOpenDelay, {0, 1}, &GeneralSettingsRules::hoverDelayText));
     group->addRow(new SettingsDivider(kInset));
-    group->addRow(settingSlider(trText("Animation speed"), trText("Speed of the notch opening and closing"),
-                                m_settings.animationSpeed, {0.5, 2}, &GeneralSettingsRules::speedText));
+    group->addRow(settingSlider(
+        QCoreApplication::translate("GeneralSettings", "Animation speed"),
+        QCoreApplication::translate("GeneralSettings", "Speed of the notch opening and closing"),
+        m_settings.animationSpeed, {0.5, 2}, &GeneralSettingsRules::speedText));
     // Haptics: no Linux desktop has them; the setting and its reset stay.
     group->addRow(new SettingsDivider(kInset));
-    m_resetInteraction = secondary(trText("Reset to Defaults"));
+    m_resetInteraction = secondary(QCoreApplication::translate("GeneralSettings", "Reset to Defaults"));
     connect(m_resetInteraction, &QPushButton::clicked, this,
             [&settings = m_settings] { settings.resetInteraction(); });
-    group->addRow(new SettingsRow(QString(), Palette::accentCoral, trText("Defaults"),
-                                  trText("Hover open delay and animation speed"), m_resetInteraction));
+    group->addRow(new SettingsRow(
+        QString(), Palette::accentCoral, QCoreApplication::translate("GeneralSettings", "Defaults"),
+        QCoreApplication::translate("GeneralSettings", "Hover open delay and animation speed"),
+        m_resetInteraction));
     return group;
 }
 
 QWidget* GeneralSettingsContent::makeMenuBarGroup()
 {
     auto* group = new SettingsGroup(
-        trText("Menu bar & shortcut"),
-        trText("Both are optional. With the tray icon off, the notch’s gear button still opens Settings."),
+        QCoreApplication::translate("GeneralSettings", "Tray icon & shortcut"),
+        QCoreApplication::translate(
+            "GeneralSettings",
+            "Both are optional. With the tray icon off, the notch’s gear button still opens Settings."),
         this);
     group->addRow(new SettingsToggleRow(
-        QStringLiteral("menubar.rectangle"), kBlue, trText("Tray icon"),
-        trText("Open the notch, settings and alerts from the system tray"),
+        QStringLiteral("menubar.rectangle"), kBlue,
+        QCoreApplication::translate("GeneralSettings", "Tray icon"),
+        QCoreApplication::translate("GeneralSettings",
+                                    "Open the notch, settings and alerts from the system tray"),
         [&settings = m_settings] { return settings.menuBarIconEnabled(); },
         [&settings = m_settings](bool on) { settings.menuBarIconEnabled.set(on); }));
     group->addRow(new SettingsDivider(kInset));
     group->addRow(new SettingsToggleRow(
-        QStringLiteral("command"), kIndigo, trText("Global shortcut"),
-        trText("Open or close the notch from anywhere"),
+        QStringLiteral("command"), kIndigo, QCoreApplication::translate("GeneralSettings", "Global shortcut"),
+        QCoreApplication::translate("GeneralSettings", "Open or close the notch from anywhere"),
         [&settings = m_settings] { return settings.globalShortcutEnabled(); },
         [&settings = m_settings](bool on) { settings.globalShortcutEnabled.set(on); }));
     m_shortcutDivider = new SettingsDivider(kInset);
@@ -301,14 +318,16 @@ QWidget* GeneralSettingsContent::makeMenuBarGroup()
     controlsLayout->addWidget(new ShortcutRecorder(
         [&settings = m_settings] { return settings.globalShortcut(); },
         [&settings = m_settings](const ShortcutSpec& spec) { settings.globalShortcut.set(spec); },
-        std::nullopt, ShortcutSpec::kModifierMask, trText("Press shortcut…"), controls));
-    m_resetShortcut = secondary(trText("Reset"));
+        std::nullopt, ShortcutSpec::kModifierMask,
+        QCoreApplication::translate("GeneralSettings", "Press shortcut…"), controls));
+    m_resetShortcut = secondary(QCoreApplication::translate("GeneralSettings", "Reset"));
     connect(m_resetShortcut, &QPushButton::clicked, this, [&settings = m_settings] {
         settings.globalShortcut.set(SettingsManager::defaultGlobalShortcut());
     });
     controlsLayout->addWidget(m_resetShortcut);
     m_shortcutRow =
-        new SettingsRow(QString(), Palette::accentCoral, trText("Shortcut"), std::nullopt, controls);
+        new SettingsRow(QString(), Palette::accentCoral,
+                        QCoreApplication::translate("GeneralSettings", "Shortcut"), std::nullopt, controls);
     group->addRow(m_shortcutRow);
     return group;
 }

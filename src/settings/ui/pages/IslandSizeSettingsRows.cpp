@@ -18,11 +18,6 @@ namespace lumrik {
 
 namespace {
 
-QString trText(const char* text)
-{
-    return QCoreApplication::translate("NotchSizeSettings", text);
-}
-
 constexpr QColor kBlue{10, 132, 255};
 
 struct IslandScreen {
@@ -53,18 +48,24 @@ IslandSizeSettingsRows::IslandSizeSettingsRows(SettingsManager& settings, QList<
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* picker = new SettingsMenuPicker(
-        trText("Display to adjust"),
+        QCoreApplication::translate("NotchSizeSettings", "Display to adjust"),
         [this] {
             const auto picked = pickedDisplay();
             return picked ? QVariant(picked->id) : QVariant();
         },
         [this](const QVariant& id) { m_pickedID.set(id.toString()); });
-    m_pickerRow = new SettingsRow(QStringLiteral("display"), kBlue, trText("Display to adjust"),
-                                  trText("Each display keeps its own size and position"), picker, this);
+    m_pickerRow = new SettingsRow(
+        QStringLiteral("display"), kBlue,
+        QCoreApplication::translate("NotchSizeSettings", "Display to adjust"),
+        QCoreApplication::translate("NotchSizeSettings", "Each display keeps its own size and position"),
+        picker, this);
     m_pickerDivider = new SettingsDivider(56, this);
     m_emptyRow = new SettingsRow(
-        QStringLiteral("capsule"), kBlue, trText("No display shows the Dynamic Island"),
-        trText("Choose it for a display under Displays. What you set here is kept for it"), nullptr, this);
+        QStringLiteral("capsule"), kBlue,
+        QCoreApplication::translate("NotchSizeSettings", "No display shows the island"),
+        QCoreApplication::translate(
+            "NotchSizeSettings", "Choose it for a display under Displays. What you set here is kept for it"),
+        nullptr, this);
     m_emptyDivider = new SettingsDivider(56, this);
     for (QWidget* w : {static_cast<QWidget*>(m_pickerRow), m_pickerDivider, static_cast<QWidget*>(m_emptyRow),
                        m_emptyDivider})
@@ -80,7 +81,7 @@ IslandSizeSettingsRows::IslandSizeSettingsRows(SettingsManager& settings, QList<
         m_settings.notchDisplayPreferences.set(preferences);
     };
     m_position = new SettingsSliderRow(
-        trText("Vertical position"), std::nullopt,
+        QCoreApplication::translate("NotchSizeSettings", "Vertical position"), std::nullopt,
         {[this] {
              const auto picked = pickedDisplay();
              const IslandScreen screen = islandScreen(picked, m_settings);
@@ -102,7 +103,7 @@ IslandSizeSettingsRows::IslandSizeSettingsRows(SettingsManager& settings, QList<
          }},
         &NotchSizeRules::verticalPositionText, 0.0, this);
     m_height = new SettingsSliderRow(
-        trText("Height"), std::nullopt,
+        QCoreApplication::translate("NotchSizeSettings", "Height"), std::nullopt,
         {[this] {
              const auto picked = pickedDisplay();
              const double base = NotchSizeRules::islandBaseHeight(islandScreen(picked, m_settings).metrics);

@@ -24,8 +24,7 @@ NotchSizeSettingsGroup::NotchSizeSettingsGroup(SettingsManager& settings, std::o
         [this](const QVariant& tab) { m_chosenTab.set(static_cast<Tab>(tab.toInt())); });
     m_picker->setOptions(
         {{QCoreApplication::translate("NotchSizeSettings", "Notch"), static_cast<int>(Tab::Notch)},
-         {QCoreApplication::translate("NotchSizeSettings", "Dynamic Island"),
-          static_cast<int>(Tab::Island)}});
+         {QCoreApplication::translate("NotchSizeSettings", "Island"), static_cast<int>(Tab::Island)}});
     auto* pickerRow = new QWidget;
     auto* pickerLayout = new QHBoxLayout(pickerRow);
     pickerLayout->setContentsMargins(16, 14, 16, 14);

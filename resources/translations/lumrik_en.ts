@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AlertListStatus</name>
+    <message numerus="yes">
+        <source>You can keep up to %n alert(s).</source>
+        <translation>
+            <numerusform>You can keep up to %n alert.</numerusform>
+            <numerusform>You can keep up to %n alerts.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CalendarSettings</name>
+    <message numerus="yes">
+        <source>Reading %n folder(s)</source>
+        <translation>
+            <numerusform>Reading %n folder</numerusform>
+            <numerusform>Reading %n folders</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardItem</name>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n Item</numerusform>
+            <numerusform>%n Items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln character</numerusform>
+            <numerusform>%Ln characters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NotchView</name>
+    <message numerus="yes">
+        <source>Saved %n file(s) to Files Tray</source>
+        <translation>
+            <numerusform>Saved %n file to Files Tray</numerusform>
+            <numerusform>Saved %n files to Files Tray</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlert</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTransferGroup</name>
+    <message numerus="yes">
+        <source>%n coin(s)</source>
+        <translation>
+            <numerusform>%n coin</numerusform>
+            <numerusform>%n coins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alert(s)</source>
+        <translation>
+            <numerusform>%n alert</numerusform>
+            <numerusform>%n alerts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n setting</numerusform>
+            <numerusform>%n settings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StalePrices</name>
+    <message numerus="yes">
+        <source>%n sec. ago</source>
+        <translation>
+            <numerusform>%n sec. ago</numerusform>
+            <numerusform>%n sec. ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min. ago</source>
+        <translation>
+            <numerusform>%n min. ago</numerusform>
+            <numerusform>%n min. ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr. ago</source>
+        <translation>
+            <numerusform>%n hr. ago</numerusform>
+            <numerusform>%n hr. ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk. ago</source>
+        <translation>
+            <numerusform>%n wk. ago</numerusform>
+            <numerusform>%n wk. ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo. ago</source>
+        <translation>
+            <numerusform>%n mo. ago</numerusform>
+            <numerusform>%n mo. ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr. ago</source>
+        <translation>
+            <numerusform>%n yr. ago</numerusform>
+            <numerusform>%n yr. ago</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ClipboardSettingsContent</name>
+    <message numerus="yes">
+        <source>%n items, pinned ones included</source>
+        <translation>
+            <numerusform>%n item, pinned ones included</numerusform>
+            <numerusform>%n items, pinned ones included</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CryptoSettingsContent</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alerts</source>
+        <translation>
+            <numerusform>%n alert</numerusform>
+            <numerusform>%n alerts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ExpandedFileTrayContent</name>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n file in Files Tray</numerusform>
+            <numerusform>%n files in Files Tray</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::NotchView</name>
+    <message numerus="yes">
+        <source>%n file(s) in Files Tray</source>
+        <translation>
+            <numerusform>%n file in Files Tray</numerusform>
+            <numerusform>%n files in Files Tray</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::StocksSettingsContent</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -13,8 +13,7 @@ source "$here/common.sh"
 
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/downloads
 mkdir -p "$out"
-drag_source=$(dirname "$binary")/../tests/lumrik_e2e_drag_source
-[ -x "$drag_source" ] || fail "no drag source at $drag_source"
+drag_source=${LUMRIK_E2E_DRAG_SOURCE:?the drag source program (lumrik_e2e_drag_source)}
 downloads=$HOME/Downloads
 mkdir -p "$downloads" "$work/served"
 printf 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
@@ -97,17 +96,22 @@ xdotool mousemove --sync 20 900
 wait_for closed_notch_shown || fail_with_shot "the notch did not close"
 
 # A file dragged over the closed notch: the Files Tray card, and the drop lands in the tray.
-"$drag_source" "$work/dragged.txt" >"$work/drag.log" 2>&1 &
+"$drag_source" "$work/dragged.txt" 300 700 >"$work/drag.out" 2>"$work/drag.log" &
 source_pid=$!
-wait_for xdotool search --onlyvisible --name 'Lumrik drag source' || fail "no drag source window"
-xdotool mousemove --sync 300 700
-wait_settled 200 600 200 200 || fail "the drag source kept changing"
-xdotool mousedown 1
-for point in "320 680" "600 400" "860 40" "950 14" "960 12"; do
-    # shellcheck disable=SC2086 # two numbers
-    xdotool mousemove --sync $point
+wait_for grep -q ready "$work/drag.out" || fail "the drag source did not show"
+source_window=$(xdotool search --onlyvisible --name '^drag-source$' | head -1)
+read -r sx sy < <(xdotool getwindowgeometry --shell "$source_window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+wait_settled "$sx" "$sy" 120 120 || fail "the drag source kept changing"
+# Press on the file and carry it to the centre of the top edge in steps, as a hand would; small moves over
+# the notch keep the drag talking to it until the notch takes it as its target.
+xdotool mousemove --sync $((sx + 60)) $((sy + 60)) mousedown 1
+x=$((sx + 60))
+y=$((sy + 60))
+for step in $(seq 1 12); do
+    xdotool mousemove --sync $((x + (960 - x) * step / 12)) $((y + (12 - y) * step / 12))
 done
-wait_for grep -q 'File drop chooser shown' "$log" || fail_with_shot "no file drop chooser"
+wiggle() { xdotool mousemove --sync 958 12 mousemove --sync 962 12; grep -q 'File drop chooser shown' "$log"; }
+wait_for wiggle || fail_with_shot "the notch never took the file drag"
 wait_settled 460 0 1000 200 || fail_with_shot "the chooser kept moving"
 shot drop-card
 xdotool mouseup 1

@@ -8,7 +8,7 @@
 
 namespace lumrik::test {
 
-// A window that starts a drag of one file when pressed (the x11 tests and the journeys' drag source).
+// A window that starts a drag of one file when pressed.
 class FileDragSource : public QWidget {
 public:
     explicit FileDragSource(QUrl file) : m_file(std::move(file)) {}

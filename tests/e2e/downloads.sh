@@ -51,10 +51,11 @@ button_at() { grep "Banner button $1 at" "$log" | tail -1 | awk '{print $(NF-1),
 has_button() { [ -n "$(button_at "$1")" ]; }
 # The person goes for the banner: the pointer on it holds it up (it would leave after its time otherwise,
 # which a slow reading of the screen may outlast).
+# It rests on the texts, left of the Add to Tray button, where no button's hover look comes and goes.
 hold_banner() {
     local x y
-    read -r x y < <(wait_stable button_at "$1") || fail_with_shot "no $1 button"
-    xdotool mousemove --sync "$x" "$y"
+    read -r x y < <(wait_stable button_at 'Add to Tray') || fail_with_shot "no Add to Tray button"
+    xdotool mousemove --sync $((x - 140)) "$y"
 }
 # Presses a button of the banner where it rests.
 press_button() {
@@ -67,7 +68,7 @@ download() { curl -s --xattr -o "$downloads/$1" "http://127.0.0.1:$port/$1" || f
 # The first download: its banner, then Show in Folder.
 download file.bin
 wait_for has_button 'Show in Folder' || fail_with_shot "no downloads banner"
-hold_banner 'Show in Folder'
+hold_banner
 read -r _ _ < <(settled_read "${banner_area[@]}" button_at 'Show in Folder') || fail_with_shot "the banner kept moving"
 shot banner
 press_button 'Show in Folder'
@@ -81,7 +82,7 @@ marks=$(grep -c 'Banner button Add to Tray at' "$log" || true)
 download notes.bin
 new_banner() { [ "$(grep -c 'Banner button Add to Tray at' "$log")" -gt "$marks" ]; }
 wait_for new_banner || fail_with_shot "no banner for the second download"
-hold_banner Copy
+hold_banner
 # Copy puts the file on the clipboard as file managers paste it; the banner stays, saying so.
 press_button Copy
 copied() { xclip -selection clipboard -t text/uri-list -o 2>/dev/null | grep -qF "file://$downloads/notes.bin"; }

@@ -18,6 +18,8 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Lumrik" && chmod 700 "$XDG_RUNTIME_DIR"
+# The downloads folder exists, so the program watches it (onboarding done counts as consent) while idle.
+mkdir -p "$HOME/Downloads"
 # Nothing reaches the internet: the market providers point at a closed local port.
 for provider in COINBASE KRAKEN DEXSCREENER RELAY; do
     export "LUMRIK_${provider}_BASE_URL=http://127.0.0.1:9"

@@ -11,7 +11,7 @@ run_packages=(
     libssl-dev libsqlite3-dev libicu-dev libpulse-dev libsecret-1-dev libcanberra-dev libglib2.0-dev
     libical-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev
     libxcb-xfixes0-dev libxcb-xinput-dev libudev-dev libpipewire-0.3-dev libcld2-dev tesseract-ocr tesseract-ocr-eng apertium
-    apertium-eng-spa
+    apertium-eng-spa ffmpeg poppler-utils
     dbus dbus-bin fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei sound-theme-freedesktop
 )
 test_packages=(
@@ -19,7 +19,7 @@ test_packages=(
     libclang-rt-16-dev
     tzdata python3-dbusmock gnome-keyring libsecret-tools locales mpv mpv-mpris sox pulseaudio pulseaudio-utils
     xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox xcompmgr xterm xclip xsel khal
-    dunst stress-ng pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
+    dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
 )
 
 case "$set_name" in

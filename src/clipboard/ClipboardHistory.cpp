@@ -367,6 +367,12 @@ void ClipboardHistory::write(const ClipboardItem& item)
     m_services.monitor.write(data);
 }
 
+void ClipboardHistory::copyFiles(const QList<QUrl>& files)
+{
+    if (!files.isEmpty())
+        write(ClipboardItem::forFiles(files, m_services.clock.now()));
+}
+
 void ClipboardHistory::confirm(const QUuid& id)
 {
     m_confirmedItemID.set(id);

@@ -86,6 +86,8 @@ public:
     void copy(const ClipboardItem& item);
     // Puts a text on the clipboard and records it as the newest entry.
     void copyText(const QString& text);
+    // Puts files on the clipboard in the form file managers paste (a URI list, and GNOME's copied files).
+    void copyFiles(const QList<QUrl>& files);
     void setItems(QList<ClipboardItem> items);
 
     std::function<void(const ClipboardItem&)> onCapture;

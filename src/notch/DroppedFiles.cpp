@@ -103,7 +103,8 @@ bool isGenericName(const QString& name)
                                       QStringLiteral("image "),        QStringLiteral("photo "),
                                       QStringLiteral("attachment "),   QStringLiteral("item "),
                                       QStringLiteral("file ")};
-    const QString stem = withoutExtension(lastPathComponent(name)).toLower();
+    // "Untitled .txt" is as generic as "Untitled.txt".
+    const QString stem = withoutExtension(lastPathComponent(name)).trimmed().toLower();
     if (exact.contains(stem))
         return true;
     return std::any_of(prefixes.begin(), prefixes.end(),

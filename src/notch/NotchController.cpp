@@ -515,10 +515,10 @@ void NotchController::fileDragTargeting(const Notification& notification)
         qCDebug(log::notch) << "File drag over the notch:" << (targeted ? "targeted" : "left");
     m_host.animate(m_state.fileDropSpring(), [&interaction, targeted] {
         interaction.isFileDragTargeted.set(targeted);
-        if (!targeted) {
-            interaction.isTrayDropTargeted.set(false);
+        // The Files Tray card is the chooser's one destination: a drag over the notch is over it.
+        interaction.isTrayDropTargeted.set(targeted);
+        if (!targeted)
             interaction.isAirDropTargeted.set(false);
-        }
     });
 }
 
@@ -545,6 +545,7 @@ void NotchController::postFileDropInteraction(bool shown)
 
 void NotchController::compactFileDropChanged(bool shown)
 {
+    qCDebug(log::notch) << "File drop chooser" << (shown ? "shown" : "hidden");
     postFileDropInteraction(shown);
     if (!shown)
         return;

@@ -167,7 +167,7 @@ void PrivacyStatusModel::settle(PrivacyPermission permission, quint64 generation
 
 PermissionState PrivacyStatusModel::downloadsFolderState(const UserDefaults& defaults, const QString& folder)
 {
-    if (!defaults.boolValue(QStringLiteral("downloads.folderConsent")).value_or(false))
+    if (!defaults.boolValue(QStringLiteral("downloadsFolderConsent")).value_or(false))
         return PermissionState::notAsked;
     const QFileInfo info(folder);
     return !folder.isEmpty() && info.isDir() && info.isReadable() ? PermissionState::granted

@@ -42,11 +42,6 @@ QString bundleCachePath(const QString& relative)
     return joined(caches(), QString::fromLatin1(kBundleIdentifier), relative);
 }
 
-QString temporary()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-}
-
 QString defaultsFile()
 {
     return joined(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),

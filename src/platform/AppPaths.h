@@ -19,8 +19,6 @@ QString productSupportPath(const QString& relative = {});
 QString caches();
 // caches()/com.quorvanta.app/<relative>.
 QString bundleCachePath(const QString& relative = {});
-// The temporary folder.
-QString temporary();
 // The user-defaults file under the XDG config folder.
 QString defaultsFile();
 // Makes the program's own folders (settings, documents, caches) and the settings file readable by the user

@@ -1,15 +1,14 @@
 #include "tray/TrayQuickLook.h"
 #include "platform/SharedInstance.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/PrivateFolder.h"
 
 namespace lumrik {
 
 namespace {
-QString& exportFolder()
+std::unique_ptr<PrivateFolder>& exportFolder()
 {
-    static QString folder;
+    static std::unique_ptr<PrivateFolder> folder;
     return folder;
 }
 } // namespace
@@ -21,24 +20,19 @@ TrayQuickLook& TrayQuickLook::shared()
 
 QString trayDragExportFolder()
 {
-    return exportFolder();
-}
-
-void setTrayDragExportFolder(const QString& folder)
-{
-    exportFolder() = folder;
+    auto& folder = exportFolder();
+    if (!folder)
+        folder = PrivateFolder::inCaches(QStringLiteral("TrayDragExports-"));
+    return folder ? folder->path() : QString();
 }
 
 void removeTrayDragExports()
 {
-    const QString folder = exportFolder();
-    if (folder.isEmpty())
+    auto& folder = exportFolder();
+    if (!folder)
         return;
-    const QFileInfo info(folder);
-    // Never follow a link put in the folder's place.
-    if (info.isSymLink() || !info.isDir())
-        return;
-    QDir(folder).removeRecursively();
+    folder->remove();
+    folder.reset();
 }
 
 } // namespace lumrik

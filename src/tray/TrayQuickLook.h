@@ -15,10 +15,11 @@ private:
     QStringList m_items;
 };
 
-// Deletes the tray's folder of drag-out exports; failures are ignored.
-void removeTrayDragExports();
-// The folder of drag-out exports, once the tray has made one.
+// The folder the tray exports files into when they are dragged out under another name: a private folder in
+// the user's cache folder, made on first use (GUI thread); empty when it cannot be made.
 QString trayDragExportFolder();
-void setTrayDragExportFolder(const QString& folder);
+// Removes the folder of drag-out exports through its descriptors, never following a link; failures are
+// ignored. A later export makes a new one.
+void removeTrayDragExports();
 
 } // namespace lumrik

@@ -8,10 +8,12 @@
 #include "notch/ui/NotificationSettingsGroup.h"
 #include "settings/SettingsRouter.h"
 #include "settings/ui/SettingsSidebar.h"
+#include "settings/ui/SettingsToggleRow.h"
 #include "settings/ui/SettingsTransferGroup.h"
 #include "settings/ui/SidebarItem.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "support/TestSupport.h"
+#include "tray/ui/DownloadNotificationSettingsRows.h"
 
 #include <gtest/gtest.h>
 
@@ -216,8 +218,11 @@ TEST(SettingsWindow, ProgramPagesAndSidebar)
         EXPECT_EQ(router.lastSection(), section);
     }
     view.select(SettingsSection::Notifications);
-    // No accessory source yet: no switches for its banners.
-    EXPECT_EQ(view.detail()->page()->findChild<NotificationBannerSettingsGroup*>(), nullptr);
+    // The download banners' rows; no accessory source yet: no switches for its banners.
+    const auto* banners = view.detail()->page()->findChild<NotificationBannerSettingsGroup*>();
+    ASSERT_NE(banners, nullptr);
+    EXPECT_NE(banners->findChild<DownloadNotificationSettingsRows*>(), nullptr);
+    EXPECT_EQ(banners->findChildren<SettingsToggleRow*>().size(), 1) << "only the downloads switch";
     EXPECT_NE(view.detail()->page()->findChild<NotificationSettingsGroup*>(), nullptr);
     view.select(SettingsSection::Crypto);
     EXPECT_NE(view.detail()->page()->findChild<WatchlistSettingsGroup*>(), nullptr);

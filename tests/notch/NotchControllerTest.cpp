@@ -597,7 +597,9 @@ TEST_F(ControllerTest, FileDragTargetingShowsTheChooser)
     EXPECT_FALSE(interaction().isHovering());
     EXPECT_FALSE(controller->hover().hasPendingWork());
 
+    EXPECT_TRUE(interaction().isTrayDropTargeted()) << "the Files Tray card is the chooser's one target";
     const int before = haptics();
+    interaction().isTrayDropTargeted.set(false);
     interaction().isTrayDropTargeted.set(true);
     interaction().isAirDropTargeted.set(true);
     EXPECT_EQ(haptics(), before + 2);

@@ -78,6 +78,32 @@ TEST(DroppedFiles, TrayDisplayNames)
             << c.suggested.value_or(QStringLiteral("-")).toStdString();
 }
 
+TEST(DroppedFiles, TrayDisplayNamesKeepOrGiveUpTheOfferedName)
+{
+    struct Case {
+        const char* suggested;
+        const char* path;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"Quarterly Report", "/d/tmp123.pdf", QStringLiteral("Quarterly Report.pdf")},
+        {"Quarterly Report.docx", "/d/tmp123.pdf", QStringLiteral("Quarterly Report.docx")},
+        {"  Image 3  ", "/d/IMG_0001.png", QStringLiteral("IMG_0001.png")},
+        {"Document.pdf", "/d/a.pdf", QStringLiteral("a.pdf")},
+        {"Untitled", "/d/notes.txt", QStringLiteral("notes.txt")},
+        {"Untitled .txt", "/d/notes.txt", QStringLiteral("notes.txt")},
+        {"Untitled 2", "/d/notes.txt", QStringLiteral("Untitled 2.txt")},
+        {"Photos", "/d/a.jpg", QStringLiteral("Photos.jpg")},
+        {"folder/Summary", "/d/a.txt", QStringLiteral("Summary.txt")},
+        {"Notes", "/d/README", QStringLiteral("Notes")},
+        {"", "/", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(trayDisplayName(QString::fromUtf8(c.suggested), file(QString::fromUtf8(c.path))),
+                  c.expected)
+            << c.suggested << " " << c.path;
+}
+
 TEST(DroppedFiles, MimeDataOffersOnlyLocalFiles)
 {
     QMimeData data;

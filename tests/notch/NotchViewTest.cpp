@@ -1,6 +1,7 @@
 #include "notch/ui/NotchView.h"
 #include "common/AppNotifications.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
+#include "notch/CompactFileDropChooser.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/NotchModules.h"
 #include "notch/NotchNotificationCenter.h"
@@ -202,10 +203,23 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
     f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
     EXPECT_TRUE(f.view.isClosedFileDragTargeted());
     EXPECT_EQ(f.lastFlag(AppNotifications::notchFileDropInteractionChanged()), true);
+    f.scheduler.advance(0.5);
+    // The chooser's Files Tray card, highlighted under the drag.
+    std::optional<CompactFileDropChooser> chooser = f.view.shell().look().chooser;
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->isTrayTargeted);
+    EXPECT_EQ(chooser->cardSubtitle(), QStringLiteral("Keep for later"));
+    EXPECT_DOUBLE_EQ(chooser->cardScale(), CompactFileDropChooser::kHighlightScale);
 
     EXPECT_TRUE(f.view.handleDrop(data.get()));
     EXPECT_EQ(f.view.tray().files(), (QList<QUrl>{a, b}));
     EXPECT_EQ(f.view.fileDropStatusMessage(), QStringLiteral("Saved 2 files to Files Tray"));
+    f.scheduler.advance(0.05);
+    chooser = f.view.shell().look().chooser;
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->isConfirmed());
+    EXPECT_EQ(chooser->cardSubtitle(), QStringLiteral("Added"));
+    EXPECT_EQ(chooser->headerText(), QStringLiteral("Saved 2 files to Files Tray"));
     f.notice(AppNotifications::notchFileDragTargetingChanged(), false);
     EXPECT_TRUE(f.view.isClosedFileDragTargeted()) << "the chooser stays until the drop settles";
 

@@ -15,8 +15,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -262,7 +262,7 @@ TEST(PrivacyStatusModelTest, DownloadsFolderLeastForm)
     test::TempDefaults defaults;
     QTemporaryDir folder;
     EXPECT_EQ(PrivacyStatusModel::downloadsFolderState(*defaults, folder.path()), State::notAsked);
-    defaults->set(QStringLiteral("downloads.folderConsent"), true);
+    defaults->set(QStringLiteral("downloadsFolderConsent"), true);
     EXPECT_EQ(PrivacyStatusModel::downloadsFolderState(*defaults, folder.path()), State::granted);
     EXPECT_EQ(PrivacyStatusModel::downloadsFolderState(*defaults, folder.filePath(QStringLiteral("gone"))),
               State::denied);

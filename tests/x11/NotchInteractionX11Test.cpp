@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FileDragSource.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDrag>
@@ -85,24 +87,7 @@ struct NotchOnScreen : test::NotchModelsHarness {
     QPoint notchPoint() const { return panel.mapToGlobal(view->closedNotchRect().center().toPoint()); }
 };
 
-// A window that starts a drag of one file when pressed.
-class FileDragSource : public QWidget {
-public:
-    explicit FileDragSource(QUrl file) : m_file(std::move(file)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        auto* drag = new QDrag(this);
-        auto* mime = new QMimeData;
-        mime->setUrls({m_file});
-        drag->setMimeData(mime);
-        drag->exec(Qt::CopyAction);
-    }
-
-private:
-    QUrl m_file;
-};
+using test::FileDragSource;
 
 QStringList point(const QPoint& p)
 {

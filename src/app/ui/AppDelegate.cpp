@@ -16,13 +16,13 @@
 #include "notch/SettingsFileNotice.h"
 #include "notch/ui/NotchView.h"
 #include "notch/ui/NotificationSettingsGroup.h"
-#include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/FileWriteFailures.h"
 #include "platform/InputShape.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
+#include "tray/TrayQuickLook.h"
 
 #include <QTimer>
 
@@ -233,7 +233,8 @@ LumrikNotchPanel* AppDelegate::makeNotchPanel(const NotchScreen& screen, const Q
     auto* content = new NotchView(*geometry, *viewModel, services, panel);
     content->setHitTesting([panel] { return panel->hitTesting(); });
     content->setFileDragInProgress([panel] { return panel->isFileDragging(); });
-    content->setTrayExportFolder(AppPaths::temporary() + QStringLiteral("/LumrikTrayDragExports"));
+    content->setDragFileCount([panel] { return panel->dragFileCount(); });
+    content->setTrayExportFolder(trayDragExportFolder());
     panel->setDropHandler([content](const QMimeData* data) { return content->handleDrop(data); });
     content->setDrawnRegionHandler([panel](const QRegion& region) { panel->setDrawnRegion(region); });
     content->resize(panel->size());

@@ -28,6 +28,8 @@
 #include "power/ui/KeepAwakeNotchContent.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
+#include "tray/DownloadNotifier.h"
+#include "tray/ui/DownloadNotificationSettingsRows.h"
 #include "tray/ui/TrayNotchContent.h"
 
 namespace lumrik {
@@ -61,9 +63,14 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
         return NotificationsSettingsPage::make(parent, [] { return NotchHUDSettingsGroups::make(); });
     });
+    NotificationsSettingsPage::setDownloadRows(
+        [] { return new DownloadNotificationSettingsRows(DownloadNotifier::shared()); });
     SettingsPages::add(SettingsSection::Intelligence, &IntelligenceSettingsPage::make);
     SettingsPages::add(SettingsSection::Privacy, &PrivacySettingsPage::make);
     PrivacyStatusModel::setSharedSources([](PrivacyStatusModel::Sources& sources) {
+        sources.downloadsFolder = [] {
+            return downloadsPermissionState(DownloadNotifier::shared().access());
+        };
         sources.calendars = [] {
             CalendarService::shared().updateAccess();
             return calendarPermission(CalendarService::shared().access());

@@ -40,12 +40,12 @@ bool acceptKeepingOriginal(QDropEvent* event)
     return true;
 }
 
-bool carriesFiles(const QMimeData* data)
+int localFileCount(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
-        return false;
+        return 0;
     const QList<QUrl> urls = data->urls();
-    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+    return int(std::count_if(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }));
 }
 } // namespace
 
@@ -526,7 +526,8 @@ bool LumrikNotchPanel::event(QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (carriesFiles(drag->mimeData()) && acceptKeepingOriginal(drag)) {
+        if (const int files = localFileCount(drag->mimeData()); files > 0 && acceptKeepingOriginal(drag)) {
+            m_dragFileCount = files;
             if (!m_isFileDragInside) {
                 m_isFileDragInside = true;
                 scheduleReevaluation();

@@ -58,6 +58,8 @@ public:
     bool isFileDragApproachingNotch() const { return m_isFileDragApproachingNotch; }
     // A file drag is over the panel and not suppressed.
     bool isFileDragging() const { return m_isFileDragInside && !m_requiresMouseUpToRearm; }
+    // The local files the drag over the panel carries.
+    int dragFileCount() const { return m_dragFileCount; }
     // Who takes the files dropped on the panel: true when they were taken.
     void setDropHandler(std::function<bool(const QMimeData*)> handler) { m_dropHandler = std::move(handler); }
     bool isTrackingPointer() const { return m_isTrackingPointer; }
@@ -131,6 +133,7 @@ private:
     bool m_isFileDragTargetingCompactNotch = false;
     bool m_isFileDragApproachingNotch = false;
     bool m_isFileDragInside = false;
+    int m_dragFileCount = 0;
     bool m_isTrackingPointer = false;
     bool m_isReevaluationScheduled = false;
     bool m_isClosedForGood = false;

@@ -24,7 +24,10 @@
 #include "notch/NotchNotificationCenter.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "onboarding/ui/OnboardingController.h"
+#include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
+#include "platform/DesktopFiles.h"
+#include "platform/FileThumbnails.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
@@ -47,6 +50,7 @@
 #include "tray/DownloadNotifier.h"
 #include "tray/TrayQuickLook.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSslCertificate>
@@ -202,7 +206,25 @@ void SharedLaunchServices::startBluetoothAccessories()
 
 void SharedLaunchServices::followOnboardingForDownloads()
 {
-    DownloadNotifier::shared().followOnboarding(SettingsManager::shared());
+    SettingsManager& settings = SettingsManager::shared();
+    DownloadNotifier::Services services;
+    services.banners = &NotchNotificationCenter::shared();
+    services.notifications = &NotificationCenter::defaultCenter();
+    services.scheduler = &TimerScheduler::shared();
+    services.isBannerSuppressed = [&settings] {
+        return GuidedTourSamples::shared().isActive() || SystemActivity::shared().isScreenLocked() ||
+               (settings.hideInFullScreen() && !FullScreenMonitor::shared().fullScreenScreenIDs().isEmpty());
+    };
+    services.pointerScreenID = [] { return AppShell::shared().pointerScreenID(); };
+    services.reveal = [](const QList<QUrl>& urls) { DesktopFiles::reveal(urls); };
+    services.open = [](const QUrl& url) { DesktopFiles::open(url); };
+    services.copyFiles = [](const QList<QUrl>& urls) { ClipboardHistory::shared().copyFiles(urls); };
+    services.beep = [] { QApplication::beep(); };
+    services.announce = [](const QString& text) { AccessibilityAnnouncer::shared().announce(text); };
+    services.thumbnail = [](const QString& path) { return FileThumbnails::load(path, 64); };
+    services.typeIcon = [](const QString& path) { return FileThumbnails::typeIcon(path, 64); };
+    DownloadNotifier::shared().setServices(std::move(services));
+    DownloadNotifier::shared().followOnboarding(settings);
 }
 
 void SharedLaunchServices::startFaceUnlock()

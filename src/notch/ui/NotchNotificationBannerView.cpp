@@ -7,6 +7,7 @@
 #include "notch/ui/NotchNotificationIcon.h"
 #include "notch/ui/NotchNotificationPillButton.h"
 #include "notch/ui/NotchNotificationRoundButton.h"
+#include "platform/Log.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,6 +18,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QTextLayout>
+
+#include <QAbstractButton>
 
 #include <cmath>
 
@@ -501,6 +504,22 @@ void NotchNotificationBannerView::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_glass);
+    if (log::notch().isDebugEnabled()) {
+        // Where the buttons are on the screen (journeys press them), each time they have moved.
+        QStringList places;
+        for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
+            const QPoint centre = button->mapToGlobal(button->rect().center());
+            places << QStringLiteral("Banner button %1 at %2 %3")
+                          .arg(button->text().isEmpty() ? button->accessibleName() : button->text())
+                          .arg(centre.x())
+                          .arg(centre.y());
+        }
+        if (places != m_loggedButtons) {
+            m_loggedButtons = places;
+            for (const QString& place : places)
+                qCDebug(log::notch).noquote() << place;
+        }
+    }
 }
 
 void NotchNotificationBannerView::mousePressEvent(QMouseEvent* event)

@@ -130,6 +130,7 @@ private:
     bool m_pressInside = false;
     // The glass capsule as last drawn: the banner moves in and out, it is repainted from here.
     QImage m_glass;
+    QStringList m_loggedButtons;
 };
 
 } // namespace lumrik

@@ -1,6 +1,7 @@
 #include "notch/ui/NotchShell.h"
 
 #include "notch/NotchSurface.h"
+#include "notch/ui/CompactFileDropChooserView.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -43,13 +44,13 @@ void NotchShell::setLook(const Look& look)
         return;
     const bool contentChanged = m_look.contentOpacity != look.contentOpacity ||
                                 m_look.opacity != look.opacity ||
-                                m_look.chooserText.has_value() != look.chooserText.has_value();
+                                m_look.chooser.has_value() != look.chooser.has_value();
     m_look = look;
     if (contentChanged && m_content) {
         // The content is hidden under the chooser and ignores clicks there, and fades with the tuck.
         const bool visible = look.contentOpacity > 0.01 && look.opacity > 0.01;
         m_content->setVisible(visible);
-        m_content->setAttribute(Qt::WA_TransparentForMouseEvents, look.chooserText.has_value());
+        m_content->setAttribute(Qt::WA_TransparentForMouseEvents, look.chooser.has_value());
     }
     updateContentMask();
     update();
@@ -151,7 +152,7 @@ void NotchShell::paintOverlays(QPainter& painter, const QRectF& rect, const Look
 {
     const QRectF line(rect.left() + look.topLineInset, rect.top(),
                       std::max(rect.width() - 2 * look.topLineInset, 0.0), 1);
-    if (!look.chooserText) {
+    if (!look.chooser) {
         // Only the line: the outline filled within it (a rectangle clip keeps the fill to the line's row,
         // cheaper than intersecting the paths or clipping to the whole outline).
         painter.save();
@@ -163,13 +164,8 @@ void NotchShell::paintOverlays(QPainter& painter, const QRectF& rect, const Look
     painter.save();
     painter.setClipPath(look.outline.path(rect));
     painter.fillRect(line, Qt::black);
-    const QRectF chooser = rect.adjusted(look.sideInset, look.chooserTopInset, -look.sideInset, -8);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 28));
-    painter.drawRoundedRect(chooser, 16, 16);
-    painter.setPen(Qt::white);
-    painter.drawText(chooser.adjusted(12, 8, -12, -8), Qt::AlignCenter | Qt::TextWordWrap, *look.chooserText);
+    const QRectF area = rect.adjusted(look.sideInset, look.chooserTopInset, -look.sideInset, 0);
+    CompactFileDropChooserView::paint(painter, area, *look.chooser, look.liquidGlass);
     painter.restore();
 }
 

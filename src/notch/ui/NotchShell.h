@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notch/CompactFileDropChooser.h"
+
 #include "notch/NotchOutline.h"
 #include "notch/NotchOutlineRegion.h"
 #include "notch/ui/NotchShadowLayer.h"
@@ -24,13 +26,13 @@ class NotchShell : public QWidget {
 public:
     struct Look {
         NotchOutline outline;
-        bool liquidGlass = false;           // the glass surface instead of plain black
-        bool showsGlass = false;            // the glass is in effect (an enlarged notch)
-        bool reduceTransparency = false;    // the desktop asks for opaque surfaces
-        double topLineInset = 6;            // 19 while enlarged
-        double opacity = 1;                 // the whole notch (the tuck fades it with reduced motion)
-        double contentOpacity = 1;          // the content under the file-drop chooser
-        std::optional<QString> chooserText; // the compact file-drop chooser, when shown
+        bool liquidGlass = false;        // the glass surface instead of plain black
+        bool showsGlass = false;         // the glass is in effect (an enlarged notch)
+        bool reduceTransparency = false; // the desktop asks for opaque surfaces
+        double topLineInset = 6;         // 19 while enlarged
+        double opacity = 1;              // the whole notch (the tuck fades it with reduced motion)
+        double contentOpacity = 1;       // the content under the file-drop chooser
+        std::optional<CompactFileDropChooser> chooser; // the compact file-drop chooser, when shown
         double chooserTopInset = 32;
         double sideInset = 14;
         bool moving = false; // an animation moves the outline (drawn from shared images)

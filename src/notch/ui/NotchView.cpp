@@ -126,6 +126,7 @@ NotchController::Host NotchView::controllerHost()
     host.pointerLocation = [this] { return currentPointer(); };
     host.edgePeekRect = [this] { return std::optional<QRectF>(edgePeekRect()); };
     host.isFileDragInProgress = [this] { return m_isFileDragInProgress(); };
+    host.dragFileCount = [this] { return m_dragFileCount(); };
     host.isTrayDragOutActive = [] { return false; };
     host.addTrayFiles = [this](const QList<QUrl>& urls) { return addTrayFileURLs(urls); };
     host.colorPickEvent = [this](const QString& name) { handleColorPickerEvent(name); };
@@ -230,10 +231,13 @@ NotchView::Frame NotchView::derive() const
     look.contentOpacity = compactDrop ? 0 : 1;
     look.chooserTopInset = state.fileDropTopInset();
     if (compactDrop) {
-        const auto& files = m_tray.files();
-        look.chooserText = state.fileDropStatusMessage().value_or(
-            files.isEmpty() ? tr("Release to keep in Files Tray")
-                            : tr("%n file(s) in Files Tray", nullptr, static_cast<int>(files.size())));
+        CompactFileDropChooser chooser;
+        chooser.trayCount = static_cast<int>(m_tray.files().size());
+        chooser.dragFileCount = state.dragFileCount();
+        chooser.statusMessage = state.fileDropStatusMessage();
+        chooser.settledDestination = state.dropSettleDestination();
+        chooser.isTrayTargeted = m_interaction.isTrayDropTargeted();
+        look.chooser = chooser;
     }
     const NotchShadowStyle shadow = state.shadowStyle();
     frame.shadowColor = shadow.color;
@@ -687,10 +691,13 @@ bool NotchView::handleCompactFileDrop(const QList<DroppedItem>& items)
 
 void NotchView::completeCompactFileDrop(const QList<ResolvedDroppedFile>& files)
 {
-    if (files.isEmpty())
+    // The tray never takes back its own drag-out exports.
+    const QList<ResolvedDroppedFile> kept = NotchTrayList::acceptableFiles(files, m_trayExportFolder, false);
+    if (kept.isEmpty())
         showFileDropStatus(tr("Could not read dropped files"));
     else
-        showFileDropStatus(m_tray.addResolvedFiles(files));
+        showFileDropStatus(m_tray.addResolvedFiles(kept));
+    qCDebug(log::notch) << "Tray took" << kept.size() << "dropped files; it holds" << m_tray.files().size();
     startSettleTimer();
 }
 
@@ -743,6 +750,7 @@ bool NotchView::addTrayFileURLs(const QList<QUrl>& urls)
     QString status;
     if (!m_tray.addFileURLs(urls, m_trayExportFolder, &status))
         return false;
+    qCDebug(log::notch) << "Tray took" << urls.size() << "files; it holds" << m_tray.files().size();
     showFileDropStatus(status);
     return true;
 }

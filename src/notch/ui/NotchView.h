@@ -115,6 +115,8 @@ public:
     void setTrayExportFolder(const QString& folder) { m_trayExportFolder = folder; }
     // Answers whether a file drag is under way anywhere (the panel knows).
     void setFileDragInProgress(std::function<bool()> query) { m_isFileDragInProgress = std::move(query); }
+    // The number of files the drag over the panel carries (0 when they cannot be counted).
+    void setDragFileCount(std::function<int()> query) { m_dragFileCount = std::move(query); }
 
     // The notch as drawn this frame, with the banner under it (this view's coordinates), reported on
     // every frame that changes it: the panel's drawn shape where transparent pixels show black.
@@ -250,6 +252,7 @@ private:
     QTransform m_nudgeTransform; // the nudge playing now (identity at rest)
     std::function<NotchHitTesting()> m_hitTesting;
     std::function<bool()> m_isFileDragInProgress = [] { return false; };
+    std::function<int()> m_dragFileCount = [] { return 0; };
     std::function<QPointF()> m_pointerLocation;
     QString m_trayExportFolder;
     bool m_isPointerInside = false;

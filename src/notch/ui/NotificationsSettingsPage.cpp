@@ -9,6 +9,19 @@
 
 namespace lumrik {
 
+namespace {
+std::function<QWidget*()>& downloadRowsFactory()
+{
+    static std::function<QWidget*()> factory;
+    return factory;
+}
+} // namespace
+
+void NotificationsSettingsPage::setDownloadRows(std::function<QWidget*()> make)
+{
+    downloadRowsFactory() = std::move(make);
+}
+
 QWidget* NotificationsSettingsPage::make(QWidget* parent, const std::function<QWidget*()>& liveActivities)
 {
     auto* page = new QWidget(parent);
@@ -24,7 +37,8 @@ QWidget* NotificationsSettingsPage::make(QWidget* parent, const std::function<QW
     }
     // Switches show only for banners that can come: no group while nothing here can post one.
     const NotificationBannerSettingsGroup::Contents contents{
-        NotificationBannerSettingsGroup::accessoriesFollowed()};
+        NotificationBannerSettingsGroup::accessoriesFollowed(),
+        downloadRowsFactory() ? downloadRowsFactory()() : nullptr};
     if (!contents.isEmpty()) {
         auto* banners = new NotificationBannerSettingsGroup(UserDefaults::standard(), contents, page);
         layout->addWidget(banners);

@@ -11,6 +11,8 @@ namespace lumrik {
 // program at start; the window builds it when it first shows the section.
 namespace NotificationsSettingsPage {
 QWidget* make(QWidget* parent, const std::function<QWidget*()>& liveActivities = {});
-}
+// The download area's rows of the Banners group, made with each page; none leaves them out.
+void setDownloadRows(std::function<QWidget*()> make);
+} // namespace NotificationsSettingsPage
 
 } // namespace lumrik

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Expected.h"
+#include "platform/PrivateFolder.h"
+#include "tray/ConversionTarget.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace lumrik {
+
+// One converted result on its way into place: written into a private staging folder made inside the
+// destination folder, then moved to the first free name there ("Photo.jpg", "Photo 2.jpg", …) by an
+// exclusive rename that never replaces an existing item. The staging folder is removed through
+// descriptors, never following a link, and only while it is still the folder that was made.
+class TrayStagedOutput {
+public:
+    enum class Move { Moved, Taken, Failed };
+
+    // Stages a result named after stem (untrimmed; "File" when it holds only white space) with the extension,
+    // or a folder when the extension is empty. Fails with WriteFailed.
+    static Expected<std::unique_ptr<TrayStagedOutput>, TrayConversionError>
+    create(const QString& stem, const QString& extension, const QString& directory);
+    ~TrayStagedOutput();
+
+    // Where the writer writes.
+    QString path() const;
+    const QString& directory() const { return m_directory; }
+    const QString& stagingPath() const { return m_staging->path(); }
+    bool isStagingIntact() const { return m_staging->isIntact(); }
+
+    // Moves the staged item to a free name in the directory; the path it took, or WriteFailed.
+    Expected<QString, TrayConversionError> commit();
+    // Removes the staging folder and what it holds, when it is still the folder that was made.
+    void removeStaging();
+
+    // One exclusive move between two folders open on descriptors; a file system without exclusive renames
+    // gets a placeholder claimed first.
+    static Move moveExclusively(int fromFolder, const QString& fromName, int toFolder, const QString& toName,
+                                bool isDirectory);
+    static Move moveByPlaceholder(int fromFolder, const QString& fromName, int toFolder,
+                                  const QString& toName, bool isDirectory);
+    // The name for a stem: the stem itself, or "File" when it holds only white space.
+    static QString baseName(const QString& stem);
+
+private:
+    TrayStagedOutput(std::unique_ptr<PrivateFolder> staging, QString name, QString stem, QString extension,
+                     QString directory);
+
+    std::unique_ptr<PrivateFolder> m_staging;
+    QString m_name; // of the staged item inside the staging folder
+    QString m_stem;
+    QString m_extension;
+    QString m_directory;
+};
+
+} // namespace lumrik

@@ -1,0 +1,148 @@
+#include "tray/DownloadDetector.h"
+#include "tray/DownloadBatch.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+using Entry = DownloadDetector::Entry;
+using ms = std::chrono::milliseconds;
+
+namespace {
+Entry file(const QString& name, qint64 size)
+{
+    return {name, size, false, false};
+}
+QStringList names(const QList<Entry>& entries)
+{
+    QStringList out;
+    for (const Entry& e : entries)
+        out.push_back(e.name);
+    return out;
+}
+} // namespace
+
+TEST(DownloadDetectorTest, BaselineNamesStayHandledUntilTheyLeave)
+{
+    DownloadDetector detector({file(QStringLiteral("a.zip"), 10)});
+    EXPECT_TRUE(detector.evaluate({file(QStringLiteral("a.zip"), 99)}, ms(0)).finished.isEmpty());
+    EXPECT_TRUE(detector.evaluate({file(QStringLiteral("a.zip"), 99)}, ms(5000)).finished.isEmpty());
+    EXPECT_TRUE(detector.candidates.isEmpty());
+    // Once gone, a new a.zip is a candidate like any other.
+    detector.evaluate({}, ms(6000));
+    EXPECT_TRUE(detector.handled.isEmpty());
+    detector.evaluate({file(QStringLiteral("a.zip"), 5)}, ms(7000));
+    EXPECT_TRUE(detector.candidates.contains(QStringLiteral("a.zip")));
+    EXPECT_EQ(names(detector.evaluate({file(QStringLiteral("a.zip"), 5)}, ms(8000)).finished),
+              QStringList{QStringLiteral("a.zip")});
+}
+
+TEST(DownloadDetectorTest, AFileFinishesAfterAQuietSecondButNotAtFirstSight)
+{
+    DownloadDetector detector;
+    const QList<Entry> listing{file(QStringLiteral("setup.iso.crdownload"), 1),
+                               file(QStringLiteral("setup.iso"), 5'000'000)};
+    const auto first = detector.evaluate(listing, ms(10'000));
+    EXPECT_TRUE(first.finished.isEmpty());
+    EXPECT_FALSE(detector.candidates.contains(QStringLiteral("setup.iso.crdownload")));
+    // The final name waits for its partial sibling to go.
+    EXPECT_TRUE(detector.candidates.value(QStringLiteral("setup.iso")).hasTemporarySibling);
+    EXPECT_TRUE(first.settling.isEmpty());
+    EXPECT_FALSE(first.nextCheck);
+
+    // Gone long after the size last changed: finished at once, marked as having had a partial sibling.
+    const auto second = detector.evaluate({file(QStringLiteral("setup.iso"), 5'000'000)}, ms(20'000));
+    ASSERT_EQ(second.finished.size(), 1);
+    EXPECT_TRUE(second.finished.first().hadPartialSibling);
+    EXPECT_TRUE(detector.handled.contains(QStringLiteral("setup.iso")));
+
+    const QList<Entry> other{file(QStringLiteral("setup.iso"), 5'000'000), file(QStringLiteral("b.dmg"), 7)};
+    const auto seen = detector.evaluate(other, ms(30'000));
+    EXPECT_EQ(seen.nextCheck, ms(31'000));
+    EXPECT_EQ(detector.candidates.value(QStringLiteral("b.dmg")).since, ms(30'000));
+    EXPECT_TRUE(detector.evaluate(other, ms(30'500)).finished.isEmpty());
+    const auto done = detector.evaluate(other, ms(31'000));
+    ASSERT_EQ(done.finished.size(), 1);
+    EXPECT_FALSE(done.finished.first().hadPartialSibling);
+    EXPECT_TRUE(detector.evaluate(other, ms(40'000)).finished.isEmpty());
+}
+
+TEST(DownloadDetectorTest, SizesTheWatcherNotesRestartTheQuietTime)
+{
+    DownloadDetector detector;
+    detector.evaluate({file(QStringLiteral("movie.mp4"), 0), file(QStringLiteral("Movie.MP4.part"), 10)},
+                      ms(0));
+    EXPECT_FALSE(detector.earliestCheck());
+    auto r = detector.evaluate({file(QStringLiteral("movie.mp4"), 700)}, ms(1000));
+    EXPECT_EQ(r.settling, QStringList{QStringLiteral("movie.mp4")});
+    EXPECT_EQ(r.nextCheck, ms(2000));
+    detector.noteSize(QStringLiteral("movie.mp4"), 900, ms(1800));
+    EXPECT_EQ(detector.earliestCheck(), ms(2800));
+    EXPECT_TRUE(detector.evaluate({file(QStringLiteral("movie.mp4"), 900)}, ms(2000)).finished.isEmpty());
+    EXPECT_EQ(detector.evaluate({file(QStringLiteral("movie.mp4"), 900)}, ms(2750)).finished.size(), 1);
+}
+
+TEST(DownloadDetectorTest, SkippedEntriesAndEntriesThatNeverFinish)
+{
+    DownloadDetector detector;
+    const Entry folder{QStringLiteral("folder"), 4096, true, false};
+    int size = 1;
+    for (int step = 0; step < 5; ++step) {
+        const QList<Entry> listing{
+            file(QStringLiteral("REPORT.TMP"), 10), file(QStringLiteral(".hidden"), 10),
+            file(QStringLiteral("Icon\r"), 10),     folder,
+            file(QStringLiteral("empty.txt"), 0),   file(QStringLiteral("growing.bin"), size++),
+            file(QStringLiteral("b.png"), 3),       file(QStringLiteral("a.png"), 3)};
+        const auto r = detector.evaluate(listing, ms(step * 2000));
+        if (step == 1) // two files finishing together come in listing order
+            EXPECT_EQ(names(r.finished), (QStringList{QStringLiteral("b.png"), QStringLiteral("a.png")}));
+        else
+            EXPECT_TRUE(r.finished.isEmpty()) << step;
+        if (step == 0)
+            EXPECT_EQ(r.settling, (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"),
+                                               QStringLiteral("empty.txt"), QStringLiteral("growing.bin")}));
+    }
+    EXPECT_EQ(QSet<QString>(detector.candidates.keyBegin(), detector.candidates.keyEnd()),
+              (QSet<QString>{QStringLiteral("empty.txt"), QStringLiteral("growing.bin")}));
+    const auto empty = detector.evaluate({}, ms(20'000));
+    EXPECT_TRUE(detector.handled.isEmpty() && detector.candidates.isEmpty());
+    EXPECT_TRUE(empty.finished.isEmpty() && empty.settling.isEmpty() && !empty.nextCheck);
+}
+
+TEST(DownloadBatchTest, KeepsTheNewestTwentyOncePerURL)
+{
+    DownloadBatch batch;
+    QList<FinishedDownload> added;
+    for (int i = 0; i < 25; ++i)
+        added.push_back({QUrl::fromLocalFile(QStringLiteral("/d/f%1").arg(i)), 1});
+    batch.add(added, true);
+    ASSERT_EQ(batch.files.size(), 20);
+    EXPECT_EQ(batch.files.first().url.fileName(), QStringLiteral("f5"));
+    batch.add({{QUrl::fromLocalFile(QStringLiteral("/d/f10")), 2}}, true);
+    EXPECT_EQ(batch.files.size(), 20);
+    EXPECT_EQ(batch.files.last(), (FinishedDownload{QUrl::fromLocalFile(QStringLiteral("/d/f10")), 2}));
+    batch.add({{QUrl::fromLocalFile(QStringLiteral("/d/new")), 2}}, false);
+    EXPECT_EQ(batch.urls(), QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/d/new"))});
+}
+
+TEST(DownloadBatchTest, TitlesAndSubtitles)
+{
+    QLocale::setDefault(QLocale::c());
+    DownloadBatch batch;
+    batch.add({{QUrl::fromLocalFile(QStringLiteral("/d/report.pdf")), 2'000'000}}, false);
+    EXPECT_EQ(batch.title(), QStringLiteral("report.pdf downloaded"));
+    EXPECT_TRUE(batch.subtitle().startsWith(QStringLiteral("2.0 MB \u00B7 ")))
+        << batch.subtitle().toStdString();
+    EXPECT_GT(batch.subtitle().size(), 10);
+
+    batch.add({{QUrl::fromLocalFile(QStringLiteral("/d/data.unknownext")), 10}}, false);
+    EXPECT_EQ(batch.subtitle(), QStringLiteral("10 bytes"));
+
+    batch.add({{QUrl::fromLocalFile(QStringLiteral("/d/a.txt")), 1000},
+               {QUrl::fromLocalFile(QStringLiteral("/d/b.png")), 1000},
+               {QUrl::fromLocalFile(QStringLiteral("/d/c.zip")), 1000}},
+              false);
+    EXPECT_EQ(batch.title(), QStringLiteral("3 files downloaded"));
+    EXPECT_EQ(batch.subtitle(), QStringLiteral("3.0 kB \u00B7 c.zip, b.png, a.txt"));
+}

@@ -3,6 +3,8 @@
 #   on_xvfb.sh [-s "SERVER ARGUMENTS"] COMMAND [ARGUMENTS...]
 # Xvfb chooses a free display number itself and tells it once it accepts clients (-displayfd), so servers
 # started at the same moment (tests run side by side) never share a number and nobody waits on a guess.
+# It never resets (-noreset): by default a server resets when its last client leaves (the check below is
+# its first client), and a client connecting during the reset (openbox, right after) can be turned away.
 set -euo pipefail
 server_args="-screen 0 1920x1080x24"
 if [ "${1:-}" = -s ]; then
@@ -25,7 +27,7 @@ start_server()
 {
     rm -f "$here/display"
     # shellcheck disable=SC2086 # the server arguments are words
-    Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$here/display" 2>>"$here/xvfb.log" &
+    Xvfb -displayfd 3 -nolisten tcp -noreset $server_args 3>"$here/display" 2>>"$here/xvfb.log" &
     xvfb=$!
     until [ -s "$here/display" ]; do
         if ! kill -0 "$xvfb" 2>/dev/null || [ "$SECONDS" -ge "$limit" ]; then

@@ -834,6 +834,54 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>Über der Karte loslassen, um es aufzuheben</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>1 Datei in der Dateiablage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>%n Datei in der Dateiablage</numerusform>
+            <numerusform>%n Dateien in der Dateiablage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>1 Datei · über der Karte loslassen zum Aufheben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n Datei · über der Karte loslassen zum Aufheben</numerusform>
+            <numerusform>%n Dateien · über der Karte loslassen zum Aufheben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Dateiablage</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n gesichert</numerusform>
+            <numerusform>%n gesichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>Für später aufheben</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -971,6 +1019,43 @@
     <message>
         <source>Chart is offline</source>
         <translation>Chart ist offline</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 heruntergeladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>%n Datei heruntergeladen</numerusform>
+            <numerusform>%n Dateien heruntergeladen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>Kopiert · Mit Ctrl+V einfügen</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>Zur Dateiablage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>Alle zur Dateiablage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
@@ -2648,7 +2733,7 @@
     </message>
     <message>
         <source>On battery, %1%</source>
-        <translation>Akkubetrieb, %1 %</translation>
+        <translation>Akkubetrieb, %1&#xa0;%</translation>
     </message>
     <message>
         <source>Battery very low</source>
@@ -2660,7 +2745,7 @@
     </message>
     <message>
         <source>%1% left. Connect your charger soon</source>
-        <translation>Noch %1 %. Schließe bald dein Ladegerät an</translation>
+        <translation>Noch %1&#xa0;%. Schließe bald dein Ladegerät an</translation>
     </message>
     <message>
         <source>Fully charged</source>
@@ -3179,6 +3264,81 @@ Passwörter werden nie behalten.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>Wähle den Ordner, in dem dein Browser Downloads speichert</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>Wenn ein Download fertig ist, mit „Zur Dateiablage hinzufügen“ und „Im Ordner zeigen“</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>Aus: Lumrik kann diesen Ordner nicht lesen. Prüfe seine Berechtigungen oder wähle einen anderen Ordner</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>Aus, bis Lumrik diesen Ordner sehen darf</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>Lumrik diesen Ordner sehen lassen</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>Lumrik liest nur Name, Größe und Vorschau neuer Dateien in deinem Download-Ordner, um das Banner zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>Lumrik kann diesen Ordner nicht sehen</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>Prüfe die Berechtigungen des Ordners oder wähle einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Nichts verlässt deinen Computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen …</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>Downloads verwenden</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ändern …</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Download-Ordner</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>Wähle einen anderen Ordner oder kehre zu Downloads zurück</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1. Lumrik liest hier nur Name, Größe und Vorschau neuer Dateien, und nichts verlässt deinen Computer.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3607,17 +3767,6 @@ dann erscheint es hier.</translation>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>Loslassen, um es in der Dateiablage zu behalten</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n Datei in der Dateiablage</numerusform>
-            <numerusform>%n Dateien in der Dateiablage</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>Abgelegte Dateien konnten nicht gelesen werden</translation>

@@ -39,6 +39,40 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>%n file in Files Tray</numerusform>
+            <numerusform>%n files in Files Tray</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n file · release over the card to keep</numerusform>
+            <numerusform>%n files · release over the card to keep</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n saved</numerusform>
+            <numerusform>%n saved</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>%n file downloaded</numerusform>
+            <numerusform>%n files downloaded</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NotchView</name>
     <message numerus="yes">
         <source>Saved %n file(s) to Files Tray</source>
@@ -170,16 +204,6 @@
 </context>
 <context>
     <name>lumrik::ExpandedFileTrayContent</name>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n file in Files Tray</numerusform>
-            <numerusform>%n files in Files Tray</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>lumrik::NotchView</name>
     <message numerus="yes">
         <source>%n file(s) in Files Tray</source>
         <translation>

@@ -834,6 +834,54 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>Suéltalo sobre la tarjeta para guardarlo</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>1 archivo en la bandeja de archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>%n archivo en la bandeja de archivos</numerusform>
+            <numerusform>%n archivos en la bandeja de archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>1 archivo · suéltalo sobre la tarjeta para guardarlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n archivo · suéltalo sobre la tarjeta para guardarlo</numerusform>
+            <numerusform>%n archivos · suéltalos sobre la tarjeta para guardarlos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bandeja de archivos</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Añadido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n guardado</numerusform>
+            <numerusform>%n guardados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>Guardar para después</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -971,6 +1019,43 @@
     <message>
         <source>Chart is offline</source>
         <translation>El gráfico está sin conexión</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 descargado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>%n archivo descargado</numerusform>
+            <numerusform>%n archivos descargados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>Copiado · Pega con Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>Añadir a la bandeja</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>Añadir todo a la bandeja</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
@@ -2648,7 +2733,7 @@
     </message>
     <message>
         <source>On battery, %1%</source>
-        <translation>Con batería, %1 %</translation>
+        <translation>Con batería, %1&#xa0;%</translation>
     </message>
     <message>
         <source>Battery very low</source>
@@ -2660,7 +2745,7 @@
     </message>
     <message>
         <source>%1% left. Connect your charger soon</source>
-        <translation>Queda un %1 %. Conecta pronto el cargador</translation>
+        <translation>Queda un %1&#xa0;%. Conecta pronto el cargador</translation>
     </message>
     <message>
         <source>Fully charged</source>
@@ -3179,6 +3264,81 @@ Las contraseñas nunca se guardan.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>Elige la carpeta donde tu navegador guarda las descargas</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>Cuando termina una descarga, con «Añadir a la bandeja» y «Mostrar en la carpeta»</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>Desactivado: Lumrik no puede leer esta carpeta. Revisa sus permisos o elige otra carpeta</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>Desactivado hasta que Lumrik pueda ver esta carpeta</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>Deja que Lumrik vea esta carpeta</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>Lumrik solo lee el nombre, el tamaño y la vista previa de los archivos nuevos de tu carpeta de descargas, para mostrar el aviso.</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>Lumrik no puede ver esta carpeta</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>Revisa los permisos de la carpeta o elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Nada sale de tu ordenador.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>Usar Descargas</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Cambiar…</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Carpeta de descargas</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Carpeta no encontrada</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>Elige otra carpeta o vuelve a Descargas</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1. Lumrik solo lee aquí el nombre, el tamaño y la vista previa de los archivos nuevos, y nada sale de tu ordenador.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3607,17 +3767,6 @@ y aparecerá aquí.</translation>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>Suelta para guardarlo en la bandeja de archivos</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n archivo en la bandeja de archivos</numerusform>
-            <numerusform>%n archivos en la bandeja de archivos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>No se pudieron leer los archivos soltados</translation>

@@ -834,6 +834,54 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>Relâchez sur la carte pour le garder</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>1 fichier dans le bac à fichiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>%n fichier dans le bac à fichiers</numerusform>
+            <numerusform>%n fichiers dans le bac à fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>1 fichier · relâchez sur la carte pour le garder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n fichier · relâchez sur la carte pour le garder</numerusform>
+            <numerusform>%n fichiers · relâchez sur la carte pour les garder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bac à fichiers</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n enregistré</numerusform>
+            <numerusform>%n enregistrés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>Garder pour plus tard</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -971,6 +1019,43 @@
     <message>
         <source>Chart is offline</source>
         <translation>Le graphique est hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 téléchargé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>%n fichier téléchargé</numerusform>
+            <numerusform>%n fichiers téléchargés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>Copié · Collez avec Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>Ajouter au bac</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>Tout ajouter au bac</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -2317,7 +2402,7 @@
     </message>
     <message>
         <source>Lumrik tells you about a new version but installs nothing itself: a copy installed from a package gets its updates from your package manager.</source>
-        <translation>Lumrik vous signale une nouvelle version mais n’installe rien lui-même : une copie installée depuis un paquet reçoit ses mises à jour de votre gestionnaire de paquets.</translation>
+        <translation>Lumrik vous signale une nouvelle version mais n’installe rien lui-même&#xa0;: une copie installée depuis un paquet reçoit ses mises à jour de votre gestionnaire de paquets.</translation>
     </message>
     <message>
         <source>Updates are turned off in this build. A copy installed from a package gets its updates from your package manager.</source>
@@ -2648,7 +2733,7 @@
     </message>
     <message>
         <source>On battery, %1%</source>
-        <translation>Sur batterie, %1 %</translation>
+        <translation>Sur batterie, %1&#xa0;%</translation>
     </message>
     <message>
         <source>Battery very low</source>
@@ -2660,7 +2745,7 @@
     </message>
     <message>
         <source>%1% left. Connect your charger soon</source>
-        <translation>%1 % restants. Branchez bientôt votre chargeur</translation>
+        <translation>%1&#xa0;% restants. Branchez bientôt votre chargeur</translation>
     </message>
     <message>
         <source>Fully charged</source>
@@ -3179,6 +3264,81 @@ Les mots de passe ne sont jamais conservés.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>Choisissez le dossier où votre navigateur enregistre les téléchargements</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>Quand un téléchargement se termine, avec « Ajouter au bac » et « Afficher dans le dossier »</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>Désactivé : Lumrik ne peut pas lire ce dossier. Vérifiez ses autorisations ou choisissez un autre dossier</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>Désactivé jusqu’à ce que Lumrik puisse voir ce dossier</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>Autoriser Lumrik à voir ce dossier</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>Lumrik lit uniquement le nom, la taille et l’aperçu des nouveaux fichiers de votre dossier de téléchargements, pour afficher la bannière.</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>Lumrik ne peut pas voir ce dossier</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>Vérifiez les autorisations du dossier ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Rien ne quitte votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>Utiliser Téléchargements</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Dossier de téléchargements</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>Choisissez un autre dossier ou revenez à Téléchargements</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1. Lumrik lit uniquement le nom, la taille et l’aperçu des nouveaux fichiers ici, et rien ne quitte votre ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3607,17 +3767,6 @@ et cela apparaîtra ici.</translation>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>Relâchez pour le garder dans le bac à fichiers</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n fichier dans le bac à fichiers</numerusform>
-            <numerusform>%n fichiers dans le bac à fichiers</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>Impossible de lire les fichiers déposés</translation>

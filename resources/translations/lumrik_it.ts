@@ -834,6 +834,54 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>Rilascialo sulla scheda per tenerlo</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>1 file nel vassoio file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>%n file nel vassoio file</numerusform>
+            <numerusform>%n file nel vassoio file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>1 file · rilascialo sulla scheda per tenerlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n file · rilascialo sulla scheda per tenerlo</numerusform>
+            <numerusform>%n file · rilasciali sulla scheda per tenerli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Vassoio file</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n salvato</numerusform>
+            <numerusform>%n salvati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>Tieni per dopo</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -971,6 +1019,43 @@
     <message>
         <source>Chart is offline</source>
         <translation>Il grafico è offline</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 scaricato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>%n file scaricato</numerusform>
+            <numerusform>%n file scaricati</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>Copiato · Incolla con Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>Aggiungi al vassoio</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>Aggiungi tutto al vassoio</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
@@ -3179,6 +3264,81 @@ Le password non vengono mai conservate.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>Scegli la cartella in cui il browser salva i download</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>Quando un download finisce, con «Aggiungi al vassoio» e «Mostra nella cartella»</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>Spento: Lumrik non può leggere questa cartella. Controlla i suoi permessi o scegline un’altra</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>Spento finché Lumrik non può vedere questa cartella</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>Consenti a Lumrik di vedere questa cartella</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>Lumrik legge solo nome, dimensione e anteprima dei nuovi file nella tua cartella dei download, per mostrare il banner.</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>Lumrik non può vedere questa cartella</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>Controlla i permessi della cartella o scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Niente lascia il tuo computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Scegli cartella…</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>Usa Scaricati</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Cambia…</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Cartella dei download</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Cartella non trovata</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>Scegli un’altra cartella o torna a Scaricati</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1. Lumrik legge qui solo nome, dimensione e anteprima dei nuovi file, e niente lascia il tuo computer.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3607,17 +3767,6 @@ e apparirà qui.</translation>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>Rilascia per tenerlo nel vassoio file</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n file nel vassoio file</numerusform>
-            <numerusform>%n file nel vassoio file</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>Impossibile leggere i file trascinati</translation>

@@ -830,6 +830,51 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>カードの上で離すと保管します</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>ファイルトレイに1個のファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>ファイルトレイに%n個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>1個のファイル · カードの上で離すと保管</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n個のファイル · カードの上で離すと保管</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>ファイルトレイ</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>追加済み</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n個を保存済み</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>後で使うために保管</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -967,6 +1012,42 @@
     <message>
         <source>Chart is offline</source>
         <translation>チャートはオフラインです</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1をダウンロードしました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>%n個のファイルをダウンロードしました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>コピーしました · Ctrl+Vでペースト</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>トレイに追加</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>すべてトレイに追加</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダに表示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
     </message>
 </context>
 <context>
@@ -3159,6 +3240,81 @@ Passwords are never kept.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>ブラウザがダウンロードを保存するフォルダを選択</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>ファイルのダウンロードが完了したときに「トレイに追加」と「フォルダに表示」付きで表示</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>オフ:Lumrikがこのフォルダを読み込めません。権限を確認するか、別のフォルダを選択してください</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>Lumrikがこのフォルダを参照できるようになるまでオフ</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>Lumrikにこのフォルダの参照を許可</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>Lumrikはバナーを表示するために、ダウンロードフォルダ内の新しいファイルの名前、サイズ、プレビューだけを読み込みます。</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>Lumrikはこのフォルダを参照できません</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>フォルダの権限を確認するか、別のフォルダを選択してください。</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>このコンピュータの外には何も送信されません。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>フォルダを選択…</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>「ダウンロード」を使用</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>ダウンロードフォルダ</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>フォルダが見つかりません</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>別のフォルダを選択するか、「ダウンロード」に戻してください</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1。Lumrikはここにある新しいファイルの名前、サイズ、プレビューだけを読み込み、このコンピュータの外には何も送信されません。</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3586,16 +3742,6 @@ and it shows up here.</source>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>離すとファイルトレイに保管します</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>ファイルトレイに%n個のファイル</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>ドロップしたファイルを読み込めませんでした</translation>

@@ -830,6 +830,51 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>카드 위에 놓아 보관하세요</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>파일 트레이에 파일 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>파일 트레이에 파일 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>파일 1개 · 카드 위에 놓아 보관</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>파일 %n개 · 카드 위에 놓아 보관</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>파일 트레이</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>추가됨</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n개 저장됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>나중을 위해 보관</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -967,6 +1012,42 @@
     <message>
         <source>Chart is offline</source>
         <translation>차트가 오프라인입니다</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 다운로드됨</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>파일 %n개 다운로드됨</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>복사됨 · Ctrl+V로 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>트레이에 추가</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>모두 트레이에 추가</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
     </message>
 </context>
 <context>
@@ -3159,6 +3240,81 @@ Passwords are never kept.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>브라우저가 다운로드를 저장하는 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>파일 다운로드가 끝나면 트레이에 추가 및 폴더에서 보기와 함께 표시</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>끔: Lumrik이 이 폴더를 읽을 수 없습니다. 권한을 확인하거나 다른 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>Lumrik이 이 폴더를 볼 수 있을 때까지 꺼짐</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>Lumrik이 이 폴더를 볼 수 있도록 허용</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>Lumrik은 배너를 표시하기 위해 다운로드 폴더에 있는 새 파일의 이름, 크기, 미리보기만 읽습니다.</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>Lumrik이 이 폴더를 볼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>폴더 권한을 확인하거나 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>어떤 것도 이 컴퓨터 밖으로 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>폴더 선택…</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>다운로드 폴더 사용</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>변경…</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>다운로드 폴더</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>폴더를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>다른 폴더를 선택하거나 다운로드 폴더로 되돌리세요</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1. Lumrik은 이곳에 있는 새 파일의 이름, 크기, 미리보기만 읽으며, 어떤 것도 이 컴퓨터 밖으로 전송되지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3586,16 +3742,6 @@ and it shows up here.</source>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>놓으면 파일 트레이에 보관합니다</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>파일 트레이에 파일 %n개</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>놓은 파일을 읽을 수 없습니다</translation>

@@ -834,6 +834,54 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>Laat los boven de kaart om het te bewaren</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>1 bestand in de bestandenlade</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>%n bestand in de bestandenlade</numerusform>
+            <numerusform>%n bestanden in de bestandenlade</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>1 bestand · laat los boven de kaart om te bewaren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n bestand · laat los boven de kaart om te bewaren</numerusform>
+            <numerusform>%n bestanden · laat los boven de kaart om te bewaren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bestandenlade</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Toegevoegd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n bewaard</numerusform>
+            <numerusform>%n bewaard</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>Voor later bewaren</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -971,6 +1019,43 @@
     <message>
         <source>Chart is offline</source>
         <translation>Grafiek is offline</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 gedownload</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>%n bestand gedownload</numerusform>
+            <numerusform>%n bestanden gedownload</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>Gekopieerd · Plak met Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>Aan lade toevoegen</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>Alles aan lade toevoegen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>In map tonen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
     </message>
 </context>
 <context>
@@ -3179,6 +3264,81 @@ Wachtwoorden worden nooit bewaard.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>Kies de map waarin je browser downloads bewaart</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>Als een download klaar is, met ‘Aan lade toevoegen’ en ‘In map tonen’</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>Uit: Lumrik kan deze map niet lezen. Controleer de rechten of kies een andere map</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>Uit tot Lumrik deze map mag zien</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>Laat Lumrik deze map zien</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>Lumrik leest alleen de naam, grootte en het voorbeeld van nieuwe bestanden in je downloadmap, om de banner te tonen.</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>Lumrik kan deze map niet zien</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>Controleer de rechten van de map of kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Niets verlaat je computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Map kiezen…</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>Downloads gebruiken</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Wijzigen…</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Downloadmap</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Map niet gevonden</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>Kies een andere map of ga terug naar Downloads</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1. Lumrik leest hier alleen de naam, grootte en het voorbeeld van nieuwe bestanden, en niets verlaat je computer.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3607,17 +3767,6 @@ en het verschijnt hier.</translation>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>Loslaten om in de bestandenlade te bewaren</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n bestand in de bestandenlade</numerusform>
-            <numerusform>%n bestanden in de bestandenlade</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>Neergezette bestanden konden niet worden gelezen</translation>

@@ -834,6 +834,54 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>Solte sobre o cartão para guardá-lo</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>1 arquivo na bandeja de arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>%n arquivo na bandeja de arquivos</numerusform>
+            <numerusform>%n arquivos na bandeja de arquivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>1 arquivo · solte sobre o cartão para guardar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n arquivo · solte sobre o cartão para guardar</numerusform>
+            <numerusform>%n arquivos · solte sobre o cartão para guardar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Bandeja de arquivos</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Adicionado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n salvo</numerusform>
+            <numerusform>%n salvos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>Guardar para depois</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -971,6 +1019,43 @@
     <message>
         <source>Chart is offline</source>
         <translation>O gráfico está offline</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 baixado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>%n arquivo baixado</numerusform>
+            <numerusform>%n arquivos baixados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>Copiado · Cole com Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>Adicionar à bandeja</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>Adicionar tudo à bandeja</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
@@ -3179,6 +3264,81 @@ Senhas nunca são guardadas.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>Escolha a pasta em que seu navegador salva os downloads</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>Quando um arquivo termina de baixar, com Adicionar à bandeja e Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>Desligado: o Lumrik não consegue ler esta pasta. Verifique as permissões dela ou escolha outra pasta</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>Desligado até o Lumrik poder ver esta pasta</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>Deixe o Lumrik ver esta pasta</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>O Lumrik lê apenas o nome, o tamanho e a prévia dos novos arquivos da sua pasta de downloads, para mostrar o banner.</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>O Lumrik não consegue ver esta pasta</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>Verifique as permissões da pasta ou escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Nada sai do seu computador.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Escolher pasta…</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>Usar Downloads</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Alterar…</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>Pasta de downloads</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Pasta não encontrada</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>Escolha outra pasta ou volte para Downloads</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1. O Lumrik só lê o nome, o tamanho e a prévia dos novos arquivos daqui, e nada sai do seu computador.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3607,17 +3767,6 @@ e aparecerá aqui.</translation>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>Solte para guardar na bandeja de arquivos</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n arquivo na bandeja de arquivos</numerusform>
-            <numerusform>%n arquivos na bandeja de arquivos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>Não foi possível ler os arquivos soltos</translation>

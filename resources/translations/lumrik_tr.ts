@@ -830,6 +830,51 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>Saklamak için kartın üzerinde bırakın</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>Dosya Tepsisi&apos;nde 1 dosya</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>Dosya Tepsisi&apos;nde %n dosya</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>1 dosya · saklamak için kartın üzerinde bırakın</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n dosya · saklamak için kartın üzerinde bırakın</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>Dosya Tepsisi</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Eklendi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>%n kayıtlı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>Sonrası için sakla</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -967,6 +1012,42 @@
     <message>
         <source>Chart is offline</source>
         <translation>Grafik çevrimdışı</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 indirildi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>%n dosya indirildi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>Kopyalandı · Ctrl+V ile yapıştırın</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>Tepsiye Ekle</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>Tümünü Tepsiye Ekle</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Klasörde Göster</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
     </message>
 </context>
 <context>
@@ -3159,6 +3240,81 @@ Parolalar asla tutulmaz.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>Tarayıcınızın indirilenleri kaydettiği klasörü seçin</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>İndirilenler</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>Bir dosyanın indirilmesi bittiğinde, Tepsiye Ekle ve Klasörde Göster ile</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>Kapalı: Lumrik bu klasörü okuyamıyor. İzinlerini kontrol edin veya başka bir klasör seçin</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>Lumrik bu klasörü görebilene kadar kapalı</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>Lumrik&apos;in bu klasörü görmesine izin verin</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>Lumrik, afişi göstermek için İndirilenler klasörünüzdeki yeni dosyaların yalnızca adını, boyutunu ve önizlemesini okur.</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>Lumrik bu klasörü göremiyor</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>Klasörün izinlerini kontrol edin veya başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Hiçbir şey bilgisayarınızdan dışarı çıkmaz.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Klasör Seç…</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>İndirilenler&apos;i Kullan</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Değiştir…</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>İndirilenler klasörü</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Klasör bulunamadı</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>Başka bir klasör seçin veya İndirilenler&apos;e geri dönün</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1. Lumrik burada yalnızca yeni dosyaların adını, boyutunu ve önizlemesini okur ve hiçbir şey bilgisayarınızdan dışarı çıkmaz.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3586,16 +3742,6 @@ burada görünecek.</translation>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>Dosya Tepsisi&apos;nde tutmak için bırakın</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>Dosya Tepsisi&apos;nde %n dosya</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>Bırakılan dosyalar okunamadı</translation>

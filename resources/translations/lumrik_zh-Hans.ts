@@ -830,6 +830,51 @@
     </message>
 </context>
 <context>
+    <name>CompactFileDropChooser</name>
+    <message>
+        <source>Release over the card to keep it</source>
+        <translation>在卡片上松开即可保留</translation>
+    </message>
+    <message>
+        <source>1 file in Files Tray</source>
+        <translation>文件托盘中有 1 个文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files in Files Tray</source>
+        <translation>
+            <numerusform>文件托盘中有 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file · release over the card to keep</source>
+        <translation>1 个文件 · 在卡片上松开即可保留</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files · release over the card to keep</source>
+        <translation>
+            <numerusform>%n 个文件 · 在卡片上松开即可保留</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files Tray</source>
+        <translation>文件托盘</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved</source>
+        <translation>
+            <numerusform>已保存 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep for later</source>
+        <translation>留待稍后使用</translation>
+    </message>
+</context>
+<context>
     <name>CompactKeepAwakeView</name>
     <message>
         <source>Keep Awake</source>
@@ -967,6 +1012,42 @@
     <message>
         <source>Chart is offline</source>
         <translation>图表离线</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadBatch</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 已下载</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files downloaded</source>
+        <translation>
+            <numerusform>已下载 %n 个文件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DownloadNotifier</name>
+    <message>
+        <source>Copied · Paste with Ctrl+V</source>
+        <translation>已复制 · 按 Ctrl+V 粘贴</translation>
+    </message>
+    <message>
+        <source>Add to Tray</source>
+        <translation>添加到托盘</translation>
+    </message>
+    <message>
+        <source>Add All to Tray</source>
+        <translation>全部添加到托盘</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
     </message>
 </context>
 <context>
@@ -3159,6 +3240,81 @@ Passwords are never kept.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::DownloadNotificationSettingsRows</name>
+    <message>
+        <source>Choose the folder your browser saves downloads to</source>
+        <translation>选择浏览器保存下载内容的文件夹</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>When a file finishes downloading, with Add to Tray and Show in Folder</source>
+        <translation>文件下载完成时显示,附带“添加到托盘”和“在文件夹中显示”</translation>
+    </message>
+    <message>
+        <source>Off: Lumrik can’t read this folder. Check its permissions, or choose another folder</source>
+        <translation>已关闭:Lumrik 无法读取此文件夹。请检查其权限,或选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>Off until Lumrik may see this folder</source>
+        <translation>在 Lumrik 可以查看此文件夹之前保持关闭</translation>
+    </message>
+    <message>
+        <source>Let Lumrik see this folder</source>
+        <translation>允许 Lumrik 查看此文件夹</translation>
+    </message>
+    <message>
+        <source>Lumrik reads only the name, size and preview of new files in your downloads folder, to show the banner.</source>
+        <translation>Lumrik 仅读取下载文件夹中新文件的名称、大小和预览,用于显示横幅。</translation>
+    </message>
+    <message>
+        <source>Lumrik can’t see this folder</source>
+        <translation>Lumrik 无法查看此文件夹</translation>
+    </message>
+    <message>
+        <source>Check the folder’s permissions, or choose another folder.</source>
+        <translation>请检查该文件夹的权限,或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>任何内容都不会离开这台电脑。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+    <message>
+        <source>Use Downloads</source>
+        <translation>使用“下载”文件夹</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>Downloads folder</source>
+        <translation>下载文件夹</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>未找到文件夹</translation>
+    </message>
+    <message>
+        <source>Choose another folder, or go back to Downloads</source>
+        <translation>选择其他文件夹,或改回“下载”文件夹</translation>
+    </message>
+    <message>
+        <source>%1. Lumrik only reads the name, size and preview of new files here, and nothing leaves your computer.</source>
+        <translation>%1。Lumrik 只读取此处新文件的名称、大小和预览,任何内容都不会离开这台电脑。</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::ExpandedConverterContent</name>
     <message>
         <source>Swap currencies</source>
@@ -3586,16 +3742,6 @@ and it shows up here.</source>
 </context>
 <context>
     <name>lumrik::NotchView</name>
-    <message>
-        <source>Release to keep in Files Tray</source>
-        <translation>松开即可保存到文件托盘</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>文件托盘中有 %n 个文件</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Could not read dropped files</source>
         <translation>无法读取拖放的文件</translation>

@@ -1,5 +1,7 @@
 #include "clipboard/ClipboardItem.h"
 
+#include "platform/ImageDownload.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QHash>
@@ -155,7 +157,7 @@ ClipboardItem::ImageInspection ClipboardItem::inspectImage(const QByteArray& byt
     ImageInspection result;
     result.fingerprint = qHashMulti(QHashSeed::globalSeed(), QStringView(u"image"), QByteArrayView(bytes));
     const QByteArray format = pictureFormat(bytes, type);
-    if (format.isEmpty())
+    if (format.isEmpty() || !ImageDownload::pngChunksFit(bytes))
         return result;
     QBuffer buffer;
     buffer.setData(bytes);

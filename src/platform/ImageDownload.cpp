@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -195,9 +196,28 @@ bool isDecodedFormat(const QByteArray& format)
     return allowed.contains(format.toLower());
 }
 
+bool pngChunksFit(const QByteArray& data)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!data.startsWith(signature))
+        return true;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    qsizetype at = signature.size();
+    // A chunk: its length, its type, its data and a check sum.
+    while (data.size() - at >= 8) {
+        const quint64 length = qFromBigEndian<quint32>(bytes + at);
+        if (length + 12 > static_cast<quint64>(data.size() - at))
+            return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+            return true;
+        at += static_cast<qsizetype>(length) + 12;
+    }
+    return true;
+}
+
 QImage thumbnail(const QByteArray& data, int thumbnailSide, int largestSide, qint64 largestData)
 {
-    if (data.isEmpty() || data.size() > largestData)
+    if (data.isEmpty() || data.size() > largestData || !pngChunksFit(data))
         return {};
     QByteArray bytes = data;
     QBuffer buffer(&bytes);

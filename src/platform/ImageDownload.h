@@ -74,6 +74,10 @@ QNetworkAccessManager* cookielessNetwork(QObject* parent);
 // Whether an image format (as QImageReader names it) is decoded: png, jpeg, gif, webp, bmp and ico. Never
 // svg, nor any other format that a plugin would interpret.
 bool isDecodedFormat(const QByteArray& format);
+// Whether every chunk of a PNG lies within the bytes. The PNG decoder allocates a chunk's whole claimed
+// length before it reads it, so a chunk claiming more than the picture holds (up to 2 GiB) is refused
+// before decoding. True for anything that is no PNG.
+bool pngChunksFit(const QByteArray& data);
 
 // The picture in data scaled down to fit thumbnailSide pixels: a null image for empty or oversized data,
 // content of any other format (whatever the address said), a picture larger than largestSide a side

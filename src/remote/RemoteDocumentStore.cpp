@@ -7,11 +7,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace lumrik {
 
 namespace {
 // Seconds between 1970-01-01 and 2001-01-01, the reference date of savedAt.
 constexpr double kReferenceDateOffset = 978307200;
+// Milliseconds of about 285,000 years either way: far inside what a qint64 holds.
+constexpr double kLargestMs = 9e15;
 // A record holds one envelope (64 KiB at most) in base64 and a few small fields.
 constexpr qint64 kLargestRecordBytes = 256 * 1024;
 } // namespace
@@ -85,9 +89,12 @@ std::optional<RemoteDocumentStore::Record> RemoteDocumentStore::decode(const QBy
     const QJsonValue savedAt = object.value(QLatin1String("savedAt"));
     if (!issuedAt || !savedAt.isDouble())
         return std::nullopt;
+    // A time beyond what a date can hold (a damaged or hand-made record) makes the record unreadable.
+    const double savedMs = (savedAt.toDouble() + kReferenceDateOffset) * 1000.0;
+    if (!std::isfinite(savedMs) || std::abs(savedMs) > kLargestMs)
+        return std::nullopt;
     record.issuedAt = *issuedAt;
-    record.savedAt = QDateTime::fromMSecsSinceEpoch(
-        static_cast<qint64>((savedAt.toDouble() + kReferenceDateOffset) * 1000.0), Qt::UTC);
+    record.savedAt = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(savedMs), Qt::UTC);
     return record;
 }
 

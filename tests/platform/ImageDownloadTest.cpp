@@ -94,6 +94,21 @@ TEST(ImageDownload, EndlessHeaderLinesEndWithTheTimeOutAndFreeTheHost)
     EXPECT_TRUE(test::waitUntil([&flood] { return flood.floodsOpen() == 0; })) << "a flood went on";
 }
 
+// A PNG whose chunk claims more bytes than it has (the decoder would allocate the claim, up to 2 GiB) is
+// refused before decoding; whole pictures pass.
+TEST(ImageDownload, PngChunksMustFitTheirBytes)
+{
+    const QByteArray good = test::encodedImage(8, 6);
+    EXPECT_TRUE(ImageDownload::pngChunksFit(good));
+    EXPECT_TRUE(ImageDownload::pngChunksFit(QByteArrayLiteral("GIF89a")));
+    QByteArray lying = good.left(good.size() - 12); // without IEND
+    lying += QByteArray("\x67\x00\x00\x25tEXtdate", 12);
+    EXPECT_FALSE(ImageDownload::pngChunksFit(lying));
+    EXPECT_TRUE(ImageDownload::thumbnail(lying, 64).isNull());
+    EXPECT_FALSE(ImageDownload::pngChunksFit(good.left(good.size() - 3))) << "a chunk cut short";
+    EXPECT_FALSE(ImageDownload::thumbnail(good, 64).isNull());
+}
+
 TEST(ImageDownload, OnlyTheListedFormatsAreDecoded)
 {
     EXPECT_EQ(ImageDownload::thumbnail(test::encodedImage(300, 150), 100).size(), QSize(100, 50));

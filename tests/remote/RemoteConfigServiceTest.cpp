@@ -166,6 +166,8 @@ TEST(RemoteDocumentStoreTest, RecordRoundTripsAndRefusesOtherShapes)
     EXPECT_FALSE(RemoteDocumentStore::decode("{\"issuedAt\":1.5,\"savedAt\":0}"));
     EXPECT_FALSE(RemoteDocumentStore::decode("{\"envelope\":\"!!\",\"issuedAt\":1,\"savedAt\":0}"));
     EXPECT_FALSE(RemoteDocumentStore::decode("[]"));
+    EXPECT_FALSE(RemoteDocumentStore::decode("{\"issuedAt\":1,\"savedAt\":1.2e73}")) << "beyond any date";
+    EXPECT_FALSE(RemoteDocumentStore::decode("{\"issuedAt\":1,\"savedAt\":-1e300}"));
 }
 
 } // namespace

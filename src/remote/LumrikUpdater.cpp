@@ -205,14 +205,18 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
         ~LogAtEnd() { updater.logResult(); }
     } logAtEnd{*this};
     const QDateTime now = m_parts.clock ? m_parts.clock->now() : QDateTime::currentDateTimeUtc();
-    if (!body) {
-        qCDebug(log::updates).noquote() << "Update feed not fetched:" << body.error();
+    // A check that found no release to trust: said when asked for, and the next automatic one planned.
+    const auto failed = [this] {
         m_state.set(State::Failed);
         if (m_announce == Announce::Result)
             announceWhenFree(
                 statusBanner(QCoreApplication::translate("LumrikUpdater", "Could not check for updates"),
                              QCoreApplication::translate("LumrikUpdater", "Try again later")));
         scheduleAutomaticCheck();
+    };
+    if (!body) {
+        qCDebug(log::updates).noquote() << "Update feed not fetched:" << body.error();
+        failed();
         return;
     }
     const qint64 floor =
@@ -221,12 +225,7 @@ void LumrikUpdater::finishCheck(Expected<QByteArray, QString> body)
     if (!release) {
         qCCritical(log::updates).noquote()
             << "Rejected the update feed:" << remoteConfigErrorName(release.error());
-        m_state.set(State::Failed);
-        if (m_announce == Announce::Result)
-            announceWhenFree(
-                statusBanner(QCoreApplication::translate("LumrikUpdater", "Could not check for updates"),
-                             QCoreApplication::translate("LumrikUpdater", "Try again later")));
-        scheduleAutomaticCheck();
+        failed();
         return;
     }
     m_lastCheck.set(now);

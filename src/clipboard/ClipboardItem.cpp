@@ -1,5 +1,6 @@
 #include "clipboard/ClipboardItem.h"
 
+#include "platform/GraphemeCount.h"
 #include "platform/ImageDownload.h"
 
 #include <QBuffer>
@@ -16,16 +17,6 @@ namespace {
 size_t fingerprintOf(QStringView kind, QStringView content)
 {
     return qHashMulti(QHashSeed::globalSeed(), kind, content);
-}
-
-// The number of grapheme clusters in text, counting no further than limit + 1.
-qsizetype graphemeCount(const QString& text, qsizetype limit = std::numeric_limits<qsizetype>::max())
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() != -1 && count <= limit)
-        ++count;
-    return count;
 }
 
 // The first n grapheme clusters of text.

@@ -4,13 +4,13 @@
 #include "clipboard/ClipboardTurkishTime.h"
 #include "clipboard/LanguageIdentifier.h"
 #include "clipboard/RuleTextDetector.h"
+#include "platform/GraphemeCount.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTextBoundaryFinder>
 
 #include <array>
 #include <mutex>
@@ -27,15 +27,6 @@ QString leftCharacters(const QString& text, qsizetype count)
     if (count > 0 && text.at(count - 1).isHighSurrogate())
         --count;
     return text.left(count);
-}
-
-qsizetype graphemeCount(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
 }
 
 bool isLineBreak(QChar c)

@@ -1,10 +1,10 @@
 #include "clipboard/LumrikIntelligence.h"
 
+#include "platform/GraphemeCount.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PowerConditions.h"
 #include "settings/SettingsManager.h"
-#include "platform/GraphemeCount.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -221,7 +221,7 @@ IntelligenceCacheKey LumrikIntelligence::summaryKey(const QString& text)
 
 QString LumrikIntelligence::shortenedAtWhitespace(const QString& text, qsizetype limit, qsizetype minimumKept)
 {
-    if (graphemeCount(text) <= limit)
+    if (graphemeCount(text, limit) <= limit)
         return text;
     const QString head = text.left(graphemePosition(text, limit));
     for (qsizetype i = head.size() - 1; i >= 0; --i) {
@@ -236,7 +236,8 @@ void LumrikIntelligence::eventInsight(const QString& text, std::optional<QDateTi
                                       std::function<void(std::optional<IntelligenceInsight>)> done)
 {
     IntelligenceEngine* built = nullptr;
-    if (canRun(IntelligenceFeature::ClipboardSuggestions) && graphemeCount(text) <= kMaxEventText)
+    if (canRun(IntelligenceFeature::ClipboardSuggestions) &&
+        graphemeCount(text, kMaxEventText) <= kMaxEventText)
         built = engine();
     if (!built) {
         done(std::nullopt);
@@ -255,7 +256,7 @@ void LumrikIntelligence::eventInsight(const QString& text, std::optional<QDateTi
 void LumrikIntelligence::summary(const QString& text, std::function<void(std::optional<QString>)> done)
 {
     IntelligenceEngine* built = nullptr;
-    if (canRun(IntelligenceFeature::Summaries) && graphemeCount(text) <= kMaxSummaryText)
+    if (canRun(IntelligenceFeature::Summaries) && graphemeCount(text, kMaxSummaryText) <= kMaxSummaryText)
         built = engine();
     if (!built) {
         done(std::nullopt);

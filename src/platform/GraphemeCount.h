@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <limits>
+
 namespace lumrik {
 
-// The user-perceived characters (extended grapheme clusters) of a text.
-qsizetype graphemeCount(const QString& text);
+// The user-perceived characters (extended grapheme clusters) of a text. Counting stops once it passes
+// limit, so the answer is exact up to limit and limit + 1 for anything longer.
+qsizetype graphemeCount(QStringView text, qsizetype limit = std::numeric_limits<qsizetype>::max() - 1);
 
 } // namespace lumrik

@@ -58,8 +58,9 @@ std::optional<RemoteNotice> RemoteNotice::fromFeed(const QJsonValue& element, co
     notice.id = trimmedHorizontalSpace(id.toString());
     notice.title = trimmedHorizontalSpace(title.toString());
     notice.body = trimmedHorizontalSpace(body.toString());
-    if (notice.id.isEmpty() || graphemeCount(notice.id) > kMaxIdLength || notice.title.isEmpty() ||
-        graphemeCount(notice.title) > kMaxTitleLength || graphemeCount(notice.body) > kMaxBodyLength)
+    if (notice.id.isEmpty() || graphemeCount(notice.id, kMaxIdLength) > kMaxIdLength ||
+        notice.title.isEmpty() || graphemeCount(notice.title, kMaxTitleLength) > kMaxTitleLength ||
+        graphemeCount(notice.body, kMaxBodyLength) > kMaxBodyLength)
         return std::nullopt;
     if (containsControlCharacters(notice.id) || containsControlCharacters(notice.title) ||
         containsControlCharacters(notice.body))

@@ -22,8 +22,10 @@ public:
     explicit PulseServer(bool startNow = true)
     {
         m_program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (m_program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        if (m_program.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {
+            m_why = QStringLiteral("pulseaudio or pactl is not installed");
             return;
+        }
         m_socket = m_dir.path() + QStringLiteral("/native");
         qputenv("PULSE_SERVER", "unix:" + m_socket.toUtf8());
         m_ready = startNow ? start() : true;
@@ -34,6 +36,8 @@ public:
         stop();
     }
     bool isReady() const { return m_ready; }
+    // Why the server is not ready: missing programs, or what it printed before giving up.
+    QString whyNotReady() const { return m_why; }
 
     bool start()
     {
@@ -52,8 +56,14 @@ public:
              QStringLiteral("--disable-shm=yes"), QStringLiteral("-L"),
              QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(m_socket),
              QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=first")});
-        return m_server.waitForStarted() &&
-               test::waitUntil([this] { return pactl({QStringLiteral("info")}); });
+        // A loaded machine can take many seconds to bring a server up beside other tests.
+        if (m_server.waitForStarted(60000) &&
+            test::waitUntil([this] { return pactl({QStringLiteral("info")}); }, 60000))
+            return true;
+        m_why = QStringLiteral("the server did not answer (state %1): %2")
+                    .arg(int(m_server.state()))
+                    .arg(QString::fromUtf8(m_server.readAll().right(2000)));
+        return false;
     }
     void stop()
     {
@@ -89,6 +99,7 @@ private:
     QString m_socket;
     QProcess m_server;
     bool m_ready = false;
+    QString m_why;
 };
 
 } // namespace
@@ -99,7 +110,7 @@ TEST(SystemVolume, OutputListSharesTheConnectionAndSwitchesTheDefault)
 {
     PulseServer server;
     if (!server.isReady())
-        GTEST_SKIP() << "no PulseAudio server could be started";
+        GTEST_SKIP() << "no PulseAudio server could be started: " << server.whyNotReady().toStdString();
     for (const char* sink :
          {"sink_name=speakers sink_properties='device.description=Speakers device.bus=pci'",
           "sink_name=alsa_output.hdmi-stereo sink_properties=device.description=Screen",
@@ -155,7 +166,7 @@ TEST(SystemVolume, FollowsAndSetsThePulseAudioDefaultOutputOnlyWhileAControlList
 {
     PulseServer server;
     if (!server.isReady())
-        GTEST_SKIP() << "no PulseAudio server could be started";
+        GTEST_SKIP() << "no PulseAudio server could be started: " << server.whyNotReady().toStdString();
     const QString first = QStringLiteral("first");
     PulseAudioSystem audio;
     SystemVolume volume(&audio);
@@ -223,7 +234,7 @@ TEST(SystemVolume, FollowsTheSoundServerThroughALateStartAndARestart)
 {
     PulseServer server(false);
     if (!server.isReady())
-        GTEST_SKIP() << "no PulseAudio server could be started";
+        GTEST_SKIP() << "no PulseAudio server could be started: " << server.whyNotReady().toStdString();
     ManualClock clock;
     ManualScheduler scheduler(clock);
     PulseAudioSystem audio(scheduler);

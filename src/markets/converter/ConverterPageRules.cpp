@@ -1,9 +1,9 @@
 #include "markets/converter/ConverterPageRules.h"
 
 #include "notch/NotchAnimation.h"
+#include "platform/GraphemeCount.h"
 
 #include <QCoreApplication>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -49,10 +49,7 @@ ConverterPageRules::Layout ConverterPageRules::layoutFor(QSizeF page)
 
 double ConverterPageRules::amountFontSize(const QString& text)
 {
-    int characters = 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    while (finder.toNextBoundary() != -1)
-        ++characters;
+    const qsizetype characters = graphemeCount(text, 14);
     if (characters <= 6)
         return 32;
     if (characters <= 8)

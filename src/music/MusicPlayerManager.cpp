@@ -675,6 +675,9 @@ std::optional<double> MusicPlayerManager::updateInterval() const
 {
     if (!m_monitoring || !m_env.scheduler || !m_isPlaying.peek())
         return std::nullopt;
+    // Players that announce their changes are read when they do; the position runs on by itself.
+    if (m_env.bus->announcesChanges())
+        return std::nullopt;
     if (m_env.isSuspended && m_env.isSuspended() && !m_pollsWhileLocked)
         return std::nullopt;
     const bool open = m_env.notchIsOpen && m_env.notchIsOpen();

@@ -143,6 +143,7 @@ public:
     // The update interval now (nothing when no timer should run); for tests.
     std::optional<double> updateInterval() const;
     bool hasProgressTimer() const { return m_progressTimer.isPending(); }
+    bool hasUpdateTimer() const { return m_updateTimer.isPending(); }
     QString sourceBusName() const { return m_source ? m_source->busName : QString(); }
 
 private:

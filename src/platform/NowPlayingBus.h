@@ -51,6 +51,9 @@ public:
 
     // Reads every player once; done runs later on the GUI thread, with the players that answered.
     virtual void readPlayers(Completion done) = 0;
+    // Whether playerChanged and playersChanged tell every change of what a player shows (all but the
+    // position, which moves by the rate between announcements): a reader then needs no periodic reads.
+    virtual bool announcesChanges() const { return false; }
     // The well-known names of the players that are on the bus now.
     virtual QStringList ownedPlayers() const = 0;
     // Sends method of the player interface with args; false when it could not be sent. An error reply

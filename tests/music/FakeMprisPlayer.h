@@ -99,8 +99,10 @@ public:
                 set(key, value);
                 return connection.send(message.createReply());
             }
-            if (message.member() == QLatin1String("GetAll"))
+            if (message.member() == QLatin1String("GetAll")) {
+                ++reads;
                 return connection.send(message.createReply(QVariant(values)));
+            }
             return connection.send(message.createReply(
                 QVariant::fromValue(QDBusVariant(values.value(message.arguments().value(1).toString())))));
         }
@@ -114,6 +116,7 @@ public:
     QVariantMap root;
     QVariantMap player;
     QList<Call> calls;
+    int reads = 0;           // GetAll calls answered
     bool refuseSets = false; // Set answers an error
     bool holdSets = false;   // Set waits for answerHeldSets
     QList<QDBusMessage> held;

@@ -257,34 +257,91 @@ TEST_F(MusicPlayerManagerTest, SeekNeedsALength)
         EXPECT_NE(call.method, QStringLiteral("SetPosition"));
 }
 
-TEST_F(MusicPlayerManagerTest, TimersRunOnlyWhileSomethingPlays)
+// Players that announce their changes are read when they announce one and never on a timer, open or
+// closed; the position runs on by itself while the notch is open.
+TEST_F(MusicPlayerManagerTest, AnnouncingPlayersAreReadOnlyWhenTheyAnnounce)
 {
     FakeMprisPlayer& player = startPlaying();
-    ASSERT_TRUE(manager->updateInterval().has_value());
-    EXPECT_EQ(*manager->updateInterval(), 1.0) << "inside the settle window after the player's announcement";
-    clock.advance(3);
-    EXPECT_EQ(*manager->updateInterval(), 1.5);
-    notchOpen = true;
-    EXPECT_EQ(*manager->updateInterval(), 0.75);
-    EXPECT_FALSE(manager->hasProgressTimer());
-    center.post(QStringLiteral("SystemActivityChanged"));
-    EXPECT_TRUE(manager->hasProgressTimer());
+    EXPECT_FALSE(manager->updateInterval().has_value());
+    EXPECT_FALSE(manager->hasUpdateTimer()) << "no read while the player says nothing changed";
 
+    notchOpen = true;
+    center.post(QStringLiteral("SystemActivityChanged"));
+    EXPECT_FALSE(manager->updateInterval().has_value());
+    EXPECT_TRUE(manager->hasProgressTimer());
     const double at = manager->playbackTime();
     scheduler.advance(0.25);
     EXPECT_DOUBLE_EQ(manager->playbackTime(), at + 0.25);
+    const int reads = player.reads;
+    scheduler.advance(30);
+    settle([&] { return player.reads >= reads + 2; }); // one look at the position as the notch opened
+    EXPECT_FALSE(manager->hasUpdateTimer());
 
     player.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Paused"));
     settle([this] { return !manager->isPlaying(); });
-    EXPECT_FALSE(manager->updateInterval().has_value()) << "the players announce their changes";
     EXPECT_FALSE(manager->hasProgressTimer());
 
     manager->setMonitoringEnabled(false);
     EXPECT_FALSE(manager->nowPlaying().has_value());
-    EXPECT_FALSE(manager->updateInterval().has_value());
     while (scheduler.pendingCount() > 0 && scheduler.nextDelay() < 10)
         scheduler.advance(scheduler.nextDelay());
     EXPECT_FALSE(manager->nowPlaying().has_value()) << "nothing is published once switched off";
+}
+
+namespace {
+
+// The same players behind a bus that tells nothing of their changes: only reads see them.
+class UnannouncingBus final : public NowPlayingBus {
+public:
+    explicit UnannouncingBus(NowPlayingBus& inner) : m_inner(inner) {}
+    void readPlayers(Completion done) override { m_inner.readPlayers(std::move(done)); }
+    QStringList ownedPlayers() const override { return m_inner.ownedPlayers(); }
+    bool call(const QString& busName, const QString& method, const QVariantList& args) override
+    {
+        return m_inner.call(busName, method, args);
+    }
+    void setProperty(const QString& busName, const QString& name, const QVariant& value,
+                     std::function<void(bool)> done) override
+    {
+        m_inner.setProperty(busName, name, value, std::move(done));
+    }
+
+private:
+    NowPlayingBus& m_inner;
+};
+
+} // namespace
+
+// Players that cannot announce are read on a timer: sooner while the notch is open and just after a
+// change, never while nothing plays.
+TEST_F(MusicPlayerManagerTest, UnannouncingPlayersAreReadOnATimerOnlyWhileSomethingPlays)
+{
+    FakeMprisPlayer& player = addPlayer();
+    player.setTrack(QStringLiteral("Song"), QStringLiteral("Artist"), 200);
+    player.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Playing"));
+    ASSERT_TRUE(player.claim());
+    UnannouncingBus quiet(*players);
+    MusicPlayerManager::Environment environment;
+    environment.bus = &quiet;
+    environment.clock = &clock;
+    environment.scheduler = &scheduler;
+    environment.center = &center;
+    environment.notchIsOpen = [this] { return notchOpen; };
+    environment.isAudioRunning = [] { return true; };
+    MusicPlayerManager polled(environment);
+    polled.setMonitoringEnabled(true);
+    ASSERT_TRUE(test::waitUntil([&] { return polled.isPlaying() && polled.hasUpdateTimer(); }));
+    EXPECT_EQ(polled.updateInterval(), 1.5);
+    notchOpen = true;
+    EXPECT_EQ(polled.updateInterval(), 0.75);
+    center.post(QStringLiteral("SystemActivityChanged")); // the notch opened: a look soon
+    player.set(QStringLiteral("PlaybackStatus"), QStringLiteral("Paused"));
+    const int reads = player.reads;
+    scheduler.advance(0.75);
+    settle([&] { return !polled.isPlaying(); });
+    EXPECT_GT(player.reads, reads);
+    EXPECT_FALSE(polled.updateInterval().has_value());
+    polled.setMonitoringEnabled(false);
 }
 
 TEST_F(MusicPlayerManagerTest, HostilePlayersNeverCrashAndAreReadAsPlainValues)

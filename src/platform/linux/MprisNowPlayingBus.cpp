@@ -206,6 +206,7 @@ void MprisNowPlayingBus::listNames(std::function<void(QStringList)> done)
                             players.push_back(name);
                     }
                     const QSet<QString> owned(players.begin(), players.end());
+                    m_listed = true;
                     if (owned != m_owned) {
                         m_owned = owned;
                         Q_EMIT playersChanged();
@@ -222,7 +223,7 @@ void MprisNowPlayingBus::readPlayers(Completion done)
         return;
     }
     QPointer<MprisNowPlayingBus> self(this);
-    listNames([self, done = std::move(done)](const QStringList& names) mutable {
+    auto readNamed = [self, done = std::move(done)](const QStringList& names) mutable {
         if (!self || names.isEmpty()) {
             done({});
             return;
@@ -272,7 +273,12 @@ void MprisNowPlayingBus::readPlayers(Completion done)
                                  });
             }
         }
-    });
+    };
+    // Once listed, the players on the bus are known from their comings and goings: no listing per read.
+    if (m_listed)
+        readNamed(ownedPlayers());
+    else
+        listNames(std::move(readNamed));
 }
 
 MediaPlayerState MprisNowPlayingBus::parse(const QString& busName, const QVariantMap& root,

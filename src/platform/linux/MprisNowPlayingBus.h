@@ -22,6 +22,7 @@ public:
     static bool isPlayerName(const QString& name);
 
     void readPlayers(Completion done) override;
+    bool announcesChanges() const override { return true; }
     QStringList ownedPlayers() const override;
     bool call(const QString& busName, const QString& method, const QVariantList& args) override;
     void setProperty(const QString& busName, const QString& name, const QVariant& value,
@@ -40,6 +41,7 @@ private:
 
     QDBusConnection m_connection;
     QSet<QString> m_owned;
+    bool m_listed = false; // the names were listed once; NameOwnerChanged keeps m_owned since
 };
 
 } // namespace lumrik

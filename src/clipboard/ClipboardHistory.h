@@ -45,7 +45,9 @@ public:
     // The history of the desktop's clipboard, with the shared screen-share guard.
     static ClipboardHistory& shared();
 
-    static constexpr double kTickDelay = 0.75;
+    // The wait between the desktop telling of a new clipboard owner and the look at it: it merges a burst
+    // of owners into one read, and stays well under 50 ms so a copy that stands that long is never missed.
+    static constexpr double kTickDelay = 0.02;
     static constexpr double kConfirmationSeconds = 1.2;
     static const QList<int>& offeredLimits();
     // 10, 20 and 30 stand; any other size is clamped to 10...30.

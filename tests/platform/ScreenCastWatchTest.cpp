@@ -63,23 +63,24 @@ TEST(PipeWireScreenCastWatch, SeesScreenCastsAndFindsARestartedServer)
     EXPECT_TRUE(watch.isActive());
     EXPECT_FALSE(watch.isConnected()) << "no server yet";
     EXPECT_FALSE(watch.isCasting());
-    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1);
-    scheduler.advance(1);
-    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2) << "a server that stays away is asked less often";
-    scheduler.advance(2);
-    scheduler.advance(4);
-    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 8);
-    EXPECT_EQ(scheduler.pendingCount(), 1);
+    EXPECT_TRUE(watch.isWaitingForSocket());
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "no timer while no server could answer";
 
+    // The server's socket appearing is enough: a socket not listening yet is tried on the scheduler.
     QProcess server;
     server.setProcessEnvironment(environment);
-    const auto startServer = [&] {
+    const auto connectsToNewServer = [&] {
         server.start(pipewire, {});
-        return test::waitUntil([&] { return QFile::exists(socket); });
+        return test::waitUntil(
+            [&] {
+                if (scheduler.pendingCount() > 0)
+                    scheduler.advance(scheduler.nextDelay());
+                return watch.isConnected();
+            },
+            20000);
     };
-    ASSERT_TRUE(startServer());
-    scheduler.advance(8);
-    ASSERT_TRUE(watch.isConnected());
+    ASSERT_TRUE(connectsToNewServer());
+    EXPECT_FALSE(watch.isWaitingForSocket());
     EXPECT_EQ(scheduler.pendingCount(), 0) << "no timer while connected";
 
     QProcess cast;
@@ -107,16 +108,18 @@ TEST(PipeWireScreenCastWatch, SeesScreenCastsAndFindsARestartedServer)
     ASSERT_TRUE(test::waitUntil([&] { return !watch.isConnected(); }, 20000));
     EXPECT_FALSE(watch.isCasting());
     EXPECT_TRUE(watch.isActive());
-    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1) << "a server that worked is asked again soon";
-    scheduler.advance(1);
+    // Lost before its socket went, the server is asked again soon; then the socket is waited for.
+    if (scheduler.pendingCount() > 0) {
+        EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1) << "a server that worked is asked again soon";
+        scheduler.advance(1);
+    }
     EXPECT_FALSE(watch.isConnected());
-    EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2);
+    EXPECT_TRUE(watch.isWaitingForSocket());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 
     cast.kill();
     cast.waitForFinished();
-    ASSERT_TRUE(startServer());
-    scheduler.advance(2);
-    ASSERT_TRUE(watch.isConnected());
+    ASSERT_TRUE(connectsToNewServer());
     EXPECT_EQ(scheduler.pendingCount(), 0);
     startCast();
     EXPECT_TRUE(test::waitUntil([&] { return watch.isCasting(); }, 20000))
@@ -128,6 +131,7 @@ TEST(PipeWireScreenCastWatch, SeesScreenCastsAndFindsARestartedServer)
     EXPECT_FALSE(watch.isConnected());
     EXPECT_FALSE(watch.isCasting());
     EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_FALSE(watch.isWaitingForSocket());
 
     cast.kill();
     cast.waitForFinished();
@@ -139,8 +143,9 @@ TEST(PipeWireScreenCastWatch, SeesScreenCastsAndFindsARestartedServer)
         qputenv("PIPEWIRE_RUNTIME_DIR", oldRuntime);
 }
 
-// Without a server and stopped before one answers: the armed try goes with it.
-TEST(PipeWireScreenCastWatch, StoppingEndsTheTries)
+// Without a server: stopping ends the wait, and a socket that does not answer is tried with growing pauses
+// that stopping ends too.
+TEST(PipeWireScreenCastWatch, StoppingEndsTheWaitAndTheTries)
 {
     if (!PipeWireScreenCastWatch::isAvailable())
         GTEST_SKIP() << "needs libpipewire";
@@ -153,11 +158,29 @@ TEST(PipeWireScreenCastWatch, StoppingEndsTheTries)
     {
         PipeWireScreenCastWatch watch(scheduler);
         watch.setActive(true);
-        EXPECT_EQ(scheduler.pendingCount(), 1);
+        EXPECT_TRUE(watch.isWaitingForSocket());
+        watch.setActive(false);
+        EXPECT_FALSE(watch.isWaitingForSocket());
+
+        // A socket nobody listens on, as a crashed server leaves.
+        QFile stale(runtime.filePath(QStringLiteral("pipewire-0")));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        watch.setActive(true);
+        EXPECT_FALSE(watch.isWaitingForSocket());
+        EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1);
+        scheduler.advance(1);
+        EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 2) << "a server that stays away is asked less often";
         watch.setActive(false);
         EXPECT_EQ(scheduler.pendingCount(), 0);
         watch.setActive(true);
         EXPECT_DOUBLE_EQ(scheduler.nextDelay(), 1) << "a new start begins the pauses anew";
+
+        // The stale socket removed: the next try waits for a new one instead.
+        stale.remove();
+        scheduler.advance(1);
+        EXPECT_TRUE(watch.isWaitingForSocket());
+        EXPECT_EQ(scheduler.pendingCount(), 0);
     }
     EXPECT_EQ(scheduler.pendingCount(), 0) << "a destroyed watch leaves no task";
     if (oldRuntime.isNull())

@@ -1,8 +1,12 @@
 #include "platform/linux/PipeWireScreenCastWatch.h"
 
 #include "platform/Log.h"
+#include "platform/linux/InotifyFolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
+#include <QSocketNotifier>
 
 #if LUMRIK_HAVE_PIPEWIRE
 #include <pipewire/pipewire.h>
@@ -12,6 +16,23 @@
 #include <mutex>
 
 namespace lumrik {
+
+// The runtime folder watched for the server's socket to appear.
+struct PipeWireScreenCastWatch::SocketWait {
+    InotifyFolder folder;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
+QString PipeWireScreenCastWatch::socketPath()
+{
+    const QString remote = qEnvironmentVariable("PIPEWIRE_REMOTE", QStringLiteral("pipewire-0"));
+    if (QDir::isAbsolutePath(remote))
+        return remote;
+    QString folder = qEnvironmentVariable("PIPEWIRE_RUNTIME_DIR");
+    if (folder.isEmpty())
+        folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(remote);
+}
 
 #if LUMRIK_HAVE_PIPEWIRE
 
@@ -141,6 +162,7 @@ void PipeWireScreenCastWatch::setActive(bool active)
         return;
     m_active = active;
     m_retry.cancel();
+    m_socketWait.reset();
     m_retryDelay = kFirstRetrySeconds;
     if (!active) {
         m_connection.reset();
@@ -152,6 +174,9 @@ void PipeWireScreenCastWatch::setActive(bool active)
 
 void PipeWireScreenCastWatch::connect()
 {
+    // Without a socket there is nothing to try: connecting would load the client's modules for nothing.
+    if (waitForSocket())
+        return;
     static std::once_flag initialised;
     std::call_once(initialised, [] { pw_init(nullptr, nullptr); });
     auto connection = std::make_unique<Connection>();
@@ -166,6 +191,40 @@ void PipeWireScreenCastWatch::connect()
                              "screen is shared until one answers";
     connection.reset();
     retryLater();
+}
+
+bool PipeWireScreenCastWatch::waitForSocket()
+{
+    const QString path = socketPath();
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return false;
+    auto wait = std::make_unique<SocketWait>();
+    if (wait->folder.open(QFileInfo(path).path()) != 0)
+        return false; // no runtime folder to watch: the tries on the scheduler find a server
+    const QString name = QFileInfo(path).fileName();
+    wait->notifier =
+        std::make_unique<QSocketNotifier>(wait->folder.notifyDescriptor(), QSocketNotifier::Read);
+    QObject::connect(wait->notifier.get(), &QSocketNotifier::activated, this, [this, name] {
+        bool appeared = false;
+        for (const InotifyFolder::Event& event : m_socketWait->folder.readEvents()) {
+            if (event.kind != InotifyFolder::Event::Kind::FileWritten && event.name == name)
+                appeared = true;
+            if (event.kind == InotifyFolder::Event::Kind::Overflow ||
+                event.kind == InotifyFolder::Event::Kind::FolderGone)
+                appeared = true; // look again, from the start
+        }
+        if (!appeared)
+            return;
+        m_socketWait.reset();
+        if (m_active && !m_connection)
+            connect();
+    });
+    // The socket may have appeared between the look and the watch.
+    if (QFileInfo::exists(path))
+        return false;
+    m_socketWait = std::move(wait);
+    qCDebug(log::app) << "Screen cast watch: waiting for the media server's socket";
+    return true;
 }
 
 void PipeWireScreenCastWatch::retryLater()
@@ -188,7 +247,8 @@ void PipeWireScreenCastWatch::connectionLost(quint64 generation)
         m_retryDelay = kFirstRetrySeconds;
     m_connection.reset();
     castingChanged(false);
-    retryLater();
+    if (!waitForSocket())
+        retryLater();
 }
 
 #else
@@ -213,6 +273,11 @@ void PipeWireScreenCastWatch::connectionLost(quint64)
 
 void PipeWireScreenCastWatch::retryLater()
 {}
+
+bool PipeWireScreenCastWatch::waitForSocket()
+{
+    return false;
+}
 
 #endif
 

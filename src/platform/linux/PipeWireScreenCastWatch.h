@@ -11,8 +11,9 @@ namespace lumrik {
 // Screen casts as the PipeWire server lists them: a registry listener on a thread loop of its own keeps
 // the ids of the screen-cast nodes (see isScreenCastNode) and says "changed" on the GUI thread when the
 // answer flips. Connects only while active; without a server it answers false. While active and without
-// a server (none yet, or it went away, as when it restarts) it tries again on the scheduler after 1 s,
-// then 2, 4 ... up to a minute between tries; no timer runs while connected or inactive.
+// a server socket it waits for the socket to appear in the runtime folder (inotify, no timer); a socket
+// that does not answer (a server starting or gone without cleaning up) is tried again on the scheduler
+// after 1 s, then 2, 4 ... up to a minute. No timer runs while connected or inactive.
 class PipeWireScreenCastWatch final : public ScreenCastWatch {
     Q_OBJECT
 public:
@@ -31,6 +32,10 @@ public:
     bool isConnected() const { return m_connection != nullptr; }
     // Whether a try to connect is armed.
     bool isRetryPending() const { return m_retry.isPending(); }
+    // Whether the watch waits for the server's socket to appear.
+    bool isWaitingForSocket() const { return m_socketWait != nullptr; }
+    // Where the server listens: $PIPEWIRE_REMOTE (pipewire-0) in $PIPEWIRE_RUNTIME_DIR or $XDG_RUNTIME_DIR.
+    static QString socketPath();
 
 private:
     struct Connection;
@@ -39,9 +44,12 @@ private:
     void connect();
     void connectionLost(quint64 generation);
     void retryLater();
+    bool waitForSocket();
 
     Scheduler& m_scheduler;
     std::unique_ptr<Connection> m_connection;
+    struct SocketWait;
+    std::unique_ptr<SocketWait> m_socketWait;
     std::atomic<bool> m_casting{false};
     bool m_active = false;
     quint64 m_generation = 0; // which connection a loss report is about

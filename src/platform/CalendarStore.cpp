@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTimeZone>
 
@@ -74,13 +75,35 @@ struct Zone {
     icaltimezone* embedded = nullptr;
 };
 
-// The VTIMEZONEs of one file, owned for the length of its parse.
+// The VTIMEZONEs of one file, owned for the length of its parse. They are made into libical zones only when
+// a time names one the system does not know (most name a system zone, which is used instead).
 class EmbeddedZones {
 public:
-    explicit EmbeddedZones(icalcomponent* calendar)
+    explicit EmbeddedZones(icalcomponent* calendar) : m_calendar(calendar) {}
+    ~EmbeddedZones()
     {
-        for (icalcomponent* c = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); c;
-             c = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        for (auto& [id, zone] : m_zones)
+            icaltimezone_free(zone, 1);
+    }
+    EmbeddedZones(const EmbeddedZones&) = delete;
+    EmbeddedZones& operator=(const EmbeddedZones&) = delete;
+
+    icaltimezone* find(const QString& tzid) const
+    {
+        if (!std::exchange(m_made, true))
+            make();
+        const auto it = m_zones.find(tzid);
+        return it == m_zones.end() ? nullptr : it->second;
+    }
+
+    // The system zone of a TZID.
+    QTimeZone named(const QByteArray& tzid) const;
+
+private:
+    void make() const
+    {
+        for (icalcomponent* c = icalcomponent_get_first_component(m_calendar, ICAL_VTIMEZONE_COMPONENT); c;
+             c = icalcomponent_get_next_component(m_calendar, ICAL_VTIMEZONE_COMPONENT)) {
             icaltimezone* zone = icaltimezone_new();
             // The zone owns the copy only once it accepted it; a VTIMEZONE without a TZID is refused.
             icalcomponent* copy = icalcomponent_new_clone(c);
@@ -97,26 +120,10 @@ public:
             m_zones.emplace(QString::fromUtf8(tzid), zone);
         }
     }
-    ~EmbeddedZones()
-    {
-        for (auto& [id, zone] : m_zones)
-            icaltimezone_free(zone, 1);
-    }
-    EmbeddedZones(const EmbeddedZones&) = delete;
-    EmbeddedZones& operator=(const EmbeddedZones&) = delete;
 
-    icaltimezone* find(const QString& tzid) const
-    {
-        const auto it = m_zones.find(tzid);
-        return it == m_zones.end() ? nullptr : it->second;
-    }
-
-    // The system zone of a TZID, looked up once per file: making a QTimeZone reads the zone's data.
-    QTimeZone named(const QByteArray& tzid) const;
-
-private:
-    std::map<QString, icaltimezone*> m_zones;
-    mutable std::map<QByteArray, QTimeZone> m_named;
+    icalcomponent* m_calendar;
+    mutable bool m_made = false;
+    mutable std::map<QString, icaltimezone*> m_zones;
 };
 
 QTimeZone namedZone(const QByteArray& tzid)
@@ -135,15 +142,55 @@ QTimeZone namedZone(const QByteArray& tzid)
     return {};
 }
 
+// The system zone of a TZID, kept per thread: making a QTimeZone reads the zone's data, and a calendar of a
+// file per event names the same few zones in each of thousands of files.
+QTimeZone systemZone(const QByteArray& tzid)
+{
+    thread_local std::map<QByteArray, QTimeZone> known;
+    if (const auto found = known.find(tzid); found != known.end())
+        return found->second;
+    QTimeZone zone = namedZone(tzid);
+    if (known.size() >= 256)
+        known.clear();
+    known.emplace(tzid, zone);
+    return zone;
+}
+
 QTimeZone EmbeddedZones::named(const QByteArray& tzid) const
 {
-    const auto known = m_named.find(tzid);
-    if (known != m_named.end())
-        return known->second;
-    QTimeZone zone = namedZone(tzid);
-    if (m_named.size() < 256)
-        m_named.emplace(tzid, zone);
-    return zone;
+    return systemZone(tzid);
+}
+
+// A VTIMEZONE whose TZID names a zone the system knows is never used (times naming it are read in the
+// system's zone), so such blocks are cut before parsing: in a file per event they are most of its lines.
+// A block written in any other way (lower case, a folded or parametered TZID) is left to the parser.
+QByteArray withoutSystemZones(const QByteArray& text)
+{
+    static constexpr QByteArrayView kBegin("BEGIN:VTIMEZONE"), kEnd("END:VTIMEZONE"), kTzid("\nTZID:");
+    QByteArray kept;
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(kBegin); at >= 0; at = text.indexOf(kBegin, at)) {
+        const qsizetype end = text.indexOf(kEnd, at);
+        if (end < 0)
+            break;
+        const qsizetype newline = text.indexOf('\n', end);
+        const qsizetype after = newline < 0 ? text.size() : newline + 1;
+        const bool startsLine = at == 0 || text.at(at - 1) == '\n';
+        const qsizetype tzid = text.indexOf(kTzid, at);
+        const qsizetype tzidEnd = tzid < 0 ? -1 : text.indexOf('\n', tzid + kTzid.size());
+        const bool folded = tzidEnd >= 0 && tzidEnd + 1 < text.size() &&
+                            (text.at(tzidEnd + 1) == ' ' || text.at(tzidEnd + 1) == '\t');
+        if (startsLine && tzid >= 0 && tzid < end && tzidEnd >= 0 && !folded &&
+            systemZone(text.sliced(tzid + kTzid.size(), tzidEnd - tzid - kTzid.size()).trimmed()).isValid()) {
+            kept.append(QByteArrayView(text).sliced(copied, at - copied));
+            copied = after;
+        }
+        at = after;
+    }
+    if (copied == 0)
+        return text;
+    kept.append(QByteArrayView(text).sliced(copied));
+    return kept;
 }
 
 Zone zoneOf(icalproperty* property, const icaltimetype& value, const EmbeddedZones& embedded)
@@ -461,59 +508,120 @@ char* nextLine(char* out, size_t room, void* data)
 // The latest year libical expands a zone's transitions to (ICALTIMEZONE_MAX_YEAR with a 64-bit time_t).
 constexpr int kLibicalLastZoneYear = 2582;
 
-// Whether libical may be asked about the file's VTIMEZONEs: it expands every transition of a zone, from each
-// rule's start up to a few years after the time asked about, and keeps them all. A rule that repeats hourly
-// since 1970 makes half a million of them (gigabytes for a minutely one), so rules repeating more often
-// than daily are refused, and the transitions the rules make up to libical's last year are counted (never
-// more than the cap) before any of them is used.
-bool zonesAreBounded(icalcomponent* calendar)
+// The transitions one VTIMEZONE makes, counted up to libical's last year, or kUnboundedZone when a rule
+// repeats more often than daily or the count passes the cap. libical expands every transition of a zone,
+// from each rule's start up to a few years after the time asked about, and keeps them all: a rule that
+// repeats hourly since 1970 makes half a million of them (gigabytes for a minutely one).
+constexpr int kUnboundedZone = CalendarStore::kMaxZoneTransitions + 1;
+
+int zoneTransitions(icalcomponent* zone)
+{
+    int transitions = 0;
+    for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
+         part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = icalcomponent_isa(part);
+        if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
+            continue;
+        icalproperty* start = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
+        const icaltimetype first = start ? icalproperty_get_dtstart(start) : icaltime_null_time();
+        ++transitions;
+        for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(part, ICAL_RDATE_PROPERTY))
+            if (++transitions > CalendarStore::kMaxZoneTransitions)
+                return kUnboundedZone;
+        for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+             p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+            const icalrecurrencetype rule = icalproperty_get_rrule(p);
+            if (rule.freq < ICAL_DAILY_RECURRENCE)
+                return kUnboundedZone;
+            if (icaltime_is_null_time(first))
+                continue; // libical skips a rule without a start
+            icaltimetype wall = first;
+            wall.zone = nullptr;
+            icalrecurrencetype bounded = rule;
+            if (!icaltime_is_null_time(bounded.until))
+                bounded.until.zone = nullptr;
+            icalrecur_iterator* it = icalrecur_iterator_new(bounded, wall);
+            if (!it)
+                continue;
+            for (icaltimetype next = icalrecur_iterator_next(it);
+                 !icaltime_is_null_time(next) && next.year <= kLibicalLastZoneYear;
+                 next = icalrecur_iterator_next(it)) {
+                if (++transitions > CalendarStore::kMaxZoneTransitions)
+                    break;
+            }
+            icalrecur_iterator_free(it);
+            if (transitions > CalendarStore::kMaxZoneTransitions)
+                return kUnboundedZone;
+        }
+    }
+    return transitions;
+}
+
+// The transitions of all the file's zones, or kUnboundedZone.
+int calendarZoneTransitions(icalcomponent* calendar)
 {
     int transitions = 0;
     for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT); zone;
          zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
-        for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); part;
-             part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
-            const icalcomponent_kind kind = icalcomponent_isa(part);
-            if (kind != ICAL_XSTANDARD_COMPONENT && kind != ICAL_XDAYLIGHT_COMPONENT)
-                continue;
-            icalproperty* start = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
-            const icaltimetype first = start ? icalproperty_get_dtstart(start) : icaltime_null_time();
-            ++transitions;
-            for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RDATE_PROPERTY); p;
-                 p = icalcomponent_get_next_property(part, ICAL_RDATE_PROPERTY))
-                if (++transitions > CalendarStore::kMaxZoneTransitions)
-                    return false;
-            for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
-                 p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
-                const icalrecurrencetype rule = icalproperty_get_rrule(p);
-                if (rule.freq < ICAL_DAILY_RECURRENCE)
-                    return false;
-                if (icaltime_is_null_time(first))
-                    continue; // libical skips a rule without a start
-                icaltimetype wall = first;
-                wall.zone = nullptr;
-                icalrecurrencetype bounded = rule;
-                if (!icaltime_is_null_time(bounded.until))
-                    bounded.until.zone = nullptr;
-                icalrecur_iterator* it = icalrecur_iterator_new(bounded, wall);
-                if (!it)
-                    continue;
-                bool within = true;
-                for (icaltimetype next = icalrecur_iterator_next(it);
-                     !icaltime_is_null_time(next) && next.year <= kLibicalLastZoneYear;
-                     next = icalrecur_iterator_next(it)) {
-                    if (++transitions > CalendarStore::kMaxZoneTransitions) {
-                        within = false;
-                        break;
-                    }
-                }
-                icalrecur_iterator_free(it);
-                if (!within)
-                    return false;
-            }
-        }
+        transitions += zoneTransitions(zone);
+        if (transitions > CalendarStore::kMaxZoneTransitions)
+            return kUnboundedZone;
     }
-    return true;
+    return transitions;
+}
+
+// Counting a zone's transitions walks its rules for six centuries, yet synced calendars repeat the same few
+// VTIMEZONEs in every file (one file per event): the counts are kept by the zones' text, for any thread.
+class ZoneTransitionCounts {
+public:
+    int of(icalcomponent* calendar, const QByteArray& text)
+    {
+        // The zones as the file wrote them; unless every parsed zone was found so, nothing is kept.
+        int parsed = 0;
+        for (icalcomponent* zone = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
+             zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT))
+            ++parsed;
+        if (parsed == 0)
+            return 0;
+        QByteArray key;
+        int found = 0;
+        for (qsizetype at = text.indexOf("BEGIN:VTIMEZONE"); at >= 0 && key.size() <= kLongestKey;
+             at = text.indexOf("BEGIN:VTIMEZONE", at)) {
+            const qsizetype end = text.indexOf("END:VTIMEZONE", at);
+            if (end < 0)
+                break;
+            key.append(QByteArrayView(text).sliced(at, end - at));
+            ++found;
+            at = end;
+        }
+        if (found != parsed || key.size() > kLongestKey)
+            return calendarZoneTransitions(calendar);
+        {
+            const QMutexLocker locker(&m_mutex);
+            if (const auto known = m_counts.constFind(key); known != m_counts.cend())
+                return *known;
+        }
+        const int count = calendarZoneTransitions(calendar);
+        const QMutexLocker locker(&m_mutex);
+        if (m_counts.size() >= kMostKeys)
+            m_counts.clear();
+        m_counts.insert(key, count);
+        return count;
+    }
+
+private:
+    static constexpr qsizetype kLongestKey = 64 * 1024, kMostKeys = 128;
+    QMutex m_mutex;
+    QHash<QByteArray, int> m_counts;
+};
+
+// Whether libical may be asked about the file's VTIMEZONEs: every rule repeats daily or less often, and
+// the transitions of all the file's zones up to libical's last year stay within the cap.
+bool zonesAreBounded(icalcomponent* calendar, const QByteArray& text)
+{
+    static ZoneTransitionCounts counts;
+    return counts.of(calendar, text) <= CalendarStore::kMaxZoneTransitions;
 }
 
 ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateTime& to,
@@ -523,8 +631,8 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
     static const LibicalSetup setup;
     ParsedFile parsed;
     // The text ends at its first zero byte, as for icalparser_parse_string.
-    LineSource lines{text.constData(), text.constData() + qstrnlen(text.constData(), text.size()),
-                     &cancelled};
+    const QByteArray parsedText = withoutSystemZones(text.left(qstrnlen(text.constData(), text.size())));
+    LineSource lines{parsedText.constData(), parsedText.constData() + parsedText.size(), &cancelled};
     icalparser* parser = icalparser_new();
     icalparser_set_gen_data(parser, &lines);
     const icalerrorstate errors = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
@@ -551,7 +659,7 @@ ParsedFile parseText(const QByteArray& text, const QDateTime& from, const QDateT
         else if (name == "X-APPLE-CALENDAR-COLOR" || name == "COLOR")
             parsed.calendarColor = parseColor(value);
     }
-    if (!zonesAreBounded(calendar)) {
+    if (!zonesAreBounded(calendar, parsedText)) {
         qCWarning(log::calendar) << "calendar file" << log::escaped(fileName)
                                  << "has time-zone rules that repeat too often; it is skipped";
         parsed.rejected = true;

@@ -224,13 +224,13 @@ TEST_F(CalendarStoreTest, OnlyRegularFilesAndLinksToThemAreRead)
 // read. Such files are skipped before libical expands anything; ordinary zone rules still serve.
 TEST_F(CalendarStoreTest, TimeZoneRulesThatRepeatTooOftenSkipTheFile)
 {
-    const auto file = [](const char* rule, const char* start) {
-        return QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:Own/Zone\r\n"
-                          "BEGIN:STANDARD\r\nDTSTART:") +
-               start + "\r\nRRULE:" + rule +
+    const auto file = [](const char* rule, const char* start, QByteArray tzid = "Own/Zone") {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTIMEZONE\r\nTZID:" + tzid +
+               "\r\nBEGIN:STANDARD\r\nDTSTART:" + start + "\r\nRRULE:" + rule +
                "\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
-               "BEGIN:VEVENT\r\nUID:z\r\nSUMMARY:Zoned\r\nDTSTART;TZID=Own/Zone:20260302T100000\r\n"
-               "DTEND;TZID=Own/Zone:20260302T110000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+               "BEGIN:VEVENT\r\nUID:z\r\nSUMMARY:Zoned\r\nDTSTART;TZID=" +
+               tzid + ":20260302T100000\r\nDTEND;TZID=" + tzid +
+               ":20260302T110000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     };
     struct Case {
         const char* rule;
@@ -256,6 +256,20 @@ TEST_F(CalendarStoreTest, TimeZoneRulesThatRepeatTooOftenSkipTheFile)
             EXPECT_EQ(events.front().start, utc("2026-03-02T09:00:00Z")) << c.rule;
         }
     }
+
+    // Under the name of a zone the system knows, the system's zone serves and libical never sees the rule;
+    // written in lower case, the block goes to libical, which still must not expand it.
+    const auto inParis = CalendarStore::parse(file("FREQ=MINUTELY", "19700101T000000", "Europe/Paris"),
+                                              utc("2026-03-01T00:00:00Z"), utc("2026-03-08T00:00:00Z"), {},
+                                              QStringLiteral("paris.ics"));
+    ASSERT_EQ(inParis.size(), 1u);
+    EXPECT_EQ(inParis.front().start, utc("2026-03-02T09:00:00Z"));
+    const QByteArray lowerCase = file("FREQ=MINUTELY", "19700101T000000", "Europe/Paris")
+                                     .replace("BEGIN:VTIMEZONE", "begin:vtimezone")
+                                     .replace("END:VTIMEZONE", "end:vtimezone");
+    EXPECT_TRUE(CalendarStore::parse(lowerCase, utc("2026-03-01T00:00:00Z"), utc("2026-03-08T00:00:00Z"), {},
+                                     QStringLiteral("paris.ics"))
+                    .empty());
 }
 
 // Extra dates count against the step budget of the repeat rules: a file of hundreds of thousands of them

@@ -17,9 +17,10 @@
 
 #include "support/TestSupport.h"
 
-#include <gtest/gtest.h>
-
+#include <QAccessible>
 #include <QLayout>
+
+#include <gtest/gtest.h>
 
 using namespace lumrik;
 
@@ -154,6 +155,16 @@ TEST(CompactClockTimerView, BadgeCountdownSpokenValueAndHover)
     EXPECT_EQ(view->hoverProgress(), 1) << "the disc has grown in";
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, view->controlRect().center().toPoint());
     EXPECT_EQ(taps, 1);
+    // Assistive technology sees one element with the spoken value and the same action as the click.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->childCount(), 0);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Timer"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), view->accessibilityValueText());
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    EXPECT_EQ(accessible->actionInterface()->actionNames(), QStringList{QStringLiteral("Open Clock")});
+    accessible->actionInterface()->doAction(QStringLiteral("Open Clock"));
+    EXPECT_EQ(taps, 2);
     view->hide();
     EXPECT_EQ(hovers, (std::vector<bool>{true, false}));
     EXPECT_FALSE(view->isHoveringControl());
@@ -215,7 +226,8 @@ TEST(NotificationsSettingsPage, GroupsInOrder22PointsApart)
     QLayout* layout = page->layout();
     ASSERT_GE(layout->count(), 2);
     EXPECT_EQ(layout->itemAt(0)->widget(), hud);
-    const bool banners = qobject_cast<NotificationBannerSettingsGroup*>(layout->itemAt(1)->widget()) != nullptr;
+    const bool banners =
+        qobject_cast<NotificationBannerSettingsGroup*>(layout->itemAt(1)->widget()) != nullptr;
     EXPECT_EQ(layout->count(), banners ? 3 : 2) << "the sound group closes the page";
     EXPECT_EQ(layout->spacing(), 22);
 }

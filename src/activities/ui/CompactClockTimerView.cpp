@@ -8,6 +8,7 @@
 #include "notch/ui/ClosedCompactWings.h"
 #include "platform/Log.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +21,41 @@ namespace {
 
 const QColor kOrange(0xff, 0x95, 0x00);
 
+// One element for assistive technology, its children ignored, with the one action the control has.
+class ClockTimerAccessible final : public QAccessibleWidget {
+public:
+    explicit ClockTimerAccessible(CompactClockTimerView* view) : QAccessibleWidget(view, QAccessible::Button)
+    {}
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return view()->accessibilityValueText();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return {CompactClockTimerView::openClockActionName()}; }
+    QString localizedActionName(const QString& name) const override { return name; }
+    QString localizedActionDescription(const QString& name) const override { return name; }
+    void doAction(const QString& name) override
+    {
+        if (name == CompactClockTimerView::openClockActionName())
+            view()->openClock();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    CompactClockTimerView* view() const { return static_cast<CompactClockTimerView*>(widget()); }
+};
+
+QAccessibleInterface* clockTimerAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::CompactClockTimerView"))
+        return new ClockTimerAccessible(static_cast<CompactClockTimerView*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 CompactClockTimerView::CompactClockTimerView(ClockTimerMonitor& monitor, Clock& clock, Scheduler& scheduler,
@@ -30,8 +66,14 @@ CompactClockTimerView::CompactClockTimerView(ClockTimerMonitor& monitor, Clock& 
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
+    // Before anything asks for the view's accessible interface (setting its name may, and it is kept).
+    static const bool installed = [] {
+        QAccessible::installFactory(&clockTimerAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAccessibleName(tr("Timer"));
-    setToolTip(tr("Open Clock"));
+    setToolTip(openClockActionName());
     m_ring = new ClosedLevelRing(1, kOrange, m_layout, this);
     m_ring->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_observer.follow([this] {
@@ -44,6 +86,17 @@ CompactClockTimerView::CompactClockTimerView(ClockTimerMonitor& monitor, Clock& 
 }
 
 CompactClockTimerView::~CompactClockTimerView() = default;
+
+QString CompactClockTimerView::openClockActionName()
+{
+    return tr("Open Clock");
+}
+
+void CompactClockTimerView::openClock()
+{
+    if (m_onTap)
+        m_onTap();
+}
 
 int CompactClockTimerView::remainingSeconds() const
 {
@@ -158,8 +211,8 @@ void CompactClockTimerView::mouseReleaseEvent(QMouseEvent* event)
         m_pressed && event->button() == Qt::LeftButton && controlRect().contains(event->position());
     m_pressed = false;
     event->setAccepted(tap);
-    if (tap && m_onTap)
-        m_onTap();
+    if (tap)
+        openClock();
 }
 
 void CompactClockTimerView::leaveEvent(QEvent*)

@@ -45,6 +45,9 @@ public:
     bool isHoveringControl() const { return m_hovering; }
     double hoverProgress() const { return m_hover; }
     ClosedLevelRing* ring() const { return m_ring; }
+    // What a click on the control does, also offered to assistive technology as the action "Open Clock".
+    void openClock();
+    static QString openClockActionName();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -53,8 +53,8 @@ QString keepAwakeWideMinutesText(qint64 minutes)
     minutes = std::max<qint64>(minutes, 0);
     const int hours = static_cast<int>(minutes / 60);
     const int rest = static_cast<int>(minutes % 60);
-    const QString hourText = QCoreApplication::translate("KeepAwake", "%n hour(s)", nullptr, hours);
-    const QString minuteText = QCoreApplication::translate("KeepAwake", "%n minute(s)", nullptr, rest);
+    const QString hourText = QCoreApplication::translate("KeepAwake", "%n hours", nullptr, hours);
+    const QString minuteText = QCoreApplication::translate("KeepAwake", "%n minutes", nullptr, rest);
     if (hours == 0)
         return minuteText;
     if (rest == 0)

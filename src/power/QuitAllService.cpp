@@ -236,13 +236,13 @@ QString QuitAllService::progressText(int count, QuitAllAfterAction action)
         return action == QuitAllAfterAction::Lock ? tr("Locking the screen…") : tr("Going to sleep…");
     switch (action) {
     case QuitAllAfterAction::Sleep:
-        return tr("Quitting %n app(s) and sleeping…", nullptr, count);
+        return tr("Quitting %n apps and sleeping…", nullptr, count);
     case QuitAllAfterAction::Lock:
-        return tr("Quitting %n app(s) and locking…", nullptr, count);
+        return tr("Quitting %n apps and locking…", nullptr, count);
     case QuitAllAfterAction::Nothing:
         break;
     }
-    return tr("Quitting %n app(s)…", nullptr, count);
+    return tr("Quitting %n apps…", nullptr, count);
 }
 
 QString QuitAllService::afterActionLabel(QuitAllAfterAction action)
@@ -521,7 +521,7 @@ void QuitAllService::postDone(int total)
     NotchNotification notice =
         banner(m_bannerKey, NotchNotification::SymbolIcon{QStringLiteral("checkmark"), QColor(52, 199, 89)},
                3, NotchNotification::Priority::Normal);
-    notice.title = tr("Quit %n app(s)", nullptr, total);
+    notice.title = tr("Quit %n apps", nullptr, total);
     m_environment.post(notice);
 }
 

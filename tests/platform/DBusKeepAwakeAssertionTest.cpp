@@ -34,21 +34,9 @@ QDBusMessage call(test::PrivateBus& bus, const QString& service, const QString& 
 
 int inhibitors(test::PrivateBus& bus)
 {
-    const QDBusMessage reply =
-        call(bus, kLogin1, kManagerPath, QStringLiteral("org.freedesktop.login1.Manager"),
-             QStringLiteral("ListInhibitors"));
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return -1;
-    const auto argument = qvariant_cast<QDBusArgument>(reply.arguments().constFirst());
-    int count = 0;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        QVariant entry;
-        argument >> entry;
-        ++count;
-    }
-    argument.endArray();
-    return count;
+    return test::PrivateBus::arrayLength(call(bus, kLogin1, kManagerPath,
+                                              QStringLiteral("org.freedesktop.login1.Manager"),
+                                              QStringLiteral("ListInhibitors")));
 }
 
 // The calls a mock saw of one method, each as its arguments.

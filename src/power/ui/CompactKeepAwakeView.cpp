@@ -124,9 +124,9 @@ void CompactKeepAwakeView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF cup = ActivityWings::leadingBox(rect(), m_layout);
-    NotchSymbol::paint(painter, cup.translated(ActivityWings::isNarrow(m_fit) ? 0 : 4, 0),
-                       QStringLiteral("cup.and.saucer.fill"), keepAwakeTint(), 0.62 * cup.width());
+    // The cup: an 18-pixel frame at the leading edge (4 pixels in on the wide fits), its symbol 14 pixels.
+    const QRectF cup(ActivityWings::isNarrow(m_fit) ? 0 : 4, (height() - 18) / 2.0, 18, 18);
+    NotchSymbol::paint(painter, cup, QStringLiteral("cup.and.saucer.fill"), keepAwakeTint(), 14);
     const double inset = ActivityWings::isNarrow(m_fit) ? 0 : (m_layout.isIsland ? 12 : 4);
     const QString text = countdownText();
     if (log::app().isDebugEnabled() && text != m_loggedText) {

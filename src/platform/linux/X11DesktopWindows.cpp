@@ -80,7 +80,8 @@ struct CloseAtoms {
 template <class T>
 std::vector<T> propertyValues(xcb_get_property_reply_t* reply, xcb_atom_t type, uint8_t format)
 {
-    if (!reply || reply->type != type || reply->format != format)
+    // A value of another type, format or length (more than asked for) is not read.
+    if (!reply || reply->type != type || reply->format != format || reply->bytes_after != 0)
         return {};
     const int length = xcb_get_property_value_length(reply);
     if (length <= 0 || length % static_cast<int>(sizeof(T)) != 0)

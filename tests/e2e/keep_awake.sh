@@ -4,7 +4,8 @@
 # holds one sleep lock and a screensaver cookie; Turn Off gives both back. Quit All's shortcut, with two
 # xlogos open and the journey's terminal on the keep-open list, counts down in a banner, closes the xlogos
 # (asked politely) while the terminal stays, and then asks logind to suspend, once. Settings › Extras shows
-# the Keep Awake, Quit All & Sleep and switcher blocks in that order. Screenshots in keep_awake/ beside where
+# the Keep Awake, Quit All & Sleep and switcher blocks in that order; its Keep Awake switch starts a session
+# whose lock goes with the program when it quits. Screenshots in keep_awake/ beside where
 # ctest runs it.
 set -euo pipefail
 binary=$1
@@ -122,4 +123,13 @@ y_of() { place "$1" | awk '{print $2}'; }
 [ "$(y_of keepAwakeActive)" -lt "$(y_of quitAllEnabled)" ] || fail_with_shot "the groups are out of order"
 wait_settled "$wx" "$wy" 400 400 || true
 shot extras
+
+# Lumrik's end gives the locks back too: Keep Awake on again (its switch on the page), then Quit Lumrik.
+read -r kx ky < <(place keepAwakeActive)
+xdotool mousemove --sync "$kx" "$ky" click 1
+wait_for counted inhibitors 1 || fail_with_shot "the page's switch did not start Keep Awake"
+xdotool mousemove --sync 300 900
+tray_pick_from_bottom 1
+wait_for sh -c "! kill -0 $pid 2>/dev/null" || fail "Quit Lumrik did not end the program"
+wait_for counted inhibitors 0 || fail "a Keep Awake lock outlived the program"
 echo "keep awake: wings, locks given back, quit all closed the xlogos and suspended once, Extras shown"

@@ -1,10 +1,14 @@
 #include "power/ui/KeepAwakeMenu.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "power/KeepAwakeController.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 
 namespace lumrik::KeepAwakeMenu {
 
@@ -24,6 +28,15 @@ QMenu* make(KeepAwakeController& controller, SettingsManager& settings, const QD
 {
     auto* menu = new QMenu(title(controller.session(), now), parent);
     menu->setObjectName(QStringLiteral("keepAwakeMenu"));
+    QPixmap cup(32, 32);
+    cup.fill(Qt::transparent);
+    {
+        QPainter painter(&cup);
+        painter.setRenderHint(QPainter::Antialiasing);
+        NotchSymbol::paint(painter, QRectF(0, 0, 32, 32), QStringLiteral("cup.and.saucer.fill"),
+                           menu->palette().color(QPalette::Text), 26);
+    }
+    menu->setIcon(QIcon(cup));
     if (controller.isActive()) {
         menu->addAction(QCoreApplication::translate("KeepAwakeMenu", "Turn Off"), menu,
                         [&controller] { controller.stop(KeepAwakeStopReason::TurnedOff); });

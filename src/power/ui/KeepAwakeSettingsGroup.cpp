@@ -176,9 +176,23 @@ QWidget* KeepAwakeSettingsGroup::makeStatusRow()
                                controlStack({duration, toggle}));
     m_observer.follow([this, toggle] {
         toggle->setChecked(m_controller.isActive());
-        m_status->setSubtitle(statusLine(m_controller.session(), QDateTime::currentDateTimeUtc()));
+        refreshStatus();
     });
+    m_minuteTick.setSingleShot(true);
+    connect(&m_minuteTick, &QTimer::timeout, this, &KeepAwakeSettingsGroup::refreshStatus);
     return m_status;
+}
+
+void KeepAwakeSettingsGroup::refreshStatus()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const std::optional<KeepAwakeSession> session = m_controller.session();
+    m_status->setSubtitle(statusLine(session, now));
+    // The status line changes on the session's minute grid: one single-shot timer, only while shown.
+    m_minuteTick.stop();
+    const std::optional<QDateTime> next = session ? session->nextMinuteTick(now) : std::nullopt;
+    if (next && isVisible())
+        m_minuteTick.start(static_cast<int>(std::clamp<qint64>(now.msecsTo(*next), 0, 3600000)));
 }
 
 std::optional<QString> KeepAwakeSettingsGroup::shortcutConflict() const
@@ -213,9 +227,16 @@ QWidget* KeepAwakeSettingsGroup::makeKeysRow()
     return row;
 }
 
+void KeepAwakeSettingsGroup::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_minuteTick.stop();
+}
+
 void KeepAwakeSettingsGroup::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    refreshStatus();
     const std::optional<PowerSourceState> power = PowerSourceState::current();
     const bool hasBattery = power && power->hasBattery;
     if (hasBattery == m_hasBattery)

@@ -3,6 +3,7 @@
 #include "platform/Observation.h"
 #include "power/KeepAwakeSession.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -36,10 +37,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* makeStatusRow();
     QWidget* makeKeysRow();
+    void refreshStatus();
 
     SettingsManager& m_settings;
     KeepAwakeController& m_controller;
@@ -47,6 +50,7 @@ private:
     SettingsGroup* m_group = nullptr;
     SettingsRow* m_status = nullptr;
     bool m_hasBattery = false;
+    QTimer m_minuteTick;
     Observer m_observer;
     // Follows what the Keys row shows while it exists (members go before the rows do).
     Observer m_keysObserver;

@@ -3,7 +3,8 @@
 # screensaver stand-in on the session bus: the tray's Keep Awake › For 1 Hour shows the countdown wings and
 # holds one sleep lock and a screensaver cookie; Turn Off gives both back. Quit All's shortcut, with two
 # xlogos open and the journey's terminal on the keep-open list, counts down in a banner, closes the xlogos
-# (asked politely) while the terminal stays, and then asks logind to suspend, once. Settings › Extras shows
+# (asked politely) while the terminal stays, and then asks logind to suspend, once; an xlogo without the close
+# request stays open and is waited for until the banner's "Sleep anyway". Settings › Extras shows
 # the Keep Awake, Quit All & Sleep and switcher blocks in that order; its Keep Awake switch starts a session
 # whose lock goes with the program when it quits. Screenshots in keep_awake/ beside where
 # ctest runs it.
@@ -34,8 +35,9 @@ wait_for saver_call org.freedesktop.DBus.Mock.AddMethod org.freedesktop.ScreenSa
 saver_call org.freedesktop.DBus.Mock.AddMethod org.freedesktop.ScreenSaver UnInhibit u '' '' >/dev/null
 # How many sleep locks logind holds; how often a method of a stand-in was called.
 inhibitors() { login1 org.freedesktop.login1.Manager.ListInhibitors | grep -o "'Lumrik Keep Awake'" | wc -l; }
-saver_calls() { saver_call org.freedesktop.DBus.Mock.GetMethodCalls "$1" | grep -o "uint64" | wc -l; }
-suspends() { login1 org.freedesktop.DBus.Mock.GetMethodCalls Suspend | grep -o "uint64" | wc -l; }
+# (each call is listed with its arguments, a list of variants: "[<").
+saver_calls() { saver_call org.freedesktop.DBus.Mock.GetMethodCalls "$1" | grep -o "\[<" | wc -l; }
+suspends() { login1 org.freedesktop.DBus.Mock.GetMethodCalls Suspend | grep -o "\[<" | wc -l; }
 # Checks for wait_for, which runs them again each time: counted NAME N.
 counted() { [ "$("$1" "${@:3}")" -eq "$2" ]; }
 
@@ -102,6 +104,26 @@ wait_for counted suspends 1 || fail_with_shot "logind was not asked to suspend"
 xdotool search --onlyvisible --name "keep-awake journey" >/dev/null || fail_with_shot "the kept terminal was closed"
 grep -q "Quit all: suspending" "$log" || fail "the run did not end in a suspend"
 [ "$(suspends)" -eq 1 ] || fail "logind was asked to suspend $(suspends) times"
+
+# A window that does not take the close request is never closed: the run waits for it, and the waiting
+# banner's "Sleep anyway" suspends with it still open.
+xlogo -geometry 200x200+1000+500 &
+logos+=($!)
+wait_for xdotool search --onlyvisible --class xlogo || fail "the third xlogo did not show"
+stubborn=$(xdotool search --onlyvisible --class xlogo | head -1)
+xprop -id "$stubborn" -remove WM_PROTOCOLS
+xdotool key ctrl+alt+super+q
+anyway_at() { grep "Banner button Sleep anyway at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+anyway_shows() { [ -n "$(anyway_at)" ]; }
+wait_for anyway_shows || fail_with_shot "no waiting banner for the xlogo that cannot be asked"
+# The person goes for the banner: the pointer rests on its texts first (which holds it up), then presses.
+read -r bx by < <(wait_stable anyway_at) || fail_with_shot "no Sleep anyway button"
+xdotool mousemove --sync $((bx - 200)) "$by"
+read -r bx by < <(settled_read 560 0 800 120 anyway_at) || fail_with_shot "the waiting banner kept moving"
+shot waiting_banner
+xdotool mousemove --sync "$bx" "$by" click 1
+wait_for counted suspends 2 || fail_with_shot "Sleep anyway did not suspend"
+xdotool search --onlyvisible --class xlogo >/dev/null || fail_with_shot "the xlogo that was not asked was closed"
 
 # Settings › Extras: the three blocks in order.
 xdotool mousemove --sync 300 900

@@ -8,6 +8,8 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 
+#include <memory>
+
 using namespace lumrik;
 
 namespace {
@@ -55,36 +57,44 @@ TEST(LogindSystemPower, SuspendsWithoutAsking)
         test::waitUntil([&] { return callCount(logind.bus, kManagerPath, QStringLiteral("Suspend")) == 1; }));
 }
 
+// A lock on the stand-in, with the displays' power counted.
+struct Locking {
+    Logind logind;
+    int displaysOff = 0;
+    std::optional<bool> locked;
+    std::unique_ptr<LogindSystemPower> power;
+
+    bool start()
+    {
+        if (!logind.start())
+            return false;
+        power = std::make_unique<LogindSystemPower>(
+            logind.bus.connection(), [] { return kSessionPath; }, [this] { ++displaysOff; });
+        power->lockAndBlank([this](bool confirmed) { locked = confirmed; });
+        return true;
+    }
+};
+
 TEST(LogindSystemPower, DisplaysGoOffOnlyAfterTheLockIsConfirmed)
 {
-    Logind logind;
-    ASSERT_TRUE(logind.start());
-    int displaysOff = 0;
-    LogindSystemPower power(
-        logind.bus.connection(), [] { return kSessionPath; }, [&] { ++displaysOff; });
-    std::optional<bool> locked;
-    power.lockAndBlank([&](bool confirmed) { locked = confirmed; });
+    Locking f;
+    ASSERT_TRUE(f.start());
     ASSERT_TRUE(
-        test::waitUntil([&] { return callCount(logind.bus, kSessionPath, QStringLiteral("Lock")) == 1; }));
-    EXPECT_EQ(displaysOff, 0) << "not before the session says it is locked";
-    EXPECT_FALSE(locked.has_value());
-    call(logind.bus, kSessionPath, QStringLiteral("org.freedesktop.login1.Session"),
+        test::waitUntil([&] { return callCount(f.logind.bus, kSessionPath, QStringLiteral("Lock")) == 1; }));
+    EXPECT_EQ(f.displaysOff, 0) << "not before the session says it is locked";
+    EXPECT_FALSE(f.locked.has_value());
+    call(f.logind.bus, kSessionPath, QStringLiteral("org.freedesktop.login1.Session"),
          QStringLiteral("SetLockedHint"), {true});
-    ASSERT_TRUE(test::waitUntil([&] { return locked.has_value(); }));
-    EXPECT_TRUE(*locked);
-    EXPECT_EQ(displaysOff, 1);
+    ASSERT_TRUE(test::waitUntil([&] { return f.locked.has_value(); }));
+    EXPECT_TRUE(*f.locked);
+    EXPECT_EQ(f.displaysOff, 1);
 }
 
 TEST(LogindSystemPower, AnUnconfirmedLockLeavesTheDisplaysOn)
 {
-    Logind logind;
-    ASSERT_TRUE(logind.start());
-    int displaysOff = 0;
-    LogindSystemPower power(
-        logind.bus.connection(), [] { return kSessionPath; }, [&] { ++displaysOff; });
-    std::optional<bool> locked;
-    power.lockAndBlank([&](bool confirmed) { locked = confirmed; });
-    ASSERT_TRUE(test::waitUntil([&] { return locked.has_value(); }, LogindSystemPower::kLockConfirmMs * 4));
-    EXPECT_FALSE(*locked);
-    EXPECT_EQ(displaysOff, 0);
+    Locking f;
+    ASSERT_TRUE(f.start());
+    ASSERT_TRUE(test::waitUntil([&] { return f.locked.has_value(); }, LogindSystemPower::kLockConfirmMs * 4));
+    EXPECT_FALSE(*f.locked);
+    EXPECT_EQ(f.displaysOff, 0);
 }

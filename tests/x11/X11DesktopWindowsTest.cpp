@@ -2,6 +2,7 @@
 // applications and the window manager's client list.
 #include "platform/linux/X11DesktopWindows.h"
 
+#include "platform/linux/XcbConnection.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,7 @@ using namespace lumrik;
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    auto* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return value;
-}
+using xcb::atom;
 
 struct Client {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);

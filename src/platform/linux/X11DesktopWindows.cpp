@@ -56,13 +56,6 @@ struct Ewmh {
 // EWMH source indication of a pager: window managers honour it even while they prevent focus stealing.
 constexpr xcb_ewmh_client_source_type_t kPagerSource = XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER;
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    auto reply = xcb::owned(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // The ICCCM atoms of the close request, interned once.
 struct CloseAtoms {
     xcb_atom_t protocols = XCB_ATOM_NONE;
@@ -70,8 +63,8 @@ struct CloseAtoms {
 
     static const CloseAtoms& get(xcb_connection_t* connection)
     {
-        static const CloseAtoms atoms{internAtom(connection, "WM_PROTOCOLS"),
-                                      internAtom(connection, "WM_DELETE_WINDOW")};
+        static const CloseAtoms atoms{xcb::atom(connection, "WM_PROTOCOLS"),
+                                      xcb::atom(connection, "WM_DELETE_WINDOW")};
         return atoms;
     }
 };

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 using namespace lumrik;
@@ -86,6 +87,13 @@ TEST(ExtrasSettingsPage, RowsFollowTheirSwitches)
     EXPECT_FALSE(page.rowTitles(keepAwake->group()).contains(QStringLiteral("Until")));
     page.settings.keepAwakeDuration.set(KeepAwakeDuration::UntilTime);
     EXPECT_TRUE(page.rowTitles(keepAwake->group()).contains(QStringLiteral("Until")));
+    auto* until = keepAwake->findChild<QTimeEdit*>();
+    ASSERT_NE(until, nullptr);
+    until->setTime(QTime(23, 59));
+    EXPECT_EQ(page.settings.keepAwakeUntilMinute(), 1439);
+    until->setTime(QTime(0, 0));
+    EXPECT_EQ(page.settings.keepAwakeUntilMinute(), 0);
+    EXPECT_FALSE(page.keepAwake.isActive()) << "picking a time starts nothing";
 }
 
 TEST(ExtrasSettingsPage, StatusLinesAndTheTrayMenu)

@@ -55,6 +55,8 @@ QuitAllSettingsGroup::QuitAllSettingsGroup(SettingsManager& settings, QuitAllSer
                                       },
                                       m_group);
     m_group->addRow(m_rows);
+    m_refresh.setInterval(kRefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &QuitAllSettingsGroup::refreshRunningApps);
 }
 
 QString QuitAllSettingsGroup::afterActionSubtitle(int action)
@@ -213,6 +215,13 @@ void QuitAllSettingsGroup::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refreshRunningApps();
+    m_refresh.start();
+}
+
+void QuitAllSettingsGroup::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_refresh.stop();
 }
 
 } // namespace lumrik

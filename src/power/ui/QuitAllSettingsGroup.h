@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -25,6 +26,7 @@ class QuitAllSettingsGroup : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDividerInset = 56;
+    static constexpr int kRefreshMs = 3000;
 
     struct AppChoice {
         QString id;
@@ -37,7 +39,8 @@ public:
 
     SettingsGroup* group() const { return m_group; }
     std::optional<QString> shortcutConflict() const;
-    // Reads the running applications again (when the group comes on screen).
+    // Reads the running applications again (when the group comes on screen, then every few seconds while
+    // it shows).
     void refreshRunningApps();
     const QList<AppChoice>& runningApps() const { return m_runningApps; }
     // The running applications not kept open yet.
@@ -49,6 +52,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void fill(QVBoxLayout* rows);
@@ -59,6 +63,8 @@ private:
     SettingsGroup* m_group = nullptr;
     QList<AppChoice> m_runningApps;
     SettingsRebuiltBlock* m_rows = nullptr;
+    // Reads the running applications again while the group shows (the desktop tells no launches).
+    QTimer m_refresh;
     // Follow what the shortcut and after-quitting rows show while they exist.
     Observer m_shortcutObserver;
     Observer m_afterObserver;

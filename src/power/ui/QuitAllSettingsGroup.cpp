@@ -1,5 +1,6 @@
 #include "power/ui/QuitAllSettingsGroup.h"
 
+#include "common/ui/NotchSymbol.h"
 #include "platform/DesktopEntries.h"
 #include "power/QuitAllService.h"
 #include "power/ShortcutConflict.h"
@@ -17,7 +18,10 @@
 
 #include <QCollator>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -143,7 +147,16 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
     for (const QString& id : kept) {
         const QString name = displayName(id);
         auto* remove = new QToolButton;
-        remove->setText(QStringLiteral("−"));
+        QPixmap minus(32, 32);
+        minus.fill(Qt::transparent);
+        {
+            QPainter painter(&minus);
+            painter.setRenderHint(QPainter::Antialiasing);
+            NotchSymbol::paint(painter, QRectF(0, 0, 32, 32), QStringLiteral("minus.circle"),
+                               QColor(255, 255, 255, 102), 28);
+        }
+        remove->setIcon(QIcon(minus));
+        remove->setIconSize(QSize(16, 16));
         remove->setAutoRaise(true);
         remove->setToolTip(tr("Quit %1 too").arg(name));
         remove->setAccessibleName(tr("Remove %1").arg(name));

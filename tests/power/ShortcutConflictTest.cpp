@@ -13,7 +13,7 @@ constexpr quint32 kCtrl = ShortcutSpec::kControl;
 constexpr quint32 kSuper = ShortcutSpec::kCommand;
 constexpr quint32 kShift = ShortcutSpec::kShift;
 
-ShortcutSpec spec(quint32 keyCode, quint32 modifiers, const char* label = "X")
+ShortcutSpec keys(quint32 keyCode, quint32 modifiers, const char* label = "X")
 {
     return {keyCode, modifiers, QString::fromLatin1(label)};
 }
@@ -44,20 +44,20 @@ TEST(ReservedShortcuts, ExactMatchesOnly)
 
 TEST(ShortcutConflict, FirstRuleThatAppliesWins)
 {
-    const ShortcutSpec lockKeys = spec(37, kCtrl | kAlt);
+    const ShortcutSpec lockKeys = keys(37, kCtrl | kAlt);
     ShortcutConflictInputs inputs;
-    inputs.switcher = {true, spec(48, kAlt)};
+    inputs.switcher = {true, keys(48, kAlt)};
     // Nothing else takes it: the desktop's own.
     EXPECT_EQ(shortcutConflict(ShortcutOwner::QuitAll, lockKeys, inputs),
               QStringLiteral("Your desktop uses this for Lock Screen. Pick another one."));
     // The notch shortcut outranks the desktop's.
-    inputs.notch = {true, spec(37, kCtrl | kAlt, "other label")};
+    inputs.notch = {true, keys(37, kCtrl | kAlt, "other label")};
     EXPECT_EQ(shortcutConflict(ShortcutOwner::QuitAll, lockKeys, inputs),
               QStringLiteral("This is also the shortcut that opens the notch. Pick another one."));
     inputs.notch.enabled = false;
 
     // Each feature checks the other one, only while it is on.
-    const ShortcutSpec q = spec(12, kCtrl | kAlt | kSuper);
+    const ShortcutSpec q = keys(12, kCtrl | kAlt | kSuper);
     inputs.keepAwake = {false, q};
     inputs.quitAll = {true, q};
     EXPECT_EQ(shortcutConflict(ShortcutOwner::QuitAll, q, inputs), std::nullopt);
@@ -75,11 +75,11 @@ TEST(ShortcutConflict, FirstRuleThatAppliesWins)
 
     // The switcher's shortcut and its backward step with shift.
     const QString switcher = QStringLiteral("This is also the window switcher shortcut. Pick another one.");
-    inputs.switcher = {true, spec(48, kSuper)};
-    EXPECT_EQ(shortcutConflict(ShortcutOwner::KeepAwake, spec(48, kSuper), inputs), switcher);
-    EXPECT_EQ(shortcutConflict(ShortcutOwner::KeepAwake, spec(48, kSuper | kShift), inputs), switcher);
+    inputs.switcher = {true, keys(48, kSuper)};
+    EXPECT_EQ(shortcutConflict(ShortcutOwner::KeepAwake, keys(48, kSuper), inputs), switcher);
+    EXPECT_EQ(shortcutConflict(ShortcutOwner::KeepAwake, keys(48, kSuper | kShift), inputs), switcher);
     inputs.switcher.enabled = false;
-    EXPECT_EQ(shortcutConflict(ShortcutOwner::KeepAwake, spec(48, kSuper | kShift), inputs), std::nullopt);
+    EXPECT_EQ(shortcutConflict(ShortcutOwner::KeepAwake, keys(48, kSuper | kShift), inputs), std::nullopt);
 
     inputs.registrationFailed = true;
     EXPECT_EQ(shortcutConflict(ShortcutOwner::KeepAwake, q, inputs),

@@ -74,6 +74,27 @@ QString locate(const QString& id)
     return QStandardPaths::locate(QStandardPaths::ApplicationsLocation, withSuffix(id));
 }
 
+std::optional<QString> displayName(const QString& id)
+{
+    const QString path = locate(id);
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool inEntry = false;
+    for (int lines = 0; lines < kLineCount && !file.atEnd(); ++lines) {
+        const QString line = QString::fromUtf8(file.readLine(kLineLimit)).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inEntry = line == QStringLiteral("[Desktop Entry]");
+        else if (inEntry && line.startsWith(QStringLiteral("Name="))) {
+            const QString name = line.mid(5).trimmed();
+            return name.isEmpty() ? std::nullopt : std::optional(name);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> defaultFor(const QString& mimeType)
 {
     QStringList lists;
@@ -87,8 +108,8 @@ std::optional<QString> defaultFor(const QString& mimeType)
             if (!locate(id).isEmpty())
                 return id;
     for (const QString& folder : applications)
-        for (const QString& id : listedIn(folder + QStringLiteral("/mimeinfo.cache"), QStringLiteral("MIME Cache"),
-                                          mimeType))
+        for (const QString& id :
+             listedIn(folder + QStringLiteral("/mimeinfo.cache"), QStringLiteral("MIME Cache"), mimeType))
             if (!locate(id).isEmpty())
                 return id;
     return std::nullopt;

@@ -15,10 +15,13 @@ namespace DesktopEntries {
 // The Exec line of a desktop entry file as a program and its arguments, field codes left out; empty when the
 // entry has none or the file cannot be read.
 QStringList execArguments(const QString& desktopFile);
-// Whether id is a desktop entry's plain name ("org.gnome.clocks" or "org.gnome.clocks.desktop"), never a path.
+// Whether id is a desktop entry's plain name ("org.gnome.clocks" or "org.gnome.clocks.desktop"), never a
+// path.
 bool isValidID(const QString& id);
 // The file of an installed entry; empty when none is installed or the id is no plain name.
 QString locate(const QString& id);
+// The Name of an installed entry (untranslated); none when it is not installed or names nothing.
+std::optional<QString> displayName(const QString& id);
 // The installed entry that opens mimeType: the first listed under [Default Applications] in the
 // mimeapps.list files (the user's configuration first, then the system's, then the applications folders'),
 // else the first of the entries that say they open it in the applications folders' mimeinfo.cache.

@@ -2,6 +2,7 @@
 #include "app/ui/SettingsWindow.h"
 #include "common/AppNotifications.h"
 #include "platform/HotKeys.h"
+#include "power/KeepAwakeController.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
 #include "support/TestSupport.h"
@@ -47,6 +48,7 @@ struct Shell {
     bool notchOpen = false;
     bool updatesOn = true;
     QStringList calls;
+    KeepAwakeController keepAwake;
     AppShell shell{AppShell::Services{
         settings,
         center,
@@ -58,8 +60,7 @@ struct Shell {
         [this] { calls << QStringLiteral("update check"); },
         [this] { calls << QStringLiteral("share card"); },
         [this] { calls << QStringLiteral("feedback form"); },
-        [] { return false; },
-        [this] { calls << QStringLiteral("stop keep awake"); },
+        keepAwake,
         [this] { calls << QStringLiteral("terminate"); },
     }};
 

@@ -6,6 +6,7 @@
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
+#include "power/ui/ExtrasSettingsPage.h"
 #include "settings/SettingsRouter.h"
 #include "settings/ui/SettingsSidebar.h"
 #include "settings/ui/SettingsToggleRow.h"
@@ -230,6 +231,8 @@ TEST(SettingsWindow, ProgramPagesAndSidebar)
     view.select(SettingsSection::Alerts);
     EXPECT_NE(qobject_cast<AlertsSettingsContent*>(view.detail()->page()), nullptr);
     view.select(SettingsSection::Extras);
+    EXPECT_NE(qobject_cast<ExtrasSettingsContent*>(view.detail()->page()), nullptr);
+    view.select(SettingsSection::ColorPicker);
     EXPECT_EQ(view.detail()->page()->objectName(), QStringLiteral("pendingPage"))
         << "a page still to come names itself";
 }

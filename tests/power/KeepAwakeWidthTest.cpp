@@ -38,7 +38,7 @@ TEST(KeepAwakeWidthTest, ActiveWhileASessionExists)
     EXPECT_FALSE(controller.isActive());
     controller.setSession(KeepAwakeSession{QDateTime::currentDateTimeUtc(), std::nullopt});
     EXPECT_TRUE(controller.isActive());
-    controller.stop(KeepAwakeController::StopReason::User, true);
+    controller.stop(KeepAwakeStopReason::TurnedOff);
     EXPECT_FALSE(controller.isActive());
     EXPECT_FALSE(controller.session());
 }

@@ -1,6 +1,7 @@
 #include "support/PrivateBus.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QThread>
@@ -65,6 +66,22 @@ bool PrivateBus::startMock(const QStringList& arguments, const QString& name)
         QThread::msleep(50);
     }
     return false;
+}
+
+int PrivateBus::arrayLength(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return -1;
+    const auto argument = qvariant_cast<QDBusArgument>(reply.arguments().constFirst());
+    int count = 0;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QVariant entry;
+        argument >> entry;
+        ++count;
+    }
+    argument.endArray();
+    return count;
 }
 
 } // namespace lumrik::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,10 @@ public:
     bool isReady() const { return m_connection.isConnected(); }
     QString address() const { return m_address; }
     QDBusConnection connection() const { return m_connection; }
+
+    // How many elements the array in a reply's first argument holds (a mock's GetMethodCalls, logind's
+    // ListInhibitors); -1 for an error or no array.
+    static int arrayLength(const QDBusMessage& reply);
 
     // Starts python-dbusmock with the arguments (e.g. {"-t", "logind"}) and waits until it owns name.
     bool startMock(const QStringList& arguments, const QString& name);

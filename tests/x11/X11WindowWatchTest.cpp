@@ -1,6 +1,7 @@
 // The window watch against a real X server: EWMH properties set the way a window manager sets them.
 #include "platform/linux/X11WindowWatch.h"
 
+#include "platform/linux/XcbConnection.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,7 @@ using namespace lumrik;
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    auto* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return value;
-}
+using xcb::atom;
 
 } // namespace
 

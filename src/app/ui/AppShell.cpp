@@ -6,6 +6,7 @@
 #include "platform/HotKeys.h"
 #include "platform/Log.h"
 #include "power/KeepAwakeController.h"
+#include "power/ui/KeepAwakeMenu.h"
 #include "remote/LumrikUpdater.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -59,8 +60,7 @@ AppShell::Services AppShell::sharedServices()
         [] { LumrikUpdater::shared().checkForUpdates(true); },
         [] { ShareNotchController::shared().show(); },
         [] { FeedbackController::shared().present(); },
-        [] { return KeepAwakeController::shared().isActive(); },
-        [] { KeepAwakeController::shared().stop(KeepAwakeController::StopReason::User, false); },
+        KeepAwakeController::shared(),
         [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
     };
 }
@@ -226,14 +226,8 @@ void AppShell::menuNeedsUpdate(QMenu* menu)
 
 QMenu* AppShell::makeKeepAwakeMenu(QMenu* parent)
 {
-    // The keep-awake entry with its status line and the switch to end a session.
-    auto* menu = new QMenu(tr("Keep Awake"), parent);
-    const bool active = m_services.keepAwakeActive();
-    menu->addAction(active ? tr("Keeping this computer awake") : tr("Off"))->setEnabled(false);
-    menu->addSeparator();
-    QAction* turnOff = menu->addAction(tr("Turn Off"), this, [this] { m_services.stopKeepAwake(); });
-    turnOff->setEnabled(active);
-    return menu;
+    return KeepAwakeMenu::make(m_services.keepAwake, m_services.settings, QDateTime::currentDateTimeUtc(),
+                               parent);
 }
 
 std::optional<QString> AppShell::pointerScreenID(const QList<NotchScreen>& notchScreens, QPointF pointer)

@@ -18,6 +18,8 @@
 
 namespace lumrik {
 
+class KeepAwakeController;
+
 class HotKeys;
 class SettingsManager;
 
@@ -41,9 +43,8 @@ public:
         std::function<void()> checkForUpdates;
         std::function<void()> showShareCard;
         std::function<void()> presentFeedback;
-        // Whether a keep-awake session runs, and ending it.
-        std::function<bool()> keepAwakeActive;
-        std::function<void()> stopKeepAwake;
+        // The keep-awake controller the menu's Keep Awake entry drives.
+        KeepAwakeController& keepAwake;
         // Asks the application to quit (the termination steps run on the way out).
         std::function<void()> terminate;
     };

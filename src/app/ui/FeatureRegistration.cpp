@@ -25,6 +25,7 @@
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
+#include "power/ui/ExtrasSettingsPage.h"
 #include "power/ui/KeepAwakeNotchContent.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
@@ -58,6 +59,7 @@ void registerFeatures()
             parent, [] { return new BrowserAutomationRow(BrowserAutomationAccess::shared()); });
     });
     SettingsPages::add(SettingsSection::Converter, &ConverterSettingsPage::make);
+    SettingsPages::add(SettingsSection::Extras, &ExtrasSettingsPage::make);
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {

@@ -1,6 +1,7 @@
 #include "app/ui/SharedLaunchServices.h"
 
 #include "activities/BluetoothAccessoryMonitor.h"
+#include "app/GlobalHotkey.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarService.h"
@@ -43,6 +44,7 @@
 #include "settings/LumrikVersion.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
+#include "settings/ui/ShortcutRecorder.h"
 #include "support/AppCounters.h"
 #include "support/CrashReporter.h"
 #include "switcher/AltTabController.h"
@@ -175,11 +177,21 @@ void SharedLaunchServices::installStatusBarShell()
 
 void SharedLaunchServices::startQuitAll()
 {
+    static auto* hotkey =
+        new GlobalHotkey({GlobalHotkey::kQuitAll, QuitAllService::shortcutPressedNotification()});
+    QuitAllService::shared().setShortcutHooks(
+        [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
+        &ShortcutRecorder::isAnyRecording);
     QuitAllService::shared().start();
 }
 
 void SharedLaunchServices::startKeepAwake()
 {
+    static auto* hotkey =
+        new GlobalHotkey({GlobalHotkey::kKeepAwake, KeepAwakeController::shortcutPressedNotification()});
+    KeepAwakeController::shared().setShortcutHooks(
+        [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
+        &ShortcutRecorder::isAnyRecording);
     KeepAwakeController::shared().start();
 }
 
@@ -283,7 +295,7 @@ void SharedLaunchServices::removeTrayDragExports()
 
 void SharedLaunchServices::stopKeepAwakeForQuit()
 {
-    KeepAwakeController::shared().stop(KeepAwakeController::StopReason::Quit, true);
+    KeepAwakeController::shared().stop(KeepAwakeStopReason::AppTerminating);
 }
 
 void SharedLaunchServices::endColorPickOnQuit()

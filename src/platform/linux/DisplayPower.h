@@ -6,4 +6,7 @@ namespace lumrik::DisplayPower {
 // platforms or when the server cannot tell.
 bool displaysAreOff();
 
+// Asks the X server to power its displays down now (DPMS off); nothing where there is no X server.
+void turnDisplaysOff();
+
 } // namespace lumrik::DisplayPower

@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace lumrik::xcb {
@@ -20,6 +21,14 @@ inline xcb_window_t rootOfScreen(xcb_connection_t* c, int screenNumber)
     for (int i = 0; i < screenNumber && it.rem; ++i)
         xcb_screen_next(&it);
     return it.rem ? it.data->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The atom of a name, interned on the connection (XCB_ATOM_NONE when the server does not answer).
+inline xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    auto reply = owned(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 } // namespace lumrik::xcb

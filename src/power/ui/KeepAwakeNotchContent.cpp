@@ -1,14 +1,36 @@
 #include "power/ui/KeepAwakeNotchContent.h"
 
 #include "notch/ui/NotchContentRegistry.h"
+#include "notch/ui/NotchPageStack.h"
+#include "power/KeepAwakeController.h"
 #include "power/ui/CompactKeepAwakeView.h"
 
 namespace lumrik::KeepAwakeNotchContent {
 
+namespace {
+
+void follow(CompactKeepAwakeView* view, NotchPageStack& stack)
+{
+    view->setFit(stack.closedWingFit());
+    view->setLayout(stack.closedLayout());
+}
+
+} // namespace
+
 void registerContent()
 {
-    NotchContentRegistry::addActivity(ClosedActivity::KeepAwake,
-                                      {[](NotchPageStack&) -> QWidget* { return new CompactKeepAwakeView; }});
+    NotchContentRegistry::addActivity(
+        ClosedActivity::KeepAwake, {[](NotchPageStack& stack) -> QWidget* {
+                                        auto* view = new CompactKeepAwakeView(KeepAwakeController::shared(),
+                                                                              stack.services().clock,
+                                                                              stack.services().scheduler);
+                                        follow(view, stack);
+                                        return view;
+                                    },
+                                    [](QWidget* view, NotchPageStack& stack, NotchContentChange) {
+                                        if (auto* shown = qobject_cast<CompactKeepAwakeView*>(view))
+                                            follow(shown, stack);
+                                    }});
 }
 
 } // namespace lumrik::KeepAwakeNotchContent

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace lumrik {
+
+// Putting the computer to sleep and locking the session. GUI thread; every call answers asynchronously.
+class SystemPower : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Asks the system to suspend now.
+    virtual void suspend() = 0;
+    // Locks the session; once the session confirms it is locked, turns the displays off. done tells whether
+    // the lock was confirmed (the displays stay on when not).
+    virtual void lockAndBlank(std::function<void(bool locked)> done = {}) = 0;
+};
+
+} // namespace lumrik

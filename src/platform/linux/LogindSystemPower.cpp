@@ -1,0 +1,117 @@
+#include "platform/linux/LogindSystemPower.h"
+
+#include "platform/Log.h"
+#include "platform/linux/DisplayPower.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace lumrik {
+
+namespace {
+const QString kLogin1 = QStringLiteral("org.freedesktop.login1");
+const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
+const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
+const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
+
+void whenReplied(QObject* owner, QDBusConnection& bus, const QDBusMessage& call,
+                 std::function<void(const QDBusMessage&)> done)
+{
+    auto* watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call, LogindSystemPower::kCallTimeoutMs), owner);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner,
+                     [done = std::move(done)](QDBusPendingCallWatcher* finished) {
+                         finished->deleteLater();
+                         done(finished->reply());
+                     });
+}
+} // namespace
+
+LogindSystemPower::LogindSystemPower(QDBusConnection systemBus, std::function<QString()> sessionPath,
+                                     std::function<void()> displaysOff, QObject* parent)
+    : SystemPower(parent), m_bus(std::move(systemBus)), m_sessionPath(std::move(sessionPath)),
+      m_displaysOff(displaysOff ? std::move(displaysOff) : [] { DisplayPower::turnDisplaysOff(); })
+{}
+
+void LogindSystemPower::suspend()
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kLogin1, kManagerPath, kManager, QStringLiteral("Suspend"));
+    call << false;
+    whenReplied(this, m_bus, call, [](const QDBusMessage& reply) {
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            qCWarning(log::app).noquote() << QStringLiteral("Suspend was refused: %1").arg(reply.errorName());
+    });
+}
+
+void LogindSystemPower::lockAndBlank(std::function<void(bool locked)> done)
+{
+    if (!done)
+        done = [](bool) {};
+    const QString known = m_sessionPath ? m_sessionPath() : QString();
+    if (!known.isEmpty()) {
+        lockSession(known, std::move(done));
+        return;
+    }
+    QDBusMessage find =
+        QDBusMessage::createMethodCall(kLogin1, kManagerPath, kManager, QStringLiteral("GetSessionByPID"));
+    find << static_cast<uint>(::getpid());
+    whenReplied(this, m_bus, find, [this, done = std::move(done)](const QDBusMessage& reply) mutable {
+        const QString path = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                                 ? qvariant_cast<QDBusObjectPath>(reply.arguments().constFirst()).path()
+                                 : QString();
+        if (path.isEmpty()) {
+            qCWarning(log::app) << "Lock: no login session found";
+            done(false);
+            return;
+        }
+        lockSession(path, std::move(done));
+    });
+}
+
+void LogindSystemPower::lockSession(const QString& path, std::function<void(bool)> done)
+{
+    const QDBusMessage lock = QDBusMessage::createMethodCall(kLogin1, path, kSession, QStringLiteral("Lock"));
+    whenReplied(this, m_bus, lock, [this, path, done = std::move(done)](const QDBusMessage& reply) mutable {
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            qCWarning(log::app).noquote() << QStringLiteral("Lock was refused: %1").arg(reply.errorName());
+            done(false);
+            return;
+        }
+        confirmLock(path, 0, std::move(done));
+    });
+}
+
+void LogindSystemPower::confirmLock(const QString& path, int waitedMs, std::function<void(bool)> done)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kLogin1, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << kSession << QStringLiteral("LockedHint");
+    whenReplied(
+        this, m_bus, get, [this, path, waitedMs, done = std::move(done)](const QDBusMessage& reply) mutable {
+            const bool locked =
+                reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+                qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+            if (locked) {
+                m_displaysOff();
+                done(true);
+                return;
+            }
+            if (waitedMs >= kLockConfirmMs) {
+                // Never assumed: an unconfirmed lock leaves the displays on.
+                qCWarning(log::app) << "Lock: the session did not report itself locked; the displays stay on";
+                done(false);
+                return;
+            }
+            QTimer::singleShot(kLockPollMs, this, [this, path, waitedMs, done = std::move(done)]() mutable {
+                confirmLock(path, waitedMs + kLockPollMs, std::move(done));
+            });
+        });
+}
+
+} // namespace lumrik

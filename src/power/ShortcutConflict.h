@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/ShortcutSpec.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace lumrik {
+
+class AltTabSettings;
+class SettingsManager;
+
+// Whose shortcut a warning is about.
+enum class ShortcutOwner { KeepAwake, QuitAll };
+
+// Every other shortcut a recorded one may collide with.
+struct ShortcutConflictInputs {
+    struct Other {
+        bool enabled = false;
+        ShortcutSpec shortcut;
+    };
+    Other notch;
+    Other keepAwake;
+    Other quitAll;
+    Other colorPicker;
+    Other switcher; // its effective shortcut
+    // The desktop refused to register the owner's shortcut.
+    bool registrationFailed = false;
+
+    static ShortcutConflictInputs read(const SettingsManager& settings, const AltTabSettings& switcher,
+                                       bool registrationFailed);
+};
+
+// The warning under a recorded keep-awake or quit-all shortcut: the first that applies of the notch's
+// shortcut, the other feature's (keep-awake or quit-all), the colour picker's, the window switcher's (its
+// shortcut, or the same with shift for its backward step), a shortcut of the desktop, a refused
+// registration. Two shortcuts are the same when key code and modifiers are (labels are not compared). None
+// when nothing applies; the warning only informs.
+std::optional<QString> shortcutConflict(ShortcutOwner owner, const ShortcutSpec& shortcut,
+                                        const ShortcutConflictInputs& inputs);
+
+} // namespace lumrik

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+namespace lumrik {
+
+class AltTabSettings;
+class KeepAwakeController;
+class KeepAwakeSettingsGroup;
+class QuitAllService;
+class QuitAllSettingsGroup;
+class SettingsGroup;
+class SettingsManager;
+
+// The Extras section of the settings window: the Keep Awake group, the Quit All & Sleep group and the
+// window switcher's section, in that order, 22 px apart.
+class ExtrasSettingsContent : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kBlockSpacing = 22;
+
+    ExtrasSettingsContent(SettingsManager& settings, KeepAwakeController& keepAwake, QuitAllService& quitAll,
+                          AltTabSettings& switcher, QWidget* parent = nullptr);
+
+    KeepAwakeSettingsGroup* keepAwakeGroup() const { return m_keepAwake; }
+    QuitAllSettingsGroup* quitAllGroup() const { return m_quitAll; }
+    SettingsGroup* switcherGroup() const { return m_switcher; }
+
+private:
+    KeepAwakeSettingsGroup* m_keepAwake = nullptr;
+    QuitAllSettingsGroup* m_quitAll = nullptr;
+    SettingsGroup* m_switcher = nullptr;
+};
+
+namespace ExtrasSettingsPage {
+QWidget* make(QWidget* parent);
+}
+
+} // namespace lumrik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Observation.h"
+#include "power/KeepAwakeSession.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace lumrik {
+
+class AltTabSettings;
+class KeepAwakeController;
+class SettingsGroup;
+class SettingsManager;
+class SettingsRow;
+
+// The Keep Awake group of the Extras page: the switch with the duration, the until time, the display, the
+// two battery rules (computers with a battery only), the notch and the shortcut with its conflict warning.
+// Every row writes its setting at once; the switch and a changed duration or until time of a running
+// session go through the controller.
+class KeepAwakeSettingsGroup : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDividerInset = 56;
+
+    KeepAwakeSettingsGroup(SettingsManager& settings, KeepAwakeController& controller,
+                           AltTabSettings& switcher, QWidget* parent = nullptr);
+
+    SettingsGroup* group() const { return m_group; }
+    // The status line at a moment.
+    static QString statusLine(const std::optional<KeepAwakeSession>& session, const QDateTime& at);
+    // The warning under the Keys row, none without one.
+    std::optional<QString> shortcutConflict() const;
+    bool hasBattery() const { return m_hasBattery; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* makeStatusRow();
+    QWidget* makeKeysRow();
+    void refreshStatus();
+
+    SettingsManager& m_settings;
+    KeepAwakeController& m_controller;
+    AltTabSettings& m_switcher;
+    SettingsGroup* m_group = nullptr;
+    SettingsRow* m_status = nullptr;
+    bool m_hasBattery = false;
+    QTimer m_minuteTick;
+    Observer m_observer;
+    // Follows what the Keys row shows while it exists (members go before the rows do).
+    Observer m_keysObserver;
+};
+
+} // namespace lumrik

@@ -1,0 +1,240 @@
+#include "power/ui/QuitAllSettingsGroup.h"
+
+#include "common/ui/NotchSymbol.h"
+#include "platform/DesktopEntries.h"
+#include "power/QuitAllService.h"
+#include "power/ShortcutConflict.h"
+#include "settings/SettingsManager.h"
+#include "settings/ui/SettingsButtonStyle.h"
+#include "settings/ui/SettingsColors.h"
+#include "settings/ui/SettingsDivider.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsPlaceLog.h"
+#include "settings/ui/SettingsRebuiltBlock.h"
+#include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsToggleRow.h"
+#include "settings/ui/ShortcutRecorder.h"
+
+#include <QCollator>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lumrik {
+
+QuitAllSettingsGroup::QuitAllSettingsGroup(SettingsManager& settings, QuitAllService& service,
+                                           AltTabSettings& switcher, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_service(service), m_switcher(switcher)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_group = new SettingsGroup(
+        tr("Quit All & Sleep"),
+        tr("Apps are asked to quit as with their close button: one asking to save keeps the computer awake "
+           "until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file "
+           "manager "
+           "and Lumrik always stay open."),
+        this);
+    layout->addWidget(m_group);
+    auto* enabled = new SettingsToggleRow(
+        QStringLiteral("moon.fill"), SettingsColors::indigo, tr("Quit All & Sleep"),
+        tr("Quit every open app with one shortcut, then put the computer to sleep"),
+        [this] { return m_settings.quitAllEnabled(); },
+        [this](bool on) { m_settings.quitAllEnabled.set(on); });
+    logPlaceForJourneys(enabled->toggle(), QStringLiteral("quitAllEnabled"));
+    m_group->addRow(enabled);
+    m_rows = new SettingsRebuiltBlock([this](QVBoxLayout* rows) { fill(rows); },
+                                      [this] {
+                                          (void)m_settings.quitAllEnabled();
+                                          (void)m_settings.quitAllKeepOpen();
+                                      },
+                                      m_group);
+    m_group->addRow(m_rows);
+    m_refresh.setInterval(kRefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &QuitAllSettingsGroup::refreshRunningApps);
+}
+
+QString QuitAllSettingsGroup::afterActionSubtitle(int action)
+{
+    switch (static_cast<QuitAllAfterAction>(action)) {
+    case QuitAllAfterAction::Sleep:
+        return tr("Once every app has quit, the computer sleeps");
+    case QuitAllAfterAction::Lock:
+        return tr("The display sleeps and the screen locks, while downloads and music keep going");
+    case QuitAllAfterAction::Nothing:
+        break;
+    }
+    return tr("Just quit the apps");
+}
+
+void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
+{
+    if (!m_settings.quitAllEnabled())
+        return;
+    constexpr quint32 kRequired = ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand;
+    const ShortcutSpec fallback = SettingsManager::defaultQuitAllShortcut();
+    auto* recorder = new ShortcutRecorder(
+        [&settings = m_settings] { return settings.quitAllShortcut(); },
+        [&settings = m_settings](const ShortcutSpec& spec) { settings.quitAllShortcut.set(spec); }, fallback,
+        kRequired, tr("Type shortcut…"));
+    auto* reset = SettingsButtonStyle::make(tr("Reset"), SettingsButtonStyle::Kind::Secondary);
+    connect(reset, &QPushButton::clicked, reset,
+            [this, fallback] { m_settings.quitAllShortcut.set(fallback); });
+    auto* keys = new QWidget;
+    auto* keysLayout = new QHBoxLayout(keys);
+    keysLayout->setContentsMargins(0, 0, 0, 0);
+    keysLayout->setSpacing(10);
+    keysLayout->addWidget(recorder);
+    keysLayout->addWidget(reset);
+    auto* shortcut = new SettingsRow(QString(), SettingsColors::blue, tr("Shortcut"), std::nullopt, keys);
+    m_shortcutObserver.follow(
+        [this, row = QPointer<SettingsRow>(shortcut), reset = QPointer<QPushButton>(reset), fallback] {
+            const QString subtitle =
+                shortcutConflict().value_or(tr("Press it again during the countdown to skip it"));
+            const bool changed = m_settings.quitAllShortcut() != fallback;
+            if (row && reset) {
+                reset->setEnabled(changed);
+                row->setSubtitle(subtitle);
+            }
+        });
+    rows->addWidget(new SettingsDivider(kDividerInset));
+    rows->addWidget(shortcut);
+
+    auto* after = new SettingsMenuPicker(
+        tr("After quitting"), [this] { return QVariant(rawValue(m_settings.quitAllAfterAction())); },
+        [this](const QVariant& value) {
+            if (const auto action = enumFromRaw<QuitAllAfterAction>(value.toString()))
+                m_settings.quitAllAfterAction.set(*action);
+        });
+    for (QuitAllAfterAction action :
+         {QuitAllAfterAction::Sleep, QuitAllAfterAction::Lock, QuitAllAfterAction::Nothing})
+        after->addOption(QuitAllService::afterActionLabel(action), rawValue(action));
+    auto* afterRow =
+        new SettingsRow(QString(), SettingsColors::blue, tr("After quitting"), std::nullopt, after);
+    m_afterObserver.follow([this, row = QPointer<SettingsRow>(afterRow)] {
+        const QString subtitle = afterActionSubtitle(static_cast<int>(m_settings.quitAllAfterAction()));
+        if (row)
+            row->setSubtitle(subtitle);
+    });
+    rows->addWidget(new SettingsDivider(kDividerInset));
+    rows->addWidget(afterRow);
+
+    const QStringList kept = m_settings.quitAllKeepOpen();
+    const QList<AppChoice> addable = addableApps();
+    auto* add = new QToolButton;
+    add->setObjectName(QStringLiteral("quitAllAddApp"));
+    add->setText(tr("Add app"));
+    add->setPopupMode(QToolButton::InstantPopup);
+    add->setEnabled(!addable.isEmpty());
+    add->setToolTip(addable.isEmpty() ? tr("No other app is running") : tr("Add a running app"));
+    auto* menu = new QMenu(add);
+    for (const AppChoice& choice : addable)
+        menu->addAction(choice.name, add, [this, id = choice.id] { addToKeepOpen(id); });
+    add->setMenu(menu);
+    rows->addWidget(new SettingsDivider(kDividerInset));
+    rows->addWidget(new SettingsRow(
+        QStringLiteral("pin.fill"), SettingsColors::orange, tr("Keep open"),
+        kept.isEmpty() ? std::optional(tr("Apps listed here are left running")) : std::nullopt, add));
+    for (const QString& id : kept) {
+        const QString name = displayName(id);
+        auto* remove = new QToolButton;
+        QPixmap minus(32, 32);
+        minus.fill(Qt::transparent);
+        {
+            QPainter painter(&minus);
+            painter.setRenderHint(QPainter::Antialiasing);
+            NotchSymbol::paint(painter, QRectF(0, 0, 32, 32), QStringLiteral("minus.circle"),
+                               QColor(255, 255, 255, 102), 28);
+        }
+        remove->setIcon(QIcon(minus));
+        remove->setIconSize(QSize(16, 16));
+        remove->setAutoRaise(true);
+        remove->setToolTip(tr("Quit %1 too").arg(name));
+        remove->setAccessibleName(tr("Remove %1").arg(name));
+        connect(remove, &QToolButton::clicked, remove, [this, id] { removeFromKeepOpen(id); });
+        rows->addWidget(new SettingsDivider(kDividerInset));
+        rows->addWidget(new SettingsRow(QString(), SettingsColors::blue, name, std::nullopt, remove));
+    }
+}
+
+std::optional<QString> QuitAllSettingsGroup::shortcutConflict() const
+{
+    return lumrik::shortcutConflict(
+        ShortcutOwner::QuitAll, m_settings.quitAllShortcut(),
+        ShortcutConflictInputs::read(m_settings, m_switcher, m_service.shortcutRegistrationFailed()));
+}
+
+void QuitAllSettingsGroup::refreshRunningApps()
+{
+    QList<AppChoice> apps;
+    for (const QuitAllService::App& app : m_service.appsToQuit({})) {
+        if (std::none_of(apps.begin(), apps.end(), [&](const AppChoice& c) { return c.id == app.id; }))
+            apps.push_back({app.id, app.name.isEmpty() ? app.id : app.name});
+    }
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::sort(apps.begin(), apps.end(),
+              [&](const AppChoice& a, const AppChoice& b) { return collator.compare(a.name, b.name) < 0; });
+    if (apps == m_runningApps)
+        return;
+    m_runningApps = apps;
+    m_rows->refill();
+}
+
+QList<QuitAllSettingsGroup::AppChoice> QuitAllSettingsGroup::addableApps() const
+{
+    const QStringList kept = m_settings.quitAllKeepOpen();
+    QList<AppChoice> addable;
+    for (const AppChoice& choice : m_runningApps)
+        if (!kept.contains(choice.id))
+            addable.push_back(choice);
+    return addable;
+}
+
+void QuitAllSettingsGroup::addToKeepOpen(const QString& id)
+{
+    QStringList kept = m_settings.quitAllKeepOpen();
+    if (kept.contains(id))
+        return;
+    kept.push_back(id);
+    m_settings.quitAllKeepOpen.set(kept);
+}
+
+void QuitAllSettingsGroup::removeFromKeepOpen(const QString& id)
+{
+    QStringList kept = m_settings.quitAllKeepOpen();
+    kept.removeAll(id);
+    m_settings.quitAllKeepOpen.set(kept);
+}
+
+QString QuitAllSettingsGroup::displayName(const QString& id) const
+{
+    for (const AppChoice& choice : m_runningApps)
+        if (choice.id == id)
+            return choice.name;
+    return DesktopEntries::displayName(id).value_or(id);
+}
+
+void QuitAllSettingsGroup::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshRunningApps();
+    m_refresh.start();
+}
+
+void QuitAllSettingsGroup::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_refresh.stop();
+}
+
+} // namespace lumrik

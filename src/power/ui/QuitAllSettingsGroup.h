@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class QVBoxLayout;
+
+namespace lumrik {
+
+class AltTabSettings;
+class QuitAllService;
+class SettingsGroup;
+class SettingsManager;
+class SettingsRebuiltBlock;
+
+// The Quit All & Sleep group of the Extras page: the switch and, while it is on, the shortcut with its
+// conflict warning, what happens after quitting and the applications kept open (added from the running
+// ones, listed by their names).
+class QuitAllSettingsGroup : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDividerInset = 56;
+    static constexpr int kRefreshMs = 3000;
+
+    struct AppChoice {
+        QString id;
+        QString name;
+        bool operator==(const AppChoice&) const = default;
+    };
+
+    QuitAllSettingsGroup(SettingsManager& settings, QuitAllService& service, AltTabSettings& switcher,
+                         QWidget* parent = nullptr);
+
+    SettingsGroup* group() const { return m_group; }
+    std::optional<QString> shortcutConflict() const;
+    // Reads the running applications again (when the group comes on screen, then every few seconds while
+    // it shows).
+    void refreshRunningApps();
+    const QList<AppChoice>& runningApps() const { return m_runningApps; }
+    // The running applications not kept open yet.
+    QList<AppChoice> addableApps() const;
+    void addToKeepOpen(const QString& id);
+    void removeFromKeepOpen(const QString& id);
+    QString displayName(const QString& id) const;
+    static QString afterActionSubtitle(int action);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void fill(QVBoxLayout* rows);
+
+    SettingsManager& m_settings;
+    QuitAllService& m_service;
+    AltTabSettings& m_switcher;
+    SettingsGroup* m_group = nullptr;
+    QList<AppChoice> m_runningApps;
+    SettingsRebuiltBlock* m_rows = nullptr;
+    // Reads the running applications again while the group shows (the desktop tells no launches).
+    QTimer m_refresh;
+    // Follow what the shortcut and after-quitting rows show while they exist.
+    Observer m_shortcutObserver;
+    Observer m_afterObserver;
+};
+
+} // namespace lumrik

@@ -1,0 +1,131 @@
+#include "power/ui/ExtrasSettingsPage.h"
+
+#include "platform/NotificationCenter.h"
+#include "power/KeepAwakeController.h"
+#include "power/QuitAllService.h"
+#include "power/ui/KeepAwakeMenu.h"
+#include "power/ui/KeepAwakeSettingsGroup.h"
+#include "power/ui/QuitAllSettingsGroup.h"
+#include "settings/SettingsManager.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsRow.h"
+#include "switcher/AltTabSettings.h"
+
+#include "support/QtPrinters.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+using namespace lumrik;
+
+namespace {
+
+struct Page {
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    KeepAwakeController keepAwake;
+    QuitAllService quitAll;
+    AltTabSettings switcher;
+    ExtrasSettingsContent content{settings, keepAwake, quitAll, switcher};
+
+    QStringList rowTitles(SettingsGroup* group)
+    {
+        QCoreApplication::processEvents();
+        QStringList titles;
+        for (SettingsRow* row : group->findChildren<SettingsRow*>())
+            titles << row->title();
+        return titles;
+    }
+};
+
+} // namespace
+
+TEST(ExtrasSettingsPage, ThreeBlocksInOrder)
+{
+    Page page;
+    auto* layout = qobject_cast<QVBoxLayout*>(page.content.layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->spacing(), 22);
+    EXPECT_EQ(layout->itemAt(0)->widget(), page.content.keepAwakeGroup());
+    EXPECT_EQ(layout->itemAt(1)->widget(), page.content.quitAllGroup());
+    EXPECT_EQ(layout->itemAt(2)->widget(), page.content.switcherGroup());
+    EXPECT_EQ(page.content.keepAwakeGroup()->group()->title(), QStringLiteral("Keep Awake"));
+    EXPECT_EQ(page.content.quitAllGroup()->group()->title(), QStringLiteral("Quit All & Sleep"));
+}
+
+TEST(ExtrasSettingsPage, RowsFollowTheirSwitches)
+{
+    Page page;
+    QuitAllSettingsGroup* quitAll = page.content.quitAllGroup();
+    EXPECT_EQ(page.rowTitles(quitAll->group()), QStringList{QStringLiteral("Quit All & Sleep")});
+    page.settings.quitAllEnabled.set(true);
+    EXPECT_EQ(page.rowTitles(quitAll->group()),
+              (QStringList{QStringLiteral("Quit All & Sleep"), QStringLiteral("Shortcut"),
+                           QStringLiteral("After quitting"), QStringLiteral("Keep open")}));
+    quitAll->addToKeepOpen(QStringLiteral("xterm"));
+    quitAll->addToKeepOpen(QStringLiteral("xterm"));
+    EXPECT_EQ(page.settings.quitAllKeepOpen(), QStringList{QStringLiteral("xterm")});
+    EXPECT_TRUE(page.rowTitles(quitAll->group()).contains(QStringLiteral("xterm")));
+    quitAll->removeFromKeepOpen(QStringLiteral("xterm"));
+    EXPECT_TRUE(page.settings.quitAllKeepOpen().isEmpty());
+
+    // The quit-all shortcut warns when it is the keep-awake one, only while that is on.
+    page.settings.keepAwakeShortcut.set(page.settings.quitAllShortcut());
+    EXPECT_EQ(quitAll->shortcutConflict(), std::nullopt);
+    page.settings.keepAwakeShortcutEnabled.set(true);
+    EXPECT_EQ(quitAll->shortcutConflict(),
+              QStringLiteral("This is also the Keep Awake shortcut. Pick another one."));
+
+    KeepAwakeSettingsGroup* keepAwake = page.content.keepAwakeGroup();
+    EXPECT_TRUE(page.rowTitles(keepAwake->group()).contains(QStringLiteral("Keys")));
+    EXPECT_FALSE(page.rowTitles(keepAwake->group()).contains(QStringLiteral("Until")));
+    page.settings.keepAwakeDuration.set(KeepAwakeDuration::UntilTime);
+    EXPECT_TRUE(page.rowTitles(keepAwake->group()).contains(QStringLiteral("Until")));
+    auto* until = keepAwake->findChild<QTimeEdit*>();
+    ASSERT_NE(until, nullptr);
+    until->setTime(QTime(23, 59));
+    EXPECT_EQ(page.settings.keepAwakeUntilMinute(), 1439);
+    until->setTime(QTime(0, 0));
+    EXPECT_EQ(page.settings.keepAwakeUntilMinute(), 0);
+    EXPECT_FALSE(page.keepAwake.isActive()) << "picking a time starts nothing";
+}
+
+TEST(ExtrasSettingsPage, StatusLinesAndTheTrayMenu)
+{
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    const KeepAwakeSession hour{start, start.addSecs(3600), KeepAwakeDuration::OneHour};
+    EXPECT_EQ(KeepAwakeSettingsGroup::statusLine(std::nullopt, start),
+              QStringLiteral("Keep your computer from falling asleep on its own"));
+    EXPECT_EQ(KeepAwakeSettingsGroup::statusLine(KeepAwakeSession{start, std::nullopt}, start),
+              QStringLiteral("On until you turn it off"));
+    EXPECT_EQ(KeepAwakeSettingsGroup::statusLine(hour, start.addSecs(-3600)),
+              QStringLiteral("On · 2 hours left"));
+    EXPECT_EQ(KeepAwakeMenu::title(std::nullopt, start), QStringLiteral("Keep Awake"));
+    EXPECT_EQ(KeepAwakeMenu::title(hour, start.addSecs(15 * 60)), QStringLiteral("Keep Awake · 45m left"));
+    EXPECT_EQ(KeepAwakeMenu::title(KeepAwakeSession{start, std::nullopt}, start),
+              QStringLiteral("Keep Awake · On"));
+
+    Page page;
+    QWidget parent;
+    QMenu* off = KeepAwakeMenu::make(page.keepAwake, page.settings, start, &parent);
+    ASSERT_EQ(off->actions().size(), 5);
+    EXPECT_EQ(off->actions().first()->text(), QStringLiteral("For 15 Minutes"));
+    EXPECT_TRUE(off->actions()[3]->text().startsWith(QStringLiteral("Until ")));
+    EXPECT_EQ(off->actions()[4]->text(), QStringLiteral("Until Turned Off"));
+    for (QAction* item : off->actions())
+        EXPECT_FALSE(item->isChecked());
+    page.keepAwake.setSession(hour);
+    QMenu* on = KeepAwakeMenu::make(page.keepAwake, page.settings, start, &parent);
+    ASSERT_EQ(on->actions().size(), 7);
+    EXPECT_EQ(on->actions()[0]->text(), QStringLiteral("Turn Off"));
+    EXPECT_TRUE(on->actions()[1]->isSeparator());
+    EXPECT_TRUE(on->actions()[3]->isChecked()) << "For 1 Hour";
+    on->actions()[0]->trigger();
+    EXPECT_FALSE(page.keepAwake.isActive());
+}

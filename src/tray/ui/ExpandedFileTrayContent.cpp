@@ -148,8 +148,19 @@ void ExpandedFileTrayContent::rebuildTiles()
     for (const QUrl& url : m_files) {
         TrayFileTile* existing = tile(url);
         if (!existing) {
-            existing = new TrayFileTile(url, m_page, {m_actions.addConvertedFiles, m_actions.dragOutEnded},
-                                        m_clock, m_scheduler, m_row);
+            auto dragEnded = [this](const std::optional<TrayDragOut::EndPoint>& end) {
+                // The pointer left during the drag without a leave event: the hover follows where it is now.
+                const bool inside = rect().contains(mapFromGlobal(QCursor::pos()));
+                if (inside != m_hovering) {
+                    m_hovering = inside;
+                    if (m_actions.isHoveringList)
+                        m_actions.isHoveringList(inside);
+                }
+                if (m_actions.dragOutEnded)
+                    m_actions.dragOutEnded(end);
+            };
+            existing = new TrayFileTile(url, m_page, {m_actions.addConvertedFiles, dragEnded}, m_clock,
+                                        m_scheduler, m_row);
             existing->setReduceMotion(m_reduceMotion);
         }
         kept.push_back(existing);
@@ -314,8 +325,24 @@ void ExpandedFileTrayContent::dropEvent(QDropEvent* event)
     }
 }
 
+void ExpandedFileTrayContent::logTilePlaces()
+{
+    // Where each tile is on the screen, when that changed (journeys find the tiles by these lines).
+    QStringList places;
+    for (const TrayFileTile* tile : m_tiles) {
+        const QPoint centre = tile->mapToGlobal(tile->rect().center());
+        places.push_back(QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y()));
+    }
+    if (places == m_loggedPlaces)
+        return;
+    m_loggedPlaces = places;
+    for (qsizetype i = 0; i < m_tiles.size(); ++i)
+        qCDebug(log::app).noquote() << QStringLiteral("Tray tile %1 at %2").arg(i).arg(places[i]);
+}
+
 void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
 {
+    logTilePlaces();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Header: symbol, title, count.

@@ -92,6 +92,7 @@ private:
     bool acceptsDrag(QDropEvent* event) const;
     void paintEmptyState(QPainter& painter, const QRectF& shelf);
     void paintSamples(QPainter& painter, const QRectF& shelf);
+    void logTilePlaces();
 
     QList<QUrl> m_files;
     QMap<QString, QString> m_names;
@@ -105,6 +106,7 @@ private:
     QWidget* m_row = nullptr;
     TrayTextButton* m_clear = nullptr;
     QList<TrayFileTile*> m_tiles;
+    QStringList m_loggedPlaces;
     bool m_dropTargeted = false;
     bool m_reduceMotion = false;
     bool m_hovering = false;

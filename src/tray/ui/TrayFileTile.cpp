@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 namespace lumrik {
 
@@ -180,6 +181,11 @@ void TrayFileTile::paintEvent(QPaintEvent*)
         painter.setOpacity(painter.opacity() * (m_converting ? 0.5 : 1.0));
         painter.drawImage(target, image);
         painter.restore();
+    } else {
+        // No picture and no theme icon: a drawn document or folder.
+        const bool folder = m_details && m_details->isDirectory;
+        NotchSymbol::paint(painter, square, folder ? QStringLiteral("folder.fill") : QStringLiteral("doc"),
+                           QColor::fromRgbF(1, 1, 1, 0.7f), 40);
     }
     if (m_converting) {
         painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
@@ -300,8 +306,10 @@ void TrayFileTile::mouseReleaseEvent(QMouseEvent* event)
         // A click counts once no second press came within the double-click time.
         const int count = m_pressCount;
         QTimer::singleShot(QApplication::doubleClickInterval(), this, [this, count, modifiers] {
-            if (m_pressCount == count)
-                m_actions.handlePointer({TrayPointerEvent::Kind::Click, modifiers}, m_url);
+            if (m_pressCount != count)
+                return;
+            qCDebug(log::app) << "Tray tile clicked";
+            m_actions.handlePointer({TrayPointerEvent::Kind::Click, modifiers}, m_url);
         });
     }
 }
@@ -364,6 +372,14 @@ void TrayFileTile::beginDrag()
                                 << (result != Qt::IgnoreAction ? "dropped" : "cancelled");
     if (!self)
         return;
+    // The button came up in another window: the panel is told so, as it saw the press (it keeps the notch
+    // open while a press is held).
+    if (QWindow* panel = window() ? window()->windowHandle() : nullptr) {
+        const QPointF global = QCursor::pos();
+        QMouseEvent release(QEvent::MouseButtonRelease, panel->mapFromGlobal(global), global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel, &release);
+    }
     std::optional<TrayDragOut::EndPoint> end;
     if (const QWidget* top = window()) {
         const QPoint local = top->mapFromGlobal(QCursor::pos());

@@ -46,16 +46,9 @@ wait_for grep -q "Launch step 22" "$log" || fail "the launch did not finish"
 wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
 
 # Five files carried from the file manager to the top edge's centre, as a hand would.
-source_window=$(xdotool search --onlyvisible --name '^drag-source$' | head -1)
-read -r sx sy < <(xdotool getwindowgeometry --shell "$source_window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
-xdotool mousemove --sync $((sx + 60)) $((sy + 60)) mousedown 1
-x=$((sx + 60))
-y=$((sy + 60))
-for step in $(seq 1 12); do
-    xdotool mousemove --sync $((x + (960 - x) * step / 12)) $((y + (12 - y) * step / 12))
-done
-wiggle() { xdotool mousemove --sync 958 12 mousemove --sync 962 12; grep -q "File drag over the notch: targeted" "$log"; }
-wait_for -t 20 wiggle || fail_with_shot "the notch never took the file drag"
+read -r sx sy < <(drag_source_place)
+carry $((sx + 60)) $((sy + 60)) 960 12 grep -q "File drag over the notch: targeted" "$log" ||
+    fail_with_shot "the notch never took the file drag"
 xdotool mouseup 1
 wait_for grep -q "Tray took 5 dropped files; it holds 5" "$log" || fail_with_shot "the five files did not reach the tray"
 wait_for grep -q "File drop chooser hidden" "$log" || fail_with_shot "the drop card stayed"
@@ -135,12 +128,8 @@ wait_settled 460 0 1000 260
 read -r x1 y1 < <(settled_read 460 0 1000 260 tile_at 1)
 target_window=$(xdotool search --onlyvisible --name '^drop-target$' | head -1)
 read -r tx ty < <(xdotool getwindowgeometry --shell "$target_window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
-xdotool mousemove --sync "$x1" "$y1" mousedown 1
-for step in $(seq 1 12); do
-    xdotool mousemove --sync $((x1 + (tx + 80 - x1) * step / 12)) $((y1 + (ty + 80 - y1) * step / 12))
-done
-over_target() { xdotool mousemove --sync $((tx + 78)) $((ty + 80)) mousemove --sync $((tx + 82)) $((ty + 80)); grep -qx over "$work/target.out"; }
-wait_for -t 20 over_target || fail_with_shot "the drag out never started"
+carry "$x1" "$y1" $((tx + 80)) $((ty + 80)) grep -qx over "$work/target.out" ||
+    fail_with_shot "the drag out never reached the drop target"
 xdotool mouseup 1
 wait_for grep -q "^dropped " "$work/target.out" || fail_with_shot "nothing landed in the drop target"
 wait_for grep -q "Tray drag out ended: dropped" "$log" || fail_with_shot "the tray did not see the drop"

@@ -131,14 +131,11 @@ read -r tx ty < <(xdotool getwindowgeometry --shell "$target_window" | awk -F= '
 carry "$x1" "$y1" $((tx + 80)) $((ty + 80)) grep -qx over "$work/target.out" ||
     fail_with_shot "the drag out never reached the drop target"
 xdotool mouseup 1
-wait_for grep -q "^dropped " "$work/target.out" || fail_with_shot "nothing landed in the drop target"
+wait_for grep -q "^dropped " "$work/target.out" || fail_with_shot "nothing landed in the drop target: $(cat "$work/target.out" "$work/target.err")"
 wait_for grep -q "Tray drag out ended: dropped" "$log" || fail_with_shot "the tray did not see the drop"
 grep -q "^dropped $files/" "$work/target.out" || fail "the drop target got $(cat "$work/target.out")"
 
-# The person passes over the notch once more and leaves it: it closes and the keyboard is back with the
-# terminal.
-xdotool mousemove --sync 960 100
-wait_settled 460 0 1000 260
+# The pointer left the notch during the drag: it closes, and the keyboard is back with the terminal.
 xdotool mousemove --sync 300 1000
 wait_for terminal_active || fail_with_shot "the keyboard did not come back to the terminal (active $(active))"
 shot closed

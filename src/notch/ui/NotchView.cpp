@@ -118,6 +118,8 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     renderState();
     m_animator.finish();
     m_controller.start();
+    // A drag out of the tray kept the notch open; once it ends, a pointer that left closes it.
+    m_trayDragOutListener = addTrayDragOutEndedListener([this] { m_controller.closeIfPointerLeft(); });
 }
 
 NotchController::Host NotchView::controllerHost()
@@ -138,6 +140,7 @@ NotchController::Host NotchView::controllerHost()
 
 NotchView::~NotchView()
 {
+    removeTrayDragOutEndedListener(m_trayDragOutListener);
     m_renderTracking.cancel();
     m_animator.onFrame = nullptr;
     m_controller.viewDisappeared();

@@ -362,7 +362,9 @@ void TrayFileTile::beginDrag()
     auto* data = new QMimeData;
     data->setUrls(urls);
     QPointer<TrayFileTile> self(this);
-    auto* drag = new QDrag(this);
+    // The drag lives on after the tile (the notch may close once the drop is in while the target still
+    // reads the data): the application holds it, and the platform ends it.
+    auto* drag = new QDrag(QCoreApplication::instance());
     drag->setMimeData(data);
     drag->setPixmap(QPixmap::fromImage(picture));
     drag->setHotSpot(QPoint(side / 2, side / 2));

@@ -30,15 +30,16 @@ TrayFileDetails TrayFileDetails::load(const QString& path)
 QString TrayFileDetails::summary() const
 {
     if (!exists)
-        return QCoreApplication::translate("TrayFileTile", "Not found");
+        return QCoreApplication::translate("lumrik::TrayFileTile", "Not found");
     const QString ext = pathExtension.toUpper();
     if (isDirectory)
-        return isPackage && !ext.isEmpty() ? ext : QCoreApplication::translate("TrayFileTile", "Folder");
+        return isPackage && !ext.isEmpty() ? ext
+                                           : QCoreApplication::translate("lumrik::TrayFileTile", "Folder");
     const QString size =
         byteCount ? QLocale().formattedDataSize(*byteCount, 1, QLocale::DataSizeSIFormat) : QString();
     if (!ext.isEmpty())
         return size.isEmpty() ? ext : ext + QStringLiteral(" \u00b7 ") + size;
-    return size.isEmpty() ? QCoreApplication::translate("TrayFileTile", "File") : size;
+    return size.isEmpty() ? QCoreApplication::translate("lumrik::TrayFileTile", "File") : size;
 }
 
 } // namespace lumrik

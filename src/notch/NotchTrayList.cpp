@@ -32,7 +32,7 @@ QList<QUrl> NotchTrayList::mergeTrayFiles(const QList<QUrl>& incoming, const QLi
         for (const QUrl& url : *list) {
             if (merged.size() == kCapacity)
                 return merged;
-            const QString path = url.toLocalFile();
+            const QString path = NotchTrayList::identity(url);
             if (seen.contains(path))
                 continue;
             seen.insert(path);
@@ -71,14 +71,19 @@ QString NotchTrayList::addResolvedFiles(const QList<ResolvedDroppedFile>& files)
     return traySavedMessage(incoming);
 }
 
+QString NotchTrayList::identity(const QUrl& url)
+{
+    return url.toLocalFile().normalized(QString::NormalizationForm_C);
+}
+
 void NotchTrayList::removeFile(const QUrl& url)
 {
-    const QString path = url.toLocalFile();
+    const QString path = identity(url);
     QList<QUrl> files = m_files.peek();
-    files.removeIf([&](const QUrl& entry) { return entry.toLocalFile() == path; });
+    files.removeIf([&](const QUrl& entry) { return identity(entry) == path; });
     m_files.set(files);
     QMap<QString, QString> names = m_preferredNames.peek();
-    names.remove(path);
+    names.removeIf([&](const auto& entry) { return identity(QUrl::fromLocalFile(entry.key())) == path; });
     m_preferredNames.set(names);
 }
 

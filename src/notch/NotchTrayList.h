@@ -25,6 +25,9 @@ public:
     const QList<QUrl>& files() const { return m_files.get(); }
     const QMap<QString, QString>& preferredNames() const { return m_preferredNames.get(); }
 
+    // What tells two tray files apart: the path under canonical equivalence (a precomposed and a decomposed
+    // accent are one file), letter case kept.
+    static QString identity(const QUrl& url);
     // The incoming URLs, then the current ones, one per path (the first wins), at most twelve.
     static QList<QUrl> mergeTrayFiles(const QList<QUrl>& incoming, const QList<QUrl>& current);
 

@@ -1,4 +1,5 @@
 #include "onboarding/GuidedTourSamples.h"
+#include "platform/FileThumbnails.h"
 
 #include "music/ArtworkImage.h"
 #include "platform/SharedInstance.h"
@@ -49,12 +50,23 @@ GuidedTourSamples& GuidedTourSamples::shared()
     return sharedInstance<GuidedTourSamples>();
 }
 
+std::vector<GuidedTourSampleFile> GuidedTourSamples::makeTrayFiles()
+{
+    const auto file = [](const char* name, const QString& subtitle) {
+        const QString fileName = QString::fromLatin1(name);
+        return GuidedTourSampleFile{fileName, subtitle, FileThumbnails::typeIcon(fileName, 112)};
+    };
+    return {file("Itinerary.pdf", QStringLiteral("PDF \u00b7 248 kB")),
+            file("Beach.jpg", QStringLiteral("JPG \u00b7 3.1 MB")),
+            file("Notes.txt", QStringLiteral("TXT \u00b7 4 kB"))};
+}
+
 void GuidedTourSamples::setActive(bool active)
 {
     if (active) {
         if (m_isActive.peek())
             return;
-        m_content.set(Content{makeNowPlaying(), {}});
+        m_content.set(Content{makeNowPlaying(), {}, makeTrayFiles()});
         m_isActive.set(true);
         return;
     }

@@ -4,10 +4,21 @@
 #include "music/MusicPlayerManager.h"
 #include "platform/Observation.h"
 
+#include <QImage>
+#include <QString>
+
 #include <optional>
 #include <vector>
 
 namespace lumrik {
+
+// One sample file of the tray page, told apart by its name.
+struct GuidedTourSampleFile {
+    QString name;
+    QString subtitle;
+    QImage icon;
+    bool operator==(const GuidedTourSampleFile&) const = default;
+};
 
 // The guided tour's sample content; active while the tour shows it.
 class GuidedTourSamples {
@@ -16,6 +27,7 @@ public:
     struct Content {
         NowPlayingInfo nowPlaying;                     // the music page's track when the player has none
         std::vector<CalendarEventItem> calendarEvents; // the calendar page's day (none yet)
+        std::vector<GuidedTourSampleFile> trayFiles;   // the tray page's files while the tray is empty
         bool operator==(const Content&) const = default;
     };
 
@@ -27,6 +39,8 @@ public:
 
     // The sample track: a full record with its drawn cover and that cover's tint.
     static NowPlayingInfo makeNowPlaying();
+    // The sample tray files with their type icons (GUI thread).
+    static std::vector<GuidedTourSampleFile> makeTrayFiles();
 
 private:
     ObservationRegistrar m_registrar;

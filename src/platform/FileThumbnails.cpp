@@ -1,4 +1,7 @@
 #include "platform/FileThumbnails.h"
+#include "platform/ImageDownload.h"
+
+#include <QBuffer>
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -16,6 +19,7 @@ namespace {
 // Pictures larger than this many megabytes decoded are refused (a small file can claim a huge size).
 constexpr int kAllocationLimitMB = 64;
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+constexpr qint64 kMaxPngBytes = 64LL * 1024 * 1024;
 
 QImage fitted(QImage image, int side)
 {
@@ -36,9 +40,16 @@ QImage cached(const QString& path, int side)
                          QStringLiteral("/thumbnails/");
     for (const char* size : {"normal", "large"}) {
         const QString file = root + QLatin1String(size) + QLatin1Char('/') + hash + QStringLiteral(".png");
-        if (QFileInfo(file).size() > 4 * 1024 * 1024)
+        QFile cache(file);
+        if (cache.size() > 4 * 1024 * 1024 || !cache.open(QIODevice::ReadOnly))
             continue;
-        QImageReader reader(file, "png");
+        QByteArray bytes = cache.read(4 * 1024 * 1024);
+        // The decoder allocates what a chunk claims before reading it: claims beyond the file are refused.
+        if (!ImageDownload::pngChunksFit(bytes))
+            continue;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
         reader.setAllocationLimit(16);
         const QImage image = reader.read();
         if (image.isNull())
@@ -57,7 +68,24 @@ QImage decoded(const QString& path, int side)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxFileBytes)
         return {};
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The PNG decoder allocates what a chunk claims before reading it: a PNG is read whole (up to a bound)
+    // and refused when a chunk claims more than the file holds.
+    QByteArray png;
+    QBuffer buffer(&png);
+    QIODevice* source = &file;
+    if (file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+        if (file.size() > kMaxPngBytes)
+            return {};
+        png = file.read(kMaxPngBytes);
+        if (!ImageDownload::pngChunksFit(png))
+            return {};
+        buffer.open(QIODevice::ReadOnly);
+        source = &buffer;
+    }
+    QImageReader reader(source);
     reader.setAllocationLimit(kAllocationLimitMB);
     reader.setAutoTransform(true);
     if (!reader.canRead())

@@ -169,6 +169,27 @@ screen_level()
 # pointer from then on.
 closed_notch_shown() { [ "$(screen_level 960 2)" -lt 40 ] && wait_settled 560 0 800 40; }
 
+# Presses at X0 Y0 and carries what that grabs to X1 Y1 in twelve steps, as a hand would; there small moves
+# keep a drag talking to what is under it until CHECK succeeds. The button stays down.
+# carry X0 Y0 X1 Y1 CHECK...
+carry()
+{
+    local x0=$1 y0=$2 x1=$3 y1=$4 step
+    shift 4
+    xdotool mousemove --sync "$x0" "$y0" mousedown 1
+    for step in $(seq 1 12); do
+        xdotool mousemove --sync $((x0 + (x1 - x0) * step / 12)) $((y0 + (y1 - y0) * step / 12))
+    done
+    carry_wiggle() { xdotool mousemove --sync $((x1 - 2)) "$y1" mousemove --sync $((x1 + 2)) "$y1"; "$@"; }
+    wait_for carry_wiggle "$@"
+}
+# The drag source's window (tests/e2e/drag_source.cpp), its upper left corner: x y.
+drag_source_place()
+{
+    xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^drag-source$' | head -1)" |
+        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+
 # The window that has the keyboard, as the window manager tells (0x…).
 active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
 terminal_active() { [ "$(active)" = "$terminal" ]; }

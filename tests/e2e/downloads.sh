@@ -100,19 +100,11 @@ wait_for closed_notch_shown || fail_with_shot "the notch did not close"
 "$drag_source" "$work/dragged.txt" 300 700 >"$work/drag.out" 2>"$work/drag.log" &
 source_pid=$!
 wait_for grep -q ready "$work/drag.out" || fail "the drag source did not show"
-source_window=$(xdotool search --onlyvisible --name '^drag-source$' | head -1)
-read -r sx sy < <(xdotool getwindowgeometry --shell "$source_window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+read -r sx sy < <(drag_source_place)
 wait_settled "$sx" "$sy" 120 120 || fail "the drag source kept changing"
-# Press on the file and carry it to the centre of the top edge in steps, as a hand would; small moves over
-# the notch keep the drag talking to it until the notch takes it as its target.
-xdotool mousemove --sync $((sx + 60)) $((sy + 60)) mousedown 1
-x=$((sx + 60))
-y=$((sy + 60))
-for step in $(seq 1 12); do
-    xdotool mousemove --sync $((x + (960 - x) * step / 12)) $((y + (12 - y) * step / 12))
-done
-wiggle() { xdotool mousemove --sync 958 12 mousemove --sync 962 12; grep -q 'File drop chooser shown' "$log"; }
-wait_for wiggle || fail_with_shot "the notch never took the file drag"
+# Press on the file and carry it to the centre of the top edge, until the notch takes it as its target.
+carry $((sx + 60)) $((sy + 60)) 960 12 grep -q 'File drop chooser shown' "$log" ||
+    fail_with_shot "the notch never took the file drag"
 wait_settled 460 0 1000 200 || fail_with_shot "the chooser kept moving"
 shot drop-card
 xdotool mouseup 1

@@ -1,8 +1,9 @@
 // A file manager's window for the journeys: a grey square at the given place that drags the given file,
 // offering Copy, Move and Link with Move proposed, as file managers do for a drag within one disk. When the
 // drop target answers Move, it moves the file away as a file manager would (into FILE.moved). It prints
-// "ready" once shown and the answer ("copy", "move", "link" or "ignore") when the drag ends.
-//   drag_source FILE X Y
+// "ready" once shown and the answer ("copy", "move", "link" or "ignore") when the drag ends. Files after the
+// place are dragged along with the first.
+//   drag_source FILE X Y [FILE...]
 #include <QApplication>
 #include <QDrag>
 #include <QFile>
@@ -16,7 +17,7 @@
 namespace {
 class DragSource : public QWidget {
 public:
-    explicit DragSource(QString path) : m_path(std::move(path))
+    DragSource(QString path, QStringList more) : m_path(std::move(path)), m_more(std::move(more))
     {
         setWindowTitle(QStringLiteral("drag-source"));
         setFixedSize(120, 120);
@@ -37,7 +38,10 @@ protected:
             return;
         m_dragged = true;
         auto* data = new QMimeData;
-        data->setUrls({QUrl::fromLocalFile(m_path)});
+        QList<QUrl> urls{QUrl::fromLocalFile(m_path)};
+        for (const QString& other : m_more)
+            urls.push_back(QUrl::fromLocalFile(other));
+        data->setUrls(urls);
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
         const Qt::DropAction answer =
@@ -54,6 +58,7 @@ protected:
 
 private:
     QString m_path;
+    QStringList m_more;
     QPoint m_pressedAt;
     bool m_dragged = false;
 };
@@ -66,7 +71,10 @@ int main(int argc, char* argv[])
         std::fputs("usage: drag_source FILE X Y\n", stderr);
         return 2;
     }
-    DragSource source(QString::fromLocal8Bit(argv[1]));
+    QStringList more;
+    for (int i = 4; i < argc; ++i)
+        more.push_back(QString::fromLocal8Bit(argv[i]));
+    DragSource source(QString::fromLocal8Bit(argv[1]), more);
     source.move(QString::fromLatin1(argv[2]).toInt(), QString::fromLatin1(argv[3]).toInt());
     source.show();
     return QApplication::exec();

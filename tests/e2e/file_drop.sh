@@ -27,19 +27,11 @@ trap 'kill "$pid" "$source_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for grep -q ready "$work/source.out" || fail "the drag source did not show"
 wait_for sh -c "xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 wait_for grep -q "Launch step 22" "$log" || fail "the launch did not finish"
-source_window=$(xdotool search --onlyvisible --name '^drag-source$' | head -1)
-read -r sx sy < <(xdotool getwindowgeometry --shell "$source_window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+read -r sx sy < <(drag_source_place)
 
-# Press on the file and carry it to the centre of the top edge in steps, as a hand would.
-xdotool mousemove --sync $((sx + 60)) $((sy + 60)) mousedown 1
-x=$((sx + 60))
-y=$((sy + 60))
-for step in $(seq 1 12); do
-    xdotool mousemove --sync $((x + (960 - x) * step / 12)) $((y + (12 - y) * step / 12))
-done
-# Over the notch: small moves keep the drag talking to it until the notch takes it as its target.
-wiggle() { xdotool mousemove --sync 958 12 mousemove --sync 962 12; grep -q "File drag over the notch: targeted" "$log"; }
-wait_for -t 20 wiggle || fail_with_shot "the notch never took the file drag"
+# Press on the file and carry it to the centre of the top edge, until the notch takes it as its target.
+carry $((sx + 60)) $((sy + 60)) 960 12 grep -q "File drag over the notch: targeted" "$log" ||
+    fail_with_shot "the notch never took the file drag"
 shot targeted
 xdotool mouseup 1
 wait_for -t 10 grep -qx -e copy -e move -e link -e ignore "$work/source.out" || fail_with_shot "the drag did not end"

@@ -19,12 +19,14 @@
 #include "notch/ui/PageMotionLayer.h"
 #include "notch/ui/TopNavigationBar.h"
 #include "tray/ui/ExpandedFileTrayContent.h"
+#include "tray/ui/TrayFileTile.h"
 
 #include "notch/NotchTestSupport.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
@@ -337,9 +339,16 @@ TEST_F(PageStackTest, TrayPageListsOpensAndRemovesFiles)
     EXPECT_EQ(page->displayName(page->files()[0]), QStringLiteral("b.pdf"));
     EXPECT_GT(paintedPixels(*stack, page->geometry()), 40);
 
-    QTest::mouseDClick(page, Qt::LeftButton, {}, page->rowRect(1).center().toPoint());
+    TrayFileTile* older = page->tile(urls[0]);
+    ASSERT_TRUE(older);
+    QTest::mouseDClick(older, Qt::LeftButton, {}, older->rect().center());
+    QTest::mouseRelease(older, Qt::LeftButton, {}, older->rect().center());
     EXPECT_EQ(opened, QList<QUrl>{urls[0]});
-    QTest::mouseClick(page, Qt::LeftButton, {}, page->removeButtonRect(0).center().toPoint());
+    // The remove button shows while the pointer is over a tile.
+    TrayFileTile* newer = page->tile(urls[1]);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(newer, &enter);
+    QTest::mouseClick(newer, Qt::LeftButton, {}, TrayFileTile::removeButtonRect().center().toPoint());
     EXPECT_EQ(removed, QList<QUrl>{urls[1]});
     // Rearranging the navigation bar takes the keyboard from the tray.
     interaction.isEditingNavigation.set(true);

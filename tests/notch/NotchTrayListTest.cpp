@@ -186,3 +186,28 @@ TEST(DroppedFiles, DropsNeverMoveTheOriginal)
     for (const Case& c : cases)
         EXPECT_EQ(keepingDropAction(c.offered), c.taken) << c.offered.toInt();
 }
+
+TEST(NotchTrayList, MergingComparesPathsUnderCanonicalEquivalenceNotCase)
+{
+    const QUrl precomposed = file(QStringLiteral("/f/Caf\u00e9.txt"));
+    const QUrl decomposed = file(QStringLiteral("/f/Cafe\u0301.txt"));
+    const QUrl upper = file(QStringLiteral("/f/CAF\u00c9.txt"));
+    const QUrl other = file(QStringLiteral("/f/other.txt"));
+    struct Case {
+        QList<QUrl> incoming, current, expected;
+    };
+    const Case cases[] = {
+        {{decomposed}, {other, precomposed}, {decomposed, other}}, // one file: the new spelling leads
+        {{upper}, {precomposed}, {upper, precomposed}},            // case tells files apart
+        {{}, {other, precomposed}, {other, precomposed}},          // an empty drop changes nothing
+        {{precomposed, decomposed, other}, {}, {precomposed, other}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NotchTrayList::mergeTrayFiles(c.incoming, c.current), c.expected);
+
+    NotchTrayList tray;
+    tray.addResolvedFiles({{precomposed, QStringLiteral("Menu.txt")}, {other, std::nullopt}});
+    tray.removeFile(decomposed);
+    EXPECT_EQ(tray.files(), QList<QUrl>{other});
+    EXPECT_TRUE(tray.preferredNames().isEmpty());
+}

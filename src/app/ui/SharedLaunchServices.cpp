@@ -50,6 +50,7 @@
 #include "switcher/AltTabController.h"
 #include "switcher/AltTabSettings.h"
 #include "tray/DownloadNotifier.h"
+#include "tray/TrayDragOut.h"
 #include "tray/TrayQuickLook.h"
 
 #include <QApplication>
@@ -226,6 +227,9 @@ void SharedLaunchServices::followOnboardingForDownloads()
     services.isBannerSuppressed = [&settings] {
         return GuidedTourSamples::shared().isActive() || SystemActivity::shared().isScreenLocked() ||
                (settings.hideInFullScreen() && !FullScreenMonitor::shared().fullScreenScreenIDs().isEmpty());
+    };
+    services.wasDraggedOutOfTray = [](const QString& name) {
+        return TrayDragOut::shared().wasRecentlyDraggedOut(name);
     };
     services.pointerScreenID = [] { return AppShell::shared().pointerScreenID(); };
     services.reveal = [](const QList<QUrl>& urls) { DesktopFiles::reveal(urls); };

@@ -7,14 +7,15 @@
 #include "notch/NotchOutline.h"
 #include "notch/ScreenFlag.h"
 #include "notch/TrayAddRequest.h"
+#include "notch/TrayDragOutActivity.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
 #include "platform/Clock.h"
+#include "platform/DesktopFiles.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -59,10 +60,12 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     // followed on the window (eventFilter), before any page sees the pointer.
     m_shell = new NotchShell(this);
     NotchPageStack::Callbacks callbacks;
-    callbacks.openTrayFile = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    // Programs and launchers are shown in their folder, never run.
+    callbacks.openTrayFile = [](const QUrl& url) { DesktopFiles::open(url); };
     callbacks.removeTrayFile = [this](const QUrl& url) { m_tray.removeFile(url); };
     callbacks.clearTrayFiles = [this] { m_tray.clear(); };
     callbacks.addTrayFiles = [this](const QList<DroppedItem>& items) { return addTrayFiles(items); };
+    callbacks.addConvertedTrayFiles = [this](const QList<QUrl>& urls) { addTrayFileURLs(urls); };
     callbacks.onCompactMusicArtworkHoverChanged = [this](bool on) {
         m_state.isHoveringCompactMusicArtwork.set(on);
     };
@@ -115,6 +118,8 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     renderState();
     m_animator.finish();
     m_controller.start();
+    // A drag out of the tray kept the notch open; once it ends, a pointer that left closes it.
+    m_trayDragOutListener = addTrayDragOutEndedListener([this] { m_controller.closeIfPointerLeft(); });
 }
 
 NotchController::Host NotchView::controllerHost()
@@ -127,7 +132,7 @@ NotchController::Host NotchView::controllerHost()
     host.edgePeekRect = [this] { return std::optional<QRectF>(edgePeekRect()); };
     host.isFileDragInProgress = [this] { return m_isFileDragInProgress(); };
     host.dragFileCount = [this] { return m_dragFileCount(); };
-    host.isTrayDragOutActive = [] { return false; };
+    host.isTrayDragOutActive = [] { return isTrayDragOutActive(); };
     host.addTrayFiles = [this](const QList<QUrl>& urls) { return addTrayFileURLs(urls); };
     host.colorPickEvent = [this](const QString& name) { handleColorPickerEvent(name); };
     return host;
@@ -135,6 +140,7 @@ NotchController::Host NotchView::controllerHost()
 
 NotchView::~NotchView()
 {
+    removeTrayDragOutEndedListener(m_trayDragOutListener);
     m_renderTracking.cancel();
     m_animator.onFrame = nullptr;
     m_controller.viewDisappeared();
@@ -667,6 +673,8 @@ void NotchView::checkPointerAfterColorPick(const QPointF& location)
 
 bool NotchView::handleDrop(const QMimeData* mime)
 {
+    if (isTrayDragOutActive())
+        return false;
     const QList<DroppedItem> items = droppedFileItems(mime);
     if (!isExpanded())
         return m_interaction.isFileDragTargeted() && handleCompactFileDrop(items);
@@ -736,7 +744,8 @@ void NotchView::showFileDropStatus(const QString& message)
 
 bool NotchView::addTrayFiles(const QList<DroppedItem>& items)
 {
-    if (items.isEmpty())
+    // The tray's own files dragged out never come back in.
+    if (items.isEmpty() || isTrayDragOutActive())
         return false;
     const QList<ResolvedDroppedFile> kept =
         NotchTrayList::acceptableFiles(resolveDroppedFiles(items), m_trayExportFolder, false);

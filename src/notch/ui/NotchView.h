@@ -255,6 +255,7 @@ private:
     std::function<int()> m_dragFileCount = [] { return 0; };
     std::function<QPointF()> m_pointerLocation;
     QString m_trayExportFolder;
+    int m_trayDragOutListener = 0;
     bool m_isPointerInside = false;
     // The window whose pointer events this view follows (they reach the pages under the pointer too).
     QPointer<QWindow> m_pointerWindow;

@@ -143,6 +143,7 @@ private:
     bool m_separate = false;
     std::map<int, NavigationIcon*> m_icons; // by item key
     QString m_loggedItems;
+    QStringList m_loggedPlaces;
     NavigationIcon* m_floating = nullptr;
     RearrangeEditEvents* m_editEvents;
     QVariantAnimation* m_settleAnimation;

@@ -1,6 +1,14 @@
 #include "tray/ui/ExpandedFileTrayContent.h"
 
 #include "common/ui/NotchSymbol.h"
+#include "onboarding/GuidedTourSamples.h"
+#include "platform/DesktopWindows.h"
+#include "platform/Log.h"
+#include "tray/TrayQuickLook.h"
+#include "tray/ui/TrayFileTile.h"
+#include "tray/ui/TrayKeyCatcher.h"
+#include "tray/ui/TrayPreviewWindow.h"
+#include "tray/ui/TrayTextButton.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,119 +16,249 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace lumrik {
 
 namespace {
-constexpr double kSideInset = 14;
-constexpr double kButtonSide = 16;
+constexpr int kRowPadding = 10;
+constexpr int kTileSpacing = 2;
+
+// The one preview window of the program, made on first use.
+TrayPreviewWindow& previewWindow()
+{
+    static QPointer<TrayPreviewWindow> window;
+    if (!window) {
+        window = new TrayPreviewWindow(TrayQuickLook::shared());
+        TrayQuickLook::shared().setPanel(window);
+        TrayQuickLook::shared().setDesktop(&DesktopWindows::shared());
+    }
+    return *window;
+}
+
+TrayPageActions::Closures pageClosures(const ExpandedFileTrayContent::Actions& actions)
+{
+    return {actions.openFile, actions.removeFile, actions.clearAll, actions.reveal, actions.copy};
+}
 } // namespace
 
 ExpandedFileTrayContent::ExpandedFileTrayContent(QList<QUrl> trayFiles,
                                                  QMap<QString, QString> trayPreferredNames,
-                                                 bool isKeyboardActive, Actions actions, QWidget* parent)
-    : QWidget(parent), m_files(std::move(trayFiles)), m_names(std::move(trayPreferredNames)),
-      m_keyboardActive(isKeyboardActive), m_actions(std::move(actions))
+                                                 bool isKeyboardActive, Actions actions, Clock& clock,
+                                                 Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent), m_keyboardActive(isKeyboardActive), m_actions(std::move(actions)), m_clock(clock),
+      m_scheduler(scheduler), m_page(pageClosures(m_actions), TrayQuickLook::shared())
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAcceptDrops(true);
     setAccessibleName(tr("Files Tray"));
+    m_keys = std::make_unique<TrayKeyCatcher>([this](const TrayCommand& command) {
+        if (command.kind == TrayCommand::Kind::QuickLook && !TrayQuickLook::shared().panel())
+            previewWindow();
+        const bool used = m_page.handleCommand(command);
+        qCDebug(log::app).noquote() << "Tray key command" << static_cast<int>(command.kind)
+                                    << (used ? "used" : "passed on");
+        return used;
+    });
+    m_keys->setActive(isKeyboardActive);
+    m_page.selectionChanged = [this] { selectionChanged(); };
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setAttribute(Qt::WA_TranslucentBackground);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_row = new QWidget;
+    m_row->setAttribute(Qt::WA_TranslucentBackground);
+    m_row->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
+    m_scroll->setWidget(m_row);
+
+    m_clear = new TrayTextButton(
+        tr("Clear"), tr("Remove every file from the tray"),
+        [this] {
+            if (m_actions.clearAll)
+                m_actions.clearAll();
+        },
+        clock, scheduler, this);
+    setFiles(std::move(trayFiles), std::move(trayPreferredNames));
+}
+
+ExpandedFileTrayContent::~ExpandedFileTrayContent()
+{
+    if (m_hovering && m_actions.isHoveringList)
+        m_actions.isHoveringList(false);
 }
 
 void ExpandedFileTrayContent::setFiles(QList<QUrl> trayFiles, QMap<QString, QString> trayPreferredNames)
 {
+    const bool sameFiles = trayFiles == m_files;
     m_files = std::move(trayFiles);
     m_names = std::move(trayPreferredNames);
+    m_page.setFiles(m_files, m_names);
+    if (!sameFiles)
+        rebuildTiles();
+    for (TrayFileTile* tile : m_tiles)
+        tile->update();
+    m_clear->setVisible(!m_files.isEmpty());
+    m_scroll->setVisible(!m_files.isEmpty());
+    layoutChildren();
     update();
+    qCDebug(log::app).noquote() << "Tray page shows" << m_files.size() << "files";
 }
 
-QString ExpandedFileTrayContent::displayName(const QUrl& url) const
+void ExpandedFileTrayContent::setKeyboardActive(bool active)
 {
-    const QString name = m_names.value(url.toLocalFile());
-    return name.isEmpty() ? url.fileName() : name;
+    m_keyboardActive = active;
+    m_keys->setActive(active);
 }
 
-QRectF ExpandedFileTrayContent::rowRect(int index) const
+void ExpandedFileTrayContent::setReduceMotion(bool reduce)
 {
-    return {kSideInset, kHeaderHeight + index * kRowHeight, width() - 2 * kSideInset, kRowHeight};
+    m_reduceMotion = reduce;
+    m_clear->setReduceMotion(reduce);
+    for (TrayFileTile* tile : m_tiles)
+        tile->setReduceMotion(reduce);
 }
 
-QRectF ExpandedFileTrayContent::removeButtonRect(int index) const
+bool ExpandedFileTrayContent::showsTourSamples() const
 {
-    const QRectF row = rowRect(index);
-    return {row.right() - kButtonSide, row.center().y() - kButtonSide / 2, kButtonSide, kButtonSide};
+    const auto& content = GuidedTourSamples::shared().content();
+    return m_files.isEmpty() && content && !content->trayFiles.empty();
 }
 
-QRectF ExpandedFileTrayContent::clearButtonRect() const
+TrayFileTile* ExpandedFileTrayContent::tile(const QUrl& url) const
 {
-    const double w = QFontMetricsF(notchBannerFont(11, QFont::Medium)).horizontalAdvance(tr("Clear")) + 8;
-    return {width() - kSideInset - w, 2, w, kHeaderHeight - 4};
+    for (TrayFileTile* tile : m_tiles)
+        if (tile->url() == url)
+            return tile;
+    return nullptr;
 }
 
-std::optional<int> ExpandedFileTrayContent::rowAt(const QPointF& point) const
+void ExpandedFileTrayContent::rebuildTiles()
 {
-    for (int i = 0; i < m_files.size(); ++i) {
-        if (rowRect(i).contains(point))
-            return i;
+    // Tiles of files still in the tray are kept (with what they loaded); the others go.
+    QList<TrayFileTile*> kept;
+    for (const QUrl& url : m_files) {
+        TrayFileTile* existing = tile(url);
+        if (!existing) {
+            auto dragEnded = [this](const std::optional<TrayDragOut::EndPoint>& end) {
+                // The pointer left during the drag without a leave event: the hover follows where it is now.
+                const bool inside = rect().contains(mapFromGlobal(QCursor::pos()));
+                if (inside != m_hovering) {
+                    m_hovering = inside;
+                    if (m_actions.isHoveringList)
+                        m_actions.isHoveringList(inside);
+                }
+                if (m_actions.dragOutEnded)
+                    m_actions.dragOutEnded(end);
+            };
+            existing = new TrayFileTile(url, m_page, {m_actions.addConvertedFiles, dragEnded}, m_clock,
+                                        m_scheduler, m_row);
+            existing->setReduceMotion(m_reduceMotion);
+        }
+        kept.push_back(existing);
     }
-    return std::nullopt;
+    for (TrayFileTile* old : m_tiles)
+        if (!kept.contains(old))
+            old->deleteLater();
+    m_tiles = kept;
+    for (TrayFileTile* tile : m_tiles)
+        tile->show();
 }
 
-void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
+QRectF ExpandedFileTrayContent::shelfRect() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QFont header = notchBannerFont(11, QFont::Medium);
-    painter.setFont(header);
-    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.55f));
-    const int fileCount = static_cast<int>(m_files.size());
-    painter.drawText(QRectF(kSideInset, 0, width() - 2 * kSideInset, kHeaderHeight),
-                     Qt::AlignVCenter | Qt::AlignLeft,
-                     m_files.isEmpty() ? tr("Drop files here to keep them for later")
-                                       : tr("%n file(s) in Files Tray", nullptr, fileCount));
-    if (m_files.isEmpty())
-        return;
-    painter.drawText(clearButtonRect(), Qt::AlignCenter, tr("Clear"));
-    const QFont font = notchBannerFont(12, QFont::Normal);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
-    for (int i = 0; i < m_files.size(); ++i) {
-        const QRectF row = rowRect(i);
-        if (row.bottom() > height())
-            break;
-        painter.setPen(Qt::white);
-        const QRectF text = row.adjusted(0, 0, -kButtonSide - 6, 0);
-        painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                         metrics.elidedText(displayName(m_files[i]), Qt::ElideMiddle, text.width()));
-        // The remove cross.
-        const QRectF cross = removeButtonRect(i).adjusted(4, 4, -4, -4);
-        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.5f), 1.5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(cross.topLeft(), cross.bottomRight());
-        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    const double top = kTopInset + kHeaderHeight + 10;
+    return {kSideInset, top, width() - 2 * kSideInset, kShelfHeight};
+}
+
+QRect ExpandedFileTrayContent::clearButtonRect() const
+{
+    return m_clear->geometry();
+}
+
+void ExpandedFileTrayContent::layoutChildren()
+{
+    const QSize clearSize = m_clear->sizeHint();
+    m_clear->setGeometry(static_cast<int>(width() - kSideInset - clearSize.width()),
+                         static_cast<int>(kTopInset), clearSize.width(), clearSize.height());
+    const QRect shelf = shelfRect().toAlignedRect();
+    m_scroll->setGeometry(shelf);
+    const int rowWidth = std::max(shelf.width(), kRowPadding * 2 + static_cast<int>(m_tiles.size()) *
+                                                                       (TrayFileTile::kWidth + kTileSpacing));
+    m_row->resize(rowWidth, shelf.height());
+    int x = kRowPadding;
+    for (TrayFileTile* tile : m_tiles) {
+        tile->move(x, (shelf.height() - TrayFileTile::kHeight) / 2);
+        x += TrayFileTile::kWidth + kTileSpacing;
     }
 }
 
-void ExpandedFileTrayContent::mouseReleaseEvent(QMouseEvent* event)
+void ExpandedFileTrayContent::resizeEvent(QResizeEvent* event)
 {
-    const QPointF point = event->position();
-    if (!m_files.isEmpty() && clearButtonRect().contains(point)) {
-        if (m_actions.clearAll)
-            m_actions.clearAll();
-        return;
-    }
-    if (const auto row = rowAt(point); row && removeButtonRect(*row).contains(point) && m_actions.removeFile)
-        m_actions.removeFile(m_files[*row]);
+    QWidget::resizeEvent(event);
+    layoutChildren();
 }
 
-void ExpandedFileTrayContent::mouseDoubleClickEvent(QMouseEvent* event)
+void ExpandedFileTrayContent::showEvent(QShowEvent* event)
 {
-    const QPointF point = event->position();
-    if (const auto row = rowAt(point); row && !removeButtonRect(*row).contains(point) && m_actions.openFile)
-        m_actions.openFile(m_files[*row]);
+    QWidget::showEvent(event);
+    if (QWidget* top = window())
+        m_keys->setWindow(top->windowHandle());
+    m_keys->setRightToLeft(layoutDirection() == Qt::RightToLeft);
+}
+
+void ExpandedFileTrayContent::selectionChanged()
+{
+    for (TrayFileTile* tile : m_tiles)
+        tile->update();
+    const TraySelection& selection = m_page.selection();
+    if (selection.cursor)
+        if (TrayFileTile* tile = this->tile(QUrl::fromLocalFile(*selection.cursor)))
+            m_scroll->ensureWidgetVisible(tile, 0, 0);
+    QStringList names;
+    for (const QUrl& url : m_page.selectedFiles())
+        names.push_back(log::escaped(m_page.displayName(url)));
+    qCDebug(log::app).noquote() << "Tray selection:" << names.join(QStringLiteral(", "));
+}
+
+void ExpandedFileTrayContent::mousePressEvent(QMouseEvent* event)
+{
+    // A tap on the page around the shelf clears the selection.
+    if (event->button() == Qt::LeftButton)
+        m_page.setSelection({});
+    QWidget::mousePressEvent(event);
+}
+
+bool ExpandedFileTrayContent::eventFilter(QObject* watched, QEvent* event)
+{
+    // A tap on the shelf beside the tiles clears the selection too.
+    if ((watched == m_row || watched == m_scroll->viewport()) && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        m_page.setSelection({});
+        return true;
+    }
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
+        // The wheel scrolls the row sideways.
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        QScrollBar* bar = m_scroll->horizontalScrollBar();
+        bar->setValue(bar->value() - (delta.x() != 0 ? delta.x() : delta.y()) / 2);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ExpandedFileTrayContent::enterEvent(QEnterEvent* event)
 {
+    m_hovering = true;
     if (m_actions.isHoveringList)
         m_actions.isHoveringList(true);
     QWidget::enterEvent(event);
@@ -128,30 +266,167 @@ void ExpandedFileTrayContent::enterEvent(QEnterEvent* event)
 
 void ExpandedFileTrayContent::leaveEvent(QEvent* event)
 {
+    m_hovering = false;
     if (m_actions.isHoveringList)
         m_actions.isHoveringList(false);
     QWidget::leaveEvent(event);
 }
 
+bool ExpandedFileTrayContent::acceptsDrag(QDropEvent* event) const
+{
+    // The tray's own drags never land back in it.
+    return event->source() == nullptr && event->mimeData()->hasUrls() &&
+           keepingDropAction(event->possibleActions()) != Qt::IgnoreAction;
+}
+
+void ExpandedFileTrayContent::setDropTargeted(bool targeted)
+{
+    if (targeted == m_dropTargeted)
+        return;
+    m_dropTargeted = targeted;
+    update();
+}
+
 void ExpandedFileTrayContent::dragEnterEvent(QDragEnterEvent* event)
 {
-    const Qt::DropAction action = keepingDropAction(event->possibleActions());
-    if (event->mimeData()->hasUrls() && action != Qt::IgnoreAction) {
-        event->setDropAction(action);
-        event->accept();
+    if (!acceptsDrag(event))
+        return;
+    event->setDropAction(keepingDropAction(event->possibleActions()));
+    event->accept();
+    setDropTargeted(true);
+}
+
+void ExpandedFileTrayContent::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!acceptsDrag(event)) {
+        event->ignore();
+        return;
     }
+    event->setDropAction(keepingDropAction(event->possibleActions()));
+    event->accept();
+}
+
+void ExpandedFileTrayContent::dragLeaveEvent(QDragLeaveEvent*)
+{
+    setDropTargeted(false);
 }
 
 void ExpandedFileTrayContent::dropEvent(QDropEvent* event)
 {
+    setDropTargeted(false);
     // The tray keeps a link to the original: the source is told to copy (or link), never to move.
     const Qt::DropAction action = keepingDropAction(event->possibleActions());
     const QList<DroppedItem> items = droppedFileItems(event->mimeData());
-    if (action != Qt::IgnoreAction && m_actions.addFiles && m_actions.addFiles(items)) {
+    if (acceptsDrag(event) && m_actions.addFiles && m_actions.addFiles(items)) {
         event->setDropAction(action);
         event->accept();
-    } else
+    } else {
         event->ignore();
+    }
+}
+
+void ExpandedFileTrayContent::logTilePlaces()
+{
+    // Where each tile is on the screen, when that changed (journeys find the tiles by these lines).
+    QStringList places;
+    for (const TrayFileTile* tile : m_tiles) {
+        const QPoint centre = tile->mapToGlobal(tile->rect().center());
+        places.push_back(QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y()));
+    }
+    if (places == m_loggedPlaces)
+        return;
+    m_loggedPlaces = places;
+    for (qsizetype i = 0; i < m_tiles.size(); ++i)
+        qCDebug(log::app).noquote() << QStringLiteral("Tray tile %1 at %2").arg(i).arg(places[i]);
+}
+
+void ExpandedFileTrayContent::paintEvent(QPaintEvent*)
+{
+    logTilePlaces();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Header: symbol, title, count.
+    const QRectF header(kSideInset, kTopInset, width() - 2 * kSideInset, kHeaderHeight);
+    NotchSymbol::paint(painter, QRectF(header.left(), header.top(), 18, header.height()),
+                       QStringLiteral("tray.full.fill"), QColor::fromRgbF(1, 1, 1, 0.55f), 12);
+    const QFont titleFont = notchBannerFont(14, QFont::DemiBold);
+    painter.setFont(titleFont);
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.92f));
+    const QString title = tr("Files Tray");
+    const double titleLeft = header.left() + 24;
+    const double titleWidth = QFontMetricsF(titleFont).horizontalAdvance(title);
+    painter.drawText(QRectF(titleLeft, header.top(), titleWidth + 2, header.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, title);
+    if (!m_files.isEmpty()) {
+        painter.setFont(notchBannerFont(13, QFont::Medium));
+        painter.setPen(QColor::fromRgbF(1, 1, 1, 0.4f));
+        painter.drawText(QRectF(titleLeft + titleWidth + 6, header.top(), 60, header.height()),
+                         Qt::AlignVCenter | Qt::AlignLeft, QLocale().toString(m_files.size()));
+    }
+
+    // The shelf.
+    const QRectF shelf = shelfRect();
+    painter.save();
+    if (m_dropTargeted && !m_reduceMotion) {
+        painter.translate(shelf.center());
+        painter.scale(1.012, 1.012);
+        painter.translate(-shelf.center());
+    }
+    QPainterPath shape;
+    shape.addRoundedRect(shelf, 16, 16);
+    painter.fillPath(shape, QColor::fromRgbF(1, 1, 1, m_dropTargeted ? 0.09f : 0.04f));
+    if (m_dropTargeted) {
+        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.3f), 1.5));
+        painter.drawPath(shape);
+    }
+    painter.restore();
+    if (showsTourSamples())
+        paintSamples(painter, shelf);
+    else if (m_files.isEmpty())
+        paintEmptyState(painter, shelf);
+}
+
+void ExpandedFileTrayContent::paintEmptyState(QPainter& painter, const QRectF& shelf)
+{
+    const double top = shelf.center().y() - 34;
+    NotchSymbol::paint(painter, QRectF(shelf.left(), top, shelf.width(), 26),
+                       m_dropTargeted ? QStringLiteral("tray.and.arrow.down.fill")
+                                      : QStringLiteral("tray.full.fill"),
+                       QColor::fromRgbF(1, 1, 1, m_dropTargeted ? 0.75f : 0.4f), 22);
+    painter.setFont(notchBannerFont(13, QFont::Medium));
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.8f));
+    painter.drawText(QRectF(shelf.left(), top + 32, shelf.width(), 18), Qt::AlignCenter,
+                     m_dropTargeted ? tr("Release to add") : tr("Nothing in the tray"));
+    painter.setFont(notchBannerFont(11, QFont::Normal));
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.45f));
+    painter.drawText(QRectF(shelf.left() + 8, top + 52, shelf.width() - 16, 18), Qt::AlignCenter,
+                     tr("Drop files on the notch to keep them close at hand"));
+}
+
+void ExpandedFileTrayContent::paintSamples(QPainter& painter, const QRectF& shelf)
+{
+    const auto& files = GuidedTourSamples::shared().content()->trayFiles;
+    double x = shelf.left() + kRowPadding;
+    const double top = shelf.center().y() - TrayFileTile::kHeight / 2.0;
+    const QFont nameFont = notchBannerFont(11, QFont::Medium);
+    const QFont subtitleFont = notchBannerFont(9.5, QFont::Medium);
+    for (const GuidedTourSampleFile& file : files) {
+        const QRectF square(x + (TrayFileTile::kWidth - 56) / 2.0, top + 9, 56, 56);
+        if (!file.icon.isNull()) {
+            const QSizeF size = QSizeF(file.icon.size()).scaled(square.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(square.center() - QPointF(size.width(), size.height()) / 2, size),
+                              file.icon);
+        }
+        const QRectF text(x + 5, square.bottom() + 6, 76, 14);
+        painter.setFont(nameFont);
+        painter.setPen(QColor::fromRgbF(1, 1, 1, 0.88f));
+        painter.drawText(text, Qt::AlignCenter,
+                         QFontMetricsF(nameFont).elidedText(file.name, Qt::ElideMiddle, text.width()));
+        painter.setFont(subtitleFont);
+        painter.setPen(QColor::fromRgbF(1, 1, 1, 0.4f));
+        painter.drawText(text.translated(0, 15), Qt::AlignCenter, file.subtitle);
+        x += TrayFileTile::kWidth + kTileSpacing;
+    }
 }
 
 } // namespace lumrik

@@ -1,65 +1,115 @@
 #pragma once
 
 #include "notch/DroppedFiles.h"
+#include "tray/TrayDragOut.h"
+#include "tray/TrayPageActions.h"
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QScrollArea;
 
 namespace lumrik {
 
-// The file tray page of the open notch, in its first form: the tray's files by name, newest first; a
-// double click opens a file, the cross at the end of a row removes it, "Clear" empties the tray, and
-// files dropped on the page are handed to addFiles. The tray's thumbnails, selection, Quick Look, drag
-// out and media conversion come with the tray's own views.
+class Clock;
+class Scheduler;
+class TrayFileTile;
+class TrayKeyCatcher;
+class TrayTextButton;
+
+// The file tray page of the open notch: a header (title, count, Clear) over a rounded shelf that holds a
+// row of file tiles, the empty state that invites a drop, or the guided tour's sample files. The page
+// keeps the selection (clicks, ranges, arrow keys; see TrayPageActions), previews with Space, and hands
+// drops to addFiles unread. The tray's list changes only through the actions. GUI thread.
 class ExpandedFileTrayContent : public QWidget {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void(bool)> isHoveringList; // the pointer is over the list
+        std::function<void(bool)> isHoveringList; // the pointer is over the page
         std::function<void(const QUrl&)> openFile;
         std::function<void(const QUrl&)> removeFile;
         std::function<void()> clearAll;
         std::function<bool(const QList<DroppedItem>&)> addFiles;
+        std::function<void(const QList<QUrl>&)> addConvertedFiles;
+        std::function<void(const std::optional<TrayDragOut::EndPoint>&)> dragOutEnded;
+        std::function<void(const QList<QUrl>&)> reveal;
+        std::function<void(const QList<QUrl>&)> copy;
     };
 
-    static constexpr double kRowHeight = 24;
     static constexpr double kHeaderHeight = 22;
+    static constexpr double kShelfHeight = 128;
+    static constexpr double kSideInset = 16;
+    static constexpr double kTopInset = 12;
 
     ExpandedFileTrayContent(QList<QUrl> trayFiles, QMap<QString, QString> trayPreferredNames,
-                            bool isKeyboardActive, Actions actions, QWidget* parent = nullptr);
+                            bool isKeyboardActive, Actions actions, Clock& clock, Scheduler& scheduler,
+                            QWidget* parent = nullptr);
+    ~ExpandedFileTrayContent() override;
 
     void setFiles(QList<QUrl> trayFiles, QMap<QString, QString> trayPreferredNames);
-    void setKeyboardActive(bool active) { m_keyboardActive = active; }
+    void setKeyboardActive(bool active);
     bool isKeyboardActive() const { return m_keyboardActive; }
+    void setReduceMotion(bool reduce);
     const QList<QUrl>& files() const { return m_files; }
-    // The name a row shows: the preferred name for its path, else the file name.
-    QString displayName(const QUrl& url) const;
-    // Row geometry, in this widget's coordinates.
-    QRectF rowRect(int index) const;
-    QRectF removeButtonRect(int index) const;
-    QRectF clearButtonRect() const;
-    // The row at a point, or nothing.
-    std::optional<int> rowAt(const QPointF& point) const;
+    QString displayName(const QUrl& url) const { return m_page.displayName(url); }
+    TrayPageActions& page() { return m_page; }
+    const TraySelection& selection() const { return m_page.selection(); }
+    bool isDropTargeted() const { return m_dropTargeted; }
+    bool showsTourSamples() const;
+    // The tiles in tray order, and the one of a file.
+    QList<TrayFileTile*> tiles() const { return m_tiles; }
+    TrayFileTile* tile(const QUrl& url) const;
+    // Geometry, in the page's coordinates.
+    QRectF shelfRect() const;
+    QRect clearButtonRect() const;
+    TrayKeyCatcher& keyCatcher() { return *m_keys; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void rebuildTiles();
+    void layoutChildren();
+    void selectionChanged();
+    void setDropTargeted(bool targeted);
+    bool acceptsDrag(QDropEvent* event) const;
+    void paintEmptyState(QPainter& painter, const QRectF& shelf);
+    void paintSamples(QPainter& painter, const QRectF& shelf);
+    void logTilePlaces();
+
     QList<QUrl> m_files;
     QMap<QString, QString> m_names;
     bool m_keyboardActive;
     Actions m_actions;
+    Clock& m_clock;
+    Scheduler& m_scheduler;
+    TrayPageActions m_page;
+    std::unique_ptr<TrayKeyCatcher> m_keys;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_row = nullptr;
+    TrayTextButton* m_clear = nullptr;
+    QList<TrayFileTile*> m_tiles;
+    QStringList m_loggedPlaces;
+    bool m_dropTargeted = false;
+    bool m_reduceMotion = false;
+    bool m_hovering = false;
 };
 
 } // namespace lumrik

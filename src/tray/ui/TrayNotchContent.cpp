@@ -1,9 +1,11 @@
 #include "tray/ui/TrayNotchContent.h"
 
+#include "clipboard/ClipboardHistory.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchTrayList.h"
 #include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotchPageStack.h"
+#include "platform/DesktopFiles.h"
 #include "tray/ui/ExpandedFileTrayContent.h"
 
 namespace lumrik::TrayNotchContent {
@@ -22,9 +24,12 @@ QWidget* makePage(NotchPageStack& stack)
     actions.removeFile = callbacks.removeTrayFile;
     actions.clearAll = callbacks.clearTrayFiles;
     actions.addFiles = callbacks.addTrayFiles;
+    actions.addConvertedFiles = callbacks.addConvertedTrayFiles;
+    actions.reveal = [](const QList<QUrl>& files) { DesktopFiles::reveal(files); };
+    actions.copy = [](const QList<QUrl>& files) { ClipboardHistory::shared().copyFiles(files); };
     return new ExpandedFileTrayContent(services.tray.files(), services.tray.preferredNames(),
                                        stack.isExpanded() && !stack.interaction().isEditingNavigation.peek(),
-                                       std::move(actions));
+                                       std::move(actions), services.clock, services.scheduler);
 }
 
 void updatePage(QWidget* view, NotchPageStack& stack, NotchContentChange change)

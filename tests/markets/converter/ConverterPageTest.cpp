@@ -8,7 +8,7 @@
 #include "markets/converter/ui/ExpandedConverterContent.h"
 #include "markets/converter/ui/LayerLookEffect.h"
 #include "markets/converter/ui/PaintedButton.h"
-#include "markets/converter/ui/PressableStyle.h"
+#include "notch/ui/PressableStyle.h"
 #include "markets/converter/ui/RecentPairChip.h"
 #include "markets/crypto/ui/NotchSearchPanel.h"
 #include "markets/data/CustomCoinStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "markets/converter/ConverterPageRules.h"
-#include "markets/converter/ui/PressableStyle.h"
+#include "notch/ui/PressableStyle.h"
 #include "notch/FrameTween.h"
 #include "platform/Observation.h"
 

@@ -1,6 +1,6 @@
 #include "markets/converter/ui/PaintedButton.h"
 
-#include "markets/converter/ui/PressableStyle.h"
+#include "notch/ui/PressableStyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "common/ui/NotchSymbol.h"
 #include "markets/converter/ConverterPageRules.h"
-#include "markets/converter/ui/PressableStyle.h"
+#include "notch/ui/PressableStyle.h"
 #include "notch/FrameTween.h"
 
 #include <QMouseEvent>

@@ -13,7 +13,7 @@ namespace lumrik {
 class Clock;
 class Scheduler;
 
-// How a painted button of the converter answers a press: its face shrinks to pressedScale about its centre
+// How a painted button answers a press: its face shrinks to pressedScale about its centre
 // while pressed and grows back to full size once let go. Each change springs (response 0.2 s, damping
 // 0.85) from wherever the face is, one frame at a time on the clock and scheduler and only while it
 // moves; under reduced motion the face jumps. changed runs whenever the scale changes. GUI thread only.
@@ -25,6 +25,12 @@ public:
     PressableStyle(double pressedScale, Clock& clock, Scheduler& scheduler, std::function<void()> changed);
 
     void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
+    // Another spring than the default one.
+    void setSpring(double response, double dampingFraction)
+    {
+        m_response = response;
+        m_dampingFraction = dampingFraction;
+    }
     void setPressed(bool pressed);
     bool isPressed() const { return m_pressed; }
     double pressedScale() const { return m_pressedScale; }
@@ -43,6 +49,8 @@ private:
     FrameTween m_tween;
     std::function<void()> m_changed;
     double m_scale = 1;
+    double m_response = kResponse;
+    double m_dampingFraction = kDampingFraction;
     bool m_pressed = false;
     bool m_reduceMotion = false;
 };

@@ -1,6 +1,6 @@
-#include "markets/converter/ui/PressableStyle.h"
+#include "notch/ui/PressableStyle.h"
 
-#include "markets/converter/ConverterPageRules.h"
+#include "notch/NotchAnimation.h"
 
 #include <QPainter>
 
@@ -23,9 +23,10 @@ void PressableStyle::setPressed(bool pressed)
         return;
     }
     const double from = m_scale;
-    const ConverterPageRules::Motion motion = ConverterPageRules::motion(kResponse, kDampingFraction, false);
-    m_tween.start(motion.duration, motion.curve,
-                  [this, from, to](double value) { setScale(from + (to - from) * value); });
+    const NotchAnimation spring = NotchAnimation::spring(m_response, m_dampingFraction);
+    m_tween.start(
+        spring.settleTime(), [spring](double t) { return spring.progress(t); },
+        [this, from, to](double value) { setScale(from + (to - from) * value); });
 }
 
 void PressableStyle::setScale(double scale)

@@ -1,0 +1,112 @@
+// The tray's thumbnails: twelve 24-megapixel JPEGs made into tile pictures on the worker pool (the goal:
+// all twelve within 400 ms on two cores, no GUI-thread stall over 16 ms, at most 64 MB more memory at the
+// peak), and a tray page of twelve tiles whose pictures are cached built in at most 4 ms.
+// Run with QT_QPA_PLATFORM=offscreen; taskset -c 0,1 for the two cores.
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "tray/TrayThumbnailCache.h"
+#include "tray/ui/ExpandedFileTrayContent.h"
+#include "tray/ui/TrayFileTile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+using namespace lumrik;
+
+namespace {
+
+const QStringList& photos()
+{
+    static QTemporaryDir* dir = new QTemporaryDir;
+    static QStringList paths = [] {
+        QStringList made;
+        QImage image(6000, 4000, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qRgb((x * 7 + y) & 0xff, (y * 3) & 0xff, (x ^ y) & 0xff);
+        }
+        for (int i = 0; i < 12; ++i) {
+            const QString path = dir->filePath(QStringLiteral("photo %1.jpg").arg(i));
+            image.save(path, "JPEG", 85);
+            made.push_back(path);
+        }
+        return made;
+    }();
+    return paths;
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_TwelvePhotoThumbnails(benchmark::State& state)
+{
+    const QStringList& paths = photos();
+    const long before = peakKilobytes();
+    double longestStallMs = 0;
+    for (auto _ : state) {
+        TrayThumbnailCache cache;
+        QObject receiver;
+        int done = 0;
+        for (const QString& path : paths)
+            cache.thumbnail(path, std::nullopt, 112, &receiver, [&](const QImage&) { ++done; });
+        // The GUI thread's turns while the pictures are made: none may take longer than a frame.
+        QElapsedTimer turn;
+        while (done < paths.size()) {
+            turn.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            longestStallMs = std::max(longestStallMs, turn.nsecsElapsed() / 1e6);
+        }
+    }
+    state.counters["longest_gui_stall_ms"] = longestStallMs;
+    state.counters["peak_added_mb"] = static_cast<double>(peakKilobytes() - before) / 1024.0;
+}
+BENCHMARK(BM_TwelvePhotoThumbnails)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_PageOfTwelveCachedTiles(benchmark::State& state)
+{
+    const QStringList& paths = photos();
+    QList<QUrl> files;
+    {
+        QObject receiver;
+        int done = 0;
+        for (const QString& path : paths) {
+            files.push_back(QUrl::fromLocalFile(path));
+            TrayThumbnailCache::shared().thumbnail(path, std::nullopt, 112, &receiver,
+                                                   [&](const QImage&) { ++done; });
+        }
+        while (done < paths.size())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    for (auto _ : state) {
+        ExpandedFileTrayContent page(files, {}, false, {}, clock, scheduler);
+        page.resize(700, 190);
+        benchmark::DoNotOptimize(page.tiles().size());
+    }
+}
+BENCHMARK(BM_PageOfTwelveCachedTiles)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

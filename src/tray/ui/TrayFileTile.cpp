@@ -1,0 +1,462 @@
+#include "tray/ui/TrayFileTile.h"
+
+#include "common/ui/NotchSymbol.h"
+#include "notch/ui/PressableStyle.h"
+#include "platform/FileThumbnails.h"
+#include "platform/Log.h"
+#include "tray/MediaExporter.h"
+#include "tray/TrayPageActions.h"
+#include "tray/TrayThumbnailCache.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWindow>
+
+namespace lumrik {
+
+namespace {
+constexpr double kPressedScale = 0.95;
+constexpr double kPressResponse = 0.18;
+constexpr double kPressDamping = 0.85;
+constexpr double kDragThreshold = 3;
+
+// Runs work on a worker and hands its result to done on the GUI thread, while the receiver lives.
+template <class Result>
+void offGuiThread(QObject* receiver, std::function<Result()> work, std::function<void(const Result&)> done)
+{
+    QPointer<QObject> guard(receiver);
+    QThreadPool::globalInstance()->start([guard, work = std::move(work), done = std::move(done)] {
+        const Result result = work();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, result, done] {
+                if (guard)
+                    done(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QString targetTitle(ConversionTarget target)
+{
+    switch (target) {
+    case ConversionTarget::Jpeg:
+        return QStringLiteral("JPEG");
+    case ConversionTarget::Png:
+        return QStringLiteral("PNG");
+    case ConversionTarget::Heic:
+        return QStringLiteral("HEIC");
+    case ConversionTarget::Tiff:
+        return QStringLiteral("TIFF");
+    case ConversionTarget::Pdf:
+        return QStringLiteral("PDF");
+    case ConversionTarget::Mp4:
+        return QStringLiteral("MP4");
+    case ConversionTarget::M4a:
+        return QStringLiteral("M4A");
+    }
+    return {};
+}
+} // namespace
+
+TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hooks, Clock& clock,
+                           Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent), m_url(url), m_actions(actions), m_hooks(std::move(hooks)),
+      m_press(std::make_unique<PressableStyle>(kPressedScale, clock, scheduler, [this] { update(); })),
+      m_thumbnail(TrayThumbnailCache::shared().image(url.toLocalFile()))
+{
+    m_press->setSpring(kPressResponse, kPressDamping);
+    setFixedSize(kWidth, kHeight);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_Hover);
+    // A press into a tile gives the notch the keyboard; a hover never does.
+    setFocusPolicy(Qt::ClickFocus);
+    setToolTip(displayName().toHtmlEscaped());
+    setAccessibleName(displayName());
+    setAccessibleDescription(tr("Opens the file"));
+}
+
+TrayFileTile::~TrayFileTile() = default;
+
+QString TrayFileTile::displayName() const
+{
+    return m_actions.displayName(m_url);
+}
+
+bool TrayFileTile::isSelected() const
+{
+    return m_actions.selection().paths.contains(m_url.toLocalFile());
+}
+
+void TrayFileTile::setReduceMotion(bool reduce)
+{
+    m_press->setReduceMotion(reduce);
+}
+
+QRectF TrayFileTile::removeButtonRect()
+{
+    return {6, 2, 17, 17};
+}
+
+QList<ConversionTarget> TrayFileTile::conversionTargets() const
+{
+    return MediaExporter::targets(m_url.toLocalFile());
+}
+
+bool TrayFileTile::isConversionEnabled() const
+{
+    return !m_converting && (!m_details || m_details->exists);
+}
+
+void TrayFileTile::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_loaded)
+        load();
+}
+
+void TrayFileTile::load()
+{
+    m_loaded = true;
+    const QString path = m_url.toLocalFile();
+    const int side = static_cast<int>(kThumbnailSide * std::max(1.0, devicePixelRatioF()));
+    offGuiThread<TrayFileDetails>(
+        this, [path] { return TrayFileDetails::load(path); },
+        [this, path, side](const TrayFileDetails& details) {
+            m_details = details;
+            setAccessibleDescription(details.summary());
+            update();
+            if (!details.exists)
+                return;
+            TrayThumbnailCache::shared().thumbnail(path, details.modified, side, this,
+                                                   [this](const QImage& image) {
+                                                       if (image.isNull())
+                                                           return;
+                                                       m_thumbnail = image;
+                                                       update();
+                                                   });
+        });
+}
+
+void TrayFileTile::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF bounds = rect();
+    m_press->apply(painter, bounds);
+    double opacity = m_pressed ? 0.8 : 1.0;
+    if (m_details && !m_details->exists)
+        opacity *= 0.45;
+    painter.setOpacity(opacity);
+
+    const bool selected = isSelected();
+    QPainterPath shape;
+    shape.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    if (selected || m_hovered)
+        painter.fillPath(shape, QColor::fromRgbF(1, 1, 1, selected ? 0.17f : 0.08f));
+    if (selected) {
+        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.22f), 1));
+        painter.drawPath(shape);
+    }
+
+    // The picture, fitted into its square, or the type's icon.
+    const QRectF square((width() - kThumbnailSide) / 2.0, 9, kThumbnailSide, kThumbnailSide);
+    QImage image = m_thumbnail;
+    if (image.isNull())
+        image = FileThumbnails::typeIcon(m_url.toLocalFile(),
+                                         static_cast<int>(kThumbnailSide * devicePixelRatioF()));
+    if (!image.isNull()) {
+        const QSizeF size = QSizeF(image.size()).scaled(square.size(), Qt::KeepAspectRatio);
+        const QRectF target(square.center() - QPointF(size.width(), size.height()) / 2, size);
+        painter.save();
+        painter.setOpacity(painter.opacity() * (m_converting ? 0.5 : 1.0));
+        painter.drawImage(target, image);
+        painter.restore();
+    } else {
+        // No picture and no theme icon: a drawn document or folder.
+        const bool folder = m_details && m_details->isDirectory;
+        NotchSymbol::paint(painter, square, folder ? QStringLiteral("folder.fill") : QStringLiteral("doc"),
+                           QColor::fromRgbF(1, 1, 1, 0.7f), 40);
+    }
+    if (m_converting) {
+        painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(QRectF(square.center() - QPointF(8, 8), QSizeF(16, 16)), 90 * 16, -270 * 16);
+    }
+
+    // Name and details.
+    const double textWidth = 76;
+    const double left = (width() - textWidth) / 2;
+    double y = square.bottom() + 6;
+    const QFont nameFont = notchBannerFont(11, QFont::Medium);
+    const QFontMetricsF nameMetrics(nameFont);
+    painter.setFont(nameFont);
+    painter.setPen(QColor::fromRgbF(1, 1, 1, selected ? 1.0f : 0.88f));
+    painter.drawText(QRectF(left, y, textWidth, nameMetrics.height()), Qt::AlignCenter,
+                     nameMetrics.elidedText(displayName(), Qt::ElideMiddle, textWidth));
+    y += nameMetrics.height() + 1;
+    const QFont detailsFont = notchBannerFont(9.5, QFont::Medium);
+    const QFontMetricsF detailsMetrics(detailsFont);
+    painter.setFont(detailsFont);
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.4f));
+    const QString line = m_details ? m_details->summary() : QStringLiteral(" ");
+    painter.drawText(QRectF(left, y, textWidth, detailsMetrics.height()), Qt::AlignCenter,
+                     detailsMetrics.elidedText(line, Qt::ElideRight, textWidth));
+
+    if (m_hovered) {
+        // The remove button: a grey disc with a cross.
+        const QRectF button = removeButtonRect();
+        painter.setOpacity(1);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.4f));
+        painter.drawEllipse(button.translated(0, 1));
+        painter.setBrush(QColor::fromRgbF(0.2f, 0.2f, 0.2f));
+        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.14f), 0.5));
+        painter.drawEllipse(button);
+        const QRectF cross = button.adjusted(5.5, 5.5, -5.5, -5.5);
+        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.85f), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    }
+}
+
+void TrayFileTile::setPressed(bool pressed)
+{
+    if (pressed == m_pressed)
+        return;
+    m_pressed = pressed;
+    m_press->setPressed(pressed);
+    update();
+}
+
+void TrayFileTile::mousePressEvent(QMouseEvent* event)
+{
+    const bool secondary =
+        event->button() == Qt::RightButton ||
+        (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
+    if (secondary) {
+        m_actions.handlePointer({TrayPointerEvent::Kind::SecondaryPress, {}}, m_url);
+        showMenu(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_hovered && removeButtonRect().contains(event->position())) {
+        m_removePressed = true;
+        return;
+    }
+    m_pressPoint = event->position();
+    m_pressClicks = 1;
+    m_pressModifiers = event->modifiers();
+    ++m_pressCount;
+    setPressed(true);
+    m_actions.handlePointer(
+        {TrayPointerEvent::Kind::Press, TraySelection::Modifiers::from(event->modifiers())}, m_url);
+}
+
+void TrayFileTile::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_removePressed)
+        return;
+    // The second press of a double click: no press of its own.
+    m_pressPoint = event->position();
+    m_pressClicks = 2;
+    m_pressModifiers = event->modifiers();
+    ++m_pressCount;
+    setPressed(true);
+}
+
+void TrayFileTile::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressPoint)
+        return;
+    const QPointF moved = event->position() - *m_pressPoint;
+    if (std::hypot(moved.x(), moved.y()) < kDragThreshold)
+        return;
+    setPressed(false);
+    beginDrag();
+}
+
+void TrayFileTile::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_removePressed) {
+        m_removePressed = false;
+        if (removeButtonRect().contains(event->position()))
+            m_actions.remove({m_url});
+        return;
+    }
+    if (!m_pressPoint)
+        return;
+    m_pressPoint.reset();
+    setPressed(false);
+    if (!rect().contains(event->position().toPoint()))
+        return;
+    const TraySelection::Modifiers modifiers = TraySelection::Modifiers::from(m_pressModifiers);
+    if (m_pressClicks == 2) {
+        m_actions.handlePointer({TrayPointerEvent::Kind::DoubleClick, modifiers}, m_url);
+    } else if (m_pressClicks == 1) {
+        // A click counts once no second press came within the double-click time.
+        const int count = m_pressCount;
+        QTimer::singleShot(QApplication::doubleClickInterval(), this, [this, count, modifiers] {
+            if (m_pressCount != count)
+                return;
+            qCDebug(log::app) << "Tray tile clicked";
+            m_actions.handlePointer({TrayPointerEvent::Kind::Click, modifiers}, m_url);
+        });
+    }
+}
+
+void TrayFileTile::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void TrayFileTile::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void TrayFileTile::beginDrag()
+{
+    m_pressPoint.reset();
+    QList<TrayDragFile> files = m_actions.dragFiles(m_url);
+    if (files.isEmpty())
+        files = {{m_url, displayName()}};
+    const QList<QUrl> urls = TrayDragOut::shared().begin(files);
+    qCDebug(log::app).noquote() << "Tray drag out of" << urls.size() << "files";
+
+    // The pictures of the files, each 6 pixels right of and below the one before.
+    const int side = 64;
+    const int count = static_cast<int>(std::min<qsizetype>(files.size(), 6));
+    QImage picture(side + 6 * (count - 1), side + 6 * (count - 1), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int i = count - 1; i >= 0; --i) {
+            const QString path = files[i].url.toLocalFile();
+            QImage image =
+                i == 0 && !m_thumbnail.isNull() ? m_thumbnail : TrayThumbnailCache::shared().image(path);
+            if (image.isNull())
+                image = FileThumbnails::typeIcon(path, side);
+            if (image.isNull())
+                continue;
+            const QSizeF size = QSizeF(image.size()).scaled(side, side, Qt::KeepAspectRatio);
+            painter.drawImage(
+                QRectF(QPointF(6 * i + (side - size.width()) / 2, 6 * i + (side - size.height()) / 2), size),
+                image);
+        }
+    }
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    QPointer<TrayFileTile> self(this);
+    // The drag lives on after the tile (the notch may close once the drop is in while the target still
+    // reads the data): the application holds it, and the platform ends it.
+    auto* drag = new QDrag(QCoreApplication::instance());
+    drag->setMimeData(data);
+    drag->setPixmap(QPixmap::fromImage(picture));
+    drag->setHotSpot(QPoint(side / 2, side / 2));
+    const Qt::DropAction result = drag->exec(Qt::CopyAction, Qt::CopyAction);
+    TrayDragOut::shared().finish(result != Qt::IgnoreAction);
+    qCDebug(log::app).noquote() << "Tray drag out ended:"
+                                << (result != Qt::IgnoreAction ? "dropped" : "cancelled");
+    if (!self)
+        return;
+    // The button came up in another window: the panel is told so, as it saw the press (it keeps the notch
+    // open while a press is held).
+    if (QWindow* panel = window() ? window()->windowHandle() : nullptr) {
+        const QPointF global = QCursor::pos();
+        QMouseEvent release(QEvent::MouseButtonRelease, panel->mapFromGlobal(global), global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel, &release);
+    }
+    std::optional<TrayDragOut::EndPoint> end;
+    if (const QWidget* top = window()) {
+        const QPoint local = top->mapFromGlobal(QCursor::pos());
+        end = TrayDragOut::EndPoint{QPointF(local.x() - top->width() * 0.5, local.y())};
+    }
+    if (m_hooks.dragOutEnded)
+        m_hooks.dragOutEnded(end);
+}
+
+QMenu* TrayFileTile::makeMenu()
+{
+    auto* menu = new QMenu;
+    const QList<QUrl> targets = m_actions.actionTargets(m_url);
+    QPointer<TrayFileTile> self(this);
+    TrayPageActions* actions = &m_actions;
+    menu->addAction(tr("Open"), menu, [actions, targets] { actions->open(targets); });
+    menu->addAction(tr("Show in Folder"), menu, [actions, targets] { actions->reveal(targets); });
+    menu->addSeparator();
+    menu->addAction(tr("Copy"), menu, [actions, targets] { actions->copy(targets); });
+    if (const QList<ConversionTarget> formats = conversionTargets(); !formats.isEmpty()) {
+        QMenu* convert = menu->addMenu(tr("Convert to"));
+        convert->setEnabled(isConversionEnabled());
+        for (ConversionTarget target : formats)
+            convert->addAction(targetTitle(target), menu, [self, target] {
+                if (self)
+                    self->convert(target);
+            });
+    }
+    menu->addSeparator();
+    menu->addAction(tr("Remove from Tray"), menu, [actions, targets] { actions->remove(targets); });
+    menu->addAction(tr("Clear Tray"), menu, [actions] { actions->clearAll(); });
+    return menu;
+}
+
+void TrayFileTile::showMenu(const QPoint& globalPosition)
+{
+    QMenu* menu = makeMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
+}
+
+void TrayFileTile::convert(ConversionTarget target)
+{
+    if (m_converting)
+        return;
+    m_converting = true;
+    update();
+    const QString source = m_url.toLocalFile();
+    // The conversion goes on when the tile goes away; its result still reaches the tray.
+    auto addConverted = m_hooks.addConverted;
+    QPointer<TrayFileTile> self(this);
+    QThreadPool::globalInstance()->start([source, target, addConverted, self] {
+        const Expected<QString, TrayConversionError> result = MediaExporter::convert(source, target);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [result, source, target, addConverted, self] {
+                if (result) {
+                    qCDebug(log::app).noquote()
+                        << "Tray: converted a file to" << ConversionTargets::rawValue(target);
+                    if (addConverted)
+                        addConverted({QUrl::fromLocalFile(*result)});
+                } else {
+                    qCWarning(log::app).noquote()
+                        << QStringLiteral("Tray: converting a .%1 file to %2 failed: %3")
+                               .arg(log::escaped(QFileInfo(source).suffix()),
+                                    ConversionTargets::rawValue(target), conversionErrorName(result.error()));
+                    QApplication::beep();
+                }
+                if (self) {
+                    self->m_converting = false;
+                    self->update();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace lumrik

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "tray/ConversionTarget.h"
+#include "tray/TrayDragOut.h"
+#include "tray/TrayFileDetails.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMenu;
+
+namespace lumrik {
+
+class Clock;
+class PressableStyle;
+class Scheduler;
+class TrayPageActions;
+
+// One file of the tray page: its thumbnail (or type icon), its name and a details line; hover, press and
+// selection looks; a remove button while hovered; a menu (open, show in folder, copy, convert, remove,
+// clear). It takes every pointer event itself: presses and clicks go to the page's actions, a move of 3
+// pixels drags the file (or the page's selection) out under the names the tray shows. Its details and
+// picture are read off the GUI thread once it is shown. GUI thread.
+class TrayFileTile : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 86;
+    static constexpr int kHeight = 106;
+    static constexpr int kThumbnailSide = 56;
+
+    struct Hooks {
+        std::function<void(const QList<QUrl>&)> addConverted;
+        std::function<void(const std::optional<TrayDragOut::EndPoint>&)> dragOutEnded;
+    };
+
+    TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hooks, Clock& clock, Scheduler& scheduler,
+                 QWidget* parent = nullptr);
+    ~TrayFileTile() override;
+
+    const QUrl& url() const { return m_url; }
+    QString displayName() const;
+    bool isSelected() const;
+    bool isHovered() const { return m_hovered; }
+    bool isPressed() const { return m_pressed; }
+    bool isConverting() const { return m_converting; }
+    const std::optional<TrayFileDetails>& details() const { return m_details; }
+    const QImage& thumbnail() const { return m_thumbnail; }
+    void setReduceMotion(bool reduce);
+    // Where the remove button sits (shown while hovered), in the tile's coordinates.
+    static QRectF removeButtonRect();
+    // The conversion menu's targets (none: no "Convert to" item) and whether it is enabled.
+    QList<ConversionTarget> conversionTargets() const;
+    bool isConversionEnabled() const;
+    // The tile's menu, as a secondary press shows it (for tests; the caller owns it).
+    QMenu* makeMenu();
+    // Starts converting the tile's own file (nothing while one runs).
+    void convert(ConversionTarget target);
+    // Reads the details and the thumbnail again (shown tiles do it on their own).
+    void load();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setPressed(bool pressed);
+    void beginDrag();
+    void showMenu(const QPoint& globalPosition);
+
+    QUrl m_url;
+    TrayPageActions& m_actions;
+    Hooks m_hooks;
+    std::unique_ptr<PressableStyle> m_press;
+    QImage m_thumbnail;
+    std::optional<TrayFileDetails> m_details;
+    bool m_hovered = false;
+    bool m_pressed = false;
+    bool m_converting = false;
+    bool m_loaded = false;
+    bool m_removePressed = false;
+    // The press a drag or a click starts from, with its click count and modifiers.
+    std::optional<QPointF> m_pressPoint;
+    int m_pressClicks = 0;
+    Qt::KeyboardModifiers m_pressModifiers;
+    int m_pressCount = 0;
+};
+
+} // namespace lumrik

@@ -1,0 +1,95 @@
+#include "tray/ui/TrayTextButton.h"
+
+#include "common/ui/NotchSymbol.h"
+#include "notch/ui/PressableStyle.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace lumrik {
+
+namespace {
+QFont buttonFont()
+{
+    return notchBannerFont(11, QFont::DemiBold);
+}
+} // namespace
+
+TrayTextButton::TrayTextButton(const QString& title, const QString& help, std::function<void()> action,
+                               Clock& clock, Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent), m_title(title), m_action(std::move(action)),
+      m_press(std::make_unique<PressableStyle>(0.95, clock, scheduler, [this] { update(); }))
+{
+    m_press->setSpring(0.18, 0.85);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setToolTip(help);
+    setAccessibleName(title);
+    setAccessibleDescription(help);
+    setCursor(Qt::PointingHandCursor);
+    resize(sizeHint());
+}
+
+TrayTextButton::~TrayTextButton() = default;
+
+QSize TrayTextButton::sizeHint() const
+{
+    return {static_cast<int>(std::ceil(QFontMetricsF(buttonFont()).horizontalAdvance(m_title))) + 18,
+            static_cast<int>(kHeight)};
+}
+
+void TrayTextButton::setReduceMotion(bool reduce)
+{
+    m_press->setReduceMotion(reduce);
+}
+
+void TrayTextButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_press->apply(painter, rect());
+    painter.setOpacity(m_pressed ? 0.8 : 1.0);
+    QPainterPath capsule;
+    capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    painter.fillPath(capsule, QColor::fromRgbF(1, 1, 1, m_hovered ? 0.14f : 0.08f));
+    painter.setFont(buttonFont());
+    painter.setPen(QColor::fromRgbF(1, 1, 1, m_hovered ? 0.9f : 0.65f));
+    painter.drawText(rect(), Qt::AlignCenter, m_title);
+}
+
+void TrayTextButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = true;
+    m_press->setPressed(true);
+    update();
+}
+
+void TrayTextButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    m_press->setPressed(false);
+    update();
+    if (rect().contains(event->position().toPoint()) && m_action)
+        m_action();
+}
+
+void TrayTextButton::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void TrayTextButton::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+} // namespace lumrik

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The file tray page in the real program, under openbox with a tray host: five files dragged from a file
+# manager onto the closed notch show as tiles; a click and Shift+Right select two (hovering alone never
+# takes the keyboard from the terminal); Space previews, Right browses, Escape closes the preview; the
+# menu's Convert to › PNG writes beside the source; a tile dragged out lands in another program's window
+# (tests/e2e/drop_target.cpp); when the notch closes the keyboard is back with the terminal. Screenshots
+# in file_tray/ beside where ctest runs it.
+set -euo pipefail
+binary=$1
+source "$(dirname "$0")/common.sh"
+drag_source=${LUMRIK_E2E_DRAG_SOURCE:?the drag source program (lumrik_e2e_drag_source)}
+drop_target=${LUMRIK_E2E_DROP_TARGET:?the drop target program (lumrik_e2e_drop_target)}
+
+out=${LUMRIK_E2E_OUTPUT:-$PWD}/file_tray
+rm -rf "$out" && mkdir -p "$out"
+shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
+
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+start_openbox
+start_trayer
+xsetroot -solid '#808080'
+
+files=$work/files
+mkdir -p "$files"
+convert -size 96x64 xc:teal "$files/Beach.jpg"
+convert -size 64x64 xc:orange "$files/Sunset.png"
+printf 'Shopping list\nbread\nmilk\n' >"$files/Notes.txt"
+printf '%%PDF-1.4 a report\n' >"$files/Report.pdf"
+printf 'a,b\n1,2\n' >"$files/Table.csv"
+
+"$drag_source" "$files/Beach.jpg" 800 500 "$files/Sunset.png" "$files/Notes.txt" "$files/Report.pdf" \
+    "$files/Table.csv" >"$work/source.out" 2>"$work/source.err" &
+source_pid=$!
+"$drop_target" 1300 500 >"$work/target.out" 2>"$work/target.err" &
+target_pid=$!
+trap 'end_journey "${pid:-}" "$source_pid" "$target_pid" "${terminal_pid:-}" "${tray_pid:-}" "${wm:-}"' EXIT
+wait_for grep -q ready "$work/source.out" || fail "the drag source did not show"
+wait_for grep -q ready "$work/target.out" || fail "the drop target did not show"
+start_terminal Terminal 'sleep 600'
+
+"$binary" >"$log" 2>&1 &
+pid=$!
+wait_for sh -c "xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
+wait_for grep -q "Launch step 22" "$log" || fail "the launch did not finish"
+wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
+
+# Five files carried from the file manager to the top edge's centre, as a hand would.
+read -r sx sy < <(drag_source_place)
+carry $((sx + 60)) $((sy + 60)) 960 12 grep -q "File drag over the notch: targeted" "$log" ||
+    fail_with_shot "the notch never took the file drag"
+xdotool mouseup 1
+wait_for grep -q "Tray took 5 dropped files; it holds 5" "$log" || fail_with_shot "the five files did not reach the tray"
+wait_for grep -q "File drop chooser hidden" "$log" || fail_with_shot "the drop card stayed"
+# The person goes back to typing in the terminal (pressing into the file manager gave it the keyboard).
+xdotool mousemove --sync 300 720 click 1
+wait_for closed_notch_shown || fail_with_shot "the notch did not settle after the drop"
+wait_for terminal_active || fail_with_shot "the terminal did not take the keyboard back"
+
+# Hovering opens the notch; its tray icon brings the tray page.
+# (Just after a drop the notch does not open on a hover for a moment: the pointer comes again.)
+hover_open() { xdotool mousemove --sync 960 300 mousemove --sync 1010 18; wait_for -t 3 sh -c "[ \$(import -window root -crop 1x1+960+120 -colorspace gray -format '%[fx:int(255*u)]' info:) -lt 40 ]"; }
+wait_for hover_open || fail_with_shot "hovering did not open the notch"
+tray_icon() { grep "Navigation icon .*Tray at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+read -r ix iy < <(settled_read 460 0 1000 260 tray_icon) || fail_with_shot "no tray icon in the open notch"
+terminal_active || fail_with_shot "opening the notch by hovering took the keyboard (active $(active))"
+xdotool mousemove --sync "$ix" "$iy" click 1
+wait_for grep -q "Tray page shows 5 files" "$log" || fail_with_shot "the tray page did not open with five files"
+tile_at() { grep "Tray tile $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+read -r x0 y0 < <(settled_read 460 0 1000 260 tile_at 0) || fail_with_shot "the tiles did not settle"
+read -r x1 y1 < <(tile_at 1)
+read -r x2 y2 < <(tile_at 2)
+echo "tiles at $x0,$y0 $x1,$y1 $x2,$y2"
+
+# Hovering over the tiles never takes the keyboard.
+xdotool mousemove --sync "$x1" "$y1"
+xdotool mousemove --sync "$x0" "$y0"
+wait_settled 460 0 1000 260
+terminal_active || fail_with_shot "hovering took the keyboard (active $(active))"
+
+# A click selects the first file; Shift+Right adds the second.
+xdotool click 1
+wait_for grep -q "Tray selection: Beach.jpg$" "$log" || fail_with_shot "the press did not select the first tile"
+wait_for grep -q "Tray tile clicked" "$log" || fail_with_shot "the press and release made no click"
+wait_for sh -c '[ "$(xprop -root _NET_ACTIVE_WINDOW | sed -n "s/.*# \(0x[0-9a-f]*\).*/\1/p")" != "'"$terminal"'" ]' ||
+    fail_with_shot "the press into the tray did not take the keyboard"
+xdotool key shift+Right
+wait_for grep -q "Tray selection: Beach.jpg, Sunset.png$" "$log" || fail_with_shot "Shift+Right did not select two"
+wait_settled 460 0 1000 260
+shot two-selected
+
+# Space previews the two; Right moves on (the preview follows); Escape closes it.
+xdotool key space
+wait_for grep -q "Tray preview shown" "$log" || fail_with_shot "Space did not preview"
+wait_for grep -q "Tray preview shows Sunset.png" "$log" || fail_with_shot "the preview did not start at the cursor"
+xdotool key Right
+wait_for grep -q "Tray preview shows Notes.txt" "$log" || fail_with_shot "Right did not browse"
+preview=$(xdotool search --onlyvisible --name '^Preview$' | head -1)
+[ -n "$preview" ] || fail_with_shot "no preview window"
+wait_settled 0 0 1920 1080
+shot preview
+xdotool key Escape
+wait_for grep -q "Tray preview closed" "$log" || fail_with_shot "Escape did not close the preview"
+wait_for sh -c "! xdotool search --onlyvisible --name '^Preview\$' >/dev/null" || fail_with_shot "the preview stayed"
+
+# Convert to › PNG from the menu of the JPEG (the first tile: the first file dropped).
+xdotool mousemove --sync "$x0" "$y0" click 3
+wait_for menu_shows || fail_with_shot "no menu on the tile"
+shot menu
+menus() {
+    local window count=0
+    for window in $(shown_windows); do
+        xwininfo -id "$window" 2>/dev/null | awk '/Width:/ {w=$2} /Override Redirect State:/ {o=$4}
+            END {exit !(o == "yes" && w >= 64)}' && count=$((count + 1))
+    done
+    echo "$count"
+}
+xdotool key Down Down Down Down Right
+two_menus() { [ "$(menus)" -ge 2 ]; }
+wait_for two_menus || fail_with_shot "the Convert to menu did not open"
+xdotool key Return
+wait_for test -s "$files/Beach.png" || fail_with_shot "Convert to PNG wrote nothing beside the source"
+file "$files/Beach.png" | grep -q 'PNG image' || fail "the converted file is no PNG"
+wait_for grep -q "Tray page shows 6 files" "$log" || fail_with_shot "the converted file did not join the tray"
+
+# A tile dragged out lands in the other program's window.
+wait_settled 460 0 1000 260
+read -r x1 y1 < <(settled_read 460 0 1000 260 tile_at 1)
+target_window=$(xdotool search --onlyvisible --name '^drop-target$' | head -1)
+read -r tx ty < <(xdotool getwindowgeometry --shell "$target_window" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+carry "$x1" "$y1" $((tx + 80)) $((ty + 80)) grep -qx over "$work/target.out" ||
+    fail_with_shot "the drag out never reached the drop target"
+xdotool mouseup 1
+wait_for grep -q "^dropped " "$work/target.out" || fail_with_shot "nothing landed in the drop target: $(cat "$work/target.out" "$work/target.err")"
+wait_for grep -q "Tray drag out ended: dropped" "$log" || fail_with_shot "the tray did not see the drop"
+grep -q "^dropped $files/" "$work/target.out" || fail "the drop target got $(cat "$work/target.out")"
+
+# The pointer left the notch during the drag: it closes, and the keyboard is back with the terminal.
+xdotool mousemove --sync 300 1000
+wait_for terminal_active || fail_with_shot "the keyboard did not come back to the terminal (active $(active))"
+shot closed
+echo "file tray journey passed"

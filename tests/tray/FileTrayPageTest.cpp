@@ -1,0 +1,220 @@
+#include "onboarding/GuidedTourSamples.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "support/QtPrinters.h"
+#include "tray/TrayQuickLook.h"
+#include "tray/ui/ExpandedFileTrayContent.h"
+#include "tray/ui/TrayFileTile.h"
+#include "tray/ui/TrayKeyCatcher.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+using namespace Qt::StringLiterals;
+
+namespace {
+bool waitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(30'000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+struct TrayPageFixture : ::testing::Test {
+    QTemporaryDir dir;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    QList<QUrl> files;
+    QList<QUrl> removed;
+    int cleared = 0;
+    QList<QList<DroppedItem>> drops;
+    std::unique_ptr<ExpandedFileTrayContent> page;
+
+    QUrl makeFile(const QString& name, bool picture = false)
+    {
+        const QString path = dir.filePath(name);
+        if (picture) {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            image.save(path, "PNG");
+        } else {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write("some text");
+        }
+        return QUrl::fromLocalFile(path);
+    }
+    void make(const QList<QUrl>& tray, const QMap<QString, QString>& names = {})
+    {
+        ExpandedFileTrayContent::Actions actions;
+        actions.removeFile = [this](const QUrl& url) { removed.push_back(url); };
+        actions.clearAll = [this] { ++cleared; };
+        actions.addFiles = [this](const QList<DroppedItem>& items) {
+            drops.push_back(items);
+            return true;
+        };
+        page = std::make_unique<ExpandedFileTrayContent>(tray, names, true, actions, clock, scheduler);
+        page->resize(700, 190);
+        page->show();
+    }
+    void TearDown() override
+    {
+        TrayQuickLook::shared().close();
+        page.reset();
+    }
+    void save(const char* name)
+    {
+        // A picture to look at, beside the test's run.
+        QImage image(page->size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        page->render(&image, {}, {}, QWidget::DrawChildren);
+        image.save(QString::fromLatin1(name));
+    }
+};
+} // namespace
+
+TEST_F(TrayPageFixture, EmptyAndDropTargeted)
+{
+    make({});
+    EXPECT_TRUE(page->tiles().isEmpty());
+    EXPECT_FALSE(page->showsTourSamples());
+    QMimeData data;
+    data.setUrls({makeFile(u"a.txt"_s)});
+    QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(page.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction) << "the source keeps its file";
+    EXPECT_TRUE(page->isDropTargeted());
+    save("tray_page_drop_targeted.png");
+    QDropEvent drop(QPointF(300, 100), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(page.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drops.size(), 1);
+    EXPECT_FALSE(page->isDropTargeted());
+
+    // While the tour offers sample files, an empty tray shows them; a real file replaces them.
+    GuidedTourSamples::shared().setActive(true);
+    EXPECT_TRUE(page->showsTourSamples());
+    save("tray_page_tour_samples.png");
+    page->setFiles({makeFile(u"b.txt"_s)}, {});
+    EXPECT_FALSE(page->showsTourSamples());
+    GuidedTourSamples::shared().setActive(false);
+}
+
+TEST_F(TrayPageFixture, TwelveTilesSelectionAndATapOnEmptyShelf)
+{
+    for (int i = 0; i < 12; ++i)
+        files.push_back(makeFile(u"file %1.png"_s.arg(i), true));
+    make(files, {{files[0].toLocalFile(), u"Holiday.png"_s}});
+    ASSERT_EQ(page->tiles().size(), 12);
+    EXPECT_EQ(page->tiles()[0]->displayName(), u"Holiday.png"_s);
+    EXPECT_EQ(page->tiles()[1]->x() - page->tiles()[0]->x(), TrayFileTile::kWidth + 2);
+    ASSERT_TRUE(waitFor([&] { return page->tiles()[0]->details().has_value(); }));
+    EXPECT_EQ(page->tiles()[0]->details()->summary().left(5), u"PNG \u00b7"_s);
+    ASSERT_TRUE(waitFor([&] { return !page->tiles()[0]->thumbnail().isNull(); }));
+
+    // A click and Shift+Right select two.
+    TrayFileTile* first = page->tiles()[0];
+    QTest::mousePress(first, Qt::LeftButton, {}, first->rect().center());
+    QTest::mouseRelease(first, Qt::LeftButton, {}, first->rect().center());
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier, 114, 0, 0);
+    EXPECT_TRUE(page->keyCatcher().handleKey(right));
+    EXPECT_EQ(page->page().selectedFiles(), files.mid(0, 2));
+    EXPECT_TRUE(page->tiles()[1]->isSelected());
+    save("tray_page_two_selected.png");
+
+    // A tap on the page beside the shelf clears the selection.
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(page->page().selectedFiles().isEmpty());
+}
+
+TEST_F(TrayPageFixture, ATapOnEmptyShelfBesideFewTilesClearsTheSelection)
+{
+    files = {makeFile(u"a.txt"_s), makeFile(u"b.txt"_s), makeFile(u"c.txt"_s)};
+    make(files);
+    QTest::mousePress(page->tiles()[1], Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseRelease(page->tiles()[1], Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(page->page().selectedFiles(), QList<QUrl>{files[1]});
+    // The shelf's empty part to the right of the tiles.
+    QWidget* row = page->tiles()[0]->parentWidget();
+    const QPoint empty(row->width() - 20, row->height() / 2);
+    EXPECT_EQ(row->childAt(empty), nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, {}, empty);
+    EXPECT_TRUE(page->page().selectedFiles().isEmpty());
+    // A tap on a tile keeps a selection.
+    QTest::mousePress(page->tiles()[2], Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(page->page().selectedFiles(), QList<QUrl>{files[2]});
+}
+
+TEST_F(TrayPageFixture, KeysPreviewAndTextFields)
+{
+    files = {makeFile(u"a.txt"_s), makeFile(u"b.png"_s, true)};
+    make(files);
+    TrayKeyCatcher& keys = page->keyCatcher();
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, {}, 65, 0, 0, u" "_s);
+    EXPECT_FALSE(keys.handleKey(space)) << "nothing selected: Space goes on";
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, {}, 114, 0, 0);
+    EXPECT_TRUE(keys.handleKey(right));
+    EXPECT_TRUE(keys.handleKey(space));
+    TrayQuickLook& look = TrayQuickLook::shared();
+    ASSERT_TRUE(look.isShowingTrayItems());
+    EXPECT_EQ(look.items(), files);
+    EXPECT_TRUE(keys.handleKey(right)) << "the preview follows the selection";
+    EXPECT_EQ(look.panel()->currentIndex(), 1);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, {}, 65, 0, 0, u" "_s, true);
+    EXPECT_TRUE(keys.handleKey(repeat)) << "a held Space is swallowed";
+    EXPECT_TRUE(look.isShowingTrayItems());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, {}, 9, 0, 0);
+    EXPECT_TRUE(keys.handleKey(escape));
+    EXPECT_FALSE(look.isShowingTrayItems());
+    EXPECT_EQ(page->page().selectedFiles().size(), 1);
+
+    // Typing into a text field is never taken.
+    QLineEdit field;
+    field.show();
+    field.setFocus();
+    QApplication::setActiveWindow(&field);
+    if (QApplication::focusWidget() == &field)
+        EXPECT_FALSE(keys.handleKey(right));
+    keys.setActive(false);
+    field.clearFocus();
+    EXPECT_FALSE(keys.handleKey(right)) << "an inactive page takes no key";
+}
+
+TEST_F(TrayPageFixture, MissingFilesAndTheMenu)
+{
+    const QUrl gone = QUrl::fromLocalFile(dir.filePath(u"gone.png"_s));
+    const QUrl folder = QUrl::fromLocalFile(dir.path());
+    make({gone, folder});
+    TrayFileTile* missing = page->tile(gone);
+    EXPECT_TRUE(missing->isConversionEnabled()) << "enabled while the details load";
+    ASSERT_TRUE(waitFor([&] { return missing->details().has_value(); }));
+    EXPECT_EQ(missing->details()->summary(), u"Not found"_s);
+    EXPECT_FALSE(missing->isConversionEnabled());
+    std::unique_ptr<QMenu> menu(missing->makeMenu());
+    QStringList titles;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            titles.push_back(action->text());
+    EXPECT_EQ(titles, (QStringList{u"Open"_s, u"Show in Folder"_s, u"Copy"_s, u"Convert to"_s,
+                                   u"Remove from Tray"_s, u"Clear Tray"_s}));
+    EXPECT_FALSE(menu->actions()[4]->isEnabled()) << "no conversion of a missing file";
+    std::unique_ptr<QMenu> folderMenu(page->tile(folder)->makeMenu());
+    for (QAction* action : folderMenu->actions())
+        EXPECT_NE(action->text(), u"Convert to"_s) << "a folder converts to nothing";
+    menu->actions().last()->trigger();
+    EXPECT_EQ(cleared, 1);
+}

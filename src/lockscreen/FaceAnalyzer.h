@@ -58,6 +58,6 @@ private:
 std::vector<float> facePrintDescriptor(const LumaImage& image, float centreX, float centreY, float boxSide,
                                        float rollDegrees);
 // Ties the descriptor's distances to the matcher's band (thresholds 0.22 … 0.5); part of printRevision.
-inline constexpr float kPrintScale = 1.0f;
+inline constexpr float kPrintScale = 0.6f;
 
 } // namespace lumrik

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace lumrik {
 
@@ -48,7 +49,12 @@ FaceScanStep FaceAuthenticationProgress::observe(const FaceFrame& frame)
     const bool useFaceprint = identity == FaceIdentity::faceprint && frame.faceprint;
     const FaceIdentity used = useFaceprint ? FaceIdentity::faceprint : FaceIdentity::featurePrint;
     const std::optional<std::vector<float>>& vector = useFaceprint ? frame.faceprint : frame.print;
-    const std::vector<FaceSample> samples = faceTemplate.matchingSamples(useFaceprint);
+    // Learnt samples count only with the face print; the enrolled ones are scored in place.
+    const std::vector<FaceSample> withLearned =
+        useFaceprint ? faceTemplate.matchingSamples(true) : std::vector<FaceSample>{};
+    const std::span<const FaceSample> samples = useFaceprint
+                                                    ? std::span<const FaceSample>(withLearned)
+                                                    : std::span<const FaceSample>(faceTemplate.samples);
     const FaceMatcher::Score score =
         FaceMatcher::score(vector ? &*vector : nullptr, *frame.geometry, samples, useFaceprint);
     const float geometryLimit =

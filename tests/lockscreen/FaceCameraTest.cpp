@@ -8,10 +8,13 @@
 #include "support/TestSupport.h"
 
 #include <QPainter>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
 
 using namespace lumrik;
@@ -26,6 +29,9 @@ public:
     void release() override { ++released; }
     FaceFrame analyze(const LumaImage& image, bool includeIdentity) override
     {
+        ++begun;
+        if (gate)
+            gate->acquire();
         sizes.push_back(image.width);
         identities.push_back(includeIdentity);
         if (script.empty()) {
@@ -37,6 +43,8 @@ public:
         script.pop_front();
         return frame;
     }
+    QSemaphore* gate = nullptr; // held: each analysis waits for a release
+    std::atomic<int> begun = 0;
     int prepared = 0;
     int released = 0;
     std::vector<int> sizes;
@@ -53,11 +61,12 @@ struct Rig {
     std::vector<double> times;
     std::optional<std::optional<FaceCamera::StartError>> started;
 
-    explicit Rig(FaceCamera::Mode mode, std::vector<QImage> pictures = {QImage(64, 48, QImage::Format_RGB32)})
+    explicit Rig(FaceCamera::Mode mode, std::vector<QImage> pictures = {QImage(64, 48, QImage::Format_RGB32)},
+                 FaceCamera::Analysis analysis = FaceCamera::Analysis::inline_)
     {
         auto made = std::make_unique<FolderFrameSource>(std::move(pictures), clock, scheduler);
         source = made.get();
-        camera = std::make_unique<FaceCamera>(mode, std::move(made), analyzer, FaceCamera::Analysis::inline_);
+        camera = std::make_unique<FaceCamera>(mode, std::move(made), analyzer, analysis);
     }
     FaceCamera::FrameHandler recorder()
     {
@@ -109,6 +118,31 @@ TEST(FaceCameraTest, SettlesThenThinsToTheModesSpacing)
     rig.scheduler.advance(0.2);
     EXPECT_GT(rig.times.size(), stopped);
     EXPECT_EQ(rig.source->opened(), 2);
+}
+
+TEST(FaceCameraTest, OneAnalysisAtATimeAndLateResultsDropped)
+{
+    Rig rig(FaceCamera::Mode::probe, {QImage(64, 48, QImage::Format_RGB32)}, FaceCamera::Analysis::onWorker);
+    QSemaphore gate;
+    rig.analyzer->gate = &gate;
+    const auto open = qScopeGuard([&] { gate.release(1000); }); // a failed check leaves no analysis waiting
+    rig.start();
+    // The first kept frame is on the worker, held there; the frames after it find the analyser busy.
+    rig.scheduler.advance(1.0);
+    ASSERT_TRUE(waitUntil([&] { return rig.analyzer->begun == 1; }));
+    // Turned to matching meanwhile: the probe's result comes back late and goes nowhere.
+    std::vector<double> matched;
+    rig.camera->setMode(FaceCamera::Mode::match,
+                        [&](const FaceFrame& frame) { matched.push_back(*frame.time); });
+    gate.release(100);
+    ASSERT_TRUE(waitUntil([&] {
+        rig.scheduler.advance(1.0 / 15);
+        return !matched.empty();
+    }));
+    EXPECT_TRUE(rig.times.empty());
+    EXPECT_GT(matched.front(), 1.0);
+    EXPECT_TRUE(rig.analyzer->identities.back());
+    rig.camera->stop();
 }
 
 TEST(FaceCameraTest, MissingCamerasAndBadFrames)

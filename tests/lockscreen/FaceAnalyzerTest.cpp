@@ -70,6 +70,8 @@ TEST_F(FaceAnalyzerTest, EachPortraitShowsOneFrontalFace)
         // Without identity (probe mode): the same frame without a print.
         EXPECT_FALSE(analyse(placed(*picture, {}), false).print);
     }
+    // The whole astronaut picture: dlib's default threshold finds a weak second face in it, ours does not.
+    EXPECT_EQ(analyse(placed(portrait(QStringLiteral("astronaut.png")), {.height = 480})).faceCount, 1);
     // A darker copy: less light.
     EXPECT_LT(analyse(placed(grace, {.light = 0.6})).faceLight->level,
               analyse(placed(grace, {})).faceLight->level - 0.1f);

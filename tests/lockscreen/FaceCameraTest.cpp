@@ -11,10 +11,13 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <deque>
 
 using namespace lumrik;
@@ -188,6 +191,44 @@ TEST(FaceCameraTest, MissingCamerasAndBadFrames)
         EXPECT_FALSE(lumaOf(frame));
         EXPECT_TRUE(imageOf(frame).isNull());
     }
+}
+
+TEST(FaceCameraTest, QtBackendReadsVideoFrames)
+{
+    if (!LUMRIK_HAVE_FACE_UNLOCK)
+        GTEST_SKIP() << "built without face unlock";
+    // Planes given as packed rows of rowBytes each, written row by row at the frame's own strides.
+    auto frameOf = [](QVideoFrameFormat::PixelFormat format, QSize size, int rowBytes,
+                      const std::vector<QByteArray>& planes) {
+        QVideoFrame frame(QVideoFrameFormat(size, format));
+        EXPECT_TRUE(frame.map(QVideoFrame::WriteOnly));
+        for (int plane = 0; plane < frame.planeCount() && plane < static_cast<int>(planes.size()); ++plane) {
+            const QByteArray& rows = planes[static_cast<size_t>(plane)];
+            for (qsizetype row = 0; row * rowBytes < rows.size(); ++row)
+                std::memcpy(frame.bits(plane) + row * frame.bytesPerLine(plane),
+                            rows.constData() + row * rowBytes, static_cast<size_t>(rowBytes));
+        }
+        frame.unmap();
+        return QtCameraFrameSource::cameraFrameOf(frame, 1.5);
+    };
+    // NV12 4 × 2: the luma plane, then the chroma plane.
+    const auto nv12 =
+        frameOf(QVideoFrameFormat::Format_NV12, {4, 2}, 4,
+                {QByteArray("\x10\x20\x30\x40\x50\x60\x70\x80", 8), QByteArray("\x80\x80\x80\x80", 4)});
+    ASSERT_TRUE(nv12);
+    EXPECT_EQ(nv12->time, 1.5);
+    ASSERT_TRUE(lumaOf(*nv12));
+    EXPECT_EQ(lumaOf(*nv12)->pixels,
+              (std::vector<unsigned char>{0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80}));
+    const auto yuyv = frameOf(QVideoFrameFormat::Format_YUYV, {2, 1}, 4, {QByteArray("\x11\x80\x22\x80", 4)});
+    ASSERT_TRUE(yuyv && lumaOf(*yuyv));
+    EXPECT_EQ(lumaOf(*yuyv)->pixels, (std::vector<unsigned char>{0x11, 0x22}));
+    // BGRA bytes of white and blue.
+    const auto bgra = frameOf(QVideoFrameFormat::Format_BGRA8888, {2, 1}, 8,
+                              {QByteArray("\xff\xff\xff\xff\xff\x00\x00\xff", 8)});
+    ASSERT_TRUE(bgra && lumaOf(*bgra));
+    EXPECT_EQ(lumaOf(*bgra)->pixels, (std::vector<unsigned char>{255, 29}));
+    EXPECT_FALSE(QtCameraFrameSource::cameraFrameOf(QVideoFrame(), 0));
 }
 
 TEST(FaceCameraTest, QtBackendWithoutADeviceIsNoCamera)

@@ -147,11 +147,18 @@ void QtCameraFrameSource::stop()
 
 void QtCameraFrameSource::takeFrame(const QVideoFrame& incoming)
 {
-#if LUMRIK_HAVE_FACE_UNLOCK
     if (!m_running)
         return;
+    if (const std::optional<CameraFrame> frame = cameraFrameOf(incoming, m_clock.uptime()))
+        deliver(*frame);
+}
+
+std::optional<CameraFrame> QtCameraFrameSource::cameraFrameOf(const QVideoFrame& incoming, double time)
+{
+#if LUMRIK_HAVE_FACE_UNLOCK
     QVideoFrame frame = incoming;
     CameraFrame copy;
+    copy.time = time;
     switch (frame.pixelFormat()) {
     case QVideoFrameFormat::Format_NV12:
         copy.format = CameraFrame::Format::nv12;
@@ -159,31 +166,20 @@ void QtCameraFrameSource::takeFrame(const QVideoFrame& incoming)
     case QVideoFrameFormat::Format_YUYV:
         copy.format = CameraFrame::Format::yuyv;
         break;
-    case QVideoFrameFormat::Format_XRGB8888:
-    case QVideoFrameFormat::Format_ARGB8888:
-    case QVideoFrameFormat::Format_BGRX8888:
-    case QVideoFrameFormat::Format_BGRA8888:
-        break;
     case QVideoFrameFormat::Format_Y8:
         copy.format = CameraFrame::Format::grey8;
         break;
     default: {
-        // Other layouts: through Qt's own conversion.
+        // The 32-bit layouts differ in byte order, and other layouts need converting: Qt's own conversion
+        // gives the one we read.
         const QImage image = frame.toImage();
-        if (!image.isNull())
-            deliver(CameraFrame::fromImage(image, m_clock.uptime()));
-        return;
+        if (image.isNull())
+            return std::nullopt;
+        return CameraFrame::fromImage(image, time);
     }
-    }
-    if (copy.format == CameraFrame::Format::rgb32) {
-        // Byte orders differ between the 32-bit layouts: Qt's conversion gives the one we read.
-        const QImage image = frame.toImage();
-        if (!image.isNull())
-            deliver(CameraFrame::fromImage(image, m_clock.uptime()));
-        return;
     }
     if (!frame.map(QVideoFrame::ReadOnly))
-        return;
+        return std::nullopt;
     copy.width = frame.width();
     copy.height = frame.height();
     copy.stride = frame.bytesPerLine(0);
@@ -195,11 +191,13 @@ void QtCameraFrameSource::takeFrame(const QVideoFrame& incoming)
         copy.data = QByteArray(reinterpret_cast<const char*>(frame.bits(0)), frame.mappedBytes(0));
     }
     frame.unmap();
-    copy.time = m_clock.uptime();
-    if (!copy.data.isEmpty())
-        deliver(copy);
+    if (copy.data.isEmpty())
+        return std::nullopt;
+    return copy;
 #else
     Q_UNUSED(incoming)
+    Q_UNUSED(time)
+    return std::nullopt;
 #endif
 }
 

@@ -30,6 +30,9 @@ public:
     bool isRunning() const override { return m_running; }
 
     static constexpr int kStartSeconds = 5;
+    // A video frame's pixels, copied: NV12, YUYV and grey as they come, the rest through Qt's conversion.
+    // Nothing for a frame that cannot be read.
+    static std::optional<CameraFrame> cameraFrameOf(const QVideoFrame& frame, double time);
 
 private:
     void open(const QString& device, Done done);

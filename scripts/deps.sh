@@ -12,6 +12,8 @@ run_packages=(
     libical-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev
     libxcb-xfixes0-dev libxcb-xinput-dev libudev-dev libpipewire-0.3-dev libcld2-dev tesseract-ocr tesseract-ocr-eng apertium
     apertium-eng-spa ffmpeg poppler-utils
+    qt6-multimedia-dev gstreamer1.0-plugins-good libdlib-dev libdlib-data libopencv-imgproc-dev libopencv-calib3d-dev
+    libopencv-imgcodecs-dev
     dbus dbus-bin fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei sound-theme-freedesktop
 )
 test_packages=(

@@ -16,6 +16,9 @@
 #include "common/AppNotifications.h"
 #include "common/DockPresence.h"
 #include "common/SystemActivity.h"
+#include "lockscreen/FaceAnalyzer.h"
+#include "lockscreen/FaceAuthenticationScan.h"
+#include "lockscreen/FaceCamera.h"
 #include "lockscreen/FaceUnlockCoordinator.h"
 #include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/LockScreenController.h"
@@ -29,12 +32,14 @@
 #include "platform/Clock.h"
 #include "platform/DesktopFiles.h"
 #include "platform/FileThumbnails.h"
+#include "platform/FolderFrameSource.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "platform/linux/BootTimeScheduler.h"
 #include "platform/linux/DBusPowerConditions.h"
 #include "platform/linux/DBusPowerSource.h"
+#include "platform/linux/QtCameraFrameSource.h"
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
 #include "remote/LumrikUpdater.h"
@@ -58,6 +63,9 @@
 #include <QLocale>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
+
+#include <cmath>
 
 namespace lumrik {
 
@@ -243,10 +251,58 @@ void SharedLaunchServices::followOnboardingForDownloads()
     DownloadNotifier::shared().followOnboarding(settings);
 }
 
+namespace {
+
+// The program's cameras: Qt Multimedia's, or in test builds the pictures of LUMRIK_TEST_FRAMES=<folder>.
+void installFrameSources()
+{
+    FrameSource::setFactory([]() -> std::unique_ptr<FrameSource> {
+#ifdef LUMRIK_TEST_HOOKS
+        const QString folder = qEnvironmentVariable("LUMRIK_TEST_FRAMES");
+        if (!folder.isEmpty())
+            return std::make_unique<FolderFrameSource>(folder, SystemClock::shared(),
+                                                       TimerScheduler::shared());
+#endif
+        return std::make_unique<QtCameraFrameSource>(SystemClock::shared());
+    });
+}
+
+// Test builds only (the journeys): LUMRIK_TEST_FACE_LOOK=<seconds> runs one face scan that long after launch,
+// through the program's frame source, against a template without samples (nothing can match), and logs how it
+// ended. Unset it does nothing.
+void runTestFaceLookIfAsked()
+{
+#ifdef LUMRIK_TEST_HOOKS
+    bool ok = false;
+    const double seconds = qEnvironmentVariable("LUMRIK_TEST_FACE_LOOK").toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > 600)
+        return;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] {
+        // Both live until the program ends.
+        auto* camera = new FaceCamera(FaceCamera::Mode::match);
+        camera->setParent(qApp);
+        FaceTemplate nobody;
+        nobody.printRevision = FaceAnalyzer::printRevision;
+        auto* scan = new FaceAuthenticationScan(
+            *camera, QStringLiteral("/dev/video0"),
+            FaceAuthenticationProgress(nobody, FaceAnalyzer::faceprintRevision(), 0), 20.0,
+            TimerScheduler::shared());
+        scan->setParent(qApp);
+        scan->start(false, {}, [](FaceScanResult result, std::optional<FaceLesson>) {
+            qCInfo(log::faceUnlock).noquote() << "Test look ended:" << faceScanResultName(result);
+        });
+    });
+#endif
+}
+
+} // namespace
+
 void SharedLaunchServices::startFaceUnlock()
 {
     FaceUnlockVault::migrateItems();
+    installFrameSources();
     FaceUnlockCoordinator::shared().start();
+    runTestFaceLookIfAsked();
 }
 
 namespace {

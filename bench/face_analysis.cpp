@@ -1,0 +1,94 @@
+// Face analysis: a 640 × 480 camera frame analysed with identity (detection, 68 landmarks, pose, the
+// descriptor) should take at most 45 ms (median, one core); scoring a frame against 19 samples at most
+// 20 µs. After a look ends and its model is released, resident memory should be back within 5 MB of its
+// idle level 2 s later (reported as the counter rss_over_idle_mb).
+#include "QtBenchmarkMain.h"
+#include "lockscreen/FaceAnalyzer.h"
+#include "lockscreen/FaceMatcher.h"
+#include "lockscreen/FaceTemplate.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+using namespace lumrik;
+
+namespace {
+
+// The portrait (tests/fixtures/portraits, scripts/fetch_portraits.sh) on a grey 640 × 480 frame.
+LumaImage portraitFrame()
+{
+    const QImage picture(QStringLiteral(LUMRIK_FIXTURES_DIR "/portraits/grace_hopper.jpg"));
+    QImage frame(640, 480, QImage::Format_RGB32);
+    frame.fill(QColor(128, 128, 128));
+    if (!picture.isNull()) {
+        QPainter painter(&frame);
+        painter.drawImage(QRect(320 - 188, 20, 376, 440), picture);
+    }
+    return *lumaOf(CameraFrame::fromImage(frame, 0));
+}
+
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+}
+
+void BM_AnalyseFrameWithIdentity(benchmark::State& state)
+{
+    const LumaImage frame = portraitFrame();
+    FaceAnalyzer analyzer;
+    if (analyzer.analyze(frame, true).faceCount != 1) {
+        state.SkipWithError("no portrait or no landmark model");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(analyzer.analyze(frame, true));
+}
+BENCHMARK(BM_AnalyseFrameWithIdentity)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_ScoreAgainst19Samples(benchmark::State& state)
+{
+    std::vector<FaceSample> samples;
+    for (int i = 0; i < 19; ++i) {
+        FaceSample sample;
+        sample.print.assign(64 * 59, 0.01f * static_cast<float>(i));
+        sample.geometry.assign(11, 1.0f + 0.01f * static_cast<float>(i));
+        samples.push_back(sample);
+    }
+    const std::vector<float> print(64 * 59, 0.05f);
+    const std::vector<float> geometry(11, 1.02f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FaceMatcher::score(&print, geometry, samples, false));
+}
+BENCHMARK(BM_ScoreAgainst19Samples)->Unit(benchmark::kMicrosecond);
+
+void BM_MemoryAfterALook(benchmark::State& state)
+{
+    const LumaImage frame = portraitFrame();
+    for (auto _ : state) {
+        const double idle = residentMegabytes();
+        {
+            FaceAnalyzer analyzer;
+            analyzer.prepare();
+            benchmark::DoNotOptimize(analyzer.analyze(frame, true));
+            analyzer.release();
+        }
+        QThread::sleep(2);
+        state.counters["rss_over_idle_mb"] = residentMegabytes() - idle;
+    }
+}
+BENCHMARK(BM_MemoryAfterALook)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+LUMRIK_QT_BENCHMARK_MAIN()

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "lockscreen/FaceTemplate.h"
+#include "settings/FaceCameraPreference.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+#include <vector>
+
+namespace lumrik {
+
+class CameraDevices;
+
+// A camera face unlock may look through.
+struct FaceCameraDevice {
+    QString id;    // the video node, e.g. /dev/video0
+    QString model; // USB vendor:product, empty when unknown
+    QString name;
+    FaceCameraKind kind = FaceCameraKind::external;
+    bool operator==(const FaceCameraDevice&) const = default;
+};
+
+// The facts of the machine that decide between cameras.
+struct FaceCameraHardware {
+    enum class Lid { none, open, closed };
+    Lid lid = Lid::none;
+    QStringList displayNames;
+    bool operator==(const FaceCameraHardware&) const = default;
+
+    // The lid from the program's power source (none without one or without a lid) and the screens' names.
+    static FaceCameraHardware current();
+    static bool hasBuiltInCamera(const std::vector<FaceCameraDevice>& cameras, Lid lid);
+};
+
+// Lists the cameras, picks one for a look and announces changes ("FaceUnlockCamerasChanged").
+namespace FaceCameraSelection {
+
+enum class Unavailable {
+    pickedCameraMissing,
+    noCamera,
+    onlyContinuityCamera,
+    continuityNotForAutomaticLooks
+};
+
+struct Choice {
+    std::optional<FaceCameraDevice> camera; // the camera, or why there is none
+    Unavailable reason = Unavailable::noCamera;
+    QString pickedName; // with pickedCameraMissing: the stored name of the chosen camera
+    bool operator==(const Choice&) const = default;
+
+    static Choice of(FaceCameraDevice device) { return {std::move(device), Unavailable::noCamera, {}}; }
+    static Choice unavailable(Unavailable why, QString name = {})
+    {
+        return {std::nullopt, why, std::move(name)};
+    }
+};
+
+// The cameras of the computer in their order: built-in when its USB port is fixed, external otherwise.
+// May be slow: call it off the GUI thread where that matters.
+std::vector<FaceCameraDevice> availableCameras();
+std::vector<FaceCameraDevice> availableCameras(const CameraDevices& devices);
+
+// Pure: onRequest is true when the user asked for this look.
+Choice choose(const std::vector<FaceCameraDevice>& cameras, const FaceCameraPreference& preference,
+              FaceCameraHardware::Lid lid, const QStringList& displayNames, bool onRequest);
+
+// Posts "FaceUnlockCamerasChanged" when a camera comes or goes or the displays change; registers once.
+// GUI thread.
+void startObserving();
+
+} // namespace FaceCameraSelection
+
+} // namespace lumrik

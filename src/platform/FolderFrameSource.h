@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/FrameSource.h"
+#include "platform/Scheduler.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace lumrik {
+
+class Clock;
+
+// A camera that plays pictures: the images of a folder (PNG and JPEG, in name order) or pictures handed
+// in, over and over, at a fixed rate on the injected clock and scheduler. For tests and the test build's
+// LUMRIK_TEST_FRAMES; a folder without a readable picture is a missing camera.
+class FolderFrameSource final : public FrameSource {
+    Q_OBJECT
+public:
+    FolderFrameSource(QString folder, Clock& clock, Scheduler& scheduler, double framesPerSecond = 15);
+    FolderFrameSource(std::vector<QImage> pictures, Clock& clock, Scheduler& scheduler,
+                      double framesPerSecond = 15);
+
+    void start(const QString& device, Done done) override;
+    void stop() override;
+    bool isRunning() const override { return m_running; }
+
+    int opened() const { return m_opened; }
+    // Pictures are scaled to fit this (the camera's ≤ 640 × 480).
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 480;
+    static constexpr int kMaxPictures = 64;
+
+private:
+    void load();
+    void next();
+
+    QString m_folder;
+    std::vector<QImage> m_pictures;
+    bool m_loaded = false;
+    Clock& m_clock;
+    Scheduler& m_scheduler;
+    double m_interval;
+    bool m_running = false;
+    size_t m_index = 0;
+    int m_opened = 0;
+    ScheduledTask m_tick;
+};
+
+} // namespace lumrik

@@ -1,0 +1,150 @@
+#include "lockscreen/FaceAnalyzer.h"
+#include "FacePortraits.h"
+#include "lockscreen/FaceMatcher.h"
+#include "lockscreen/FaceTemplate.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace lumrik;
+using namespace lumrik::test;
+
+namespace {
+
+// One analyser for the whole program: its model takes a while to load.
+FaceAnalyzer& analyzer()
+{
+    static FaceAnalyzer shared;
+    return shared;
+}
+
+class FaceAnalyzerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!LUMRIK_HAVE_FACE_UNLOCK)
+            GTEST_SKIP() << "built without face unlock";
+        if (!QFileInfo::exists(FaceAnalyzer::defaultModelFolder() + QStringLiteral("/") +
+                               QLatin1String(FaceAnalyzer::kLandmarkModelFile)))
+            GTEST_SKIP() << "no landmark model in /usr/share/dlib (libdlib-data)";
+        grace = portrait(QStringLiteral("grace_hopper.jpg"));
+        // The astronaut's head and shoulders: her face is small in the whole picture.
+        astronaut = portrait(QStringLiteral("astronaut.png")).copy(74, 0, 300, 300);
+        if (grace.isNull() || astronaut.isNull())
+            GTEST_SKIP() << "portraits missing: run scripts/fetch_portraits.sh";
+    }
+
+    static FaceFrame analyse(const QImage& frame, bool identity = true)
+    {
+        return analyzer().analyze(lumaOfImage(frame), identity);
+    }
+
+    QImage grace;
+    QImage astronaut;
+};
+
+} // namespace
+
+TEST_F(FaceAnalyzerTest, EachPortraitShowsOneFrontalFace)
+{
+    for (const QImage* picture : {&grace, &astronaut}) {
+        const FaceFrame frame = analyse(placed(*picture, {}));
+        EXPECT_EQ(frame.faceCount, 1);
+        EXPECT_GT(frame.faceWidth, 0.16f);
+        EXPECT_LT(std::fabs(frame.yaw), 20);
+        EXPECT_LT(std::fabs(frame.pitch), 20);
+        ASSERT_TRUE(frame.eyeOpenness && frame.geometry && frame.faceLight && frame.faceCenter);
+        EXPECT_GT(*frame.eyeOpenness, 0.2f);
+        EXPECT_LT(*frame.eyeOpenness, 0.6f);
+        EXPECT_EQ(frame.geometry->size(), 11u);
+        EXPECT_GT(frame.faceLight->level, 0.3f);
+        EXPECT_LT(frame.faceLight->level, 0.85f);
+        EXPECT_GT(frame.faceLight->contrast, 0.03f);
+        ASSERT_TRUE(frame.print);
+        EXPECT_EQ(frame.print->size(), 64u * 59u);
+        EXPECT_FALSE(frame.faceprint || frame.pupilOffset || frame.time);
+        // Without identity (probe mode): the same frame without a print.
+        EXPECT_FALSE(analyse(placed(*picture, {}), false).print);
+    }
+    // The whole astronaut picture: dlib's default threshold finds a weak second face in it, ours does not.
+    EXPECT_EQ(analyse(placed(portrait(QStringLiteral("astronaut.png")), {.height = 480})).faceCount, 1);
+    // A darker copy: less light.
+    EXPECT_LT(analyse(placed(grace, {.light = 0.6})).faceLight->level,
+              analyse(placed(grace, {})).faceLight->level - 0.1f);
+}
+
+TEST_F(FaceAnalyzerTest, TwoFacesAndTinyFaces)
+{
+    const FaceFrame two = analyse(sideBySide(grace, astronaut));
+    EXPECT_EQ(two.faceCount, 2);
+    EXPECT_FALSE(two.print);
+    // A face under 8 % of the frame's width: the empty frame.
+    EXPECT_EQ(analyse(placed(grace, {.height = 100})), FaceFrame{});
+    EXPECT_EQ(analyse(QImage(640, 480, QImage::Format_RGB32)), FaceFrame{});
+    // Without the model every frame is empty.
+    FaceAnalyzer without(QStringLiteral("/nonexistent"));
+    EXPECT_EQ(without.analyze(lumaOfImage(placed(grace, {})), true), FaceFrame{});
+}
+
+TEST_F(FaceAnalyzerTest, JitteredCopiesMatchTheirOwnTemplateOnly)
+{
+    const std::vector<Placement> enrolment{
+        {440, 0, 0, 0, 1},      {420, 12, -8, 0, 0.9},     {460, -15, 10, 0, 1.1},
+        {430, 20, 5, 3, 1},     {450, -10, -12, -3, 0.85}, {410, 5, 15, 0, 1.05},
+        {470, -20, 0, 2, 0.95}, {425, 8, -15, -2, 1},      {445, 0, 8, 0, 0.8}};
+    const std::vector<Placement> looks{{435, 3, 3, 1, 1}, {400, 30, -30, 0, 0.7}, {455, -25, 20, -1, 1.15}};
+    auto enrol = [&](const QImage& picture) {
+        FaceTemplate face;
+        for (const Placement& placement : enrolment) {
+            const FaceFrame frame = analyse(placed(picture, placement));
+            if (frame.print && frame.geometry)
+                face.samples.push_back({*frame.print, *frame.geometry, std::nullopt});
+        }
+        std::tie(face.printThreshold, face.geometryThreshold) = FaceMatcher::thresholds(face.samples);
+        return face;
+    };
+    auto matches = [&](const FaceTemplate& face, const QImage& frameImage) {
+        const FaceFrame frame = analyse(frameImage);
+        if (!frame.print || !frame.geometry)
+            return false;
+        const auto score = FaceMatcher::score(&*frame.print, *frame.geometry, face.samples, false);
+        return score.print <= face.printThreshold && score.geometry <= face.geometryThreshold;
+    };
+    const FaceTemplate graceFace = enrol(grace);
+    const FaceTemplate astronautFace = enrol(astronaut);
+    for (const FaceTemplate* face : {&graceFace, &astronautFace}) {
+        EXPECT_GE(face->samples.size(), 8u);
+        // The descriptor's scale puts the thresholds inside the band, not at its ends.
+        EXPECT_GT(face->printThreshold, 0.22f);
+        EXPECT_LT(face->printThreshold, 0.5f);
+    }
+    for (const Placement& look : looks) {
+        EXPECT_TRUE(matches(graceFace, placed(grace, look))) << look.height;
+        EXPECT_TRUE(matches(astronautFace, placed(astronaut, look))) << look.height;
+        EXPECT_FALSE(matches(graceFace, placed(astronaut, look))) << look.height;
+        EXPECT_FALSE(matches(astronautFace, placed(grace, look))) << look.height;
+    }
+    // Rolled ±15°: the crop is levelled and still matches.
+    for (double roll : {-15.0, 15.0})
+        EXPECT_TRUE(matches(graceFace, placed(grace, {.roll = roll}))) << roll;
+}
+
+TEST_F(FaceAnalyzerTest, DetectorOnLabelledFacesInTheWild)
+{
+    const std::vector<QImage> crops = lfwCrops();
+    if (crops.empty())
+        GTEST_SKIP() << "lfw_subset.npy missing: run scripts/fetch_portraits.sh";
+    int found[2] = {0, 0};
+    for (size_t i = 0; i < crops.size(); ++i) {
+        // Four times their size: dlib's detector looks for faces of 80 pixels and more.
+        const QImage large = crops[i].scaled(100, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        found[i < 100 ? 0 : 1] += analyse(large.convertToFormat(QImage::Format_RGB32), false).faceCount > 0;
+    }
+    // Measured with this detector and threshold: 79 faces found, no other picture taken for one.
+    EXPECT_GE(found[0], 70);
+    EXPECT_LE(found[1], 3);
+}

@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS=0
 scripts/test_build.sh
+# The face tests' portraits come from two Debian packages, unpacked, never installed.
+scripts/fetch_portraits.sh
 echo "== set-up and build: ${SECONDS} s"
 build=build/test
 jobs=${LUMRIK_JOBS:-$(nproc)}

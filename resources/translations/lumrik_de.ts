@@ -882,13 +882,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Wach halten</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1056,6 +1049,29 @@
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Fensterwechsler</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Fensterwechsler</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>Mit der Tastatur zwischen Fenstern wechseln</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Kurzbefehl drücken …</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kurzbefehl</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1441,89 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>Installiere ein Apertium-Sprachpaar</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>Bis zu einer Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>Bis zum Ausschalten</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>Für 15 Minuten</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>Für 1 Stunde</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>Für 2 Stunden</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>Bis %1</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>Bis zum Ausschalten</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wachhalten</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>Wachhalten · Ein</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>Wachhalten · noch %1</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Ausschalten</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1987,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>Wechseln von Fenstern</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Sperren des Bildschirms</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>Schließen von Fenstern</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>Ausführen eines Befehls</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>Öffnen eines Terminals</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2184,6 +2310,37 @@
             <numerusform>%n Einstellung</numerusform>
             <numerusform>%n Einstellungen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>Das ist auch der Kurzbefehl, der die Notch öffnet. Wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>Das ist auch der Kurzbefehl für „Wachhalten“. Wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>Das ist auch der Kurzbefehl für „Alle beenden &amp; Bereitschaft“. Wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>Das ist auch der Kurzbefehl des Farbwählers. Wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>Das ist auch der Kurzbefehl des Fensterwechslers. Wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>Dein Desktop nutzt diese Kombination zum %1. Wähle eine andere.</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>Dein Desktop hat diese Kombination nicht angenommen. Vielleicht nutzt eine andere App sie.</translation>
     </message>
 </context>
 <context>
@@ -2639,22 +2796,6 @@
         <source>Quit Lumrik</source>
         <translation>Lumrik beenden</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Wach halten</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>Dieser Computer bleibt wach</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>Ausschalten</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2951,6 +3092,22 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1, %2 weitere Timer</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wachhalten</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Ein, bis du es ausschaltest</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>Noch %1</translation>
     </message>
 </context>
 <context>
@@ -3380,15 +3537,20 @@ Passwörter werden nie behalten.</translation>
         <translation>Leeren</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>Dateien hier ablegen, um sie für später aufzuheben</translation>
+        <source>Remove every file from the tray</source>
+        <translation>Alle Dateien aus der Dateiablage entfernen</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n Datei in der Dateiablage</numerusform>
-            <numerusform>%n Dateien in der Dateiablage</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>Loslassen zum Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>Die Dateiablage ist leer</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>Zieh Dateien auf die Notch, um sie griffbereit zu haben</translation>
     </message>
 </context>
 <context>
@@ -3458,6 +3620,149 @@ Passwörter werden nie behalten.</translation>
 and it shows up here.</source>
         <translation>Spiel etwas in einem Musikplayer ab,
 dann erscheint es hier.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>Das Ladegerät wurde getrennt, dein Computer kann wieder in Bereitschaft gehen</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>Der Akku ist unter %1&#xa0;%, dein Computer kann wieder in Bereitschaft gehen</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>Dein Computer kann wieder in Bereitschaft gehen</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>Wachhalten beendet</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>1 Stunde mehr</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>Wachhalten wurde nicht gestartet</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>Der Akku ist unter %1&#xa0;%. Schließe das Ladegerät an oder ändere das unter Einstellungen › Extras</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>Dein Computer hat es gerade nicht erlaubt. Versuche es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>Dein Computer bleibt wach</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>Bis du es ausschaltest</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>Wachhalten ist aus</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wachhalten</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>Solange es an ist, geht dein Computer nicht von selbst in Bereitschaft. Das Zuklappen des Deckels kann ihn trotzdem in Bereitschaft versetzen. Auch im Menü des Tray-Symbols.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>Heute oder, wenn die Uhrzeit schon vorbei ist, morgen</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>Bildschirm eingeschaltet lassen</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>Wenn aus, kann der Bildschirm trotzdem abdunkeln und sich ausschalten, während der Computer wach bleibt</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Akkustand</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>Bei niedrigem Akkustand beenden</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>Endet im Akkubetrieb unter diesem Stand</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>Beim Trennen vom Strom beenden</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>Endet, wenn das Ladegerät getrennt wird</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>In der Notch zeigen</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>Eine Tasse und die Restzeit in der geschlossenen Notch, solange es an ist</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kurzbefehl</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>Wachhalten von überall ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>Verhindert, dass dein Computer von selbst in Bereitschaft geht</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Ein, bis du es ausschaltest</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>Ein · noch %1</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Kurzbefehl drücken …</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +4252,183 @@ dann erscheint es hier.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>Bildschirm wird gesperrt …</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>Wechsel in Bereitschaft …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>%n App wird beendet, dann Bereitschaft …</numerusform>
+            <numerusform>%n Apps werden beendet, dann Bereitschaft …</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>%n App wird beendet, dann Bildschirmsperre …</numerusform>
+            <numerusform>%n Apps werden beendet, dann Bildschirmsperre …</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>%n App wird beendet …</numerusform>
+            <numerusform>%n Apps werden beendet …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>Bildschirm sperren</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>In %n s. Drücke %1, um sofort fortzufahren</numerusform>
+            <numerusform>In %n s. Drücke %1, um sofort fortzufahren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>Noch %1 von %2 …</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>eine App</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Warte auf %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>Warte auf %1 und %n weitere</numerusform>
+            <numerusform>Warte auf %1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>Eventuell wird nach dem Speichern gefragt. Nichts wird zwangsweise beendet</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>Trotzdem Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>Trotzdem sperren</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>Keine Apps zu beenden</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>Dateimanager, Lumrik und die Apps, die du offen hältst, bleiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>%n App beendet</numerusform>
+            <numerusform>%n Apps beendet</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>Alle beenden &amp; Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>Apps werden wie mit ihrer Schließen-Taste gebeten, sich zu beenden: Fragt eine nach dem Speichern, bleibt der Computer wach, bis du antwortest, und nichts wird je zwangsweise beendet. Schließe das Banner, um wach zu bleiben. Dateimanager und Lumrik bleiben immer offen.</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>Alle offenen Apps mit einem Kurzbefehl beenden, dann den Computer in Bereitschaft versetzen</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>Sobald alle Apps beendet sind, geht der Computer in Bereitschaft</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>Der Bildschirm schaltet sich aus und wird gesperrt, während Downloads und Musik weiterlaufen</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>Nur die Apps beenden</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Kurzbefehl drücken …</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kurzbefehl</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>Drücke ihn während des Countdowns erneut, um nicht zu warten</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Nach dem Beenden</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>App hinzufügen</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>Keine andere App läuft</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>Eine laufende App hinzufügen</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>Offen lassen</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>Hier aufgeführte Apps laufen weiter</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>%1 auch beenden</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4190,6 +4672,56 @@ dann erscheint es hier.</translation>
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>Öffnet die Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Umwandeln in</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>Aus der Dateiablage entfernen</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>Dateiablage leeren</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>

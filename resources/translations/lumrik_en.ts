@@ -73,6 +73,23 @@
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NotchView</name>
     <message numerus="yes">
         <source>Saved %n file(s) to Files Tray</source>
@@ -203,12 +220,47 @@
     </message>
 </context>
 <context>
-    <name>lumrik::ExpandedFileTrayContent</name>
+    <name>lumrik::QuitAllService</name>
     <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
+        <source>Quitting %n apps and sleeping…</source>
         <translation>
-            <numerusform>%n file in Files Tray</numerusform>
-            <numerusform>%n files in Files Tray</numerusform>
+            <numerusform>Quitting %n app and sleeping…</numerusform>
+            <numerusform>Quitting %n apps and sleeping…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>Quitting %n app and locking…</numerusform>
+            <numerusform>Quitting %n apps and locking…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>Quitting %n app…</numerusform>
+            <numerusform>Quitting %n apps…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>In %n s. Press %1 to go now</numerusform>
+            <numerusform>In %n s. Press %1 to go now</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>Waiting for %1 and %n more</numerusform>
+            <numerusform>Waiting for %1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>Quit %n app</numerusform>
+            <numerusform>Quit %n apps</numerusform>
         </translation>
     </message>
 </context>

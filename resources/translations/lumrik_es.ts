@@ -882,13 +882,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Mantener activo</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1056,6 +1049,29 @@
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Selector de ventanas</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Selector de ventanas</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>Cambia de ventana con el teclado</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Pulsa el atajo…</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1441,89 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>Instala un par de idiomas de Apertium</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 horas</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>Hasta una hora concreta</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>Hasta desactivarlo</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>Durante 15 minutos</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>Durante 1 hora</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>Durante 2 horas</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>Hasta %1</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>Hasta desactivarlo</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantener activo</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>Mantener activo · Activado</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>Mantener activo · quedan %1</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Desactivar</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1987,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>cambiar de ventana</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>bloquear la pantalla</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>cerrar la sesión</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>cerrar ventanas</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>ejecutar un comando</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>abrir una terminal</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2184,6 +2310,37 @@
             <numerusform>%n ajuste</numerusform>
             <numerusform>%n ajustes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>También es el atajo que abre el notch. Elige otro.</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>También es el atajo de Mantener activo. Elige otro.</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>También es el atajo de Cerrar todo y suspender. Elige otro.</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>También es el atajo del selector de color. Elige otro.</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>También es el atajo del selector de ventanas. Elige otro.</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>Tu escritorio usa esta combinación para %1. Elige otra.</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>Tu escritorio no aceptó esta combinación. Puede que la use otra app.</translation>
     </message>
 </context>
 <context>
@@ -2639,22 +2796,6 @@
         <source>Quit Lumrik</source>
         <translation>Salir de Lumrik</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Mantener activo</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>Manteniendo activo este ordenador</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>Desactivar</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2951,6 +3092,22 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1, %2 temporizadores más</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantener activo</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Activado hasta que lo desactives</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>Quedan %1</translation>
     </message>
 </context>
 <context>
@@ -3380,15 +3537,20 @@ Las contraseñas nunca se guardan.</translation>
         <translation>Borrar</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>Suelta archivos aquí para guardarlos para después</translation>
+        <source>Remove every file from the tray</source>
+        <translation>Quitar todos los archivos de la bandeja</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n archivo en la bandeja de archivos</numerusform>
-            <numerusform>%n archivos en la bandeja de archivos</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>Suelta para añadir</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>La bandeja está vacía</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>Suelta archivos sobre el notch para tenerlos a mano</translation>
     </message>
 </context>
 <context>
@@ -3458,6 +3620,149 @@ Las contraseñas nunca se guardan.</translation>
 and it shows up here.</source>
         <translation>Reproduce algo en un reproductor de música
 y aparecerá aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>Se desconectó el cargador, así que tu ordenador puede volver a suspenderse</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>La batería está por debajo del %1&#xa0;%, así que tu ordenador puede volver a suspenderse</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>Tu ordenador puede volver a suspenderse</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>Mantener activo ha terminado</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>1 hora más</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>Mantener activo no se inició</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>La batería está por debajo del %1&#xa0;%. Conecta el cargador o cámbialo en Ajustes › Extras</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>Tu ordenador no lo ha permitido ahora. Vuelve a intentarlo en un momento</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>Tu ordenador se mantiene activo</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>Hasta que lo desactives</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>Mantener activo está desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantener activo</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>Mientras está activado, tu ordenador no se suspende por sí solo. Cerrar la tapa puede suspenderlo igualmente. También en el menú de la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>Hoy, o mañana si esa hora ya ha pasado</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>Mantener la pantalla encendida</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>Si está desactivado, la pantalla puede atenuarse y apagarse mientras el ordenador sigue activo</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Nivel de batería</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>Detener con batería baja</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>Termina con batería por debajo de este nivel</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>Detener al desconectar</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>Termina cuando se desconecta el cargador</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Mostrar en el notch</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>Una taza y el tiempo restante en el notch cerrado mientras está activado</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>Activa o desactiva Mantener activo desde cualquier lugar</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>Evita que tu ordenador se suspenda por sí solo</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Activado hasta que lo desactives</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>Activado · quedan %1</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Pulsa el atajo…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +4252,183 @@ y aparecerá aquí.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>Bloqueando la pantalla…</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>Suspendiendo…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>Cerrando %n app y suspendiendo…</numerusform>
+            <numerusform>Cerrando %n apps y suspendiendo…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>Cerrando %n app y bloqueando…</numerusform>
+            <numerusform>Cerrando %n apps y bloqueando…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>Cerrando %n app…</numerusform>
+            <numerusform>Cerrando %n apps…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>Bloquear pantalla</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>En %n s. Pulsa %1 para hacerlo ya</numerusform>
+            <numerusform>En %n s. Pulsa %1 para hacerlo ya</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>Quedan %1 de %2…</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>una app</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Esperando a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>Esperando a %1 y %n más</numerusform>
+            <numerusform>Esperando a %1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>Puede que esté pidiendo guardar. No se fuerza el cierre de nada</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>Suspender igualmente</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>Bloquear igualmente</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>No hay apps que cerrar</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>El gestor de archivos, Lumrik y las apps que mantienes abiertas se quedan</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>%n app cerrada</numerusform>
+            <numerusform>%n apps cerradas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>Cerrar todo y suspender</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>Se pide a las apps que se cierren como con su botón de cerrar: si una pide guardar, el ordenador sigue activo hasta que respondas, y nunca se fuerza el cierre de nada. Cierra el aviso para seguir activo. El gestor de archivos y Lumrik siempre siguen abiertos.</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>Cierra todas las apps abiertas con un atajo y después suspende el ordenador</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>Cuando todas las apps se han cerrado, el ordenador se suspende</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>La pantalla se apaga y se bloquea, mientras las descargas y la música continúan</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>Solo cerrar las apps</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Pulsa el atajo…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>Púlsalo otra vez durante la cuenta atrás para no esperar</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Después de cerrar</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>Añadir app</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>No hay otra app abierta</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>Añade una app abierta</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>Mantener abiertas</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>Las apps de esta lista siguen abiertas</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>Cerrar también %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4190,6 +4672,56 @@ y aparecerá aquí.</translation>
     <message>
         <source>Done</source>
         <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>Abre el archivo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Convertir a</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>Quitar de la bandeja</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>Vaciar la bandeja</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
     </message>
 </context>
 <context>

@@ -882,13 +882,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Maintenir éveillé</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1056,6 +1049,29 @@
     <message>
         <source>Copy</source>
         <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Sélecteur de fenêtres</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Sélecteur de fenêtres</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>Passer d’une fenêtre à l’autre au clavier</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Tapez le raccourci…</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1441,89 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>Installez une paire de langues Apertium</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 heures</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>Jusqu’à une heure précise</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>Jusqu’à désactivation</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>Pendant 15 minutes</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>Pendant 1 heure</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>Pendant 2 heures</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>Jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>Jusqu’à désactivation</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Maintien en éveil</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>Maintien en éveil · activé</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>Maintien en éveil · reste %1</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Désactiver</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1987,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>changer de fenêtre</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>verrouiller l’écran</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>fermer la session</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>fermer les fenêtres</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>exécuter une commande</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>ouvrir un terminal</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2184,6 +2310,37 @@
             <numerusform>%n réglage</numerusform>
             <numerusform>%n réglages</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>C’est aussi le raccourci qui ouvre l’encoche. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>C’est aussi le raccourci du maintien en éveil. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>C’est aussi le raccourci de « Tout quitter et mettre en veille ». Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>C’est aussi le raccourci de la pipette. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>C’est aussi le raccourci du sélecteur de fenêtres. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>Votre bureau utilise ce raccourci pour %1. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>Votre bureau n’a pas accepté ce raccourci. Une autre app l’utilise peut-être.</translation>
     </message>
 </context>
 <context>
@@ -2639,22 +2796,6 @@
         <source>Quit Lumrik</source>
         <translation>Quitter Lumrik</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Maintenir éveillé</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>Cet ordinateur reste éveillé</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>Désactiver</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2951,6 +3092,22 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1, %2 autres minuteurs</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Maintien en éveil</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Activé jusqu’à ce que vous le désactiviez</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>Reste %1</translation>
     </message>
 </context>
 <context>
@@ -3380,15 +3537,20 @@ Les mots de passe ne sont jamais conservés.</translation>
         <translation>Effacer</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>Déposez des fichiers ici pour les garder pour plus tard</translation>
+        <source>Remove every file from the tray</source>
+        <translation>Retirer tous les fichiers du bac</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n fichier dans le bac à fichiers</numerusform>
-            <numerusform>%n fichiers dans le bac à fichiers</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>Relâchez pour ajouter</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>Rien dans le bac</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>Déposez des fichiers sur l’encoche pour les garder à portée de main</translation>
     </message>
 </context>
 <context>
@@ -3458,6 +3620,149 @@ Les mots de passe ne sont jamais conservés.</translation>
 and it shows up here.</source>
         <translation>Lancez quelque chose dans un lecteur de musique
 et cela apparaîtra ici.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>Le chargeur a été débranché, votre ordinateur peut de nouveau se mettre en veille</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>La batterie est sous %1&#xa0;%, votre ordinateur peut de nouveau se mettre en veille</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>Votre ordinateur peut de nouveau se mettre en veille</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>Maintien en éveil terminé</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>1 heure de plus</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>Le maintien en éveil n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>La batterie est sous %1&#xa0;%. Branchez le chargeur ou modifiez ce réglage dans Réglages › Extras</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>Votre ordinateur ne l’a pas permis pour l’instant. Réessayez dans un moment</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>Votre ordinateur reste éveillé</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>Jusqu’à ce que vous le désactiviez</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>Maintien en éveil désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Maintien en éveil</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>Tant qu’il est activé, votre ordinateur ne se met pas en veille de lui-même. Fermer le capot peut quand même le mettre en veille. Aussi dans le menu de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Jusqu’à</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>Aujourd’hui, ou demain si cette heure est déjà passée</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>Garder l’écran allumé</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>Si désactivé, l’écran peut quand même s’assombrir et se mettre en veille pendant que l’ordinateur reste éveillé</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Niveau de batterie</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>Arrêter si la batterie est faible</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>S’arrête sur batterie sous ce niveau</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>Arrêter au débranchement</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>S’arrête quand le chargeur est débranché</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Afficher dans l’encoche</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>Une tasse et le temps restant dans l’encoche fermée tant qu’il est activé</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>Activer ou désactiver le maintien en éveil de n’importe où</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>Empêcher votre ordinateur de se mettre en veille de lui-même</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Activé jusqu’à ce que vous le désactiviez</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>Activé · reste %1</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Tapez le raccourci…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +4252,183 @@ et cela apparaîtra ici.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>Verrouillage de l’écran…</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>Mise en veille…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>Fermeture de %n app et mise en veille…</numerusform>
+            <numerusform>Fermeture de %n apps et mise en veille…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>Fermeture de %n app et verrouillage…</numerusform>
+            <numerusform>Fermeture de %n apps et verrouillage…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>Fermeture de %n app…</numerusform>
+            <numerusform>Fermeture de %n apps…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>Verrouiller l’écran</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Rien</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>Dans %n s. Appuyez sur %1 pour le faire maintenant</numerusform>
+            <numerusform>Dans %n s. Appuyez sur %1 pour le faire maintenant</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>Encore %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>une app</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>En attente de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>En attente de %1 et %n autre</numerusform>
+            <numerusform>En attente de %1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>Elle demande peut-être d’enregistrer. Rien n’est fermé de force</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>Mettre en veille quand même</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>Verrouiller quand même</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>Aucune app à quitter</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>Le gestionnaire de fichiers, Lumrik et les apps que vous gardez ouvertes restent</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>%n app fermée</numerusform>
+            <numerusform>%n apps fermées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>Tout quitter et mettre en veille</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>Les apps sont invitées à quitter comme avec leur bouton de fermeture : une app qui demande d’enregistrer garde l’ordinateur éveillé jusqu’à votre réponse, et rien n’est jamais fermé de force. Fermez la bannière pour rester éveillé. Le gestionnaire de fichiers et Lumrik restent toujours ouverts.</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>Quitter toutes les apps ouvertes avec un seul raccourci, puis mettre l’ordinateur en veille</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>Une fois toutes les apps fermées, l’ordinateur se met en veille</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>L’écran s’éteint et se verrouille, tandis que les téléchargements et la musique continuent</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>Seulement quitter les apps</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Tapez le raccourci…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>Appuyez de nouveau pendant le décompte pour ne pas attendre</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Après la fermeture</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>Ajouter une app</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>Aucune autre app n’est ouverte</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>Ajouter une app ouverte</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>Garder ouvertes</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>Les apps listées ici restent ouvertes</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>Quitter aussi %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4190,6 +4672,56 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>Ouvre le fichier</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Convertir en</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>Retirer du bac</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>Vider le bac</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>

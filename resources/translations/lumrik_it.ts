@@ -882,13 +882,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Mantieni attivo</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1056,6 +1049,29 @@
     <message>
         <source>Copy</source>
         <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Selettore finestre</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Selettore finestre</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>Passa da una finestra all’altra con la tastiera</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Premi la scorciatoia…</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1441,89 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>Installa una coppia di lingue Apertium</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 minuti</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 ore</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>Fino a un orario</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>Finché non lo disattivi</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>Per 15 minuti</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>Per 1 ora</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>Per 2 ore</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>Fino a %1</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>Finché non lo disattivi</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantieni attivo</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>Mantieni attivo · acceso</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>Mantieni attivo · ancora %1</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Disattiva</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1987,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>passare da una finestra all’altra</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>bloccare lo schermo</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>uscire dalla sessione</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>chiudere le finestre</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>eseguire un comando</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>aprire un terminale</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2184,6 +2310,37 @@
             <numerusform>%n impostazione</numerusform>
             <numerusform>%n impostazioni</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>È anche la scorciatoia che apre il notch. Scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>È anche la scorciatoia di Mantieni attivo. Scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>È anche la scorciatoia di Chiudi tutto e sospendi. Scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>È anche la scorciatoia del selettore colore. Scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>È anche la scorciatoia del selettore finestre. Scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>Il tuo desktop usa questa combinazione per %1. Scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>Il tuo desktop non ha accettato questa combinazione. Forse la usa un’altra app.</translation>
     </message>
 </context>
 <context>
@@ -2639,22 +2796,6 @@
         <source>Quit Lumrik</source>
         <translation>Esci da Lumrik</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Mantieni attivo</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>Questo computer resta attivo</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Spento</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>Disattiva</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2951,6 +3092,22 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1, altri %2 timer</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantieni attivo</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Attivo finché non lo disattivi</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>Ancora %1</translation>
     </message>
 </context>
 <context>
@@ -3380,15 +3537,20 @@ Le password non vengono mai conservate.</translation>
         <translation>Cancella</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>Trascina qui i file per tenerli per dopo</translation>
+        <source>Remove every file from the tray</source>
+        <translation>Rimuovi tutti i file dal vassoio</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n file nel vassoio file</numerusform>
-            <numerusform>%n file nel vassoio file</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>Rilascia per aggiungere</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>Il vassoio è vuoto</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>Trascina i file sul notch per averli a portata di mano</translation>
     </message>
 </context>
 <context>
@@ -3458,6 +3620,149 @@ Le password non vengono mai conservate.</translation>
 and it shows up here.</source>
         <translation>Riproduci qualcosa in un lettore musicale
 e apparirà qui.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>Il caricatore è stato scollegato, quindi il computer può di nuovo andare in sospensione</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>La batteria è sotto il %1%, quindi il computer può di nuovo andare in sospensione</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>Il computer può di nuovo andare in sospensione</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>Mantieni attivo è terminato</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>Ancora 1 ora</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>Mantieni attivo non è partito</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>La batteria è sotto il %1%. Collega il caricatore o cambia questa opzione in Impostazioni › Extra</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>Il computer non l’ha permesso in questo momento. Riprova tra poco</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>Il computer resta attivo</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>Finché non lo disattivi</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>Mantieni attivo è spento</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Mantieni attivo</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>Quando è attivo, il computer non va in sospensione da solo. Chiudere il coperchio può comunque sospenderlo. Anche nel menu del vassoio di sistema.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Fino a</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>Oggi, o domani se quell’ora è già passata</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>Mantieni acceso lo schermo</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>Se spento, lo schermo può comunque attenuarsi e spegnersi mentre il computer resta attivo</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Livello batteria</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>Ferma con batteria scarica</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>Termina a batteria sotto questo livello</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>Ferma se scollegato</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>Termina quando il caricatore viene scollegato</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Mostra nel notch</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>Una tazza e il tempo rimasto nel notch chiuso mentre è attivo</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>Attiva o disattiva Mantieni attivo da qualsiasi punto</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>Impedisci al computer di andare in sospensione da solo</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Attivo finché non lo disattivi</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>Attivo · ancora %1</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Premi la scorciatoia…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +4252,183 @@ e apparirà qui.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>Blocco dello schermo…</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>Sospensione…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>Chiusura di %n app e sospensione…</numerusform>
+            <numerusform>Chiusura di %n app e sospensione…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>Chiusura di %n app e blocco…</numerusform>
+            <numerusform>Chiusura di %n app e blocco…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>Chiusura di %n app…</numerusform>
+            <numerusform>Chiusura di %n app…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Sospendi</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>Blocca schermo</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Niente</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>Tra %n s. Premi %1 per farlo subito</numerusform>
+            <numerusform>Tra %n s. Premi %1 per farlo subito</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>Ne restano %1 su %2…</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>un’app</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>In attesa di %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>In attesa di %1 e di %n altra</numerusform>
+            <numerusform>In attesa di %1 e di altre %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>Forse chiede di salvare. Niente viene chiuso forzatamente</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>Sospendi comunque</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>Blocca comunque</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>Nessuna app da chiudere</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>Il gestore di file, Lumrik e le app che tieni aperte restano</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>%n app chiusa</numerusform>
+            <numerusform>%n app chiuse</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>Chiudi tutto e sospendi</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>Alle app viene chiesto di chiudersi come con il loro pulsante di chiusura: un’app che chiede di salvare tiene attivo il computer finché non rispondi, e niente viene mai chiuso forzatamente. Chiudi il banner per restare attivo. Il gestore di file e Lumrik restano sempre aperti.</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>Chiudi tutte le app aperte con una scorciatoia, poi sospendi il computer</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>Quando tutte le app sono chiuse, il computer va in sospensione</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>Lo schermo si spegne e si blocca, mentre download e musica continuano</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>Chiudi solo le app</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Premi la scorciatoia…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>Premila di nuovo durante il conto alla rovescia per non aspettare</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Dopo la chiusura</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>Aggiungi app</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>Nessun’altra app è aperta</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>Aggiungi un’app aperta</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>Tieni aperte</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>Le app elencate qui restano aperte</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>Chiudi anche %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4190,6 +4672,56 @@ e apparirà qui.</translation>
     <message>
         <source>Done</source>
         <translation>Fine</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>Apre il file</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Converti in</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>Rimuovi dal vassoio</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>Svuota vassoio</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
     </message>
 </context>
 <context>

@@ -875,13 +875,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>スリープ防止</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1048,6 +1041,29 @@
     <message>
         <source>Copy</source>
         <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>ウインドウスイッチャー</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>ウインドウスイッチャー</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>キーボードでウインドウを切り替え</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>ショートカットを入力…</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1433,87 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>Apertiumの言語ペアをインストール</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15分</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2時間</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>指定した時刻まで</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>オフにするまで</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>15分間</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>2時間</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>%1まで</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>オフにするまで</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>スリープ防止</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>スリープ防止 · オン</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>スリープ防止 · 残り%1</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>オフにする</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1975,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>ウインドウの切り替え</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>画面のロック</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>ウインドウを閉じる操作</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>コマンドの実行</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>端末を開く操作</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2171,6 +2295,37 @@
         <translation>
             <numerusform>%n件の設定</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>これはノッチを開くショートカットと同じです。別の組み合わせを選んでください。</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>これはスリープ防止のショートカットと同じです。別の組み合わせを選んでください。</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>これは「すべて終了してスリープ」のショートカットと同じです。別の組み合わせを選んでください。</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>これはカラーピッカーのショートカットと同じです。別の組み合わせを選んでください。</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>これはウインドウスイッチャーのショートカットと同じです。別の組み合わせを選んでください。</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>デスクトップがこの組み合わせを%1に使っています。別の組み合わせを選んでください。</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>デスクトップがこの組み合わせを受け付けませんでした。別のアプリが使っている可能性があります。</translation>
     </message>
 </context>
 <context>
@@ -2619,22 +2774,6 @@
         <source>Quit Lumrik</source>
         <translation>Lumrikを終了</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>スリープ防止</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>このコンピュータをスリープさせません</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>オフにする</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2929,6 +3068,22 @@ Passwords are never kept.</source>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1、ほかに%2個のタイマー</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>スリープ防止</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>オフにするまでオン</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>残り%1</translation>
     </message>
 </context>
 <context>
@@ -3356,14 +3511,20 @@ Passwords are never kept.</source>
         <translation>消去</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>ファイルをここにドロップして後で使えるように保管</translation>
+        <source>Remove every file from the tray</source>
+        <translation>トレイからすべてのファイルを削除</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>ファイルトレイに%n個のファイル</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>離すと追加</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>トレイは空です</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>ノッチにファイルをドロップすると、すぐ手の届くところに置いておけます</translation>
     </message>
 </context>
 <context>
@@ -3433,6 +3594,149 @@ Passwords are never kept.</source>
 and it shows up here.</source>
         <translation>音楽プレーヤーで再生すると
 ここに表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>充電器が外されたため、コンピュータは再びスリープできます</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>バッテリー残量が%1%を下回ったため、コンピュータは再びスリープできます</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>コンピュータは再びスリープできます</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>スリープ防止が終了しました</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>あと1時間</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>スリープ防止を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>バッテリー残量が%1%を下回っています。充電器を接続するか、設定 › その他で変更してください</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>今はコンピュータが許可しませんでした。少し待ってからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>コンピュータのスリープを防止しています</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>オフにするまで</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>スリープ防止はオフです</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>スリープ防止</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>オンの間、コンピュータが自動でスリープすることはありません。ただし、蓋を閉じるとスリープする場合があります。トレイメニューからも使えます。</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>終了時刻</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>今日。その時刻を過ぎている場合は明日</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>ディスプレイをオンのままにする</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>オフの場合、コンピュータは起きたままでも、画面は暗くなったりスリープしたりします</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>バッテリー残量</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>バッテリー残量が少なくなったら停止</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>バッテリー駆動中にこの残量を下回ると終了します</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>電源が外れたら停止</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>充電器が外されると終了します</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>ノッチに表示</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>オンの間、閉じたノッチにカップと残り時間を表示</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>どこからでもスリープ防止をオン/オフ</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>コンピュータが自動でスリープしないようにします</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>オフにするまでオン</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>オン · 残り%1</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>ショートカットを入力…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4226,177 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>画面をロックしています…</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>スリープしています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>%n個のアプリを終了してスリープします…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>%n個のアプリを終了してロックします…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>%n個のアプリを終了しています…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>スリープ</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>画面をロック</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>何もしない</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>%n秒後に実行します。今すぐ実行するには%1を押してください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>%2個中、残り%1個…</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>%1を待っています</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>%1と他%n個のアプリを待っています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>保存の確認をしている可能性があります。強制終了はしません</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>それでもスリープ</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>それでもロック</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>終了するアプリはありません</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>ファイルマネージャ、Lumrik、開いたままにするアプリは終了しません</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>%n個のアプリを終了しました</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>すべて終了してスリープ</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>アプリには閉じるボタンと同じ方法で終了を求めます。保存を確認するアプリがあれば、応答するまでコンピュータはスリープせず、強制終了は一切しません。スリープをやめるにはバナーを閉じてください。ファイルマネージャとLumrikは常に開いたままです。</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>1つのショートカットで開いているアプリをすべて終了し、コンピュータをスリープさせます</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>すべてのアプリが終了したら、コンピュータをスリープします</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>ディスプレイがスリープして画面がロックされます。ダウンロードや音楽は続きます</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>アプリを終了するだけ</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>ショートカットを入力…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>カウントダウン中にもう一度押すとスキップします</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>終了後の動作</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>アプリを追加</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>他に実行中のアプリはありません</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>実行中のアプリを追加</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>開いたままにする</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>ここにあるアプリは実行したままになります</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>%1も終了</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1を削除</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4164,6 +4639,56 @@ and it shows up here.</source>
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>ファイルを開きます</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダに表示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>形式を変換</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>トレイから削除</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>トレイを空にする</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
     </message>
 </context>
 <context>

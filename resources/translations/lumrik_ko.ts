@@ -875,13 +875,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>깨우기 유지</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1048,6 +1041,29 @@
     <message>
         <source>Copy</source>
         <translation>복사</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>창 전환기</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>창 전환기</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>키보드로 창 사이를 전환</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>단축키 입력…</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>단축키</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1433,87 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>Apertium 언어 쌍을 설치하세요</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n시간</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15분</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1시간</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2시간</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>지정한 시각까지</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>끌 때까지</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>15분 동안</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>1시간 동안</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>2시간 동안</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>%1까지</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>끌 때까지</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>절전 방지</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>절전 방지 · 켜짐</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>절전 방지 · %1 남음</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>끄기</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1975,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>창 전환</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>화면 잠금</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>명령 실행</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>터미널 열기</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2171,6 +2295,37 @@
         <translation>
             <numerusform>설정 %n개</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>노치를 여는 단축키와 같습니다. 다른 조합을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>절전 방지 단축키와 같습니다. 다른 조합을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>모두 종료 후 절전 단축키와 같습니다. 다른 조합을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>색상 선택기 단축키와 같습니다. 다른 조합을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>창 전환기 단축키와 같습니다. 다른 조합을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>데스크톱에서 이 조합을 %1에 사용합니다. 다른 조합을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>데스크톱이 이 조합을 받아들이지 않았습니다. 다른 앱이 사용 중일 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2619,22 +2774,6 @@
         <source>Quit Lumrik</source>
         <translation>Lumrik 종료</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>깨우기 유지</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>이 컴퓨터를 깨어 있게 하는 중</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>끔</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>끄기</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2929,6 +3068,22 @@ Passwords are never kept.</source>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1, 타이머 %2개 더</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>절전 방지</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>끌 때까지 켜짐</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>%1 남음</translation>
     </message>
 </context>
 <context>
@@ -3356,14 +3511,20 @@ Passwords are never kept.</source>
         <translation>지우기</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>나중에 쓸 파일을 여기에 놓으세요</translation>
+        <source>Remove every file from the tray</source>
+        <translation>트레이에서 모든 파일 제거</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>파일 트레이에 파일 %n개</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>놓아서 추가</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>트레이가 비어 있음</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>노치에 파일을 놓아 가까이 두세요</translation>
     </message>
 </context>
 <context>
@@ -3433,6 +3594,149 @@ Passwords are never kept.</source>
 and it shows up here.</source>
         <translation>음악 플레이어에서 재생하면
 여기에 나타납니다.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>충전기가 분리되어 컴퓨터가 다시 절전 모드로 전환될 수 있습니다</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>배터리가 %1% 미만이어서 컴퓨터가 다시 절전 모드로 전환될 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>컴퓨터가 다시 절전 모드로 전환될 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>절전 방지 종료됨</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>1시간 더</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>절전 방지를 시작하지 못함</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>배터리가 %1% 미만입니다. 충전기를 연결하거나 설정 › 부가 기능에서 변경하세요</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>지금은 컴퓨터가 허용하지 않았습니다. 잠시 후 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>컴퓨터를 깨어 있게 하는 중</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>끌 때까지</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>절전 방지 꺼짐</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>절전 방지</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>켜져 있는 동안 컴퓨터가 스스로 절전 모드로 전환되지 않습니다. 덮개를 닫으면 절전 모드로 전환될 수 있습니다. 트레이 메뉴에서도 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>종료 시각</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>오늘, 그 시각이 지났으면 내일</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>디스플레이 켜 두기</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>끄면 컴퓨터가 깨어 있어도 화면이 어두워지거나 꺼질 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>배터리 잔량</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>배터리 부족 시 중지</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>배터리 사용 중 이 잔량 미만이 되면 종료됩니다</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>전원 분리 시 중지</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>충전기가 분리되면 종료됩니다</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>노치에 표시</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>켜져 있는 동안 닫힌 노치에 컵과 남은 시간 표시</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>어디서나 절전 방지 켜기 또는 끄기</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>컴퓨터가 스스로 절전 모드로 전환되지 않게 합니다</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>끌 때까지 켜짐</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>켜짐 · %1 남음</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>지속 시간</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>단축키 입력…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>키</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4226,177 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>화면 잠그는 중…</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>절전 모드로 전환하는 중…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>앱 %n개를 종료하고 절전 모드로 전환하는 중…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>앱 %n개를 종료하고 화면을 잠그는 중…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>앱 %n개를 종료하는 중…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>절전</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>화면 잠금</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>없음</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>%n초 후 진행합니다. 지금 진행하려면 %1 키를 누르세요</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>%2개 중 %1개 남음…</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>앱</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>%1을(를) 기다리는 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>%1 외 앱 %n개를 기다리는 중</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>저장할지 묻고 있을 수 있습니다. 강제 종료하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>그래도 절전</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>그래도 잠금</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>종료할 앱 없음</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>파일 관리자, Lumrik, 열어 두는 앱은 그대로 유지됩니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>앱 %n개 종료함</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>모두 종료 후 절전</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>앱은 닫기 버튼을 누른 것처럼 종료 요청을 받습니다. 저장할지 묻는 앱이 있으면 응답할 때까지 컴퓨터가 깨어 있으며, 강제 종료는 하지 않습니다. 깨어 있게 하려면 배너를 닫으세요. 파일 관리자와 Lumrik은 항상 열려 있습니다.</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>단축키 하나로 열려 있는 모든 앱을 종료한 다음 컴퓨터를 절전 모드로 전환</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>모든 앱이 종료되면 컴퓨터가 절전 모드로 전환됩니다</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>디스플레이가 꺼지고 화면이 잠기며, 다운로드와 음악은 계속됩니다</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>앱만 종료</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>단축키 입력…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>카운트다운 중에 다시 누르면 건너뜁니다</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>종료 후</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>앱 추가</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>실행 중인 다른 앱 없음</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>실행 중인 앱 추가</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>열어 두기</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>여기에 있는 앱은 계속 실행됩니다</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>%1도 종료</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4164,6 +4639,56 @@ and it shows up here.</source>
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>파일을 엽니다</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>형식 변환</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>트레이에서 제거</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>트레이 비우기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
     </message>
 </context>
 <context>

@@ -882,13 +882,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Wakker houden</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1056,6 +1049,29 @@
     <message>
         <source>Copy</source>
         <translation>Kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Vensterwisselaar</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Vensterwisselaar</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>Met het toetsenbord tussen vensters wisselen</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Druk op de sneltoets…</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Sneltoets</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1441,89 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>Installeer een Apertium-taalpaar</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 uur</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 uur</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>Tot een tijdstip</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>Tot je het uitzet</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>15 minuten lang</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>1 uur lang</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>2 uur lang</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>Tot %1</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>Tot je het uitzet</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wakker houden</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>Wakker houden · aan</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>Wakker houden · nog %1</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Uitzetten</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1987,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>het wisselen van vensters</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>het vergrendelen van het scherm</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>het afmelden</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>het sluiten van vensters</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>het uitvoeren van een opdracht</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>het openen van een terminal</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2184,6 +2310,37 @@
             <numerusform>%n instelling</numerusform>
             <numerusform>%n instellingen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>Dit is ook de sneltoets die de notch opent. Kies een andere.</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>Dit is ook de sneltoets van Wakker houden. Kies een andere.</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>Dit is ook de sneltoets van Alles afsluiten &amp; slaapstand. Kies een andere.</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>Dit is ook de sneltoets van de kleurkiezer. Kies een andere.</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>Dit is ook de sneltoets van de vensterwisselaar. Kies een andere.</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>Je bureaublad gebruikt deze combinatie voor %1. Kies een andere.</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>Je bureaublad accepteerde deze combinatie niet. Misschien gebruikt een andere app hem.</translation>
     </message>
 </context>
 <context>
@@ -2639,22 +2796,6 @@
         <source>Quit Lumrik</source>
         <translation>Lumrik afsluiten</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Wakker houden</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>Deze computer blijft wakker</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Uit</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>Uitzetten</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2951,6 +3092,22 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1, nog %2 timers</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wakker houden</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Aan tot je het uitzet</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>Nog %1</translation>
     </message>
 </context>
 <context>
@@ -3380,15 +3537,20 @@ Wachtwoorden worden nooit bewaard.</translation>
         <translation>Wissen</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>Zet hier bestanden neer om ze voor later te bewaren</translation>
+        <source>Remove every file from the tray</source>
+        <translation>Alle bestanden uit de lade verwijderen</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n bestand in de bestandenlade</numerusform>
-            <numerusform>%n bestanden in de bestandenlade</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>Loslaten om toe te voegen</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>Niets in de lade</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>Zet bestanden neer op de notch om ze bij de hand te houden</translation>
     </message>
 </context>
 <context>
@@ -3458,6 +3620,149 @@ Wachtwoorden worden nooit bewaard.</translation>
 and it shows up here.</source>
         <translation>Speel iets af in een muziekspeler
 en het verschijnt hier.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>De oplader is losgekoppeld, dus je computer kan weer in slaapstand gaan</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>De batterij is onder %1%, dus je computer kan weer in slaapstand gaan</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>Je computer kan weer in slaapstand gaan</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>Wakker houden is gestopt</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>Nog 1 uur</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>Wakker houden is niet gestart</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>De batterij is onder %1%. Sluit de oplader aan of wijzig dit in Instellingen › Extra’s</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>Je computer stond het nu niet toe. Probeer het zo opnieuw</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>Je computer blijft wakker</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>Tot je het uitzet</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>Wakker houden staat uit</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Wakker houden</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>Zolang het aan staat, gaat je computer niet vanzelf in slaapstand. Het deksel sluiten kan hem nog steeds in slaapstand zetten. Ook in het menu in het systeemvak.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>Vandaag, of morgen als dat tijdstip al voorbij is</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>Scherm aan houden</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>Als dit uit staat, kan het scherm nog dimmen en uitgaan terwijl de computer wakker blijft</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Batterijniveau</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>Stoppen bij lage batterij</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>Stopt op batterij onder dit niveau</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>Stoppen bij loskoppelen</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>Stopt als de oplader wordt losgekoppeld</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>In de notch tonen</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>Een kopje en de resterende tijd in de gesloten notch zolang het aan staat</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>Wakker houden van overal aan- of uitzetten</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>Voorkom dat je computer vanzelf in slaapstand gaat</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Aan tot je het uitzet</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>Aan · nog %1</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Druk op de sneltoets…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +4252,183 @@ en het verschijnt hier.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>Scherm wordt vergrendeld…</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>Slaapstand wordt gestart…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>%n app wordt afgesloten, dan slaapstand…</numerusform>
+            <numerusform>%n apps worden afgesloten, dan slaapstand…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>%n app wordt afgesloten, dan vergrendelen…</numerusform>
+            <numerusform>%n apps worden afgesloten, dan vergrendelen…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>%n app wordt afgesloten…</numerusform>
+            <numerusform>%n apps worden afgesloten…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Slaapstand</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>Scherm vergrendelen</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Niets</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>Over %n s. Druk op %1 om nu door te gaan</numerusform>
+            <numerusform>Over %n s. Druk op %1 om nu door te gaan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>Nog %1 van %2…</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>een app</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Wachten op %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>Wachten op %1 en nog %n andere</numerusform>
+            <numerusform>Wachten op %1 en nog %n andere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>Misschien wordt gevraagd om op te slaan. Niets wordt geforceerd afgesloten</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>Toch slaapstand</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>Toch vergrendelen</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>Geen apps om af te sluiten</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>Bestandsbeheer, Lumrik en de apps die je open houdt, blijven</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>%n app afgesloten</numerusform>
+            <numerusform>%n apps afgesloten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>Alles afsluiten &amp; slaapstand</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>Apps wordt gevraagd af te sluiten zoals met hun sluitknop: een app die vraagt om op te slaan, houdt de computer wakker tot je antwoordt, en niets wordt ooit geforceerd afgesloten. Sluit de banner om wakker te blijven. Bestandsbeheer en Lumrik blijven altijd open.</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>Sluit alle open apps af met één sneltoets en zet de computer daarna in slaapstand</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>Zodra alle apps zijn afgesloten, gaat de computer in slaapstand</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>Het scherm gaat uit en wordt vergrendeld, terwijl downloads en muziek doorgaan</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>Alleen de apps afsluiten</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Druk op de sneltoets…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>Druk er tijdens het aftellen nogmaals op om niet te wachten</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Na het afsluiten</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>App toevoegen</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>Er draait geen andere app</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>Een draaiende app toevoegen</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>Open houden</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>Apps in deze lijst blijven draaien</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>%1 ook afsluiten</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 verwijderen</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4190,6 +4672,56 @@ en het verschijnt hier.</translation>
     <message>
         <source>Done</source>
         <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>Opent het bestand</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>In map tonen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Omzetten naar</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>Uit de lade verwijderen</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>Lade leegmaken</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
     </message>
 </context>
 <context>

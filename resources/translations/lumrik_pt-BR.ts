@@ -882,13 +882,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Manter ativo</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1056,6 +1049,29 @@
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Alternador de janelas</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Alternador de janelas</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>Alterne entre janelas pelo teclado</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Digite o atalho…</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1441,89 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>Instale um par de idiomas do Apertium</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 horas</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>Até um horário</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>Até desligar</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>Por 15 minutos</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>Por 1 hora</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>Por 2 horas</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>Até %1</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>Até desligar</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Manter ativo</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>Manter ativo · ligado</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>Manter ativo · faltam %1</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Desligar</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1987,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>alternar janelas</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>bloquear a tela</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>encerrar a sessão</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>fechar janelas</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>executar um comando</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>abrir um terminal</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2184,6 +2310,37 @@
             <numerusform>%n configuração</numerusform>
             <numerusform>%n configurações</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>Este também é o atalho que abre o notch. Escolha outro.</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>Este também é o atalho do Manter ativo. Escolha outro.</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>Este também é o atalho do Encerrar tudo e suspender. Escolha outro.</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>Este também é o atalho do Seletor de cores. Escolha outro.</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>Este também é o atalho do alternador de janelas. Escolha outro.</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>Seu ambiente de trabalho usa esta combinação para %1. Escolha outra.</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>Seu ambiente de trabalho não aceitou esta combinação. Outro app pode estar usando-a.</translation>
     </message>
 </context>
 <context>
@@ -2639,22 +2796,6 @@
         <source>Quit Lumrik</source>
         <translation>Sair do Lumrik</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Manter ativo</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>Mantendo este computador ativo</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Desligado</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>Desligar</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2951,6 +3092,22 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1, mais %2 timers</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Manter ativo</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Ligado até você desligar</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>Faltam %1</translation>
     </message>
 </context>
 <context>
@@ -3380,15 +3537,20 @@ Senhas nunca são guardadas.</translation>
         <translation>Limpar</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>Solte arquivos aqui para guardá-los para depois</translation>
+        <source>Remove every file from the tray</source>
+        <translation>Remover todos os arquivos da bandeja</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>%n arquivo na bandeja de arquivos</numerusform>
-            <numerusform>%n arquivos na bandeja de arquivos</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>Solte para adicionar</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>Nada na bandeja</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>Solte arquivos no notch para mantê-los à mão</translation>
     </message>
 </context>
 <context>
@@ -3458,6 +3620,149 @@ Senhas nunca são guardadas.</translation>
 and it shows up here.</source>
         <translation>Toque algo num player de música
 e aparecerá aqui.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>O carregador foi desconectado, então seu computador pode suspender de novo</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>A bateria está abaixo de %1%, então seu computador pode suspender de novo</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>Seu computador pode suspender de novo</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>O Manter ativo terminou</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>Mais 1 hora</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>Não foi possível iniciar o Manter ativo</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>A bateria está abaixo de %1%. Conecte o carregador ou mude isso em Configurações › Extras</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>Seu computador não permitiu isso agora. Tente de novo em instantes</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>Mantendo seu computador ativo</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>Até você desligar</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>O Manter ativo está desligado</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Manter ativo</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>Enquanto está ligado, seu computador não suspende sozinho. Fechar a tampa ainda pode suspendê-lo. Também no menu da bandeja.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>Hoje, ou amanhã se esse horário já tiver passado</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>Manter a tela ligada</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>Desligado, a tela ainda pode escurecer e apagar enquanto o computador continua ativo</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Nível da bateria</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>Parar com bateria fraca</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>Termina na bateria abaixo deste nível</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>Parar ao desconectar</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>Termina quando o carregador é desconectado</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Mostrar no notch</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>Uma xícara e o tempo restante no notch fechado enquanto está ligado</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>Ligue ou desligue o Manter ativo de qualquer lugar</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>Impede que seu computador suspenda sozinho</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Ligado até você desligar</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>Ligado · faltam %1</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Digite o atalho…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +4252,183 @@ e aparecerá aqui.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>Bloqueando a tela…</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>Suspendendo…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>Encerrando %n app e suspendendo…</numerusform>
+            <numerusform>Encerrando %n apps e suspendendo…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>Encerrando %n app e bloqueando…</numerusform>
+            <numerusform>Encerrando %n apps e bloqueando…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>Encerrando %n app…</numerusform>
+            <numerusform>Encerrando %n apps…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>Bloquear a tela</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>Em %n s. Pressione %1 para seguir agora</numerusform>
+            <numerusform>Em %n s. Pressione %1 para seguir agora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>Faltam %1 de %2…</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>um app</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>Aguardando %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>Aguardando %1 e mais %n</numerusform>
+            <numerusform>Aguardando %1 e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>Talvez esteja pedindo para salvar. Nada é encerrado à força</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>Suspender mesmo assim</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>Bloquear mesmo assim</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>Nenhum app para encerrar</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>O gerenciador de arquivos, o Lumrik e os apps que você mantém abertos continuam</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>%n app encerrado</numerusform>
+            <numerusform>%n apps encerrados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>Encerrar tudo e suspender</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>Os apps recebem um pedido para encerrar, como pelo botão de fechar: um app que pede para salvar mantém o computador ativo até você responder, e nada é encerrado à força. Feche o banner para continuar ativo. O gerenciador de arquivos e o Lumrik sempre continuam abertos.</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>Encerre todos os apps abertos com um atalho e depois suspenda o computador</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>Quando todos os apps forem encerrados, o computador suspende</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>A tela apaga e é bloqueada, enquanto downloads e música continuam</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>Só encerrar os apps</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Digite o atalho…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>Pressione-o de novo durante a contagem regressiva para pulá-la</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Depois de encerrar</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>Adicionar app</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>Nenhum outro app está em execução</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>Adicionar um app em execução</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>Manter abertos</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>Os apps desta lista continuam em execução</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>Encerrar %1 também</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4190,6 +4672,56 @@ e aparecerá aqui.</translation>
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>Abre o arquivo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Converter para</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>Remover da bandeja</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>Limpar bandeja</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
     </message>
 </context>
 <context>

@@ -875,13 +875,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Uyanık Tut</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1048,6 +1041,29 @@
     <message>
         <source>Copy</source>
         <translation>Kopyala</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Pencere Değiştirici</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Pencere değiştirici</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>Klavyeden pencereler arasında geçiş yapın</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Kısayolu girin…</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1433,87 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>Bir Apertium dil çifti kurun</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n saat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n dakika</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 dakika</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 saat</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 saat</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>Belirli bir saate kadar</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>Kapatılana kadar</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>15 Dakika Boyunca</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>1 Saat Boyunca</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>2 Saat Boyunca</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>Saat %1 olana kadar</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>Kapatılana Kadar</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Uyanık Tut</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>Uyanık Tut · Açık</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>Uyanık Tut · %1 kaldı</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1975,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>pencere değiştirme</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>ekranı kilitleme</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>oturumu kapatma</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>pencere kapatma</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>komut çalıştırma</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>terminal açma</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2171,6 +2295,37 @@
         <translation>
             <numerusform>%n ayar</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>Bu aynı zamanda çentiği açan kısayol. Başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>Bu aynı zamanda Uyanık Tut kısayolu. Başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>Bu aynı zamanda Tümünü Kapat ve Uyut kısayolu. Başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>Bu aynı zamanda Renk Seçici kısayolu. Başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>Bu aynı zamanda pencere değiştirici kısayolu. Başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>Masaüstünüz bunu %1 için kullanıyor. Başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>Masaüstünüz bu kombinasyonu kabul etmedi. Başka bir uygulama kullanıyor olabilir.</translation>
     </message>
 </context>
 <context>
@@ -2619,22 +2774,6 @@
         <source>Quit Lumrik</source>
         <translation>Lumrik&apos;ten Çık</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>Uyanık Tut</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>Bu bilgisayar uyanık tutuluyor</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Kapalı</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>Kapat</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2929,6 +3068,22 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1, %2 zamanlayıcı daha</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Uyanık Tut</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Siz kapatana kadar açık</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>%1 kaldı</translation>
     </message>
 </context>
 <context>
@@ -3356,14 +3511,20 @@ Parolalar asla tutulmaz.</translation>
         <translation>Temizle</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>Dosyaları daha sonrası için saklamak üzere buraya bırakın</translation>
+        <source>Remove every file from the tray</source>
+        <translation>Tepsideki tüm dosyaları kaldır</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>Dosya Tepsisi&apos;nde %n dosya</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>Eklemek için bırakın</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>Tepside hiçbir şey yok</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>Dosyaları el altında tutmak için çentiğe bırakın</translation>
     </message>
 </context>
 <context>
@@ -3433,6 +3594,149 @@ Parolalar asla tutulmaz.</translation>
 and it shows up here.</source>
         <translation>Bir müzik çalarda bir şey çalın,
 burada görünecek.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>Şarj cihazı çıkarıldı, bilgisayarınız yeniden uyku moduna geçebilir</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>Pil %%1 düzeyinin altında, bilgisayarınız yeniden uyku moduna geçebilir</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>Bilgisayarınız yeniden uyku moduna geçebilir</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>Uyanık Tut sona erdi</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>1 Saat Daha</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>Uyanık Tut başlamadı</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>Pil %%1 düzeyinin altında. Şarj cihazını takın veya bunu Ayarlar › Ekstralar bölümünden değiştirin</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>Bilgisayarınız şu anda buna izin vermedi. Birazdan yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>Bilgisayarınız uyanık tutuluyor</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>Siz kapatana kadar</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>Uyanık Tut kapalı</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>Uyanık Tut</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>Açıkken bilgisayarınız kendiliğinden uyku moduna geçmez. Kapağı kapatmak yine de uyku moduna geçirebilir. Tepsi menüsünde de bulunur.</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Şu saate kadar</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>Bugün ya da o saat geçtiyse yarın</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>Ekranı açık tut</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>Kapalıyken bilgisayar uyanık kalsa da ekran kararabilir ve uyku moduna geçebilir</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Pil düzeyi</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%%1</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>Pil azalınca durdur</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>Pille çalışırken bu düzeyin altında sona erer</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>Şarj cihazı çıkarılınca durdur</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>Şarj cihazı çıkarıldığında sona erer</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Çentikte göster</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>Açıkken kapalı çentikte bir fincan ve kalan süre</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>Uyanık Tut&apos;u her yerden açın veya kapatın</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>Bilgisayarınızın kendiliğinden uyku moduna geçmesini önleyin</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>Siz kapatana kadar açık</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>Açık · %1 kaldı</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Kısayolu girin…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tuşlar</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4226,177 @@ burada görünecek.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>Ekran kilitleniyor…</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>Uyku moduna geçiliyor…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>%n uygulama kapatılıyor ve uyku moduna geçiliyor…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>%n uygulama kapatılıyor ve ekran kilitleniyor…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>%n uygulama kapatılıyor…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Uyku</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>Ekranı kilitle</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Hiçbir şey</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>%n sn sonra. Hemen yapmak için %1 tuşlarına basın</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>%2 uygulamadan %1 tanesi kaldı…</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>bir uygulama</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>%1 bekleniyor</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>%1 ve %n uygulama daha bekleniyor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>Kaydetmek isteyip istemediğinizi soruyor olabilir. Hiçbir şey zorla kapatılmaz</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>Yine de uyut</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>Yine de kilitle</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>Kapatılacak uygulama yok</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>Dosya yöneticisi, Lumrik ve açık tuttuğunuz uygulamalar açık kalır</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>%n uygulama kapatıldı</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>Tümünü Kapat ve Uyut</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>Uygulamalardan, kapat düğmelerine basılmış gibi kapanmaları istenir: kaydetmeyi soran bir uygulama siz yanıtlayana kadar bilgisayarı uyanık tutar ve hiçbir şey zorla kapatılmaz. Uyanık kalmak için afişi kapatın. Dosya yöneticisi ve Lumrik her zaman açık kalır.</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>Tek bir kısayolla tüm açık uygulamaları kapatın, ardından bilgisayarı uyku moduna alın</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>Tüm uygulamalar kapandığında bilgisayar uyku moduna geçer</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>Ekran kapanır ve kilitlenir; indirmeler ve müzik devam eder</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>Yalnızca uygulamaları kapat</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Kısayolu girin…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>Geri sayımı atlamak için geri sayım sırasında yeniden basın</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>Kapattıktan sonra</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>Uygulama ekle</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>Çalışan başka uygulama yok</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>Çalışan bir uygulama ekle</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>Açık tut</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>Burada listelenen uygulamalar çalışmaya devam eder</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>%1 uygulamasını da kapat</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 ögesini kaldır</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4164,6 +4639,56 @@ burada görünecek.</translation>
     <message>
         <source>Done</source>
         <translation>Bitti</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>Bulunamadı</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>Dosyayı açar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Klasörde Göster</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Dönüştür</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>Tepsiden Kaldır</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>Tepsiyi Temizle</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
     </message>
 </context>
 <context>

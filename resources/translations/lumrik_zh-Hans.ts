@@ -875,13 +875,6 @@
     </message>
 </context>
 <context>
-    <name>CompactKeepAwakeView</name>
-    <message>
-        <source>Keep Awake</source>
-        <translation>保持唤醒</translation>
-    </message>
-</context>
-<context>
     <name>ConverterPage</name>
     <message>
         <source>Loading prices…</source>
@@ -1048,6 +1041,29 @@
     <message>
         <source>Copy</source>
         <translation>复制</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasSettingsContent</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>窗口切换器</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>窗口切换器</translation>
+    </message>
+    <message>
+        <source>Switch between windows from the keyboard</source>
+        <translation>用键盘在窗口之间切换</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>输入快捷键…</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1433,87 @@
     <message>
         <source>Install an Apertium language pair</source>
         <translation>安装 Apertium 语言对</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Hours and minutes left, e.g. &quot;1 hour, 5 minutes&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation>15 分钟</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 小时</translation>
+    </message>
+    <message>
+        <source>Until a time</source>
+        <translation>直到指定时间</translation>
+    </message>
+    <message>
+        <source>Until turned off</source>
+        <translation>直到手动关闭</translation>
+    </message>
+    <message>
+        <source>For 15 Minutes</source>
+        <translation>持续 15 分钟</translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation>持续 1 小时</translation>
+    </message>
+    <message>
+        <source>For 2 Hours</source>
+        <translation>持续 2 小时</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <extracomment>Keep the computer awake until a time of day, e.g. Until 6:00 PM</extracomment>
+        <translation>直到 %1</translation>
+    </message>
+    <message>
+        <source>Until Turned Off</source>
+        <translation>直到手动关闭</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwakeMenu</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>保持唤醒</translation>
+    </message>
+    <message>
+        <source>Keep Awake · On</source>
+        <translation>保持唤醒 · 已开启</translation>
+    </message>
+    <message>
+        <source>Keep Awake · %1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;Keep Awake · 45m left&quot;</extracomment>
+        <translation>保持唤醒 · 剩余 %1</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1975,33 @@
     </message>
 </context>
 <context>
+    <name>ReservedShortcuts</name>
+    <message>
+        <source>switching windows</source>
+        <translation>切换窗口</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>锁定屏幕</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>closing windows</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>running a command</source>
+        <translation>运行命令</translation>
+    </message>
+    <message>
+        <source>opening a terminal</source>
+        <translation>打开终端</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileNotice</name>
     <message>
         <source>Settings could not be read</source>
@@ -2171,6 +2295,37 @@
         <translation>
             <numerusform>%n 项设置</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutConflict</name>
+    <message>
+        <source>This is also the shortcut that opens the notch. Pick another one.</source>
+        <translation>这也是打开刘海的快捷键。请换一个。</translation>
+    </message>
+    <message>
+        <source>This is also the Keep Awake shortcut. Pick another one.</source>
+        <translation>这也是保持唤醒的快捷键。请换一个。</translation>
+    </message>
+    <message>
+        <source>This is also the Quit All &amp; Sleep shortcut. Pick another one.</source>
+        <translation>这也是“全部退出并睡眠”的快捷键。请换一个。</translation>
+    </message>
+    <message>
+        <source>This is also the Color Picker shortcut. Pick another one.</source>
+        <translation>这也是取色器的快捷键。请换一个。</translation>
+    </message>
+    <message>
+        <source>This is also the window switcher shortcut. Pick another one.</source>
+        <translation>这也是窗口切换器的快捷键。请换一个。</translation>
+    </message>
+    <message>
+        <source>Your desktop uses this for %1. Pick another one.</source>
+        <translation>桌面已将此组合键用于%1。请换一个。</translation>
+    </message>
+    <message>
+        <source>Your desktop did not accept this combination. It may be used by another app.</source>
+        <translation>桌面未接受此组合键。可能有其他应用正在使用。</translation>
     </message>
 </context>
 <context>
@@ -2619,22 +2774,6 @@
         <source>Quit Lumrik</source>
         <translation>退出 Lumrik</translation>
     </message>
-    <message>
-        <source>Keep Awake</source>
-        <translation>保持唤醒</translation>
-    </message>
-    <message>
-        <source>Keeping this computer awake</source>
-        <translation>正在保持这台电脑唤醒</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation>关闭</translation>
-    </message>
 </context>
 <context>
     <name>lumrik::AudioOutputButton</name>
@@ -2929,6 +3068,22 @@ Passwords are never kept.</source>
     <message>
         <source>%1, %2 more timers</source>
         <translation>%1,还有 %2 个计时器</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::CompactKeepAwakeView</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>保持唤醒</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>开启,直到你关闭</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time keep-awake has left, e.g. &quot;1 hour, 30 minutes left&quot;</extracomment>
+        <translation>剩余 %1</translation>
     </message>
 </context>
 <context>
@@ -3356,14 +3511,20 @@ Passwords are never kept.</source>
         <translation>清除</translation>
     </message>
     <message>
-        <source>Drop files here to keep them for later</source>
-        <translation>将文件拖放到这里以便稍后使用</translation>
+        <source>Remove every file from the tray</source>
+        <translation>从托盘中移除所有文件</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) in Files Tray</source>
-        <translation>
-            <numerusform>文件托盘中有 %n 个文件</numerusform>
-        </translation>
+    <message>
+        <source>Release to add</source>
+        <translation>松开即可添加</translation>
+    </message>
+    <message>
+        <source>Nothing in the tray</source>
+        <translation>托盘中没有内容</translation>
+    </message>
+    <message>
+        <source>Drop files on the notch to keep them close at hand</source>
+        <translation>将文件拖放到刘海上,随手可取</translation>
     </message>
 </context>
 <context>
@@ -3433,6 +3594,149 @@ Passwords are never kept.</source>
 and it shows up here.</source>
         <translation>在音乐播放器中播放内容,
 就会显示在这里。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeController</name>
+    <message>
+        <source>The charger was unplugged, so your computer can sleep again</source>
+        <translation>充电器已拔下,电脑可以再次睡眠</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%, so your computer can sleep again</source>
+        <translation>电量低于 %1%,电脑可以再次睡眠</translation>
+    </message>
+    <message>
+        <source>Your computer can sleep again</source>
+        <translation>电脑可以再次睡眠</translation>
+    </message>
+    <message>
+        <source>Keep Awake ended</source>
+        <translation>保持唤醒已结束</translation>
+    </message>
+    <message>
+        <source>1 More Hour</source>
+        <translation>再延长 1 小时</translation>
+    </message>
+    <message>
+        <source>Keep Awake did not start</source>
+        <translation>保持唤醒未能启动</translation>
+    </message>
+    <message>
+        <source>The battery is below %1%. Plug in, or change this in Settings › Extras</source>
+        <translation>电量低于 %1%。请连接充电器,或在“设置 › 附加功能”中更改此项</translation>
+    </message>
+    <message>
+        <source>Your computer did not allow it right now. Try again in a moment</source>
+        <translation>电脑暂时不允许此操作。请稍后再试</translation>
+    </message>
+    <message>
+        <source>Keeping your computer awake</source>
+        <translation>正在保持电脑唤醒</translation>
+    </message>
+    <message>
+        <source>Until you turn it off</source>
+        <translation>直到你关闭</translation>
+    </message>
+    <message>
+        <source>Keep Awake is off</source>
+        <translation>保持唤醒已关闭</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::KeepAwakeSettingsGroup</name>
+    <message>
+        <source>Keep Awake</source>
+        <translation>保持唤醒</translation>
+    </message>
+    <message>
+        <source>While it’s on, your computer doesn’t fall asleep on its own. Closing the lid may still put it to sleep. Also in the tray menu.</source>
+        <translation>开启时,电脑不会自行进入睡眠。合上盖子仍可能使其睡眠。也可在托盘菜单中使用。</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>直到</translation>
+    </message>
+    <message>
+        <source>Today, or tomorrow once that time has passed</source>
+        <translation>今天;如果该时间已过,则为明天</translation>
+    </message>
+    <message>
+        <source>Keep the display on</source>
+        <translation>保持显示器开启</translation>
+    </message>
+    <message>
+        <source>Off, the screen can still dim and sleep while the computer stays awake</source>
+        <translation>关闭时,即使电脑保持唤醒,屏幕仍可能变暗并关闭</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>电量</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Stop on low battery</source>
+        <translation>电量低时停止</translation>
+    </message>
+    <message>
+        <source>Ends on battery power below this level</source>
+        <translation>使用电池且电量低于此水平时结束</translation>
+    </message>
+    <message>
+        <source>Stop when unplugged</source>
+        <translation>拔下电源时停止</translation>
+    </message>
+    <message>
+        <source>Ends when the charger is disconnected</source>
+        <translation>充电器断开时结束</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>在刘海中显示</translation>
+    </message>
+    <message>
+        <source>A cup and the time left in the closed notch while it’s on</source>
+        <translation>开启时,在关闭的刘海中显示一个杯子和剩余时间</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Turn Keep Awake on or off from anywhere</source>
+        <translation>在任何地方开启或关闭保持唤醒</translation>
+    </message>
+    <message>
+        <source>Keep your computer from falling asleep on its own</source>
+        <translation>防止电脑自行进入睡眠</translation>
+    </message>
+    <message>
+        <source>On until you turn it off</source>
+        <translation>开启,直到你关闭</translation>
+    </message>
+    <message>
+        <source>On · %1 left</source>
+        <extracomment>The time left, e.g. &quot;On · 1 hour, 5 minutes left&quot;</extracomment>
+        <translation>已开启 · 剩余 %1</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>输入快捷键…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
     </message>
 </context>
 <context>
@@ -3922,6 +4226,177 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::QuitAllService</name>
+    <message>
+        <source>Locking the screen…</source>
+        <translation>正在锁定屏幕…</translation>
+    </message>
+    <message>
+        <source>Going to sleep…</source>
+        <translation>正在进入睡眠…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and sleeping…</source>
+        <translation>
+            <numerusform>正在退出 %n 个应用并睡眠…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps and locking…</source>
+        <translation>
+            <numerusform>正在退出 %n 个应用并锁定…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quitting %n apps…</source>
+        <translation>
+            <numerusform>正在退出 %n 个应用…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <translation>锁定屏幕</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>无操作</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n s. Press %1 to go now</source>
+        <translation>
+            <numerusform>%n 秒后执行。按 %1 立即执行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left…</source>
+        <extracomment>Applications still open of those asked to quit, e.g. &quot;2 of 3 left…&quot;</extracomment>
+        <translation>还剩 %1 个,共 %2 个…</translation>
+    </message>
+    <message>
+        <source>an app</source>
+        <translation>某个应用</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <translation>正在等待 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for %1 and %n more</source>
+        <translation>
+            <numerusform>正在等待 %1 和另外 %n 个应用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It may be asking to save. Nothing is force-quit</source>
+        <translation>它可能在询问是否保存。不会强制退出任何应用</translation>
+    </message>
+    <message>
+        <source>Sleep anyway</source>
+        <translation>仍然睡眠</translation>
+    </message>
+    <message>
+        <source>Lock anyway</source>
+        <translation>仍然锁定</translation>
+    </message>
+    <message>
+        <source>No apps to quit</source>
+        <translation>没有要退出的应用</translation>
+    </message>
+    <message>
+        <source>The file manager, Lumrik and the apps you keep open stay</source>
+        <translation>文件管理器、Lumrik 和你保持打开的应用不会退出</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quit %n apps</source>
+        <translation>
+            <numerusform>已退出 %n 个应用</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::QuitAllSettingsGroup</name>
+    <message>
+        <source>Quit All &amp; Sleep</source>
+        <translation>全部退出并睡眠</translation>
+    </message>
+    <message>
+        <source>Apps are asked to quit as with their close button: one asking to save keeps the computer awake until you answer, and nothing is ever force-quit. Close the banner to stay awake. The file manager and Lumrik always stay open.</source>
+        <translation>会像点击关闭按钮一样请求应用退出:若有应用询问是否保存,电脑会保持唤醒直到你回应,且绝不会强制退出任何应用。关闭横幅即可保持唤醒。文件管理器和 Lumrik 始终保持打开。</translation>
+    </message>
+    <message>
+        <source>Quit every open app with one shortcut, then put the computer to sleep</source>
+        <translation>用一个快捷键退出所有打开的应用,然后让电脑睡眠</translation>
+    </message>
+    <message>
+        <source>Once every app has quit, the computer sleeps</source>
+        <translation>所有应用退出后,电脑进入睡眠</translation>
+    </message>
+    <message>
+        <source>The display sleeps and the screen locks, while downloads and music keep going</source>
+        <translation>显示器关闭并锁定屏幕,下载和音乐继续进行</translation>
+    </message>
+    <message>
+        <source>Just quit the apps</source>
+        <translation>仅退出应用</translation>
+    </message>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>输入快捷键…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Press it again during the countdown to skip it</source>
+        <translation>倒计时期间再按一次即可跳过</translation>
+    </message>
+    <message>
+        <source>After quitting</source>
+        <translation>退出后</translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation>添加应用</translation>
+    </message>
+    <message>
+        <source>No other app is running</source>
+        <translation>没有其他正在运行的应用</translation>
+    </message>
+    <message>
+        <source>Add a running app</source>
+        <translation>添加正在运行的应用</translation>
+    </message>
+    <message>
+        <source>Keep open</source>
+        <translation>保持打开</translation>
+    </message>
+    <message>
+        <source>Apps listed here are left running</source>
+        <translation>此处列出的应用会继续运行</translation>
+    </message>
+    <message>
+        <source>Quit %1 too</source>
+        <translation>同时退出 %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::RecentPairChip</name>
     <message>
         <source>Recent pair: %1 to %2</source>
@@ -4164,6 +4639,56 @@ and it shows up here.</source>
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayFileTile</name>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Opens the file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>转换为</translation>
+    </message>
+    <message>
+        <source>Remove from Tray</source>
+        <translation>从托盘中移除</translation>
+    </message>
+    <message>
+        <source>Clear Tray</source>
+        <translation>清空托盘</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::TrayPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
     </message>
 </context>
 <context>

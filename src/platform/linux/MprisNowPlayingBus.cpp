@@ -206,7 +206,6 @@ void MprisNowPlayingBus::listNames(std::function<void(QStringList)> done)
                             players.push_back(name);
                     }
                     const QSet<QString> owned(players.begin(), players.end());
-                    m_listed = true;
                     if (owned != m_owned) {
                         m_owned = owned;
                         Q_EMIT playersChanged();
@@ -274,11 +273,7 @@ void MprisNowPlayingBus::readPlayers(Completion done)
             }
         }
     };
-    // Once listed, the players on the bus are known from their comings and goings: no listing per read.
-    if (m_listed)
-        readNamed(ownedPlayers());
-    else
-        listNames(std::move(readNamed));
+    listNames(std::move(readNamed));
 }
 
 MediaPlayerState MprisNowPlayingBus::parse(const QString& busName, const QVariantMap& root,

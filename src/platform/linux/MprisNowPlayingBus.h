@@ -41,7 +41,6 @@ private:
 
     QDBusConnection m_connection;
     QSet<QString> m_owned;
-    bool m_listed = false; // the names were listed once; NameOwnerChanged keeps m_owned since
 };
 
 } // namespace lumrik

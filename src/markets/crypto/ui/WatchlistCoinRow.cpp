@@ -80,8 +80,8 @@ QColor WatchlistCoinRow::changeColor(double change, bool colorsChanges)
 
 QRectF WatchlistCoinRow::removeButtonRect(const QRectF& row, Qt::LayoutDirection direction)
 {
-    const QRectF leading(row.right() - kInset - kButtonSide, row.center().y() - kButtonSide / 2,
-                         kButtonSide, kButtonSide);
+    const QRectF leading(row.right() - kInset - kButtonSide, row.center().y() - kButtonSide / 2, kButtonSide,
+                         kButtonSide);
     return placed(row, leading, direction);
 }
 

@@ -19,6 +19,10 @@ WatchlistReorderList::WatchlistReorderList(QWidget* parent)
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);
     setFrameShape(QFrame::NoFrame);
+    // The rows draw their own backgrounds on the group's card.
+    QPalette clear = palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSpacing(0);
     setViewportMargins(0, 6, 0, 6);

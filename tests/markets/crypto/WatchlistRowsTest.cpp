@@ -11,6 +11,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -229,6 +230,26 @@ TEST_F(WatchlistGroup, AccessibilityMovesStopAtTheEnds)
     EXPECT_TRUE(list->triggerAccessibilityAction(0, QStringLiteral("Move down")));
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("ETH"), QStringLiteral("BTC"), QStringLiteral("SOL")}));
     EXPECT_FALSE(list->triggerAccessibilityAction(3, QStringLiteral("Move up")));
+
+    // Assistive technologies see each row with its actions; they follow the coin when it moves.
+    QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(listInterface, nullptr);
+    ASSERT_EQ(listInterface->childCount(), 3);
+    QAccessibleInterface* btc = listInterface->child(1);
+    ASSERT_NE(btc, nullptr);
+    EXPECT_EQ(btc->text(QAccessible::Name), QStringLiteral("Bitcoin"));
+    EXPECT_EQ(btc->role(), QAccessible::ListItem);
+    ASSERT_NE(btc->actionInterface(), nullptr);
+    EXPECT_EQ(btc->actionInterface()->actionNames(), names({"Remove", "Move up", "Move down"}));
+    EXPECT_EQ(listInterface->childAt(btc->rect().center().x(), btc->rect().center().y()), btc);
+    btc->actionInterface()->doAction(QStringLiteral("Move up"));
+    EXPECT_EQ(stored(), names({"BTC", "ETH", "SOL"}));
+    EXPECT_EQ(listInterface->child(0), btc);
+    btc->actionInterface()->doAction(QStringLiteral("Move down"));
+    btc->actionInterface()->doAction(QStringLiteral("Remove"));
+    EXPECT_EQ(stored(), names({"ETH", "SOL"}));
+    EXPECT_FALSE(btc->isValid());
+    settings.trackedCryptoIds.set(names({"ETH", "BTC", "SOL"}));
 
     // Alt+Up moves the selected row.
     group->setSelection(QStringLiteral("SOL"));

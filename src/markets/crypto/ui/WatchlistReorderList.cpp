@@ -1,12 +1,136 @@
 #include "markets/crypto/ui/WatchlistReorderList.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QMenu>
+#include <QPointer>
 
 #include <utility>
 
 namespace lumrik {
+
+namespace {
+
+// What assistive technologies see of one coin row: a list item named after the coin, with the actions
+// "Remove", "Move up" and "Move down". It follows its coin, not its place, so a moved row keeps its actions.
+class CoinRowAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CoinRowAccessible(WatchlistReorderList* list, QString id) : m_list(list), m_id(std::move(id)) {}
+
+    bool isValid() const override { return m_list && row() >= 0; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_list); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? WatchlistCoinRow::name(m_id) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect local = m_list->visualItemRect(m_list->item(row()));
+        return QRect(m_list->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.selectable = true;
+        state.selected = isValid() && m_list->rowState(row(), false).isSelected;
+        state.invalid = !isValid();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{WatchlistReorderList::tr("Remove")} +
+               WatchlistReorderList::accessibilityActionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (!isValid())
+            return;
+        if (name == actionNames().constFirst())
+            Q_EMIT m_list->removeRequested(m_id);
+        else
+            m_list->triggerAccessibilityAction(row(), name);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    int row() const { return m_list ? static_cast<int>(m_list->ids().indexOf(m_id)) : -1; }
+
+    QPointer<WatchlistReorderList> m_list;
+    QString m_id;
+};
+
+// The list as one accessible list whose children are its coin rows.
+class ReorderListAccessible final : public QAccessibleWidget {
+public:
+    explicit ReorderListAccessible(WatchlistReorderList* list) : QAccessibleWidget(list, QAccessible::List) {}
+    ~ReorderListAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_rows))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return list()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QStringList ids = list()->ids();
+        if (index < 0 || index >= ids.size())
+            return nullptr;
+        const QString& id = ids.at(index);
+        if (const auto found = m_rows.constFind(id); found != m_rows.cend())
+            return QAccessible::accessibleInterface(*found);
+        auto* row = new CoinRowAccessible(list(), id);
+        m_rows.insert(id, QAccessible::registerAccessibleInterface(row));
+        return row;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || child->role() != QAccessible::ListItem)
+            return -1;
+        for (int i = 0; i < childCount(); ++i)
+            if (this->child(i) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint local = list()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QModelIndex index = list()->indexAt(local);
+        return index.isValid() ? child(index.row()) : nullptr;
+    }
+
+private:
+    WatchlistReorderList* list() const { return static_cast<WatchlistReorderList*>(widget()); }
+
+    mutable QHash<QString, QAccessible::Id> m_rows;
+};
+
+QAccessibleInterface* reorderListAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::WatchlistReorderList"))
+        return new ReorderListAccessible(static_cast<WatchlistReorderList*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 WatchlistReorderList::WatchlistReorderList(QWidget* parent)
     : QListWidget(parent),
@@ -14,6 +138,12 @@ WatchlistReorderList::WatchlistReorderList(QWidget* parent)
           [this](const QModelIndex& index, bool isHovered) { return rowState(index.row(), isHovered); },
           this))
 {
+    // Before anything asks for the list's accessible interface.
+    static const bool installed = [] {
+        QAccessible::installFactory(&reorderListAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setItemDelegate(m_rows);
     setUniformItemSizes(true);
     setMouseTracking(true);

@@ -6,6 +6,7 @@
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
 #include "support/QtPrinters.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -256,6 +258,74 @@ TEST_F(WatchlistGroup, AccessibilityMovesStopAtTheEnds)
     QKeyEvent altUp(QEvent::KeyPress, Qt::Key_Up, Qt::AltModifier);
     QApplication::sendEvent(list, &altUp);
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("ETH"), QStringLiteral("SOL"), QStringLiteral("BTC")}));
+}
+
+TEST(WatchlistReorderDrag, ShiftsAndTargets)
+{
+    // Rows between the start and the target slide one place towards the gap.
+    EXPECT_EQ(WatchlistReorderList::shift(2, 1, 3), -1);
+    EXPECT_EQ(WatchlistReorderList::shift(1, 1, 3), 0);
+    EXPECT_EQ(WatchlistReorderList::shift(4, 1, 3), 0);
+    EXPECT_EQ(WatchlistReorderList::shift(1, 3, 1), 1);
+    EXPECT_EQ(WatchlistReorderList::shift(3, 3, 1), 0);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, 25.9, 3), 1);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, 26, 3), 2);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, -26, 3), 0);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, 900, 3), 2);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, -900, 3), 0);
+    EXPECT_EQ(WatchlistReorderList::targetFor(0, 52, 0), 0);
+}
+
+TEST_F(WatchlistGroup, DraggingARowReordersOnDrop)
+{
+    WatchlistReorderList* list = group->list();
+    QWidget* viewport = list->viewport();
+    const QPointF start = QRectF(list->visualItemRect(list->item(0))).center();
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    // Under 4 points is a click: it selects and starts no drag.
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(0, 3), Qt::LeftButton);
+    EXPECT_FALSE(list->draggedId());
+    send(QEvent::MouseButtonRelease, start + QPointF(0, 3), Qt::NoButton);
+    EXPECT_EQ(group->selection(), QStringLiteral("BTC"));
+
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(0, 25.9), Qt::LeftButton);
+    EXPECT_EQ(list->draggedId(), QStringLiteral("BTC"));
+    EXPECT_EQ(list->dragTarget(), 0);
+    EXPECT_TRUE(list->rowState(0, false).isLifted);
+    EXPECT_FALSE(list->rowState(1, false).showsDivider);
+    send(QEvent::MouseMove, start + QPointF(0, 500), Qt::LeftButton);
+    EXPECT_EQ(list->dragTarget(), 2);
+    EXPECT_EQ(list->rowState(1, false).offset, -52);
+    send(QEvent::MouseMove, start + QPointF(0, 78), Qt::LeftButton);
+    EXPECT_EQ(list->dragTarget(), 2); // 1.5 rows round away from zero
+    send(QEvent::MouseButtonRelease, start + QPointF(0, 78), Qt::NoButton);
+    EXPECT_TRUE(list->isSettling());
+    EXPECT_FALSE(list->rowState(0, false).isLifted);
+    // A new drag is ignored while the drop settles.
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(0, 60), Qt::LeftButton);
+    EXPECT_EQ(list->dragTarget(), 2);
+    send(QEvent::MouseButtonRelease, start + QPointF(0, 60), Qt::NoButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->draggedId(), 10000);
+    EXPECT_EQ(stored(), names({"ETH", "SOL", "BTC"}));
+
+    // A drop where the drag began stores nothing.
+    int writes = 0;
+    const Observer watch([&] {
+        (void)settings.trackedCryptoIds();
+        ++writes;
+    });
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(0, 20), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + QPointF(0, 20), Qt::NoButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->draggedId(), 10000);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(stored(), names({"ETH", "SOL", "BTC"}));
 }
 
 TEST_F(WatchlistGroup, RowsShowPricesAndLogos)

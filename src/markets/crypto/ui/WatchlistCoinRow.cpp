@@ -187,8 +187,9 @@ void WatchlistCoinRow::paintRow(QPainter& painter, const QRectF& rect, const Sta
 void WatchlistCoinRow::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const
 {
-    paintRow(*painter, option.rect, m_state(index, option.state.testFlag(QStyle::State_MouseOver)),
-             option.direction);
+    const State state = m_state(index, option.state.testFlag(QStyle::State_MouseOver));
+    if (!state.isDrawnByList)
+        paintRow(*painter, QRectF(option.rect).translated(0, state.offset), state, option.direction);
 }
 
 QSize WatchlistCoinRow::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -32,6 +32,10 @@ public:
         bool isLifted = false;
         bool showsDivider = false;
         bool isHovered = false;
+        // Where the list draws the row, in points below its slot (rows slide aside during a drag).
+        double offset = 0;
+        // The list draws the row itself, above the others (the dragged row).
+        bool isDrawnByList = false;
     };
     // The state of the row at an index, given the style's hover flag.
     using StateOf = std::function<State(const QModelIndex& index, bool isHovered)>;

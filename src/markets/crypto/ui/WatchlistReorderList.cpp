@@ -1,11 +1,18 @@
 #include "markets/crypto/ui/WatchlistReorderList.h"
 
+#include "markets/crypto/WatchlistEditing.h"
+
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHash>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QVariantAnimation>
+
+#include <cmath>
 
 #include <utility>
 
@@ -136,7 +143,8 @@ WatchlistReorderList::WatchlistReorderList(QWidget* parent)
     : QListWidget(parent),
       m_rows(new WatchlistCoinRow(
           [this](const QModelIndex& index, bool isHovered) { return rowState(index.row(), isHovered); },
-          this))
+          this)),
+      m_settle(new QVariantAnimation(this))
 {
     // Before anything asks for the list's accessible interface.
     static const bool installed = [] {
@@ -157,6 +165,23 @@ WatchlistReorderList::WatchlistReorderList(QWidget* parent)
     setSpacing(0);
     setViewportMargins(0, 6, 0, 6);
     connect(m_rows, &WatchlistCoinRow::removeRequested, this, &WatchlistReorderList::removeRequested);
+    // The dropped row's glide into its slot.
+    m_settle->setDuration(200);
+    m_settle->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_settle, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_dragTranslation = value.toDouble();
+        viewport()->update();
+    });
+    connect(m_settle, &QVariantAnimation::finished, this, [this] {
+        const QStringList current = ids();
+        const QStringList order = movingWatchlistId(*m_dragged, m_dragTarget, current);
+        m_dragged.reset();
+        m_dragTranslation = 0;
+        m_settling = false;
+        viewport()->update();
+        if (order != current)
+            Q_EMIT commitRequested(order);
+    });
 }
 
 void WatchlistReorderList::setIds(const QStringList& ids)
@@ -214,10 +239,15 @@ WatchlistCoinRow::State WatchlistReorderList::rowState(int row, bool isHovered) 
         state.logo = state.price->image;
     state.colorsChanges = m_colorsChanges;
     state.isSelected = m_selected == state.id;
-    state.isLifted = m_dragged == state.id;
+    if (m_dragged) {
+        state.isDrawnByList = row == m_dragStart;
+        state.isLifted = state.isDrawnByList && !m_settling;
+        state.offset = shift(row, m_dragStart, m_dragTarget) * double(WatchlistCoinRow::kHeight);
+    }
     // Dividers hide while a row is dragged.
     state.showsDivider = row + 1 < count() && !m_dragged;
-    state.isHovered = isHovered;
+    // During a drag the pointer carries the dragged row: no row beneath it counts as hovered.
+    state.isHovered = isHovered && !m_dragged;
     return state;
 }
 
@@ -267,14 +297,82 @@ void WatchlistReorderList::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-void WatchlistReorderList::startDrag(Qt::DropActions supportedActions)
+int WatchlistReorderList::shift(int row, int dragStart, int dragTarget)
 {
-    // The dragged row is drawn lifted, and the dividers hide, until the drop.
-    m_dragged = idAt(currentRow());
+    if (dragStart < dragTarget && dragStart < row && row <= dragTarget)
+        return -1;
+    if (dragTarget < dragStart && dragTarget <= row && row < dragStart)
+        return 1;
+    return 0;
+}
+
+int WatchlistReorderList::targetFor(int start, double translation, int count)
+{
+    // std::round rounds halves away from zero.
+    const int steps = static_cast<int>(std::round(translation / WatchlistCoinRow::kHeight));
+    return std::clamp(start + steps, 0, std::max(0, count - 1));
+}
+
+void WatchlistReorderList::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && !m_dragged) {
+        m_pressedAt = event->position();
+        m_pressedRow = index.row();
+    }
+}
+
+void WatchlistReorderList::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressedAt || !(event->buttons() & Qt::LeftButton)) {
+        QListWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPointF moved = event->position() - *m_pressedAt;
+    if (!m_dragged) {
+        if (std::hypot(moved.x(), moved.y()) < kDragThreshold || m_settling)
+            return;
+        m_dragged = idAt(m_pressedRow);
+        m_dragStart = m_dragTarget = m_pressedRow;
+        setCurrentRow(m_pressedRow);
+    }
+    if (m_settling)
+        return;
+    m_dragTranslation = moved.y();
+    m_dragTarget = targetFor(m_dragStart, m_dragTranslation, count());
     viewport()->update();
-    QListWidget::startDrag(supportedActions);
-    m_dragged.reset();
-    viewport()->update();
+}
+
+void WatchlistReorderList::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pressedAt.reset();
+    if (m_dragged && !m_settling && event->button() == Qt::LeftButton) {
+        settle();
+        return;
+    }
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void WatchlistReorderList::settle()
+{
+    m_settling = true;
+    m_settle->stop();
+    m_settle->setStartValue(m_dragTranslation);
+    m_settle->setEndValue(static_cast<double>(m_dragTarget - m_dragStart) * WatchlistCoinRow::kHeight);
+    m_settle->start();
+}
+
+void WatchlistReorderList::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (!m_dragged || m_dragStart >= count())
+        return;
+    // The dragged row passes over its neighbours, following the pointer.
+    QPainter painter(viewport());
+    const QRect slot = visualItemRect(item(m_dragStart));
+    const WatchlistCoinRow::State state = rowState(m_dragStart, false);
+    m_rows->paintRow(painter, QRectF(slot).translated(0, m_dragTranslation), state, layoutDirection());
 }
 
 } // namespace lumrik

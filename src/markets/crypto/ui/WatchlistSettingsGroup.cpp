@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,14 +53,15 @@ WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Schedu
 
     m_list->setObjectName(QStringLiteral("watchlist"));
     m_list->setAccessibleName(tr("Watchlist"));
-    m_list->setDragDropMode(QAbstractItemView::InternalMove);
-    m_list->setDefaultDropAction(Qt::MoveAction);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
-    connect(m_list->model(), &QAbstractItemModel::rowsMoved, this, [this] {
-        // After the view has finished its own move.
-        QTimer::singleShot(0, this, [this] { saveListOrder(); });
+    connect(m_list, &WatchlistReorderList::commitRequested, this, [this](const QStringList& order) {
+        // The list shows the whole stored watchlist; an order that is not a rearrangement of it is refused.
+        const QStringList stored = m_settings.trackedCryptoIds();
+        const QStringList merged = reorderedWatchlist(stored, order);
+        if (merged != stored)
+            m_settings.trackedCryptoIds.set(merged);
     });
     connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (m_updatingList)
@@ -298,17 +298,6 @@ void WatchlistSettingsGroup::move(const QString& id, int index)
     const QStringList moved = movingWatchlistId(id, index, ids);
     if (moved != ids)
         m_settings.trackedCryptoIds.set(moved);
-}
-
-void WatchlistSettingsGroup::saveListOrder()
-{
-    QStringList order;
-    for (int i = 0; i < m_list->count(); ++i)
-        order.append(m_list->item(i)->data(Qt::UserRole).toString());
-    const QStringList stored = m_settings.trackedCryptoIds();
-    const QStringList merged = reorderedWatchlist(stored, order);
-    if (merged != stored)
-        m_settings.trackedCryptoIds.set(merged);
 }
 
 bool WatchlistSettingsGroup::eventFilter(QObject* watched, QEvent* event)

@@ -66,7 +66,6 @@ protected:
 private:
     void refreshList();
     void refreshOffers();
-    void saveListOrder();
 
     SettingsManager& m_settings;
     std::unique_ptr<WatchlistSearchModel> m_search;

@@ -2,8 +2,8 @@
 # Drives the settings window as a user would: the tray menu's Settings entry opens it on General (it takes
 # the keyboard), the sidebar moves between sections, a click on the Liquid Glass card stores the notch
 # background, on the Crypto page a click on the watchlist's first coin and Delete remove that coin from the
-# stored list, a second request (a second start of the program) raises the same window on the section
-# shown last, and the About page shows the version. Screenshots go to LUMRIK_E2E_SHOTS when set.
+# stored list, a row's menu entry "Move to Top" and a drag of a row reorder it, a second request (a second start of the
+# program) raises the same window on the section shown last, and the About page shows the version. Screenshots go to LUMRIK_E2E_SHOTS when set.
 set -euo pipefail
 binary=$1
 # shellcheck source=common.sh
@@ -107,6 +107,29 @@ coin_deleted() { [ "$(stored_coins)" = "ETH,SOL" ]; }
 wait_for coin_deleted || { shot crypto-deleted; fail "Delete did not remove BTC: $(stored_coins)"; }
 window_settled || fail "the watchlist kept changing after Delete"
 shot crypto-deleted
+# A right click on the second row (SOL, one 52-point row below the first) opens its menu; "Move to Top", its
+# first entry, puts SOL first in the stored list.
+before=$(window_now)
+xdotool mousemove --sync "$row_x" $((row_y + 52)) click 3
+window_redrawn "$before" || { shot crypto-menu; fail "a right click on the second row opened no menu"; }
+window_settled || fail "the row's menu kept changing"
+shot crypto-menu
+xdotool mousemove --sync $((row_x + 40)) $((row_y + 52 + 12)) click 1
+moved_to_top() { [ "$(stored_coins)" = "SOL,ETH" ]; }
+wait_for moved_to_top || { shot crypto-moved; fail "Move to Top did not put SOL first: $(stored_coins)"; }
+window_settled || fail "the watchlist kept changing after Move to Top"
+shot crypto-moved
+# Dragging SOL down by one row puts it back after ETH once the drop has settled.
+xdotool mousemove --sync "$row_x" "$row_y" mousedown 1
+for step in 8 16 24 32 40 48 56; do
+    xdotool mousemove --sync "$row_x" $((row_y + step))
+done
+shot crypto-dragging
+xdotool mouseup 1
+dragged_down() { [ "$(stored_coins)" = "ETH,SOL" ]; }
+wait_for dragged_down || { shot crypto-dragged; fail "the drag did not put SOL after ETH: $(stored_coins)"; }
+window_settled || fail "the watchlist kept changing after the drag"
+shot crypto-dragged
 
 # About: the version, then a second start raises the same window on About.
 before=$(window_now)

@@ -1,6 +1,7 @@
 #include "markets/crypto/ui/CryptoSettingsPage.h"
 
 #include "markets/alerts/PriceAlertStore.h"
+#include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "markets/data/MarketEndpoints.h"
 #include "markets/stocks/ui/StocksSettingsContent.h"
@@ -204,7 +205,11 @@ QWidget* CryptoSettingsPage::make(QWidget* parent)
 {
     SettingsManager& settings = SettingsManager::shared();
     CryptoSettingsContent::Parts parts;
-    parts.watchlist = [&settings] { return new WatchlistSettingsGroup(settings, nullptr, {}, nullptr); };
+    parts.watchlist = [&settings] {
+        auto* group = new WatchlistSettingsGroup(settings, nullptr, {}, nullptr);
+        group->setPrices([] { return CryptoPriceStore::shared().cryptos(); });
+        return group;
+    };
     parts.stocks = [&settings] {
         return new StocksSettingsContent(StocksSettingsContent::sharedServices(settings), nullptr);
     };

@@ -2,6 +2,8 @@
 
 #include "markets/crypto/WatchlistEditing.h"
 #include "markets/crypto/ui/AddCoinSheet.h"
+#include "markets/crypto/ui/WatchlistReorderList.h"
+#include "markets/crypto/ui/WatchlistSearchRow.h"
 #include "markets/data/CoinCatalog.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -12,9 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,19 +31,13 @@ QLabel* plainText(const QString& text, QWidget* parent)
     return label;
 }
 
-QString displayName(const QString& id)
-{
-    const auto info = coinInfo(id);
-    return info ? QStringLiteral("%1  %2").arg(info->name, info->symbol) : id;
-}
-
 } // namespace
 
 WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Scheduler* scheduler,
                                                WatchlistSearchModel::Search search, QWidget* parent)
     : QWidget(parent), m_settings(settings),
       m_search(std::make_unique<WatchlistSearchModel>(scheduler, std::move(search))),
-      m_count(plainText({}, this)), m_list(new QListWidget(this)),
+      m_count(plainText({}, this)), m_list(new WatchlistReorderList(this)),
       m_empty(plainText(tr("No coins yet. Add one below to see it in your notch."), this)),
       m_field(new QLineEdit(this)), m_offers(new QWidget(this)), m_offersLayout(new QVBoxLayout(m_offers))
 {
@@ -60,20 +53,24 @@ WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Schedu
 
     m_list->setObjectName(QStringLiteral("watchlist"));
     m_list->setAccessibleName(tr("Watchlist"));
-    m_list->setDragDropMode(QAbstractItemView::InternalMove);
-    m_list->setDefaultDropAction(Qt::MoveAction);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
-    connect(m_list->model(), &QAbstractItemModel::rowsMoved, this, [this] {
-        // After the view has finished its own move.
-        QTimer::singleShot(0, this, [this] { saveListOrder(); });
+    connect(m_list, &WatchlistReorderList::commitRequested, this, [this](const QStringList& order) {
+        // The list shows the whole stored watchlist; an order that is not a rearrangement of it is refused.
+        const QStringList stored = m_settings.trackedCryptoIds();
+        const QStringList merged = reorderedWatchlist(stored, order);
+        if (merged != stored)
+            m_settings.trackedCryptoIds.set(merged);
     });
     connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (m_updatingList)
             return;
         m_selection = item ? std::optional<QString>(item->data(Qt::UserRole).toString()) : std::nullopt;
+        m_list->setSelectedId(m_selection);
     });
+    connect(m_list, &WatchlistReorderList::moveRequested, this, &WatchlistSettingsGroup::move);
+    connect(m_list, &WatchlistReorderList::removeRequested, this, &WatchlistSettingsGroup::remove);
 
     m_field->setObjectName(QStringLiteral("watchlistSearch"));
     m_field->setAccessibleName(tr("Add coin"));
@@ -158,9 +155,24 @@ std::optional<QString> WatchlistSettingsGroup::selectionAfterArrow(const std::op
     return list.at(std::clamp<qsizetype>(current + step, 0, list.size() - 1));
 }
 
+void WatchlistSettingsGroup::setPrices(std::function<std::vector<CryptoPrice>()> prices)
+{
+    m_pricesObserver.follow([this, prices = std::move(prices)] {
+        // A copy, so the rows never read a list that changed under them.
+        auto byId = std::make_shared<std::vector<CryptoPrice>>(prices());
+        m_list->setPrices([byId](const QString& id) -> std::optional<CryptoPrice> {
+            for (const CryptoPrice& price : *byId)
+                if (price.coinId == id)
+                    return price;
+            return std::nullopt;
+        });
+    });
+}
+
 void WatchlistSettingsGroup::setSelection(const std::optional<QString>& id)
 {
     m_selection = id;
+    m_list->setSelectedId(id);
     m_updatingList = true;
     m_list->setCurrentItem(nullptr);
     for (int i = 0; i < m_list->count(); ++i)
@@ -177,12 +189,7 @@ void WatchlistSettingsGroup::refreshList()
                                    .arg(std::min<qsizetype>(ids.size(), kMaxWatchlistCoins))
                                    .arg(kMaxWatchlistCoins));
     m_updatingList = true;
-    m_list->clear();
-    for (const QString& id : ids) {
-        auto* item = new QListWidgetItem(displayName(id), m_list);
-        item->setData(Qt::UserRole, id);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
-    }
+    m_list->setIds(ids);
     m_updatingList = false;
     m_list->setVisible(!ids.isEmpty());
     m_empty->setVisible(ids.isEmpty());
@@ -199,8 +206,8 @@ QStringList WatchlistSettingsGroup::offeredTexts() const
     QStringList texts;
     for (int i = 0; i < m_offersLayout->count(); ++i) {
         QWidget* widget = m_offersLayout->itemAt(i)->widget();
-        if (auto* button = qobject_cast<QPushButton*>(widget))
-            texts.append(button->accessibleName());
+        if (auto* row = qobject_cast<WatchlistSearchRow*>(widget))
+            texts.append(row->hit().name);
         else if (auto* label = qobject_cast<QLabel*>(widget))
             texts.append(label->text());
     }
@@ -244,18 +251,20 @@ void WatchlistSettingsGroup::refreshOffers()
         if (!offers.isEmpty())
             message(tr("Popular"));
     }
+    // The hit the Return key of the field would add is highlighted.
+    std::optional<QString> highlighted;
+    if (!q.isEmpty())
+        for (const CoinSearchResult& coin : std::as_const(offers))
+            if (!ids.contains(coin.id)) {
+                highlighted = coin.id;
+                break;
+            }
     for (const CoinSearchResult& coin : std::as_const(offers)) {
-        const bool watched = ids.contains(coin.id);
-        auto* button = new QPushButton(m_offers);
-        // Names from the search are plain text: a button never reads markup.
-        button->setText(QStringLiteral("%1  %2%3")
-                            .arg(coin.name, coin.symbol,
-                                 coin.detail ? QStringLiteral("  \u00b7  ") + *coin.detail : QString()));
-        button->setAccessibleName(coin.name);
-        button->setFlat(true);
-        button->setEnabled(!watched);
-        connect(button, &QPushButton::clicked, this, [this, coin] { add(coin); });
-        m_offersLayout->addWidget(button);
+        // Names from the search are plain text: the row draws them, never reads markup.
+        auto* row = new WatchlistSearchRow(
+            {coin.id, coin.name, coin.symbol, coin.detail, coin.thumbURL}, ids.contains(coin.id),
+            highlighted == coin.id, [this, coin] { add(coin); }, m_offers);
+        m_offersLayout->addWidget(row);
     }
 }
 
@@ -268,25 +277,27 @@ void WatchlistSettingsGroup::add(const CoinSearchResult& coin)
 
 void WatchlistSettingsGroup::removeSelected()
 {
-    if (!m_selection)
-        return;
-    const QStringList ids = m_settings.trackedCryptoIds();
-    if (!ids.contains(*m_selection))
-        return;
-    const QString removed = *m_selection;
-    m_selection = selectionAfterDelete(removed, ids);
-    m_settings.trackedCryptoIds.set(removingWatchlistId(removed, ids));
+    if (m_selection)
+        remove(*m_selection);
 }
 
-void WatchlistSettingsGroup::saveListOrder()
+void WatchlistSettingsGroup::remove(const QString& coin)
 {
-    QStringList order;
-    for (int i = 0; i < m_list->count(); ++i)
-        order.append(m_list->item(i)->data(Qt::UserRole).toString());
-    const QStringList stored = m_settings.trackedCryptoIds();
-    const QStringList merged = reorderedWatchlist(stored, order);
-    if (merged != stored)
-        m_settings.trackedCryptoIds.set(merged);
+    const QString id = coin; // coin may be the selection itself, which changes below
+    const QStringList ids = m_settings.trackedCryptoIds();
+    if (!ids.contains(id))
+        return;
+    if (m_selection == id)
+        m_selection = selectionAfterDelete(id, ids);
+    m_settings.trackedCryptoIds.set(removingWatchlistId(id, ids));
+}
+
+void WatchlistSettingsGroup::move(const QString& id, int index)
+{
+    const QStringList ids = m_settings.trackedCryptoIds();
+    const QStringList moved = movingWatchlistId(id, index, ids);
+    if (moved != ids)
+        m_settings.trackedCryptoIds.set(moved);
 }
 
 bool WatchlistSettingsGroup::eventFilter(QObject* watched, QEvent* event)
@@ -321,6 +332,13 @@ bool WatchlistSettingsGroup::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Down:
         if (ids.isEmpty())
             return false;
+        if (key->modifiers() & Qt::AltModifier) {
+            // Alt+arrow moves the selected coin one place.
+            if (m_selection && ids.contains(*m_selection))
+                move(*m_selection,
+                     static_cast<int>(ids.indexOf(*m_selection)) + (key->key() == Qt::Key_Up ? -1 : 1));
+            return true;
+        }
         setSelection(selectionAfterArrow(m_selection, ids, key->key() == Qt::Key_Up ? -1 : 1));
         return true;
     default:

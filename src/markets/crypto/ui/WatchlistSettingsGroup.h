@@ -1,18 +1,21 @@
 #pragma once
 
 #include "markets/crypto/WatchlistSearchModel.h"
+#include "markets/crypto/ui/WatchlistReorderList.h"
 #include "markets/data/CoinSearchResult.h"
+#include "markets/data/CryptoPrice.h"
 #include "platform/Observation.h"
 
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QVBoxLayout;
 
 namespace lumrik {
@@ -20,8 +23,9 @@ namespace lumrik {
 class SettingsManager;
 
 // The watchlist section of the settings window's crypto page: the count against the limit of 30, the
-// watched coins in order (drag to reorder; Delete removes the selected coin, the arrows move the
-// selection), and a search field that adds coins (its hits, or the popular coins while it is empty).
+// watched coins in order with their prices (drag, the context menu or Alt+arrows to reorder; Delete removes
+// the selected coin, the arrows move the selection), and a search field that adds coins (its hits, or the
+// popular coins while it is empty).
 // It edits trackedCryptoIds of the settings store and follows it, so changes from anywhere show.
 class WatchlistSettingsGroup : public QWidget {
     Q_OBJECT
@@ -41,15 +45,20 @@ public:
     static std::optional<QString> selectionAfterArrow(const std::optional<QString>& selected,
                                                       const QStringList& list, int step);
 
+    // Where the rows read their prices (an observable read: the rows follow it).
+    void setPrices(std::function<std::vector<CryptoPrice>()> prices);
     const std::optional<QString>& selection() const { return m_selection; }
     void setSelection(const std::optional<QString>& id);
     WatchlistSearchModel& search() { return *m_search; }
-    QListWidget* list() const { return m_list; }
+    WatchlistReorderList* list() const { return m_list; }
     QLineEdit* field() const { return m_field; }
     // What the area under the search field shows: hit or suggestion names, or one status message.
     QStringList offeredTexts() const;
     void add(const CoinSearchResult& coin);
     void removeSelected();
+    void remove(const QString& id);
+    // Moves a coin to an index, clamped to the list.
+    void move(const QString& id, int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,13 +66,12 @@ protected:
 private:
     void refreshList();
     void refreshOffers();
-    void saveListOrder();
 
     SettingsManager& m_settings;
     std::unique_ptr<WatchlistSearchModel> m_search;
     std::optional<QString> m_selection;
     QLabel* m_count;
-    QListWidget* m_list;
+    WatchlistReorderList* m_list;
     QLabel* m_empty;
     QLineEdit* m_field;
     QWidget* m_offers;
@@ -73,6 +81,7 @@ private:
     Observer m_listObserver;
     Observer m_offersObserver;
     Observer m_enabledObserver;
+    Observer m_pricesObserver;
 };
 
 } // namespace lumrik

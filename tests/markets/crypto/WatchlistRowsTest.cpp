@@ -1,0 +1,379 @@
+#include "common/Palette.h"
+#include "markets/crypto/ui/WatchlistCoinLogo.h"
+#include "markets/crypto/ui/WatchlistCoinRow.h"
+#include "markets/crypto/ui/WatchlistReorderList.h"
+#include "markets/crypto/ui/WatchlistSearchRow.h"
+#include "markets/crypto/ui/WatchlistSettingsGroup.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
+#include "settings/SettingsManager.h"
+#include "support/QtPrinters.h"
+#include "support/TestSupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumrik {
+namespace {
+
+QStringList names(std::initializer_list<const char*> list)
+{
+    QStringList result;
+    for (const char* name : list)
+        result.append(QString::fromUtf8(name));
+    return result;
+}
+
+CryptoPrice priced(const QString& id, const QString& symbol, double change)
+{
+    CryptoPrice price;
+    price.coinId = id;
+    price.symbol = symbol;
+    price.price = 68000;
+    price.change = change;
+    price.quoteCurrency = QStringLiteral("USD");
+    price.image = QStringLiteral("https://example.invalid/%1.png").arg(id);
+    return price;
+}
+
+TEST(WatchlistCoinRowTexts, NameSymbolAndChange)
+{
+    EXPECT_EQ(WatchlistCoinRow::name(QStringLiteral("BTC")), QStringLiteral("Bitcoin"));
+    EXPECT_EQ(WatchlistCoinRow::name(QStringLiteral("dex:base:0xabc")), QStringLiteral("dex:base:0xabc"));
+    struct Case {
+        const char* id;
+        std::optional<CryptoPrice> price;
+        const char* symbol;
+    };
+    const Case cases[] = {
+        {"BTC", priced(QStringLiteral("BTC"), QStringLiteral("XBT"), 0), "XBT"}, // the price's symbol first
+        {"ETH", std::nullopt, "ETH"},                                            // the catalogue's
+        {"ZZTOP", std::nullopt, "ZZTOP"},                                        // a listed asset's ticker
+        {"dex:base:0xabc", std::nullopt, "DEX:"},                                // a token: 4 characters
+        {"not an id", std::nullopt, "NOT "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WatchlistCoinRow::symbol(QString::fromLatin1(c.id), c.price), QString::fromUtf8(c.symbol))
+            << c.id;
+
+    const QLocale c = QLocale::c();
+    EXPECT_EQ(WatchlistCoinRow::changeText(1.234, c), QStringLiteral("+1.23%"));
+    EXPECT_EQ(WatchlistCoinRow::changeText(-0.5, c), QStringLiteral("\u22120.50%"));
+    EXPECT_EQ(WatchlistCoinRow::changeText(0, c), QStringLiteral("+0.00%"));
+    EXPECT_EQ(WatchlistCoinRow::changeText(1.5, QLocale(QLocale::German)), QStringLiteral("+1,50%"));
+    EXPECT_EQ(WatchlistCoinRow::changeColor(1.234, true), QColor(Palette::marketUp));
+    EXPECT_EQ(WatchlistCoinRow::changeColor(-0.5, true), QColor(Palette::marketDown));
+    // Rounds to zero: flat counts as rising.
+    EXPECT_EQ(WatchlistCoinRow::changeColor(-0.004, true), QColor(Palette::marketUp));
+    EXPECT_EQ(WatchlistCoinRow::changeColor(-0.5, false), QColor(Qt::white));
+}
+
+TEST(WatchlistCoinRowLook, RemoveButtonBackgroundAndDivider)
+{
+    using State = WatchlistCoinRow::State;
+    struct Case {
+        bool hovered, selected, lifted, divider;
+        bool removeActive;
+        double background;
+        bool drawsDivider;
+    };
+    const Case cases[] = {
+        {false, false, false, true, false, 0, true},   {true, false, false, true, true, 0.05, false},
+        {false, true, false, true, false, 0.1, false}, {true, false, true, false, false, 0.14, false},
+        {false, false, false, false, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        State state;
+        state.isHovered = c.hovered;
+        state.isSelected = c.selected;
+        state.isLifted = c.lifted;
+        state.showsDivider = c.divider;
+        EXPECT_EQ(WatchlistCoinRow::removeButtonIsActive(state), c.removeActive);
+        EXPECT_DOUBLE_EQ(WatchlistCoinRow::backgroundOpacity(state), c.background);
+        EXPECT_EQ(WatchlistCoinRow::drawsDivider(state), c.drawsDivider);
+    }
+    const QRectF row(0, 0, 400, 52);
+    EXPECT_EQ(WatchlistCoinRow::removeButtonRect(row), QRectF(364, 16, 20, 20));
+    EXPECT_EQ(WatchlistCoinRow::removeButtonRect(row, Qt::RightToLeft), QRectF(16, 16, 20, 20));
+
+    // The button is drawn only while hovered; with no price there is no price column.
+    WatchlistCoinRow delegate([](const QModelIndex&, bool) { return State{}; });
+    const auto render = [&](State state) {
+        QImage image(400, 52, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        delegate.paintRow(painter, row, state);
+        return image;
+    };
+    State state{QStringLiteral("BTC"), std::nullopt, std::nullopt, true, false, false, false, false};
+    const QImage idle = render(state);
+    state.isHovered = true;
+    const QImage hovered = render(state);
+    const QRect button = WatchlistCoinRow::removeButtonRect(row).toRect();
+    bool buttonDrawn = false;
+    for (int y = button.top(); y <= button.bottom(); ++y)
+        for (int x = button.left(); x <= button.right(); ++x) {
+            EXPECT_EQ(idle.pixel(x, y), qRgb(0, 0, 0));
+            buttonDrawn = buttonDrawn || hovered.pixel(x, y) != idle.pixel(x, y);
+        }
+    EXPECT_TRUE(buttonDrawn);
+}
+
+TEST(WatchlistCoinLogoSource, ResourcesThenAddressThenMonogram)
+{
+    EXPECT_EQ((WatchlistCoinLogo{QStringLiteral("dex:base:0xabc"),
+                                 QStringLiteral("https://example.invalid/a.png"), QStringLiteral("ABC"), 26})
+                  .source(),
+              WatchlistCoinLogo::Source::Remote);
+    EXPECT_EQ((WatchlistCoinLogo{QStringLiteral("dex:base:0xabc"), QStringLiteral("no address"),
+                                 QStringLiteral("ABC"), 26})
+                  .source(),
+              WatchlistCoinLogo::Source::Monogram);
+    EXPECT_EQ((WatchlistCoinLogo{QStringLiteral("dex:base:0xabc"), std::nullopt, QStringLiteral("ABC"), 26})
+                  .source(),
+              WatchlistCoinLogo::Source::Monogram);
+}
+
+struct WatchlistGroup : ::testing::Test {
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    std::unique_ptr<WatchlistSettingsGroup> group;
+
+    void SetUp() override
+    {
+        settings.trackedCryptoIds.set({QStringLiteral("BTC"), QStringLiteral("ETH"), QStringLiteral("SOL")});
+        group = std::make_unique<WatchlistSettingsGroup>(
+            settings, &scheduler, [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
+                co_return QList<CoinSearchResult>{};
+            });
+        group->resize(500, 700);
+        group->show();
+    }
+    QStringList stored() const { return settings.trackedCryptoIds(); }
+    static QStringList actionTexts(const QMenu* menu)
+    {
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts.append(action->isSeparator()
+                             ? QStringLiteral("|")
+                             : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        return texts;
+    }
+};
+
+TEST_F(WatchlistGroup, RowsAreFiftyTwoPointsAndTheRemoveButtonRemovesItsCoin)
+{
+    WatchlistReorderList* list = group->list();
+    ASSERT_EQ(list->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->visualItemRect(list->item(i)).height(), WatchlistCoinRow::kHeight);
+    EXPECT_EQ(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(), 52);
+    // The list is as tall as its rows, with 6 points above and below.
+    EXPECT_EQ(list->viewport()->height(), 3 * 52);
+    EXPECT_TRUE(list->rowState(0, false).showsDivider);
+    EXPECT_FALSE(list->rowState(2, false).showsDivider);
+
+    const QRect ethRow = list->visualItemRect(list->item(1));
+    const QPoint button = WatchlistCoinRow::removeButtonRect(ethRow).center().toPoint();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button);
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("BTC"), QStringLiteral("SOL")}));
+    // A click on the row elsewhere only selects it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("BTC"), QStringLiteral("SOL")}));
+    EXPECT_EQ(group->selection(), QStringLiteral("SOL"));
+    EXPECT_TRUE(list->rowState(1, false).isSelected);
+}
+
+TEST_F(WatchlistGroup, ContextMenuMovesAndRemoves)
+{
+    WatchlistReorderList* list = group->list();
+    const QStringList first = actionTexts(std::unique_ptr<QMenu>(list->contextMenu(0, nullptr)).get());
+    EXPECT_EQ(first,
+              names({"Move to Top (off)", "Move Up (off)", "Move Down", "|", "Remove from Watchlist"}));
+    EXPECT_EQ(actionTexts(std::unique_ptr<QMenu>(list->contextMenu(1, nullptr)).get()),
+              names({"Move to Top", "Move Up", "Move Down", "|", "Remove from Watchlist"}));
+    EXPECT_EQ(actionTexts(std::unique_ptr<QMenu>(list->contextMenu(2, nullptr)).get()),
+              names({"Move to Top", "Move Up", "Move Down (off)", "|", "Remove from Watchlist"}));
+
+    std::unique_ptr<QMenu> menu(list->contextMenu(2, nullptr));
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("SOL"), QStringLiteral("BTC"), QStringLiteral("ETH")}));
+    EXPECT_EQ(list->ids(), stored());
+    menu.reset(list->contextMenu(0, nullptr));
+    menu->actions().at(2)->trigger();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("BTC"), QStringLiteral("SOL"), QStringLiteral("ETH")}));
+    menu.reset(list->contextMenu(1, nullptr));
+    menu->actions().at(4)->trigger();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("BTC"), QStringLiteral("ETH")}));
+}
+
+TEST_F(WatchlistGroup, AccessibilityMovesStopAtTheEnds)
+{
+    WatchlistReorderList* list = group->list();
+    EXPECT_EQ(WatchlistReorderList::accessibilityActionNames(), names({"Move up", "Move down"}));
+    const QStringList start = stored();
+    EXPECT_TRUE(list->triggerAccessibilityAction(0, QStringLiteral("Move up")));
+    EXPECT_TRUE(list->triggerAccessibilityAction(2, QStringLiteral("Move down")));
+    EXPECT_EQ(stored(), start);
+    EXPECT_TRUE(list->triggerAccessibilityAction(0, QStringLiteral("Move down")));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("ETH"), QStringLiteral("BTC"), QStringLiteral("SOL")}));
+    EXPECT_FALSE(list->triggerAccessibilityAction(3, QStringLiteral("Move up")));
+
+    // Assistive technologies see each row with its actions; they follow the coin when it moves.
+    QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(listInterface, nullptr);
+    ASSERT_EQ(listInterface->childCount(), 3);
+    QAccessibleInterface* btc = listInterface->child(1);
+    ASSERT_NE(btc, nullptr);
+    EXPECT_EQ(btc->text(QAccessible::Name), QStringLiteral("Bitcoin"));
+    EXPECT_EQ(btc->role(), QAccessible::ListItem);
+    ASSERT_NE(btc->actionInterface(), nullptr);
+    EXPECT_EQ(btc->actionInterface()->actionNames(), names({"Remove", "Move up", "Move down"}));
+    EXPECT_EQ(listInterface->childAt(btc->rect().center().x(), btc->rect().center().y()), btc);
+    btc->actionInterface()->doAction(QStringLiteral("Move up"));
+    EXPECT_EQ(stored(), names({"BTC", "ETH", "SOL"}));
+    EXPECT_EQ(listInterface->child(0), btc);
+    btc->actionInterface()->doAction(QStringLiteral("Move down"));
+    btc->actionInterface()->doAction(QStringLiteral("Remove"));
+    EXPECT_EQ(stored(), names({"ETH", "SOL"}));
+    EXPECT_FALSE(btc->isValid());
+    settings.trackedCryptoIds.set(names({"ETH", "BTC", "SOL"}));
+
+    // Alt+Up moves the selected row.
+    group->setSelection(QStringLiteral("SOL"));
+    QKeyEvent altUp(QEvent::KeyPress, Qt::Key_Up, Qt::AltModifier);
+    QApplication::sendEvent(list, &altUp);
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("ETH"), QStringLiteral("SOL"), QStringLiteral("BTC")}));
+}
+
+TEST(WatchlistReorderDrag, ShiftsAndTargets)
+{
+    // Rows between the start and the target slide one place towards the gap.
+    EXPECT_EQ(WatchlistReorderList::shift(2, 1, 3), -1);
+    EXPECT_EQ(WatchlistReorderList::shift(1, 1, 3), 0);
+    EXPECT_EQ(WatchlistReorderList::shift(4, 1, 3), 0);
+    EXPECT_EQ(WatchlistReorderList::shift(1, 3, 1), 1);
+    EXPECT_EQ(WatchlistReorderList::shift(3, 3, 1), 0);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, 25.9, 3), 1);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, 26, 3), 2);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, -26, 3), 0);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, 900, 3), 2);
+    EXPECT_EQ(WatchlistReorderList::targetFor(1, -900, 3), 0);
+    EXPECT_EQ(WatchlistReorderList::targetFor(0, 52, 0), 0);
+}
+
+TEST_F(WatchlistGroup, DraggingARowReordersOnDrop)
+{
+    WatchlistReorderList* list = group->list();
+    QWidget* viewport = list->viewport();
+    const QPointF start = QRectF(list->visualItemRect(list->item(0))).center();
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    // Under 4 points is a click: it selects and starts no drag.
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(0, 3), Qt::LeftButton);
+    EXPECT_FALSE(list->draggedId());
+    send(QEvent::MouseButtonRelease, start + QPointF(0, 3), Qt::NoButton);
+    EXPECT_EQ(group->selection(), QStringLiteral("BTC"));
+
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(0, 25.9), Qt::LeftButton);
+    EXPECT_EQ(list->draggedId(), QStringLiteral("BTC"));
+    EXPECT_EQ(list->dragTarget(), 0);
+    EXPECT_TRUE(list->rowState(0, false).isLifted);
+    EXPECT_FALSE(list->rowState(1, false).showsDivider);
+    send(QEvent::MouseMove, start + QPointF(0, 500), Qt::LeftButton);
+    EXPECT_EQ(list->dragTarget(), 2);
+    EXPECT_EQ(list->rowState(1, false).offset, -52);
+    send(QEvent::MouseMove, start + QPointF(0, 78), Qt::LeftButton);
+    EXPECT_EQ(list->dragTarget(), 2); // 1.5 rows round away from zero
+    send(QEvent::MouseButtonRelease, start + QPointF(0, 78), Qt::NoButton);
+    EXPECT_TRUE(list->isSettling());
+    EXPECT_FALSE(list->rowState(0, false).isLifted);
+    // A new drag is ignored while the drop settles.
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(0, 60), Qt::LeftButton);
+    EXPECT_EQ(list->dragTarget(), 2);
+    send(QEvent::MouseButtonRelease, start + QPointF(0, 60), Qt::NoButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->draggedId(), 10000);
+    EXPECT_EQ(stored(), names({"ETH", "SOL", "BTC"}));
+
+    // A drop where the drag began stores nothing.
+    int writes = 0;
+    const Observer watch([&] {
+        (void)settings.trackedCryptoIds();
+        ++writes;
+    });
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(0, 20), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + QPointF(0, 20), Qt::NoButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->draggedId(), 10000);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(stored(), names({"ETH", "SOL", "BTC"}));
+}
+
+TEST_F(WatchlistGroup, RowsShowPricesAndLogos)
+{
+    group->setPrices(
+        [] { return std::vector<CryptoPrice>{priced(QStringLiteral("ETH"), QStringLiteral("ETH"), -0.5)}; });
+    const WatchlistCoinRow::State eth = group->list()->rowState(1, false);
+    ASSERT_TRUE(eth.price);
+    EXPECT_EQ(eth.logo, QStringLiteral("https://example.invalid/ETH.png"));
+    EXPECT_FALSE(group->list()->rowState(0, false).price);
+}
+
+TEST_F(WatchlistGroup, SearchRowsAddUnwatchedCoinsOnly)
+{
+    const QList<WatchlistSearchRow*> rows = group->findChildren<WatchlistSearchRow*>();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const WatchlistSearchRow* row : rows) {
+        EXPECT_EQ(row->height(), WatchlistSearchRow::kHeight);
+        EXPECT_FALSE(row->isWatched()); // the popular coins are the ones not yet watched
+        EXPECT_EQ(row->toolTip(), QStringLiteral("Add to watchlist"));
+        EXPECT_EQ(row->markSymbol(), QStringLiteral("plus"));
+    }
+    const QString added = rows.first()->hit().id;
+    QTest::mouseClick(rows.first(), Qt::LeftButton);
+    EXPECT_EQ(stored().last(), added);
+
+    int clicks = 0;
+    WatchlistSearchRow watched({QStringLiteral("BTC"), QStringLiteral("Bitcoin"), QStringLiteral("BTC"),
+                                QStringLiteral("Coinbase"), std::nullopt},
+                               true, true, [&clicks] { ++clicks; });
+    watched.resize(300, WatchlistSearchRow::kHeight);
+    QTest::mouseClick(&watched, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(watched.markSymbol(), QStringLiteral("checkmark"));
+    EXPECT_EQ(watched.toolTip(), QStringLiteral("Already in your watchlist"));
+    EXPECT_DOUBLE_EQ(watched.backgroundOpacity(), 0);
+    EXPECT_EQ(watched.accessibleName(), QStringLiteral("Bitcoin, BTC, Coinbase, in watchlist"));
+
+    WatchlistSearchRow hit({QStringLiteral("ETH"), QStringLiteral("Ethereum"), QStringLiteral("ETH"),
+                            std::nullopt, std::nullopt},
+                           false, true, [&clicks] { ++clicks; });
+    hit.resize(300, WatchlistSearchRow::kHeight);
+    EXPECT_EQ(hit.accessibleName(), QStringLiteral("Ethereum, ETH"));
+    EXPECT_EQ(hit.markColor(), QColor(Palette::brandCoral));
+    EXPECT_DOUBLE_EQ(hit.backgroundOpacity(), 0.07);
+    QTest::mouseClick(&hit, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace lumrik

@@ -4725,6 +4725,59 @@ et cela apparaîtra ici.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::WatchlistCoinRow</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistReorderList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Placer en haut</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Remove from Watchlist</source>
+        <translation>Retirer de la liste de suivi</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSearchRow</name>
+    <message>
+        <source>Already in your watchlist</source>
+        <translation>Déjà dans votre liste de suivi</translation>
+    </message>
+    <message>
+        <source>Add to watchlist</source>
+        <translation>Ajouter à la liste de suivi</translation>
+    </message>
+    <message>
+        <source>, in watchlist</source>
+        <translation>, dans la liste de suivi</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::WatchlistSettingsGroup</name>
     <message>
         <source>No coins yet. Add one below to see it in your notch.</source>

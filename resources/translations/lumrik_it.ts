@@ -4725,6 +4725,59 @@ e apparirà qui.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::WatchlistCoinRow</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistReorderList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Sposta in cima</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Remove from Watchlist</source>
+        <translation>Rimuovi dalla watchlist</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Sposta giù</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSearchRow</name>
+    <message>
+        <source>Already in your watchlist</source>
+        <translation>Già nella tua watchlist</translation>
+    </message>
+    <message>
+        <source>Add to watchlist</source>
+        <translation>Aggiungi alla watchlist</translation>
+    </message>
+    <message>
+        <source>, in watchlist</source>
+        <translation>, nella watchlist</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::WatchlistSettingsGroup</name>
     <message>
         <source>No coins yet. Add one below to see it in your notch.</source>

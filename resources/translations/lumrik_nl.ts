@@ -4725,6 +4725,59 @@ en het verschijnt hier.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::WatchlistCoinRow</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>Verwijder %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistReorderList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Bovenaan zetten</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Remove from Watchlist</source>
+        <translation>Verwijder uit volglijst</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Omlaag</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSearchRow</name>
+    <message>
+        <source>Already in your watchlist</source>
+        <translation>Staat al in je volglijst</translation>
+    </message>
+    <message>
+        <source>Add to watchlist</source>
+        <translation>Aan volglijst toevoegen</translation>
+    </message>
+    <message>
+        <source>, in watchlist</source>
+        <translation>, in volglijst</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::WatchlistSettingsGroup</name>
     <message>
         <source>No coins yet. Add one below to see it in your notch.</source>

@@ -4725,6 +4725,59 @@ e aparecerá aqui.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::WatchlistCoinRow</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistReorderList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Mover para o topo</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Remove from Watchlist</source>
+        <translation>Remover da lista de observação</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSearchRow</name>
+    <message>
+        <source>Already in your watchlist</source>
+        <translation>Já está na sua lista de observação</translation>
+    </message>
+    <message>
+        <source>Add to watchlist</source>
+        <translation>Adicionar à lista de observação</translation>
+    </message>
+    <message>
+        <source>, in watchlist</source>
+        <translation>, na lista de observação</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::WatchlistSettingsGroup</name>
     <message>
         <source>No coins yet. Add one below to see it in your notch.</source>

@@ -4692,6 +4692,59 @@ burada görünecek.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::WatchlistCoinRow</name>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 öğesini kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistReorderList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>En üste taşı</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Yukarı taşı</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Aşağı taşı</translation>
+    </message>
+    <message>
+        <source>Remove from Watchlist</source>
+        <translation>İzleme listesinden kaldır</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Yukarı taşı</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Aşağı taşı</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WatchlistSearchRow</name>
+    <message>
+        <source>Already in your watchlist</source>
+        <translation>Zaten izleme listenizde</translation>
+    </message>
+    <message>
+        <source>Add to watchlist</source>
+        <translation>İzleme listesine ekle</translation>
+    </message>
+    <message>
+        <source>, in watchlist</source>
+        <translation>, izleme listesinde</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::WatchlistSettingsGroup</name>
     <message>
         <source>No coins yet. Add one below to see it in your notch.</source>

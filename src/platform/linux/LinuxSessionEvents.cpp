@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxSessionEvents.h"
 
 #include "platform/linux/DisplayPower.h"
+#include "platform/linux/LogindNames.h"
 
 #include <QDBusInterface>
 #include <QDBusObjectPath>
@@ -13,10 +14,7 @@
 namespace lumrik {
 
 namespace {
-const QString kLogin1 = QStringLiteral("org.freedesktop.login1");
-const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
-const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
-const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
+using namespace logind;
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
 // While nobody looks anyway, the display power state is checked this often (ms).
@@ -30,14 +28,14 @@ LinuxSessionEvents::LinuxSessionEvents(QDBusConnection systemBus, QDBusConnectio
     connect(&m_displayWatch, &QTimer::timeout, this, &LinuxSessionEvents::checkDisplayPower);
 
     if (m_system.isConnected()) {
-        m_system.connect(kLogin1, kManagerPath, kManager, QStringLiteral("PrepareForSleep"), this,
+        m_system.connect(kService, kManagerPath, kManager, QStringLiteral("PrepareForSleep"), this,
                          SLOT(onPrepareForSleep(bool)));
         // The session of this process: XDG_SESSION_ID when set, else the one logind finds for our pid.
         const QString sessionId = qEnvironmentVariable("XDG_SESSION_ID");
         QDBusMessage call = sessionId.isEmpty()
-                                ? QDBusMessage::createMethodCall(kLogin1, kManagerPath, kManager,
+                                ? QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
                                                                  QStringLiteral("GetSessionByPID"))
-                                : QDBusMessage::createMethodCall(kLogin1, kManagerPath, kManager,
+                                : QDBusMessage::createMethodCall(kService, kManagerPath, kManager,
                                                                  QStringLiteral("GetSession"));
         if (sessionId.isEmpty())
             call << static_cast<uint>(::getpid());
@@ -77,9 +75,9 @@ LinuxSessionEvents::LinuxSessionEvents(QDBusConnection systemBus, QDBusConnectio
 void LinuxSessionEvents::connectSession(const QString& path)
 {
     m_sessionPath = path;
-    m_system.connect(kLogin1, path, kSession, QStringLiteral("Lock"), this, SLOT(onLock()));
-    m_system.connect(kLogin1, path, kSession, QStringLiteral("Unlock"), this, SLOT(onUnlock()));
-    m_system.connect(kLogin1, path, kProperties, QStringLiteral("PropertiesChanged"), this,
+    m_system.connect(kService, path, kSession, QStringLiteral("Lock"), this, SLOT(onLock()));
+    m_system.connect(kService, path, kSession, QStringLiteral("Unlock"), this, SLOT(onUnlock()));
+    m_system.connect(kService, path, kProperties, QStringLiteral("PropertiesChanged"), this,
                      SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
     readSessionProperties();
 }
@@ -87,7 +85,7 @@ void LinuxSessionEvents::connectSession(const QString& path)
 void LinuxSessionEvents::readSessionProperties()
 {
     QDBusMessage call =
-        QDBusMessage::createMethodCall(kLogin1, m_sessionPath, kProperties, QStringLiteral("GetAll"));
+        QDBusMessage::createMethodCall(kService, m_sessionPath, kProperties, QStringLiteral("GetAll"));
     call << kSession;
     auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call), this);
     const quint64 lockedHintChanges = m_lockedHintChanges;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/linux/DisplayPower.h"
+#include "platform/linux/LogindNames.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -14,10 +15,7 @@
 namespace lumrik {
 
 namespace {
-const QString kLogin1 = QStringLiteral("org.freedesktop.login1");
-const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
-const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
-const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
+using namespace logind;
 
 void whenReplied(QObject* owner, QDBusConnection& bus, const QDBusMessage& call,
                  std::function<void(const QDBusMessage&)> done)
@@ -41,7 +39,7 @@ LogindSystemPower::LogindSystemPower(QDBusConnection systemBus, std::function<QS
 void LogindSystemPower::suspend()
 {
     QDBusMessage call =
-        QDBusMessage::createMethodCall(kLogin1, kManagerPath, kManager, QStringLiteral("Suspend"));
+        QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("Suspend"));
     call << false;
     whenReplied(this, m_bus, call, [](const QDBusMessage& reply) {
         if (reply.type() == QDBusMessage::ErrorMessage)
@@ -59,7 +57,7 @@ void LogindSystemPower::lockAndBlank(std::function<void(bool locked)> done)
         return;
     }
     QDBusMessage find =
-        QDBusMessage::createMethodCall(kLogin1, kManagerPath, kManager, QStringLiteral("GetSessionByPID"));
+        QDBusMessage::createMethodCall(kService, kManagerPath, kManager, QStringLiteral("GetSessionByPID"));
     find << static_cast<uint>(::getpid());
     whenReplied(this, m_bus, find, [this, done = std::move(done)](const QDBusMessage& reply) mutable {
         const QString path = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
@@ -76,7 +74,8 @@ void LogindSystemPower::lockAndBlank(std::function<void(bool locked)> done)
 
 void LogindSystemPower::lockSession(const QString& path, std::function<void(bool)> done)
 {
-    const QDBusMessage lock = QDBusMessage::createMethodCall(kLogin1, path, kSession, QStringLiteral("Lock"));
+    const QDBusMessage lock =
+        QDBusMessage::createMethodCall(kService, path, kSession, QStringLiteral("Lock"));
     whenReplied(this, m_bus, lock, [this, path, done = std::move(done)](const QDBusMessage& reply) mutable {
         if (reply.type() == QDBusMessage::ErrorMessage) {
             qCWarning(log::app).noquote() << QStringLiteral("Lock was refused: %1").arg(reply.errorName());
@@ -90,7 +89,7 @@ void LogindSystemPower::lockSession(const QString& path, std::function<void(bool
 void LogindSystemPower::confirmLock(const QString& path, int waitedMs, std::function<void(bool)> done)
 {
     QDBusMessage get = QDBusMessage::createMethodCall(
-        kLogin1, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        kService, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kSession << QStringLiteral("LockedHint");
     whenReplied(
         this, m_bus, get, [this, path, waitedMs, done = std::move(done)](const QDBusMessage& reply) mutable {

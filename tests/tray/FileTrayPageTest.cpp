@@ -7,8 +7,8 @@
 #include "tray/ui/TrayFileTile.h"
 #include "tray/ui/TrayKeyCatcher.h"
 
+#include "support/TestSupport.h"
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QImage>
@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,13 +26,6 @@ using namespace lumrik;
 using namespace Qt::StringLiterals;
 
 namespace {
-bool waitFor(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(30'000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 struct TrayPageFixture : ::testing::Test {
     QTemporaryDir dir;
@@ -122,9 +116,9 @@ TEST_F(TrayPageFixture, TwelveTilesSelectionAndATapOnEmptyShelf)
     ASSERT_EQ(page->tiles().size(), 12);
     EXPECT_EQ(page->tiles()[0]->displayName(), u"Holiday.png"_s);
     EXPECT_EQ(page->tiles()[1]->x() - page->tiles()[0]->x(), TrayFileTile::kWidth + 2);
-    ASSERT_TRUE(waitFor([&] { return page->tiles()[0]->details().has_value(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return page->tiles()[0]->details().has_value(); }, 30'000));
     EXPECT_EQ(page->tiles()[0]->details()->summary().left(5), u"PNG \u00b7"_s);
-    ASSERT_TRUE(waitFor([&] { return !page->tiles()[0]->thumbnail().isNull(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !page->tiles()[0]->thumbnail().isNull(); }, 30'000));
 
     // A click and Shift+Right select two.
     TrayFileTile* first = page->tiles()[0];
@@ -201,7 +195,7 @@ TEST_F(TrayPageFixture, MissingFilesAndTheMenu)
     make({gone, folder});
     TrayFileTile* missing = page->tile(gone);
     EXPECT_TRUE(missing->isConversionEnabled()) << "enabled while the details load";
-    ASSERT_TRUE(waitFor([&] { return missing->details().has_value(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return missing->details().has_value(); }, 30'000));
     EXPECT_EQ(missing->details()->summary(), u"Not found"_s);
     EXPECT_FALSE(missing->isConversionEnabled());
     std::unique_ptr<QMenu> menu(missing->makeMenu());

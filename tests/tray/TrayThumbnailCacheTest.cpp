@@ -1,10 +1,10 @@
 #include "tray/TrayThumbnailCache.h"
 #include "platform/FileThumbnails.h"
 #include "support/QtPrinters.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -21,13 +21,6 @@
 using namespace lumrik;
 
 namespace {
-bool waitFor(const std::function<bool()>& condition)
-{
-    QDeadlineTimer deadline(30'000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 QImage picture(QRgb colour)
 {
@@ -58,7 +51,7 @@ TEST(TrayThumbnailCache, KeepsByPathAndVersionAndMakesPicturesOffTheGuiThread)
             got = image;
             answered = true;
         });
-        EXPECT_TRUE(waitFor([&] { return answered; }));
+        EXPECT_TRUE(test::waitUntil([&] { return answered; }, 30'000));
     };
     ask(QStringLiteral("/a.png"), monday);
     EXPECT_EQ(made, 1);
@@ -88,7 +81,7 @@ TEST(TrayThumbnailCache, KeepsByPathAndVersionAndMakesPicturesOffTheGuiThread)
         cache.thumbnail(QStringLiteral("/late.png"), monday, 112, &gone,
                         [&](const QImage&) { called = true; });
     }
-    EXPECT_TRUE(waitFor([&] { return cache.pending() == 0; }));
+    EXPECT_TRUE(test::waitUntil([&] { return cache.pending() == 0; }, 30'000));
     EXPECT_FALSE(called);
     EXPECT_FALSE(cache.image(QStringLiteral("/late.png")).isNull()) << "the picture is kept all the same";
 }

@@ -2,7 +2,7 @@
 # Installs what the tests need and builds the test tree build/test: clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the unit tests, the end-to-end journeys' program and the fuzz targets (the
 # core library instrumented for them), all from one compile. Arguments are build targets (default: all).
-# ccache is used when installed.
+# ccache is used when installed. LUMRIK_FUZZ=OFF leaves the fuzz targets out (a smaller tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -18,7 +18,7 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=Debug -DLUMRIK_BUILD_TESTS=ON \
-    -DLUMRIK_BUILD_FUZZ=ON -DLUMRIK_SANITIZE=ON "${launcher[@]}"
+    -DLUMRIK_BUILD_FUZZ="${LUMRIK_FUZZ:-ON}" -DLUMRIK_SANITIZE=ON "${launcher[@]}"
 if [ $# -gt 0 ]; then
     cmake --build "$build" --target "$@"
 else

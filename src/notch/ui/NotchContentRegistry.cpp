@@ -14,6 +14,7 @@ struct Registry {
     std::function<NotchMusicState(const NotchPageStack&)> musicState;
     std::function<bool(const NotchPageStack&)> showsNowPlayingExpansion;
     std::map<QString, NotchFollowerFactory> followers;
+    NotchOverlayFactory overlay;
 };
 
 Registry& registry()
@@ -43,6 +44,16 @@ void addLabel(ClosedLabelContent label, NotchContentFactory factory)
 void addActivity(ClosedActivity activity, NotchContentFactory factory)
 {
     registry().activities[activity] = std::move(factory);
+}
+
+void setOverlay(NotchOverlayFactory factory)
+{
+    registry().overlay = std::move(factory);
+}
+
+NotchOverlay* makeOverlay(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent)
+{
+    return registry().overlay ? registry().overlay(state, clock, frames, parent) : nullptr;
 }
 
 void addFollower(const QString& area, NotchFollowerFactory factory)

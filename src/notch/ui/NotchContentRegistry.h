@@ -4,6 +4,7 @@
 #include "notch/ClosedModeSelection.h"
 #include "notch/ClosedNotchContent.h"
 #include "notch/OpenNotchPage.h"
+#include "notch/ui/NotchOverlay.h"
 #include "settings/NotchMode.h"
 
 #include <QString>
@@ -90,6 +91,11 @@ void addSubject(NotchMode mode, std::function<std::optional<QString>(const Notch
 // expansion (both read under observation).
 void setMusicState(std::function<NotchMusicState(const NotchPageStack& stack)> state,
                    std::function<bool(const NotchPageStack& stack)> showsNowPlayingExpansion);
+
+// The layer over each display's notch view (one for all features; a later registration replaces it), and
+// a new view's overlay (nothing when none is registered).
+void setOverlay(NotchOverlayFactory factory);
+NotchOverlay* makeOverlay(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent);
 
 // What follows each display's notch for a feature area (a later registration for the area replaces it).
 void addFollower(const QString& area, NotchFollowerFactory factory);

@@ -95,8 +95,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
              const auto& samples = m_state.shareSamples();
              return samples ? &*samples : nullptr;
          }});
-    m_coverLayer =
-        new MusicCoverFlightLayer(m_state.coverFlight(), m_state.music(), m_services.clock, m_frames, this);
+    m_overlay = NotchContentRegistry::makeOverlay(m_state, m_services.clock, m_frames, this);
     // The music page's previous, play and next buttons nudge the whole notch.
     m_nudgeEffect = new NotchNudgeEffect(
         m_state.nudge(), NotchNudgeStyle::notchPanel(), m_services.clock, m_frames,
@@ -149,8 +148,8 @@ NotchView::~NotchView()
     // The page stack and the banner read the view state and the controller: they go before them.
     delete m_banner;
     m_banner = nullptr;
-    delete m_coverLayer;
-    m_coverLayer = nullptr;
+    delete m_overlay;
+    m_overlay = nullptr;
     delete m_nudgeEffect;
     m_nudgeEffect = nullptr;
     m_pageStack->setMusicLinks({});
@@ -303,8 +302,9 @@ NotchView::Frame NotchView::derive() const
     frame.closedLayout = state.closedNotchLayout();
     frame.reduceMotion = state.reduceMotion();
 
-    // The flying cover: allowed, where the closed row's cover rests, and how long a flight may last.
-    MusicCoverFlightLayer::Inputs& flight = frame.coverFlight;
+    // The overlay's flying cover: allowed, where the closed row's cover rests, and how long a flight may
+    // last.
+    NotchOverlayInputs& flight = frame.overlay;
     flight.enabled = state.allowsCoverFlight();
     flight.fallback = state.showsClosedMusicArtwork() ? 0 : 1;
     flight.row = {frame.wingFit, frame.closedLayout, frame.wingContentWidth, metrics.islandTopInset()};
@@ -369,9 +369,11 @@ void NotchView::apply(const Frame& frame)
     m_pageStack->setTucked(frame.tuck.isNotchTucked());
     m_pageStack->setReduceMotion(frame.reduceMotion);
     m_nudgeEffect->setReduceMotion(frame.reduceMotion);
-    if (m_coverLayer->geometry() != rect())
-        m_coverLayer->setGeometry(rect());
-    m_coverLayer->follow(frame.expanded ? 0 : 1, animation, frame.coverFlight);
+    if (m_overlay) {
+        if (m_overlay->geometry() != rect())
+            m_overlay->setGeometry(rect());
+        m_overlay->follow(frame.expanded ? 0 : 1, animation, frame.overlay);
+    }
 
     m_geometrySync.update(frame.sync);
     for (const auto& follower : m_followers)

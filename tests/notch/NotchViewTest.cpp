@@ -175,6 +175,28 @@ TEST(NotchView, ThePointerOnItsWindowOpensTheNotchAndClicksReachTheNavigationBar
     EXPECT_TRUE(f.isExpanded());
 }
 
+TEST(NotchView, LeavingTheWindowEndsTheHoverOfAListThatWentAway)
+{
+    for (const bool leftTheShapeFirst : {false, true}) {
+        SCOPED_TRACE(leftTheShapeFirst);
+        ViewFixture f;
+        f.view.pointerMoved(f.notchCentre());
+        f.scheduler.advance(0.31);
+        ASSERT_TRUE(f.isExpanded());
+        // A list under the pointer that was hidden there tells of the enter but never of the leave.
+        f.view.interaction().isHoveringList = true;
+        if (leftTheShapeFirst) {
+            f.view.pointerMoved({5, 5});
+            f.scheduler.advance(1);
+            EXPECT_TRUE(f.isExpanded()) << "the list holds the notch open";
+        }
+        f.view.pointerLeft();
+        f.scheduler.advance(1);
+        EXPECT_FALSE(f.isExpanded());
+        EXPECT_FALSE(f.view.interaction().isHoveringList);
+    }
+}
+
 TEST(NotchView, PanelReleaseEndsAPressOnAStrip)
 {
     ViewFixture f;

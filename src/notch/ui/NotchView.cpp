@@ -559,7 +559,12 @@ void NotchView::pointerMoved(const QPointF& location)
 
 void NotchView::pointerLeft()
 {
-    if (!m_isPointerInside)
+    // Out of the window the pointer hovers none of its lists: a list that went away under the pointer (a
+    // picker's row chosen) was never told that it was left, and would hold the notch open.
+    const bool heldByList = m_interaction.isHoveringList || m_interaction.isHoveringSidebar;
+    m_interaction.isHoveringList = false;
+    m_interaction.isHoveringSidebar = false;
+    if (!m_isPointerInside && !(heldByList && isExpanded()))
         return;
     m_isPointerInside = false;
     m_controller.hover().handleHover(false);

@@ -19,7 +19,9 @@
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -195,6 +197,21 @@ TEST(NotchView, LeavingTheWindowEndsTheHoverOfAListThatWentAway)
         EXPECT_FALSE(f.isExpanded());
         EXPECT_FALSE(f.view.interaction().isHoveringList);
     }
+
+    // A menu opened over the list takes the pointer from the window: the list still holds the notch open.
+    ViewFixture f;
+    f.view.pointerMoved(f.notchCentre());
+    f.scheduler.advance(0.31);
+    f.view.interaction().isHoveringList = true;
+    QMenu menu;
+    menu.addAction(QStringLiteral("Convert to"));
+    menu.popup(QPoint(0, 0));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    f.view.pointerLeft();
+    f.scheduler.advance(1);
+    EXPECT_TRUE(f.isExpanded());
+    EXPECT_TRUE(f.view.interaction().isHoveringList);
+    menu.close();
 }
 
 TEST(NotchView, PanelReleaseEndsAPressOnAStrip)

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFileInfo>
@@ -560,10 +561,14 @@ void NotchView::pointerMoved(const QPointF& location)
 void NotchView::pointerLeft()
 {
     // Out of the window the pointer hovers none of its lists: a list that went away under the pointer (a
-    // picker's row chosen) was never told that it was left, and would hold the notch open.
-    const bool heldByList = m_interaction.isHoveringList || m_interaction.isHoveringSidebar;
-    m_interaction.isHoveringList = false;
-    m_interaction.isHoveringSidebar = false;
+    // picker's row chosen) was never told that it was left, and would hold the notch open. A menu that
+    // opens takes the pointer from the window too, but the pointer still rests on the list.
+    const bool heldByList = !QApplication::activePopupWidget() &&
+                            (m_interaction.isHoveringList || m_interaction.isHoveringSidebar);
+    if (heldByList) {
+        m_interaction.isHoveringList = false;
+        m_interaction.isHoveringSidebar = false;
+    }
     if (!m_isPointerInside && !(heldByList && isExpanded()))
         return;
     m_isPointerInside = false;

@@ -23,7 +23,7 @@ start_openbox
 pid=
 tray_pid=
 dunst_pid=
-trap 'kill $pid "$wm" ${tray_pid:+"$tray_pid"} ${dunst_pid:+"$dunst_pid"} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "${pid:-}" "$wm" "${tray_pid:-}" "${dunst_pid:-}"' EXIT
 start_trayer
 notifications_up() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \

@@ -3,6 +3,7 @@
 #include "lockscreen/FaceTemplate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -16,8 +17,21 @@ float printDistance(std::span<const float> a, std::span<const float> b)
 {
     if (a.size() != b.size() || a.empty())
         return kInfinity;
+    // Eight running sums, independent of each other, so the compiler keeps them in one vector register
+    // (a single sum makes every addition wait for the one before: a scan of 19 prints took 70 µs).
+    constexpr size_t kLanes = 8;
+    std::array<float, kLanes> lanes{};
+    size_t i = 0;
+    for (; i + kLanes <= a.size(); i += kLanes) {
+        for (size_t k = 0; k < kLanes; ++k) {
+            const float d = a[i + k] - b[i + k];
+            lanes[k] += d * d;
+        }
+    }
     float sum = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
+    for (const float lane : lanes)
+        sum += lane;
+    for (; i < a.size(); ++i) {
         const float d = a[i] - b[i];
         sum += d * d;
     }

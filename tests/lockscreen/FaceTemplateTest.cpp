@@ -39,6 +39,17 @@ TEST(FaceMatcherTest, DistancesAndScores)
     EXPECT_FLOAT_EQ(FaceMatcher::printDistance(std::vector<float>{0, 3}, std::vector<float>{4, 0}), 5);
     EXPECT_EQ(FaceMatcher::printDistance(std::vector<float>{1}, std::vector<float>{1, 2}), kInf);
     EXPECT_EQ(FaceMatcher::printDistance({}, {}), kInf);
+    // Longer prints are summed in blocks with a tail: every element counts once.
+    for (const size_t length : {8u, 21u, 3776u}) {
+        std::vector<float> a(length);
+        std::vector<float> b(length, 0.25f);
+        double sum = 0;
+        for (size_t i = 0; i < length; ++i) {
+            a[i] = 0.001f * static_cast<float>(i);
+            sum += (static_cast<double>(a[i]) - 0.25) * (static_cast<double>(a[i]) - 0.25);
+        }
+        EXPECT_NEAR(FaceMatcher::printDistance(a, b), std::sqrt(sum), 1e-4 * std::sqrt(sum)) << length;
+    }
     // |1−3| / 2 and |0−0| / 0.001 over two values.
     EXPECT_FLOAT_EQ(FaceMatcher::geometryDistance(std::vector<float>{1, 0}, std::vector<float>{3, 0}), 0.5f);
 

@@ -222,6 +222,12 @@ void SharedLaunchServices::followCrashReportConsent()
 
 void SharedLaunchServices::startBluetoothAccessories()
 {
+    // Read only once the scan first pauses: nothing is followed while the accessories are not watched.
+    BluetoothAccessoryMonitor::shared().setPowerSaverCheck([] {
+        static auto* power = new DBusPowerConditions(DBusPowerSource::shared(), QDBusConnection::systemBus(),
+                                                     QCoreApplication::instance());
+        return power->isPowerSaver();
+    });
     BluetoothAccessoryMonitor::shared().start();
 }
 

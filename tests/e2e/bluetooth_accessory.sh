@@ -47,6 +47,7 @@ bluez_call / org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.DBus.ObjectMan
     'oa{sa{sv}}' "[<objectpath '$headset_path'>, <{'org.bluez.Battery1': $battery}>]"
 
 start_openbox
+xsetroot -solid '#808080'
 pid=
 tray_pid=
 trap 'end_journey "$pid" ${tray_pid:+"$tray_pid"} "$bluez" "$system_bus" "$wm"' EXIT
@@ -79,7 +80,8 @@ wait_for no_green 3 || fail_with_shot "the accessory stayed in the closed notch"
 # With the notch open, the speaker's connect comes as a banner.
 xdotool mousemove --sync 960 300
 xdotool mousemove --sync 1010 18
-wait_for is_dark 960 120 || fail_with_shot "hovering did not open the notch"
+notch_open() { [ "$(screen_level 960 120)" -lt 40 ]; }
+wait_for notch_open || fail_with_shot "hovering did not open the notch"
 bluez_call /org/bluez ConnectDevice hci0 $speaker
 wait_for grep -q "Bluetooth accessory banner posted: Connected" "$log" || fail_with_shot "no banner with the notch open"
 ! grep -q "Bluetooth accessory shown: Connected <private> level -1" "$log" ||

@@ -534,11 +534,6 @@ void BluetoothAccessoryMonitor::showCaseOpened(const BluetoothAccessory& accesso
     m_debouncer.recordShown(accessory.address, at, battery);
 }
 
-void BluetoothAccessoryMonitor::setPowerSaverCheck(std::function<bool()> isPowerSaver)
-{
-    m_services.conditions.isPowerSaver = std::move(isPowerSaver);
-}
-
 void BluetoothAccessoryMonitor::handleSleep()
 {
     m_asleep = true;

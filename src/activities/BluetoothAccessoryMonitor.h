@@ -88,8 +88,9 @@ public:
     bool isWatching() const { return m_watching; }
     bool isScanning() const;
 
-    // Power saver stretches the scan's pauses; read at each pause.
-    void setPowerSaverCheck(std::function<bool()> isPowerSaver);
+    // The conditions only the program's wiring can see (power saver, guided tour, first-run window) are set
+    // here before start().
+    Conditions& conditions() { return m_services.conditions; }
     void handleSleep();
     void handleWake();
     void updateProximityScanning();

@@ -99,6 +99,7 @@ TEST(BluezAccessories, ConnectShowsTheBatteryServiceLevel)
                                     silent};
     NotificationCenter center;
     BluezBluetoothBus bluez(bus.connection());
+    defaults->set(QStringLiteral("bluetooth.disconnectBanners"), true);
     BluetoothAccessoryMonitor monitor({bluez, *defaults, clock, scheduler, activities, banners, center, {}});
     monitor.start();
     ASSERT_TRUE(test::waitUntil([&] { return monitor.access() == BluetoothAccessState::Allowed; }));
@@ -131,6 +132,18 @@ TEST(BluezAccessories, ConnectShowsTheBatteryServiceLevel)
     });
     ASSERT_TRUE(test::waitUntil([&] { return answered; }));
     EXPECT_EQ(read, std::nullopt);
+
+    // Bluetooth switched off: the disconnect that follows is not announced.
+    scheduler.advance(20);
+    ASSERT_FALSE(activities.current());
+    ASSERT_TRUE(mockCall(bus, QStringLiteral("/org/bluez/hci0"), kMock + QStringLiteral(".UpdateProperties"),
+                         {QStringLiteral("org.bluez.Adapter1"), QStringLiteral("{'Powered': <false>}")}));
+    ASSERT_TRUE(test::waitUntil([&] { return !bluez.isPowered(); }));
+    ASSERT_TRUE(mockCall(bus, QStringLiteral("/org/bluez"), QStringLiteral("org.bluez.Mock.DisconnectDevice"),
+                         {QStringLiteral("hci0"), kHeadset}));
+    ASSERT_TRUE(test::waitUntil([&] { return monitor.debouncer().lastDisconnect(kHeadset).has_value(); }));
+    scheduler.advance(5);
+    EXPECT_FALSE(activities.current());
 }
 
 TEST(BluezAccessories, DiscoveryHandsOverAppleAdverts)

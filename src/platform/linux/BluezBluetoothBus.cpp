@@ -119,37 +119,64 @@ void BluezBluetoothBus::stop()
     m_access = BluetoothAccessState::NotDetermined;
 }
 
-void BluezBluetoothBus::readObjects()
+// The access a GetManagedObjects answer tells, handing every interface of every object to visit: an
+// adapter means Allowed; the bus's AccessDenied Denied; anything else (no owner, no adapter, an answer of
+// another signature, none within the call's limit) Unavailable.
+BluetoothAccessState BluezBluetoothBus::readManagedObjects(
+    const QDBusPendingCall& answer,
+    const std::function<void(const QString&, const QString&, const QVariantMap&)>& visit)
+{
+    const QDBusMessage reply = answer.reply();
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return answer.error().type() == QDBusError::AccessDenied ? BluetoothAccessState::Denied
+                                                                 : BluetoothAccessState::Unavailable;
+    if (reply.signature() != QLatin1String("a{oa{sa{sv}}}") || reply.arguments().size() != 1)
+        return BluetoothAccessState::Unavailable;
+    bool adapter = false;
+    const auto objects = reply.arguments().first().value<QDBusArgument>();
+    objects.beginMap();
+    while (!objects.atEnd()) {
+        objects.beginMapEntry();
+        QDBusObjectPath path;
+        objects >> path;
+        const InterfaceMap interfaces = readInterfaces(objects);
+        objects.endMapEntry();
+        for (auto it = interfaces.cbegin(); it != interfaces.cend(); ++it) {
+            adapter = adapter || it.key() == kAdapter;
+            if (visit)
+                visit(path.path(), it.key(), it.value());
+        }
+    }
+    objects.endMap();
+    return adapter ? BluetoothAccessState::Allowed : BluetoothAccessState::Unavailable;
+}
+
+QDBusPendingCall BluezBluetoothBus::callManagedObjects() const
 {
     const QDBusMessage call = QDBusMessage::createMethodCall(kService, QStringLiteral("/"), kObjectManager,
                                                              QStringLiteral("GetManagedObjects"));
+    return m_bus.asyncCall(call, kCallTimeoutMs);
+}
+
+void BluezBluetoothBus::read(std::function<void(BluetoothAccessState)> done)
+{
+    whenAnswered<QDBusPendingCall>(
+        this, callManagedObjects(),
+        [done = std::move(done)](const QDBusPendingCall& answer) { done(readManagedObjects(answer, {})); });
+}
+
+void BluezBluetoothBus::readObjects()
+{
     const quint64 generation = m_generation;
     whenAnswered<QDBusPendingCall>(
-        this, m_bus.asyncCall(call, kCallTimeoutMs), [this, generation](const QDBusPendingCall& answer) {
+        this, callManagedObjects(), [this, generation](const QDBusPendingCall& answer) {
             if (generation != m_generation)
                 return;
-            const QDBusMessage reply = answer.reply();
-            BluetoothAccessState access = BluetoothAccessState::Unavailable;
-            if (reply.type() == QDBusMessage::ErrorMessage) {
-                if (answer.error().type() == QDBusError::AccessDenied)
-                    access = BluetoothAccessState::Denied;
-            } else if (reply.signature() == QLatin1String("a{oa{sa{sv}}}") && reply.arguments().size() == 1) {
-                const auto objects = reply.arguments().first().value<QDBusArgument>();
-                objects.beginMap();
-                while (!objects.atEnd()) {
-                    objects.beginMapEntry();
-                    QDBusObjectPath path;
-                    objects >> path;
-                    const InterfaceMap interfaces = readInterfaces(objects);
-                    objects.endMapEntry();
-                    for (auto it = interfaces.cbegin(); it != interfaces.cend(); ++it)
-                        applyInterface(path.path(), it.key(), it.value(), false);
-                }
-                objects.endMap();
-                dropStrangersIfTooMany();
-                access = firstAdapter().isEmpty() ? BluetoothAccessState::Unavailable
-                                                  : BluetoothAccessState::Allowed;
-            }
+            const BluetoothAccessState access = readManagedObjects(
+                answer, [this](const QString& path, const QString& interface, const QVariantMap& properties) {
+                    applyInterface(path, interface, properties, false);
+                });
+            dropStrangersIfTooMany();
             m_ready = true;
             setAccess(access);
             applyDiscovery();
@@ -397,10 +424,24 @@ void BluezBluetoothBus::readBattery(const QString& address, std::function<void(s
         });
 }
 
-BluetoothBus& BluetoothBus::shared()
+namespace {
+
+BluezBluetoothBus& sharedBluez()
 {
     static auto* bus = new BluezBluetoothBus(QDBusConnection::systemBus());
     return *bus;
+}
+
+} // namespace
+
+BluetoothBus& BluetoothBus::shared()
+{
+    return sharedBluez();
+}
+
+BluetoothAccess& BluetoothAccess::shared()
+{
+    return sharedBluez();
 }
 
 } // namespace lumrik

@@ -3,14 +3,16 @@
 #include "platform/BluetoothBus.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QHash>
 
 namespace lumrik {
 
 // BlueZ on the system bus: its ObjectManager's objects (adapters, devices, batteries) read once and
 // followed through InterfacesAdded, InterfacesRemoved and PropertiesChanged; discovery through the first
-// adapter. Every call is asynchronous with a deadline; answers of the wrong shape count as none.
-class BluezBluetoothBus final : public BluetoothBus {
+// adapter. Every call is asynchronous with a deadline; answers of the wrong shape count as none. It also
+// answers the privacy page's one-off question whether Bluetooth is there (read).
+class BluezBluetoothBus final : public BluetoothBus, public BluetoothAccess {
     Q_OBJECT
 public:
     static constexpr int kCallTimeoutMs = 2000;
@@ -31,6 +33,8 @@ public:
     void setDiscovering(bool discovering) override;
     bool isDiscovering() const override { return m_discovering; }
     void readBattery(const QString& address, std::function<void(std::optional<int>)> done) override;
+    // BluetoothAccess: one read of the object tree, whether or not the bus is started.
+    void read(std::function<void(BluetoothAccessState)> done) override;
 
 private Q_SLOTS:
     void onInterfacesAdded(const QDBusMessage& message);
@@ -46,6 +50,10 @@ private:
         int rssi = 0;
         QByteArray appleData;
     };
+    static BluetoothAccessState
+    readManagedObjects(const QDBusPendingCall& answer,
+                       const std::function<void(const QString&, const QString&, const QVariantMap&)>& visit);
+    QDBusPendingCall callManagedObjects() const;
     void readObjects();
     void applyInterface(const QString& path, const QString& interface, const QVariantMap& properties,
                         bool announce);

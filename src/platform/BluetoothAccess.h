@@ -14,7 +14,7 @@ public:
     virtual ~BluetoothAccess() = default;
     // Reads the access; done runs once on the GUI thread, never inside this call.
     virtual void read(std::function<void(BluetoothAccessState)> done) = 0;
-    // BlueZ on the system bus.
+    // BlueZ on the system bus: the program's Bluetooth bus (BluetoothBus::shared()) answers it.
     static BluetoothAccess& shared();
 };
 

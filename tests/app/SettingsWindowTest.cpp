@@ -1,4 +1,5 @@
 #include "app/ui/SettingsWindow.h"
+#include "activities/ui/BluetoothAccessorySettingsRows.h"
 #include "app/ui/MainMenu.h"
 #include "common/AppNotifications.h"
 #include "common/DockPresence.h"
@@ -219,11 +220,12 @@ TEST(SettingsWindow, ProgramPagesAndSidebar)
         EXPECT_EQ(router.lastSection(), section);
     }
     view.select(SettingsSection::Notifications);
-    // The download banners' rows; no accessory source yet: no switches for its banners.
+    // The accessory rows (three switches) and the download banners' rows.
     const auto* banners = view.detail()->page()->findChild<NotificationBannerSettingsGroup*>();
     ASSERT_NE(banners, nullptr);
+    EXPECT_NE(banners->findChild<BluetoothAccessorySettingsRows*>(), nullptr);
     EXPECT_NE(banners->findChild<DownloadNotificationSettingsRows*>(), nullptr);
-    EXPECT_EQ(banners->findChildren<SettingsToggleRow*>().size(), 1) << "only the downloads switch";
+    EXPECT_EQ(banners->findChildren<SettingsToggleRow*>().size(), 4);
     EXPECT_NE(view.detail()->page()->findChild<NotificationSettingsGroup*>(), nullptr);
     view.select(SettingsSection::Crypto);
     EXPECT_NE(view.detail()->page()->findChild<WatchlistSettingsGroup*>(), nullptr);

@@ -308,6 +308,27 @@ open_settings_from_tray()
     settings=$(xdotool search --onlyvisible --name "^Lumrik Settings$" | head -1)
 }
 
+# Where the settings window logged a control's place ("Settings control NAME at X Y"), and whether it has.
+place() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+place_shows() { [ -n "$(place "$1")" ]; }
+# Opens the settings window from the tray and its Notifications & HUDs page, until the control named shows;
+# the window's corner is then in $wx $wy. open_notifications_settings CONTROL
+open_notifications_settings()
+{
+    open_settings_from_tray
+    read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
+        /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+    # The sidebar: rows of 33 pixels in groups 12 apart, under the title bar; Notifications & HUDs is the
+    # ninth row, in the second group.
+    local row index group
+    for row in "8 1" "8 2" "7 1" "9 2"; do
+        read -r index group <<<"$row"
+        xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + index * 33 + group * 12 + 16)) click 1
+        wait_for -t 5 place_shows "$1" && break
+    done
+    wait_for place_shows "$1"
+}
+
 # Whether trayer, the tray host of the scripts, has its panel up. The tree is read whole before it is
 # searched: grep -q would stop reading at the panel, and xwininfo, still writing, would end on a broken pipe,
 # which the journeys' pipefail takes for a failed check (once openbox has framed the panel, the tree is

@@ -113,19 +113,7 @@ wait_for test -e "$started" || fail_with_shot "a click on the timer control did 
 
 # Settings › Notifications & HUDs: live activities with the battery rows, then banners, then sound.
 xdotool mousemove --sync 300 900
-open_settings_from_tray
-read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
-place() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-place_shows() { [ -n "$(place "$1")" ]; }
-# The sidebar: rows of 33 pixels in groups 12 apart, under the title bar; Notifications & HUDs is the ninth
-# row, in the second group.
-for row in "8 1" "8 2" "7 1" "9 2"; do
-    read -r index group <<<"$row"
-    xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + index * 33 + group * 12 + 16)) click 1
-    wait_for -t 5 place_shows mediaKeyHUDEnabled && break
-done
-wait_for place_shows mediaKeyHUDEnabled || fail_with_shot "the Notifications & HUDs page did not show"
+open_notifications_settings mediaKeyHUDEnabled || fail_with_shot "the Notifications & HUDs page did not show"
 for control in clockTimerHUDEnabled chargingHUDEnabled batteryAlertUnpluggedEnabled batteryAlertLowEnabled \
     batteryAlertFullEnabled liveActivities notificationSound; do
     wait_for place_shows "$control" || fail_with_shot "$control is not on the page"

@@ -264,13 +264,24 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     // A second accessory event replacing the first builds a view of its own.
     flags = {};
     flags.hasAccessory = true;
-    accessories.setCurrent(AccessoryActivity{QUuid::createUuid(), {}, QStringLiteral("Headphones")});
+    const auto accessoryNamed = [](const char* name) {
+        AccessoryActivity activity;
+        activity.id = QUuid::createUuid();
+        activity.accessory.address = QStringLiteral("aa:bb");
+        activity.accessory.name = QString::fromLatin1(name);
+        return activity;
+    };
+    const auto shownName = [](QWidget* view) {
+        auto* accessory = qobject_cast<CompactAccessoryView*>(view);
+        return accessory ? accessory->activity().accessory.name : QString();
+    };
+    accessories.setCurrent(accessoryNamed("Headphones"));
     stack->setClosedSignals([&flags] { return flags; });
     QPointer<QWidget> first = stack->closedActivityView();
-    EXPECT_EQ(titleOf(first), QStringLiteral("Headphones"));
-    accessories.setCurrent(AccessoryActivity{QUuid::createUuid(), {}, QStringLiteral("Keyboard")});
+    EXPECT_EQ(shownName(first), QStringLiteral("Headphones"));
+    accessories.setCurrent(accessoryNamed("Speaker"));
     EXPECT_FALSE(first);
-    EXPECT_EQ(titleOf(stack->closedActivityView()), QStringLiteral("Keyboard"));
+    EXPECT_EQ(shownName(stack->closedActivityView()), QStringLiteral("Speaker"));
 
     stack->setClosedWingFit(ClosedWingFit::Housing);
     EXPECT_FALSE(stack->closedLabel());

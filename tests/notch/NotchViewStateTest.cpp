@@ -192,8 +192,11 @@ TEST_F(NotchViewStateTest, TucksOnlyInFullScreenWhenNothingHoldsItOut)
     // A banner, an accessory, a colour peek or charging bring it back; a keep-awake session does not.
     keepAwake.setSession(KeepAwakeSession{QDateTime::currentDateTimeUtc(), std::nullopt});
     EXPECT_TRUE(view.shouldTuck());
-    accessories.setCurrent(
-        AccessoryActivity{QUuid::createUuid(), QStringLiteral("aa:bb"), QStringLiteral("Buds")});
+    AccessoryActivity buds;
+    buds.id = QUuid::createUuid();
+    buds.accessory.address = QStringLiteral("aa:bb");
+    buds.accessory.name = QStringLiteral("Buds");
+    accessories.setCurrent(buds);
     EXPECT_FALSE(view.shouldTuck());
     accessories.setCurrent(std::nullopt);
     battery.setShowChargingNotification(true);

@@ -144,39 +144,23 @@ TEST(NotificationSettingsGroupsTest, TestNotificationFields)
     EXPECT_FALSE(sample.action.has_value());
 }
 
-TEST(NotificationSettingsGroupsTest, BluetoothSwitchesReadTheirDefaultsAndStoreChanges)
+// The group shows the rows its features give, the accessory rows first, a divider between them.
+TEST(NotificationSettingsGroupsTest, BannerGroupHoldsTheFeaturesRows)
 {
-    test::TempDefaults defaults;
-    NotificationBannerSettingsGroup group(*defaults, {.accessoryRows = true});
+    EXPECT_TRUE(NotificationBannerSettingsGroup::Contents{}.isEmpty());
+    auto* accessories = new QWidget;
+    auto* downloads = new QWidget;
+    NotificationBannerSettingsGroup group({.accessoryRows = accessories, .downloadRows = downloads});
     EXPECT_EQ(group.title(), QStringLiteral("Banners"));
     EXPECT_EQ(group.footer(), NotificationBannerSettingsGroup::footerText());
-    ASSERT_EQ(group.rowCount(), 3); // no download rows given
-    std::vector<bool> states;
-    for (int i = 0; i < 3; ++i)
-        states.push_back(static_cast<SettingsToggleRow*>(group.row(i))->isOn());
-    EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
+    ASSERT_EQ(group.rowCount(), 3);
+    EXPECT_EQ(group.row(0), accessories);
+    EXPECT_EQ(group.row(2), downloads);
 
-    static_cast<SettingsToggleRow*>(group.row(1))->toggle()->click();
-    EXPECT_EQ(defaults->boolValue(QStringLiteral("bluetooth.disconnectBanners")), true);
-    EXPECT_TRUE(
-        NotificationBannerSettingsGroup::isOn(*defaults, NotificationBannerSettingsGroup::disconnectBanners));
-
-    auto* downloads = new QWidget;
-    NotificationBannerSettingsGroup withDownloads(*defaults,
-                                                  {.accessoryRows = true, .downloadRows = downloads});
-    ASSERT_EQ(withDownloads.rowCount(), 5); // the divider, then the download rows
-    EXPECT_EQ(withDownloads.row(4), downloads);
-}
-
-// Where no accessory is followed, its switches do not show: only what can post a banner has a switch.
-TEST(NotificationSettingsGroupsTest, AccessorySwitchesOnlyWhereAccessoriesAreFollowed)
-{
-    test::TempDefaults defaults;
-    EXPECT_TRUE(NotificationBannerSettingsGroup::Contents{}.isEmpty());
-    auto* downloads = new QWidget;
-    NotificationBannerSettingsGroup group(*defaults, {.accessoryRows = false, .downloadRows = downloads});
-    ASSERT_EQ(group.rowCount(), 1);
-    EXPECT_EQ(group.row(0), downloads);
+    auto* onlyDownloads = new QWidget;
+    NotificationBannerSettingsGroup alone({.downloadRows = onlyDownloads});
+    ASSERT_EQ(alone.rowCount(), 1);
+    EXPECT_EQ(alone.row(0), onlyDownloads);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "platform/CameraProbe.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
-#include "platform/linux/BluezBluetoothAccess.h"
+#include "platform/linux/BluezBluetoothBus.h"
 #include "platform/linux/DBusDesktopNotifications.h"
 #include "support/PrivateBus.h"
 #include "support/TestSupport.h"
@@ -53,7 +53,7 @@ bool startBluezPeer(test::PrivateBus& bus, const QString& outSignature, const QS
 // Reads the peer once through BlueZ access, as the model does.
 std::optional<BluetoothAccessState> readBluetooth(test::PrivateBus& bus)
 {
-    BluezBluetoothAccess access(bus.connection());
+    BluezBluetoothBus access(bus.connection());
     std::optional<BluetoothAccessState> answer;
     access.read([&](BluetoothAccessState state) { answer = state; });
     EXPECT_TRUE(test::waitUntil([&] { return answer.has_value(); }));
@@ -88,7 +88,7 @@ TEST(PrivacyStatusModelTest, StatusTableAgainstTheDesktopsServices)
     NotificationCenter center;
     DBusDesktopNotifications notifications(bus.connection());
     AlertNotifier notifier(&notifications, center);
-    BluezBluetoothAccess bluetooth(bus.connection());
+    BluezBluetoothBus bluetooth(bus.connection());
     ManualClock clock;
     ManualScheduler scheduler{clock};
     PrivacyStatusModel::Sources sources;
@@ -153,7 +153,7 @@ TEST(PrivacyStatusModelTest, ASleepingPeerIsUnknownAfterTwoSecondsWithOneProbeIn
     ASSERT_TRUE(startBluezPeer(bus, QStringLiteral("a{oa{sa{sv}}}"),
                                QStringLiteral("__import__('time').sleep(5)\nret = {'/org/bluez/hci0': "
                                               "{'org.bluez.Adapter1': {'Powered': True}}}")));
-    BluezBluetoothAccess bluetooth(bus.connection());
+    BluezBluetoothBus bluetooth(bus.connection());
     ManualClock clock;
     ManualScheduler scheduler{clock};
     int asked = 0;

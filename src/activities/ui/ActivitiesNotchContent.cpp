@@ -79,10 +79,15 @@ void registerContent()
     NotchContentRegistry::addActivity(
         ClosedActivity::Accessory,
         {[](NotchPageStack& stack) -> QWidget* {
-             return new CompactAccessoryView(currentAccessory(stack).value_or(AccessoryActivity{}),
-                                             stack.housingWidth());
+             AccessoryActivityCenter* center = stack.services().accessoryActivity;
+             auto* view = new CompactAccessoryView(currentAccessory(stack).value_or(AccessoryActivity{}),
+                                                   stack.housingWidth(), stack.services().clock,
+                                                   stack.services().scheduler);
+             follow(view, stack);
+             view->follow(center ? *center : AccessoryActivityCenter::shared());
+             return view;
          },
-         {},
+         updater<CompactAccessoryView>(),
          [](NotchPageStack& stack) -> std::optional<QUuid> {
              const std::optional<AccessoryActivity> accessory = currentAccessory(stack);
              return accessory ? std::optional<QUuid>(accessory->id) : std::nullopt;

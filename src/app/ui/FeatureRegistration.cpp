@@ -1,6 +1,8 @@
 #include "app/ui/FeatureRegistration.h"
 
+#include "activities/BluetoothAccessoryMonitor.h"
 #include "activities/ui/ActivitiesNotchContent.h"
+#include "activities/ui/BluetoothAccessorySettingsRows.h"
 #include "activities/ui/NotchHUDSettingsGroups.h"
 #include "app/BrowserAutomationAccess.h"
 #include "app/FeatureHooks.h"
@@ -25,6 +27,7 @@
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
+#include "platform/UserDefaults.h"
 #include "power/ui/ExtrasSettingsPage.h"
 #include "power/ui/KeepAwakeNotchContent.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
@@ -64,6 +67,10 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
         return NotificationsSettingsPage::make(parent, [] { return NotchHUDSettingsGroups::make(); });
+    });
+    NotificationsSettingsPage::setAccessoryRows([] {
+        return new BluetoothAccessorySettingsRows(BluetoothAccessoryMonitor::shared(),
+                                                  UserDefaults::standard());
     });
     NotificationsSettingsPage::setDownloadRows(
         [] { return new DownloadNotificationSettingsRows(DownloadNotifier::shared()); });

@@ -26,6 +26,7 @@
 #include "markets/alerts/AlertNotifier.h"
 #include "notch/FullScreenMonitor.h"
 #include "notch/NotchNotificationCenter.h"
+#include "onboarding/GuidedTourController.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "platform/AccessibilityAnnouncer.h"
@@ -222,6 +223,18 @@ void SharedLaunchServices::followCrashReportConsent()
 
 void SharedLaunchServices::startBluetoothAccessories()
 {
+    BluetoothAccessoryMonitor::Conditions& conditions = BluetoothAccessoryMonitor::shared().conditions();
+    // Read only once the scan first pauses: nothing is followed while the accessories are not watched.
+    conditions.isPowerSaver = [] {
+        static auto* power = new DBusPowerConditions(DBusPowerSource::shared(), QDBusConnection::systemBus(),
+                                                     QCoreApplication::instance());
+        return power->isPowerSaver();
+    };
+    // Nothing is shown over a locked screen, the guided tour or the first-run window.
+    conditions.presentationBlocked = [] {
+        return SystemActivity::shared().isScreenLocked() || GuidedTourController::shared().hasModel() ||
+               OnboardingController::shared().window() != nullptr;
+    };
     BluetoothAccessoryMonitor::shared().start();
 }
 

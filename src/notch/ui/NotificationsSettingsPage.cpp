@@ -2,7 +2,6 @@
 
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationSettingsGroup.h"
-#include "platform/UserDefaults.h"
 #include "settings/ui/SettingsPlaceLog.h"
 
 #include <QVBoxLayout>
@@ -15,11 +14,22 @@ std::function<QWidget*()>& downloadRowsFactory()
     static std::function<QWidget*()> factory;
     return factory;
 }
+
+std::function<QWidget*()>& accessoryRowsFactory()
+{
+    static std::function<QWidget*()> factory;
+    return factory;
+}
 } // namespace
 
 void NotificationsSettingsPage::setDownloadRows(std::function<QWidget*()> make)
 {
     downloadRowsFactory() = std::move(make);
+}
+
+void NotificationsSettingsPage::setAccessoryRows(std::function<QWidget*()> make)
+{
+    accessoryRowsFactory() = std::move(make);
 }
 
 QWidget* NotificationsSettingsPage::make(QWidget* parent, const std::function<QWidget*()>& liveActivities)
@@ -37,10 +47,10 @@ QWidget* NotificationsSettingsPage::make(QWidget* parent, const std::function<QW
     }
     // Switches show only for banners that can come: no group while nothing here can post one.
     const NotificationBannerSettingsGroup::Contents contents{
-        NotificationBannerSettingsGroup::accessoriesFollowed(),
+        accessoryRowsFactory() ? accessoryRowsFactory()() : nullptr,
         downloadRowsFactory() ? downloadRowsFactory()() : nullptr};
     if (!contents.isEmpty()) {
-        auto* banners = new NotificationBannerSettingsGroup(UserDefaults::standard(), contents, page);
+        auto* banners = new NotificationBannerSettingsGroup(contents, page);
         layout->addWidget(banners);
         logPlaceForJourneys(banners, QStringLiteral("notificationBanners"));
     }

@@ -13,6 +13,8 @@ namespace NotificationsSettingsPage {
 QWidget* make(QWidget* parent, const std::function<QWidget*()>& liveActivities = {});
 // The download area's rows of the Banners group, made with each page; none leaves them out.
 void setDownloadRows(std::function<QWidget*()> make);
+// The Bluetooth accessories' rows of the Banners group, made with each page; none leaves them out.
+void setAccessoryRows(std::function<QWidget*()> make);
 } // namespace NotificationsSettingsPage
 
 } // namespace lumrik

@@ -6,6 +6,7 @@
 #include "settings/ui/SettingsRow.h"
 #include "support/QtPrinters.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,32 @@ TEST(PrivacySettingsContentTest, RowsBadgesButtonsAndRefreshOnShow)
         EXPECT_EQ(page.badge(P::notifications)->text(), QStringLiteral("Off"));
         EXPECT_EQ(button->property("settingsButtonKind").toInt(), 0);
     }
+}
+
+// Coming back to Lumrik (from the desktop's settings, say) reads the permissions again, but only while the
+// page shows.
+TEST(PrivacySettingsContentTest, RefreshesWhenTheProgramBecomesActiveWhileShown)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    int refreshes = 0;
+    PrivacyStatusModel::Sources sources;
+    sources.onX11 = true;
+    sources.calendars = [&] {
+        ++refreshes;
+        return State::granted;
+    };
+    PrivacyStatusModel model(sources, scheduler);
+    PrivacySettingsContent page(model);
+    page.show();
+    ASSERT_EQ(refreshes, 1);
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(refreshes, 1);
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(refreshes, 2);
+    page.hide();
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(refreshes, 2);
 }
 
 } // namespace

@@ -76,6 +76,32 @@ TEST(SettingsRows, MenuPickerShowsAndSetsTheBoundValue)
     EXPECT_EQ(s.settings.notchDisplayMode(), NotchDisplayMode::Music);
 }
 
+// The picker measures its options once for the program, and comes out as wide as the combo box it is would
+// by itself, as options come, change and go.
+TEST(SettingsRows, MenuPickerIsAsWideAsItsWidestOption)
+{
+    SettingsMenuPicker picker(
+        QStringLiteral("Currency"), [] { return QVariant(); }, [](const QVariant&) {});
+    EXPECT_EQ(picker.sizeHint(), picker.QComboBox::sizeHint());
+    picker.addOption(QStringLiteral("\U0001F1FA\U0001F1F8 US Dollar"), QStringLiteral("USD"));
+    picker.addDivider();
+    picker.addOption(QStringLiteral("Bitcoin"), QStringLiteral("BTC"));
+    EXPECT_EQ(picker.sizeHint(), picker.QComboBox::sizeHint());
+    EXPECT_EQ(picker.minimumSizeHint(), picker.QComboBox::minimumSizeHint());
+    const QSize two = picker.sizeHint();
+    picker.addOption(QStringLiteral("A much longer currency name than the others"), QStringLiteral("XXX"));
+    EXPECT_GT(picker.sizeHint().width(), two.width());
+    EXPECT_EQ(picker.sizeHint(), picker.QComboBox::sizeHint());
+    picker.setItemText(3, QStringLiteral("Euro"));
+    EXPECT_EQ(picker.sizeHint(), picker.QComboBox::sizeHint());
+    picker.removeItem(0);
+    EXPECT_EQ(picker.sizeHint(), picker.QComboBox::sizeHint());
+    QFont larger = picker.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    picker.setFont(larger);
+    EXPECT_EQ(picker.sizeHint(), picker.QComboBox::sizeHint());
+}
+
 // The menu is drawn in the window's dark colours: light text on a dark backdrop, and a check mark in the
 // first column of the current choice's row only.
 TEST(SettingsRows, MenuPickerMenuTakesTheWindowColoursAndMarksTheChoice)

@@ -4,9 +4,13 @@
 #include "settings/ui/SettingsStyle.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -19,6 +23,28 @@ bool isDivider(const QModelIndex& index)
     return index.data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
 }
 
+enum class Measure { advance, bounds };
+
+// A text's advance or bounding width in a font, measured once for the whole program: pickers lay their
+// options out again and again, and texts with flags or other colour glyphs cost a picture decode each time
+// they are measured.
+int measuredWidth(const QFont& font, const QString& text, Measure measure)
+{
+    static QHash<QString, int> widths;
+    const QString key = (measure == Measure::advance ? QLatin1String("a\n") : QLatin1String("b\n")) +
+                        font.key() + QLatin1Char('\n') + text;
+    const auto found = widths.constFind(key);
+    if (found != widths.constEnd())
+        return *found;
+    const QFontMetrics metrics(font);
+    const int width =
+        measure == Measure::advance ? metrics.horizontalAdvance(text) : metrics.boundingRect(text).width();
+    if (widths.size() >= 4096)
+        widths.clear();
+    widths.insert(key, width);
+    return width;
+}
+
 // One option of the menu: the check mark before the picker's current choice, the text, the hover band.
 class MenuOptionDelegate : public QStyledItemDelegate {
 public:
@@ -29,9 +55,11 @@ public:
         if (isDivider(index))
             return {1, 9};
         Q_UNUSED(option);
-        const QFontMetrics metrics(m_picker->font());
-        const int text = metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
-        return {SettingsMenuPicker::kCheckColumn + text + 18, SettingsMenuPicker::kRowHeight};
+        return {
+            SettingsMenuPicker::kCheckColumn +
+                measuredWidth(m_picker->font(), index.data(Qt::DisplayRole).toString(), Measure::advance) +
+                18,
+            SettingsMenuPicker::kRowHeight};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -109,6 +137,14 @@ SettingsMenuPicker::SettingsMenuPicker(const QString& title, std::function<QVari
                                  "QComboBox:disabled { color: rgba(255,255,255,0.45); }"
                                  "QComboBox::drop-down { border: none; width: 14px; }"));
     setItemDelegate(new MenuOptionDelegate(this));
+    const auto forgetSize = [this] {
+        m_sizeHint = QSize();
+        updateGeometry();
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, forgetSize);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, forgetSize);
+    connect(model(), &QAbstractItemModel::dataChanged, this, forgetSize);
+    connect(model(), &QAbstractItemModel::modelReset, this, forgetSize);
     m_observer.follow([this] {
         m_current = m_selection ? m_selection() : QVariant();
         showSelection();
@@ -118,6 +154,38 @@ SettingsMenuPicker::SettingsMenuPicker(const QString& title, std::function<QVari
         if (m_select && value.isValid())
             m_select(value);
     });
+}
+
+QSize SettingsMenuPicker::sizeHint() const
+{
+    if (m_sizeHint.isValid())
+        return m_sizeHint;
+    // What a combo box adjusting to its contents asks of its style: the widest option's bounds beside a
+    // line of the font's height (the options have no icons).
+    const QFontMetrics metrics(font());
+    QSize contents(0, std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+    if (count() == 0)
+        contents.setWidth(7 * metrics.horizontalAdvance(QLatin1Char('x')));
+    for (int row = 0; row < count(); ++row)
+        contents.setWidth(std::max(contents.width(), measuredWidth(font(), itemText(row), Measure::bounds)));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    m_sizeHint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    return m_sizeHint;
+}
+
+QSize SettingsMenuPicker::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void SettingsMenuPicker::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_sizeHint = QSize();
+        updateGeometry();
+    }
+    QComboBox::changeEvent(event);
 }
 
 void SettingsMenuPicker::addOption(const QString& text, const QVariant& value)

@@ -26,6 +26,10 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+    // As wide as the widest option, as a combo box adjusting to its contents is, but with the texts measured
+    // once for the program: a list of currencies with flags took tens of milliseconds at each measure.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The menu's colours, taken from the palette of the window the picker sits in.
     struct MenuColors {
@@ -43,6 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -53,6 +58,7 @@ private:
     std::function<QVariant()> m_selection;
     std::function<void(const QVariant&)> m_select;
     QVariant m_current;
+    mutable QSize m_sizeHint;
     Observer m_observer;
 };
 

@@ -23,7 +23,8 @@ constexpr double kBadge = 52, kPromptSpacing = 16, kPromptTextWidth = 320;
 CalendarNotchView::CalendarNotchView(double width, double height, Services services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_agenda(new CalendarAgendaPage({services.calendar, services.defaults, services.clock, services.frames,
-                                       services.announcer, services.samples, services.calendarSystem},
+                                       services.announcer, services.samples, services.calendarSystem,
+                                       services.reduceMotion},
                                       this))
 {
     setObjectName(QStringLiteral("CalendarNotchView"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/CalendarService.h"
+#include "calendar/ui/CalendarAgendaPage.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
@@ -8,7 +9,6 @@
 namespace lumrik {
 
 class AccessibilityAnnouncer;
-class CalendarAgendaPage;
 class Clock;
 class Scheduler;
 class UserDefaults;
@@ -28,6 +28,7 @@ public:
         AccessibilityAnnouncer& announcer;
         const ShareNotchSamples* samples = nullptr;
         std::function<CalendarSystem()> calendarSystem = &CalendarSystem::current;
+        std::function<bool()> reduceMotion = &CalendarAgendaPage::desktopReducesMotion;
     };
     CalendarNotchView(double width, double height, Services services, QWidget* parent = nullptr);
     // Over the shared calendar service and settings, with the notch's clock and frame scheduler.

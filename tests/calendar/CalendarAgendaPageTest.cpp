@@ -599,6 +599,16 @@ TEST_F(CalendarAgendaPageTest, WithoutFoldersThePromptOffersToChooseThem)
     ASSERT_FALSE(button.isNull());
     EXPECT_GT(brightness(QRectF(button.left() + 3, button.top() + 8, 3, 8)), 240);
     QSignalSpy asked(&service, &CalendarService::accessRequested);
+    // Held down it dims (at once under reduced motion); let go beside it, it asks nothing.
+    reduceMotion = true;
+    QTest::mousePress(page.get(), Qt::LeftButton, {}, button.center().toPoint());
+    EXPECT_TRUE(page->isPromptButtonPressed());
+    EXPECT_DOUBLE_EQ(page->promptButtonOpacity(), 0.8);
+    EXPECT_NEAR(brightness(QRectF(button.left() + 3, button.top() + 8, 3, 8)), 0.8 * 255, 8);
+    QTest::mouseRelease(page.get(), Qt::LeftButton, {}, button.topLeft().toPoint() - QPoint(4, 4));
+    EXPECT_FALSE(page->isPromptButtonPressed());
+    EXPECT_DOUBLE_EQ(page->promptButtonOpacity(), 1);
+    EXPECT_EQ(asked.count(), 0);
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, button.center().toPoint());
     EXPECT_EQ(asked.count(), 1);
 }

@@ -6,9 +6,12 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace lumrik {
 
 class AccessibilityAnnouncer;
+class CalendarPressEffect;
 class Clock;
 class Scheduler;
 class UserDefaults;
@@ -43,9 +46,13 @@ public:
     static QString detail(CalendarAccess access);
     static std::optional<QString> buttonTitle(CalendarAccess access);
     QRectF promptButtonRect() const;
+    // Whether the prompt's button is held down, and its opacity now.
+    bool isPromptButtonPressed() const;
+    double promptButtonOpacity() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -54,6 +61,7 @@ private:
 
     Services m_services;
     CalendarAgendaPage* m_agenda;
+    std::unique_ptr<CalendarPressEffect> m_press;
     Observer m_observer;
 };
 

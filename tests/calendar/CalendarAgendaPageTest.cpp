@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace lumrik {
@@ -83,7 +84,8 @@ protected:
         ASSERT_TRUE(applied.count() > 0 || applied.wait(10000));
         page = std::make_unique<CalendarNotchView>(
             600, 190,
-            CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, nullptr, &calendar});
+            CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, nullptr, &calendar,
+                                        [this] { return reduceMotion; }});
         paintBlack();
         page->show();
         ASSERT_TRUE(test::waitUntil([&] { return service.weeks().size() >= 3; }, 10000));
@@ -123,6 +125,7 @@ protected:
     const QString zoom = QStringLiteral("URL:https://acme.zoom.us/j/42\r\n");
     std::optional<QString> calendarApp;
     QStringList launched;
+    bool reduceMotion = false;
 };
 
 TEST_F(CalendarAgendaPageTest, TodayShowsTheMeetingCardOverTheListAndTheSlot)
@@ -166,7 +169,8 @@ TEST_F(CalendarAgendaPageTest, TheCardOpensTheCalendarProgram)
     showPage();
     auto day = agenda().day();
     const QRectF card = agenda().cardRect(day);
-    QTest::mouseClick(&agenda(), Qt::LeftButton, {}, QPoint(qRound(card.left()) + 20, qRound(card.center().y())));
+    QTest::mouseClick(&agenda(), Qt::LeftButton, {},
+                      QPoint(qRound(card.left()) + 20, qRound(card.center().y())));
     EXPECT_EQ(launched, QStringList{QStringLiteral("org.gnome.Calendar")});
 
     QTest::mouseClick(&agenda(), Qt::LeftButton, {}, agenda().rowRect(day, 0).center().toPoint());
@@ -217,6 +221,160 @@ TEST_F(CalendarAgendaPageTest, ARowsJoinButtonOpensItsMeeting)
     QTest::mouseClick(&agenda(), Qt::LeftButton, {}, agenda().rowRect(day, 0).center().toPoint());
     ASSERT_TRUE(agenda().day().focused);
     EXPECT_EQ(agenda().day().focused->title, QStringLiteral("Review"));
+}
+
+// Every button of the page answers a press where it is drawn; the list rows and the card face are no
+// buttons.
+TEST_F(CalendarAgendaPageTest, ButtonsAreFoundWhereTheyAreDrawn)
+{
+    using Button = CalendarAgendaPage::Button;
+    using ID = CalendarAgendaPage::ButtonID;
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30), zoom);
+    writeEvent(QStringLiteral("Review"), at(2, 11, 0), at(2, 12, 0), zoom);
+    writeEvent(QStringLiteral("Lunch"), at(2, 12, 30), at(2, 13, 0));
+    calendarApp = QStringLiteral("org.gnome.Calendar");
+    showPage();
+    auto day = agenda().day();
+    const auto check = [&](const QRectF& rect, std::optional<ID> expected) {
+        ASSERT_FALSE(rect.isNull());
+        EXPECT_EQ(agenda().buttonAt(day, rect.center()), expected);
+    };
+    check(agenda().dayCellRect(3), ID{Button::DayCell, 3});
+    check(agenda().previousWeekRect(), ID{Button::PreviousWeek});
+    check(agenda().nextWeekRect(), ID{Button::NextWeek});
+    check(agenda().joinRect(day), ID{Button::Join});
+    check(agenda().rowJoinRect(day, 0), ID{Button::RowJoin, 0});
+    check(agenda().rowRect(day, 1), std::nullopt);
+    check(agenda().cardRect(day).adjusted(0, 0, -agenda().cardRect(day).width() / 2, 0), std::nullopt);
+
+    agenda().toggleFocus(day.listEvents[0].id);
+    day = agenda().day();
+    ASSERT_TRUE(day.focused);
+    check(agenda().cardCloseRect(day), ID{Button::CardClose});
+    check(agenda().openCalendarRect(day), ID{Button::OpenCalendar});
+    check(agenda().joinRect(day), ID{Button::Join});
+
+    agenda().stepDays(1);
+    day = agenda().day();
+    check(agenda().todayButtonRect(), ID{Button::Today});
+}
+
+// A pressed button springs to 95 % and 0.8 opacity and back once let go; a release on it acts, a release
+// elsewhere only lets it go, and a release on a button pressed elsewhere does nothing.
+TEST_F(CalendarAgendaPageTest, APressSpringsAndActsOnlyOnReleaseOverTheSameButton)
+{
+    using Button = CalendarAgendaPage::Button;
+    using ID = CalendarAgendaPage::ButtonID;
+    showPage();
+    const ID next{Button::NextWeek};
+    const QPoint nextPoint = agenda().nextWeekRect().center().toPoint();
+    QTest::mousePress(&agenda(), Qt::LeftButton, {}, nextPoint);
+    EXPECT_EQ(agenda().pressedButton(), next);
+    EXPECT_EQ(agenda().buttonScale(next), 1);
+    scheduler.advance(0.05);
+    EXPECT_GT(agenda().buttonScale(next), 0.95);
+    EXPECT_LT(agenda().buttonScale(next), 1);
+    EXPECT_GT(agenda().buttonOpacity(next), 0.8);
+    EXPECT_LT(agenda().buttonOpacity(next), 1);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(agenda().buttonScale(next), 0.95);
+    EXPECT_DOUBLE_EQ(agenda().buttonOpacity(next), 0.8);
+    EXPECT_EQ(agenda().buttonScale(ID{Button::PreviousWeek}), 1);
+    EXPECT_FALSE(agenda().selection()) << "nothing happens before the release";
+
+    QTest::mouseRelease(&agenda(), Qt::LeftButton, {}, nextPoint);
+    EXPECT_EQ(agenda().selection(), at(9, 0, 0));
+    EXPECT_FALSE(agenda().pressedButton());
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(agenda().buttonScale(next), 1);
+    EXPECT_DOUBLE_EQ(agenda().buttonOpacity(next), 1);
+
+    // Pressed, then let go over the day area: it springs back and the page stays on its day.
+    const QRectF today = agenda().todayButtonRect();
+    ASSERT_FALSE(today.isNull());
+    QTest::mousePress(&agenda(), Qt::LeftButton, {}, today.center().toPoint());
+    EXPECT_EQ(agenda().pressedButton(), ID{Button::Today});
+    QTest::mouseRelease(&agenda(), Qt::LeftButton, {}, agenda().dayRect().center().toPoint());
+    EXPECT_FALSE(agenda().pressedButton());
+    EXPECT_EQ(agenda().selection(), at(9, 0, 0));
+    // Pressed beside the buttons, let go on one.
+    QTest::mousePress(&agenda(), Qt::LeftButton, {}, agenda().dateColumnRect().center().toPoint());
+    EXPECT_FALSE(agenda().pressedButton());
+    QTest::mouseRelease(&agenda(), Qt::LeftButton, {}, agenda().previousWeekRect().center().toPoint());
+    EXPECT_EQ(agenda().selection(), at(9, 0, 0));
+}
+
+// The press shows in the picture: with reduced motion the white Join pill dims to 0.8 at once and keeps
+// its size; without it the pill also shrinks away from its edges.
+TEST_F(CalendarAgendaPageTest, APressedPillDimsAndShrinksUnlessMotionIsReduced)
+{
+    using ID = CalendarAgendaPage::ButtonID;
+    QList<QUrl> opened;
+    service.setUrlOpener([&opened](const QUrl& url) { opened.append(url); });
+    writeEvent(QStringLiteral("Standup"), at(2, 10, 0), at(2, 10, 30), zoom);
+    showPage();
+    const QRectF join = agenda().joinRect(agenda().day());
+    ASSERT_FALSE(join.isNull());
+    const ID pill{CalendarAgendaPage::Button::Join};
+    // A spot of white right of the label, and the first whole column of pixels at the pill's left end.
+    const QRectF inside(join.right() - 7, join.center().y() - 2, 2, 4);
+    const QRectF edge(std::ceil(join.left()), join.center().y() - 2, 1, 4);
+    EXPECT_GT(brightness(inside), 240);
+    EXPECT_GT(brightness(edge), 240);
+
+    reduceMotion = true;
+    QTest::mousePress(&agenda(), Qt::LeftButton, {}, join.center().toPoint());
+    EXPECT_EQ(agenda().buttonScale(pill), 1);
+    EXPECT_DOUBLE_EQ(agenda().buttonOpacity(pill), 0.8);
+    EXPECT_NEAR(brightness(inside), 0.8 * 255, 8);
+    EXPECT_NEAR(brightness(edge), 0.8 * 255, 8) << "the pill keeps its size";
+    QTest::mouseRelease(&agenda(), Qt::LeftButton, {}, agenda().dateColumnRect().center().toPoint());
+    EXPECT_DOUBLE_EQ(agenda().buttonOpacity(pill), 1);
+    EXPECT_GT(brightness(inside), 240);
+
+    reduceMotion = false;
+    QTest::mousePress(&agenda(), Qt::LeftButton, {}, join.center().toPoint());
+    scheduler.advance(1);
+    EXPECT_NEAR(brightness(inside), 0.8 * 255, 8);
+    EXPECT_LT(brightness(edge), 60) << "the pill shrinks away from its left end";
+    QTest::mouseRelease(&agenda(), Qt::LeftButton, {}, agenda().dateColumnRect().center().toPoint());
+    scheduler.advance(1);
+    EXPECT_GT(brightness(edge), 240);
+    EXPECT_TRUE(opened.isEmpty()) << "released elsewhere, the pill did not open the meeting";
+}
+
+// The composer's time steps and "Add" answer a press as the page's buttons do.
+TEST_F(CalendarAgendaPageTest, ComposerButtonsActOnReleaseOverThePressedButton)
+{
+    using Button = CalendarNewEventComposer::Button;
+    showPage();
+    agenda().startComposing(at(2, 13, 0));
+    CalendarNewEventComposer* composer = agenda().composer();
+    ASSERT_TRUE(composer->isVisible());
+    const QPoint later = composer->laterRect().center().toPoint();
+    QTest::mousePress(composer, Qt::LeftButton, {}, later);
+    EXPECT_EQ(composer->pressedButton(), Button::Later);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(composer->buttonScale(Button::Later), 0.95);
+    EXPECT_DOUBLE_EQ(composer->buttonOpacity(Button::Later), 0.8);
+    QTest::mouseRelease(composer, Qt::LeftButton, {}, later);
+    EXPECT_EQ(agenda().composing()->start, at(2, 13, 15));
+
+    // "Add" let go over the earlier step adds nothing and steps nothing.
+    QTest::mousePress(composer, Qt::LeftButton, {}, composer->addRect().center().toPoint());
+    EXPECT_EQ(composer->pressedButton(), Button::Add);
+    QTest::mouseRelease(composer, Qt::LeftButton, {}, composer->earlierRect().center().toPoint());
+    ASSERT_TRUE(agenda().composing());
+    EXPECT_EQ(agenda().composing()->start, at(2, 13, 15));
+    EXPECT_FALSE(composer->pressedButton());
+
+    reduceMotion = true;
+    QTest::mousePress(composer, Qt::LeftButton, {}, composer->earlierRect().center().toPoint());
+    EXPECT_EQ(composer->buttonScale(Button::Earlier), 1);
+    EXPECT_DOUBLE_EQ(composer->buttonOpacity(Button::Earlier), 0.8);
+    QTest::mouseRelease(composer, Qt::LeftButton, {}, composer->earlierRect().center().toPoint());
+    EXPECT_EQ(agenda().composing()->start, at(2, 13, 0));
+    EXPECT_DOUBLE_EQ(composer->buttonOpacity(Button::Earlier), 1);
 }
 
 TEST_F(CalendarAgendaPageTest, KeysWalkTheFocusAndAnnounceIt)
@@ -429,7 +587,8 @@ TEST_F(CalendarAgendaPageTest, WithoutFoldersThePromptOffersToChooseThem)
     defaults->remove(QStringLiteral("calendar.folders"));
     page = std::make_unique<CalendarNotchView>(
         600, 190,
-        CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, nullptr, &calendar});
+        CalendarNotchView::Services{service, *defaults, clock, scheduler, announcer, nullptr, &calendar,
+                                    [this] { return reduceMotion; }});
     paintBlack();
     page->show();
     service.updateAccess();
@@ -440,6 +599,16 @@ TEST_F(CalendarAgendaPageTest, WithoutFoldersThePromptOffersToChooseThem)
     ASSERT_FALSE(button.isNull());
     EXPECT_GT(brightness(QRectF(button.left() + 3, button.top() + 8, 3, 8)), 240);
     QSignalSpy asked(&service, &CalendarService::accessRequested);
+    // Held down it dims (at once under reduced motion); let go beside it, it asks nothing.
+    reduceMotion = true;
+    QTest::mousePress(page.get(), Qt::LeftButton, {}, button.center().toPoint());
+    EXPECT_TRUE(page->isPromptButtonPressed());
+    EXPECT_DOUBLE_EQ(page->promptButtonOpacity(), 0.8);
+    EXPECT_NEAR(brightness(QRectF(button.left() + 3, button.top() + 8, 3, 8)), 0.8 * 255, 8);
+    QTest::mouseRelease(page.get(), Qt::LeftButton, {}, button.topLeft().toPoint() - QPoint(4, 4));
+    EXPECT_FALSE(page->isPromptButtonPressed());
+    EXPECT_DOUBLE_EQ(page->promptButtonOpacity(), 1);
+    EXPECT_EQ(asked.count(), 0);
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, button.center().toPoint());
     EXPECT_EQ(asked.count(), 1);
 }

@@ -2,7 +2,8 @@
 # The calendar page of the open notch, driven as a user would: a calendar folder (vdir layout) holds today's
 # meeting and two more events. Hovering opens the notch on the calendar page without taking the keyboard
 # from the terminal; keys only reach the page after a click into it: Down walks the focus, Shift+Down passes
-# on, keypad Down counts, Escape clears. Sideways wheel clicks (buttons 6 and 7) step one day at most per
+# on, keypad Down counts, Escape clears. The Join pill held down dims and shrinks, and springs back when let
+# go beside it. Sideways wheel clicks (buttons 6 and 7) step one day at most per
 # quarter second. A click on an empty day opens the composer; the typed event lands as an .ics file in the
 # collection (and khal lists it when installed). Screenshots in calendar_page/ beside where ctest runs it.
 set -euo pipefail
@@ -92,6 +93,24 @@ wait_for grep -q 'Calendar page focus 0' "$log" || fail_with_shot "Escape did no
 # Escape was handled after every key before it: the page moved its focus for Down and keypad Down alone.
 focus_steps=$(grep -o 'Calendar page focus -\?[0-9]*' "$log" | awk '{print $4}' | tr '\n' ' ')
 [ "$focus_steps" = "1 2 0 " ] || fail_with_shot "Shift+Down reached the page (focus went $focus_steps)"
+
+# Held down, the card's Join pill shrinks and dims; let go beside it, it springs back and opens nothing.
+# The pill is the white run in the column 8 pixels left of its right end.
+pill_x=$((px + pw - 16 - 11 - 8))
+pill_column=$(import -window root -crop "1x120+$pill_x+$day_y" txt:-)
+pill_top=$(awk -F'[,: ]+' '/^[0-9]/ && $0 ~ /#(F[0-9A-F]){3}/ {print $2; exit}' <<<"$pill_column")
+[ -n "$pill_top" ] || fail_with_shot "no Join pill on the card"
+pill_y=$((day_y + pill_top + 12))
+pill_level() { brightness 3 4 "$((pill_x + 1))" "$((pill_y - 2))"; }
+pill_dimmed() { local level; level=$(pill_level); [ "$level" -gt 180 ] && [ "$level" -lt 225 ]; }
+pill_white() { [ "$(pill_level)" -gt 235 ]; }
+pill_white || fail_with_shot "the Join pill is not white at rest"
+xdotool mousemove "$pill_x" "$pill_y" mousedown 1
+wait_for pill_dimmed || fail_with_shot "the pressed Join pill did not dim"
+notch_settled
+shot pressed
+xdotool mousemove "$((px + 40))" "$((py + 30))" mouseup 1
+wait_for pill_white || fail_with_shot "the Join pill did not spring back"
 
 # Sideways wheel: a burst of button 7 steps one day; after a pause button 6 steps back.
 mid_x=$((day_x + 80))

@@ -5,6 +5,7 @@
 #include "calendar/ui/CalendarNewEventComposer.h"
 #include "calendar/ui/CalendarPageCatcher.h"
 #include "calendar/ui/CalendarPainting.h"
+#include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/DetailMotion.h"
 #include "notch/ShareNotchSamples.h"
@@ -26,6 +27,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace lumrik {
 
@@ -57,25 +60,40 @@ QString shortTime(const QDateTime& time)
     return CalendarEventItem::shortTimeText(time, QLocale());
 }
 
+int pressKey(CalendarAgendaPage::ButtonID button)
+{
+    return static_cast<int>(button.button) * 100 + button.index;
+}
+
+// While it lives, the painter draws the page's button with its press feedback.
+struct PressedLook : CalendarPressEffect::Look {
+    PressedLook(QPainter& painter, const CalendarPressEffect& press, CalendarAgendaPage::ButtonID button,
+                const QRectF& bounds)
+        : Look(painter, press, pressKey(button), bounds)
+    {}
+};
+
 } // namespace
 
 CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_slide(std::make_unique<Fader>(services.clock, services.frames, 1.0, [this] { update(); })),
-      m_offset(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); }))
+      m_offset(std::make_unique<Fader>(services.clock, services.frames, 0.0, [this] { update(); })),
+      m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); }))
 {
     setObjectName(QStringLiteral("CalendarAgendaPage"));
     // A click into the page hands the notch the keyboard, so the arrows can walk the list; nothing else
     // takes it.
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
-    m_composer = new CalendarNewEventComposer({[this](const CalendarNewEvent& draft) {
-                                                   if (m_composing && *m_composing != draft)
-                                                       m_composing = draft;
-                                                   update();
-                                               },
-                                               [this] { addComposedEvent(); }, [this] { cancelComposing(); }},
-                                              this);
+    m_composer = new CalendarNewEventComposer(
+        {[this](const CalendarNewEvent& draft) {
+             if (m_composing && *m_composing != draft)
+                 m_composing = draft;
+             update();
+         },
+         [this] { addComposedEvent(); }, [this] { cancelComposing(); }},
+        {services.clock, services.frames, [this] { return reduceMotion(); }}, this);
     m_composer->hide();
     m_catcher = new CalendarPageCatcher(
         this, [this](CalendarKey key) { return handleKey(key); }, [this](int days) { stepDays(days); }, this);
@@ -97,9 +115,14 @@ CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
 
 CalendarAgendaPage::~CalendarAgendaPage() = default;
 
-bool CalendarAgendaPage::reduceMotion() const
+bool CalendarAgendaPage::desktopReducesMotion()
 {
     return DesktopAccessibility::current().reduceMotion;
+}
+
+bool CalendarAgendaPage::reduceMotion() const
+{
+    return m_services.reduceMotion && m_services.reduceMotion();
 }
 
 std::optional<std::vector<CalendarEventItem>> CalendarAgendaPage::sampleEvents(const QDateTime& now) const
@@ -360,6 +383,51 @@ QRectF CalendarAgendaPage::cardCloseRect(const Day& day) const
         return {};
     const QRectF card = cardRect(day);
     return {card.right() - 11 - 18, card.top() + 8, 18, 18};
+}
+
+std::optional<CalendarAgendaPage::ButtonID> CalendarAgendaPage::buttonAt(const Day& day,
+                                                                         const QPointF& point) const
+{
+    const auto header = headerLayout(headerRect(), static_cast<int>(day.weekDays.size()), !day.isToday);
+    for (std::size_t i = 0; i < header.cells.size(); ++i)
+        if (header.cells[i].contains(point))
+            return ButtonID{Button::DayCell, static_cast<int>(i)};
+    if (header.todayButton.contains(point))
+        return ButtonID{Button::Today};
+    if (header.previousWeek.contains(point))
+        return ButtonID{Button::PreviousWeek};
+    if (header.nextWeek.contains(point))
+        return ButtonID{Button::NextWeek};
+    if (m_composing)
+        return std::nullopt;
+    if (joinRect(day).contains(point))
+        return ButtonID{Button::Join};
+    if (cardCloseRect(day).contains(point))
+        return ButtonID{Button::CardClose};
+    if (openCalendarRect(day).contains(point))
+        return ButtonID{Button::OpenCalendar};
+    if (listRect(day).contains(point)) {
+        const int rows = static_cast<int>(entries(day).size());
+        for (int row = 0; row < rows; ++row)
+            if (rowJoinRect(day, row).contains(point))
+                return ButtonID{Button::RowJoin, row};
+    }
+    return std::nullopt;
+}
+
+std::optional<CalendarAgendaPage::ButtonID> CalendarAgendaPage::pressedButton() const
+{
+    return m_press->pressed() ? m_pressStart : std::nullopt;
+}
+
+double CalendarAgendaPage::buttonScale(ButtonID button) const
+{
+    return m_press->scale(pressKey(button));
+}
+
+double CalendarAgendaPage::buttonOpacity(ButtonID button) const
+{
+    return m_press->opacity(pressKey(button));
 }
 
 double CalendarAgendaPage::listOffset() const
@@ -629,6 +697,8 @@ void CalendarAgendaPage::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_minuteTick.cancel();
+    m_press->release();
+    m_pressStart.reset();
     m_slide->jumpTo(1);
     m_oldLayer = QImage();
     m_selection.reset();
@@ -684,12 +754,27 @@ void CalendarAgendaPage::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+void CalendarAgendaPage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressStart = buttonAt(day(), event->position());
+    if (m_pressStart)
+        m_press->press(pressKey(*m_pressStart), reduceMotion());
+}
+
 void CalendarAgendaPage::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
     const QPointF point = event->position();
     const Day current = day();
+    // A click acts only where it began: a press on a button needs its release on that button, and a
+    // release on a button pressed elsewhere does nothing.
+    m_press->release();
+    const std::optional<ButtonID> started = std::exchange(m_pressStart, std::nullopt);
+    if (buttonAt(current, point) != started)
+        return;
     const auto header =
         headerLayout(headerRect(), static_cast<int>(current.weekDays.size()), !current.isToday);
     for (std::size_t i = 0; i < header.cells.size(); ++i)
@@ -859,6 +944,7 @@ void CalendarAgendaPage::paintDayStrip(QPainter& painter, const Day& day)
     const auto header = headerLayout(headerRect(), static_cast<int>(day.weekDays.size()), !day.isToday);
     for (std::size_t i = 0; i < header.cells.size(); ++i) {
         const QRectF cell = header.cells[i];
+        const PressedLook look(painter, *m_press, {Button::DayCell, static_cast<int>(i)}, cell);
         const QDateTime& date = day.weekDays[i];
         const bool selected = date == day.shownDay;
         const bool isToday = date == day.today;
@@ -892,14 +978,17 @@ void CalendarAgendaPage::paintHeaderButtons(QPainter& painter, const Day& day)
 {
     const auto header = headerLayout(headerRect(), static_cast<int>(day.weekDays.size()), !day.isToday);
     if (!header.todayButton.isNull()) {
+        const PressedLook look(painter, *m_press, {Button::Today}, header.todayButton);
         painter.setPen(Qt::NoPen);
         painter.setBrush(white(header.todayButton.contains(m_pointer) ? 0.18 : 0.12));
         painter.drawRoundedRect(header.todayButton, 11, 11);
         drawText(painter, header.todayButton, QCoreApplication::translate("CalendarAgendaPage", "Today"),
                  typeface(11, QFont::DemiBold), white(0.9), Qt::AlignHCenter);
     }
-    for (const auto& [rect, glyph] : {std::pair{header.previousWeek, Glyph::ChevronBack},
-                                      std::pair{header.nextWeek, Glyph::ChevronForward}}) {
+    for (const auto& [rect, glyph, button] :
+         {std::tuple{header.previousWeek, Glyph::ChevronBack, Button::PreviousWeek},
+          std::tuple{header.nextWeek, Glyph::ChevronForward, Button::NextWeek}}) {
+        const PressedLook look(painter, *m_press, {button}, rect);
         const bool hovered = rect.contains(m_pointer);
         drawGlyph(painter, rect, glyph, white(hovered ? 0.9 : 0.55),
                   hovered ? white(0.1) : QColor(Qt::transparent));
@@ -1000,7 +1089,10 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
         drawDot(painter, QPointF(left + 3.5, y + 9), 7, color);
         drawText(painter, QRectF(left + 14, y, titleRight - left - 14, 18), event.title,
                  typeface(13.5, QFont::DemiBold), Qt::white);
-        drawCloseButton(painter, close, close.contains(m_pointer));
+        {
+            const PressedLook look(painter, *m_press, {Button::CardClose}, close);
+            drawCloseButton(painter, close, close.contains(m_pointer));
+        }
         y += 22;
         QString timeLine = event.timeText(QLocale());
         if (showsCountdown && !event.isAllDay)
@@ -1020,21 +1112,22 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
             drawText(painter, QRectF(left + 14, y, textRight - left - 14, 13), *event.notes, small,
                      white(0.4));
     }
-    if (!join.isNull())
+    if (!join.isNull()) {
+        const PressedLook look(painter, *m_press, {Button::Join}, join);
         drawPill(painter, join, QCoreApplication::translate("CalendarAgendaPage", "Join"), Glyph::Video);
+    }
     if (const QRectF open = openCalendarRect(day); !open.isNull()) {
-        painter.save();
+        const PressedLook look(painter, *m_press, {Button::OpenCalendar}, open);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(white(open.contains(m_pointer) ? 0.20 : 0.13));
         painter.drawRoundedRect(open, open.height() / 2, open.height() / 2);
         const QFont label = typeface(11.5, QFont::DemiBold);
         const QString text = QCoreApplication::translate("CalendarAgendaPage", "Calendar");
-        drawText(painter, QRectF(open.left() + 10, open.top(), textWidth(text, label) + 1, open.height()), text,
-                 label, white(0.9));
-        drawText(painter, QRectF(open.right() - 10 - 9, open.top(), 10, open.height()), QStringLiteral("\u2197"),
-                 typeface(8.5, QFont::Bold), white(0.9));
-        painter.restore();
+        drawText(painter, QRectF(open.left() + 10, open.top(), textWidth(text, label) + 1, open.height()),
+                 text, label, white(0.9));
+        drawText(painter, QRectF(open.right() - 10 - 9, open.top(), 10, open.height()),
+                 QStringLiteral("\u2197"), typeface(8.5, QFont::Bold), white(0.9));
     }
 }
 
@@ -1098,6 +1191,7 @@ void CalendarAgendaPage::paintList(QPainter& painter, const Day& day,
                      event.title, typeface(12.5, QFont::Medium), white(live || selected ? 1.0 : 0.85));
             if (event.meetingLink) {
                 const QRectF join = joinButtonIn(row);
+                const PressedLook look(list, *m_press, {Button::RowJoin, static_cast<int>(i)}, join);
                 drawGlyph(list, QRectF(join.center().x() - 8, join.center().y() - 8, 16, 16), Glyph::Video,
                           white(0.6));
             }

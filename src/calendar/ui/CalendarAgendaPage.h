@@ -19,6 +19,7 @@ namespace lumrik {
 class AccessibilityAnnouncer;
 class CalendarNewEventComposer;
 class CalendarPageCatcher;
+class CalendarPressEffect;
 class CalendarService;
 class Clock;
 class Fader;
@@ -43,7 +44,10 @@ public:
         const ShareNotchSamples* samples = nullptr;
         // The user's calendar (time zone and first weekday).
         std::function<CalendarSystem()> calendarSystem = &CalendarSystem::current;
+        // The desktop's reduced motion setting.
+        std::function<bool()> reduceMotion = &CalendarAgendaPage::desktopReducesMotion;
     };
+    static bool desktopReducesMotion();
     CalendarAgendaPage(Services services, QWidget* parent = nullptr);
     ~CalendarAgendaPage() override;
 
@@ -112,6 +116,22 @@ public:
     // installed.
     QRectF openCalendarRect(const Day& day) const;
 
+    // The page's buttons, which answer a press: the day cells (index 0 to 6), Today, the week chevrons,
+    // the focused card's close and "Calendar" buttons, the card's join pill and the join buttons of the
+    // list rows (index: the row).
+    enum class Button { DayCell, Today, PreviousWeek, NextWeek, CardClose, OpenCalendar, Join, RowJoin };
+    struct ButtonID {
+        Button button;
+        int index = 0;
+        friend bool operator==(const ButtonID&, const ButtonID&) = default;
+    };
+    std::optional<ButtonID> buttonAt(const Day& day, const QPointF& point) const;
+    // The button held down now; a release on it acts, a release anywhere else lets it go.
+    std::optional<ButtonID> pressedButton() const;
+    // How a button is drawn now: its scale about its centre and its opacity.
+    double buttonScale(ButtonID button) const;
+    double buttonOpacity(ButtonID button) const;
+
 Q_SIGNALS:
     // The composer opened or closed.
     void composingChanged();
@@ -119,6 +139,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -163,6 +184,9 @@ private:
     ScheduledTask m_minuteTick;
     std::unique_ptr<Fader> m_slide;
     std::unique_ptr<Fader> m_offset;
+    std::unique_ptr<CalendarPressEffect> m_press;
+    // What the left button went down on: a button, or nothing (a row, the card, the slot ...).
+    std::optional<ButtonID> m_pressStart;
     QImage m_oldLayer;
     QPointF m_pointer{-1, -1};
     CalendarNewEventComposer* m_composer = nullptr;

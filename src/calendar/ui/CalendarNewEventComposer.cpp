@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarEventItem.h"
 #include "calendar/ui/CalendarPainting.h"
+#include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
 
 #include <QCoreApplication>
@@ -9,12 +10,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace lumrik {
 
-namespace {} // namespace
-
-CalendarNewEventComposer::CalendarNewEventComposer(Actions actions, QWidget* parent)
-    : QWidget(parent), m_actions(std::move(actions)), m_field(new QLineEdit(this))
+CalendarNewEventComposer::CalendarNewEventComposer(Actions actions, Motion motion, QWidget* parent)
+    : QWidget(parent), m_actions(std::move(actions)), m_reduceMotion(std::move(motion.reduceMotion)),
+      m_press(std::make_unique<CalendarPressEffect>(motion.clock, motion.frames, [this] { update(); })),
+      m_field(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("CalendarNewEventComposer"));
     setFocusPolicy(Qt::NoFocus);
@@ -35,6 +38,8 @@ CalendarNewEventComposer::CalendarNewEventComposer(Actions actions, QWidget* par
             m_actions.add();
     });
 }
+
+CalendarNewEventComposer::~CalendarNewEventComposer() = default;
 
 void CalendarNewEventComposer::show(const CalendarNewEvent& draft, const std::optional<QString>& message)
 {
@@ -98,13 +103,26 @@ void CalendarNewEventComposer::paintEvent(QPaintEvent*)
     headerFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     drawText(painter, QRectF(20, 0, width() - 44, 18),
              QCoreApplication::translate("CalendarNewEventComposer", "New Event"), headerFont, header);
-    drawCloseButton(painter, closeRect(), false);
-
-    drawGlyph(painter, earlierRect(), Glyph::ChevronBack, white(0.7), white(0.1));
+    using Look = CalendarPressEffect::Look;
+    {
+        const Look look(painter, *m_press, static_cast<int>(Button::Close), closeRect());
+        drawCloseButton(painter, closeRect(), false);
+    }
+    {
+        const Look look(painter, *m_press, static_cast<int>(Button::Earlier), earlierRect());
+        drawGlyph(painter, earlierRect(), Glyph::ChevronBack, white(0.7), white(0.1));
+    }
     drawText(painter, QRectF(24, kRowTop, width(), kRowHeight), spanText(), typeface(11.5, QFont::Medium),
              white(0.78));
-    drawGlyph(painter, laterRect(), Glyph::ChevronForward, white(0.7), white(0.1));
-    drawPill(painter, addRect(), QCoreApplication::translate("CalendarNewEventComposer", "Add"), Glyph::Plus);
+    {
+        const Look look(painter, *m_press, static_cast<int>(Button::Later), laterRect());
+        drawGlyph(painter, laterRect(), Glyph::ChevronForward, white(0.7), white(0.1));
+    }
+    {
+        const Look look(painter, *m_press, static_cast<int>(Button::Add), addRect());
+        drawPill(painter, addRect(), QCoreApplication::translate("CalendarNewEventComposer", "Add"),
+                 Glyph::Plus);
+    }
 
     if (m_message) {
         QFont messageFont = typeface(11, QFont::Medium);
@@ -115,19 +133,76 @@ void CalendarNewEventComposer::paintEvent(QPaintEvent*)
     }
 }
 
+std::optional<CalendarNewEventComposer::Button> CalendarNewEventComposer::buttonAt(const QPointF& point) const
+{
+    if (closeRect().contains(point))
+        return Button::Close;
+    if (earlierRect().contains(point))
+        return Button::Earlier;
+    if (laterRect().contains(point))
+        return Button::Later;
+    if (addRect().contains(point))
+        return Button::Add;
+    return std::nullopt;
+}
+
+std::optional<CalendarNewEventComposer::Button> CalendarNewEventComposer::pressedButton() const
+{
+    return m_press->pressed() ? m_pressStart : std::nullopt;
+}
+
+double CalendarNewEventComposer::buttonScale(Button button) const
+{
+    return m_press->scale(static_cast<int>(button));
+}
+
+double CalendarNewEventComposer::buttonOpacity(Button button) const
+{
+    return m_press->opacity(static_cast<int>(button));
+}
+
+void CalendarNewEventComposer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressStart = buttonAt(event->position());
+    if (m_pressStart)
+        m_press->press(static_cast<int>(*m_pressStart), m_reduceMotion && m_reduceMotion());
+}
+
 void CalendarNewEventComposer::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF point = event->position();
-    if (closeRect().contains(point) && m_actions.cancel) {
-        m_actions.cancel();
-    } else if (earlierRect().contains(point) || laterRect().contains(point)) {
-        m_draft = m_draft.stepped(earlierRect().contains(point) ? -1 : 1);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_press->release();
+    const std::optional<Button> started = std::exchange(m_pressStart, std::nullopt);
+    // A click acts only on the button it began on.
+    if (!started || buttonAt(event->position()) != started)
+        return;
+    switch (*started) {
+    case Button::Close:
+        if (m_actions.cancel)
+            m_actions.cancel();
+        break;
+    case Button::Earlier:
+    case Button::Later:
+        m_draft = m_draft.stepped(*started == Button::Earlier ? -1 : 1);
         if (m_actions.edited)
             m_actions.edited(m_draft);
         update();
-    } else if (addRect().contains(point) && m_actions.add) {
-        m_actions.add();
+        break;
+    case Button::Add:
+        if (m_actions.add)
+            m_actions.add();
+        break;
     }
+}
+
+void CalendarNewEventComposer::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_press->release();
+    m_pressStart.reset();
 }
 
 } // namespace lumrik

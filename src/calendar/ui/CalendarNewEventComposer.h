@@ -5,10 +5,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QLineEdit;
 
 namespace lumrik {
+
+class CalendarPressEffect;
+class Clock;
+class Scheduler;
 
 // The calendar page's inline form for a new event: a "New Event" header with a close button, the title
 // field, the hour it spans with quarter-hour steps, "Add", and the page's message in soft red. It holds
@@ -21,7 +27,14 @@ public:
         std::function<void()> add;
         std::function<void()> cancel;
     };
-    explicit CalendarNewEventComposer(Actions actions, QWidget* parent = nullptr);
+    // The press feedback of its buttons runs on the clock and scheduler.
+    struct Motion {
+        Clock& clock;
+        Scheduler& frames;
+        std::function<bool()> reduceMotion;
+    };
+    CalendarNewEventComposer(Actions actions, Motion motion, QWidget* parent = nullptr);
+    ~CalendarNewEventComposer() override;
 
     // Shows the draft and the message (none hides the line); the field keeps its cursor while the text is
     // the same.
@@ -37,13 +50,25 @@ public:
     QRectF addRect() const;
     QString spanText() const;
 
+    // The composer's buttons, which answer a press like the page's.
+    enum class Button { Close, Earlier, Later, Add };
+    std::optional<Button> buttonAt(const QPointF& point) const;
+    std::optional<Button> pressedButton() const;
+    double buttonScale(Button button) const;
+    double buttonOpacity(Button button) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     Actions m_actions;
+    std::function<bool()> m_reduceMotion;
+    std::unique_ptr<CalendarPressEffect> m_press;
+    std::optional<Button> m_pressStart;
     QLineEdit* m_field;
     CalendarNewEvent m_draft;
     std::optional<QString> m_message;

@@ -3,6 +3,7 @@
 #include "calendar/CalendarPageGeometry.h"
 #include "calendar/ui/CalendarAgendaPage.h"
 #include "calendar/ui/CalendarPainting.h"
+#include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
@@ -17,14 +18,18 @@ namespace lumrik {
 namespace {
 
 constexpr double kBadge = 52, kPromptSpacing = 16, kPromptTextWidth = 320;
+// The prompt's one button, as the press feedback names it.
+constexpr int kPromptButton = 0;
 
 } // namespace
 
 CalendarNotchView::CalendarNotchView(double width, double height, Services services, QWidget* parent)
     : QWidget(parent), m_services(services),
       m_agenda(new CalendarAgendaPage({services.calendar, services.defaults, services.clock, services.frames,
-                                       services.announcer, services.samples, services.calendarSystem},
-                                      this))
+                                       services.announcer, services.samples, services.calendarSystem,
+                                       services.reduceMotion},
+                                      this)),
+      m_press(std::make_unique<CalendarPressEffect>(services.clock, services.frames, [this] { update(); }))
 {
     setObjectName(QStringLiteral("CalendarNotchView"));
     setFocusPolicy(Qt::NoFocus);
@@ -158,13 +163,34 @@ void CalendarNotchView::paintEvent(QPaintEvent*)
     painter.setPen(white(0.5));
     painter.drawText(QRectF(textLeft, top + 22, textWidth, 32),
                      Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, detail(access));
-    if (const auto title = buttonTitle(access))
+    if (const auto title = buttonTitle(access)) {
+        const CalendarPressEffect::Look look(painter, *m_press, kPromptButton, promptButtonRect());
         drawPill(painter, promptButtonRect(), *title, std::nullopt);
+    }
+}
+
+bool CalendarNotchView::isPromptButtonPressed() const
+{
+    return m_press->pressed().has_value();
+}
+
+double CalendarNotchView::promptButtonOpacity() const
+{
+    return m_press->opacity(kPromptButton);
+}
+
+void CalendarNotchView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && promptButtonRect().contains(event->position()))
+        m_press->press(kPromptButton, m_services.reduceMotion && m_services.reduceMotion());
 }
 
 void CalendarNotchView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && promptButtonRect().contains(event->position()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The button acts on a release over it after a press on it.
+    if (m_press->release() && promptButtonRect().contains(event->position()))
         m_services.calendar.requestAccess();
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "calendar/CalendarService.h"
+#include "calendar/ui/CalendarAgendaPage.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
 
+#include <memory>
+
 namespace lumrik {
 
 class AccessibilityAnnouncer;
-class CalendarAgendaPage;
+class CalendarPressEffect;
 class Clock;
 class Scheduler;
 class UserDefaults;
@@ -28,6 +31,7 @@ public:
         AccessibilityAnnouncer& announcer;
         const ShareNotchSamples* samples = nullptr;
         std::function<CalendarSystem()> calendarSystem = &CalendarSystem::current;
+        std::function<bool()> reduceMotion = &CalendarAgendaPage::desktopReducesMotion;
     };
     CalendarNotchView(double width, double height, Services services, QWidget* parent = nullptr);
     // Over the shared calendar service and settings, with the notch's clock and frame scheduler.
@@ -42,9 +46,13 @@ public:
     static QString detail(CalendarAccess access);
     static std::optional<QString> buttonTitle(CalendarAccess access);
     QRectF promptButtonRect() const;
+    // Whether the prompt's button is held down, and its opacity now.
+    bool isPromptButtonPressed() const;
+    double promptButtonOpacity() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -53,6 +61,7 @@ private:
 
     Services m_services;
     CalendarAgendaPage* m_agenda;
+    std::unique_ptr<CalendarPressEffect> m_press;
     Observer m_observer;
 };
 

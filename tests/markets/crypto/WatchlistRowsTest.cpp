@@ -375,5 +375,58 @@ TEST_F(WatchlistGroup, SearchRowsAddUnwatchedCoinsOnly)
     EXPECT_EQ(clicks, 1);
 }
 
+// Return in the search field adds the highlighted hit (the first one not yet watched), as a click on its
+// row would, and nothing while no hit is highlighted: not a coin the field does not show.
+TEST(WatchlistSearchReturn, AddsTheHighlightedHitOnly)
+{
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    settings.trackedCryptoIds.set({QStringLiteral("BTC")});
+    const auto coin = [](const QString& id, const QString& name) {
+        return CoinSearchResult{id,           name,         id,           std::nullopt,
+                                std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    };
+    const QList<CoinSearchResult> hits{coin(QStringLiteral("BTC"), QStringLiteral("Bitcoin")),
+                                       coin(QStringLiteral("DOGE"), QStringLiteral("Dogecoin")),
+                                       coin(QStringLiteral("PEPE"), QStringLiteral("Pepe"))};
+    bool failing = false;
+    WatchlistSettingsGroup group(settings, &scheduler,
+                                 [&](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
+                                     if (failing)
+                                         co_return unexpected(FetchError::network(99));
+                                     co_return hits;
+                                 });
+    group.resize(500, 700);
+    group.show();
+    const auto search = [&](const QString& text) {
+        group.field()->setText(text);
+        scheduler.advance(1);
+        test::waitUntil([&] { return group.search().status() != WatchlistSearchModel::Status::Searching; },
+                        5000);
+        QCoreApplication::processEvents();
+    };
+
+    search(QStringLiteral("co"));
+    WatchlistSearchRow* highlighted = group.highlightedRow();
+    ASSERT_NE(highlighted, nullptr);
+    EXPECT_EQ(highlighted->hit().id, QStringLiteral("DOGE"));
+    QTest::keyClick(group.field(), Qt::Key_Return);
+    EXPECT_EQ(settings.trackedCryptoIds(), (QStringList{QStringLiteral("BTC"), QStringLiteral("DOGE")}));
+    EXPECT_TRUE(group.field()->text().isEmpty());
+
+    // Too short to search, and a failed search: no row is highlighted, so Return adds nothing.
+    search(QStringLiteral("p"));
+    EXPECT_EQ(group.highlightedRow(), nullptr);
+    QTest::keyClick(group.field(), Qt::Key_Return);
+    failing = true;
+    search(QStringLiteral("pe"));
+    EXPECT_EQ(group.highlightedRow(), nullptr);
+    QTest::keyClick(group.field(), Qt::Key_Return);
+    EXPECT_EQ(settings.trackedCryptoIds(), (QStringList{QStringLiteral("BTC"), QStringLiteral("DOGE")}));
+}
+
 } // namespace
 } // namespace lumrik

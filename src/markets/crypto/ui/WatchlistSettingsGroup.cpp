@@ -77,16 +77,10 @@ WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Schedu
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_search->setQuery(text); });
+    // Return adds the highlighted hit, as a click on its row would; nothing while none is highlighted.
     connect(m_field, &QLineEdit::returnPressed, this, [this] {
-        const QString q = m_search->query().trimmed();
-        if (q.isEmpty())
-            return;
-        for (const CoinSearchResult& coin :
-             AddCoinSheet::rows(q, m_search->results(), m_settings.trackedCryptoIds()))
-            if (!m_settings.trackedCryptoIds().contains(coin.id)) {
-                add(coin);
-                return;
-            }
+        if (WatchlistSearchRow* row = highlightedRow())
+            row->click();
     });
     m_offersLayout->setContentsMargins(0, 0, 0, 0);
     m_offersLayout->setSpacing(2);
@@ -203,6 +197,15 @@ QStringList WatchlistSettingsGroup::offeredTexts() const
             texts.append(label->text());
     }
     return texts;
+}
+
+WatchlistSearchRow* WatchlistSettingsGroup::highlightedRow() const
+{
+    for (int i = 0; i < m_offersLayout->count(); ++i)
+        if (auto* row = qobject_cast<WatchlistSearchRow*>(m_offersLayout->itemAt(i)->widget());
+            row && row->isHighlighted())
+            return row;
+    return nullptr;
 }
 
 void WatchlistSettingsGroup::refreshOffers()

@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace lumrik {
 
 class SettingsManager;
+class WatchlistSearchRow;
 
 // The watchlist section of the settings window's crypto page: the count against the limit of 30, the
 // watched coins in order with their prices (drag, the context menu or Alt+arrows to reorder; Delete removes
@@ -54,6 +55,8 @@ public:
     QLineEdit* field() const { return m_field; }
     // What the area under the search field shows: hit or suggestion names, or one status message.
     QStringList offeredTexts() const;
+    // The hit the field's Return key adds; none while the field is empty or every hit is watched.
+    WatchlistSearchRow* highlightedRow() const;
     void add(const CoinSearchResult& coin);
     void removeSelected();
     void remove(const QString& id);

@@ -1,7 +1,11 @@
 #include "app/ui/SharedLaunchServices.h"
 
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/GlobalHotkey.h"
+#include "app/LumrikKeychain.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarService.h"
@@ -29,6 +33,7 @@
 #include "onboarding/GuidedTourSamples.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "platform/AccessibilityAnnouncer.h"
+#include "platform/CameraProbe.h"
 #include "platform/Clock.h"
 #include "platform/DesktopFiles.h"
 #include "platform/FileThumbnails.h"
@@ -295,12 +300,43 @@ void runTestFaceLookIfAsked()
 #endif
 }
 
+// What face unlock needs before it arms, read off the GUI thread: the setting, the build, a camera this user
+// may open, a saved face in the keyring.
+void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> done)
+{
+    const bool enabled = SettingsManager::shared().faceUnlockEnabled.get();
+    auto* watcher = new QFutureWatcher<FaceUnlockReadiness>(qApp);
+    QObject::connect(watcher, &QFutureWatcher<FaceUnlockReadiness>::finished, qApp, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([enabled] {
+        FaceUnlockReadiness readiness;
+        readiness.enabled = enabled;
+#ifdef LUMRIK_HAVE_FACE_UNLOCK
+        readiness.availableInThisBuild = true;
+#endif
+        readiness.camera = CameraProbe::probe();
+#ifdef LUMRIK_TEST_HOOKS
+        // The journeys' camera plays a folder of pictures.
+        if (!qEnvironmentVariable("LUMRIK_TEST_FRAMES").isEmpty())
+            readiness.camera = CameraProbe::Result::Opens;
+#endif
+        const QString service = QStringLiteral("com.quorvanta.app.faceunlock");
+        auto& keychain = LumrikKeychain::shared();
+        readiness.hasFace = keychain.itemExists(service, QStringLiteral("template-v2")) ||
+                            keychain.itemExists(service, QStringLiteral("template"));
+        return readiness;
+    }));
+}
+
 } // namespace
 
 void SharedLaunchServices::startFaceUnlock()
 {
     FaceUnlockVault::migrateItems();
     installFrameSources();
+    FaceUnlockCoordinator::shared().setReadinessReader(readFaceUnlockReadiness);
     FaceUnlockCoordinator::shared().start();
     runTestFaceLookIfAsked();
 }

@@ -1,11 +1,13 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
 
 #include "common/SystemActivity.h"
+#include "platform/LockInputWatch.h"
 #include "platform/Log.h"
 #include "platform/SharedInstance.h"
 #include "platform/UserDefaults.h"
 #include "settings/SettingsManager.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
 
 #include "common/SystemActivity.h"
+#include "lockscreen/CameraFaceLooks.h"
+#include "lockscreen/FaceCameraSelection.h"
 #include "platform/LockInputWatch.h"
 #include "platform/Log.h"
 #include "platform/SharedInstance.h"
@@ -171,7 +173,37 @@ FaceUnlockCoordinator::Services programServices()
 } // namespace
 
 FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programServices())
-{}
+{
+    // The display's input while locked: keys (only that one was pressed, and whether it was Control) and
+    // the idle time; watched only while armed and locked.
+    auto* watch = LockInputWatch::make(qApp);
+    QObject::connect(watch, &LockInputWatch::keyPressed, watch, [this] { keyPressed(); });
+    QObject::connect(watch, &LockInputWatch::modifiersChanged, watch,
+                     [this](int modifiers) { modifiersChanged(modifiers); });
+    m_services.idleSeconds = [watch] { return watch->idleSeconds(); };
+    m_services.watchKeys = [watch](bool on) { watch->setWatching(on); };
+    // The camera's looks, on the first camera found at start.
+    const auto cameras = FaceCameraSelection::availableCameras();
+    auto looks = std::make_unique<CameraFaceLooks>(
+        TimerScheduler::shared(),
+        [this](std::function<void(std::optional<FaceTemplate>)> done) {
+            if (m_loadFace)
+                m_loadFace(std::move(done));
+            else
+                done(std::nullopt);
+        },
+        [](FaceCamera::Mode mode) { return std::make_unique<FaceCamera>(mode); },
+        cameras.empty() ? QStringLiteral("/dev/video0") : cameras.front().id);
+    looks->setReport([this](const Event& event) { handle(event); });
+    m_services.looks = looks.get();
+    m_ownLooks = std::move(looks);
+}
+
+void FaceUnlockCoordinator::setFaceLoader(
+    std::function<void(std::function<void(std::optional<FaceTemplate>)>)> load)
+{
+    m_loadFace = std::move(load);
+}
 
 void FaceUnlockCoordinator::setReadinessReader(
     std::function<void(std::function<void(const FaceUnlockReadiness&)>)> read)

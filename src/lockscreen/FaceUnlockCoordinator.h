@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lockscreen/FaceTemplate.h"
 #include "lockscreen/FaceUnlockPolicy.h"
 #include "lockscreen/FaceUnlockReadiness.h"
 #include "lockscreen/FaceUnlockRequest.h"
@@ -61,6 +62,8 @@ public:
 
     // Starts once.
     void start();
+    // The program hands over how the saved face is read for a scan (off the GUI thread, answered on it).
+    void setFaceLoader(std::function<void(std::function<void(std::optional<FaceTemplate>)>)> load);
     // The program hands over how the readiness is read (the keyring lives in the shell).
     void setReadinessReader(std::function<void(std::function<void(const FaceUnlockReadiness&)>)> read);
     bool isStarted() const { return m_started; }
@@ -119,6 +122,8 @@ private:
     ScheduledTask m_inputPoll;
     std::unique_ptr<FaceUnlockRequest> m_request;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::unique_ptr<FaceUnlockLooks> m_ownLooks;
+    std::function<void(std::function<void(std::optional<FaceTemplate>)>)> m_loadFace;
 };
 
 } // namespace lumrik

@@ -1,6 +1,8 @@
 #include "app/ui/SharedLaunchServices.h"
 
 #include <QFutureWatcher>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "activities/BluetoothAccessoryMonitor.h"
@@ -330,6 +332,35 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
     }));
 }
 
+// The saved face for a scan, read from the keyring off the GUI thread: the face item holds the template,
+// alone or inside a record with its binding.
+void loadSavedFace(std::function<void(std::optional<FaceTemplate>)> done)
+{
+    auto* watcher = new QFutureWatcher<std::optional<FaceTemplate>>(qApp);
+    QObject::connect(watcher, &QFutureWatcher<std::optional<FaceTemplate>>::finished, qApp, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([]() -> std::optional<FaceTemplate> {
+        const QString service = QStringLiteral("com.quorvanta.app.faceunlock");
+        auto& keychain = LumrikKeychain::shared();
+        auto read = keychain.read(service, QStringLiteral("template-v2"));
+        if (!read.data)
+            read = keychain.read(service, QStringLiteral("template"));
+        if (!read.data || read.data->size() > FaceTemplate::kMaxDocumentBytes)
+            return std::nullopt;
+        QByteArray json = *read.data;
+        const auto record = QJsonDocument::fromJson(json).object();
+        if (record.value(QStringLiteral("template")).isObject())
+            json = QJsonDocument(record.value(QStringLiteral("template")).toObject())
+                       .toJson(QJsonDocument::Compact);
+        auto face = FaceTemplate::fromJson(json);
+        if (!face)
+            return std::nullopt;
+        return *face;
+    }));
+}
+
 } // namespace
 
 void SharedLaunchServices::startFaceUnlock()
@@ -337,6 +368,7 @@ void SharedLaunchServices::startFaceUnlock()
     FaceUnlockVault::migrateItems();
     installFrameSources();
     FaceUnlockCoordinator::shared().setReadinessReader(readFaceUnlockReadiness);
+    FaceUnlockCoordinator::shared().setFaceLoader(loadSavedFace);
     FaceUnlockCoordinator::shared().start();
     runTestFaceLookIfAsked();
 }

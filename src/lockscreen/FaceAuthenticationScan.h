@@ -2,15 +2,13 @@
 
 #include "lockscreen/FaceAuthenticationProgress.h"
 #include "lockscreen/FaceCamera.h"
+#include "lockscreen/FaceScanResult.h"
 #include "platform/Scheduler.h"
 
 #include <QObject>
 #include <QPointer>
 
 namespace lumrik {
-
-enum class FaceScanResult { matched, notRecognized, noFace, cameraUnavailable };
-QString faceScanResultName(FaceScanResult result);
 
 // One face scan: runs the camera in match mode, feeds each analysed frame to the progress, passes its hints
 // on and ends exactly once, with the lesson after a match. The owner silences it with silence() (no report

@@ -1,7 +1,229 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
+
+#include "common/SystemActivity.h"
+#include "lockscreen/CameraFaceLooks.h"
+#include "lockscreen/FaceCameraSelection.h"
+#include "platform/LockInputWatch.h"
+#include "platform/Log.h"
 #include "platform/SharedInstance.h"
+#include "platform/UserDefaults.h"
+#include "settings/SettingsManager.h"
+
+#include <QCoreApplication>
+#include <QTimeZone>
+
+#include <algorithm>
 
 namespace lumrik {
+
+namespace {
+
+using Event = FaceUnlockPolicy::Event;
+using Command = FaceUnlockPolicy::Command;
+using Feedback = FaceUnlockPolicy::Feedback;
+
+QString flagText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString seconds(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+QString yesNo(bool value, const char* no)
+{
+    return value ? QStringLiteral("yes") : QString::fromLatin1(no);
+}
+
+QString feedbackName(const Feedback& feedback)
+{
+    switch (feedback.kind) {
+    case Feedback::Kind::recognized:
+        return QStringLiteral("recognized(quiet: %1)").arg(flagText(feedback.quiet));
+    case Feedback::Kind::notRecognized:
+        return QStringLiteral("notRecognized(quiet: %1)").arg(flagText(feedback.quiet));
+    case Feedback::Kind::idle:
+        return QStringLiteral("idle");
+    case Feedback::Kind::tip:
+        return QStringLiteral("tip");
+    case Feedback::Kind::passwordNeeded:
+        return QStringLiteral("passwordNeeded");
+    case Feedback::Kind::faceNeedsSetup:
+        return QStringLiteral("faceNeedsSetup");
+    case Feedback::Kind::keyboardBusy:
+        return QStringLiteral("keyboardBusy");
+    case Feedback::Kind::unavailable:
+        break;
+    }
+    return QStringLiteral("unavailable");
+}
+
+QString outcomeName(FaceUnlockPolicy::PasswordEntryOutcome outcome)
+{
+    using Outcome = FaceUnlockPolicy::PasswordEntryOutcome;
+    switch (outcome) {
+    case Outcome::interrupted:
+        return QStringLiteral("interrupted");
+    case Outcome::unavailable:
+        return QStringLiteral("unavailable");
+    case Outcome::missingPassword:
+        return QStringLiteral("missingPassword");
+    case Outcome::rejected:
+        return QStringLiteral("rejected");
+    case Outcome::faceRejected:
+        break;
+    }
+    return QStringLiteral("faceRejected");
+}
+
+} // namespace
+
+// The log texts of events and commands.
+QString faceUnlockEventText(const Event& event, double now)
+{
+    switch (event.kind) {
+    case Event::Kind::locked:
+        return QStringLiteral("Locked (last input %1 s before, display %2, lock screen %3)")
+            .arg(seconds(event.lastInputAgo),
+                 event.displayAwake ? QStringLiteral("on") : QStringLiteral("off"),
+                 event.visible ? QStringLiteral("visible") : QStringLiteral("hidden"));
+    case Event::Kind::visibilityChanged:
+        if (!event.visible)
+            return QStringLiteral("Lock screen gone (%1)")
+                .arg(event.displayAsleep ? QStringLiteral("display asleep")
+                                         : QStringLiteral("screensaver or display off"));
+        return event.lastInputAt ? QStringLiteral("Lock screen back, last input %1 s ago")
+                                       .arg(seconds(now - *event.lastInputAt))
+                                 : QStringLiteral("Lock screen back");
+    case Event::Kind::input:
+        return QStringLiteral("Input %1 s ago").arg(seconds(now - event.at));
+    case Event::Kind::userReturned:
+        return QStringLiteral("Someone is back: input %1 s ago after %2 s idle")
+            .arg(seconds(now - event.at), seconds(event.idleFor));
+    case Event::Kind::keyTyped:
+        return QStringLiteral("Key %1 s ago").arg(seconds(now - event.at));
+    case Event::Kind::camerasChanged:
+        return QStringLiteral("Cameras: automatic %1, on request %2")
+            .arg(yesNo(event.automatic, "none"), yesNo(event.onRequest, "none"));
+    case Event::Kind::scanEnded:
+        return QStringLiteral("Scan ended: ") + faceScanResultName(event.result);
+    case Event::Kind::passwordEntryEnded:
+        return QStringLiteral("Unlock request ended: ") + outcomeName(event.outcome);
+    case Event::Kind::unlocked:
+        return QStringLiteral("Unlocked");
+    case Event::Kind::click:
+        return QStringLiteral("Click on the notch");
+    case Event::Kind::modifierDoubleTap:
+        return QStringLiteral("\u2303 double tap");
+    case Event::Kind::probeSawAttention:
+        return QStringLiteral("Probe saw an attentive face");
+    case Event::Kind::probeCameraFailed:
+        return QStringLiteral("Probe camera failed");
+    case Event::Kind::tick:
+        break;
+    }
+    return QStringLiteral("Tick");
+}
+
+QString faceUnlockCommandsText(const std::vector<Command>& commands)
+{
+    if (commands.empty())
+        return QStringLiteral("nothing");
+    QStringList texts;
+    for (const auto& command : commands) {
+        switch (command.kind) {
+        case Command::Kind::startProbe:
+            texts << QStringLiteral("probe %1 s").arg(seconds(command.window));
+            break;
+        case Command::Kind::startScan:
+            texts << QStringLiteral("scan (%1) %2 s")
+                         .arg(faceScanTriggerName(command.trigger), seconds(command.timeout));
+            break;
+        case Command::Kind::show:
+            texts << QStringLiteral("show ") + feedbackName(command.feedback);
+            break;
+        case Command::Kind::stopCamera:
+            texts << QStringLiteral("camera off");
+            break;
+        case Command::Kind::enterPassword:
+            texts << QStringLiteral("unlock request");
+            break;
+        }
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+namespace {
+
+FaceUnlockCoordinator::Services programServices()
+{
+    static const auto session = SessionUnlock::make();
+    FaceUnlockCoordinator::Services services;
+    services.clock = &SystemClock::shared();
+    services.scheduler = &TimerScheduler::shared();
+    services.defaults = &UserDefaults::standard();
+    services.session = session.get();
+    services.startsOnReturn = [] { return SettingsManager::shared().faceUnlockStartsOnReturn.get(); };
+    services.displayAsleep = [] { return SystemActivity::shared().isDisplayAsleep(); };
+    return services;
+}
+
+} // namespace
+
+FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programServices())
+{
+    // The display's input while locked: keys (only that one was pressed, and whether it was Control) and
+    // the idle time; watched only while armed and locked.
+    auto* watch = LockInputWatch::make(qApp);
+    QObject::connect(watch, &LockInputWatch::keyPressed, watch, [this] { keyPressed(); });
+    QObject::connect(watch, &LockInputWatch::modifiersChanged, watch,
+                     [this](int modifiers) { modifiersChanged(modifiers); });
+    m_services.idleSeconds = [watch] { return watch->idleSeconds(); };
+    m_services.watchKeys = [watch](bool on) { watch->setWatching(on); };
+    // The camera's looks, on the first camera found at start.
+    const auto cameras = FaceCameraSelection::availableCameras();
+    auto looks = std::make_unique<CameraFaceLooks>(
+        TimerScheduler::shared(),
+        [this](std::function<void(std::optional<FaceTemplate>)> done) {
+            if (m_loadFace)
+                m_loadFace(std::move(done));
+            else
+                done(std::nullopt);
+        },
+        [](FaceCamera::Mode mode) { return std::make_unique<FaceCamera>(mode); },
+        cameras.empty() ? QStringLiteral("/dev/video0") : cameras.front().id);
+    looks->setReport([this](const Event& event) { handle(event); });
+    m_services.looks = looks.get();
+    m_ownLooks = std::move(looks);
+}
+
+void FaceUnlockCoordinator::setFaceLoader(
+    std::function<void(std::function<void(std::optional<FaceTemplate>)>)> load)
+{
+    m_loadFace = std::move(load);
+}
+
+void FaceUnlockCoordinator::setReadinessReader(
+    std::function<void(std::function<void(const FaceUnlockReadiness&)>)> read)
+{
+    m_services.readReadiness = std::move(read);
+}
+
+FaceUnlockCoordinator::FaceUnlockCoordinator(Services services)
+    : m_services(std::move(services)),
+      m_policy(FaceUnlockPolicy::Limits(),
+               m_services.defaults ? FaceUnlockHistory::load(*m_services.defaults) : FaceUnlockHistory())
+{
+    if (m_services.session && m_services.scheduler)
+        m_request = std::make_unique<FaceUnlockRequest>(*m_services.session, *m_services.scheduler);
+}
+
+FaceUnlockCoordinator::~FaceUnlockCoordinator()
+{
+    *m_alive = false;
+}
 
 FaceUnlockCoordinator& FaceUnlockCoordinator::shared()
 {
@@ -11,6 +233,354 @@ FaceUnlockCoordinator& FaceUnlockCoordinator::shared()
 void FaceUnlockCoordinator::start()
 {
     m_started = true;
+}
+
+double FaceUnlockCoordinator::referenceTime(const QDateTime& time)
+{
+    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
+    return static_cast<double>(reference.msecsTo(time)) / 1000.0;
+}
+
+double FaceUnlockCoordinator::now() const
+{
+    return referenceTime(m_services.clock->now());
+}
+
+double FaceUnlockCoordinator::idle() const
+{
+    const auto seconds = m_services.idleSeconds ? m_services.idleSeconds() : std::nullopt;
+    return std::max(0.0, seconds.value_or(0.0));
+}
+
+bool FaceUnlockCoordinator::lockScreenVisible() const
+{
+    return !(m_services.displayAsleep && m_services.displayAsleep());
+}
+
+void FaceUnlockCoordinator::arm()
+{
+    const qint64 lock = ++m_lockSession;
+    if (m_services.looks)
+        m_services.looks->stop();
+    m_isArmed = false;
+    std::weak_ptr<bool> alive = m_alive;
+    // The local facts first (off the GUI thread), then our logind session, read afresh.
+    auto withSession = [this, alive, lock](FaceUnlockReadiness readiness) {
+        if (alive.expired() || lock != m_lockSession)
+            return;
+        if (!m_services.session) {
+            readiness.session.problem = SessionUnlock::Problem::noManager;
+            armWith(readiness, lock);
+            return;
+        }
+        m_services.session->readState(
+            [this, alive, lock, readiness](const SessionUnlock::State& state) mutable {
+                if (alive.expired())
+                    return;
+                readiness.session = state;
+                armWith(readiness, lock);
+            });
+    };
+    if (m_services.readReadiness)
+        m_services.readReadiness(withSession);
+    else
+        withSession(FaceUnlockReadiness{});
+}
+
+void FaceUnlockCoordinator::armWith(const FaceUnlockReadiness& readiness, qint64 lock)
+{
+    if (lock != m_lockSession)
+        return;
+    const QStringList reasons = readiness.notReadyReasons();
+    if (!reasons.isEmpty()) {
+        qCInfo(log::faceUnlock).noquote() << FaceUnlockReadiness::notArmedLine(reasons);
+        handle(Event::of(Event::Kind::unlocked));
+        updateWatching();
+        return;
+    }
+    m_isArmed = true;
+    const bool startsOnReturn = !m_services.startsOnReturn || m_services.startsOnReturn();
+    qCInfo(log::faceUnlock).noquote()
+        << QStringLiteral("Lock: armed, starts on return %1").arg(flagText(startsOnReturn));
+    // Cameras: the readiness found one the user may open; the looks choose it.
+    handle(Event::camerasChanged(true, true));
+    const double t = now();
+    const double idleAtLock = idle();
+    m_returnDetector = LockReturnDetector::armed(t, idleAtLock);
+    qCInfo(log::faceUnlock).noquote()
+        << QStringLiteral("Return detector started (idle at lock %1 s)").arg(seconds(idleAtLock));
+    m_doubleTap.reset();
+    m_policy.automaticLooksAllowed = startsOnReturn;
+    handle(Event::locked(idleAtLock, !(m_services.displayAsleep && m_services.displayAsleep()),
+                         lockScreenVisible()));
+    updateWatching();
+}
+
+std::pair<bool, bool> FaceUnlockCoordinator::didUnlock()
+{
+    const bool armed = m_isArmed;
+    const bool byFace = m_typedSession && *m_typedSession == m_lockSession;
+    m_typedSession.reset();
+    // A new number: answers of this lock's request that arrive later are dropped.
+    ++m_lockSession;
+    handle(Event::of(Event::Kind::unlocked));
+    if (m_services.looks)
+        m_services.looks->stop();
+    m_isArmed = false;
+    updateWatching();
+    return {armed, byFace};
+}
+
+void FaceUnlockCoordinator::lockScreenVisibilityChanged()
+{
+    if (!m_policy.isLocked)
+        return;
+    const bool visible = lockScreenVisible();
+    if (visible != m_policy.isVisible) {
+        const double idleNow = idle();
+        const bool asleep = m_services.displayAsleep && m_services.displayAsleep();
+        qCInfo(log::faceUnlock).noquote()
+            << QStringLiteral("Lock screen %1: display %2, last input %3 s ago")
+                   .arg(visible ? QStringLiteral("visible") : QStringLiteral("hidden"),
+                        asleep ? QStringLiteral("asleep") : QStringLiteral("awake"), seconds(idleNow));
+        handle(Event::visibilityChanged(visible, asleep,
+                                        visible ? std::optional<double>(now() - idleNow) : std::nullopt));
+    }
+    updateWatching();
+}
+
+void FaceUnlockCoordinator::handle(const Event& event)
+{
+    const double t = now();
+    const FaceUnlockHistory historyBefore = m_policy.history;
+    const auto activityBefore = m_policy.activity;
+    const bool typedBefore = m_policy.typedSinceWake;
+    const auto commands = m_policy.handle(event, t);
+    if (m_policy.history != historyBefore && m_services.defaults)
+        m_policy.history.save(*m_services.defaults);
+    logAfterHandle(event, commands, activityBefore, typedBefore, t);
+    for (const auto& command : commands)
+        carryOut(command);
+    rescheduleDeadline();
+    updateWatching();
+}
+
+void FaceUnlockCoordinator::carryOut(const Command& command)
+{
+    switch (command.kind) {
+    case Command::Kind::startProbe:
+        if (m_services.looks)
+            m_services.looks->startProbe();
+        else
+            handle(Event::of(Event::Kind::probeCameraFailed));
+        return;
+    case Command::Kind::startScan:
+        if (m_services.looks)
+            m_services.looks->startScan(command.trigger, command.timeout, command.automaticLook,
+                                        command.attentiveFrames);
+        else
+            handle(Event::scanEnded(FaceScanResult::cameraUnavailable));
+        return;
+    case Command::Kind::show:
+        if (m_services.show)
+            m_services.show(command.feedback);
+        return;
+    case Command::Kind::stopCamera:
+        if (m_services.looks)
+            m_services.looks->stop();
+        return;
+    case Command::Kind::enterPassword: {
+        const qint64 lock = m_lockSession;
+        if (!m_request) {
+            handle(Event::passwordEntryEnded(FaceUnlockPolicy::PasswordEntryOutcome::unavailable));
+            return;
+        }
+        std::weak_ptr<bool> alive = m_alive;
+        m_request->start(
+            lock, [this] { return m_lockSession; }, [this, lock] { m_typedSession = lock; },
+            [this, alive](FaceUnlockPolicy::PasswordEntryOutcome outcome) {
+                if (alive.expired())
+                    return;
+                // A request the locker ignored does not make the later unlock the face's.
+                m_typedSession.reset();
+                handle(Event::passwordEntryEnded(outcome));
+            });
+        return;
+    }
+    }
+}
+
+void FaceUnlockCoordinator::logAfterHandle(const Event& event, const std::vector<Command>& commands,
+                                           const FaceUnlockPolicy::Activity& before, bool typedBefore,
+                                           double t)
+{
+    using Kind = Event::Kind;
+    if (event.kind == Kind::tick && before.kind == FaceUnlockPolicy::Activity::Kind::probing &&
+        m_policy.activity.kind == FaceUnlockPolicy::Activity::Kind::idle)
+        qCInfo(log::faceUnlock) << "Probe ended: no attentive face";
+    if (event.kind == Kind::keyTyped) {
+        if (m_policy.typedSinceWake && !typedBefore)
+            qCInfo(log::faceUnlock) << "Typing on the lock screen: automatic looks held until the next wake "
+                                       "or a return after 30 s away";
+        if (commands.empty())
+            return;
+    }
+    if (!((event.kind == Kind::tick || event.kind == Kind::input) && commands.empty()))
+        qCInfo(log::faceUnlock).noquote() << faceUnlockEventText(event, t) + QStringLiteral(" \u2192 ") +
+                                                 faceUnlockCommandsText(commands) + QStringLiteral(" [") +
+                                                 m_policy.summary(t) + QStringLiteral("]");
+    const bool lookStarts = std::any_of(commands.begin(), commands.end(), [](const Command& c) {
+        return c.kind == Command::Kind::startProbe || c.kind == Command::Kind::startScan;
+    });
+    if (lookStarts || !m_policy.isLocked)
+        return;
+    std::optional<bool> forScan;
+    switch (event.kind) {
+    case Kind::visibilityChanged:
+        if (event.visible)
+            forScan = true;
+        break;
+    case Kind::userReturned:
+        forScan = true;
+        break;
+    case Kind::input:
+    case Kind::locked:
+    case Kind::camerasChanged:
+    case Kind::scanEnded:
+    case Kind::passwordEntryEnded:
+        forScan = false;
+        break;
+    case Kind::tick:
+        if (before.kind == FaceUnlockPolicy::Activity::Kind::idle)
+            forScan = false;
+        break;
+    default:
+        break;
+    }
+    if (!forScan)
+        return;
+    const auto reason = m_policy.lookRefusal(t, *forScan);
+    if (!reason)
+        return;
+    if (event.kind == Kind::input && m_lastLoggedHold && m_lastLoggedHold->first == *reason &&
+        t - m_lastLoggedHold->second < 15)
+        return;
+    m_lastLoggedHold = std::pair{*reason, t};
+    qCInfo(log::faceUnlock).noquote() << QStringLiteral("No automatic look: ") + *reason;
+}
+
+void FaceUnlockCoordinator::rescheduleDeadline()
+{
+    m_deadline = {};
+    const auto deadline = m_policy.nextDeadline();
+    if (!deadline || !m_services.scheduler)
+        return;
+    std::weak_ptr<bool> alive = m_alive;
+    m_deadline =
+        ScheduledTask(*m_services.scheduler,
+                      m_services.scheduler->schedule(std::max(0.0, *deadline - now()), [this, alive] {
+                          if (!alive.expired())
+                              handle(Event::of(Event::Kind::tick));
+                      }));
+}
+
+void FaceUnlockCoordinator::updateWatching()
+{
+    const bool armedAndLocked = m_isArmed && m_policy.isLocked;
+    const bool watch = armedAndLocked && m_policy.canLookAutomatically() && m_services.idleSeconds;
+    if (watch && !m_inputPoll.isPending()) {
+        if (m_returnDetector)
+            m_returnDetector->lastInput = std::max(m_returnDetector->lastInput, now() - idle());
+        qCInfo(log::faceUnlock) << "Watching for input (4 Hz)";
+        scheduleInputPoll();
+    } else if (!watch && m_inputPoll.isPending()) {
+        m_inputPoll = {};
+        QString reason;
+        if (armedAndLocked)
+            reason = m_policy.lookRefusal(now(), true).value_or(QStringLiteral("a look is running"));
+        else
+            reason = m_policy.isLocked ? QStringLiteral("not armed") : QStringLiteral("unlocked");
+        qCInfo(log::faceUnlock).noquote() << QStringLiteral("Stopped watching for input: ") + reason;
+    }
+    if (!armedAndLocked) {
+        if (m_returnDetector) {
+            qCInfo(log::faceUnlock) << "Return detector stopped";
+            m_returnDetector.reset();
+        }
+        m_deadline = {};
+        if (m_watchingKeys) {
+            m_watchingKeys = false;
+            m_doubleTap.reset();
+            if (m_services.watchKeys)
+                m_services.watchKeys(false);
+        }
+        return;
+    }
+    if (!m_watchingKeys) {
+        m_watchingKeys = true;
+        if (m_services.watchKeys)
+            m_services.watchKeys(true);
+    }
+}
+
+void FaceUnlockCoordinator::scheduleInputPoll()
+{
+    std::weak_ptr<bool> alive = m_alive;
+    m_inputPoll = ScheduledTask(
+        *m_services.scheduler, m_services.scheduler->schedule(kInputPollInterval, [this, alive] {
+            if (alive.expired())
+                return;
+            m_inputPoll = {};
+            pollInput();
+            if (m_isArmed && m_policy.isLocked && m_policy.canLookAutomatically() && !m_inputPoll.isPending())
+                scheduleInputPoll();
+        }));
+}
+
+void FaceUnlockCoordinator::pollInput()
+{
+    const double t = now();
+    std::optional<double> newKey;
+    if (m_lastKeyDown && (!m_lastReportedKey || *m_lastKeyDown > *m_lastReportedKey + 0.05)) {
+        newKey = m_lastKeyDown;
+        m_lastReportedKey = m_lastKeyDown;
+    }
+    std::optional<LockReturnDetector::Event> detected;
+    if (m_returnDetector)
+        detected = m_returnDetector->observe(t, idle());
+    if (!detected) {
+        if (newKey)
+            handle(Event::keyTyped(*newKey));
+        return;
+    }
+    if (detected->kind == LockReturnDetector::Event::Kind::returned) {
+        if (newKey) {
+            if (std::abs(*newKey - detected->at) > 0.15)
+                handle(Event::keyTyped(*newKey));
+            else
+                qCInfo(log::faceUnlock) << "The key that brought someone back is not typing";
+        }
+        handle(Event::userReturned(detected->at, detected->idleFor));
+        return;
+    }
+    if (newKey)
+        handle(Event::keyTyped(*newKey));
+    if (!newKey || std::abs(*newKey - detected->at) > 0.15)
+        handle(Event::input(detected->at));
+}
+
+void FaceUnlockCoordinator::keyPressed()
+{
+    if (m_isArmed && m_policy.isLocked)
+        m_lastKeyDown = now();
+}
+
+void FaceUnlockCoordinator::modifiersChanged(int modifiers)
+{
+    if (!m_policy.isLocked)
+        return;
+    if (m_doubleTap.flagsChanged(modifiers, now(), m_lastKeyDown))
+        handle(Event::of(Event::Kind::modifierDoubleTap));
 }
 
 } // namespace lumrik

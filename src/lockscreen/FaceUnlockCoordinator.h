@@ -1,17 +1,129 @@
 #pragma once
 
+#include "lockscreen/FaceTemplate.h"
+#include "lockscreen/FaceUnlockPolicy.h"
+#include "lockscreen/FaceUnlockReadiness.h"
+#include "lockscreen/FaceUnlockRequest.h"
+#include "lockscreen/LockReturnDetector.h"
+#include "lockscreen/ModifierDoubleTap.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "platform/SessionUnlock.h"
+
+#include <functional>
+#include <memory>
+
 namespace lumrik {
 
-// Arms face unlock at lock and scans on return.
+class UserDefaults;
+
+// The looks of face unlock: the camera's presence probe and face scan. Each reports through the
+// coordinator's handle() (probeSawAttention, probeCameraFailed, scanEnded).
+class FaceUnlockLooks {
+public:
+    virtual ~FaceUnlockLooks() = default;
+    virtual void startProbe() = 0;
+    virtual void startScan(FaceScanTrigger trigger, double timeout, bool automaticLook,
+                           qint64 attentiveFrames) = 0;
+    // Releases the camera; nothing is reported for a look that was running.
+    virtual void stop() = 0;
+};
+
+// Arms face unlock at a lock, feeds the policy its events, carries out its commands (looks, the unlock
+// request, the lock screen's feedback), keeps its deadline and watches for the user's return while armed.
+// Everything runs on the GUI thread; reading the readiness (camera, keyring, logind) happens off it.
 class FaceUnlockCoordinator {
 public:
+    struct Services {
+        Clock* clock = nullptr;
+        Scheduler* scheduler = nullptr;
+        UserDefaults* defaults = nullptr;
+        SessionUnlock* session = nullptr;
+        FaceUnlockLooks* looks = nullptr;
+        // Reads what arming needs, off the GUI thread, and answers on it.
+        std::function<void(std::function<void(const FaceUnlockReadiness&)>)> readReadiness;
+        std::function<bool()> startsOnReturn;
+        // The lock screen is visible: locked, the displays on (the screensaver is the locker's own shield).
+        std::function<bool()> displayAsleep;
+        // Seconds since the last input of any kind, when the desktop tells.
+        std::function<std::optional<double>()> idleSeconds;
+        // Starts or stops the raw key watcher (keys while armed and locked).
+        std::function<void(bool)> watchKeys;
+        // Feedback for the lock screen.
+        std::function<void(const FaceUnlockPolicy::Feedback&)> show;
+    };
+
+    FaceUnlockCoordinator();
+    explicit FaceUnlockCoordinator(Services services);
+    ~FaceUnlockCoordinator();
+    FaceUnlockCoordinator(const FaceUnlockCoordinator&) = delete;
+    FaceUnlockCoordinator& operator=(const FaceUnlockCoordinator&) = delete;
     static FaceUnlockCoordinator& shared();
+
     // Starts once.
     void start();
+    // The program hands over how the saved face is read for a scan (off the GUI thread, answered on it).
+    void setFaceLoader(std::function<void(std::function<void(std::optional<FaceTemplate>)>)> load);
+    // The program hands over how the readiness is read (the keyring lives in the shell).
+    void setReadinessReader(std::function<void(std::function<void(const FaceUnlockReadiness&)>)> read);
     bool isStarted() const { return m_started; }
 
+    // The lock screen's calls: a lock began, the lock ended (answers whether this lock was armed and was
+    // unlocked by face unlock's request), the lock screen's visibility may have changed.
+    void arm();
+    std::pair<bool, bool> didUnlock();
+    void lockScreenVisibilityChanged();
+
+    void handle(const FaceUnlockPolicy::Event& event);
+
+    // The input watchers: a sample of the idle time (4 Hz while an automatic look may start), a key press
+    // (only that one happened, now), the modifiers held now (a ModifierDoubleTap mask).
+    void pollInput();
+    void keyPressed();
+    void modifiersChanged(int modifiers);
+
+    bool isArmed() const { return m_isArmed; }
+    bool isWatchingInput() const { return m_inputPoll.isPending(); }
+    qint64 lockSession() const { return m_lockSession; }
+    const FaceUnlockPolicy& policy() const { return m_policy; }
+    qint64 faceUnlocks() const { return m_policy.history.faceUnlocks.value_or(0); }
+    bool hasAutomaticCamera() const { return false; }
+
+    static constexpr double kInputPollInterval = 0.25;
+    // Seconds since 2001-01-01 UTC, the policy's time.
+    static double referenceTime(const QDateTime& time);
+
 private:
+    double now() const;
+    bool lockScreenVisible() const;
+    double idle() const;
+    void carryOut(const FaceUnlockPolicy::Command& command);
+    void logAfterHandle(const FaceUnlockPolicy::Event& event,
+                        const std::vector<FaceUnlockPolicy::Command>& commands,
+                        const FaceUnlockPolicy::Activity& before, bool typedBefore, double now);
+    void rescheduleDeadline();
+    void updateWatching();
+    void scheduleInputPoll();
+    void armWith(const FaceUnlockReadiness& readiness, qint64 lock);
+
+    Services m_services;
+    FaceUnlockPolicy m_policy;
     bool m_started = false;
+    bool m_isArmed = false;
+    bool m_watchingKeys = false;
+    qint64 m_lockSession = 0;
+    std::optional<qint64> m_typedSession;
+    std::optional<LockReturnDetector> m_returnDetector;
+    ModifierDoubleTap m_doubleTap;
+    std::optional<double> m_lastKeyDown;
+    std::optional<double> m_lastReportedKey;
+    std::optional<std::pair<QString, double>> m_lastLoggedHold;
+    ScheduledTask m_deadline;
+    ScheduledTask m_inputPoll;
+    std::unique_ptr<FaceUnlockRequest> m_request;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::unique_ptr<FaceUnlockLooks> m_ownLooks;
+    std::function<void(std::function<void(std::optional<FaceTemplate>)>)> m_loadFace;
 };
 
 } // namespace lumrik

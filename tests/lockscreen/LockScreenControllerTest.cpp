@@ -25,7 +25,7 @@ TEST(LockScreenControllerTest, ExpandsNotchByPhaseAndPresentation)
         {{Kind::Recognized}, true, false},
         {LockScreenController::Phase::failed(LockScreenController::Failure::KeyboardBusy), true, false},
     };
-    LockScreenController controller;
+    LockScreenController controller{LockScreenController::Services{}};
     for (const Case& c : cases) {
         controller.setPhase(c.phase);
         controller.setPresentation(Presentation::Island);

@@ -1,7 +1,13 @@
 #include "app/ui/SharedLaunchServices.h"
 
+#include <QFutureWatcher>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/GlobalHotkey.h"
+#include "app/LumrikKeychain.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarService.h"
@@ -30,6 +36,7 @@
 #include "onboarding/GuidedTourSamples.h"
 #include "onboarding/ui/OnboardingController.h"
 #include "platform/AccessibilityAnnouncer.h"
+#include "platform/CameraProbe.h"
 #include "platform/Clock.h"
 #include "platform/DesktopFiles.h"
 #include "platform/FileThumbnails.h"
@@ -308,12 +315,73 @@ void runTestFaceLookIfAsked()
 #endif
 }
 
+// What face unlock needs before it arms, read off the GUI thread: the setting, the build, a camera this user
+// may open, a saved face in the keyring.
+void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> done)
+{
+    const bool enabled = SettingsManager::shared().faceUnlockEnabled.get();
+    auto* watcher = new QFutureWatcher<FaceUnlockReadiness>(qApp);
+    QObject::connect(watcher, &QFutureWatcher<FaceUnlockReadiness>::finished, qApp, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([enabled] {
+        FaceUnlockReadiness readiness;
+        readiness.enabled = enabled;
+#ifdef LUMRIK_HAVE_FACE_UNLOCK
+        readiness.availableInThisBuild = true;
+#endif
+        readiness.camera = CameraProbe::probe();
+#ifdef LUMRIK_TEST_HOOKS
+        // The journeys' camera plays a folder of pictures.
+        if (!qEnvironmentVariable("LUMRIK_TEST_FRAMES").isEmpty())
+            readiness.camera = CameraProbe::Result::Opens;
+#endif
+        const QString service = QStringLiteral("com.quorvanta.app.faceunlock");
+        auto& keychain = LumrikKeychain::shared();
+        readiness.hasFace = keychain.itemExists(service, QStringLiteral("template-v2")) ||
+                            keychain.itemExists(service, QStringLiteral("template"));
+        return readiness;
+    }));
+}
+
+// The saved face for a scan, read from the keyring off the GUI thread: the face item holds the template,
+// alone or inside a record with its binding.
+void loadSavedFace(std::function<void(std::optional<FaceTemplate>)> done)
+{
+    auto* watcher = new QFutureWatcher<std::optional<FaceTemplate>>(qApp);
+    QObject::connect(watcher, &QFutureWatcher<std::optional<FaceTemplate>>::finished, qApp, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([]() -> std::optional<FaceTemplate> {
+        const QString service = QStringLiteral("com.quorvanta.app.faceunlock");
+        auto& keychain = LumrikKeychain::shared();
+        auto read = keychain.read(service, QStringLiteral("template-v2"));
+        if (!read.data)
+            read = keychain.read(service, QStringLiteral("template"));
+        if (!read.data || read.data->size() > FaceTemplate::kMaxDocumentBytes)
+            return std::nullopt;
+        QByteArray json = *read.data;
+        const auto record = QJsonDocument::fromJson(json).object();
+        if (record.value(QStringLiteral("template")).isObject())
+            json = QJsonDocument(record.value(QStringLiteral("template")).toObject())
+                       .toJson(QJsonDocument::Compact);
+        auto face = FaceTemplate::fromJson(json);
+        if (!face)
+            return std::nullopt;
+        return *face;
+    }));
+}
+
 } // namespace
 
 void SharedLaunchServices::startFaceUnlock()
 {
     FaceUnlockVault::migrateItems();
     installFrameSources();
+    FaceUnlockCoordinator::shared().setReadinessReader(readFaceUnlockReadiness);
+    FaceUnlockCoordinator::shared().setFaceLoader(loadSavedFace);
     FaceUnlockCoordinator::shared().start();
     runTestFaceLookIfAsked();
 }

@@ -1,0 +1,34 @@
+#include "lockscreen/FaceUnlockReadiness.h"
+
+namespace lumrik {
+
+QStringList FaceUnlockReadiness::notReadyReasons() const
+{
+    QStringList reasons;
+    if (!enabled)
+        reasons << QStringLiteral("Face Unlock off");
+    if (!availableInThisBuild)
+        reasons << QStringLiteral("not in this build");
+    switch (camera) {
+    case CameraProbe::Result::Opens:
+        break;
+    case CameraProbe::Result::Refused:
+        reasons << QStringLiteral("camera refused (this user is not in the video group)");
+        break;
+    case CameraProbe::Result::NoCamera:
+        reasons << QStringLiteral("no camera");
+        break;
+    }
+    if (!hasFace)
+        reasons << QStringLiteral("no face enrolled");
+    if (!session.isUsable())
+        reasons << (session.detail.isEmpty() ? QStringLiteral("no logind session") : session.detail);
+    return reasons;
+}
+
+QString FaceUnlockReadiness::notArmedLine(const QStringList& reasons)
+{
+    return QStringLiteral("Lock: Face Unlock not armed (%1)").arg(reasons.join(QStringLiteral(", ")));
+}
+
+} // namespace lumrik

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+#include <optional>
+
+namespace lumrik {
+
+// What face unlock watches while the session is locked: key presses (only that one happened, never which
+// key) and the Control key alone or with other modifiers, plus the seconds since the last input of any
+// kind. Nothing is watched until setWatching(true).
+class LockInputWatch : public QObject {
+    Q_OBJECT
+public:
+    // The modifiers held, as a mask: Control alone, or any other modifier with or without it.
+    enum Modifier { control = 2, otherModifier = 1 };
+
+    using QObject::QObject;
+    virtual void setWatching(bool watching) = 0;
+    virtual bool isWatching() const = 0;
+    // Seconds since the last input of any kind (keys, pointer), when the display tells.
+    virtual std::optional<double> idleSeconds() = 0;
+
+    // The display's watch (X11: XInput 2 and MIT-SCREEN-SAVER).
+    static LockInputWatch* make(QObject* parent = nullptr);
+
+Q_SIGNALS:
+    void keyPressed();
+    void modifiersChanged(int modifiers);
+};
+
+} // namespace lumrik

@@ -93,6 +93,8 @@ public:
         Q_UNUSED(window);
         return false;
     }
+    // Asks the window manager to show desktop (as a pager does).
+    virtual void showDesktop(quint32 desktop) { Q_UNUSED(desktop); }
     // The window's own icon (_NET_WM_ICON) nearest to size pixels; none when it has none or it does not
     // fit in its property (see WindowIcon).
     virtual QImage windowIcon(WindowId window, int size)

@@ -24,8 +24,9 @@ struct AltTabWindow {
     std::optional<int> zIndex;
     QRectF frame; // with the window manager's frame
     bool isOnOtherDesktop = false;
-    bool isOwn = false; // one of Lumrik's own windows
-    QImage icon;        // none: the theme icon of appID
+    std::optional<quint32> desktop; // the desktop it lives on, when it tells
+    bool isOwn = false;             // one of Lumrik's own windows
+    QImage icon;                    // none: the theme icon of appID
 
     // Two windows of the same application: the same process, or without one the same desktop id.
     bool sameApplication(const AltTabWindow& other) const
@@ -37,7 +38,7 @@ struct AltTabWindow {
         return id == other.id && pid == other.pid && appName == other.appName && appID == other.appID &&
                title == other.title && isMinimized == other.isMinimized && isAppHidden == other.isAppHidden &&
                zIndex == other.zIndex && frame == other.frame && isOnOtherDesktop == other.isOnOtherDesktop &&
-               isOwn == other.isOwn;
+               desktop == other.desktop && isOwn == other.isOwn;
     }
 };
 

@@ -86,6 +86,7 @@ AltTabWindowSource::records(const QList<Decision>& decisions, const Own& own, co
         record.zIndex = decision.zIndex;
         record.frame = QRectF(w.frame);
         record.isOnOtherDesktop = decision.rule == Rule::OtherSpace;
+        record.desktop = w.desktop;
         (record.isOwn ? ownListed : listed).push_back(record);
     }
     return AltTabOrder::byAppRecency(listed + ownListed, appRecency);
@@ -100,6 +101,10 @@ QList<AltTabWindow> AltTabWindowSource::snapshot(const Own& own, const QList<QRe
 
 void AltTabWindowSource::focus(const AltTabWindow& window, const QWindow* from)
 {
+    // A window on another desktop: that desktop first, as a pager does (not every window manager follows an
+    // activation there by itself).
+    if (window.isOnOtherDesktop && window.desktop)
+        m_windows.showDesktop(*window.desktop);
     m_windows.activate(window.id, from);
 }
 

@@ -71,29 +71,19 @@ TEST(AltTabSettings, OpensEveryEarlierStoreAsItsUserLeftIt)
         {"Shift is never part of a stored shortcut",
          merged({{QStringLiteral("altTabTrigger"), QStringLiteral("custom")}},
                 shortcutKeys(custom, 48, 0x120000, QStringLiteral("⇥"))),
-         AltTabTrigger::Custom,
-         ShortcutSpec{48, ShortcutSpec::kCommand, QStringLiteral("⇥")},
-         false,
-         ShortcutSpec{48, ShortcutSpec::kCommand, QStringLiteral("⇥")},
-         "custom"},
+         AltTabTrigger::Custom, ShortcutSpec{48, ShortcutSpec::kCommand, QStringLiteral("⇥")}, false,
+         ShortcutSpec{48, ShortcutSpec::kCommand, QStringLiteral("⇥")}, "custom"},
         {"Shift alone is no shortcut: the older one follows",
          merged(merged({{QStringLiteral("altTabEnabled"), true}},
                        shortcutKeys(custom, 48, ShortcutSpec::kShift, QStringLiteral("⇥"))),
                 shortcutKeys(older, 48, ShortcutSpec::kControl, QStringLiteral("⇥"))),
-         AltTabTrigger::Custom,
-         kControlTab,
-         true,
-         kControlTab,
-         "custom"},
+         AltTabTrigger::Custom, kControlTab, true, kControlTab, "custom"},
         {"a negative key code and an empty label",
          merged(merged({{QStringLiteral("altTabTrigger"), QStringLiteral("custom")}},
                        shortcutKeys(custom, -5, ShortcutSpec::kControl, QStringLiteral("x"))),
                 shortcutKeys(older, 48, ShortcutSpec::kOption, QString())),
-         AltTabTrigger::Custom,
-         ShortcutSpec{0, ShortcutSpec::kControl, QStringLiteral("x")},
-         false,
-         ShortcutSpec{0, ShortcutSpec::kControl, QStringLiteral("x")},
-         "custom"},
+         AltTabTrigger::Custom, ShortcutSpec{0, ShortcutSpec::kControl, QStringLiteral("x")}, false,
+         ShortcutSpec{0, ShortcutSpec::kControl, QStringLiteral("x")}, "custom"},
         {"a switch of the wrong type counts as stored",
          {{QStringLiteral("altTabEnabled"), QStringLiteral("yes")}},
          AltTabTrigger::Custom,
@@ -139,7 +129,8 @@ TEST(AltTabSettings, RecordedShortcutsAndTheShortcutInForce)
 
     // A custom shortcut is stored and kept for the custom trigger; the trigger stays.
     const ShortcutSpec controlSpace{49, ShortcutSpec::kControl, QStringLiteral("Space")};
-    EXPECT_TRUE(settings.useShortcut(49, ShortcutSpec::kControl | ShortcutSpec::kShift, QStringLiteral("Space")));
+    EXPECT_TRUE(
+        settings.useShortcut(49, ShortcutSpec::kControl | ShortcutSpec::kShift, QStringLiteral("Space")));
     EXPECT_EQ(settings.customShortcut(), controlSpace);
     EXPECT_EQ(settings.trigger(), AltTabTrigger::Command);
     EXPECT_EQ(AltTabSettings::storedShortcut(*defaults, QStringLiteral("altTabCustom")), controlSpace);

@@ -11,7 +11,8 @@ using namespace lumrik;
 
 namespace {
 
-AltTabWindow window(quint64 id, const char* app = "App", const char* title = "", std::optional<qint64> pid = 1)
+AltTabWindow window(quint64 id, const char* app = "App", const char* title = "",
+                    std::optional<qint64> pid = 1)
 {
     AltTabWindow w;
     w.id = id;
@@ -140,8 +141,9 @@ TEST(AltTabLayout, Grids)
         QSizeF size;
     };
     const Case cases[] = {
-        {7, 1440, 900, 4, 2, {736, 308}},   {25, 1440, 900, 6, 3, {1096, 454}}, {0, 1440, 900, 1, 1, {196, 162}},
-        {1, 1440, 900, 1, 1, {196, 162}},   {5, 300, 900, 1, 3, {196, 454}},     {3, 1920, 200, 3, 1, {556, 162}},
+        {7, 1440, 900, 4, 2, {736, 308}}, {25, 1440, 900, 6, 3, {1096, 454}},
+        {0, 1440, 900, 1, 1, {196, 162}}, {1, 1440, 900, 1, 1, {196, 162}},
+        {5, 300, 900, 1, 3, {196, 454}},  {3, 1920, 200, 3, 1, {556, 162}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " windows on " << c.width << "×" << c.height);
@@ -177,9 +179,12 @@ TEST(AltTabRecency, TouchPruneOrderAndTheLastSwitch)
         return out;
     };
     const QList<AltTabWindow> list = windows(4);
-    EXPECT_EQ(ids(last.apply(list, QStringLiteral("pid:3"), at.addMSecs(1900))), (QList<quint64>{3, 1, 2, 4}));
-    EXPECT_EQ(ids(last.apply(list, QStringLiteral("pid:1"), at.addMSecs(1900))), (QList<quint64>{3, 1, 2, 4}));
-    EXPECT_EQ(ids(last.apply(list, QStringLiteral("pid:3"), at.addMSecs(2000))), (QList<quint64>{1, 2, 3, 4}));
+    EXPECT_EQ(ids(last.apply(list, QStringLiteral("pid:3"), at.addMSecs(1900))),
+              (QList<quint64>{3, 1, 2, 4}));
+    EXPECT_EQ(ids(last.apply(list, QStringLiteral("pid:1"), at.addMSecs(1900))),
+              (QList<quint64>{3, 1, 2, 4}));
+    EXPECT_EQ(ids(last.apply(list, QStringLiteral("pid:3"), at.addMSecs(2000))),
+              (QList<quint64>{1, 2, 3, 4}));
     EXPECT_EQ(ids(last.apply(list, QStringLiteral("pid:2"), at.addMSecs(100))), (QList<quint64>{1, 2, 3, 4}));
     EXPECT_EQ(ids(last.apply(list, std::nullopt, at.addMSecs(100))), (QList<quint64>{1, 2, 3, 4}));
     EXPECT_EQ(ids(last.apply(list, QStringLiteral("pid:3"), at.addMSecs(-1))), (QList<quint64>{1, 2, 3, 4}));
@@ -195,7 +200,8 @@ TEST(AltTabOrder, AppRecencyAndTheScreenUnderThePointer)
     // 4 has no zIndex; neither has 5, of a more recent application.
     list.push_back(window(5, "App", "", 9));
     QList<quint64> ids;
-    for (const AltTabWindow& w : AltTabOrder::byAppRecency(list, {QStringLiteral("pid:9"), QStringLiteral("pid:4")}))
+    for (const AltTabWindow& w :
+         AltTabOrder::byAppRecency(list, {QStringLiteral("pid:9"), QStringLiteral("pid:4")}))
         ids.push_back(w.id);
     EXPECT_EQ(ids, (QList<quint64>{3, 2, 5, 4, 1}));
 

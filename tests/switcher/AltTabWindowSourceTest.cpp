@@ -31,6 +31,7 @@ class FakeWindows final : public DesktopWindows {
 public:
     WindowInventory inventory;
     QList<WindowId> activated, closed, asked;
+    QList<quint32> desktops;
 
     std::optional<WindowId> activeWindow() override { return std::nullopt; }
     void activate(WindowId window, const QWindow*) override { activated.push_back(window); }
@@ -53,6 +54,7 @@ public:
         return false;
     }
     WindowInventory windowInventory() override { return inventory; }
+    void showDesktop(quint32 desktop) override { desktops.push_back(desktop); }
     bool closeWindow(WindowId window) override
     {
         closed.push_back(window);
@@ -76,10 +78,21 @@ TEST(AltTabWindowSource, ListingRules)
     const QList<Case> cases = {
         {"a normal window", [](Client&) {}, Rule::StandardWindow},
         {"a dialog", [](Client& c) { c.kind = Kind::Dialog; }, Rule::StandardWindow},
-        {"a minimised window", [](Client& c) { c.isHidden = true; c.isViewable = false; }, Rule::StandardWindow},
-        {"on every desktop", [](Client& c) { c.desktop = DesktopWindows::kAllDesktops; }, Rule::StandardWindow},
+        {"a minimised window",
+         [](Client& c) {
+             c.isHidden = true;
+             c.isViewable = false;
+         },
+         Rule::StandardWindow},
+        {"on every desktop", [](Client& c) { c.desktop = DesktopWindows::kAllDesktops; },
+         Rule::StandardWindow},
         {"no desktop told", [](Client& c) { c.desktop.reset(); }, Rule::StandardWindow},
-        {"on desktop 2", [](Client& c) { c.desktop = 1; c.isViewable = false; }, Rule::OtherSpace},
+        {"on desktop 2",
+         [](Client& c) {
+             c.desktop = 1;
+             c.isViewable = false;
+         },
+         Rule::OtherSpace},
         {"a dock", [](Client& c) { c.kind = Kind::Dock; }, Rule::NotRegularApp},
         {"skips the task bar", [](Client& c) { c.skipsTaskbar = true; }, Rule::NotRegularApp},
         {"the desktop", [](Client& c) { c.kind = Kind::Desktop; }, Rule::NotNormalLayer},
@@ -88,11 +101,28 @@ TEST(AltTabWindowSource, ListingRules)
         {"opacity 0.011", [](Client& c) { c.opacity = 0.011; }, Rule::StandardWindow},
         {"79 wide", [](Client& c) { c.frame.setWidth(79); }, Rule::TooSmall},
         {"49 high", [](Client& c) { c.frame.setHeight(49); }, Rule::TooSmall},
-        {"80 × 50", [](Client& c) { c.frame.setSize({80, 50}); }, Rule::StandardWindow},
+        {"80 × 50",
+         [](Client& c) {
+             c.frame.setSize({80, 50});
+         },
+         Rule::StandardWindow},
         {"beside every screen", [](Client& c) { c.frame.moveLeft(4000); }, Rule::OffDisplays},
-        {"beside the screens, none known", [](Client& c) { c.frame.moveLeft(4000); }, Rule::StandardWindow, {}},
-        {"Lumrik's settings window", [](Client& c) { c.id = 900; c.pid = 4242; }, Rule::StandardWindow},
-        {"Lumrik's panel", [](Client& c) { c.id = 901; c.pid.reset(); }, Rule::NotRegularApp},
+        {"beside the screens, none known",
+         [](Client& c) { c.frame.moveLeft(4000); },
+         Rule::StandardWindow,
+         {}},
+        {"Lumrik's settings window",
+         [](Client& c) {
+             c.id = 900;
+             c.pid = 4242;
+         },
+         Rule::StandardWindow},
+        {"Lumrik's panel",
+         [](Client& c) {
+             c.id = 901;
+             c.pid.reset();
+         },
+         Rule::NotRegularApp},
         {"another window of Lumrik's process", [](Client& c) { c.pid = 4242; }, Rule::NotRegularApp},
     };
     for (const Case& c : cases) {
@@ -102,7 +132,8 @@ TEST(AltTabWindowSource, ListingRules)
         Client w = client(1);
         c.change(w);
         inventory.windows = {w};
-        const QList<AltTabWindowSource::Decision> decisions = AltTabWindowSource::decide(inventory, kOwn, c.screens);
+        const QList<AltTabWindowSource::Decision> decisions =
+            AltTabWindowSource::decide(inventory, kOwn, c.screens);
         ASSERT_EQ(decisions.size(), 1);
         EXPECT_EQ(decisions[0].rule, c.rule);
     }
@@ -128,7 +159,8 @@ TEST(AltTabWindowSource, RecordsInSwitcherOrder)
     dock.kind = Kind::Dock;
     inventory.windows = {front, dock, settings, second, second, minimised, elsewhere};
 
-    const QList<AltTabWindowSource::Decision> decisions = AltTabWindowSource::decide(inventory, kOwn, kScreens);
+    const QList<AltTabWindowSource::Decision> decisions =
+        AltTabWindowSource::decide(inventory, kOwn, kScreens);
     EXPECT_EQ(decisions[4].rule, Rule::Duplicate);
     EXPECT_EQ(decisions[0].zIndex, 0);
     EXPECT_EQ(decisions[1].zIndex, std::nullopt) << "docks take no place in the stacking of windows";
@@ -179,6 +211,12 @@ TEST(AltTabWindowSource, ActionsAskTheWindowManagerAndNeverSignal)
 
     source.focus(listed[3], nullptr);
     EXPECT_EQ(wm.activated, (QList<DesktopWindows::WindowId>{4}));
+    EXPECT_TRUE(wm.desktops.isEmpty());
+    AltTabWindow elsewhere = listed[3];
+    elsewhere.isOnOtherDesktop = true;
+    elsewhere.desktop = 2;
+    source.focus(elsewhere, nullptr);
+    EXPECT_EQ(wm.desktops, (QList<quint32>{2})) << "its desktop first";
     EXPECT_TRUE(source.closeWindow(listed[1]));
     EXPECT_EQ(wm.closed, (QList<DesktopWindows::WindowId>{2}));
 

@@ -360,6 +360,15 @@ bool X11DesktopWindows::closeWindow(WindowId window)
     return true;
 }
 
+void X11DesktopWindows::showDesktop(quint32 desktop)
+{
+    Ewmh& ewmh = Ewmh::get();
+    if (!ewmh.connection)
+        return;
+    xcb_ewmh_request_change_current_desktop(&ewmh.atoms, 0, desktop, XCB_CURRENT_TIME);
+    xcb_flush(ewmh.connection);
+}
+
 QImage X11DesktopWindows::windowIcon(WindowId window, int size)
 {
     Ewmh& ewmh = Ewmh::get();

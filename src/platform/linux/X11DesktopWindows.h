@@ -19,6 +19,7 @@ public:
     WindowInventory windowInventory() override;
     bool closeWindow(WindowId window) override;
     QImage windowIcon(WindowId window, int size) override;
+    void showDesktop(quint32 desktop) override;
 };
 
 } // namespace lumrik

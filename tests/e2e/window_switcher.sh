@@ -56,6 +56,7 @@ xdotool mousemove --sync 960 1000
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for grep -q "Window switcher: .* through a key grab" "$log" || fail_with_shot "the switcher does not listen"
+wait_for grep -q "Launch step 22" "$log" || fail_with_shot "the program did not finish starting"
 panel_shown() { xdotool search --onlyvisible --name '^Window Switcher$' >/dev/null 2>&1; }
 closed_count() { grep -c "Window switcher: closed" "$log" || true; }
 shown_count() { grep -c "Window switcher: panel shown" "$log" || true; }
@@ -128,3 +129,27 @@ wait_for sh -c "wmctrl -d | grep -q '^1  \\*'" || fail_with_shot "committing did
 wait_for is_active "${term[$survivor]}" || fail_with_shot "$survivor is not active on desktop 2"
 wmctrl -s 0
 wait_for sh -c "wmctrl -d | grep -q '^0  \\*'" || fail "did not go back to desktop 1"
+shot end
+
+# 7. A GUI that stops answering while the switcher is open does not keep the keyboard: after 1.5 s the
+# grab thread lets go, and typing reaches the terminal in front.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+xterm -geometry 60x10+700+700 -title Delta -e sh -c "cat > '$work/typed.txt'" &
+windows+=($!)
+wait_for window_of Delta || fail "no xterm Delta"
+delta=$(hex "$(window_of Delta)")
+xdotool windowactivate --sync "$delta"
+wait_for is_active "$delta" || fail "Delta did not come to the front"
+LUMRIK_TEST_SWITCHER_HANG=4 "$binary" >"$log" 2>&1 &
+pid=$!
+wait_for grep -q "Window switcher: .* through a key grab" "$log" || fail "the switcher does not listen again"
+wait_for grep -q "Launch step 22" "$log" || fail_with_shot "the program did not finish starting again"
+xdotool keydown super key Tab
+wait_for grep -q "Window switcher: panel shown" "$log" || fail_with_shot "no panel before the hang"
+xdotool keyup super
+wait_for grep -q "keys not handled for over a second, letting them through" "$log" ||
+    fail_with_shot "the keyboard was not let go"
+xdotool type --delay 30 "typed through"
+xdotool key Return
+wait_for grep -q "typed through" "$work/typed.txt" || fail_with_shot "typing did not reach the terminal"

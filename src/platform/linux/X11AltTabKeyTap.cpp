@@ -201,6 +201,7 @@ struct X11AltTabKeyTap::Worker {
                 return;
             }
             const bool reverse = outcome == AltTabKeyRouter::Outcome::OpenBack;
+            qCDebug(log::app) << "Window switcher: trigger pressed, the keyboard is taken";
             send([reverse](Handler& h) {
                 if (h.open)
                     h.open(reverse);

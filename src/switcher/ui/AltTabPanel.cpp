@@ -89,7 +89,7 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     bool ok = false;
     const double hang = qEnvironmentVariable("LUMRIK_TEST_SWITCHER_HANG").toDouble(&ok);
     if (ok && hang > 0 && hang <= 10)
-        QTimer::singleShot(50, this, [hang] { QThread::msleep(static_cast<unsigned long>(hang * 1000)); });
+        QTimer::singleShot(0, this, [hang] { QThread::msleep(static_cast<unsigned long>(hang * 1000)); });
 #endif
 }
 

@@ -248,6 +248,7 @@ void AltTabController::scheduleRetry()
             scheduleRetry(); // asked again once the user is back
             return;
         }
+        qCDebug(log::app) << "Window switcher: asking for the trigger again";
         listen();
     }));
 }

@@ -121,10 +121,8 @@ void AltTabController::follow(AltTabSettings& settings)
     m_settingsObserver.follow([this, &settings] {
         const bool enabled = settings.isEnabled();
         const ShortcutSpec shortcut = settings.effectiveShortcut();
-        QMetaObject::invokeMethod(
-            this, [this, enabled, shortcut] { setEnabled(enabled, shortcut); }, Qt::QueuedConnection);
+        setEnabled(enabled, shortcut);
     });
-    setEnabled(settings.isEnabled(), settings.effectiveShortcut());
 }
 
 void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)

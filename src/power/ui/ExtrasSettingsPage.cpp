@@ -13,6 +13,7 @@
 #include "settings/ui/ShortcutRecorder.h"
 #include "switcher/AltTabSettings.h"
 
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 namespace lumrik {
@@ -46,6 +47,17 @@ SettingsGroup* makeSwitcherGroup(AltTabSettings& switcher, QWidget* parent)
     group->addRow(new SettingsRow(QString(), SettingsColors::blue,
                                   QCoreApplication::translate("ExtrasSettingsContent", "Shortcut"),
                                   std::nullopt, recorder));
+    // Only an X11 session lets a program take a shortcut for itself.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        group->addRow(new SettingsDivider(56));
+        group->addRow(new SettingsRow(
+            QString(), SettingsColors::gray,
+            QCoreApplication::translate("ExtrasSettingsContent", "Needs an X11 session"),
+            QCoreApplication::translate("ExtrasSettingsContent",
+                                        "On Wayland the window switcher cannot take its shortcut."),
+            nullptr));
+    }
     return group;
 }
 

@@ -129,7 +129,7 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
 {
     if (!enabled) {
         if (m_isActive.peek())
-            qCInfo(log::app) << "Window switcher off";
+            qCDebug(log::app) << "Window switcher off";
         m_isActive.set(false);
         closeSwitcher(std::nullopt, false);
         finishClosing();
@@ -156,7 +156,7 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
     if (m_isActive.peek())
         return;
     m_isActive.set(true);
-    qCInfo(log::app) << "Window switcher on";
+    qCDebug(log::app) << "Window switcher on";
     if (m_env.center) {
         m_observerTokens.push_back(m_env.center->addObserver(
             AppNotifications::shortcutRecordingChanged(), this, [this](const auto&) {
@@ -213,7 +213,7 @@ void AltTabController::listen()
         m_loggedRefusal = false;
         m_registrationFailed.set(false);
         if (m_listening.peek() != Listening::EventTap)
-            qCInfo(log::app).noquote()
+            qCDebug(log::app).noquote()
                 << "Window switcher:" << m_shortcut.displayString() << "through a key grab";
         m_listening.set(Listening::EventTap);
         m_retry.cancel();

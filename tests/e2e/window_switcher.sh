@@ -57,6 +57,7 @@ xdotool mousemove --sync 960 1000
 pid=$!
 wait_for grep -q "Window switcher: .* through a key grab" "$log" || fail_with_shot "the switcher does not listen"
 wait_for grep -q "Launch step 22" "$log" || fail_with_shot "the program did not finish starting"
+wait_for closed_notch_shown || fail_with_shot "the closed notch did not settle"
 panel_shown() { xdotool search --onlyvisible --name '^Window Switcher$' >/dev/null 2>&1; }
 closed_count() { grep -c "Window switcher: closed" "$log" || true; }
 shown_count() { grep -c "Window switcher: panel shown" "$log" || true; }
@@ -145,6 +146,7 @@ LUMRIK_TEST_SWITCHER_HANG=4 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for grep -q "Window switcher: .* through a key grab" "$log" || fail "the switcher does not listen again"
 wait_for grep -q "Launch step 22" "$log" || fail_with_shot "the program did not finish starting again"
+wait_for closed_notch_shown || fail_with_shot "the closed notch did not settle again"
 xdotool keydown super key Tab
 wait_for grep -q "Window switcher: panel shown" "$log" || fail_with_shot "no panel before the hang"
 xdotool keyup super

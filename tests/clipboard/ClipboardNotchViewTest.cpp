@@ -8,6 +8,7 @@
 #include "clipboard/ui/ClipboardResultText.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -202,7 +203,8 @@ TEST_F(PageFixture, LongListsScrollWithinTheirRows)
 
 TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
 {
-    ColorHistory colors;
+    test::TempDefaults colorDefaults;
+    ColorHistory colors(*colorDefaults);
     bool shownInNotch = true;
     QStringList written;
     QList<PickedColor> peeked;
@@ -215,7 +217,7 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
     page->setRecentColors(std::move(source));
     EXPECT_EQ(page->state(), ClipboardNotchView::State::Empty) << "no colours yet";
 
-    const PickedColor red{QColor(255, 0, 0)}, green{QColor(0, 128, 0)};
+    const PickedColor red{255, 0, 0}, green{0, 128, 0};
     colors.add(green);
     colors.add(red);
     page->show();
@@ -256,7 +258,7 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
     EXPECT_LT(page->swatchRects().last().right(), page->clearButtonRect().left());
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->swatchRects()[1].center().toPoint());
     EXPECT_EQ(written.last(), QStringLiteral("#008000"));
-    EXPECT_EQ(colors.colors().first().color, green);
+    EXPECT_EQ(colors.items().first().color, green);
     // The strip confirms the copy as a row does: "Copied" beside it and a check mark on the dot.
     EXPECT_EQ(page->stripNote(), QStringLiteral("Copied"));
     const QRect dot = page->swatchRects().first().adjusted(3, 3, -3, -3).toRect();

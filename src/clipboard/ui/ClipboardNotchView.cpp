@@ -91,7 +91,7 @@ void ClipboardNotchView::setRecentColors(RecentColors colors)
 bool ClipboardNotchView::colorsAvailable() const
 {
     return m_colors.history && m_colors.isShownInNotch && m_colors.isShownInNotch() &&
-           !m_colors.history->colors().isEmpty();
+           !m_colors.history->visibleColors().isEmpty();
 }
 
 QList<RecentColor> ClipboardNotchView::stripColors() const
@@ -131,8 +131,8 @@ std::optional<RecentColor> ClipboardNotchView::selectedColor() const
 ClipboardItem ClipboardNotchView::colorItem(const PickedColor& color)
 {
     // One item per colour, so that redraws keep its identity; emptied past 64 rather than tracking use.
-    static QHash<QRgb, ClipboardItem> cache;
-    const QRgb key = color.color.rgb();
+    static QHash<PickedColor, ClipboardItem> cache;
+    const PickedColor& key = color;
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     if (cache.size() > 64)
@@ -819,7 +819,7 @@ void ClipboardNotchView::paintStrip(QPainter& painter)
     for (qsizetype i = 0; i < rects.size() && i < colors.size(); ++i) {
         const bool previewed = m_previewedColor == colors.at(i).color;
         const QRectF swatch = previewed ? rects.at(i).adjusted(-1, -1, 1, 1) : rects.at(i);
-        const QColor fill = colors.at(i).color.color;
+        const QColor fill = colors.at(i).color.toQColor();
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawEllipse(swatch);

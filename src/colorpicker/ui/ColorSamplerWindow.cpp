@@ -89,7 +89,7 @@ void ColorSamplerWindow::paintLoupe(QPainter& painter, const QPoint& pointer) co
         painter.fillRect(swatch, *color);
         painter.setPen(Qt::white);
         painter.drawText(readout.adjusted(swatch.width() + 10, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         PickedColor{*color}.hexText());
+                         PickedColor::fromColor(*color).value_or(PickedColor{}).hexText());
     }
     painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
     painter.drawRect(loupe.adjusted(0, 0, -1, -1));

@@ -6,6 +6,7 @@
 #include "clipboard/ui/ClipboardChipPulse.h"
 #include "clipboard/ui/ClipboardNotchView.h"
 #include "clipboard/ui/ClipboardResultText.h"
+#include "colorpicker/ui/RecentColorsStrip.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "support/TestSupport.h"
@@ -256,7 +257,10 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
     EXPECT_EQ(page->state(), ClipboardNotchView::State::Items);
     ASSERT_EQ(page->swatchRects().size(), 2);
     EXPECT_LT(page->swatchRects().last().right(), page->clearButtonRect().left());
-    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->swatchRects()[1].center().toPoint());
+    // The dots are the strip's (QTest hands a click to the widget it names).
+    const QPoint second = page->swatchRects()[1].center().toPoint();
+    ASSERT_EQ(page->childAt(second), static_cast<QWidget*>(page->strip()));
+    QTest::mouseClick(page->strip(), Qt::LeftButton, {}, page->strip()->mapFrom(page.get(), second));
     EXPECT_EQ(written.last(), QStringLiteral("#008000"));
     EXPECT_EQ(colors.items().first().color, green);
     // The strip confirms the copy as a row does: "Copied" beside it and a check mark on the dot.
@@ -270,7 +274,7 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
         return most;
     };
     EXPECT_GT(brightest(render()), 0.7) << "a white check on the green dot";
-    scheduler.advance(1.2);
+    scheduler.advance(RecentColorsStrip::kConfirmationSeconds);
     EXPECT_TRUE(page->stripNote().isEmpty());
     EXPECT_LT(brightest(render()), 0.5);
 

@@ -13,6 +13,7 @@
 #include "clipboard/ui/ClipboardSettingsPage.h"
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
+#include "colorpicker/ui/ColorPickerSettingsPage.h"
 #include "markets/alerts/AlertNotifier.h"
 #include "markets/alerts/ui/AlertsSettingsPage.h"
 #include "markets/converter/ui/ConverterNotchContent.h"
@@ -62,6 +63,7 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Extras, &ExtrasSettingsPage::make);
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
+    SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
         return NotificationsSettingsPage::make(parent, [] { return NotchHUDSettingsGroups::make(); });
     });

@@ -1,6 +1,7 @@
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 
 #include "colorpicker/ColorPickerController.h"
+#include "colorpicker/ui/ColorPickerMenu.h"
 #include "colorpicker/ui/CompactColorPeekView.h"
 #include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotchPageStack.h"
@@ -30,6 +31,8 @@ void registerContent()
                                            if (auto* shown = qobject_cast<CompactColorPeekView*>(view))
                                                follow(shown, stack);
                                        }});
+    NotchContentRegistry::setColorPickerMenu(
+        [](QWidget* parent) { return ColorPickerMenu::make(ColorPickerMenu::sharedServices(), parent); });
 }
 
 } // namespace lumrik::ColorPickerNotchContent

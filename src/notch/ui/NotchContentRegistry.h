@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QMenu;
 class QWidget;
 
 namespace lumrik {
@@ -90,6 +91,11 @@ void addSubject(NotchMode mode, std::function<std::optional<QString>(const Notch
 // expansion (both read under observation).
 void setMusicState(std::function<NotchMusicState(const NotchPageStack& stack)> state,
                    std::function<bool(const NotchPageStack& stack)> showsNowPlayingExpansion);
+
+// The context menu of the navigation bar's eyedropper, made afresh for each opening (the caller owns it);
+// without one a right click on it does nothing.
+void setColorPickerMenu(std::function<QMenu*(QWidget* parent)> make);
+QMenu* makeColorPickerMenu(QWidget* parent);
 
 // What follows each display's notch for a feature area (a later registration for the area replaces it).
 void addFollower(const QString& area, NotchFollowerFactory factory);

@@ -14,7 +14,7 @@ shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
 
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "colorPickerShortcutEnabled": true\n}\n' \
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "colorPickerShortcutEnabled": true,\n  "clipboardEnabled": true\n}\n' \
     >"$defaults"
 
 start_openbox
@@ -76,4 +76,51 @@ grep '"colorPickerRecentColors"' "$defaults" | grep -q '{"hex":"#FF0000","pinned
     fail "the recent colours were not stored: $(cat "$defaults")"
 : >"$log"
 launch
-echo "colour picker: the shortcut picked #FF0000 (transient, no clipboard item), the peek showed, Esc kept it, stored for the next run"
+
+# The notch open: a right click on the eyedropper shows its menu with the colour.
+xsetroot -solid '#FF0000'
+xdotool mousemove 960 300
+xdotool mousemove 1010 18
+icon_at() { grep "Navigation icon $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+icon_shows() { [ -n "$(icon_at "$1")" ]; }
+wait_for icon_shows "Color Picker" || fail_with_shot "the notch did not open on its eyedropper"
+read -r ex ey < <(settled_read "${band[0]}" 0 "${band[2]}" 120 icon_at "Color Picker") ||
+    fail_with_shot "the navigation bar kept moving"
+xdotool mousemove --sync "$ex" "$ey" click 3
+menu_line() { grep "Color picker menu at" "$log" | tail -1; }
+wait_for grep -q "Color picker menu at" "$log" || fail_with_shot "a right click on the eyedropper opened no menu"
+menu_line | grep -q "Pick a Color | #FF0000 |" || fail_with_shot "the menu lacks the colour: $(menu_line)"
+wait_settled 560 0 800 400 || true
+shot menu
+xdotool key Escape
+
+# The clipboard page's strip copies the colour again, with its check mark.
+echo "something else" | xclip -i -selection clipboard
+wait_for icon_shows "Clipboard" || fail_with_shot "no clipboard icon in the navigation bar"
+read -r cx cy < <(icon_at "Clipboard")
+xdotool mousemove --sync "$cx" "$cy" click 1
+dot_at() { grep "Recent colour #FF0000 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+dot_shows() { [ -n "$(dot_at)" ]; }
+wait_for dot_shows || fail_with_shot "the clipboard page shows no strip"
+read -r dx dy < <(settled_read 560 0 800 120 dot_at) || fail_with_shot "the strip kept moving"
+xdotool mousemove --sync "$dx" "$dy" click 1
+wait_for copied || fail_with_shot "the strip did not copy the colour again: '$(clipboard)'"
+wait_for grep -q "Strip check mark: #FF0000" "$log" || fail_with_shot "the strip showed no check mark"
+shot strip
+wait_for grep -q "Strip check mark: none" "$log" || fail_with_shot "the check mark stayed"
+
+# "Copy as" › RGB in the menu: the next pick copies rgb(255, 0, 0).
+xdotool mousemove --sync "$ex" "$ey" click 3
+wait_for counted "Color picker menu at" 2 || fail_with_shot "the menu did not open again"
+wait_settled 560 0 800 400 || true
+# Up wraps to "Copy as", Right opens it on "HEX".
+xdotool key Up Right Down Return
+xdotool mousemove --sync 400 600
+wait_for closed_notch_shown || fail_with_shot "the notch did not close"
+xdotool key ctrl+alt+super+c
+wait_for counted "Loupe shown" 1 || fail_with_shot "the pick after the restart did not bring up the loupe"
+wait_for sampler_shows || fail_with_shot "no sampler window for the RGB pick"
+xdotool mousemove --sync 420 620 click 1
+rgb_copied() { [ "$(clipboard)" = "rgb(255, 0, 0)" ]; }
+wait_for rgb_copied || fail_with_shot "the RGB pick copied '$(clipboard)'"
+echo "colour picker: the shortcut picked #FF0000 (transient, no clipboard item), the peek showed, Esc kept it, stored for the next run; the menu and the strip offered it again; RGB copied rgb(255, 0, 0)"

@@ -131,6 +131,8 @@ void RecentColorsStrip::setConfirmed(std::optional<PickedColor> color)
     if (color == m_confirmed)
         return;
     m_confirmed = color;
+    qCDebug(log::colorPicker).noquote()
+        << QStringLiteral("Strip check mark: %1").arg(color ? color->hexText() : QStringLiteral("none"));
     update();
     if (onConfirmationChanged)
         onConfirmationChanged();
@@ -213,6 +215,23 @@ bool RecentColorsStrip::event(QEvent* event)
 
 void RecentColorsStrip::paintEvent(QPaintEvent*)
 {
+    if (log::colorPicker().isDebugEnabled()) {
+        // Where each dot shows on the screen, once per change (journeys find the dots by these lines).
+        QStringList places;
+        const QList<QRectF> items = itemRects();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QPoint centre = mapToGlobal(items.at(i).center().toPoint());
+            places << QStringLiteral("Recent colour %1 at %2 %3")
+                          .arg(m_colors.at(i).color.hexText())
+                          .arg(centre.x())
+                          .arg(centre.y());
+        }
+        if (places != m_loggedPlaces) {
+            m_loggedPlaces = places;
+            for (const QString& place : places)
+                qCDebug(log::colorPicker).noquote() << place;
+        }
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QList<QRectF> rects = itemRects();

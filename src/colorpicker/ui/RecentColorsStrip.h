@@ -81,6 +81,7 @@ private:
     std::optional<int> m_pressed;
     std::optional<PickedColor> m_confirmed;
     ScheduledTask m_confirmTask;
+    QStringList m_loggedPlaces;
     Observer m_observer;
 };
 

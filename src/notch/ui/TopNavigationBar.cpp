@@ -287,10 +287,15 @@ void TopNavigationBar::openColorPickerMenu(const QPoint& at)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(at);
+    // Journeys find the menu and its rows by this line.
+    QStringList rows;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            rows << action->text();
     qCDebug(log::app).noquote() << QStringLiteral("Color picker menu at %1 %2: %3")
                                        .arg(menu->geometry().center().x())
                                        .arg(menu->geometry().center().y())
-                                       .arg(menu->actions().size());
+                                       .arg(rows.join(QStringLiteral(" | ")));
 }
 
 void TopNavigationBar::activate(const NotchNavigationItem& item)

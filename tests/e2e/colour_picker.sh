@@ -19,7 +19,9 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksE
 
 start_openbox
 pid=
-trap 'end_journey "$pid" "$wm"' EXIT
+tray_pid=
+trap 'end_journey "$pid" ${tray_pid:+"$tray_pid"} "$wm"' EXIT
+start_trayer
 xsetroot -solid '#FF0000'
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 targets() { xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
@@ -82,8 +84,8 @@ xsetroot -solid '#FF0000'
 xdotool mousemove 960 300
 xdotool mousemove 1010 18
 icon_at() { grep "Navigation icon $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-icon_shows() { [ -n "$(icon_at "$1")" ]; }
-wait_for icon_shows "Color Picker" || fail_with_shot "the notch did not open on its eyedropper"
+nav_shows() { [ -n "$(icon_at "$1")" ]; }
+wait_for nav_shows "Color Picker" || fail_with_shot "the notch did not open on its eyedropper"
 read -r ex ey < <(settled_read "${band[0]}" 0 "${band[2]}" 120 icon_at "Color Picker") ||
     fail_with_shot "the navigation bar kept moving"
 xdotool mousemove --sync "$ex" "$ey" click 3
@@ -96,7 +98,7 @@ xdotool key Escape
 
 # The clipboard page's strip copies the colour again, with its check mark.
 echo "something else" | xclip -i -selection clipboard
-wait_for icon_shows "Clipboard" || fail_with_shot "no clipboard icon in the navigation bar"
+wait_for nav_shows "Clipboard" || fail_with_shot "no clipboard icon in the navigation bar"
 read -r cx cy < <(icon_at "Clipboard")
 xdotool mousemove --sync "$cx" "$cy" click 1
 dot_at() { grep "Recent colour #FF0000 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
@@ -109,14 +111,39 @@ wait_for grep -q "Strip check mark: #FF0000" "$log" || fail_with_shot "the strip
 shot strip
 wait_for grep -q "Strip check mark: none" "$log" || fail_with_shot "the check mark stayed"
 
-# "Copy as" › RGB in the menu: the next pick copies rgb(255, 0, 0).
+stored() {
+    python3 -c 'import json, sys
+v = json.load(open(sys.argv[1])).get(sys.argv[2])
+print("unset" if v is None else str(v).lower())' "$defaults" "$1" 2>/dev/null
+}
+stored_is() { [ "$(stored "$1")" = "$2" ]; }
+
+# "Copy as" › HSL in the menu.
 xdotool mousemove --sync "$ex" "$ey" click 3
 wait_for counted "Color picker menu at" 2 || fail_with_shot "the menu did not open again"
 wait_settled 560 0 800 400 || true
 # Up wraps to "Copy as", Right opens it on "HEX".
-xdotool key Up Right Down Return
+xdotool key Up Right Down Down Return
+wait_for stored_is colorPickerFormat hsl || fail_with_shot "Copy as › HSL stored $(stored colorPickerFormat)"
 xdotool mousemove --sync 400 600
 wait_for closed_notch_shown || fail_with_shot "the notch did not close"
+
+# Settings › Color Picker: RGB, one up from HSL in its "Copy as" choice; the next pick copies rgb(255, 0, 0).
+open_settings_from_tray
+read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+control_at() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+control_shows() { [ -n "$(control_at "$1")" ]; }
+# The sidebar: rows of 33 pixels in groups 12 apart, under the title bar; Color Picker is the eighth row.
+xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 7 * 33 + 1 * 12 + 16)) click 1
+wait_for control_shows colorPickerFormat || fail_with_shot "the Color Picker page did not show"
+read -r fx fy < <(wait_stable control_at colorPickerFormat)
+xdotool mousemove --sync "$fx" "$fy" click 1
+wait_settled "$wx" "$wy" 800 600 || true
+shot settings
+xdotool key Up Return
+wait_for stored_is colorPickerFormat rgb || fail_with_shot "the page stored $(stored colorPickerFormat), not rgb"
+xdotool mousemove --sync 400 600
 xdotool key ctrl+alt+super+c
 wait_for counted "Loupe shown" 1 || fail_with_shot "the pick after the restart did not bring up the loupe"
 wait_for sampler_shows || fail_with_shot "no sampler window for the RGB pick"

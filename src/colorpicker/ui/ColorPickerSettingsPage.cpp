@@ -15,11 +15,10 @@
 #include "settings/ui/SettingsRebuiltBlock.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsToggleRow.h"
-#include "settings/ui/ShortcutRecorder.h"
+#include "settings/ui/ShortcutKeysRow.h"
 #include "switcher/AltTabSettings.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -144,7 +143,8 @@ SettingsRow* ColorPickerSettingsContent::keysRow() const
 
 QPushButton* ColorPickerSettingsContent::resetButton() const
 {
-    return findChild<QPushButton*>(QStringLiteral("colorPickerReset"));
+    const SettingsRow* keys = keysRow();
+    return keys ? static_cast<const ShortcutKeysRow*>(keys)->resetButton() : nullptr;
 }
 
 int ColorPickerSettingsContent::swatchCount() const
@@ -169,29 +169,15 @@ void ColorPickerSettingsContent::refreshSwatches()
 
 QWidget* ColorPickerSettingsContent::makeKeysRow()
 {
-    constexpr quint32 kRequired = ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand;
-    const ShortcutSpec fallback = SettingsManager::defaultColorPickerShortcut();
-    auto* recorder = new ShortcutRecorder(
-        [&settings = m_settings] { return settings.colorPickerShortcut(); },
-        [&settings = m_settings](const ShortcutSpec& spec) { settings.colorPickerShortcut.set(spec); },
-        fallback, kRequired, tr("Type shortcut…"));
-    auto* reset = SettingsButtonStyle::make(tr("Reset"), SettingsButtonStyle::Kind::Secondary);
-    reset->setObjectName(QStringLiteral("colorPickerReset"));
-    connect(reset, &QPushButton::clicked, reset,
-            [this, fallback] { m_settings.colorPickerShortcut.set(fallback); });
-    auto* row = new SettingsRow(QString(), SettingsColors::blue, tr("Keys"), shortcutConflictMessage(),
-                                controlStack({recorder, reset}));
+    ShortcutKeysRow::Binding binding;
+    binding.get = [&settings = m_settings] { return settings.colorPickerShortcut(); };
+    binding.set = [&settings = m_settings](const ShortcutSpec& spec) {
+        settings.colorPickerShortcut.set(spec);
+    };
+    binding.fallback = SettingsManager::defaultColorPickerShortcut();
+    binding.subtitle = [this] { return shortcutConflictMessage(); };
+    auto* row = new ShortcutKeysRow(tr("Keys"), std::move(binding));
     row->setObjectName(QStringLiteral("colorPickerKeys"));
-    m_keysObserver.follow(
-        [this, row = QPointer<SettingsRow>(row), reset = QPointer<QPushButton>(reset), fallback] {
-            const std::optional<QString> warning = shortcutConflictMessage();
-            // The label counts too: the default keys stored under another label may be reset.
-            const bool changed = m_settings.colorPickerShortcut() != fallback;
-            if (row && reset) {
-                reset->setEnabled(changed);
-                row->setSubtitle(warning);
-            }
-        });
     return row;
 }
 

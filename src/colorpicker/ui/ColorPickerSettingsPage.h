@@ -51,8 +51,6 @@ private:
     QHBoxLayout* m_swatchLayout = nullptr;
     QPushButton* m_clear = nullptr;
     Observer m_observer;
-    // Follows what the Keys row shows while it exists (members go before the rows do).
-    Observer m_keysObserver;
 };
 
 namespace ColorPickerSettingsPage {

@@ -63,6 +63,9 @@ wait_for counted "Loupe shown" 2 || fail_with_shot "the second pick did not brin
 wait_for sampler_shows || fail_with_shot "no sampler window for the second pick"
 xdotool mousemove --sync 700 500
 wait_settled 0 0 1920 1080 || true
+# Nothing stands above the picture, the tray's panel neither (xwininfo lists the top window first).
+top=$(xwininfo -root -children | grep -E '^ +0x' | grep -v '(has no name)' | head -1)
+[[ "$top" == *'"Pick a Color"'* ]] || fail_with_shot "a window stands above the sampler: $top"
 shot loupe
 xdotool key Escape
 wait_for counted "Sampler answered: cancelled" 1 || fail_with_shot "Esc did not cancel the pick"

@@ -19,7 +19,10 @@ constexpr int kLoupeOffset = 24;
 } // namespace
 
 ColorSamplerWindow::ColorSamplerWindow(QImage screenshot, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // Past the window manager, so that no dock or panel stands above the picture; the keyboard comes by a
+    // grab.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::X11BypassWindowManagerHint),
       m_screenshot(std::move(screenshot))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

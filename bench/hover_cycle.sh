@@ -3,12 +3,16 @@
 # the program pinned to one core:
 #  - the pointer moved into the notch and out again LUMRIK_BENCH_CYCLES times (default 20): CPU ms
 #    (utime + stime of every thread, threads that end included) and context switches per open+close cycle,
-#    the notch window's property writes and its messages to the window manager per cycle;
+#    the notch window's property writes and its messages to the window manager per cycle; once with the
+#    defaults a user has (the markets page with the prices of the wire samples, served on 127.0.0.1) and
+#    once with the markets off;
 #  - a second run of fewer cycles with Qt's widget painting log on: backing-store paints and paints of the
 #    notch view per cycle (the log's own cost stays out of the CPU figures);
 #  - the sample banner shown in a closed and in an open notch: CPU ms and context switches over the 30 s
 #    from just before it arrives (it shows for 5 s).
 # Several programs (a build before and after a change) are measured one after another in the same run.
+# CopyQ's show and hide is not measured here: it is another clipboard program, which this project does not
+# install or run; the goal stays the absolute one (30 ms CPU per cycle).
 # LUMRIK_BENCH_PARTS (default "hover paints banner") picks the measurements to run; "still" adds the
 # banner at rest alone (no arriving or leaving motion).
 # LUMRIK_BENCH_THREADS=1 adds the banner figures of every thread (by name) under each banner line.
@@ -34,19 +38,34 @@ wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || { e
 trayer --edge bottom --align right --widthtype pixel --width 120 --height 28 >/dev/null 2>&1 &
 pids+=($!)
 
+# The market services' wire samples on 127.0.0.1, for the runs with the defaults.
+/usr/bin/python3 "$here/../tests/e2e/wire_server.py" "$work/port" "$work/requests" >/dev/null 2>&1 &
+pids+=($!)
+wait_for 10 test -s "$work/port" || { echo "the wire sample server did not start"; exit 1; }
+origin=http://127.0.0.1:$(cat "$work/port")
+
 program=
-# Starts the program with a fresh home; sets $program and $panel.
+markets=off
+# Starts the program with a fresh home; sets $program and $panel. With markets=on the program has the
+# defaults and its prices come from the wire samples; otherwise the markets are off and unreachable.
 start() { # binary [env assignments...]
     local binary=$1
     shift
     rm -rf "$work/home" && mkdir -p "$work/home/config/Lumrik" "$work/home/runtime"
     chmod 700 "$work/home/runtime"
-    printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$work/home/config/Lumrik/defaults.conf"
+    local server=http://127.0.0.1:9
+    if [ "$markets" = on ]; then
+        server=$origin
+        printf '{\n  "onboardingCompleted": true\n}\n' >"$work/home/config/Lumrik/defaults.conf"
+    else
+        printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$work/home/config/Lumrik/defaults.conf"
+    fi
     xdotool mousemove 960 700
     env HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
         XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/home/runtime" \
-        LUMRIK_COINBASE_BASE_URL=http://127.0.0.1:9 LUMRIK_KRAKEN_BASE_URL=http://127.0.0.1:9 \
-        LUMRIK_DEXSCREENER_BASE_URL=http://127.0.0.1:9 LUMRIK_RELAY_BASE_URL=http://127.0.0.1:9 \
+        LUMRIK_COINBASE_BASE_URL=$server LUMRIK_KRAKEN_BASE_URL=$server \
+        LUMRIK_DEXSCREENER_BASE_URL=$server LUMRIK_RELAY_BASE_URL=$server \
+        LUMRIK_FRANKFURTER_BASE_URL=$server LUMRIK_CURRENCY_API_URL=$server \
         "$@" taskset -c "$core" "$binary" >"$work/log" 2>&1 &
     program=$!
     wait_for 20 xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null || { echo "no notch panel"; cat "$work/log"; exit 1; }
@@ -71,8 +90,9 @@ measure() { # binary
     local binary=$1 result cpu switches
     echo "== $binary"
 
-    # Hover cycles: CPU, switches, window-manager traffic.
+    # Hover cycles: CPU, switches, window-manager traffic; with the defaults, then with the markets off.
     if [[ $parts == *" hover "* ]]; then
+    for markets in on off; do
     start "$binary"
     sleep 3
     stdbuf -oL xev -root -event substructure >"$work/root-events" 2>/dev/null &
@@ -93,8 +113,12 @@ measure() { # binary
     messages=$(grep -c '^ClientMessage event' "$work/root-events" || true)
     properties=$(grep -c '^PropertyNotify event' "$work/panel-events" || true)
     stop
-    echo "hover open+close: $(per_cycle "$cpu" "$cycles") ms CPU per cycle, $(per_cycle "$switches" "$cycles") context switches per cycle ($cycles cycles, one core)"
-    echo "hover window-manager traffic: $(per_cycle "$messages" "$cycles") client messages to the root window, $(per_cycle "$properties" "$cycles") property changes of the panel per cycle"
+    local label="markets off"
+    [ "$markets" = on ] && label="defaults, prices"
+    echo "hover open+close ($label): $(per_cycle "$cpu" "$cycles") ms CPU per cycle, $(per_cycle "$switches" "$cycles") context switches per cycle ($cycles cycles, one core)"
+    echo "hover window-manager traffic ($label): $(per_cycle "$messages" "$cycles") client messages to the root window, $(per_cycle "$properties" "$cycles") property changes of the panel per cycle"
+    done
+    markets=off
     fi
 
     # Paints, counted from Qt's own log.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "notch/ClosedNotchLayout.h"
-#include "notch/ClosedWingFit.h"
+#include "notch/NotchClosedRow.h"
 #include "platform/Observation.h"
 
 #include <QRectF>
@@ -53,12 +52,7 @@ public:
     void reportClosedSlot(const MusicCoverSlot& slot, ClosedWingFit fit);
 
     // Where the notch's geometry puts the closed destination.
-    struct ClosedRow {
-        ClosedWingFit fit = ClosedWingFit::Full;
-        ClosedNotchLayout layout;
-        double contentWidth = 0;
-        double topInset = 0;
-    };
+    using ClosedRow = NotchClosedRow;
     // The 8 × 8 square at the camera housing's centre.
     static MusicCoverSlot housingSlot(QPointF centre);
     // The closed row's cover for a centre: estimated from the geometry, or the measured slot for the fit

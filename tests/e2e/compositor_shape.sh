@@ -33,7 +33,7 @@ wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || fail "
 xsetroot -solid '#808080'
 compositor=
 pid=
-trap 'kill $pid $compositor $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "$compositor" "$wm"' EXIT
 
 "$binary" >"$log" 2>&1 &
 pid=$!

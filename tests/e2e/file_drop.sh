@@ -23,7 +23,7 @@ printf '%%PDF-1.4 a report\n' >"$original"
 source_pid=$!
 "$binary" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" "$source_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "$pid" "$source_pid"' EXIT
 wait_for grep -q ready "$work/source.out" || fail "the drag source did not show"
 wait_for sh -c "xdotool search --onlyvisible --name 'Lumrik Notch' >/dev/null" || fail "no notch window"
 wait_for grep -q "Launch step 22" "$log" || fail "the launch did not finish"

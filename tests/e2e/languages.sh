@@ -29,7 +29,7 @@ start_openbox
 xsetroot -solid '#808080'
 start_trayer
 pid=
-trap 'kill ${pid:+"$pid"} 2>/dev/null || true; rm -rf "$work" "$LUMRIK_E2E_FBDIR"' EXIT
+trap 'end_journey "${pid:-}" -- "$LUMRIK_E2E_FBDIR"' EXIT
 
 for entry in "de:Lumrik-Einstellungen" "ja:Lumrikの設定"; do
     code=${entry%%:*}

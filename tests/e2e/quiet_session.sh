@@ -43,7 +43,7 @@ start_terminal quiet-terminal "cat > /dev/null"
 xdotool mousemove 300 700
 "$binary" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work" "$LUMRIK_E2E_FBDIR"' EXIT
+trap 'end_journey "$pid" -- "$LUMRIK_E2E_FBDIR"' EXIT
 wait_for is_dark 960 2 || fail_with_shot "the closed notch never showed"
 wait_for icon_shows || fail_with_shot "no status icon"
 

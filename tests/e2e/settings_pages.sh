@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The feature pages of the settings window on the real program, from a fresh start with dunst as the
 # notification service: the tray's Settings… opens the window; on Finance, "Separate crypto and stocks" and
-# then "Stocks module" give Crypto and Stocks in the notch's bar; Music, Converter and Crypto switched off
-# leave it; Clipboard switched on joins it, and Clear empties a history holding one copy. Every module is
-# switched from the window alone. Screenshots in settings_pages/ beside where ctest runs it.
+# then "Stocks module" give Crypto and Stocks in the notch's bar; Crypto, Music and Converter switched off
+# leave it; Calendar asks first, its "Continue" opens the folder chooser and the chosen folder brings it in;
+# Clipboard switched on joins it, and Clear empties a history holding one copy; Privacy shows notifications
+# allowed (dunst answers). Every module is switched from the window alone. Screenshots in settings_pages/
+# beside where ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
@@ -21,7 +23,7 @@ start_openbox
 pid=
 tray_pid=
 dunst_pid=
-trap 'kill $pid "$wm" ${tray_pid:+"$tray_pid"} ${dunst_pid:+"$dunst_pid"} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "${pid:-}" "$wm" "${tray_pid:-}" "${dunst_pid:-}"' EXIT
 start_trayer
 notifications_up() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
@@ -98,6 +100,11 @@ notch_until bar_has Crypto || fail_with_shot "no Crypto in the bar: $(bar)"
 wait_for bar_has Stocks || fail_with_shot "no Stocks in the bar: $(bar)"
 settled_shot finance-separate
 
+# Crypto off leaves Stocks alone in the bar.
+switch_to cryptoEnabled false
+notch_until bar_lacks Crypto || fail_with_shot "Crypto stays in the bar: $(bar)"
+bar_has Stocks || fail_with_shot "Stocks left the bar with Crypto: $(bar)"
+
 # Music and Converter off leave the bar.
 section 3 1
 switch_to musicEnabled false
@@ -105,6 +112,26 @@ notch_until bar_lacks Music || fail_with_shot "Music stays in the bar: $(bar)"
 section 6 1
 switch_to converterEnabled false
 notch_until bar_lacks Converter || fail_with_shot "Converter stays in the bar: $(bar)"
+
+# Calendar asks before it reads anything: "Continue" opens the folder chooser, and the folder typed into it
+# switches the module on.
+calendars=$HOME/calendars/journey
+mkdir -p "$calendars"
+section 4 1
+click_control calendarEnabled
+click_control calendarEnabled.continue
+chooser=
+chooser_shows() { chooser=$(xdotool search --name "Choose a Calendar Folder" | head -1) && [ -n "$chooser" ]; }
+wait_for chooser_shows || fail_with_shot "Continue opened no folder chooser"
+last_frame=
+wait_for window_still || true
+shot calendar-chooser
+xdotool windowactivate --sync "$chooser" type --delay 20 "$calendars"
+xdotool key --window "$chooser" Return
+chooser_gone() { ! xdotool search --name "Choose a Calendar Folder" >/dev/null; }
+wait_for chooser_gone || fail_with_shot "the folder chooser stayed open"
+wait_for stored_is calendarEnabled true || fail_with_shot "calendarEnabled stored $(stored calendarEnabled)"
+notch_until bar_has Calendar || fail_with_shot "no Calendar in the bar: $(bar)"
 
 # Clipboard on joins the bar; Clear empties a history of one copy.
 section 5 1
@@ -119,6 +146,19 @@ is_empty() { [ "$(last_count)" = 0 ]; }
 wait_for is_empty || fail_with_shot "Clear left $(last_count) in the history"
 
 echo "bar: $(bar)"
+
+# Privacy: the notification service answers, so notifications read as allowed. The page is the first of the
+# last group (one row earlier where the desktop hides a section).
+privacy_shown() { grep -q "Privacy notifications:" "$log"; }
+for row in "12 3" "11 3"; do
+    read -r index group <<<"$row"
+    section "$index" "$group"
+    wait_for -t 5 privacy_shown && break
+done
+wait_for privacy_shown || fail_with_shot "the Privacy page did not show"
+allowed() { grep "Privacy notifications:" "$log" | tail -1 | grep -q "Allowed"; }
+wait_for allowed || fail_with_shot "notifications read $(grep 'Privacy notifications:' "$log" | tail -1)"
+settled_shot privacy
 
 kill "$pid"
 wait "$pid" || true

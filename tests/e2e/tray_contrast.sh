@@ -11,7 +11,7 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/tray_contrast
 rm -rf "$out" && mkdir -p "$out"
 pid=
 tray_pid=
-trap 'kill $pid $tray_pid ${wm:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'end_journey "${pid:-}" "${tray_pid:-}" "${wm:-}"' EXIT
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!

@@ -19,7 +19,9 @@
 #include "support/QtPrinters.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -173,6 +175,43 @@ TEST(NotchView, ThePointerOnItsWindowOpensTheNotchAndClicksReachTheNavigationBar
     f.scheduler.advance(1);
     EXPECT_EQ(f.viewModel.currentMode(), NotchMode::Music);
     EXPECT_TRUE(f.isExpanded());
+}
+
+TEST(NotchView, LeavingTheWindowEndsTheHoverOfAListThatWentAway)
+{
+    for (const bool leftTheShapeFirst : {false, true}) {
+        SCOPED_TRACE(leftTheShapeFirst);
+        ViewFixture f;
+        f.view.pointerMoved(f.notchCentre());
+        f.scheduler.advance(0.31);
+        ASSERT_TRUE(f.isExpanded());
+        // A list under the pointer that was hidden there tells of the enter but never of the leave.
+        f.view.interaction().isHoveringList = true;
+        if (leftTheShapeFirst) {
+            f.view.pointerMoved({5, 5});
+            f.scheduler.advance(1);
+            EXPECT_TRUE(f.isExpanded()) << "the list holds the notch open";
+        }
+        f.view.pointerLeft();
+        f.scheduler.advance(1);
+        EXPECT_FALSE(f.isExpanded());
+        EXPECT_FALSE(f.view.interaction().isHoveringList);
+    }
+
+    // A menu opened over the list takes the pointer from the window: the list still holds the notch open.
+    ViewFixture f;
+    f.view.pointerMoved(f.notchCentre());
+    f.scheduler.advance(0.31);
+    f.view.interaction().isHoveringList = true;
+    QMenu menu;
+    menu.addAction(QStringLiteral("Convert to"));
+    menu.popup(QPoint(0, 0));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    f.view.pointerLeft();
+    f.scheduler.advance(1);
+    EXPECT_TRUE(f.isExpanded());
+    EXPECT_TRUE(f.view.interaction().isHoveringList);
+    menu.close();
 }
 
 TEST(NotchView, PanelReleaseEndsAPressOnAStrip)

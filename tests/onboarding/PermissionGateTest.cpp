@@ -1,8 +1,8 @@
 #include "common/PermissionGate.h"
 #include "common/ui/PermissionPrePrompt.h"
+#include "platform/Observation.h"
 #include "settings/ui/PermissionGatedSwitch.h"
 #include "settings/ui/SettingsPermissionPrePrompt.h"
-#include "platform/Observation.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsToggleRow.h"
@@ -10,6 +10,8 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -179,6 +181,39 @@ TEST(PermissionGatedSwitchTest, ARefusedAskTakesTheWishBackOnce)
     settle();
     EXPECT_EQ(owner.wishes, QList<bool>{false});
     EXPECT_EQ(view.prePrompt(), nullptr);
+}
+
+TEST(PermissionGatedSwitchTest, ThePromptFadesInAndOutButGoesAtOnceOnContinue)
+{
+    Owner owner;
+    PermissionGatedSwitch view(owner.content());
+    view.show();
+    view.row()->toggle()->click();
+    settle();
+    QPointer<QWidget> block = view.promptBlock();
+    ASSERT_TRUE(block);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(block->graphicsEffect());
+    ASSERT_TRUE(effect);
+    EXPECT_LT(effect->opacity(), 1.0);
+    EXPECT_TRUE(test::waitUntil([&] { return block->graphicsEffect() == nullptr; }));
+
+    // Not now: the card is gone for the switch at once, and fades out before it goes, taking no click.
+    view.notNowButton()->click();
+    settle();
+    EXPECT_EQ(view.prePrompt(), nullptr);
+    EXPECT_EQ(view.fadingBlock(), block.data());
+    EXPECT_FALSE(block->isEnabled());
+    EXPECT_TRUE(test::waitUntil([&] { return block.isNull(); }));
+
+    // Continue hands over to the desktop: no fade.
+    view.row()->toggle()->click();
+    settle();
+    block = view.promptBlock();
+    ASSERT_TRUE(block);
+    view.continueButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(block.isNull());
+    EXPECT_EQ(view.fadingBlock(), nullptr);
 }
 
 TEST(PermissionPrePromptTest, MeasuresPromiseAndWrapping)

@@ -26,7 +26,7 @@ double motionLength(const NotchAnimation& animation)
 
 MusicCoverFlightLayer::MusicCoverFlightLayer(MusicCoverFlight& flight, MusicPlayerManager& player,
                                              Clock& clock, Scheduler& frames, QWidget* parent)
-    : QWidget(parent), m_flight(flight), m_player(player), m_scheduler(frames), m_motion(clock, frames),
+    : NotchOverlay(parent), m_flight(flight), m_player(player), m_scheduler(frames), m_motion(clock, frames),
       m_glide(clock, frames)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -3,6 +3,7 @@
 #include "music/MusicCoverFlight.h"
 #include "notch/FrameTween.h"
 #include "notch/NotchAnimation.h"
+#include "notch/ui/NotchOverlay.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -24,24 +25,17 @@ class MusicPlayerManager;
 // the flight's stage when to hide their covers and when to measure them, and draws the cover above
 // everything while it flies. A flight stands in for the hosts at most maximumFlight after the notch starts
 // to move. Hidden, and without any timer, whenever no flight runs. Never takes the mouse nor the keyboard.
-class MusicCoverFlightLayer : public QWidget {
+class MusicCoverFlightLayer : public NotchOverlay {
     Q_OBJECT
 public:
-    // What the notch tells the layer on every render (the closed row's figures in root coordinates).
-    struct Inputs {
-        bool enabled = false; // reduced motion off, no share-card samples, the music page open or last open
-        double fallback = 1;  // 1: the closed row shows no music artwork, the cover heads for the housing
-        MusicCoverFlight::ClosedRow row;
-        std::optional<double> openWidth;
-        double maximumFlight = 1.5; // seconds
-    };
+    using Inputs = NotchOverlayInputs;
 
     MusicCoverFlightLayer(MusicCoverFlight& flight, MusicPlayerManager& player, Clock& clock,
                           Scheduler& frames, QWidget* parent = nullptr);
     ~MusicCoverFlightLayer() override;
 
     // Heads for target (0 open, 1 closed) along the notch's animation, or at once without one.
-    void follow(double target, const std::optional<NotchAnimation>& animation, const Inputs& inputs);
+    void follow(double target, const std::optional<NotchAnimation>& animation, const Inputs& inputs) override;
 
     double progress() const { return m_progress; }
     double target() const { return m_target; }

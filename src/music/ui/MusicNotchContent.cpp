@@ -3,7 +3,9 @@
 #include "music/MusicPlayerManager.h"
 #include "music/ui/CompactMusicView.h"
 #include "music/ui/ExpandedMusicContent.h"
+#include "music/ui/MusicCoverFlightLayer.h"
 #include "notch/NotchInteractionController.h"
+#include "notch/NotchViewState.h"
 #include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotchPageStack.h"
 
@@ -104,6 +106,11 @@ void registerContent()
                                    player.modeRetentionUntil()};
         },
         [](const NotchPageStack& stack) { return stack.services().musicPlayer.showNowPlayingExpansion(); });
+    // The album cover flies between the closed row and the open page over the whole notch view.
+    NotchContentRegistry::setOverlay(
+        [](NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent) {
+            return new MusicCoverFlightLayer(state.coverFlight(), state.music(), clock, frames, parent);
+        });
 }
 
 } // namespace lumrik::MusicNotchContent

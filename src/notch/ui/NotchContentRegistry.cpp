@@ -15,6 +15,7 @@ struct Registry {
     std::function<bool(const NotchPageStack&)> showsNowPlayingExpansion;
     std::map<QString, NotchFollowerFactory> followers;
     std::function<QMenu*(QWidget*)> colorPickerMenu;
+    NotchOverlayFactory overlay;
 };
 
 Registry& registry()
@@ -54,6 +55,16 @@ void setColorPickerMenu(std::function<QMenu*(QWidget* parent)> make)
 QMenu* makeColorPickerMenu(QWidget* parent)
 {
     return registry().colorPickerMenu ? registry().colorPickerMenu(parent) : nullptr;
+}
+
+void setOverlay(NotchOverlayFactory factory)
+{
+    registry().overlay = std::move(factory);
+}
+
+NotchOverlay* makeOverlay(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent)
+{
+    return registry().overlay ? registry().overlay(state, clock, frames, parent) : nullptr;
 }
 
 void addFollower(const QString& area, NotchFollowerFactory factory)

@@ -4,6 +4,7 @@
 #include "notch/ClosedModeSelection.h"
 #include "notch/ClosedNotchContent.h"
 #include "notch/OpenNotchPage.h"
+#include "notch/ui/NotchOverlay.h"
 #include "settings/NotchMode.h"
 
 #include <QString>
@@ -96,6 +97,11 @@ void setMusicState(std::function<NotchMusicState(const NotchPageStack& stack)> s
 // without one a right click on it does nothing.
 void setColorPickerMenu(std::function<QMenu*(QWidget* parent)> make);
 QMenu* makeColorPickerMenu(QWidget* parent);
+
+// The layer over each display's notch view (one for all features; a later registration replaces it), and
+// a new view's overlay (nothing when none is registered).
+void setOverlay(NotchOverlayFactory factory);
+NotchOverlay* makeOverlay(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent);
 
 // What follows each display's notch for a feature area (a later registration for the area replaces it).
 void addFollower(const QString& area, NotchFollowerFactory factory);

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFileInfo>
@@ -95,8 +96,7 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
              const auto& samples = m_state.shareSamples();
              return samples ? &*samples : nullptr;
          }});
-    m_coverLayer =
-        new MusicCoverFlightLayer(m_state.coverFlight(), m_state.music(), m_services.clock, m_frames, this);
+    m_overlay = NotchContentRegistry::makeOverlay(m_state, m_services.clock, m_frames, this);
     // The music page's previous, play and next buttons nudge the whole notch.
     m_nudgeEffect = new NotchNudgeEffect(
         m_state.nudge(), NotchNudgeStyle::notchPanel(), m_services.clock, m_frames,
@@ -149,8 +149,8 @@ NotchView::~NotchView()
     // The page stack and the banner read the view state and the controller: they go before them.
     delete m_banner;
     m_banner = nullptr;
-    delete m_coverLayer;
-    m_coverLayer = nullptr;
+    delete m_overlay;
+    m_overlay = nullptr;
     delete m_nudgeEffect;
     m_nudgeEffect = nullptr;
     m_pageStack->setMusicLinks({});
@@ -303,8 +303,9 @@ NotchView::Frame NotchView::derive() const
     frame.closedLayout = state.closedNotchLayout();
     frame.reduceMotion = state.reduceMotion();
 
-    // The flying cover: allowed, where the closed row's cover rests, and how long a flight may last.
-    MusicCoverFlightLayer::Inputs& flight = frame.coverFlight;
+    // The overlay's flying cover: allowed, where the closed row's cover rests, and how long a flight may
+    // last.
+    NotchOverlayInputs& flight = frame.overlay;
     flight.enabled = state.allowsCoverFlight();
     flight.fallback = state.showsClosedMusicArtwork() ? 0 : 1;
     flight.row = {frame.wingFit, frame.closedLayout, frame.wingContentWidth, metrics.islandTopInset()};
@@ -369,9 +370,11 @@ void NotchView::apply(const Frame& frame)
     m_pageStack->setTucked(frame.tuck.isNotchTucked());
     m_pageStack->setReduceMotion(frame.reduceMotion);
     m_nudgeEffect->setReduceMotion(frame.reduceMotion);
-    if (m_coverLayer->geometry() != rect())
-        m_coverLayer->setGeometry(rect());
-    m_coverLayer->follow(frame.expanded ? 0 : 1, animation, frame.coverFlight);
+    if (m_overlay) {
+        if (m_overlay->geometry() != rect())
+            m_overlay->setGeometry(rect());
+        m_overlay->follow(frame.expanded ? 0 : 1, animation, frame.overlay);
+    }
 
     m_geometrySync.update(frame.sync);
     for (const auto& follower : m_followers)
@@ -557,7 +560,16 @@ void NotchView::pointerMoved(const QPointF& location)
 
 void NotchView::pointerLeft()
 {
-    if (!m_isPointerInside)
+    // Out of the window the pointer hovers none of its lists: a list that went away under the pointer (a
+    // picker's row chosen) was never told that it was left, and would hold the notch open. A menu that
+    // opens takes the pointer from the window too, but the pointer still rests on the list.
+    const bool heldByList = !QApplication::activePopupWidget() &&
+                            (m_interaction.isHoveringList || m_interaction.isHoveringSidebar);
+    if (heldByList) {
+        m_interaction.isHoveringList = false;
+        m_interaction.isHoveringSidebar = false;
+    }
+    if (!m_isPointerInside && !(heldByList && isExpanded()))
         return;
     m_isPointerInside = false;
     m_controller.hover().handleHover(false);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "music/ui/MusicCoverFlightLayer.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/DroppedFiles.h"
 #include "notch/FrameScheduler.h"
@@ -21,6 +20,7 @@
 #include "notch/NotchViewState.h"
 #include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotchNudgeEffect.h"
+#include "notch/ui/NotchOverlay.h"
 #include "notch/ui/NotchShadowLayer.h"
 #include "notch/ui/NotchShell.h"
 #include "platform/NotificationCenter.h"
@@ -93,7 +93,6 @@ public:
     NotchShell& shell() { return *m_shell; }
     NotchAnimator& animator() { return m_animator; }
     // The album cover flying between the closed row and the open music page.
-    MusicCoverFlightLayer& coverFlightLayer() { return *m_coverLayer; }
     // The banner on screen (sliding in or out), if any.
     NotchNotificationBannerView* banner() const { return m_banner; }
     // Runs change inside animation (what the actions use for opening and closing).
@@ -195,7 +194,7 @@ private:
         ClosedWingFit wingFit = ClosedWingFit::Full;
         ClosedNotchLayout closedLayout;
         bool reduceMotion = false;
-        MusicCoverFlightLayer::Inputs coverFlight;
+        NotchOverlayInputs overlay;
     };
     Frame derive() const;
     void renderState();
@@ -247,7 +246,7 @@ private:
     bool m_renderAgain = false;
     StripInteractionSink m_stripSink;
     NotchPageStack* m_pageStack = nullptr;
-    MusicCoverFlightLayer* m_coverLayer = nullptr;
+    NotchOverlay* m_overlay = nullptr;
     NotchNudgeEffect* m_nudgeEffect = nullptr;
     QTransform m_nudgeTransform; // the nudge playing now (identity at rest)
     std::function<NotchHitTesting()> m_hitTesting;

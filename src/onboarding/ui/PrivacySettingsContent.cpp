@@ -140,8 +140,8 @@ QString PrivacySettingsContent::subtitle(PrivacyPermission permission)
             "Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.");
     case PrivacyPermission::accessibility:
         return trText(
-            "Face Unlock types your password, the window switcher takes Alt+Tab, and the closed notch "
-            "keeps clear of top panel icons.");
+            "Face Unlock notices when you come back to the lock screen, the window switcher takes "
+            "Super+Tab, and the closed notch keeps clear of top panel icons.");
     case PrivacyPermission::screenRecording:
         return trText("Window previews in the window switcher, taken only while it is open. Never saved.");
     case PrivacyPermission::automation:

@@ -6,6 +6,8 @@
 #include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsToggleRow.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -53,22 +55,53 @@ void PermissionGatedSwitch::showGate(const PermissionGate& gate, const QString& 
     showPrompt(gate.prompt(m_isAsking));
 }
 
-void PermissionGatedSwitch::showPrompt(PermissionGate::PromptForm form)
+void PermissionGatedSwitch::fade(QWidget* block, double from, double to)
+{
+    auto* effect = new QGraphicsOpacityEffect(block);
+    effect->setOpacity(from);
+    block->setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity", block);
+    animation->setDuration(kFadeMilliseconds);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    if (to > from) {
+        // Drawn without the effect once it is fully in.
+        connect(animation, &QPropertyAnimation::finished, block,
+                [block] { block->setGraphicsEffect(nullptr); });
+    } else {
+        connect(animation, &QPropertyAnimation::finished, block, [block] {
+            block->hide();
+            block->deleteLater();
+        });
+    }
+}
+
+void PermissionGatedSwitch::showPrompt(PermissionGate::PromptForm form, Leave leave)
 {
     if (form == m_form)
         return;
     m_form = form;
-    if (m_prompt) {
-        m_prompt->hide();
-        m_prompt->deleteLater();
+    if (m_block) {
+        QWidget* block = m_block;
+        m_block = nullptr;
+        m_divider = nullptr;
         m_prompt = nullptr;
         m_continue = nullptr;
         m_notNow = nullptr;
-    }
-    if (m_divider) {
-        m_divider->hide();
-        m_divider->deleteLater();
-        m_divider = nullptr;
+        block->setEnabled(false);
+        if (m_fading) {
+            m_fading->hide();
+            m_fading->deleteLater();
+        }
+        if (leave == Leave::fade && isVisible()) {
+            m_fading = block;
+            fade(block, 1, 0);
+        } else {
+            block->hide();
+            block->deleteLater();
+        }
     }
     if (form == PermissionGate::PromptForm::none)
         return;
@@ -91,16 +124,24 @@ void PermissionGatedSwitch::showPrompt(PermissionGate::PromptForm form)
         m_continue = SettingsButtonStyle::make(proceed, SettingsButtonStyle::Kind::Primary);
         card.continueControl = m_continue;
     }
-    m_divider = new SettingsDivider(kDividerInset, this);
-    m_prompt = new PermissionPrePrompt(std::move(card), this);
+    m_block = new QWidget(this);
+    auto* blockLayout = new QVBoxLayout(m_block);
+    blockLayout->setContentsMargins(0, 0, 0, 0);
+    blockLayout->setSpacing(0);
+    m_divider = new SettingsDivider(kDividerInset, m_block);
+    m_prompt = new PermissionPrePrompt(std::move(card), m_block);
     if (m_continue) {
         connect(m_continue, &QPushButton::clicked, this, &PermissionGatedSwitch::pressContinue);
         if (!m_content.journeyName.isEmpty())
             logPlaceForJourneys(m_continue, m_content.journeyName + QStringLiteral(".continue"));
     }
     connect(m_notNow, &QPushButton::clicked, this, [this] { m_content.setWanted(false); });
-    m_layout->addWidget(m_divider);
-    m_layout->addWidget(m_prompt);
+    blockLayout->addWidget(m_divider);
+    blockLayout->addWidget(m_prompt);
+    // Below a block that still fades out.
+    m_layout->addWidget(m_block);
+    if (isVisible())
+        fade(m_block, 0, 1);
 }
 
 void PermissionGatedSwitch::pressContinue()
@@ -108,7 +149,7 @@ void PermissionGatedSwitch::pressContinue()
     if (m_form == PermissionGate::PromptForm::ask) {
         m_isAsking = true;
         if (m_gate)
-            showPrompt(m_gate->prompt(true));
+            showPrompt(m_gate->prompt(true), Leave::atOnce);
         if (m_content.ask)
             m_content.ask();
     } else if (m_content.openSettings) {

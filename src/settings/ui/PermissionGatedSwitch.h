@@ -4,6 +4,7 @@
 #include "platform/Observation.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -22,7 +23,8 @@ class SettingsToggleRow;
 // once. While the feature is wanted but not allowed the switch stays off, the row says why, and a
 // pre-prompt opens under it: "Continue" lets the desktop ask (the ask form), "Open Settings" sends the user
 // to the desktop's pane (the settings form), "Not now" takes the wish back. The owner keeps the wish and the
-// state and hands them in through gate (observed); the switch keeps only whether it has just asked.
+// state and hands them in through gate (observed); the switch keeps only whether it has just asked. The
+// pre-prompt fades in and out, but goes at once when "Continue" hands over to the desktop.
 class PermissionGatedSwitch : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +56,7 @@ public:
     };
 
     static constexpr int kDividerInset = 56;
+    static constexpr int kFadeMilliseconds = 250;
 
     explicit PermissionGatedSwitch(Content content, QWidget* parent = nullptr);
     ~PermissionGatedSwitch() override;
@@ -65,14 +68,21 @@ public:
     bool isAsking() const { return m_isAsking; }
     QPushButton* continueButton() const { return m_continue; }
     QPushButton* notNowButton() const { return m_notNow; }
+    // The divider and pre-prompt as one block while they show or fade out (null once gone).
+    QWidget* promptBlock() const { return m_block; }
+    QWidget* fadingBlock() const { return m_fading; }
 
 private:
     void showGate(const PermissionGate& gate, const QString& waiting);
-    void showPrompt(PermissionGate::PromptForm form);
+    enum class Leave { fade, atOnce };
+    void showPrompt(PermissionGate::PromptForm form, Leave leave = Leave::fade);
+    void fade(QWidget* block, double from, double to);
     void pressContinue();
 
     Content m_content;
     SettingsToggleRow* m_row = nullptr;
+    QWidget* m_block = nullptr;
+    QPointer<QWidget> m_fading;
     SettingsDivider* m_divider = nullptr;
     PermissionPrePrompt* m_prompt = nullptr;
     QPushButton* m_continue = nullptr;

@@ -1,5 +1,6 @@
 #include "markets/alerts/PriceAlertStore.h"
 #include "markets/crypto/ui/CryptoSettingsPage.h"
+#include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
@@ -71,6 +72,27 @@ TEST_F(FinancePage, ModuleRowsFollowTheSeparation)
             row->toggle()->click();
     }
     EXPECT_TRUE(settings.stocksEnabled());
+}
+
+// The page's dimming is the watchlist's only one: a second opacity effect on the group would replace (and
+// free) the first while something still used it.
+TEST(FinancePageWatchlist, TheRealWatchlistDimsWithTheCryptoSwitch)
+{
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    PriceAlertStore alerts{*defaults};
+    SettingsRouter router;
+    CryptoSettingsContent::Parts parts;
+    parts.watchlist = [&settings] { return new WatchlistSettingsGroup(settings, nullptr, {}, nullptr); };
+    CryptoSettingsContent page(settings, alerts, router, std::move(parts));
+    page.show();
+    for (const bool on : {false, true, false}) {
+        settings.cryptoEnabled.set(on);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page.watchlist()->isEnabled(), on);
+        EXPECT_EQ(DimmedUnless::of(page.watchlist())->isActive(), on);
+    }
 }
 
 TEST_F(FinancePage, DimmingFollowsCryptoAndClosedNotchPrices)

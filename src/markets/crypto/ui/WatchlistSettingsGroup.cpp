@@ -9,7 +9,6 @@
 #include "settings/SettingsManager.h"
 #include "settings/ui/SettingsGroup.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -111,15 +110,7 @@ WatchlistSettingsGroup::WatchlistSettingsGroup(SettingsManager& settings, Schedu
 
     m_listObserver.follow([this] { refreshList(); });
     m_offersObserver.follow([this] { refreshOffers(); });
-    // Disabled and dimmed while the crypto module is off.
-    auto* dim = new QGraphicsOpacityEffect(this);
-    setGraphicsEffect(dim);
-    m_enabledObserver.follow([this, dim] {
-        const bool on = m_settings.cryptoEnabled();
-        setEnabled(on);
-        dim->setOpacity(on ? 1.0 : 0.5);
-        dim->setEnabled(!on);
-    });
+    // The Finance page dims the whole group while the crypto module is off.
 }
 
 WatchlistSettingsGroup::~WatchlistSettingsGroup()

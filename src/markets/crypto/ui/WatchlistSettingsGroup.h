@@ -80,7 +80,6 @@ private:
     QPoint m_loggedRow;
     Observer m_listObserver;
     Observer m_offersObserver;
-    Observer m_enabledObserver;
     Observer m_pricesObserver;
 };
 

@@ -4,8 +4,13 @@
 #include "platform/Observation.h"
 
 #include <QList>
+#include <QVariant>
+
+#include <optional>
 
 namespace lumrik {
+
+class UserDefaults;
 
 // One colour of the history, maybe pinned.
 struct RecentColor {
@@ -14,26 +19,57 @@ struct RecentColor {
     bool operator==(const RecentColor&) const = default;
 };
 
-// The colours picked lately, newest first; observed on the GUI thread. Kept in memory for the session.
+inline size_t qHash(const RecentColor& entry, size_t seed = 0)
+{
+    return qHashMulti(seed, entry.color, entry.isPinned);
+}
+
+// The last five colours picked or copied again, pinned ones first, and the latest colour; kept in the
+// user defaults ("colorPickerRecentColors": [{"hex": "#RRGGBB", "pinned": bool}, …], and
+// "colorPickerLastColor": "#RRGGBB") and observed on the GUI thread. Loaded once; every change is written
+// through, and nothing is written while nothing changes. A stored list that is not what this writes
+// (wrong kinds, unreadable colours, repeats, more than five) loads what is usable and stays as it is until
+// the next change.
 class ColorHistory {
 public:
+    explicit ColorHistory(UserDefaults& defaults);
+    ColorHistory(const ColorHistory&) = delete;
+    ColorHistory& operator=(const ColorHistory&) = delete;
+    // Over the program's standard defaults.
     static ColorHistory& shared();
 
-    static constexpr int kCapacity = 20;
-    static constexpr int kVisibleCount = 5;
+    static constexpr int limit = 5;
+    static QString recentColorsKey() { return QStringLiteral("colorPickerRecentColors"); }
+    static QString lastColorKey() { return QStringLiteral("colorPickerLastColor"); }
 
-    const QList<RecentColor>& colors() const { return m_colors.get(); }
-    // The colours a strip shows: pinned ones first, then the others, at most five.
+    // At most five, every pinned entry before every unpinned one, no colour twice.
+    const QList<RecentColor>& items() const { return m_items.get(); }
+    // The colour most recently added; kept when trimming drops it from items(), gone only by clear().
+    const std::optional<PickedColor>& latest() const { return m_latest.get(); }
+    // items() pinned first, at most five: what the strip, the menu and the settings page show.
     QList<RecentColor> visibleColors() const;
-    // Moves a colour to the front (keeping its pin) and remembers it as the last one.
+
+    // Records a colour just picked or copied again: it moves to the front of its group (pinned or not),
+    // keeping its pin, and becomes latest(). With five pinned colours a new one only becomes latest().
     void add(const PickedColor& color);
-    void setPinned(const PickedColor& color, bool pinned);
-    std::optional<PickedColor> lastColor() const { return m_last.get(); }
+    // Flips the pin of a listed colour; nothing for another.
+    void togglePin(const PickedColor& color);
+    // Empties the list and forgets latest(), removing both keys.
+    void clear();
+
+    // The rules, for the tests.
+    static QList<RecentColor> pinnedFirst(const QList<RecentColor>& list);
+    static QList<RecentColor> trimmed(const QList<RecentColor>& list, int count);
+    static QList<RecentColor> decodeStored(const QVariant& stored);
+    static QVariantList storedForm(const QList<RecentColor>& list);
 
 private:
+    void save(const QList<RecentColor>& list);
+
+    UserDefaults& m_defaults;
     ObservationRegistrar m_registrar;
-    Observed<QList<RecentColor>> m_colors{m_registrar};
-    Observed<std::optional<PickedColor>> m_last{m_registrar};
+    Observed<QList<RecentColor>> m_items{m_registrar};
+    Observed<std::optional<PickedColor>> m_latest{m_registrar};
 };
 
 } // namespace lumrik

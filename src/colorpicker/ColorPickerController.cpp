@@ -1,6 +1,7 @@
 #include "colorpicker/ColorPickerController.h"
 
 #include "colorpicker/ColorHistory.h"
+#include "common/AppNotifications.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
@@ -37,7 +38,11 @@ ColorPickerController& ColorPickerController::shared()
 ColorPickerController::ColorPickerController(Services services) : m_services(std::move(services))
 {}
 
-ColorPickerController::~ColorPickerController() = default;
+ColorPickerController::~ColorPickerController()
+{
+    for (quint64 token : m_tokens)
+        center().removeObserver(token);
+}
 
 void ColorPickerController::setSampler(std::unique_ptr<ScreenColorSampler> sampler)
 {
@@ -47,9 +52,48 @@ void ColorPickerController::setSampler(std::unique_ptr<ScreenColorSampler> sampl
     m_sampler = std::move(sampler);
 }
 
+void ColorPickerController::setShortcutHooks(
+    std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut,
+    std::function<bool()> isRecordingShortcut)
+{
+    m_services.registerShortcut = std::move(registerShortcut);
+    m_services.isRecordingShortcut = std::move(isRecordingShortcut);
+}
+
+void ColorPickerController::setAwayReason(std::function<std::optional<QString>()> awayReason)
+{
+    m_services.awayReason = std::move(awayReason);
+}
+
 void ColorPickerController::start()
 {
+    if (m_started)
+        return;
     m_started = true;
+    m_tokens.push_back(center().addObserver(AppNotifications::colorPickerSettingsChanged(), nullptr,
+                                            [this](const Notification&) { registerShortcut(); }));
+    m_tokens.push_back(center().addObserver(shortcutPressedNotification(), nullptr,
+                                            [this](const Notification&) { handleShortcut(); }));
+    registerShortcut();
+}
+
+void ColorPickerController::registerShortcut()
+{
+    if (!m_services.registerShortcut)
+        return;
+    const bool enabled = settings().colorPickerShortcutEnabled();
+    const bool registered =
+        m_services.registerShortcut(enabled ? std::optional(settings().colorPickerShortcut()) : std::nullopt);
+    m_registrationFailed.set(!registered);
+}
+
+void ColorPickerController::handleShortcut()
+{
+    if (!settings().colorPickerShortcutEnabled())
+        return;
+    if (m_services.isRecordingShortcut && m_services.isRecordingShortcut())
+        return;
+    pick();
 }
 
 Clock& ColorPickerController::clock() const
@@ -103,6 +147,10 @@ void ColorPickerController::pick()
         qCDebug(log::colorPicker) << "Pick refused: a mouse button is held";
         return;
     }
+    if (const std::optional<QString> away = m_services.awayReason ? m_services.awayReason() : std::nullopt) {
+        qCDebug(log::colorPicker).noquote() << QStringLiteral("Pick refused: %1").arg(*away);
+        return;
+    }
     const double now = clock().uptime();
     const bool rested =
         m_phase == Phase::Idle || (m_phase == Phase::Ended && (m_endedAt > now || now - m_endedAt >= kRest));
@@ -154,11 +202,7 @@ void ColorPickerController::handleAnswer(std::optional<QColor> answer)
         return;
     }
     m_phase = Phase::Returning;
-    std::optional<PickedColor> color;
-    if (answer && answer->isValid()) {
-        const QColor rgb = answer->toRgb();
-        color = PickedColor{QColor(rgb.red(), rgb.green(), rgb.blue())};
-    }
+    const std::optional<PickedColor> color = answer ? PickedColor::fromColor(*answer) : std::nullopt;
     qCDebug(log::colorPicker).noquote()
         << QStringLiteral("Sampler answered: %1")
                .arg(color ? QStringLiteral("a colour") : QStringLiteral("cancelled"));

@@ -2,6 +2,7 @@
 
 #include "colorpicker/PickedColor.h"
 #include "colorpicker/ScreenColorSampler.h"
+#include "common/ShortcutSpec.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QClipboard;
 
@@ -36,6 +38,12 @@ public:
         SettingsManager* settings = nullptr;
         std::function<Qt::MouseButtons()> mouseButtons;
         ColorHistory* history = nullptr;
+        // Registers the pick's hot key (nothing: unregisters it); false when the desktop refused it.
+        std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut;
+        // Whether a shortcut recorder is recording: the hot key then starts no pick.
+        std::function<bool()> isRecordingShortcut;
+        // Why nobody can pick now (the screen is locked, the session suspended), or nothing.
+        std::function<std::optional<QString>()> awayReason;
     };
 
     ColorPickerController() : ColorPickerController(Services{}) {}
@@ -47,15 +55,24 @@ public:
 
     static QString willPickNotification() { return QStringLiteral("ColorPickerWillPick"); }
     static QString didReturnNotification() { return QStringLiteral("ColorPickerDidReturn"); }
+    // Posted by the pick's hot key.
+    static QString shortcutPressedNotification() { return QStringLiteral("ColorPickerShortcutPressed"); }
 
     // The desktop's screen colour sampler; without one a pick ends as if cancelled.
     void setSampler(std::unique_ptr<ScreenColorSampler> sampler);
+    // The hot key's registration and the recorders' state (set before start()).
+    void setShortcutHooks(std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut,
+                          std::function<bool()> isRecordingShortcut);
+    void setAwayReason(std::function<std::optional<QString>()> awayReason);
 
-    // Registers the pick hot key and observes its settings; once.
+    // Registers the pick hot key and follows its settings ("ColorPickerSettingsChanged"); a press of it
+    // starts a pick while the shortcut is on and no recorder records. Once.
     void start();
+    // The desktop refused the enabled shortcut at its last registration.
+    bool shortcutRegistrationFailed() const { return m_registrationFailed.get(); }
     bool isStarted() const { return m_started; }
-    // Runs one screen colour pick; refused while a mouse button is held, during a pick and for a short rest
-    // after one.
+    // Runs one screen colour pick; refused while a mouse button is held, while the screen is locked or the
+    // session suspended, during a pick and for a short rest after one.
     void pick();
     // True while a screen colour pick runs.
     bool isPicking() const { return m_picking.get(); }
@@ -82,6 +99,8 @@ private:
     ColorHistory& history() const;
     Qt::MouseButtons mouseButtons() const;
     QString phaseText() const;
+    void registerShortcut();
+    void handleShortcut();
     void presentSamplerWhenQuiet(double since);
     void showSampler();
     void handleAnswer(std::optional<QColor> answer);
@@ -99,7 +118,9 @@ private:
 
     ObservationRegistrar m_registrar;
     bool m_started = false;
+    std::vector<quint64> m_tokens; // the observations of start()
     Observed<bool> m_picking{m_registrar, false};
+    Observed<bool> m_registrationFailed{m_registrar, false};
     Observed<std::optional<PickedColor>> m_peek{m_registrar};
 };
 

@@ -41,13 +41,13 @@ std::optional<QString> shortcutConflict(ShortcutOwner owner, const ShortcutSpec&
     if (takes(inputs.notch, shortcut))
         return QCoreApplication::translate(
             "ShortcutConflict", "This is also the shortcut that opens the notch. Pick another one.");
-    if (owner == ShortcutOwner::QuitAll && takes(inputs.keepAwake, shortcut))
+    if (owner != ShortcutOwner::KeepAwake && takes(inputs.keepAwake, shortcut))
         return QCoreApplication::translate("ShortcutConflict",
                                            "This is also the Keep Awake shortcut. Pick another one.");
-    if (owner == ShortcutOwner::KeepAwake && takes(inputs.quitAll, shortcut))
+    if (owner != ShortcutOwner::QuitAll && takes(inputs.quitAll, shortcut))
         return QCoreApplication::translate("ShortcutConflict",
                                            "This is also the Quit All & Sleep shortcut. Pick another one.");
-    if (takes(inputs.colorPicker, shortcut))
+    if (owner != ShortcutOwner::ColorPicker && takes(inputs.colorPicker, shortcut))
         return QCoreApplication::translate("ShortcutConflict",
                                            "This is also the Color Picker shortcut. Pick another one.");
     const ShortcutSpec& e = inputs.switcher.shortcut;

@@ -12,7 +12,7 @@ class AltTabSettings;
 class SettingsManager;
 
 // Whose shortcut a warning is about.
-enum class ShortcutOwner { KeepAwake, QuitAll };
+enum class ShortcutOwner { KeepAwake, QuitAll, ColorPicker };
 
 // Every other shortcut a recorded one may collide with.
 struct ShortcutConflictInputs {
@@ -32,8 +32,8 @@ struct ShortcutConflictInputs {
                                        bool registrationFailed);
 };
 
-// The warning under a recorded keep-awake or quit-all shortcut: the first that applies of the notch's
-// shortcut, the other feature's (keep-awake or quit-all), the colour picker's, the window switcher's (its
+// The warning under a recorded keep-awake, quit-all or colour-picker shortcut: the first that applies of
+// the notch's shortcut, the other features' (keep-awake, quit-all, colour picker), the window switcher's (its
 // shortcut, or the same with shift for its backward step), a shortcut of the desktop, a refused
 // registration. Two shortcuts are the same when key code and modifiers are (labels are not compared). None
 // when nothing applies; the warning only informs.

@@ -1,6 +1,7 @@
 #include "app/ui/SettingsWindow.h"
 #include "activities/ui/BluetoothAccessorySettingsRows.h"
 #include "app/ui/MainMenu.h"
+#include "colorpicker/ui/ColorPickerSettingsPage.h"
 #include "common/AppNotifications.h"
 #include "common/DockPresence.h"
 #include "markets/alerts/ui/AlertsSettingsContent.h"
@@ -235,8 +236,7 @@ TEST(SettingsWindow, ProgramPagesAndSidebar)
     view.select(SettingsSection::Extras);
     EXPECT_NE(qobject_cast<ExtrasSettingsContent*>(view.detail()->page()), nullptr);
     view.select(SettingsSection::ColorPicker);
-    EXPECT_EQ(view.detail()->page()->objectName(), QStringLiteral("pendingPage"))
-        << "a page still to come names itself";
+    EXPECT_NE(qobject_cast<ColorPickerSettingsContent*>(view.detail()->page()), nullptr);
 }
 
 // The hover band follows the pointer even when an entry is not told it was left: the pointer moving on

@@ -6,8 +6,10 @@
 #include "clipboard/ui/ClipboardChipPulse.h"
 #include "clipboard/ui/ClipboardNotchView.h"
 #include "clipboard/ui/ClipboardResultText.h"
+#include "colorpicker/ui/RecentColorsStrip.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -202,7 +204,8 @@ TEST_F(PageFixture, LongListsScrollWithinTheirRows)
 
 TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
 {
-    ColorHistory colors;
+    test::TempDefaults colorDefaults;
+    ColorHistory colors(*colorDefaults);
     bool shownInNotch = true;
     QStringList written;
     QList<PickedColor> peeked;
@@ -215,7 +218,7 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
     page->setRecentColors(std::move(source));
     EXPECT_EQ(page->state(), ClipboardNotchView::State::Empty) << "no colours yet";
 
-    const PickedColor red{QColor(255, 0, 0)}, green{QColor(0, 128, 0)};
+    const PickedColor red{255, 0, 0}, green{0, 128, 0};
     colors.add(green);
     colors.add(red);
     page->show();
@@ -254,9 +257,12 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
     EXPECT_EQ(page->state(), ClipboardNotchView::State::Items);
     ASSERT_EQ(page->swatchRects().size(), 2);
     EXPECT_LT(page->swatchRects().last().right(), page->clearButtonRect().left());
-    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->swatchRects()[1].center().toPoint());
+    // The dots are the strip's (QTest hands a click to the widget it names).
+    const QPoint second = page->swatchRects()[1].center().toPoint();
+    ASSERT_EQ(page->childAt(second), static_cast<QWidget*>(page->strip()));
+    QTest::mouseClick(page->strip(), Qt::LeftButton, {}, page->strip()->mapFrom(page.get(), second));
     EXPECT_EQ(written.last(), QStringLiteral("#008000"));
-    EXPECT_EQ(colors.colors().first().color, green);
+    EXPECT_EQ(colors.items().first().color, green);
     // The strip confirms the copy as a row does: "Copied" beside it and a check mark on the dot.
     EXPECT_EQ(page->stripNote(), QStringLiteral("Copied"));
     const QRect dot = page->swatchRects().first().adjusted(3, 3, -3, -3).toRect();
@@ -268,7 +274,7 @@ TEST_F(PageFixture, RecentColoursFillTheStripAndTheEmptyPage)
         return most;
     };
     EXPECT_GT(brightest(render()), 0.7) << "a white check on the green dot";
-    scheduler.advance(1.2);
+    scheduler.advance(RecentColorsStrip::kConfirmationSeconds);
     EXPECT_TRUE(page->stripNote().isEmpty());
     EXPECT_LT(brightest(render()), 0.5);
 

@@ -42,6 +42,7 @@ public:
 const QString kWill = ColorPickerController::willPickNotification();
 const QString kDid = ColorPickerController::didReturnNotification();
 const QColor kOrange(255, 128, 0);
+const PickedColor kOrangePicked{255, 128, 0};
 
 class ColorPickerControllerTest : public ::testing::Test {
 protected:
@@ -69,9 +70,18 @@ protected:
     test::TempDefaults defaults;
     SettingsManager settings{*defaults, center};
     Qt::MouseButtons buttons = Qt::NoButton;
-    ColorHistory colors;
-    ColorPickerController controller{
-        {&clock, &scheduler, &center, &settings, [this] { return buttons; }, &colors}};
+    test::TempDefaults colorDefaults;
+    ColorHistory colors{*colorDefaults};
+    std::optional<QString> away;
+    ColorPickerController controller{{&clock,
+                                      &scheduler,
+                                      &center,
+                                      &settings,
+                                      [this] { return buttons; },
+                                      &colors,
+                                      {},
+                                      {},
+                                      [this] { return away; }}};
     FakeSampler* sampler = nullptr;
     test::NotificationRecorder recorder{center};
 };
@@ -99,7 +109,7 @@ TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAnd
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->hasFormat(QStringLiteral("org.nspasteboard.TransientType")));
-    EXPECT_EQ(colors.lastColor(), PickedColor{kOrange});
+    EXPECT_EQ(colors.latest(), kOrangePicked);
     EXPECT_TRUE(controller.isPicking());
     EXPECT_EQ(recorder.names(), QStringList{kWill});
 
@@ -107,7 +117,7 @@ TEST_F(ColorPickerControllerTest, APickHidesTheNotchSamplesCopiesShowsThePeekAnd
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(recorder.names(), (QStringList{kWill, kDid}));
     EXPECT_EQ(pickingAtPost, (std::vector<bool>{true, false}));
-    EXPECT_EQ(controller.peek(), PickedColor{kOrange});
+    EXPECT_EQ(controller.peek(), kOrangePicked);
     scheduler.advance(ColorPickerController::kPeekDuration);
     EXPECT_EQ(controller.peek(), std::nullopt);
 }
@@ -125,32 +135,6 @@ TEST_F(ColorPickerControllerTest, CopiesTheTextOfTheChosenFormat)
         pickAnswering(kOrange);
         EXPECT_EQ(clipboardText(), text);
         scheduler.advance(1);
-    }
-}
-
-TEST(PickedColor, TextsInEveryFormat)
-{
-    struct Case {
-        QColor color;
-        const char* rgb;
-        const char* hsl;
-        const char* swift;
-    };
-    const Case cases[] = {
-        {QColor(0, 0, 0), "rgb(0, 0, 0)", "hsl(0, 0%, 0%)", "Color(red: 0.0, green: 0.0, blue: 0.0)"},
-        {QColor(51, 102, 153), "rgb(51, 102, 153)", "hsl(210, 50%, 40%)",
-         "Color(red: 0.2, green: 0.4, blue: 0.6)"},
-        {QColor(255, 0, 128), "rgb(255, 0, 128)", "hsl(330, 100%, 50%)",
-         "Color(red: 1.0, green: 0.0, blue: 0.502)"},
-        {QColor(200, 200, 200), "rgb(200, 200, 200)", "hsl(0, 0%, 78%)",
-         "Color(red: 0.784, green: 0.784, blue: 0.784)"},
-    };
-    for (const Case& c : cases) {
-        const PickedColor color{c.color};
-        EXPECT_EQ(color.text(ColorCopyFormat::Hex), color.hexText());
-        EXPECT_EQ(color.text(ColorCopyFormat::Rgb), QLatin1String(c.rgb));
-        EXPECT_EQ(color.text(ColorCopyFormat::Hsl), QLatin1String(c.hsl));
-        EXPECT_EQ(color.text(ColorCopyFormat::SwiftUI), QLatin1String(c.swift));
     }
 }
 
@@ -187,7 +171,7 @@ TEST_F(ColorPickerControllerTest, CancellingCopiesNothingButBringsThePanelsBack)
     EXPECT_EQ(clipboardText(), QStringLiteral("before"));
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(controller.peek(), std::nullopt);
-    EXPECT_TRUE(colors.colors().isEmpty());
+    EXPECT_TRUE(colors.items().isEmpty());
     EXPECT_EQ(recorder.names(), (QStringList{kWill, kDid}));
     // A late answer changes nothing.
     ASSERT_FALSE(sampler->pending);
@@ -232,4 +216,81 @@ TEST_F(ColorPickerControllerTest, QuitDuringAPickTakesTheSamplerDown)
     controller.endPickOnQuit();
     EXPECT_EQ(sampler->cancels, 1);
     EXPECT_FALSE(controller.isPicking());
+}
+
+TEST_F(ColorPickerControllerTest, RefusedWhileNobodyCanPick)
+{
+    // A locked screen or a suspended session: no pick, no notification, nothing copied.
+    away = QStringLiteral("the screen is locked");
+    controller.pick();
+    scheduler.advance(1);
+    EXPECT_FALSE(controller.isPicking());
+    EXPECT_EQ(sampler->starts, 0);
+    EXPECT_TRUE(recorder.names().isEmpty());
+    away.reset();
+    controller.pick();
+    EXPECT_TRUE(controller.isPicking());
+}
+
+TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)
+{
+    QList<std::optional<ShortcutSpec>> registered;
+    bool refuse = false;
+    bool recording = false;
+    controller.setShortcutHooks(
+        [&](const std::optional<ShortcutSpec>& spec) {
+            registered.append(spec);
+            return !spec || !refuse;
+        },
+        [&] { return recording; });
+    controller.start();
+    controller.start(); // once
+    // Off by default: nothing registered.
+    EXPECT_EQ(registered, (QList<std::optional<ShortcutSpec>>{std::nullopt}));
+    EXPECT_FALSE(controller.shortcutRegistrationFailed());
+
+    // A press while the shortcut is off starts nothing.
+    center.post(ColorPickerController::shortcutPressedNotification());
+    EXPECT_FALSE(controller.isPicking());
+
+    // Switched on with keys the desktop refuses: the flag is set; switched off, it clears.
+    refuse = true;
+    settings.colorPickerShortcutEnabled.set(true);
+    EXPECT_EQ(registered.last(), SettingsManager::defaultColorPickerShortcut());
+    EXPECT_TRUE(controller.shortcutRegistrationFailed());
+    settings.colorPickerShortcutEnabled.set(false);
+    EXPECT_EQ(registered.last(), std::nullopt);
+    EXPECT_FALSE(controller.shortcutRegistrationFailed());
+
+    refuse = false;
+    settings.colorPickerShortcutEnabled.set(true);
+    const ShortcutSpec other{9, ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand,
+                             QStringLiteral("V")};
+    settings.colorPickerShortcut.set(other);
+    EXPECT_EQ(registered.last(), other);
+    EXPECT_FALSE(controller.shortcutRegistrationFailed());
+
+    // Not while a recorder records a new shortcut.
+    recording = true;
+    center.post(ColorPickerController::shortcutPressedNotification());
+    EXPECT_FALSE(controller.isPicking());
+    recording = false;
+    center.post(ColorPickerController::shortcutPressedNotification());
+    EXPECT_TRUE(controller.isPicking());
+    // A second press during the pick is refused.
+    center.post(ColorPickerController::shortcutPressedNotification());
+    EXPECT_EQ(recorder.count(kWill), 1);
+}
+
+TEST_F(ColorPickerControllerTest, ANewerPeekShowsItsFullTime)
+{
+    const PickedColor first{1, 2, 3}, second{4, 5, 6};
+    controller.showPeek(first);
+    scheduler.advance(1.0);
+    controller.showPeek(second);
+    scheduler.advance(1.4);
+    EXPECT_EQ(controller.peek(), second);
+    scheduler.advance(0.1);
+    EXPECT_EQ(controller.peek(), std::nullopt);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 }

@@ -259,7 +259,7 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     flags.hasColorPeek = true;
     stack->setClosedSignals([&flags] { return flags; });
     EXPECT_TRUE(dynamic_cast<CompactColorPeekView*>(stack->closedActivityView()));
-    EXPECT_EQ(titleOf(stack->closedActivityView()), QStringLiteral("Color"));
+    EXPECT_EQ(stack->closedActivityView()->accessibleName(), QStringLiteral("Copied"));
 
     // A second accessory event replacing the first builds a view of its own.
     flags = {};

@@ -135,7 +135,7 @@ TEST_F(NotchViewStateTest, ClosedSignalsComeFromTheSharedModels)
     EXPECT_FALSE(view.hasClosedActivity());
     EXPECT_EQ(view.drawnClosedNotchSize(), QSizeF(216, geometry->screen().closedHeight()));
 
-    colorPicker.setPeek(PickedColor{QColor(0x12, 0x34, 0x56)});
+    colorPicker.setPeek(PickedColor{0x12, 0x34, 0x56});
     clockTimer.setTimers({ClockTimerSnapshot{1, 300, 125, std::nullopt, false}});
     EXPECT_EQ(view.closedActivity(), ClosedActivity::ColorPeek);
     colorPicker.setPeek(std::nullopt);

@@ -32,6 +32,11 @@ struct Page {
     KeepAwakeController keepAwake;
     QuitAllService quitAll;
     AltTabSettings switcher;
+    // Rows the page lets go of are deleted later and follow the settings until then: once the page is
+    // gone, they go before the settings do.
+    struct DeferredDeletes {
+        ~DeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    } deferredDeletes;
     ExtrasSettingsContent content{settings, keepAwake, quitAll, switcher};
 
     QStringList rowTitles(SettingsGroup* group)

@@ -85,3 +85,60 @@ TEST(ShortcutConflict, FirstRuleThatAppliesWins)
     EXPECT_EQ(shortcutConflict(ShortcutOwner::KeepAwake, q, inputs),
               QStringLiteral("Your desktop did not accept this combination. It may be used by another app."));
 }
+
+TEST(ShortcutConflict, TheColorPickersKeysAgainstEveryOtherShortcut)
+{
+    const ShortcutSpec c = keys(8, kCtrl | kAlt | kSuper, "C");
+    const ShortcutSpec tab = keys(48, kSuper);
+    const auto on = [](const ShortcutSpec& spec) { return ShortcutConflictInputs::Other{true, spec}; };
+    const auto off = [](const ShortcutSpec& spec) { return ShortcutConflictInputs::Other{false, spec}; };
+    const QString notch = QStringLiteral("This is also the shortcut that opens the notch. Pick another one.");
+    const QString keepAwake = QStringLiteral("This is also the Keep Awake shortcut. Pick another one.");
+    const QString quitAll = QStringLiteral("This is also the Quit All & Sleep shortcut. Pick another one.");
+    const QString switcher = QStringLiteral("This is also the window switcher shortcut. Pick another one.");
+    const QString refused =
+        QStringLiteral("Your desktop did not accept this combination. It may be used by another app.");
+    struct Case {
+        const char* name;
+        ShortcutSpec keys;
+        ShortcutConflictInputs inputs;
+        std::optional<QString> message;
+    };
+    const auto with = [](auto change) {
+        ShortcutConflictInputs inputs;
+        change(inputs);
+        return inputs;
+    };
+    const Case cases[] = {
+        {"nothing else", c, {}, std::nullopt},
+        {"its own keys are no clash", c, with([&](auto& i) { i.colorPicker = on(c); }), std::nullopt},
+        {"the notch's, labels aside", c, with([&](auto& i) { i.notch = on(keys(8, c.modifiers, "other")); }),
+         notch},
+        {"the notch's while it is off", c, with([&](auto& i) { i.notch = off(c); }), std::nullopt},
+        {"keep awake's", c, with([&](auto& i) { i.keepAwake = on(c); }), keepAwake},
+        {"keep awake's while it is off", c, with([&](auto& i) { i.keepAwake = off(c); }), std::nullopt},
+        {"quit all's", c, with([&](auto& i) { i.quitAll = on(c); }), quitAll},
+        {"the notch's before keep awake's", c, with([&](auto& i) {
+             i.notch = on(c);
+             i.keepAwake = on(c);
+         }),
+         notch},
+        {"the switcher's", tab, with([&](auto& i) { i.switcher = on(tab); }), switcher},
+        {"the switcher's backward step", keys(48, kSuper | kShift),
+         with([&](auto& i) { i.switcher = on(tab); }), switcher},
+        {"control is no backward step", keys(48, kSuper | kCtrl),
+         with([&](auto& i) { i.switcher = on(tab); }), std::nullopt},
+        {"the desktop's own",
+         keys(37, kCtrl | kAlt),
+         {},
+         QStringLiteral("Your desktop uses this for Lock Screen. Pick another one.")},
+        {"a refusal", c, with([](auto& i) { i.registrationFailed = true; }), refused},
+        {"a clash wins over a refusal", c, with([&](auto& i) {
+             i.quitAll = on(c);
+             i.registrationFailed = true;
+         }),
+         quitAll},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(shortcutConflict(ShortcutOwner::ColorPicker, k.keys, k.inputs), k.message) << k.name;
+}

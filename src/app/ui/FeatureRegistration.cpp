@@ -15,6 +15,7 @@
 #include "clipboard/ui/ClipboardSettingsPage.h"
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
+#include "colorpicker/ui/ColorPickerSettingsPage.h"
 #include "markets/alerts/AlertNotifier.h"
 #include "markets/alerts/ui/AlertsSettingsPage.h"
 #include "markets/converter/ui/ConverterNotchContent.h"
@@ -70,6 +71,7 @@ void registerFeatures()
                                             &ShortcutRecorder::isAnyRecording);
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
+    SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);
     SettingsPages::add(SettingsSection::Notifications, [](QWidget* parent) {
         return NotificationsSettingsPage::make(parent, [] { return NotchHUDSettingsGroups::make(); });
     });

@@ -214,8 +214,23 @@ void SharedLaunchServices::startKeepAwake()
 
 void SharedLaunchServices::startColorPicker()
 {
-    ColorPickerController::shared().setSampler(std::make_unique<ScreenshotColorSampler>());
-    ColorPickerController::shared().start();
+    static auto* hotkey =
+        new GlobalHotkey({GlobalHotkey::kColorPicker, ColorPickerController::shortcutPressedNotification()});
+    ColorPickerController& picker = ColorPickerController::shared();
+    picker.setShortcutHooks(
+        [](const std::optional<ShortcutSpec>& spec) { return hotkey->registerShortcut(spec); },
+        &ShortcutRecorder::isAnyRecording);
+    // Nobody picks from a locked screen or a suspended session.
+    picker.setAwayReason([]() -> std::optional<QString> {
+        const SystemActivity& activity = SystemActivity::shared();
+        if (activity.isScreenLocked())
+            return QStringLiteral("the screen is locked");
+        if (activity.isSuspended())
+            return QStringLiteral("the session is suspended");
+        return std::nullopt;
+    });
+    picker.setSampler(std::make_unique<ScreenshotColorSampler>());
+    picker.start();
 }
 
 void SharedLaunchServices::followWindowSwitcherSettings()

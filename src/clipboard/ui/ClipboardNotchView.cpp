@@ -6,6 +6,7 @@
 #include "clipboard/ui/ClipboardItemPainter.h"
 #include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ColorPickerController.h"
+#include "colorpicker/ui/RecentColorsStrip.h"
 #include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/DetailMotion.h"
 #include "notch/NotchAnimation.h"
@@ -85,13 +86,45 @@ void ClipboardNotchView::followModels()
 void ClipboardNotchView::setRecentColors(RecentColors colors)
 {
     m_colors = std::move(colors);
+    delete m_strip;
+    RecentColorsStrip::Services services;
+    services.history = m_colors.history;
+    services.text = m_colors.text;
+    services.writeTransient = m_colors.writeTransient;
+    services.showPeek = m_colors.showPeek;
+    services.scheduler = &m_history.scheduler();
+    m_strip = new RecentColorsStrip(std::move(services), this);
+    m_strip->hide();
+    // The colour under the pointer shows in the card of the colour state.
+    m_strip->onHover = [this](std::optional<PickedColor> color) {
+        m_previewedColor = color;
+        update();
+    };
+    m_strip->onConfirmationChanged = [this] { update(); };
     followModels();
+}
+
+void ClipboardNotchView::placeStrip()
+{
+    if (!m_strip)
+        return;
+    const QList<RecentColor> colors = stripColors();
+    const State shown = state();
+    if (colors.isEmpty() || (shown != State::Items && shown != State::Colors)) {
+        m_strip->hide();
+        return;
+    }
+    const QSize size = m_strip->sizeHint();
+    const qreal right = (showsClearButton() ? clearButtonRect().left() : width() - kPaddingX) - 8;
+    const qreal top = kPaddingY + (kHeaderHeight - RecentColorsStrip::kItemSize) / 2;
+    m_strip->setGeometry(QRectF(right - size.width(), top, size.width(), size.height()).toAlignedRect());
+    m_strip->show();
 }
 
 bool ClipboardNotchView::colorsAvailable() const
 {
     return m_colors.history && m_colors.isShownInNotch && m_colors.isShownInNotch() &&
-           !m_colors.history->colors().isEmpty();
+           !m_colors.history->visibleColors().isEmpty();
 }
 
 QList<RecentColor> ClipboardNotchView::stripColors() const
@@ -101,18 +134,11 @@ QList<RecentColor> ClipboardNotchView::stripColors() const
 
 QList<QRectF> ClipboardNotchView::swatchRects() const
 {
-    const State shown = state();
-    if (shown != State::Items && shown != State::Colors)
+    if (!m_strip || m_strip->isHidden() || !colorsAvailable())
         return {};
-    const auto count = stripColors().size();
-    const qreal right = (showsClearButton() ? clearButtonRect().left() : width() - kPaddingX) - 8;
-    const qreal top = kPaddingY + (kHeaderHeight - kSwatchSize) / 2;
     QList<QRectF> rects;
-    for (qsizetype i = 0; i < count; ++i) {
-        const qreal left =
-            right - static_cast<qreal>(count - i) * (kSwatchSize + kSwatchSpacing) + kSwatchSpacing;
-        rects.append(QRectF(left, top, kSwatchSize, kSwatchSize));
-    }
+    for (const QRectF& item : m_strip->itemRects())
+        rects.append(item.translated(m_strip->pos()));
     return rects;
 }
 
@@ -131,8 +157,8 @@ std::optional<RecentColor> ClipboardNotchView::selectedColor() const
 ClipboardItem ClipboardNotchView::colorItem(const PickedColor& color)
 {
     // One item per colour, so that redraws keep its identity; emptied past 64 rather than tracking use.
-    static QHash<QRgb, ClipboardItem> cache;
-    const QRgb key = color.color.rgb();
+    static QHash<PickedColor, ClipboardItem> cache;
+    const PickedColor& key = color;
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     if (cache.size() > 64)
@@ -491,6 +517,7 @@ void ClipboardNotchView::followCardItem()
 
 void ClipboardNotchView::modelChanged()
 {
+    placeStrip();
     clampOffset();
     startMotion();
     followRowLooks();
@@ -520,6 +547,7 @@ void ClipboardNotchView::followResult()
 void ClipboardNotchView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placeStrip();
     followResult();
 }
 
@@ -570,14 +598,9 @@ void ClipboardNotchView::mouseMoveEvent(QMouseEvent* event)
     if (m_pressPoint && m_pressTarget)
         m_press.setPressed(sameClickTarget(*m_pressPoint, point));
     setHoveredRow(rowAt(point));
-    std::optional<PickedColor> swatch;
-    const QList<QRectF> swatches = swatchRects();
-    const QList<RecentColor> colors = stripColors();
-    for (qsizetype i = 0; i < swatches.size() && i < colors.size(); ++i)
-        if (swatches.at(i).contains(point))
-            swatch = colors.at(i).color;
-    if (swatch != m_previewedColor) {
-        m_previewedColor = swatch;
+    // The page sees the pointer only off the strip: no colour is under it.
+    if (m_previewedColor) {
+        m_previewedColor.reset();
         update();
     }
     const bool clear = showsClearButton() && clearButtonRect().contains(point);
@@ -679,13 +702,6 @@ void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
     const std::optional<QPointF> pressed = std::exchange(m_pressPoint, std::nullopt);
     if (!pressed || !sameClickTarget(*pressed, point))
         return;
-    const QList<QRectF> swatches = swatchRects();
-    const QList<RecentColor> colors = stripColors();
-    for (qsizetype i = 0; i < swatches.size() && i < colors.size(); ++i)
-        if (swatches.at(i).contains(point)) {
-            copyColor(colors.at(i).color);
-            return;
-        }
     if (state() == State::Colors) {
         if (const auto color = selectedColor(); color && cardRect().contains(point))
             copyColor(color->color);
@@ -807,28 +823,16 @@ void ClipboardNotchView::paintHeader(QPainter& painter, int count)
 
 QString ClipboardNotchView::stripNote() const
 {
-    return m_confirmedColor && state() == State::Items && !swatchRects().isEmpty() ? tr("Copied") : QString();
+    return m_strip && m_strip->confirmed() && state() == State::Items && !swatchRects().isEmpty()
+               ? tr("Copied")
+               : QString();
 }
 
 void ClipboardNotchView::paintStrip(QPainter& painter)
 {
+    // The dots are the strip's own; the page writes "Copied" beside them.
     const QList<QRectF> rects = swatchRects();
-    const QList<RecentColor> colors = stripColors();
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (qsizetype i = 0; i < rects.size() && i < colors.size(); ++i) {
-        const bool previewed = m_previewedColor == colors.at(i).color;
-        const QRectF swatch = previewed ? rects.at(i).adjusted(-1, -1, 1, 1) : rects.at(i);
-        const QColor fill = colors.at(i).color.color;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawEllipse(swatch);
-        ClipboardItemPainter::paintHairline(painter, swatch, swatch.width() / 2, previewed ? 0.6 : 0.2, 1);
-        // The copied colour carries the check mark the rows show, in black or white, whichever stands out.
-        if (m_confirmedColor == colors.at(i).color && !stripNote().isEmpty())
-            NotchSymbol::paint(painter, swatch, QStringLiteral("checkmark"),
-                               fill.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white), 8);
-    }
     if (const QString note = stripNote(); !note.isEmpty() && !rects.isEmpty()) {
         const QFont font = notchBannerFont(11, QFont::Medium);
         const qreal width = QFontMetricsF(font).horizontalAdvance(note) + 2;

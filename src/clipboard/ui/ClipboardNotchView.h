@@ -26,6 +26,7 @@ namespace lumrik {
 
 class ClipboardHistory;
 class ClipboardScreenShare;
+class RecentColorsStrip;
 class ClipboardSuggestions;
 class ClipboardResultText;
 class Clock;
@@ -41,7 +42,7 @@ class Scheduler;
 // its action; once the action has a result, the card shows it in a result panel. Ages move on every 30 s
 // while the page shows. With recent colours of the colour picker, the header carries their strip; an empty
 // history then shows one colour in the card (the one under the pointer in the strip, else the first), and a
-// click on it copies the colour without recording it.
+// click on it copies the colour, marked transient so that the clipboard history does not record it.
 class ClipboardNotchView : public QWidget {
     Q_OBJECT
 public:
@@ -92,7 +93,6 @@ public:
     static constexpr double kPaddingX = 16, kPaddingY = 12, kCardWidth = 176, kColumnSpacing = 14;
     static constexpr double kHeaderHeight = 16, kHeaderSpacing = 6, kRowHeight = 22, kFade = 12;
     static constexpr int kAgeRefreshMs = 30000;
-    static constexpr double kSwatchSize = 12, kSwatchSpacing = 5;
     static constexpr double kColorConfirmationSeconds = 1.2;
 
     State state() const;
@@ -120,16 +120,18 @@ public:
     ClipboardResultText* resultText() const { return m_resultText; }
     bool showsClearButton() const;
 
-    // The strip is offered: colours are shown in the notch and the history has some.
+    // The strip (RecentColorsStrip) is offered: colours are shown in the notch and the history has some.
     bool colorsAvailable() const;
     QList<RecentColor> stripColors() const;
+    // The strip's items, in this widget.
     QList<QRectF> swatchRects() const;
+    RecentColorsStrip* strip() const { return m_strip; }
     // The colour the card shows in the colour state: the previewed one while in the strip, else the first.
     std::optional<RecentColor> selectedColor() const;
     std::optional<PickedColor> previewedColor() const { return m_previewedColor; }
     std::optional<PickedColor> confirmedColor() const { return m_confirmedColor; }
-    // "Copied" beside the colour strip while a colour copied from it is confirmed and the card shows an
-    // item (in the colour state the card itself confirms); empty otherwise.
+    // "Copied" beside the colour strip while the strip confirms a colour copied from it and the card shows
+    // an item; empty otherwise.
     QString stripNote() const;
     // The text item that stands for a colour; one per colour while it stays in the page's cache (at most 65).
     static ClipboardItem colorItem(const PickedColor& color);
@@ -157,6 +159,7 @@ private:
     void paintRows(QPainter& painter, const QList<ClipboardItem>& items);
     void paintState(QPainter& painter, State state);
     void paintStrip(QPainter& painter);
+    void placeStrip();
     void paintColorState(QPainter& painter);
     void followModels();
     // Hands the rows' looks (hover, confirmation, pin) to their motion.
@@ -206,6 +209,7 @@ private:
     QTimer m_ageTimer;
     ScheduledTask m_colorConfirmation; // ends the colour card's "Copied"
     RecentColors m_colors;
+    RecentColorsStrip* m_strip = nullptr;
     std::optional<PickedColor> m_previewedColor;
     std::optional<PickedColor> m_confirmedColor;
     std::optional<QUuid> m_focusedID;

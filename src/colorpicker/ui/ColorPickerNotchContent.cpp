@@ -1,14 +1,38 @@
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 
+#include "colorpicker/ColorPickerController.h"
+#include "colorpicker/ui/ColorPickerMenu.h"
 #include "colorpicker/ui/CompactColorPeekView.h"
 #include "notch/ui/NotchContentRegistry.h"
+#include "notch/ui/NotchPageStack.h"
 
 namespace lumrik::ColorPickerNotchContent {
+
+namespace {
+
+void follow(CompactColorPeekView* view, NotchPageStack& stack)
+{
+    view->setFit(stack.closedWingFit());
+    view->setLayout(stack.closedLayout());
+}
+
+} // namespace
 
 void registerContent()
 {
     NotchContentRegistry::addActivity(ClosedActivity::ColorPeek,
-                                      {[](NotchPageStack&) -> QWidget* { return new CompactColorPeekView; }});
+                                      {[](NotchPageStack& stack) -> QWidget* {
+                                           auto* view =
+                                               new CompactColorPeekView(ColorPickerController::shared());
+                                           follow(view, stack);
+                                           return view;
+                                       },
+                                       [](QWidget* view, NotchPageStack& stack, NotchContentChange) {
+                                           if (auto* shown = qobject_cast<CompactColorPeekView*>(view))
+                                               follow(shown, stack);
+                                       }});
+    NotchContentRegistry::setColorPickerMenu(
+        [](QWidget* parent) { return ColorPickerMenu::make(ColorPickerMenu::sharedServices(), parent); });
 }
 
 } // namespace lumrik::ColorPickerNotchContent

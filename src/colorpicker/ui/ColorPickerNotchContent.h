@@ -2,7 +2,7 @@
 
 namespace lumrik {
 
-// What this area shows in the notch: the closed notch's colour peek.
+// What this area shows in the notch: the closed notch's colour peek and the eyedropper's menu.
 namespace ColorPickerNotchContent {
 
 // Registers it with NotchContentRegistry.

@@ -19,7 +19,10 @@ constexpr int kLoupeOffset = 24;
 } // namespace
 
 ColorSamplerWindow::ColorSamplerWindow(QImage screenshot, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // Past the window manager, so that no dock or panel stands above the picture; the keyboard comes by a
+    // grab.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::X11BypassWindowManagerHint),
       m_screenshot(std::move(screenshot))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -89,7 +92,7 @@ void ColorSamplerWindow::paintLoupe(QPainter& painter, const QPoint& pointer) co
         painter.fillRect(swatch, *color);
         painter.setPen(Qt::white);
         painter.drawText(readout.adjusted(swatch.width() + 10, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         PickedColor{*color}.hexText());
+                         PickedColor::fromColor(*color).value_or(PickedColor{}).hexText());
     }
     painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
     painter.drawRect(loupe.adjusted(0, 0, -1, -1));

@@ -1,19 +1,50 @@
 #pragma once
 
-#include "notch/ui/NotchPlaceholderView.h"
+#include "colorpicker/PickedColor.h"
+#include "notch/ClosedNotchLayout.h"
+#include "platform/Observation.h"
 
-#include <QCoreApplication>
+#include <QWidget>
+
+#include <optional>
 
 namespace lumrik {
 
-// The colour just picked, in the closed wings, as the notch shows it until its own views are built: it names
-// itself.
-class CompactColorPeekView final : public NotchPlaceholderView {
+class ColorPickerController;
+
+// The colour just picked or copied again, for a moment in the closed wings. Wide fits: the dot and the hex
+// text (always hex, whatever the copy format) in the leading wing, "Copied" in the trailing one; narrow
+// fits: the dot and a white check mark. Follows the controller's peek; keeps the last colour while the
+// notch takes it away. One accessibility element: "Copied", its value the hex text.
+class CompactColorPeekView final : public QWidget {
+    Q_OBJECT
 public:
-    explicit CompactColorPeekView(QWidget* parent = nullptr)
-        : NotchPlaceholderView(QCoreApplication::translate("CompactColorPeekView", "Color"), {}, Style::Wings,
-                               parent)
-    {}
+    explicit CompactColorPeekView(ColorPickerController& controller, QWidget* parent = nullptr);
+
+    void setFit(ClosedWingFit fit);
+    void setLayout(const ClosedNotchLayout& layout);
+
+    const std::optional<PickedColor>& color() const { return m_color; }
+    // The leading wing's text: "#FF8000"; empty in the narrow fits.
+    QString leadingText() const;
+    // The trailing wing's text: "Copied"; empty in the narrow fits (a check mark).
+    QString trailingText() const;
+    // The dot's box in this widget.
+    QRectF swatchRect() const;
+
+    static constexpr double kSwatchSize = 14;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool isNarrow() const;
+
+    ColorPickerController& m_controller;
+    std::optional<PickedColor> m_color;
+    ClosedWingFit m_fit = ClosedWingFit::Full;
+    ClosedNotchLayout m_layout;
+    Observer m_observer;
 };
 
 } // namespace lumrik

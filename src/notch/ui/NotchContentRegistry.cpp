@@ -14,6 +14,7 @@ struct Registry {
     std::function<NotchMusicState(const NotchPageStack&)> musicState;
     std::function<bool(const NotchPageStack&)> showsNowPlayingExpansion;
     std::map<QString, NotchFollowerFactory> followers;
+    std::function<QMenu*(QWidget*)> colorPickerMenu;
     NotchOverlayFactory overlay;
 };
 
@@ -44,6 +45,16 @@ void addLabel(ClosedLabelContent label, NotchContentFactory factory)
 void addActivity(ClosedActivity activity, NotchContentFactory factory)
 {
     registry().activities[activity] = std::move(factory);
+}
+
+void setColorPickerMenu(std::function<QMenu*(QWidget* parent)> make)
+{
+    registry().colorPickerMenu = std::move(make);
+}
+
+QMenu* makeColorPickerMenu(QWidget* parent)
+{
+    return registry().colorPickerMenu ? registry().colorPickerMenu(parent) : nullptr;
 }
 
 void setOverlay(NotchOverlayFactory factory)

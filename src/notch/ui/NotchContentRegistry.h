@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QMenu;
 class QWidget;
 
 namespace lumrik {
@@ -91,6 +92,11 @@ void addSubject(NotchMode mode, std::function<std::optional<QString>(const Notch
 // expansion (both read under observation).
 void setMusicState(std::function<NotchMusicState(const NotchPageStack& stack)> state,
                    std::function<bool(const NotchPageStack& stack)> showsNowPlayingExpansion);
+
+// The context menu of the navigation bar's eyedropper, made afresh for each opening (the caller owns it);
+// without one a right click on it does nothing.
+void setColorPickerMenu(std::function<QMenu*(QWidget* parent)> make);
+QMenu* makeColorPickerMenu(QWidget* parent);
 
 // The layer over each display's notch view (one for all features; a later registration replaces it), and
 // a new view's overlay (nothing when none is registered).

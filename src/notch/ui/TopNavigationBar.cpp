@@ -4,12 +4,14 @@
 #include "notch/NotchSpring.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NavigationIcon.h"
+#include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/RearrangeEditEvents.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -278,6 +280,24 @@ void TopNavigationBar::updateEditLooks()
     }
 }
 
+void TopNavigationBar::openColorPickerMenu(const QPoint& at)
+{
+    QMenu* menu = NotchContentRegistry::makeColorPickerMenu(this);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
+    // Journeys find the menu and its rows by this line.
+    QStringList rows;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            rows << action->text();
+    qCDebug(log::app).noquote() << QStringLiteral("Color picker menu at %1 %2: %3")
+                                       .arg(menu->geometry().center().x())
+                                       .arg(menu->geometry().center().y())
+                                       .arg(rows.join(QStringLiteral(" | ")));
+}
+
 void TopNavigationBar::activate(const NotchNavigationItem& item)
 {
     switch (item.kind) {
@@ -468,6 +488,12 @@ void TopNavigationBar::mousePressEvent(QMouseEvent* event)
         return;
     }
     const auto hit = m_layout.item(m_housingWidth, point.x() - width() / 2.0);
+    if (event->button() == Qt::RightButton) {
+        // A secondary click on the eyedropper opens its menu (not while rearranging); a plain click picks.
+        if (!m_editing && hit && hit->kind == NotchNavigationItem::Kind::ColorPicker)
+            openColorPickerMenu(event->globalPosition().toPoint());
+        return;
+    }
     m_press = Press{hit, point, point, false};
     if (!hit)
         return;

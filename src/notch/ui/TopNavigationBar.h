@@ -75,6 +75,8 @@ public:
     QString symbol(const NotchNavigationItem& item) const;
     QString accessibilityTitle(const NotchNavigationItem& item) const;
     void activate(const NotchNavigationItem& item);
+    // The eyedropper's context menu (registered by the colour picker), at a point of the screen.
+    void openColorPickerMenu(const QPoint& at);
 
     bool isEditing() const { return m_editing; }
     void beginRearranging();

@@ -14,7 +14,7 @@
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsSwitch.h"
 #include "settings/ui/SettingsToggleRow.h"
-#include "settings/ui/ShortcutRecorder.h"
+#include "settings/ui/ShortcutKeysRow.h"
 #include "switcher/AltTabSettings.h"
 
 #include <QHBoxLayout>
@@ -204,27 +204,14 @@ std::optional<QString> KeepAwakeSettingsGroup::shortcutConflict() const
 
 QWidget* KeepAwakeSettingsGroup::makeKeysRow()
 {
-    constexpr quint32 kRequired = ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand;
-    const ShortcutSpec fallback = SettingsManager::defaultKeepAwakeShortcut();
-    auto* recorder = new ShortcutRecorder(
-        [&settings = m_settings] { return settings.keepAwakeShortcut(); },
-        [&settings = m_settings](const ShortcutSpec& spec) { settings.keepAwakeShortcut.set(spec); },
-        fallback, kRequired, tr("Type shortcut…"));
-    auto* reset = SettingsButtonStyle::make(tr("Reset"), SettingsButtonStyle::Kind::Secondary);
-    connect(reset, &QPushButton::clicked, reset,
-            [this, fallback] { m_settings.keepAwakeShortcut.set(fallback); });
-    auto* row = new SettingsRow(QString(), SettingsColors::blue, tr("Keys"), shortcutConflict(),
-                                controlStack({recorder, reset}));
-    m_keysObserver.follow(
-        [this, row = QPointer<SettingsRow>(row), reset = QPointer<QPushButton>(reset), fallback] {
-            const std::optional<QString> warning = shortcutConflict();
-            const bool changed = m_settings.keepAwakeShortcut() != fallback;
-            if (row && reset) {
-                reset->setEnabled(changed);
-                row->setSubtitle(warning);
-            }
-        });
-    return row;
+    ShortcutKeysRow::Binding binding;
+    binding.get = [&settings = m_settings] { return settings.keepAwakeShortcut(); };
+    binding.set = [&settings = m_settings](const ShortcutSpec& spec) {
+        settings.keepAwakeShortcut.set(spec);
+    };
+    binding.fallback = SettingsManager::defaultKeepAwakeShortcut();
+    binding.subtitle = [this] { return shortcutConflict(); };
+    return new ShortcutKeysRow(tr("Keys"), std::move(binding));
 }
 
 void KeepAwakeSettingsGroup::hideEvent(QHideEvent* event)

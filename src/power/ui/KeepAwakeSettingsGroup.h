@@ -52,8 +52,6 @@ private:
     bool m_hasBattery = false;
     QTimer m_minuteTick;
     Observer m_observer;
-    // Follows what the Keys row shows while it exists (members go before the rows do).
-    Observer m_keysObserver;
 };
 
 } // namespace lumrik

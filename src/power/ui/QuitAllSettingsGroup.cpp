@@ -14,7 +14,7 @@
 #include "settings/ui/SettingsRebuiltBlock.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsToggleRow.h"
-#include "settings/ui/ShortcutRecorder.h"
+#include "settings/ui/ShortcutKeysRow.h"
 
 #include <QCollator>
 #include <QHBoxLayout>
@@ -80,32 +80,14 @@ void QuitAllSettingsGroup::fill(QVBoxLayout* rows)
 {
     if (!m_settings.quitAllEnabled())
         return;
-    constexpr quint32 kRequired = ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand;
-    const ShortcutSpec fallback = SettingsManager::defaultQuitAllShortcut();
-    auto* recorder = new ShortcutRecorder(
-        [&settings = m_settings] { return settings.quitAllShortcut(); },
-        [&settings = m_settings](const ShortcutSpec& spec) { settings.quitAllShortcut.set(spec); }, fallback,
-        kRequired, tr("Type shortcut…"));
-    auto* reset = SettingsButtonStyle::make(tr("Reset"), SettingsButtonStyle::Kind::Secondary);
-    connect(reset, &QPushButton::clicked, reset,
-            [this, fallback] { m_settings.quitAllShortcut.set(fallback); });
-    auto* keys = new QWidget;
-    auto* keysLayout = new QHBoxLayout(keys);
-    keysLayout->setContentsMargins(0, 0, 0, 0);
-    keysLayout->setSpacing(10);
-    keysLayout->addWidget(recorder);
-    keysLayout->addWidget(reset);
-    auto* shortcut = new SettingsRow(QString(), SettingsColors::blue, tr("Shortcut"), std::nullopt, keys);
-    m_shortcutObserver.follow(
-        [this, row = QPointer<SettingsRow>(shortcut), reset = QPointer<QPushButton>(reset), fallback] {
-            const QString subtitle =
-                shortcutConflict().value_or(tr("Press it again during the countdown to skip it"));
-            const bool changed = m_settings.quitAllShortcut() != fallback;
-            if (row && reset) {
-                reset->setEnabled(changed);
-                row->setSubtitle(subtitle);
-            }
-        });
+    ShortcutKeysRow::Binding binding;
+    binding.get = [&settings = m_settings] { return settings.quitAllShortcut(); };
+    binding.set = [&settings = m_settings](const ShortcutSpec& spec) { settings.quitAllShortcut.set(spec); };
+    binding.fallback = SettingsManager::defaultQuitAllShortcut();
+    binding.subtitle = [this]() -> std::optional<QString> {
+        return shortcutConflict().value_or(tr("Press it again during the countdown to skip it"));
+    };
+    auto* shortcut = new ShortcutKeysRow(tr("Shortcut"), std::move(binding));
     rows->addWidget(new SettingsDivider(kDividerInset));
     rows->addWidget(shortcut);
 

@@ -65,8 +65,6 @@ private:
     SettingsRebuiltBlock* m_rows = nullptr;
     // Reads the running applications again while the group shows (the desktop tells no launches).
     QTimer m_refresh;
-    // Follow what the shortcut and after-quitting rows show while they exist.
-    Observer m_shortcutObserver;
     Observer m_afterObserver;
 };
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QHBoxLayout;
+class QPushButton;
+
+namespace lumrik {
+
+class AltTabSettings;
+class ColorHistory;
+class ColorPickerController;
+class SettingsManager;
+class SettingsRow;
+
+// The Color Picker section of the settings window: whether the eyedropper shows in the notch, the copy
+// format (with an example: the latest colour, else a sample, in that format), the shortcut with its keys
+// and their clash warning, and the recent colours with "Clear". Every control writes its setting at once.
+class ColorPickerSettingsContent : public QWidget {
+    Q_OBJECT
+public:
+    ColorPickerSettingsContent(SettingsManager& settings, ColorPickerController& controller,
+                               ColorHistory& history, AltTabSettings& switcher, QWidget* parent = nullptr);
+
+    // The "Copy as" row's example.
+    QString formatExample() const;
+    // The warning under the Keys row, none without one.
+    std::optional<QString> shortcutConflictMessage() const;
+    SettingsRow* formatRow() const { return m_formatRow; }
+    // The Keys row while the shortcut is on, else null.
+    SettingsRow* keysRow() const;
+    QPushButton* resetButton() const;
+    QPushButton* clearButton() const { return m_clear; }
+    // The dots of the recent colours shown now.
+    int swatchCount() const;
+
+private:
+    QWidget* makeKeysRow();
+    void refreshSwatches();
+
+    SettingsManager& m_settings;
+    ColorPickerController& m_controller;
+    ColorHistory& m_history;
+    AltTabSettings& m_switcher;
+    SettingsRow* m_formatRow = nullptr;
+    QWidget* m_swatches = nullptr;
+    QHBoxLayout* m_swatchLayout = nullptr;
+    QPushButton* m_clear = nullptr;
+    Observer m_observer;
+};
+
+namespace ColorPickerSettingsPage {
+// Over the shared settings, controller, history and window switcher.
+QWidget* make(QWidget* parent);
+} // namespace ColorPickerSettingsPage
+
+} // namespace lumrik

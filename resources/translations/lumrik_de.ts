@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>Lädt</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -199,6 +206,25 @@
     <message>
         <source>Browser access</source>
         <translation>Browserzugriff</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>Bluetooth-Gerät</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>Case geöffnet</translation>
     </message>
 </context>
 <context>
@@ -816,21 +842,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>Zubehör</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>Kopiert</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Farbe</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1087,14 @@
     <message>
         <source>Shortcut</source>
         <translation>Kurzbefehl</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Braucht eine X11-Sitzung</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Unter Wayland kann der Fensterwechsler seinen Kurzbefehl nicht belegen.</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2367,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Kurzbefehl drücken …</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2755,6 +2789,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Fensterwechsler</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Fenster suchen</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Keine Fenster</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Minimiert</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Andere Arbeitsfläche</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2895,6 +2956,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>Du kannst das Ladegerät jetzt trennen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Links und rechts</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Akku</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods &amp; Bluetooth</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>Zeigt Kopfhörer und Lautsprecher in der Notch, sobald sie sich verbinden, mit Akkustand</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>Bluetooth ist für Lumrik nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>Erlaube Bluetooth, deine Geräte zu zeigen</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>Lumrik bemerkt nur, wenn sich Audiogeräte verbinden, und liest ihren Namen und Akkustand. Es wird nichts gekoppelt oder verbunden.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>Bluetooth ist aus oder fehlt. Schalte es in den Bluetooth-Einstellungen deines Computers ein, dann erscheinen deine Geräte, sobald sie sich verbinden.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Nichts verlässt deinen Computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>Trennungen</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>Erscheint kurz in der Notch, wenn sich eines trennt</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>Akkustand zeigen, wenn das Case geöffnet wird</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>Deine AirPods oder Beats, wenn du das Case direkt neben diesem Computer öffnest</translation>
     </message>
 </context>
 <context>
@@ -3058,6 +3197,80 @@ Passwörter werden nie behalten.</translation>
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Angeheftet</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Letzte Farben</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Anheften</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Kopieren als</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>Klicke auf die Pipette, dann auf eine beliebige Farbe auf deinem Bildschirm, und füge sie überall ein. Esc bricht ab. Deine letzten Farben findest du in der Kopfzeile der Seite Zwischenablage oder per Rechtsklick auf die Pipette. Sie bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>In der Notch zeigen</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>Eine Pipette in der Navigation deiner Notch. Der Kurzbefehl funktioniert so oder so</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Kopieren als</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kurzbefehl</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>Von überall eine Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>Letzte Farben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>Deine letzte %n Farbe. Angeheftete bleiben, bis du sie löst</numerusform>
+            <numerusform>Deine letzten %n Farben. Angeheftete bleiben, bis du sie löst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>
@@ -3753,14 +3966,6 @@ dann erscheint es hier.</translation>
         <translation>Dauer</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Kurzbefehl drücken …</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
@@ -4084,30 +4289,6 @@ dann erscheint es hier.</translation>
         <translation>Banner</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>Zubehör verbunden</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>Zeigt die Akkustände, wenn Kopfhörer oder anderes Zubehör sich verbinden</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>Zubehör getrennt</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>Zeigt ein Banner, wenn Zubehör sich trennt</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>Etui geöffnet</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>Zeigt die Akkustände, wenn du das Etui deiner Ohrhörer öffnest</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>Erscheinen in oder unter der Notch, sobald sie passieren. Preisalarme und Meeting-Erinnerungen stellst du unter Preisalarme und Kalender ein.</translation>
     </message>
@@ -4380,14 +4561,6 @@ dann erscheint es hier.</translation>
         <translation>Nur die Apps beenden</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Kurzbefehl drücken …</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>Kurzbefehl</translation>
     </message>
@@ -4426,6 +4599,21 @@ dann erscheint es hier.</translation>
     <message>
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Letzte Farben</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Anheften</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,16 @@
     </message>
 </context>
 <context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>Your last %n color. Pinned ones stay until you unpin them</numerusform>
+            <numerusform>Your last %n colors. Pinned ones stay until you unpin them</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lumrik::CryptoSettingsContent</name>
     <message numerus="yes">
         <source>%n seconds</source>

@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -199,6 +206,25 @@
     <message>
         <source>Browser access</source>
         <translation>Acceso al navegador</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>Dispositivo Bluetooth</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>Estuche abierto</translation>
     </message>
 </context>
 <context>
@@ -816,21 +842,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>Accesorio</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Color</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1087,14 @@
     <message>
         <source>Shortcut</source>
         <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Necesita una sesión X11</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>En Wayland, el selector de ventanas no puede usar su atajo.</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2367,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Pulsa el atajo…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2755,6 +2789,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Selector de ventanas</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Buscar ventanas</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>No hay ventanas</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Minimizada</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Otro escritorio</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2895,6 +2956,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>Ya puedes desconectar el cargador</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Izquierdo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecho</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Izquierdo y derecho</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Estuche</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods y Bluetooth</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>Muestra auriculares y altavoces en el notch al conectarse, con su nivel de batería</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>Bluetooth no está disponible para Lumrik</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>Permite que Bluetooth muestre tus dispositivos</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>Lumrik solo detecta cuándo se conectan dispositivos de audio y lee su nombre y su batería. No se empareja ni se conecta nada.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>Bluetooth está desactivado o no existe. Actívalo en los ajustes de Bluetooth de tu ordenador y tus dispositivos aparecerán al conectarse.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Nada sale de tu ordenador.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>Desconexiones</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>Aparece un momento en el notch cuando uno se desconecta</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>Mostrar la batería al abrir el estuche</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>Tus AirPods o Beats, cuando abres el estuche justo al lado de este ordenador</translation>
     </message>
 </context>
 <context>
@@ -3058,6 +3197,80 @@ Las contraseñas nunca se guardan.</translation>
     <message>
         <source>Done</source>
         <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Elegir un color</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Fijados</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Colores recientes</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Dejar de fijar</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copiar como</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>Haz clic en el cuentagotas, luego en cualquier color de tu pantalla, y pégalo donde quieras. Esc cancela. Tus colores recientes están en la cabecera de la página Portapapeles, o haz clic derecho en el cuentagotas. Se quedan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Mostrar en el notch</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>Un cuentagotas en la navegación de tu notch. El atajo funciona de todos modos</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copiar como</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>Elegir un color desde cualquier lugar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>Colores recientes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>Tu último color (%n). Los fijados se quedan hasta que dejes de fijarlos</numerusform>
+            <numerusform>Tus últimos %n colores. Los fijados se quedan hasta que dejes de fijarlos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
@@ -3753,14 +3966,6 @@ y aparecerá aquí.</translation>
         <translation>Duración</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Pulsa el atajo…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
@@ -4084,30 +4289,6 @@ y aparecerá aquí.</translation>
         <translation>Avisos</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>Accesorio conectado</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>Muestra los niveles de batería cuando se conectan auriculares u otros accesorios</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>Accesorio desconectado</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>Muestra un aviso cuando se desconecta un accesorio</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>Estuche abierto</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>Muestra los niveles de batería cuando abres el estuche de tus auriculares</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>Aparecen en el notch o debajo cuando ocurren. Las alertas de precio y los recordatorios de reuniones se ajustan en Alertas de precio y Calendario.</translation>
     </message>
@@ -4380,14 +4561,6 @@ y aparecerá aquí.</translation>
         <translation>Solo cerrar las apps</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Pulsa el atajo…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>Atajo</translation>
     </message>
@@ -4426,6 +4599,21 @@ y aparecerá aquí.</translation>
     <message>
         <source>Remove %1</source>
         <translation>Quitar %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Colores recientes</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Dejar de fijar</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fijar</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>En charge</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -199,6 +206,25 @@
     <message>
         <source>Browser access</source>
         <translation>Accès au navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>Appareil Bluetooth</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>Boîtier ouvert</translation>
     </message>
 </context>
 <context>
@@ -816,21 +842,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>Accessoire</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>Copié</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Couleur</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1087,14 @@
     <message>
         <source>Shortcut</source>
         <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Nécessite une session X11</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Sous Wayland, le sélecteur de fenêtres ne peut pas prendre son raccourci.</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2367,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Tapez le raccourci…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2755,6 +2789,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Sélecteur de fenêtres</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Rechercher des fenêtres</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Aucune fenêtre</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Réduite</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Autre bureau</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2895,6 +2956,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>Vous pouvez débrancher votre chargeur</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Gauche et droite</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Boîtier</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods et Bluetooth</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>Affiche les écouteurs et les haut-parleurs dans l’encoche dès leur connexion, avec leur niveau de batterie</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>Le Bluetooth n’est pas disponible pour Lumrik</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>Autorisez le Bluetooth à afficher vos appareils</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>Lumrik remarque seulement la connexion des appareils audio et lit leur nom et leur batterie. Rien n’est appairé ni connecté.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>Le Bluetooth est désactivé ou absent. Activez-le dans les réglages Bluetooth de votre ordinateur, et vos appareils s’afficheront dès leur connexion.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Rien ne quitte votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>Déconnexions</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>S’affiche brièvement dans l’encoche quand l’un d’eux se déconnecte</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>Afficher la batterie à l’ouverture du boîtier</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>Vos AirPods ou Beats, quand vous ouvrez le boîtier juste à côté de cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -3058,6 +3197,80 @@ Les mots de passe ne sont jamais conservés.</translation>
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Épinglées</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Couleurs récentes</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copier au format</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>Cliquez sur la pipette, puis sur n’importe quelle couleur de votre écran, et collez-la où vous voulez. Échap annule. Vos couleurs récentes se trouvent dans l’en-tête de la page Presse-papiers, ou faites un clic droit sur la pipette. Elles restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Afficher dans l’encoche</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>Une pipette dans la navigation de votre encoche. Le raccourci fonctionne dans tous les cas</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copier au format</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>Prélever une couleur n’importe où</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>Couleurs récentes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>Votre dernière couleur (%n). Les couleurs épinglées restent jusqu’à ce que vous les désépingliez</numerusform>
+            <numerusform>Vos %n dernières couleurs. Les couleurs épinglées restent jusqu’à ce que vous les désépingliez</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
@@ -3753,14 +3966,6 @@ et cela apparaîtra ici.</translation>
         <translation>Durée</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Tapez le raccourci…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
@@ -4084,30 +4289,6 @@ et cela apparaîtra ici.</translation>
         <translation>Bannières</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>Accessoire connecté</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>Affiche les niveaux de batterie quand des écouteurs ou d’autres accessoires se connectent</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>Accessoire déconnecté</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>Affiche une bannière quand un accessoire se déconnecte</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>Boîtier ouvert</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>Affiche les niveaux de batterie quand vous ouvrez le boîtier de vos écouteurs</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>Affichées dans ou sous l’encoche quand elles surviennent. Les alertes de prix et les rappels de réunion se règlent dans Alertes de prix et Calendrier.</translation>
     </message>
@@ -4380,14 +4561,6 @@ et cela apparaîtra ici.</translation>
         <translation>Seulement quitter les apps</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Tapez le raccourci…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>Raccourci</translation>
     </message>
@@ -4426,6 +4599,21 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Remove %1</source>
         <translation>Retirer %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Couleurs récentes</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>In carica</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -199,6 +206,25 @@
     <message>
         <source>Browser access</source>
         <translation>Accesso al browser</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>Dispositivo Bluetooth</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>Custodia aperta</translation>
     </message>
 </context>
 <context>
@@ -816,21 +842,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>Accessorio</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>Copiato</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Colore</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1087,14 @@
     <message>
         <source>Shortcut</source>
         <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Richiede una sessione X11</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Su Wayland il selettore finestre non può usare la sua scorciatoia.</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2367,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Premi la scorciatoia…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2755,6 +2789,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Selettore finestre</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Cerca finestre</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Nessuna finestra</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nessuna corrispondenza</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Ridotta a icona</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Altro desktop</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2895,6 +2956,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>Puoi scollegare il caricatore</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Sinistro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destro</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Sinistro e destro</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Custodia</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods e Bluetooth</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>Mostra cuffie e altoparlanti nel notch quando si collegano, con il livello della batteria</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>Bluetooth non è disponibile per Lumrik</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>Consenti a Bluetooth di mostrare i tuoi dispositivi</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>Lumrik nota solo quando si collegano dispositivi audio e ne legge nome e batteria. Niente viene abbinato o collegato.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>Bluetooth è spento o assente. Attivalo nelle impostazioni Bluetooth del tuo computer e i tuoi dispositivi compariranno quando si collegano.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Niente lascia il tuo computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Apri impostazioni</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>Disconnessioni</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>Appare brevemente nel notch quando uno si disconnette</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>Mostra la batteria quando apri la custodia</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>I tuoi AirPods o Beats, quando apri la custodia proprio accanto a questo computer</translation>
     </message>
 </context>
 <context>
@@ -3058,6 +3197,80 @@ Le password non vengono mai conservate.</translation>
     <message>
         <source>Done</source>
         <translation>Fine</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Scegli un colore</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Fissati</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Colori recenti</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Togli dai fissati</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copia come</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>Fai clic sul contagocce, poi su un colore qualsiasi dello schermo, e incollalo dove vuoi. Esc annulla. I colori recenti sono nell’intestazione della pagina Appunti, oppure fai clic destro sul contagocce. Restano su questo computer.</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Mostra nel notch</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>Un contagocce nella navigazione del notch. La scorciatoia funziona comunque</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copia come</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>Preleva un colore ovunque</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>Colori recenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>Il tuo ultimo colore (%n). I fissati restano finché non li togli dai fissati</numerusform>
+            <numerusform>I tuoi ultimi %n colori. I fissati restano finché non li togli dai fissati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
     </message>
 </context>
 <context>
@@ -3753,14 +3966,6 @@ e apparirà qui.</translation>
         <translation>Durata</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Premi la scorciatoia…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Tasti</translation>
     </message>
@@ -4084,30 +4289,6 @@ e apparirà qui.</translation>
         <translation>Banner</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>Accessorio connesso</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>Mostra i livelli della batteria quando si collegano cuffie o altri accessori</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>Accessorio scollegato</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>Mostra un banner quando un accessorio si scollega</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>Custodia aperta</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>Mostra i livelli della batteria quando apri la custodia degli auricolari</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>Mostrati nel notch o sotto quando accadono. Gli avvisi di prezzo e i promemoria riunioni si impostano in Avvisi di prezzo e Calendario.</translation>
     </message>
@@ -4380,14 +4561,6 @@ e apparirà qui.</translation>
         <translation>Chiudi solo le app</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Premi la scorciatoia…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>Scorciatoia</translation>
     </message>
@@ -4426,6 +4599,21 @@ e apparirà qui.</translation>
     <message>
         <source>Remove %1</source>
         <translation>Rimuovi %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Colori recenti</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Togli dai fissati</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fissa</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>充電中</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -198,6 +205,25 @@
     <message>
         <source>Browser access</source>
         <translation>ブラウザへのアクセス</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>Bluetoothデバイス</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断済み</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>ケースが開いています</translation>
     </message>
 </context>
 <context>
@@ -812,21 +838,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>アクセサリ</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>コピーしました</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>カラー</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1079,14 @@
     <message>
         <source>Shortcut</source>
         <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>X11セッションが必要です</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Waylandでは、ウインドウスイッチャーはショートカットを登録できません。</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +2352,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>ショートカットを入力…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2733,6 +2767,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>ウインドウスイッチャー</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>ウインドウを検索</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>ウインドウがありません</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>最小化済み</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>別のデスクトップ</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2873,6 +2934,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>充電器を外しても大丈夫です</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>左右</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>ケース</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPodsとBluetooth</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>ヘッドフォンやスピーカーが接続されると、バッテリー残量とともにノッチに表示</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>LumrikはBluetoothを利用できません</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>Bluetoothでデバイスを表示できるようにする</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>Lumrikはオーディオデバイスの接続を検知して、名前とバッテリー残量を読み取るだけです。ペアリングや接続は一切行いません。</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>Bluetoothがオフになっているか、見つかりません。コンピュータのBluetooth設定でオンにすると、デバイスが接続されたときに表示されます。</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>このコンピュータの外には何も送信されません。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>デバイスが切断されたときにノッチに短く表示</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>ケースを開いたときにバッテリー残量を表示</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>このコンピュータのすぐそばでケースを開いたときのAirPodsまたはBeats</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3173,79 @@ Passwords are never kept.</source>
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>色を選択</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>ピン留め</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>最近の色</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>ピン留め</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>ピン留めを解除</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>コピー形式</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>スポイトをクリックしてから画面上の任意の色をクリックすると、どこにでも貼り付けられます。Escでキャンセルします。最近の色はクリップボードのページのヘッダーにあるほか、スポイトを右クリックしても表示できます。色はこのコンピュータに保存されます。</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>ノッチに表示</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>ノッチのナビゲーションにスポイトを表示。どちらの場合もショートカットは使えます</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>コピー形式</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>どこからでも色を選択</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>最近の色</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>最近の%n色。ピン留めした色は解除するまで残ります</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
     </message>
 </context>
 <context>
@@ -3727,14 +3939,6 @@ and it shows up here.</source>
         <translation>期間</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>ショートカットを入力…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>キー</translation>
     </message>
@@ -4058,30 +4262,6 @@ and it shows up here.</source>
         <translation>バナー</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>アクセサリの接続</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>ヘッドフォンなどのアクセサリが接続されたときにバッテリー残量を表示</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>アクセサリの切断</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>アクセサリが切断されたときにバナーを表示</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>ケースを開いたとき</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>イヤフォンのケースを開いたときにバッテリー残量を表示</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>発生時にノッチ内またはノッチの下に表示されます。価格アラートとミーティングのリマインダーは「価格アラート」と「カレンダー」で設定します。</translation>
     </message>
@@ -4348,14 +4528,6 @@ and it shows up here.</source>
         <translation>アプリを終了するだけ</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>ショートカットを入力…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>ショートカット</translation>
     </message>
@@ -4394,6 +4566,21 @@ and it shows up here.</source>
     <message>
         <source>Remove %1</source>
         <translation>%1を削除</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>最近の色</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>ピン留めを解除</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>ピン留め</translation>
     </message>
 </context>
 <context>

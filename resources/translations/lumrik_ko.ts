@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>충전 중</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -198,6 +205,25 @@
     <message>
         <source>Browser access</source>
         <translation>브라우저 접근</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>Bluetooth 장치</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>케이스 열림</translation>
     </message>
 </context>
 <context>
@@ -812,21 +838,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>액세서리</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>복사됨</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>색상</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1079,14 @@
     <message>
         <source>Shortcut</source>
         <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>X11 세션 필요</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Wayland에서는 창 전환기가 단축키를 등록할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +2352,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>단축키 입력…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2733,6 +2767,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>창 전환기</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>창 검색</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>창 없음</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>일치 항목 없음</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>최소화됨</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>다른 데스크톱</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2873,6 +2934,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>충전기를 분리해도 됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>양쪽</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>케이스</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>배터리</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods 및 Bluetooth</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>헤드폰과 스피커가 연결되면 배터리 잔량과 함께 노치에 표시</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>Lumrik에서 Bluetooth를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>Bluetooth로 장치를 표시하도록 허용</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>Lumrik은 오디오 장치가 연결되는 것만 감지하고 이름과 배터리 잔량을 읽습니다. 페어링하거나 연결하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>Bluetooth가 꺼져 있거나 없습니다. 컴퓨터의 Bluetooth 설정에서 켜면 장치가 연결될 때 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>어떤 것도 이 컴퓨터 밖으로 전송되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>설정 열기</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>장치 연결이 끊기면 노치에 잠깐 표시</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>케이스를 열면 배터리 잔량 표시</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>이 컴퓨터 바로 옆에서 케이스를 열 때의 AirPods 또는 Beats</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3173,79 @@ Passwords are never kept.</source>
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>색상 선택</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>고정됨</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>최근 색상</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>고정 해제</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>복사 형식</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>스포이트를 클릭한 다음 화면의 아무 색이나 클릭하면 어디에나 붙여 넣을 수 있습니다. Esc를 누르면 취소됩니다. 최근 색상은 클립보드 페이지의 헤더에 있으며, 스포이트를 마우스 오른쪽 버튼으로 클릭해도 볼 수 있습니다. 색상은 이 컴퓨터에만 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>노치에 표시</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>노치 탐색에 스포이트 표시. 단축키는 어느 쪽이든 작동합니다</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>복사 형식</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>어디서나 색상 선택</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>최근 색상</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>최근 색상 %n개. 고정된 색상은 고정을 해제할 때까지 유지됩니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>키</translation>
     </message>
 </context>
 <context>
@@ -3727,14 +3939,6 @@ and it shows up here.</source>
         <translation>지속 시간</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>단축키 입력…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>키</translation>
     </message>
@@ -4058,30 +4262,6 @@ and it shows up here.</source>
         <translation>배너</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>액세서리 연결됨</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>헤드폰 등 액세서리가 연결되면 배터리 잔량 표시</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>액세서리 연결 끊김</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>액세서리 연결이 끊기면 배너 표시</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>케이스 열림</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>이어폰 케이스를 열면 배터리 잔량 표시</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>발생할 때 노치 안이나 아래에 표시됩니다. 가격 알림과 회의 알림은 가격 알림과 캘린더에서 설정합니다.</translation>
     </message>
@@ -4348,14 +4528,6 @@ and it shows up here.</source>
         <translation>앱만 종료</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>단축키 입력…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>단축키</translation>
     </message>
@@ -4394,6 +4566,21 @@ and it shows up here.</source>
     <message>
         <source>Remove %1</source>
         <translation>%1 제거</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>최근 색상</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>고정 해제</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>고정</translation>
     </message>
 </context>
 <context>

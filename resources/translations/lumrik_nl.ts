@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>Opladen</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -199,6 +206,25 @@
     <message>
         <source>Browser access</source>
         <translation>Browsertoegang</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>Bluetooth-apparaat</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>Case geopend</translation>
     </message>
 </context>
 <context>
@@ -816,21 +842,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>Accessoire</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>Gekopieerd</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Kleur</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1087,14 @@
     <message>
         <source>Shortcut</source>
         <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Heeft een X11-sessie nodig</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Onder Wayland kan de vensterwisselaar zijn sneltoets niet vastleggen.</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2367,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Druk op de sneltoets…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2755,6 +2789,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Vensterwisselaar</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Vensters zoeken</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Geen vensters</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Geen overeenkomsten</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Geminimaliseerd</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Ander bureaublad</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2895,6 +2956,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>Je kunt de oplader loskoppelen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Links en rechts</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterij</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods &amp; Bluetooth</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>Toont koptelefoons en speakers in de notch zodra ze verbinden, met batterijniveau</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>Bluetooth is niet beschikbaar voor Lumrik</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>Sta Bluetooth toe je apparaten te tonen</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>Lumrik merkt alleen op dat audioapparaten verbinden en leest hun naam en batterij. Er wordt niets gekoppeld of verbonden.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>Bluetooth staat uit of ontbreekt. Zet het aan in de Bluetooth-instellingen van je computer, dan verschijnen je apparaten zodra ze verbinden.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Niets verlaat je computer.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Instellingen openen</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>Verbroken verbindingen</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>Verschijnt kort in de notch als een apparaat de verbinding verbreekt</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>Batterij tonen als de case opengaat</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>Je AirPods of Beats, als je de case vlak naast deze computer opent</translation>
     </message>
 </context>
 <context>
@@ -3058,6 +3197,80 @@ Wachtwoorden worden nooit bewaard.</translation>
     <message>
         <source>Done</source>
         <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Kleur kiezen</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Vastgezet</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Recente kleuren</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Vastzetten</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Losmaken</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Kopiëren als</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>Klik op de pipet, dan op een willekeurige kleur op je scherm, en plak hem waar je wilt. Esc annuleert. Je recente kleuren staan in de kop van de pagina Klembord, of klik met rechts op de pipet. Ze blijven op deze computer.</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>In de notch tonen</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>Een pipet in de navigatie van je notch. De sneltoets werkt hoe dan ook</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Kopiëren als</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>Overal een kleur kiezen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>Recente kleuren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>Je laatste %n kleur. Vastgezette blijven tot je ze losmaakt</numerusform>
+            <numerusform>Je laatste %n kleuren. Vastgezette blijven tot je ze losmaakt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
     </message>
 </context>
 <context>
@@ -3753,14 +3966,6 @@ en het verschijnt hier.</translation>
         <translation>Duur</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Druk op de sneltoets…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
@@ -4084,30 +4289,6 @@ en het verschijnt hier.</translation>
         <translation>Banners</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>Accessoire verbonden</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>Toont de batterijniveaus als een koptelefoon of ander accessoire verbindt</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>Accessoire losgekoppeld</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>Toont een banner als een accessoire loskoppelt</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>Hoesje geopend</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>Toont de batterijniveaus als je het hoesje van je oordopjes opent</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>Verschijnen in of onder de notch zodra ze gebeuren. Koersmeldingen en vergaderherinneringen stel je in bij Koersmeldingen en Agenda.</translation>
     </message>
@@ -4380,14 +4561,6 @@ en het verschijnt hier.</translation>
         <translation>Alleen de apps afsluiten</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Druk op de sneltoets…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>Sneltoets</translation>
     </message>
@@ -4426,6 +4599,21 @@ en het verschijnt hier.</translation>
     <message>
         <source>Remove %1</source>
         <translation>%1 verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Recente kleuren</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Losmaken</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Vastzetten</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>Carregando</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -199,6 +206,25 @@
     <message>
         <source>Browser access</source>
         <translation>Acesso ao navegador</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>Dispositivo Bluetooth</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>Estojo aberto</translation>
     </message>
 </context>
 <context>
@@ -816,21 +842,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>Acessório</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Cor</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1087,14 @@
     <message>
         <source>Shortcut</source>
         <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Precisa de uma sessão X11</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>No Wayland, o alternador de janelas não consegue registrar seu atalho.</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2367,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Digite o atalho…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2755,6 +2789,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Alternador de janelas</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Buscar janelas</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Nenhuma janela</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nenhuma correspondência</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Minimizada</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Outra área de trabalho</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2895,6 +2956,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>Você já pode desconectar o carregador</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Esquerdo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direito</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Esquerdo e direito</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Estojo</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods e Bluetooth</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>Mostra fones e alto-falantes no notch quando se conectam, com o nível da bateria</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>O Bluetooth não está disponível para o Lumrik</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>Permita que o Bluetooth mostre seus dispositivos</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>O Lumrik só percebe quando dispositivos de áudio se conectam e lê o nome e a bateria deles. Nada é pareado nem conectado.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>O Bluetooth está desligado ou ausente. Ligue-o nas configurações de Bluetooth do seu computador, e seus dispositivos aparecerão quando se conectarem.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Nada sai do seu computador.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>Desconexões</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>Aparece rapidamente no notch quando um deles se desconecta</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>Mostrar a bateria quando o estojo abre</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>Seus AirPods ou Beats, quando você abre o estojo bem ao lado deste computador</translation>
     </message>
 </context>
 <context>
@@ -3058,6 +3197,80 @@ Senhas nunca são guardadas.</translation>
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Escolher uma cor</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Fixadas</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Cores recentes</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Desafixar</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copiar como</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>Clique no conta-gotas, depois em qualquer cor da tela, e cole onde quiser. Esc cancela. Suas cores recentes ficam no cabeçalho da página da área de transferência, ou clique com o botão direito no conta-gotas. Elas ficam neste computador.</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Mostrar no notch</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>Um conta-gotas na navegação do notch. O atalho funciona de qualquer forma</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copiar como</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>Escolher uma cor de qualquer lugar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>Cores recentes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>Sua última %n cor. As fixadas ficam até você desafixá-las</numerusform>
+            <numerusform>Suas últimas %n cores. As fixadas ficam até você desafixá-las</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
@@ -3753,14 +3966,6 @@ e aparecerá aqui.</translation>
         <translation>Duração</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Digite o atalho…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
@@ -4084,30 +4289,6 @@ e aparecerá aqui.</translation>
         <translation>Banners</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>Acessório conectado</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>Mostra os níveis de bateria quando fones ou outros acessórios se conectam</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>Acessório desconectado</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>Mostra um banner quando um acessório se desconecta</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>Estojo aberto</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>Mostra os níveis de bateria quando você abre o estojo dos seus fones</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>Aparecem no notch ou abaixo dele quando acontecem. Alertas de preço e lembretes de reunião são ajustados em Alertas de preço e Calendário.</translation>
     </message>
@@ -4380,14 +4561,6 @@ e aparecerá aqui.</translation>
         <translation>Só encerrar os apps</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Digite o atalho…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>Atalho</translation>
     </message>
@@ -4426,6 +4599,21 @@ e aparecerá aqui.</translation>
     <message>
         <source>Remove %1</source>
         <translation>Remover %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Cores recentes</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Desafixar</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fixar</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>Şarj oluyor</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -198,6 +205,25 @@
     <message>
         <source>Browser access</source>
         <translation>Tarayıcı erişimi</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>Bluetooth aygıtı</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Bağlandı</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Bağlantı kesildi</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>Kutu açık</translation>
     </message>
 </context>
 <context>
@@ -812,21 +838,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>Aksesuar</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>Kopyalandı</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>Renk</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1079,14 @@
     <message>
         <source>Shortcut</source>
         <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>X11 oturumu gerekir</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Wayland&apos;de pencere değiştirici kendi kısayolunu kaydedemez.</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +2352,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>Kısayolu girin…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2733,6 +2767,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Pencere Değiştirici</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Pencerelerde ara</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Pencere yok</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Eşleşme yok</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Küçültülmüş</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Diğer masaüstü</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2873,6 +2934,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>Şarj cihazınızı çıkarabilirsiniz</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>Sol ve sağ</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Kutu</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Pil</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods ve Bluetooth</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>Kulaklıkları ve hoparlörleri bağlandıkça pil düzeyleriyle birlikte çentikte gösterir</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>Bluetooth, Lumrik için kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>Bluetooth&apos;un aygıtlarınızı göstermesine izin verin</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>Lumrik yalnızca ses aygıtlarının bağlandığını fark eder ve adlarını ve pil düzeylerini okur. Hiçbir şey eşleştirilmez veya bağlanmaz.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>Bluetooth kapalı veya yok. Bilgisayarınızın Bluetooth ayarlarından açın; aygıtlarınız bağlandıkça görünür.</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>Hiçbir şey bilgisayarınızdan dışarı çıkmaz.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ayarları Aç</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>Bağlantı kesilmeleri</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>Bir aygıtın bağlantısı kesildiğinde çentikte kısa süre görünür</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>Kutu açıldığında pil düzeyini göster</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>Kutuyu bu bilgisayarın hemen yanında açtığınızda AirPods veya Beats&apos;iniz</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3173,79 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Done</source>
         <translation>Bitti</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>Renk Seç</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Sabitlenenler</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Son Renkler</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Sabitle</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Sabitlemeyi kaldır</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Kopyalama biçimi</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>Damlalığa, ardından ekranınızdaki herhangi bir renge tıklayın ve onu istediğiniz yere yapıştırın. Esc iptal eder. Son renkleriniz pano sayfasının üst kısmındadır; damlalığa sağ tıklayarak da görebilirsiniz. Bu bilgisayarda kalırlar.</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>Çentikte göster</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>Çentik gezinmesinde bir damlalık. Kısayol her iki durumda da çalışır</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Kopyalama biçimi</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kısayol</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>Herhangi bir yerden renk seçin</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>Son renkler</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>Son %n renginiz. Sabitlenenler, sabitlemeyi kaldırana kadar kalır</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tuşlar</translation>
     </message>
 </context>
 <context>
@@ -3727,14 +3939,6 @@ burada görünecek.</translation>
         <translation>Süre</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Kısayolu girin…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Tuşlar</translation>
     </message>
@@ -4058,30 +4262,6 @@ burada görünecek.</translation>
         <translation>Afişler</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>Aksesuar bağlandı</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>Kulaklık veya başka aksesuarlar bağlandığında pil düzeylerini gösterir</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>Aksesuar bağlantısı kesildi</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>Bir aksesuarın bağlantısı kesildiğinde afiş gösterir</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>Kutu açıldı</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>Kulaklığınızın kutusunu açtığınızda pil düzeylerini gösterir</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>Olduklarında çentikte veya altında gösterilir. Fiyat uyarıları ve toplantı hatırlatıcıları Fiyat Uyarıları ve Takvim bölümlerinde ayarlanır.</translation>
     </message>
@@ -4348,14 +4528,6 @@ burada görünecek.</translation>
         <translation>Yalnızca uygulamaları kapat</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>Kısayolu girin…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>Kısayol</translation>
     </message>
@@ -4394,6 +4566,21 @@ burada görünecek.</translation>
     <message>
         <source>Remove %1</source>
         <translation>%1 ögesini kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>Son Renkler</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Sabitlemeyi kaldır</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Sabitle</translation>
     </message>
 </context>
 <context>

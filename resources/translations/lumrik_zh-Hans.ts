@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>AccessoryActivity</name>
+    <message>
+        <source>Charging</source>
+        <translation>正在充电</translation>
+    </message>
+</context>
+<context>
     <name>AddMarketSheet</name>
     <message>
         <source>Searching…</source>
@@ -198,6 +205,25 @@
     <message>
         <source>Browser access</source>
         <translation>浏览器访问</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothAccessory</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation>蓝牙设备</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已断开连接</translation>
+    </message>
+    <message>
+        <source>Case open</source>
+        <translation>充电盒已打开</translation>
     </message>
 </context>
 <context>
@@ -812,21 +838,10 @@
     </message>
 </context>
 <context>
-    <name>CompactAccessoryView</name>
-    <message>
-        <source>Accessory</source>
-        <translation>配件</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
         <translation>已复制</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>颜色</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1079,14 @@
     <message>
         <source>Shortcut</source>
         <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>需要 X11 会话</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>在 Wayland 下,窗口切换器无法注册其快捷键。</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +2352,17 @@
     </message>
 </context>
 <context>
+    <name>ShortcutKeysRow</name>
+    <message>
+        <source>Type shortcut…</source>
+        <translation>输入快捷键…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRecorder</name>
     <message>
         <source>%1 or %2</source>
@@ -2733,6 +2767,33 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>窗口切换器</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>搜索窗口</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>没有窗口</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>没有匹配项</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>已最小化</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>其他桌面</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -2873,6 +2934,84 @@
     <message>
         <source>You can unplug your charger</source>
         <translation>你可以拔下充电器了</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessoryBattery</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left and right</source>
+        <translation>左右</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>充电盒</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>电池</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::BluetoothAccessorySettingsRows</name>
+    <message>
+        <source>AirPods &amp; Bluetooth</source>
+        <translation>AirPods 和蓝牙</translation>
+    </message>
+    <message>
+        <source>Shows headphones and speakers in the notch as they connect, with battery levels</source>
+        <translation>耳机和扬声器连接时在刘海中显示,并显示电量</translation>
+    </message>
+    <message>
+        <source>Bluetooth is not available to Lumrik</source>
+        <translation>Lumrik 无法使用蓝牙</translation>
+    </message>
+    <message>
+        <source>Allow Bluetooth to show your devices</source>
+        <translation>允许蓝牙显示你的设备</translation>
+    </message>
+    <message>
+        <source>Lumrik only notices audio devices connecting and reads their name and battery. Nothing is paired or connected.</source>
+        <translation>Lumrik 只会留意音频设备的连接,并读取其名称和电量。不会配对或连接任何设备。</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off or missing. Turn it on in your computer&apos;s Bluetooth settings, and your devices show as they connect.</source>
+        <translation>蓝牙已关闭或不可用。在电脑的蓝牙设置中将其打开,你的设备连接时就会显示。</translation>
+    </message>
+    <message>
+        <source>Nothing leaves your computer.</source>
+        <translation>任何内容都不会离开这台电脑。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Disconnections</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Shows briefly in the notch when one disconnects</source>
+        <translation>设备断开连接时在刘海中短暂显示</translation>
+    </message>
+    <message>
+        <source>Show battery when the case opens</source>
+        <translation>打开充电盒时显示电量</translation>
+    </message>
+    <message>
+        <source>Your AirPods or Beats, when you open the case right next to this computer</source>
+        <translation>在这台电脑旁边打开充电盒时显示你的 AirPods 或 Beats</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3173,79 @@ Passwords are never kept.</source>
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerMenu</name>
+    <message>
+        <source>Pick a Color</source>
+        <translation>选取颜色</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>已固定</translation>
+    </message>
+    <message>
+        <source>Recent Colors</source>
+        <translation>最近的颜色</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>取消固定</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>复制为</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ColorPickerSettingsContent</name>
+    <message>
+        <source>Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your recent colors are in the Clipboard page&apos;s header, or right-click the eyedropper. They stay on this computer.</source>
+        <translation>点按吸管,然后点按屏幕上的任意颜色,即可粘贴到任何地方。按 Esc 取消。最近的颜色位于剪贴板页面的顶部,也可以右键点按吸管查看。它们只保存在这台电脑上。</translation>
+    </message>
+    <message>
+        <source>Show in the notch</source>
+        <translation>在刘海中显示</translation>
+    </message>
+    <message>
+        <source>An eyedropper in your notch navigation. The shortcut works either way</source>
+        <translation>在刘海导航中显示吸管。无论是否显示,快捷键都可使用</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>复制为</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Pick a color from anywhere</source>
+        <translation>从任意位置选取颜色</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <extracomment>The number is the history&apos;s limit.</extracomment>
+        <translation>最近的颜色</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n colors. Pinned ones stay until you unpin them</source>
+        <translation>
+            <numerusform>你最近的 %n 种颜色。已固定的颜色会一直保留,直到你取消固定</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
     </message>
 </context>
 <context>
@@ -3727,14 +3939,6 @@ and it shows up here.</source>
         <translation>时长</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>输入快捷键…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>按键</translation>
     </message>
@@ -4058,30 +4262,6 @@ and it shows up here.</source>
         <translation>横幅</translation>
     </message>
     <message>
-        <source>Accessory connected</source>
-        <translation>配件已连接</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when headphones or other accessories connect</source>
-        <translation>耳机或其他配件连接时显示电量</translation>
-    </message>
-    <message>
-        <source>Accessory disconnected</source>
-        <translation>配件已断开</translation>
-    </message>
-    <message>
-        <source>Shows a banner when an accessory disconnects</source>
-        <translation>配件断开时显示横幅</translation>
-    </message>
-    <message>
-        <source>Case opened</source>
-        <translation>已打开充电盒</translation>
-    </message>
-    <message>
-        <source>Shows the battery levels when you open the case of your earbuds</source>
-        <translation>打开耳机充电盒时显示电量</translation>
-    </message>
-    <message>
         <source>Shown in or under the notch as they happen. Price alerts and meeting reminders are set in Price Alerts and Calendar.</source>
         <translation>发生时显示在刘海中或刘海下方。价格提醒和会议提醒在“价格提醒”和“日历”中设置。</translation>
     </message>
@@ -4348,14 +4528,6 @@ and it shows up here.</source>
         <translation>仅退出应用</translation>
     </message>
     <message>
-        <source>Type shortcut…</source>
-        <translation>输入快捷键…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
         <source>Shortcut</source>
         <translation>快捷键</translation>
     </message>
@@ -4394,6 +4566,21 @@ and it shows up here.</source>
     <message>
         <source>Remove %1</source>
         <translation>移除 %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::RecentColorsStrip</name>
+    <message>
+        <source>Recent Colors</source>
+        <translation>最近的颜色</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>取消固定</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>固定</translation>
     </message>
 </context>
 <context>

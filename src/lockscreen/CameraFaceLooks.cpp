@@ -8,7 +8,7 @@ namespace lumrik {
 using Event = FaceUnlockPolicy::Event;
 
 CameraFaceLooks::CameraFaceLooks(Scheduler& scheduler, LoadFace loadFace, MakeCamera makeCamera,
-                                 QString device)
+                                 std::function<QString()> device)
     : m_scheduler(scheduler), m_loadFace(std::move(loadFace)), m_makeCamera(std::move(makeCamera)),
       m_device(std::move(device))
 {}
@@ -46,7 +46,7 @@ void CameraFaceLooks::startProbe()
     m_camera = m_makeCamera(FaceCamera::Mode::probe);
     m_probe = FaceAttentionProbe{};
     m_camera->start(
-        m_device,
+        m_device ? m_device() : QString(),
         [this, generation](const FaceFrame& frame) {
             if (generation != m_generation || !m_probe)
                 return;
@@ -102,7 +102,7 @@ void CameraFaceLooks::scanWith(const FaceTemplate& face, double timeout, qint64 
         m_camera = m_makeCamera(FaceCamera::Mode::match);
     const quint64 generation = m_generation;
     m_scan = std::make_unique<FaceAuthenticationScan>(
-        *m_camera, m_device,
+        *m_camera, m_device ? m_device() : QString(),
         FaceAuthenticationProgress(face, FaceAnalyzer::faceprintRevision(),
                                    static_cast<int>(attentiveFrames)),
         timeout, m_scheduler);

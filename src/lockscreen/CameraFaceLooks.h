@@ -21,7 +21,10 @@ public:
     using LoadFace = std::function<void(std::function<void(std::optional<FaceTemplate>)>)>;
     using MakeCamera = std::function<std::unique_ptr<FaceCamera>(FaceCamera::Mode)>;
 
-    CameraFaceLooks(Scheduler& scheduler, LoadFace loadFace, MakeCamera makeCamera, QString device);
+    // device names the camera to look through, asked as each look starts (listing cameras loads the
+    // multimedia backends: not before a look).
+    CameraFaceLooks(Scheduler& scheduler, LoadFace loadFace, MakeCamera makeCamera,
+                    std::function<QString()> device);
     ~CameraFaceLooks() override;
     void setReport(Report report) { m_report = std::move(report); }
     // Hints of a running scan, for the lock screen.
@@ -39,7 +42,7 @@ private:
     Scheduler& m_scheduler;
     LoadFace m_loadFace;
     MakeCamera m_makeCamera;
-    QString m_device;
+    std::function<QString()> m_device;
     Report m_report;
     std::function<void(FaceScanHint)> m_onHint;
     std::optional<FaceTemplate> m_face;

@@ -182,8 +182,7 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
                      [this](int modifiers) { modifiersChanged(modifiers); });
     m_services.idleSeconds = [watch] { return watch->idleSeconds(); };
     m_services.watchKeys = [watch](bool on) { watch->setWatching(on); };
-    // The camera's looks, on the first camera found at start.
-    const auto cameras = FaceCameraSelection::availableCameras();
+    // The camera's looks, on the first camera found as a look starts.
     auto looks = std::make_unique<CameraFaceLooks>(
         TimerScheduler::shared(),
         [this](std::function<void(std::optional<FaceTemplate>)> done) {
@@ -193,7 +192,10 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
                 done(std::nullopt);
         },
         [](FaceCamera::Mode mode) { return std::make_unique<FaceCamera>(mode); },
-        cameras.empty() ? QStringLiteral("/dev/video0") : cameras.front().id);
+        [] {
+            const auto cameras = FaceCameraSelection::availableCameras();
+            return cameras.empty() ? QStringLiteral("/dev/video0") : cameras.front().id;
+        });
     looks->setReport([this](const Event& event) { handle(event); });
     m_services.looks = looks.get();
     m_ownLooks = std::move(looks);

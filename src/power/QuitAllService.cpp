@@ -182,7 +182,7 @@ void QuitAllService::shortcutPressed()
 
 QString QuitAllService::appId(const DesktopWindows::ClientWindow& window)
 {
-    return window.appID();
+    return (window.className.isEmpty() ? window.instanceName : window.className).toLower();
 }
 
 bool QuitAllService::isNeverQuit(const QString& id)

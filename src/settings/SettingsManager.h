@@ -232,6 +232,8 @@ public:
     Setting<bool> calendarEnabled{*this, "calendarEnabled", false};
     Setting<bool> shareCrashReports{*this, "shareCrashReports", false};
     Setting<bool> shareUsageCounts{*this, "shareUsageCounts", true};
+    // Set once the first-run window has shown the sharing switch; no usage count leaves before.
+    Setting<bool> shareUsageCountsOffered{*this, "shareUsageCountsOffered", false};
 
     // Derived values; reading one observes exactly the settings it consults.
     bool effectiveStocksEnabled() const;

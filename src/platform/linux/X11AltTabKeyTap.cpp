@@ -366,6 +366,9 @@ void X11AltTabKeyTap::setSuspended(bool suspended)
         w.ungrabTrigger(w.triggerGrabs());
     else if (!suspended && !w.grabbed)
         w.grabTrigger();
+    // The check read the connection here: events it took in wait in the queue, where the thread's poll of
+    // the socket never sees them.
+    w.nudge();
 }
 
 void X11AltTabKeyTap::endCapture()
@@ -386,6 +389,8 @@ bool X11AltTabKeyTap::isHeld()
         return false;
     Worker& w = *m_worker;
     auto pointer = owned(xcb_query_pointer_reply(w.c, xcb_query_pointer(w.c, w.root), nullptr));
+    // Key events that came with the reply now wait in the connection's queue: the thread takes them.
+    w.nudge();
     quint16 hold = 0;
     {
         std::lock_guard guard(w.lock);

@@ -46,9 +46,7 @@ for name in Alpha Beta Gamma; do
     at=$((at + 150))
 done
 for w in "$logo" "${term[Alpha]}" "${term[Beta]}" "${term[Gamma]}"; do
-    xdotool windowactivate --sync "$w"
-    wait_for sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \\(0x[0-9a-f]*\\).*/\\1/p')\" = $w ]" ||
-        fail "$w did not come to the front"
+    activate_window "$w" || fail "$w did not come to the front"
 done
 is_active() { [ "$(active)" = "$1" ]; }
 
@@ -140,8 +138,7 @@ xterm -geometry 60x10+700+700 -title Delta -e sh -c "cat > '$work/typed.txt'" &
 windows+=($!)
 wait_for window_of Delta || fail "no xterm Delta"
 delta=$(hex "$(window_of Delta)")
-xdotool windowactivate --sync "$delta"
-wait_for is_active "$delta" || fail "Delta did not come to the front"
+activate_window "$delta" || fail "Delta did not come to the front"
 LUMRIK_TEST_SWITCHER_HANG=4 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for grep -q "Window switcher: .* through a key grab" "$log" || fail "the switcher does not listen again"

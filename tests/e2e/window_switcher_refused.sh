@@ -28,8 +28,7 @@ for name in One Two; do
     windows+=($!)
     wait_for window_of "$name" || fail "no xterm $name"
 done
-xdotool windowactivate --sync "$(window_of One)"
-wait_for sh -c "[ \"\$(xdotool getactivewindow)\" = $(window_of One) ]" || fail "One did not come to the front"
+activate_window "$(window_of One)" || fail "One did not come to the front"
 
 "$binary" >"$log" 2>&1 &
 pid=$!
@@ -39,7 +38,9 @@ wait_for grep -q "Window switcher: .* is taken by another program" "$log" || fai
 
 # No grab of ours is left: Super+Tab never reaches the switcher, and typing reaches the terminal.
 xdotool key super+Tab
-xdotool windowactivate --sync "$(window_of One)"
+# fluxbox cycles windows on that press until Super goes up; a lone Super ends any cycle it still runs.
+xdotool key super
+activate_window "$(window_of One)" || fail "One did not come back to the front"
 xdotool type --delay 30 "still free"
 xdotool key Return
 wait_for grep -q "still free" "$work/One.txt" || fail "the keyboard did not reach the terminal"

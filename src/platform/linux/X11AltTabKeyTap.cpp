@@ -12,12 +12,15 @@
 #include <xcb/xcb_keysyms.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <iterator>
 #include <mutex>
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace lumrik {
 
@@ -63,11 +66,13 @@ struct X11AltTabKeyTap::Worker {
     int wake[2] = {-1, -1};
     std::thread thread;
 
-    std::mutex lock; // guards router and grabbed
+    using Grab = std::pair<xcb_keycode_t, quint16>;
+
+    std::mutex lock; // guards router and held
     AltTabKeyRouter router;
     quint32 keyCode = 0;
     quint32 modifiers = 0;
-    bool grabbed = false;
+    std::vector<Grab> held; // the trigger's grabs in place (none while refused or suspended)
 
     bool open()
     {
@@ -81,9 +86,9 @@ struct X11AltTabKeyTap::Worker {
     }
 
     // The passive grabs of the trigger: its key codes × (with and without Shift) × the lock variants.
-    std::vector<std::pair<xcb_keycode_t, quint16>> triggerGrabs()
+    std::vector<Grab> triggerGrabs()
     {
-        std::vector<std::pair<xcb_keycode_t, quint16>> grabs;
+        std::vector<Grab> grabs;
         const std::optional<quint32> keysym = X11HotKeys::keysymFor(int(keyCode));
         if (!keysym)
             return grabs;
@@ -93,6 +98,8 @@ struct X11AltTabKeyTap::Worker {
                 for (quint16 locks : kLockVariants)
                     grabs.emplace_back(*code, quint16(router.hold | shift | locks));
         std::free(codes);
+        std::sort(grabs.begin(), grabs.end());
+        grabs.erase(std::unique(grabs.begin(), grabs.end()), grabs.end());
         return grabs;
     }
 
@@ -114,8 +121,38 @@ struct X11AltTabKeyTap::Worker {
     bool grabTrigger()
     {
         const auto grabs = triggerGrabs();
-        if (grabs.empty())
+        if (grabs.empty() || !grab(grabs)) {
+            ungrab(grabs);
             return false;
+        }
+        held = grabs;
+        return true;
+    }
+
+    // The keyboard's layout changed: the trigger's key codes may have too. The new grabs are taken before
+    // the old ones go, and unchanged ones are left alone, so a trigger pressed meanwhile is never lost (the
+    // first key of a newly used input device changes the layout just before that key arrives).
+    void followLayout()
+    {
+        setTrigger();
+        if (held.empty())
+            return;
+        const auto grabs = triggerGrabs();
+        std::vector<Grab> added, dropped;
+        std::set_difference(grabs.begin(), grabs.end(), held.begin(), held.end(), std::back_inserter(added));
+        std::set_difference(held.begin(), held.end(), grabs.begin(), grabs.end(),
+                            std::back_inserter(dropped));
+        if (added.empty() && dropped.empty())
+            return;
+        if (!grab(added))
+            qCWarning(log::app) << "Window switcher: the trigger's new keys are taken by another program";
+        ungrab(dropped);
+        held = grabs;
+    }
+
+    // Checked grabs: false when any was refused.
+    bool grab(const std::vector<Grab>& grabs)
+    {
         std::vector<xcb_void_cookie_t> cookies;
         for (const auto& [code, mask] : grabs)
             cookies.push_back(
@@ -127,18 +164,20 @@ struct X11AltTabKeyTap::Worker {
                 std::free(error);
             }
         }
-        if (refused)
-            ungrabTrigger(grabs);
-        grabbed = !refused;
         return !refused;
     }
 
-    void ungrabTrigger(const std::vector<std::pair<xcb_keycode_t, quint16>>& grabs)
+    void ungrab(const std::vector<Grab>& grabs)
     {
         for (const auto& [code, mask] : grabs)
             xcb_ungrab_key(c, code, root, mask);
         xcb_flush(c);
-        grabbed = false;
+    }
+
+    void ungrabTrigger()
+    {
+        ungrab(held);
+        held.clear();
     }
 
     void ungrabKeyboard()
@@ -256,13 +295,7 @@ struct X11AltTabKeyTap::Worker {
                     auto* mapping = reinterpret_cast<xcb_mapping_notify_event_t*>(event.get());
                     xcb_refresh_keyboard_mapping(symbols, mapping);
                     std::lock_guard guard(lock);
-                    if (grabbed) {
-                        ungrabTrigger(triggerGrabs());
-                        setTrigger();
-                        grabTrigger();
-                    } else {
-                        setTrigger();
-                    }
+                    followLayout();
                 }
             }
             if (xcb_connection_has_error(c))
@@ -303,8 +336,7 @@ struct X11AltTabKeyTap::Worker {
         if (c) {
             // Every way out lets go of the keyboard and the trigger.
             ungrabKeyboard();
-            if (grabbed)
-                ungrabTrigger(triggerGrabs());
+            ungrabTrigger();
         }
         for (int fd : wake)
             if (fd >= 0)
@@ -362,9 +394,9 @@ void X11AltTabKeyTap::setSuspended(bool suspended)
     if (w.router.isSuspended == suspended)
         return;
     w.router.isSuspended = suspended;
-    if (suspended && w.grabbed)
-        w.ungrabTrigger(w.triggerGrabs());
-    else if (!suspended && !w.grabbed)
+    if (suspended)
+        w.ungrabTrigger();
+    else if (w.held.empty())
         w.grabTrigger();
     // The check read the connection here: events it took in wait in the queue, where the thread's poll of
     // the socket never sees them.

@@ -82,21 +82,29 @@ TEST(X11AltTabKeyTapOnX, TheTriggerFollowsTheKeyboardLayout)
     handler.open = [&](bool) { ++opened; };
     ASSERT_EQ(tap.start(kTab, kCommand, handler), AltTabKeyTap::Start::Listening);
     EXPECT_FALSE(other.canGrab(tabCode));
+    // Super+Tab as a user types it, until the tap opens: the tap takes the layout change in on its own
+    // thread, and a press before that is not for it. (Trying a grab here instead would race the tap's own.)
+    const auto pressUntilOpened = [&](int times) {
+        for (int attempt = 0; attempt < 100 && opened < times; ++attempt) {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("key"), QStringLiteral("super+Tab")});
+            test::waitUntil([&] { return opened >= times; }, 200);
+        }
+        tap.endCapture();
+        return opened == times;
+    };
 
     // Tab moves to another key: the grab moves with it, and the old key is free again.
     other.setSymbols(kSpareCode, perCode, tab);
     other.setSymbols(tabCode, perCode, std::vector<xcb_keysym_t>(perCode, XCB_NO_SYMBOL));
-    EXPECT_TRUE(test::waitUntil([&] { return other.canGrab(tabCode) && !other.canGrab(kSpareCode); }));
-    ASSERT_EQ(
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+Tab")}),
-        0);
-    EXPECT_TRUE(test::waitUntil([&] { return opened == 1; })) << "the trigger on its new key opens";
-    tap.endCapture();
+    EXPECT_TRUE(pressUntilOpened(1)) << "the trigger on its new key opens";
+    EXPECT_TRUE(other.canGrab(tabCode)) << "the old key is let go";
 
     // And back, as when a layout switch is undone.
     other.setSymbols(tabCode, perCode, tab);
     other.setSymbols(kSpareCode, perCode, spare);
-    EXPECT_TRUE(test::waitUntil([&] { return !other.canGrab(tabCode) && other.canGrab(kSpareCode); }));
+    EXPECT_TRUE(pressUntilOpened(2));
+    EXPECT_TRUE(other.canGrab(kSpareCode));
 
     tap.stop();
     EXPECT_TRUE(other.canGrab(tabCode)) << "nothing is left grabbed";

@@ -9,6 +9,7 @@
 #include "platform/linux/X11WindowWatch.h"
 #include "switcher/AltTabCommand.h"
 #include "switcher/AltTabSettings.h"
+#include "switcher/AltTabThumbnailCache.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -66,6 +67,7 @@ AltTabController::Environment defaultEnvironment()
     };
     env.isRecordingShortcut = [] { return false; };
     env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
+    env.makeCapture = [] { return WindowCapture::make(); };
     return env;
 }
 
@@ -141,6 +143,9 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
         if (m_env.windows)
             disconnect(&X11WindowWatch::shared(), nullptr, this, nullptr);
         m_appRecency.clear();
+        // The display stops keeping window contents, and no picture of a window stays behind.
+        m_capture.reset();
+        AltTabThumbnailCache::shared().clear();
         m_shortcut = shortcut;
         return;
     }
@@ -157,6 +162,10 @@ void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
         return;
     m_isActive.set(true);
     qCDebug(log::app) << "Window switcher on";
+    if (!m_capture && m_env.makeCapture)
+        m_capture = m_env.makeCapture();
+    if (m_capture)
+        m_capture->keepContents(true);
     if (m_env.center) {
         m_observerTokens.push_back(m_env.center->addObserver(
             AppNotifications::shortcutRecordingChanged(), this, [this](const auto&) {
@@ -345,6 +354,7 @@ void AltTabController::open(bool reverse)
         m_panel->show(*m_session, area);
     qCDebug(log::app) << "Window switcher: panel shown";
     m_session->setShown(true);
+    startPreviews();
     installOpenObservers();
     scheduleReleaseCheck();
     commitIfReleased();
@@ -432,9 +442,10 @@ void AltTabController::run(const AltTabCommand& command)
         if (!chosen)
             return;
         const AltTabWindow window = *chosen;
-        if (m_source.closeWindow(window))
+        if (m_source.closeWindow(window)) {
+            AltTabThumbnailCache::shared().remove(window.id);
             s.changeSelection([id = window.id](AltTabSelection& sel) { sel.removeWindow(id); });
-        else
+        } else
             qCDebug(log::app) << "Window switcher: the window manager did not take the close request";
         return;
     }
@@ -444,6 +455,9 @@ void AltTabController::run(const AltTabCommand& command)
             return;
         const AltTabWindow window = *chosen;
         m_source.quitApplication(window, m_own);
+        for (const AltTabWindow& w : s.selection().windows)
+            if (w.sameApplication(window))
+                AltTabThumbnailCache::shared().remove(w.id);
         s.changeSelection([&window](AltTabSelection& sel) { sel.removeApplication(window); });
         return;
     }
@@ -469,6 +483,8 @@ void AltTabController::closeSwitcher(std::optional<quint64> commit, bool animate
     // Every way out gives the keyboard back first.
     if (m_tap)
         m_tap->endCapture();
+    if (m_capture)
+        m_capture->cancel();
     m_releaseCheck.cancel();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         disconnect(app, nullptr, this, nullptr);
@@ -490,6 +506,43 @@ void AltTabController::closeSwitcher(std::optional<quint64> commit, bool animate
     panel->close(true);
     m_closingPanel = std::move(panel);
     m_closing = ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(0.15, [this] { finishClosing(); }));
+}
+
+// The previews of the last opening show at once; fresh ones are taken, windows whose picture is missing or
+// older than their size or title first.
+void AltTabController::startPreviews()
+{
+    AltTabThumbnailCache& cache = AltTabThumbnailCache::shared();
+    QList<quint64> stale, rest;
+    for (const AltTabWindow& w : m_session->selection().windows) {
+        if (const auto entry = cache.entries().constFind(w.id); entry != cache.entries().cend()) {
+            cache.use(w.id);
+            m_session->setPreview(w.id, entry->thumbnail.image);
+        }
+        (cache.isStale(w) ? stale : rest).push_back(w.id);
+    }
+    if (!m_capture)
+        return;
+    WindowCapture::Request request;
+    request.windows = stale + rest;
+    request.maxSize = kPreviewSize;
+    request.scale = m_session->scale();
+    m_capture->start(request,
+                     [this](quint64 window, const QImage& picture) { takePreview(window, picture); });
+}
+
+void AltTabController::takePreview(quint64 window, const QImage& picture)
+{
+    if (!m_session)
+        return;
+    for (const AltTabWindow& w : m_session->selection().windows) {
+        if (w.id != window)
+            continue;
+        // An unchanged picture redraws nothing.
+        if (AltTabThumbnailCache::shared().store(picture, AltTabThumbnail::fingerprintOf(picture), w))
+            m_session->setPreview(window, picture);
+        return;
+    }
 }
 
 void AltTabController::finishClosing()

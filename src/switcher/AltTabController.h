@@ -4,6 +4,7 @@
 #include "platform/AltTabKeyTap.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
+#include "platform/WindowCapture.h"
 #include "switcher/AltTabSession.h"
 #include "switcher/AltTabWindowRecency.h"
 #include "switcher/AltTabWindowSource.h"
@@ -58,7 +59,11 @@ public:
         // Whether the user's session is away (asleep, locked): no retries then.
         std::function<bool()> isSuspended;
         std::function<std::unique_ptr<AltTabPanelHost>()> makePanel;
+        // Pictures of the windows for the tiles; made while the switcher is on.
+        std::function<std::unique_ptr<WindowCapture>()> makeCapture;
     };
+    // The largest preview in a tile, in points.
+    static constexpr QSizeF kPreviewSize{160, 100};
 
     AltTabController();
     explicit AltTabController(Environment environment);
@@ -105,6 +110,8 @@ private:
     void scheduleReleaseCheck();
     void finishClosing();
     void installOpenObservers();
+    void startPreviews();
+    void takePreview(quint64 window, const QImage& picture);
 
     Environment m_env;
     bool m_isFollowing = false;
@@ -114,6 +121,7 @@ private:
     Observed<bool> m_registrationFailed{m_registrar, false};
     ShortcutSpec m_shortcut;
     std::unique_ptr<AltTabKeyTap> m_tap;
+    std::unique_ptr<WindowCapture> m_capture;
     bool m_loggedRefusal = false;
     ScheduledTask m_retry;
     ScheduledTask m_releaseCheck;

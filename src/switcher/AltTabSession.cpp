@@ -18,6 +18,13 @@ void AltTabSession::setIcon(quint64 window, const QImage& icon)
     m_icons.set(std::move(icons));
 }
 
+void AltTabSession::setPreview(quint64 window, const QImage& preview)
+{
+    QHash<quint64, QImage> previews = m_previews.get();
+    previews.insert(window, preview);
+    m_previews.set(std::move(previews));
+}
+
 void AltTabSession::hover(quint64 window, QPointF pointer)
 {
     if (!m_gateOpen) {

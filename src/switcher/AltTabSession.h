@@ -33,6 +33,9 @@ public:
     void setSearching(bool searching) { m_isSearching.set(searching); }
     const QHash<quint64, QImage>& icons() const { return m_icons.get(); }
     void setIcon(quint64 window, const QImage& icon);
+    // Pictures of the windows, from the last opening at first and replaced as fresh ones arrive.
+    const QHash<quint64, QImage>& previews() const { return m_previews.get(); }
+    void setPreview(quint64 window, const QImage& preview);
 
     // The pointer over a tile chooses it, once it has moved more than 3 points since the opening: a pointer
     // resting where the panel comes up chooses nothing.
@@ -51,6 +54,7 @@ private:
     Observed<bool> m_isShown{m_registrar, false};
     Observed<bool> m_isSearching{m_registrar, false};
     Observed<QHash<quint64, QImage>> m_icons{m_registrar, {}};
+    Observed<QHash<quint64, QImage>> m_previews{m_registrar, {}};
     QPointF m_pointerOrigin;
     bool m_gateOpen = false;
 };

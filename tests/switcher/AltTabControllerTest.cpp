@@ -6,6 +6,7 @@
 #include "platform/NotificationCenter.h"
 #include "switcher/AltTabCommand.h"
 #include "switcher/AltTabSettings.h"
+#include "switcher/AltTabThumbnailCache.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,23 @@ public:
     }
 };
 
+class FakeCapture final : public WindowCapture {
+public:
+    bool keeping = false;
+    int cancels = 0;
+    Request request;
+    Delivery deliver;
+
+    bool showsHiddenContents() const override { return keeping; }
+    void keepContents(bool on) override { keeping = on; }
+    void start(const Request& r, Delivery d) override
+    {
+        request = r;
+        deliver = std::move(d);
+    }
+    void cancel() override { ++cancels; }
+};
+
 struct FakePanel final : public AltTabPanelHost {
     int* shown;
     int* closedPanels;
@@ -70,6 +88,7 @@ struct Bed {
     NotificationCenter center;
     FakeWindows windows;
     FakeTap* tap = nullptr;
+    FakeCapture* capture = nullptr;
     int panelsShown = 0, panelsClosed = 0;
     std::unique_ptr<AltTabController> controller;
 
@@ -104,6 +123,11 @@ struct Bed {
         env.isRecordingShortcut = [] { return false; };
         env.isSuspended = [] { return false; };
         env.makePanel = [this] { return std::make_unique<FakePanel>(&panelsShown, &panelsClosed); };
+        env.makeCapture = [this] {
+            auto made = std::make_unique<FakeCapture>();
+            capture = made.get();
+            return made;
+        };
         controller = std::make_unique<AltTabController>(env);
     }
     AltTabKeyTap::Key key(quint32 keysym, const char* text = nullptr)
@@ -213,4 +237,46 @@ TEST(AltTabController, KeysOfTheOpenSwitcher)
     ASSERT_TRUE(bed.controller->isOpen());
     bed.controller->setEnabled(false, AltTabSettings::defaultShortcut());
     EXPECT_FALSE(bed.controller->isOpen());
+}
+
+TEST(AltTabController, PreviewsOfTheLastOpeningShowAtOnceAndFreshOnesReplaceThem)
+{
+    AltTabThumbnailCache& cache = AltTabThumbnailCache::shared();
+    cache.clear();
+    Bed bed;
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    ASSERT_TRUE(bed.capture);
+    EXPECT_TRUE(bed.capture->keeping) << "window contents kept while the switcher is on";
+
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    EXPECT_EQ(bed.capture->request.windows, (QList<quint64>{1, 2, 3}));
+    EXPECT_EQ(bed.capture->request.maxSize, QSizeF(160, 100));
+    QImage picture(160, 120, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    bed.capture->deliver(3, picture);
+    bed.capture->deliver(99, picture); // a window that is not listed
+    EXPECT_EQ(bed.controller->session()->previews().keys(), QList<quint64>{3});
+    EXPECT_EQ(cache.entries().size(), 1);
+    bed.tap->handler.key(bed.key(0xff1b));
+    EXPECT_FALSE(bed.controller->isOpen());
+    EXPECT_EQ(bed.capture->cancels, 1) << "closing ends the capture";
+
+    // The next opening shows the kept preview at once and takes windows without one first.
+    bed.tap->handler.open(false);
+    EXPECT_EQ(bed.controller->session()->previews().value(3), picture);
+    EXPECT_EQ(bed.capture->request.windows, (QList<quint64>{1, 2, 3}));
+    bed.capture->deliver(1, picture);
+    bed.capture->deliver(2, picture);
+    bed.windows.inventory.windows[2].title = QStringLiteral("Renamed");
+    bed.tap->handler.key(bed.key(0xff1b));
+    bed.tap->handler.open(false);
+    EXPECT_EQ(bed.capture->request.windows, (QList<quint64>{3, 1, 2})) << "a renamed window is taken first";
+    // Closing a window from the switcher forgets its preview; switching off forgets them all.
+    bed.controller->session()->changeSelection([](AltTabSelection& s) { s.select(3); });
+    bed.tap->handler.key(bed.key('w', "w"));
+    EXPECT_EQ(cache.entries().keys().size(), 2);
+    EXPECT_FALSE(cache.entries().contains(3));
+    bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
+    EXPECT_TRUE(cache.entries().isEmpty());
 }

@@ -19,10 +19,30 @@ namespace {
 constexpr int kMargin = 48;
 constexpr int kCapsuleWidth = 280;
 constexpr int kIconSide = 64;
+constexpr int kBadgeSide = 32;
 
 int roundHalfAway(double value)
 {
     return int(std::lround(value));
+}
+
+// The window's own icon, else its application's theme icon, else a plate with the first letter of its name.
+void drawIcon(QPainter& p, const QRect& place, const QImage& icon, const AltTabWindow& window)
+{
+    if (!icon.isNull()) {
+        p.drawImage(place, icon);
+        return;
+    }
+    const QIcon themed = QIcon::fromTheme(window.appID);
+    if (!themed.isNull()) {
+        themed.paint(&p, place);
+        return;
+    }
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(place), place.width() * 0.22, place.height() * 0.22);
+    p.fillPath(plate, QColor(70, 80, 100));
+    p.setPen(Qt::white);
+    p.drawText(place, Qt::AlignCenter, window.appName.left(1).toUpper());
 }
 
 } // namespace
@@ -109,6 +129,7 @@ void AltTabPanel::followSession()
         const AltTabSelection& selection = m_session->selection();
         (void)m_session->isSearching();
         (void)m_session->icons();
+        (void)m_session->previews();
         const int columns = std::max(m_session->layout().columns, 1);
         const int rows = m_session->layout().visibleRows;
         if (const std::optional<int> index = selection.selectedIndex()) {
@@ -191,24 +212,26 @@ void AltTabPanel::paintEvent(QPaintEvent*)
             p.setPen(QPen(QColor(120, 170, 255), 2));
             p.drawPath(lit);
         }
-        // The window's icon stands in for its preview.
         const QRect preview(tile.left() + 8, tile.top() + 8, tile.width() - 16, 92);
+        const QImage picture = m_session->previews().value(window.id);
         const QImage icon = m_session->icons().value(window.id);
-        const QRect iconRect(preview.center().x() - kIconSide / 2 + 1,
-                             preview.center().y() - kIconSide / 2 + 1, kIconSide, kIconSide);
-        if (!icon.isNull()) {
-            p.drawImage(iconRect, icon);
+        if (!picture.isNull()) {
+            // The window's picture, whole and centred; its icon small in the lower left corner.
+            const QSizeF fitted = QSizeF(picture.size()).scaled(QSizeF(preview.size()), Qt::KeepAspectRatio);
+            const QRectF place(QPointF(preview.center().x() + 1 - fitted.width() / 2,
+                                       preview.center().y() + 1 - fitted.height() / 2),
+                               fitted);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(place, picture);
+            const QRect badge(int(place.left()) - 4, int(place.bottom()) - kBadgeSide + 4, kBadgeSide,
+                              kBadgeSide);
+            drawIcon(p, badge, icon, window);
         } else {
-            const QIcon themed = QIcon::fromTheme(window.appID);
-            if (!themed.isNull()) {
-                themed.paint(&p, iconRect);
-            } else {
-                QPainterPath plate;
-                plate.addRoundedRect(QRectF(iconRect), 14, 14);
-                p.fillPath(plate, QColor(70, 80, 100));
-                p.setPen(Qt::white);
-                p.drawText(iconRect, Qt::AlignCenter, window.appName.left(1).toUpper());
-            }
+            // The window's icon stands in for its picture.
+            drawIcon(p,
+                     QRect(preview.center().x() - kIconSide / 2 + 1, preview.center().y() - kIconSide / 2 + 1,
+                           kIconSide, kIconSide),
+                     icon, window);
         }
         if (window.isMinimized || window.isOnOtherDesktop) {
             p.setPen(QColor(255, 255, 255, 150));

@@ -8,9 +8,9 @@
 namespace lumrik {
 
 // The switcher's panel: a window that never takes the keyboard, centred on a screen's free area, with the
-// search capsule above a grid of tiles (each window's icon, title and application); the chosen tile is
-// lit. The pointer over a tile chooses it, a click on a tile switches to it, a click beside the grid
-// closes the switcher.
+// search capsule above a grid of tiles (each window's picture or icon, title and application); the chosen
+// tile is lit. The pointer over a tile chooses it, a click on a tile switches to it, a click beside the
+// grid closes the switcher.
 class AltTabPanel final : public QWidget, public AltTabPanelHost {
     Q_OBJECT
 public:

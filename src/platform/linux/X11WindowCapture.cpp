@@ -1,0 +1,201 @@
+#include "platform/linux/X11WindowCapture.h"
+
+#include "platform/linux/XcbConnection.h"
+
+#include <QGuiApplication>
+
+#include <xcb/composite.h>
+#include <xcb/xcb.h>
+
+#include <deque>
+
+namespace lumrik {
+
+using xcb::owned;
+
+namespace {
+
+// A window above this many pixels is not read (its reply alone would take over 36 MB).
+constexpr qint64 kMaxPixels = 3840LL * 2400;
+
+} // namespace
+
+std::unique_ptr<WindowCapture> WindowCapture::make()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto capture = std::make_unique<X11WindowCapture>();
+    if (!capture->isConnected())
+        return nullptr;
+    return capture;
+}
+
+X11WindowCapture::X11WindowCapture()
+{
+    int screen = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screen);
+    if (!c || xcb_connection_has_error(c)) {
+        if (c)
+            xcb_disconnect(c);
+        return;
+    }
+    m_connection = c;
+    m_root = xcb::rootOfScreen(c, screen);
+    const xcb_query_extension_reply_t* composite = xcb_get_extension_data(c, &xcb_composite_id);
+    if (composite && composite->present) {
+        // Redirection needs version 0.2 or later of the extension.
+        auto version =
+            owned(xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), nullptr));
+        m_hasComposite = version && (version->major_version > 0 || version->minor_version >= 2);
+    }
+    m_thread = std::thread([this] { run(); });
+}
+
+X11WindowCapture::~X11WindowCapture()
+{
+    ++m_generation;
+    {
+        std::lock_guard guard(m_lock);
+        m_quit = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    // Closing the connection also ends its redirection.
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+void X11WindowCapture::keepContents(bool on)
+{
+    if (!m_connection || !m_hasComposite || on == m_keeping)
+        return;
+    m_keeping = on;
+    std::lock_guard guard(m_lock); // the thread may be sending too
+    if (on)
+        xcb_composite_redirect_subwindows(m_connection, m_root, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    else
+        xcb_composite_unredirect_subwindows(m_connection, m_root, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    xcb_flush(m_connection);
+}
+
+void X11WindowCapture::start(const Request& request, Delivery deliver)
+{
+    if (!m_connection)
+        return;
+    m_deliver = std::move(deliver);
+    const quint64 generation = ++m_generation;
+    {
+        std::lock_guard guard(m_lock);
+        m_job = Job{generation, request};
+    }
+    m_wake.notify_all();
+}
+
+void X11WindowCapture::cancel()
+{
+    ++m_generation;
+    std::lock_guard guard(m_lock);
+    m_job.reset();
+}
+
+void X11WindowCapture::run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock guard(m_lock);
+            m_wake.wait(guard, [this] { return m_quit || m_job; });
+            if (m_quit)
+                return;
+            job = std::move(*m_job);
+            m_job.reset();
+        }
+        take(job);
+    }
+}
+
+void X11WindowCapture::take(const Job& job)
+{
+    xcb_connection_t* c = m_connection;
+    const auto current = [&] { return m_generation.load() == job.generation; };
+    const QList<quint64> windows = job.request.windows.mid(0, kMaxWindows);
+
+    // Every window's size first, all asked before the first answer is read.
+    std::vector<xcb_get_geometry_cookie_t> sizes;
+    for (quint64 window : windows)
+        sizes.push_back(xcb_get_geometry(c, xcb_drawable_t(window)));
+    struct Pending {
+        quint64 window;
+        QSize pixels;
+        uint8_t depth;
+        QSize size;
+        xcb_get_image_cookie_t cookie;
+    };
+    std::deque<Pending> queue;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        auto geometry = owned(xcb_get_geometry_reply(c, sizes[size_t(i)], nullptr));
+        if (!geometry || (geometry->depth != 24 && geometry->depth != 32))
+            continue;
+        const QSize size(geometry->width, geometry->height);
+        if (qint64(size.width()) * size.height() > kMaxPixels)
+            continue;
+        const QSize pixels = picturePixels(QSizeF(size), job.request.maxSize, job.request.scale);
+        if (pixels.isEmpty())
+            continue;
+        queue.push_back({windows[i], pixels, geometry->depth, size, {}});
+    }
+
+    // Then the contents, kInFlight at a time, in order.
+    std::deque<Pending> inFlight;
+    const auto ask = [&] {
+        while (!queue.empty() && int(inFlight.size()) < kInFlight && current()) {
+            Pending next = queue.front();
+            queue.pop_front();
+            next.cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_drawable_t(next.window), 0, 0,
+                                        uint16_t(next.size.width()), uint16_t(next.size.height()), ~0u);
+            inFlight.push_back(next);
+        }
+    };
+    ask();
+    while (!inFlight.empty()) {
+        if (!current()) {
+            // Cancelled: what was asked is still answered, and dropped unread.
+            for (const Pending& item : inFlight)
+                xcb_discard_reply(c, item.cookie.sequence);
+            return;
+        }
+        const Pending item = inFlight.front();
+        inFlight.pop_front();
+        // Unmapped or gone windows answer with an error: no picture for them.
+        auto reply = owned(xcb_get_image_reply(c, item.cookie, nullptr));
+        ask();
+        if (!reply)
+            continue;
+        const qsizetype stride = qsizetype(item.size.width()) * 4;
+        if (xcb_get_image_data_length(reply.get()) < stride * item.size.height())
+            continue; // not 32 bits a pixel: no picture
+        const QImage whole(xcb_get_image_data(reply.get()), item.size.width(), item.size.height(), stride,
+                           item.depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        QImage picture = item.pixels == item.size
+                             ? whole.copy() // the reply's memory goes with it
+                             : whole.scaled(item.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (item.depth == 24) {
+            // The fourth byte of a 24-bit pixel is padding, not alpha: the picture is opaque.
+            for (int y = 0; y < picture.height(); ++y) {
+                auto* line = reinterpret_cast<quint32*>(picture.scanLine(y));
+                for (int x = 0; x < picture.width(); ++x)
+                    line[x] |= 0xff000000u;
+            }
+        }
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, window = item.window, generation = job.generation, picture = std::move(picture)] {
+                if (m_generation.load() == generation && m_deliver)
+                    m_deliver(window, picture);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+} // namespace lumrik

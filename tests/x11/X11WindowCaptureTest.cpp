@@ -1,0 +1,82 @@
+// Runs on a real X server (Xvfb): window pictures taken through the display, a window hidden behind
+// another read whole while contents are kept, an unmapped window skipped and a cancelled request silent.
+#include "platform/linux/X11WindowCapture.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include <xcb/xcb.h>
+
+using namespace lumrik;
+
+namespace {
+
+// A plain window of one colour, drawn by this test's own connection.
+class PlainWindow {
+public:
+    PlainWindow(xcb_connection_t* c, QRect place, quint32 colour) : m_c(c), m_id(xcb_generate_id(c))
+    {
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const quint32 values[] = {colour, 1}; // background, override-redirect: no window manager here
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, m_id, screen->root, int16_t(place.x()), int16_t(place.y()),
+                          uint16_t(place.width()), uint16_t(place.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(c, m_id);
+        xcb_flush(c);
+    }
+    ~PlainWindow() { xcb_destroy_window(m_c, m_id); }
+    quint64 id() const { return m_id; }
+
+private:
+    xcb_connection_t* m_c;
+    xcb_window_t m_id;
+};
+
+void sync(xcb_connection_t* c)
+{
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+} // namespace
+
+TEST(X11WindowCaptureOnX, TakesWindowsWholeBehindOthersAndStopsWhenCancelled)
+{
+    X11WindowCapture capture;
+    ASSERT_TRUE(capture.isConnected());
+    capture.keepContents(true);
+    ASSERT_TRUE(capture.showsHiddenContents()) << "Xvfb has the Composite extension";
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    {
+        PlainWindow hidden(c, QRect(100, 100, 800, 500), 0x00c02040);
+        PlainWindow cover(c, QRect(50, 50, 1000, 700), 0x0010e010);
+        PlainWindow gone(c, QRect(0, 0, 300, 300), 0x00ffffff);
+        xcb_unmap_window(c, xcb_window_t(gone.id()));
+        sync(c);
+
+        QHash<quint64, QImage> taken;
+        WindowCapture::Request request{{gone.id(), hidden.id(), cover.id()}, {160, 100}, 2};
+        capture.start(request, [&](quint64 window, const QImage& picture) { taken.insert(window, picture); });
+        ASSERT_TRUE(test::waitUntil([&] { return taken.size() == 2; }));
+        EXPECT_FALSE(taken.contains(gone.id())) << "an unmapped window has no picture";
+        const QImage picture = taken.value(hidden.id());
+        EXPECT_EQ(picture.size(), QSize(320, 200));
+        // The hidden window's own colour, not the one covering it, and opaque.
+        EXPECT_EQ(picture.pixel(160, 100), qRgb(0xc0, 0x20, 0x40));
+        EXPECT_EQ(taken.value(cover.id()).size(), QSize(286, 200));
+
+        // Cancelled at once: nothing of the request arrives.
+        taken.clear();
+        capture.start(request, [&](quint64 window, const QImage& picture) { taken.insert(window, picture); });
+        capture.cancel();
+        bool late = false;
+        capture.start({{cover.id()}, {160, 100}, 1}, [&](quint64, const QImage&) { late = true; });
+        ASSERT_TRUE(test::waitUntil([&] { return late; }));
+        EXPECT_TRUE(taken.isEmpty());
+    }
+    xcb_disconnect(c);
+}

@@ -24,7 +24,18 @@ QMutex& checkLock()
     return lock;
 }
 
+QString& pamConfigDir()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
+
+void FaceUnlockOwnerCheck::setPamConfigDir(const QString& folder)
+{
+    pamConfigDir() = folder;
+}
 
 void wipeString(QString& text)
 {
@@ -42,10 +53,15 @@ FaceUnlockOwnerCheck::FaceUnlockOwnerCheck(std::shared_ptr<AccountPasswordCheck>
 
 FaceUnlockOwnerCheck& FaceUnlockOwnerCheck::shared()
 {
-    static auto* owner =
-        new FaceUnlockOwnerCheck(std::make_shared<PamAccountPasswordCheck>(PamAccountPasswordCheck::Settings{
-                                     QString::fromUtf8(build::kPamService), {}, {}}),
-                                 SystemClock::shared(), qApp);
+    static auto* owner = [] {
+        const QString service = QString::fromUtf8(build::kPamService);
+        qCDebug(log::faceUnlock).noquote()
+            << "Owner check over the PAM service" << service
+            << (pamConfigDir().isEmpty() ? QStringLiteral("of the system") : log::escaped(pamConfigDir()));
+        return new FaceUnlockOwnerCheck(std::make_shared<PamAccountPasswordCheck>(
+                                            PamAccountPasswordCheck::Settings{service, pamConfigDir(), {}}),
+                                        SystemClock::shared(), qApp);
+    }();
     return *owner;
 }
 

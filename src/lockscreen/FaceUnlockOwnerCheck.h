@@ -28,6 +28,8 @@ public:
                          QObject* parent = nullptr);
     // Over PAM and the system clock.
     static FaceUnlockOwnerCheck& shared();
+    // Where shared() reads its PAM service from (before its first use); the system's folder unless set.
+    static void setPamConfigDir(const QString& folder);
 
     // Checks password off the GUI thread and answers on it: nothing when the system accepted it (an approval
     // from now), else the message to show. Empties password at once. Returns false, asking nothing, for an

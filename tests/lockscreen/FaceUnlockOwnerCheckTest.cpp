@@ -88,6 +88,19 @@ TEST(FaceUnlockOwnerCheck, AsksPamAndTellsAWrongPasswordFromAFailedCheck)
     }
 }
 
+TEST(FaceUnlockOwnerCheck, ARightPasswordAfterAWrongOnePasses)
+{
+    PamTestService pam(kPassword);
+    ManualClock clock;
+    FaceUnlockOwnerCheck owner(std::make_shared<PamAccountPasswordCheck>(PamAccountPasswordCheck::Settings{
+                                   PamTestService::service(), pam.configDir(), {}}),
+                               clock);
+    EXPECT_EQ(*checkWith(owner, QStringLiteral("not-the-password")).answer,
+              FaceUnlockOwnerCheck::wrongPasswordMessage());
+    EXPECT_EQ(*checkWith(owner, QString::fromUtf8(kPassword)).answer, std::nullopt);
+    EXPECT_TRUE(owner.hasApproval());
+}
+
 TEST(FaceUnlockOwnerCheck, AnEmptyFieldOrASecondReturnAsksNothing)
 {
     PamTestService pam(kPassword);

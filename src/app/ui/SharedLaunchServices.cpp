@@ -24,6 +24,7 @@
 #include "lockscreen/FaceCamera.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockCoordinator.h"
+#include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "lockscreen/FaceUnlockSetup.h"
 #include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/LockScreenController.h"
@@ -301,6 +302,10 @@ void installFrameSources()
         return std::make_unique<QtCameraFrameSource>(SystemClock::shared());
     });
 #ifdef LUMRIK_TEST_HOOKS
+    // The journeys' password check: a PAM service folder of their own (libpam-wrapper's preload cannot be
+    // used: it loads libpam in a way the sanitizers of the test build refuse).
+    if (const QString pam = qEnvironmentVariable("LUMRIK_TEST_PAM_DIR"); !pam.isEmpty())
+        FaceUnlockOwnerCheck::setPamConfigDir(pam);
     // The journeys' camera: one built-in camera that plays the folder, which this account may open.
     if (!qEnvironmentVariable("LUMRIK_TEST_FRAMES").isEmpty()) {
         FaceEnrollmentScan::setCameraLister([] {

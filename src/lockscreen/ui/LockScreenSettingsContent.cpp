@@ -160,8 +160,8 @@ void LockScreenSettingsContent::refresh()
 
 void LockScreenSettingsContent::apply(const Snapshot& snapshot)
 {
-    const bool groupChanges =
-        !m_hasSnapshot || m_snapshot.setup.isAvailableInThisBuild != snapshot.setup.isAvailableInThisBuild;
+    // The group is built for a build with face unlock at first; it changes only when that is not so.
+    const bool groupChanges = (m_switchRow != nullptr) != snapshot.setup.isAvailableInThisBuild;
     m_snapshot = snapshot;
     m_hasSnapshot = true;
     if (groupChanges)

@@ -16,7 +16,6 @@
 #include "settings/ui/SettingsToggleRow.h"
 
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,17 +25,6 @@ namespace {
 
 constexpr int kDividerInset = 56;
 constexpr int kBlockSpacing = 22;
-
-QWidget* controlStack(const QList<QWidget*>& controls)
-{
-    auto* stack = new QWidget;
-    auto* layout = new QHBoxLayout(stack);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    for (QWidget* control : controls)
-        layout->addWidget(control, 0, Qt::AlignVCenter);
-    return stack;
-}
 
 // The camera a stored choice stands for: the same id, else the same model, else the stored device itself.
 std::optional<FaceCameraDevice> resolvedCamera(const FaceCameraPreference& preference,
@@ -273,14 +261,14 @@ void LockScreenSettingsContent::rebuildFaceGroup()
         [settings](bool on) { settings->faceUnlockStartsOnReturn.set(on); });
     m_faceGroup->addRow(onReturn);
     m_faceGroup->addRow(new SettingsDivider(kDividerInset));
-    m_faceButtons = controlStack({});
+    m_faceButtons = settingsControlStack({});
     m_faceRow = new SettingsRow(QStringLiteral("faceid"), SettingsColors::teal, tr("Your face"), QString(),
                                 m_faceButtons);
     m_faceRow->setObjectName(QStringLiteral("faceRow"));
     m_faceGroup->addRow(m_faceRow);
     m_faceGroup->addRow(new SettingsDivider(kDividerInset));
     m_cameraRow = new SettingsRow(QStringLiteral("video.fill"), SettingsColors::green, tr("Camera"),
-                                  QString(), controlStack({}));
+                                  QString(), settingsControlStack({}));
     m_cameraRow->setObjectName(QStringLiteral("cameraRow"));
     m_faceGroup->addRow(m_cameraRow);
     // The lines follow the settings they read and each new snapshot.

@@ -109,6 +109,42 @@ TEST(FaceEnrollmentRing, TicksGrowTurnGreenAndRunCounterClockwise)
     EXPECT_EQ(FaceUnlockStartTips::tips(false, false).size(), 1u);
 }
 
+TEST(FaceEnrollmentRing, TicksSpringToTheirFillWhileShownAndReadTheirPercent)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    FaceEnrollmentScan::Services services;
+    services.clock = &clock;
+    services.scheduler = &scheduler;
+    services.cameras = [] { return std::vector<FaceCameraDevice>{deskCamera()}; };
+    services.ownerApprovedAt = [&clock] { return clock.now(); };
+    FaceEnrollmentScan scan(services);
+    scan.start();
+    scan.cameraStarted(std::nullopt);
+    FaceEnrollmentRing ring(scan, 130);
+    EXPECT_DOUBLE_EQ(ring.scale(), 0.5);
+    ring.show();
+    EXPECT_FALSE(ring.isMoving()) << "nothing moves: no frame timer";
+    test::turnHeadAround([&](float x, float y) {
+        if (scan.state().kind != FaceEnrollmentState::Kind::scanning || scan.progress().neutral)
+            return;
+        scan.progress().smoothed = std::pair{x, y};
+        scan.handleFrame(test::looking(x, y));
+    });
+    // Calibrated: now one look to the right fills the ticks there.
+    for (int i = 0; i < 3; ++i) {
+        scan.progress().smoothed = std::pair{12.0f, 0.0f};
+        scan.handleFrame(test::looking(12, 0));
+    }
+    ASSERT_GT(scan.tickFill()[0], 0.5f);
+    EXPECT_TRUE(ring.isMoving());
+    EXPECT_LT(ring.shownFills()[0], static_cast<double>(scan.tickFill()[0])) << "it grows, it does not jump";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ring.isMoving(); }, 10000));
+    EXPECT_DOUBLE_EQ(ring.shownFills()[0], static_cast<double>(scan.tickFill()[0]));
+    EXPECT_EQ(ring.spokenValue(),
+              QStringLiteral("%1 percent").arg(static_cast<int>(scan.ringProgress() * 100 + 1e-6)));
+}
+
 namespace {
 
 // The page over a snapshot handed in, and settings of its own.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace lumrik {
 
@@ -41,19 +42,73 @@ FaceEnrollmentRing::FaceEnrollmentRing(FaceEnrollmentScan& scan, int ringSize, Q
     setAccessibleName(tr("Face scan"));
     m_preview = new CameraPreview(scan.camera(), this);
     placePreview();
-    m_observer.follow([this] {
-        (void)m_scan.tickFill();
-        const bool complete = m_scan.state().kind == FaceEnrollmentState::Kind::complete;
-        (void)m_scan.ringProgress();
-        m_preview->setVisible(!complete);
-        setAccessibleDescription(spokenValue());
+    m_frames.setInterval(16);
+    connect(&m_frames, &QTimer::timeout, this, &FaceEnrollmentRing::step);
+    m_observer.follow([this] { follow(); });
+}
+
+void FaceEnrollmentRing::follow()
+{
+    (void)m_scan.tickFill();
+    (void)m_scan.ringProgress();
+    const bool complete = m_scan.state().kind == FaceEnrollmentState::Kind::complete;
+    m_preview->setVisible(!complete);
+    if (!complete) {
+        m_done = 0;
+        m_doneClock = 0;
+    }
+    setAccessibleDescription(spokenValue());
+    if (!isVisible()) {
+        // Nobody looks: the end of every movement at once.
+        const auto& fills = m_scan.tickFill();
+        for (size_t i = 0; i < m_shown.size(); ++i) {
+            m_shown[i] = static_cast<double>(fills[i]);
+            m_speed[i] = 0;
+        }
+        m_done = complete ? 1 : 0;
         update();
-    });
+        return;
+    }
+    if (!m_frames.isActive()) {
+        m_sinceFrame.start();
+        m_frames.start();
+    }
+    update();
+}
+
+void FaceEnrollmentRing::step()
+{
+    const double dt = std::min(0.05, static_cast<double>(m_sinceFrame.restart()) / 1000.0);
+    const double stiffness = std::pow(2 * std::numbers::pi / kTickResponse, 2);
+    const double friction = 4 * std::numbers::pi * kTickDamping / kTickResponse;
+    const auto& fills = m_scan.tickFill();
+    bool moving = false;
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        const double target = static_cast<double>(fills[i]);
+        m_speed[i] += (stiffness * (target - m_shown[i]) - friction * m_speed[i]) * dt;
+        m_shown[i] += m_speed[i] * dt;
+        if (std::fabs(target - m_shown[i]) < 0.001 && std::fabs(m_speed[i]) < 0.01) {
+            m_shown[i] = target;
+            m_speed[i] = 0;
+        } else {
+            moving = true;
+        }
+    }
+    if (m_scan.state().kind == FaceEnrollmentState::Kind::complete && m_done < 1) {
+        m_doneClock += dt;
+        const double t = std::clamp((m_doneClock - kDoneDelay) / kDoneSeconds, 0.0, 1.0);
+        m_done = 1 - std::pow(1 - t, 3); // eases out
+        moving = moving || m_done < 1;
+    }
+    if (!moving)
+        m_frames.stop();
+    update();
 }
 
 QString FaceEnrollmentRing::spokenValue() const
 {
-    const int percent = static_cast<int>(std::floor(m_scan.ringProgress() * 100 + 1e-9));
+    // Whole percents, cut (0.999 reads as 99), without losing one to the binary form of hundredths.
+    const int percent = static_cast<int>(std::floor(m_scan.ringProgress() * 100 + 1e-6));
     return tr("%1 percent").arg(percent);
 }
 
@@ -90,10 +145,9 @@ void FaceEnrollmentRing::paintEvent(QPaintEvent*)
 
     const QColor track(255, 255, 255, 41);
     const QColor green(48, 209, 88);
-    const auto& fills = m_scan.tickFill();
     painter.setPen(Qt::NoPen);
-    for (int i = 0; i < static_cast<int>(fills.size()); ++i) {
-        const double fill = static_cast<double>(fills[static_cast<size_t>(i)]);
+    for (int i = 0; i < static_cast<int>(m_shown.size()); ++i) {
+        const double fill = m_shown[static_cast<size_t>(i)];
         const double length = EnrollmentTick::length(fill);
         painter.save();
         painter.rotate(EnrollmentTick::angleDegrees(i));

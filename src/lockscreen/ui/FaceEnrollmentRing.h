@@ -1,8 +1,13 @@
 #pragma once
 
+#include "lockscreen/FaceEnrollmentProgress.h"
 #include "platform/Observation.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
+
+#include <array>
 
 namespace lumrik {
 
@@ -35,6 +40,9 @@ public:
     double scale() const { return width() / kDesignSide; }
     // What the ring reads aloud: "Face scan", "N percent".
     QString spokenValue() const;
+    // The fill each tick is drawn with now, and whether anything is still moving.
+    const std::array<double, FaceEnrollmentProgress::kTicks>& shownFills() const { return m_shown; }
+    bool isMoving() const { return m_frames.isActive(); }
 
     QSize sizeHint() const override { return {m_side, m_side}; }
 
@@ -44,10 +52,23 @@ protected:
 
 private:
     void placePreview();
+    void follow();
+    void step();
+
+    static constexpr double kTickResponse = 0.4;
+    static constexpr double kTickDamping = 0.72;
+    static constexpr double kDoneDelay = 0.1;
+    static constexpr double kDoneSeconds = 0.45;
 
     FaceEnrollmentScan& m_scan;
     int m_side;
     CameraPreview* m_preview = nullptr;
+    std::array<double, FaceEnrollmentProgress::kTicks> m_shown{};
+    std::array<double, FaceEnrollmentProgress::kTicks> m_speed{};
+    double m_done = 0; // the done mark: 0 not yet, 1 drawn in
+    double m_doneClock = 0;
+    QTimer m_frames;
+    QElapsedTimer m_sinceFrame;
     Observer m_observer;
 };
 

@@ -421,6 +421,27 @@ TEST(FaceEnrollmentSheet, TheAllowStepTurnsFaceUnlockOnOnceNothingIsMissing)
     EXPECT_FALSE(sheet.isVisible());
 }
 
+TEST(FaceEnrollmentSheet, TryAgainAsksForThePasswordOnceTheApprovalIsOld)
+{
+    SheetRig rig;
+    QString typed = u"right"_s;
+    rig.owner.verify(typed, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.owner.hasApproval(); }, 10000));
+    FaceEnrollmentSheet sheet(Step::scan, rig.services());
+    sheet.show();
+    sheet.scan()->cameraStarted(FaceCamera::StartError::noCamera);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return texts(sheet.buttons()) == (QStringList{u"Cancel"_s, u"Try Again"_s});
+    }));
+    sheet.button(u"Try Again"_s)->click();
+    EXPECT_EQ(sheet.step(), Step::scan) << "within 300 s the scan starts again";
+    sheet.scan()->cameraStarted(FaceCamera::StartError::noCamera);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.button(u"Try Again"_s) != nullptr; }));
+    rig.clock.advance(301);
+    sheet.button(u"Try Again"_s)->click();
+    EXPECT_EQ(sheet.step(), Step::password);
+}
+
 TEST(FaceEnrollmentSheet, ClosingStopsTheCamera)
 {
     SheetRig rig;

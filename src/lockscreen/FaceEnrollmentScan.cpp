@@ -79,34 +79,34 @@ QString enrollmentGuidanceText(const FaceEnrollmentState& state, FaceEnrollmentP
 {
     using Kind = FaceEnrollmentState::Kind;
     using Hint = FaceEnrollmentProgress::Hint;
-    const auto text = [](const char* source) {
-        return QCoreApplication::translate("FaceUnlockTexts", source);
-    };
     switch (state.kind) {
     case Kind::failed:
         return state.message;
     case Kind::starting:
-        return text("Starting the camera…");
+        return QCoreApplication::translate("FaceUnlockTexts", "Starting the camera…");
     case Kind::complete:
-        return text("Face Unlock knows your face. Blink once when you come back to the lock screen.");
+        return QCoreApplication::translate(
+            "FaceUnlockTexts",
+            "Face Unlock knows your face. Blink once when you come back to the lock screen.");
     case Kind::scanning:
         break;
     }
     switch (hint) {
     case Hint::positionFace:
-        return text("Center your face in the circle.");
+        return QCoreApplication::translate("FaceUnlockTexts", "Center your face in the circle.");
     case Hint::moveCloser:
-        return text("Move a little closer.");
+        return QCoreApplication::translate("FaceUnlockTexts", "Move a little closer.");
     case Hint::oneFace:
-        return text("Make sure only your face is in view.");
+        return QCoreApplication::translate("FaceUnlockTexts", "Make sure only your face is in view.");
     case Hint::holdStill:
-        return text("Look straight at the camera.");
+        return QCoreApplication::translate("FaceUnlockTexts", "Look straight at the camera.");
     case Hint::moveHead:
-        return text("Move your head slowly to complete the circle.");
+        return QCoreApplication::translate("FaceUnlockTexts",
+                                           "Move your head slowly to complete the circle.");
     case Hint::keepGoing:
-        return text("Keep going. Fill in the rest of the circle.");
+        return QCoreApplication::translate("FaceUnlockTexts", "Keep going. Fill in the rest of the circle.");
     case Hint::done:
-        return text("Got it.");
+        return QCoreApplication::translate("FaceUnlockTexts", "Got it.");
     }
     return {};
 }

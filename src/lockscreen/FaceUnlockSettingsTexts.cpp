@@ -7,27 +7,20 @@
 
 namespace lumrik::FaceUnlockSettingsTexts {
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FaceUnlockSettingsTexts", text);
-}
-
-} // namespace
-
 QString cameraRefusedMessage()
 {
-    return tr("Your account can’t open the camera (it usually needs the video group)");
+    return QCoreApplication::translate(
+        "FaceUnlockSettingsTexts", "Your account can’t open the camera (it usually needs the video group)");
 }
 
 QString statusLine(const FaceUnlockSetup& setup, const Settings& settings)
 {
     using Kind = FaceUnlockCameraStatus::Kind;
     if (!setup.isAvailableInThisBuild)
-        return tr("Not available in this version of Lumrik");
+        return QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                           "Not available in this version of Lumrik");
     if (!setup.hasFace)
-        return tr("Set up your face below");
+        return QCoreApplication::translate("FaceUnlockSettingsTexts", "Set up your face below");
     if (setup.camera == CameraProbe::Result::Refused)
         return cameraRefusedMessage();
     if (setup.cameraStatus) {
@@ -35,15 +28,19 @@ QString statusLine(const FaceUnlockSetup& setup, const Settings& settings)
         if (status.kind == Kind::unavailable)
             return faceCameraShortMessage(status.reason, status.pickedName);
         if (status.kind == Kind::needsEnrollment && status.device)
-            return tr("Set up your face for “%1”").arg(status.device->name);
+            return QCoreApplication::translate("FaceUnlockSettingsTexts", "Set up your face for “%1”")
+                .arg(status.device->name);
     }
     if (!settings.enabled)
-        return tr("Ready to turn on");
+        return QCoreApplication::translate("FaceUnlockSettingsTexts", "Ready to turn on");
     if (settings.startsOnReturn)
-        return tr("On. Look at the camera when you come back and blink once");
+        return QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                           "On. Look at the camera when you come back and blink once");
     if (settings.doubleTapWorks)
-        return tr("On. Double-tap ⌃ Control at the lock screen");
-    return tr("On. Turn on Start automatically so it looks when you come back");
+        return QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                           "On. Double-tap ⌃ Control at the lock screen");
+    return QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                       "On. Turn on Start automatically so it looks when you come back");
 }
 
 QString cameraSubtitle(const FaceUnlockSetup& setup, const Settings& settings)
@@ -54,24 +51,32 @@ QString cameraSubtitle(const FaceUnlockSetup& setup, const Settings& settings)
     if (setup.cameraStatus && setup.cameraStatus->kind == Kind::unavailable)
         return faceCameraShortMessage(setup.cameraStatus->reason, setup.cameraStatus->pickedName);
     if (!settings.startsOnReturn)
-        return settings.doubleTapWorks ? tr("Double-tap ⌃ Control at the lock screen to unlock")
-                                       : tr("Looks only when Start automatically is on");
-    return settings.doubleTapWorks ? tr("Look at the camera to unlock, or double-tap ⌃ Control")
-                                   : tr("Look at the camera to unlock");
+        return settings.doubleTapWorks
+                   ? QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                                 "Double-tap ⌃ Control at the lock screen to unlock")
+                   : QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                                 "Looks only when Start automatically is on");
+    return settings.doubleTapWorks
+               ? QCoreApplication::translate("FaceUnlockSettingsTexts",
+                                             "Look at the camera to unlock, or double-tap ⌃ Control")
+               : QCoreApplication::translate("FaceUnlockSettingsTexts", "Look at the camera to unlock");
 }
 
 QString faceSubtitle(const FaceUnlockSetup& setup, const QStringList& enrolledCameras)
 {
     if (setup.hasFace && !enrolledCameras.isEmpty())
-        return tr("Set up for %1").arg(QLocale().createSeparatedList(enrolledCameras));
+        return QCoreApplication::translate("FaceUnlockSettingsTexts", "Set up for %1")
+            .arg(QLocale().createSeparatedList(enrolledCameras));
     if (setup.hasFace)
-        return tr("Set up");
-    return tr("Takes a few seconds: look at the camera and move your head in a circle");
+        return QCoreApplication::translate("FaceUnlockSettingsTexts", "Set up");
+    return QCoreApplication::translate(
+        "FaceUnlockSettingsTexts", "Takes a few seconds: look at the camera and move your head in a circle");
 }
 
 QString explanation()
 {
-    return tr(
+    return QCoreApplication::translate(
+        "FaceUnlockSettingsTexts",
         "Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or "
         "video of you, or someone who looks a lot like you, could unlock your session. Your face template "
         "is kept in your keyring, where any program you run can read it. No password is kept: setting up "

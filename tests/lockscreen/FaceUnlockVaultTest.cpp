@@ -212,3 +212,37 @@ TEST(FaceUnlockVault, AHangingKeyringReadsAsNoFaceAfterTwoSeconds)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(answers, 1);
 }
+
+TEST(StoredFaceTemplate, ReadsBothFormsAndKeepsWhatOthersWrote)
+{
+    const FaceTemplate face = faceFor(u"A"_s);
+    const QByteArray bare = face.toJson();
+    // The older form: the template itself, its bytes kept as they were.
+    const auto old = StoredFaceTemplate::decode(bare);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->face, face);
+    EXPECT_EQ(old->templateData, bare);
+    EXPECT_FALSE(old->isBound());
+    // Written anew: the envelope around the same bytes, read back equal.
+    const QByteArray envelope = old->encode();
+    EXPECT_EQ(envelope, "{\"binding\":1,\"template\":\"" + bare.toBase64() + "\"}");
+    EXPECT_EQ(StoredFaceTemplate::decode(envelope), old);
+    // Salt and MAC of another writer, keys in another order, an unknown key: read and written back unchanged.
+    const QByteArray salt(32, '\x11');
+    const QByteArray mac(32, '\x22');
+    const QByteArray foreign = "{\"mac\":\"" + mac.toBase64() + "\",\"extra\":7,\"template\":\"" +
+                               bare.toBase64() + "\",\"binding\":1,\"salt\":\"" + salt.toBase64() + "\"}";
+    const auto bound = StoredFaceTemplate::decode(foreign);
+    ASSERT_TRUE(bound);
+    EXPECT_TRUE(bound->isBound());
+    EXPECT_EQ(bound->salt, salt);
+    EXPECT_EQ(bound->mac, mac);
+    EXPECT_EQ(StoredFaceTemplate::decode(bound->encode()), bound);
+    // What is not a saved face.
+    for (const QByteArray& stored :
+         {QByteArray(), "{\"binding\":2,\"template\":\"" + bare.toBase64() + "\"}",
+          "{\"binding\":1,\"template\":\"" + QByteArray("not a template").toBase64() + "\"}",
+          "{\"binding\":1,\"template\":\"" + bare.toBase64() + "\",\"salt\":5}",
+          QByteArray("{\"binding\":1}")})
+        EXPECT_FALSE(StoredFaceTemplate::decode(stored)) << stored.constData();
+}

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -60,4 +61,13 @@ inline int runWidgetBenchmarks(int argc, char** argv,
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// The same with the settings and caches in a temporary home of their own.
+inline int runWidgetBenchmarksAtHome(int argc, char** argv)
+{
+    QTemporaryDir home;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, home.path().toUtf8());
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -8,7 +8,7 @@ set_name=${1:-test}
 run_packages=(
     build-essential clang-16 cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
-    libssl-dev libsqlite3-dev libicu-dev libpulse-dev libsecret-1-dev libcanberra-dev libglib2.0-dev
+    libssl-dev libsqlite3-dev libicu-dev libpulse-dev libsecret-1-dev libpam0g-dev libcanberra-dev libglib2.0-dev
     libical-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev
     libxcb-xfixes0-dev libxcb-xinput-dev libxcb-screensaver0-dev libxcb-composite0-dev libxkbcommon-dev libudev-dev
     libpipewire-0.3-dev libcld2-dev tesseract-ocr tesseract-ocr-eng apertium
@@ -20,7 +20,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libclang-rt-16-dev
-    tzdata python3-dbusmock gnome-keyring libsecret-tools locales mpv mpv-mpris sox pulseaudio pulseaudio-utils
+    tzdata python3-dbusmock gnome-keyring libsecret-tools libpam-wrapper locales mpv mpv-mpris sox pulseaudio pulseaudio-utils
     xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox fluxbox wmctrl xcompmgr xterm xclip xsel khal
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
 )

@@ -1,7 +1,8 @@
-#include "app/LumrikKeychain.h"
+#include "platform/LumrikKeychain.h"
 #include "platform/SecretStore.h"
 
 #include "support/QtPrinters.h"
+#include "support/SecretServiceBus.h"
 
 #include <gtest/gtest.h>
 
@@ -17,66 +18,8 @@ using namespace lumrik;
 
 namespace {
 
-// A real Secret Service for this test program alone: its own session bus with gnome-keyring on it,
-// its login keyring created and unlocked in the private home folder the test main gives every program.
-class SecretServiceBus : public ::testing::Test {
+class KeychainTest : public test::SecretServiceBus {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_bus = new QProcess;
-        s_bus->start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                      QStringLiteral("--print-address=1")});
-        if (!s_bus->waitForReadyRead(10000))
-            return;
-        const QByteArray address = s_bus->readLine().trimmed();
-        s_previousAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-
-        s_keyring = new QProcess;
-        s_keyring->start(QStringLiteral("gnome-keyring-daemon"),
-                         {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                          QStringLiteral("--components=secrets")});
-        if (!s_keyring->waitForStarted(10000))
-            return;
-        s_keyring->write("pw");
-        s_keyring->closeWriteChannel();
-        QDBusConnection bus =
-            QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("lumrik-keychain-test"));
-        s_ready = QTest::qWaitFor(
-            [&bus] {
-                return bus.interface()
-                    ->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"))
-                    .value();
-            },
-            10000);
-        QDBusConnection::disconnectFromBus(QStringLiteral("lumrik-keychain-test"));
-    }
-
-    static void TearDownTestSuite()
-    {
-        for (QProcess* process : {s_keyring, s_bus}) {
-            if (!process)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            delete process;
-        }
-        s_keyring = s_bus = nullptr;
-        qputenv("DBUS_SESSION_BUS_ADDRESS", s_previousAddress);
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_ready) << "gnome-keyring-daemon did not come up on the private bus";
-    }
-
-    inline static QProcess* s_bus = nullptr;
-    inline static QProcess* s_keyring = nullptr;
-    inline static bool s_ready = false;
-    inline static QByteArray s_previousAddress;
-
     LibsecretStore store;
     LumrikKeychain keychain{store};
     const LumrikKeychain::Item item{QStringLiteral("com.quorvanta.app.test"), QStringLiteral("secret-v2"),
@@ -90,7 +33,7 @@ QByteArray bytes(const char* text)
 
 } // namespace
 
-TEST_F(SecretServiceBus, StoreReadReplaceDeleteRoundTrip)
+TEST_F(KeychainTest, StoreReadReplaceDeleteRoundTrip)
 {
     EXPECT_FALSE(keychain.itemExists(item.service, item.account));
     EXPECT_EQ(keychain.read(item.service, item.account).status, SecretStatus::itemNotFound);
@@ -112,7 +55,7 @@ TEST_F(SecretServiceBus, StoreReadReplaceDeleteRoundTrip)
     EXPECT_EQ(keychain.remove(item), SecretStatus::success) << "removing what is not there is no failure";
 }
 
-TEST_F(SecretServiceBus, FailedStoreKeepsThePreviousSecret)
+TEST_F(KeychainTest, FailedStoreKeepsThePreviousSecret)
 {
     ASSERT_TRUE(keychain.save(bytes("previous"), item, false));
     LibsecretStore missingKeyring(QStringLiteral("/org/freedesktop/secrets/collection/missing"));
@@ -126,7 +69,7 @@ TEST_F(SecretServiceBus, FailedStoreKeepsThePreviousSecret)
     keychain.remove(item);
 }
 
-TEST_F(SecretServiceBus, SaveDropsTheLegacyItemOnlyAfterStoring)
+TEST_F(KeychainTest, SaveDropsTheLegacyItemOnlyAfterStoring)
 {
     ASSERT_EQ(keychain.add(bytes("old"), item.service, item.legacyAccount, item.label),
               SecretStatus::success);
@@ -138,7 +81,7 @@ TEST_F(SecretServiceBus, SaveDropsTheLegacyItemOnlyAfterStoring)
     keychain.remove(item);
 }
 
-TEST_F(SecretServiceBus, MigrationMovesALegacyItem)
+TEST_F(KeychainTest, MigrationMovesALegacyItem)
 {
     EXPECT_EQ(keychain.migrate(item).status, SecretStatus::itemNotFound) << "neither account holds it";
 
@@ -168,7 +111,7 @@ TEST_F(SecretServiceBus, MigrationMovesALegacyItem)
 }
 
 // The same bus and keyring, then locked: no call may prompt, each reports that it was not allowed.
-class LockedKeyring : public SecretServiceBus {};
+class LockedKeyring : public KeychainTest {};
 
 TEST_F(LockedKeyring, CallsRefuseInsteadOfPrompting)
 {

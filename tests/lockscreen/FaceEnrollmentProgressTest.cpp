@@ -1,4 +1,5 @@
 #include "lockscreen/FaceEnrollmentProgress.h"
+#include "EnrollmentFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -7,22 +8,9 @@
 
 using namespace lumrik;
 using Hint = FaceEnrollmentProgress::Hint;
+using test::looking;
 
 namespace {
-
-// A usable frame looking in a head direction (x, y) = (−yaw, −pitch).
-FaceFrame looking(float x, float y, float print = 0)
-{
-    FaceFrame frame;
-    frame.faceCount = 1;
-    frame.faceWidth = 0.3f;
-    frame.yaw = -x;
-    frame.pitch = -y;
-    frame.eyeOpenness = 0.3f;
-    frame.geometry = std::vector<float>(11, 1.0f);
-    frame.print = std::vector<float>{print};
-    return frame;
-}
 
 FaceFrame faces(int count)
 {

@@ -16,6 +16,7 @@
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
+#include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "markets/alerts/AlertNotifier.h"
 #include "markets/alerts/ui/AlertsSettingsPage.h"
 #include "markets/converter/ui/ConverterNotchContent.h"
@@ -81,6 +82,7 @@ void registerFeatures()
     });
     NotificationsSettingsPage::setDownloadRows(
         [] { return new DownloadNotificationSettingsRows(DownloadNotifier::shared()); });
+    SettingsPages::add(SettingsSection::LockScreen, &LockScreenSettingsPage::make);
     SettingsPages::add(SettingsSection::Intelligence, &IntelligenceSettingsPage::make);
     SettingsPages::add(SettingsSection::Privacy, &PrivacySettingsPage::make);
     PrivacyStatusModel::setSharedSources([](PrivacyStatusModel::Sources& sources) {

@@ -1,13 +1,10 @@
 #include "app/ui/SharedLaunchServices.h"
 
 #include <QFutureWatcher>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/GlobalHotkey.h"
-#include "app/LumrikKeychain.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarService.h"
@@ -25,7 +22,10 @@
 #include "lockscreen/FaceAnalyzer.h"
 #include "lockscreen/FaceAuthenticationScan.h"
 #include "lockscreen/FaceCamera.h"
+#include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockCoordinator.h"
+#include "lockscreen/FaceUnlockOwnerCheck.h"
+#include "lockscreen/FaceUnlockSetup.h"
 #include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/LockScreenController.h"
 #include "lockscreen/LockScreenMusicController.h"
@@ -43,6 +43,7 @@
 #include "platform/FolderFrameSource.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
+#include "platform/OffGuiThread.h"
 #include "platform/Scheduler.h"
 #include "platform/linux/BootTimeScheduler.h"
 #include "platform/linux/DBusPowerConditions.h"
@@ -300,6 +301,30 @@ void installFrameSources()
 #endif
         return std::make_unique<QtCameraFrameSource>(SystemClock::shared());
     });
+#ifdef LUMRIK_TEST_HOOKS
+    // The journeys' password check: a PAM service folder of their own (libpam-wrapper's preload cannot be
+    // used: it loads libpam in a way the sanitizers of the test build refuse).
+    if (const QString pam = qEnvironmentVariable("LUMRIK_TEST_PAM_DIR"); !pam.isEmpty())
+        FaceUnlockOwnerCheck::setPamConfigDir(pam);
+    // The journeys' camera: one built-in camera that plays the folder, which this account may open.
+    if (!qEnvironmentVariable("LUMRIK_TEST_FRAMES").isEmpty()) {
+        FaceEnrollmentScan::setCameraLister([] {
+            return std::vector<FaceCameraDevice>{{QStringLiteral("/dev/video0"), QStringLiteral("0000:0000"),
+                                                  QStringLiteral("Test Camera"), FaceCameraKind::builtIn}};
+        });
+        FaceUnlockSetup::setReader([](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
+            runOffGuiThread<FaceUnlockSetup>(
+                context,
+                [] {
+                    FaceUnlockSetup setup;
+                    setup.camera = CameraProbe::Result::Opens;
+                    setup.hasFace = FaceUnlockVault::shared().hasFaceNow();
+                    return setup;
+                },
+                [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });
+        });
+    }
+#endif
 }
 
 // Test builds only (the journeys): LUMRIK_TEST_FACE_LOOK=<seconds> runs one face scan that long after launch,
@@ -352,41 +377,21 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
         if (!qEnvironmentVariable("LUMRIK_TEST_FRAMES").isEmpty())
             readiness.camera = CameraProbe::Result::Opens;
 #endif
-        const QString service = QStringLiteral("com.quorvanta.app.faceunlock");
-        auto& keychain = LumrikKeychain::shared();
-        readiness.hasFace = keychain.itemExists(service, QStringLiteral("template-v2")) ||
-                            keychain.itemExists(service, QStringLiteral("template"));
+        readiness.hasFace = FaceUnlockVault::shared().hasFaceNow();
         return readiness;
     }));
 }
 
-// The saved face for a scan, read from the keyring off the GUI thread: the face item holds the template,
-// alone or inside a record with its binding.
+// The saved face for a scan, read from the keyring off the GUI thread (no face when it does not answer in 2
+// s).
 void loadSavedFace(std::function<void(std::optional<FaceTemplate>)> done)
 {
-    auto* watcher = new QFutureWatcher<std::optional<FaceTemplate>>(qApp);
-    QObject::connect(watcher, &QFutureWatcher<std::optional<FaceTemplate>>::finished, qApp, [watcher, done] {
-        watcher->deleteLater();
-        done(watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run([]() -> std::optional<FaceTemplate> {
-        const QString service = QStringLiteral("com.quorvanta.app.faceunlock");
-        auto& keychain = LumrikKeychain::shared();
-        auto read = keychain.read(service, QStringLiteral("template-v2"));
-        if (!read.data)
-            read = keychain.read(service, QStringLiteral("template"));
-        if (!read.data || read.data->size() > FaceTemplate::kMaxDocumentBytes)
-            return std::nullopt;
-        QByteArray json = *read.data;
-        const auto record = QJsonDocument::fromJson(json).object();
-        if (record.value(QStringLiteral("template")).isObject())
-            json = QJsonDocument(record.value(QStringLiteral("template")).toObject())
-                       .toJson(QJsonDocument::Compact);
-        auto face = FaceTemplate::fromJson(json);
-        if (!face)
-            return std::nullopt;
-        return *face;
-    }));
+    FaceUnlockVault::shared().readFace(TimerScheduler::shared(), qApp,
+                                       [done = std::move(done)](std::optional<StoredFaceTemplate> stored) {
+                                           if (!stored)
+                                               return done(std::nullopt);
+                                           done(stored->face);
+                                       });
 }
 
 } // namespace

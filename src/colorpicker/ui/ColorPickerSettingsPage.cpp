@@ -32,17 +32,6 @@ constexpr int kBlockSpacing = 22;
 constexpr PickedColor kSampleColor{58, 123, 255};
 const QColor kMint(0, 199, 190);
 
-QWidget* controlStack(std::initializer_list<QWidget*> controls, int spacing = 10)
-{
-    auto* stack = new QWidget;
-    auto* layout = new QHBoxLayout(stack);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget* control : controls)
-        layout->addWidget(control, 0, Qt::AlignVCenter);
-    return stack;
-}
-
 } // namespace
 
 ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings,
@@ -114,7 +103,7 @@ ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings
     recent->addRow(new SettingsRow(
         QString(), SettingsColors::blue, tr("Recent colors"),
         tr("Your last %n colors. Pinned ones stay until you unpin them", nullptr, ColorHistory::limit),
-        controlStack({m_swatches, m_clear})));
+        settingsControlStack({m_swatches, m_clear})));
     layout->addWidget(recent);
     layout->addStretch(1);
 

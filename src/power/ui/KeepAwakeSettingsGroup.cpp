@@ -17,28 +17,12 @@
 #include "settings/ui/ShortcutKeysRow.h"
 #include "switcher/AltTabSettings.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace lumrik {
-
-namespace {
-
-QWidget* controlStack(std::initializer_list<QWidget*> controls)
-{
-    auto* stack = new QWidget;
-    auto* layout = new QHBoxLayout(stack);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    for (QWidget* control : controls)
-        layout->addWidget(control, 0, Qt::AlignVCenter);
-    return stack;
-}
-
-} // namespace
 
 KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAwakeController& controller,
                                                AltTabSettings& switcher, QWidget* parent)
@@ -96,7 +80,7 @@ KeepAwakeSettingsGroup::KeepAwakeSettingsGroup(SettingsManager& settings, KeepAw
                         [this](bool on) { m_settings.keepAwakeStopOnLowBattery.set(on); });
                 rows->addWidget(new SettingsRow(
                     QStringLiteral("battery.25percent"), SettingsColors::red, tr("Stop on low battery"),
-                    tr("Ends on battery power below this level"), controlStack({level, stop})));
+                    tr("Ends on battery power below this level"), settingsControlStack({level, stop})));
                 rows->addWidget(new SettingsDivider(kDividerInset));
                 rows->addWidget(new SettingsToggleRow(
                     QStringLiteral("powerplug.fill"), SettingsColors::green, tr("Stop when unplugged"),
@@ -173,7 +157,7 @@ QWidget* KeepAwakeSettingsGroup::makeStatusRow()
     });
     m_status = new SettingsRow(QStringLiteral("cup.and.saucer.fill"), keepAwakeTint(), tr("Keep Awake"),
                                statusLine(m_controller.session(), QDateTime::currentDateTimeUtc()),
-                               controlStack({duration, toggle}));
+                               settingsControlStack({duration, toggle}));
     m_observer.follow([this, toggle] {
         toggle->setChecked(m_controller.isActive());
         refreshStatus();

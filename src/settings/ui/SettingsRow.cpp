@@ -111,4 +111,15 @@ void SettingsRow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+QWidget* settingsControlStack(std::initializer_list<QWidget*> controls, int spacing)
+{
+    auto* stack = new QWidget;
+    auto* layout = new QHBoxLayout(stack);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget* control : controls)
+        layout->addWidget(control, 0, Qt::AlignVCenter);
+    return stack;
+}
+
 } // namespace lumrik

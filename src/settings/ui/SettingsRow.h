@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -46,6 +47,9 @@ private:
     QLabel* m_subtitle = nullptr;
     QWidget* m_control = nullptr;
 };
+
+// Controls side by side, vertically centred, for a row's trailing end (the row takes the stack over).
+QWidget* settingsControlStack(std::initializer_list<QWidget*> controls, int spacing = 10);
 
 // Draws a widget at 45 % while it is disabled (Qt already keeps a disabled widget from input).
 void dimWhileDisabled(QWidget* widget);

@@ -1,9 +1,6 @@
 #include "settings/ui/pages/SettingsPages.h"
 
-#include "settings/ui/SettingsStyle.h"
-
-#include <QCoreApplication>
-#include <QLabel>
+#include <QWidget>
 
 #include <map>
 
@@ -37,17 +34,8 @@ QWidget* make(SettingsSection section, QWidget* parent)
     const auto factory = registered().find(section);
     if (factory != registered().end() && factory->second)
         return factory->second(parent);
-    return pending(section, parent);
-}
-
-QWidget* pending(SettingsSection section, QWidget* parent)
-{
-    auto* note = new QLabel(QCoreApplication::translate("SettingsPages", "%1 settings will appear here.")
-                                .arg(SettingsSections::title(section)),
-                            parent);
-    note->setObjectName(QStringLiteral("pendingPage"));
-    SettingsStyle::styleText(note, 13, QFont::Normal, 0.5, true);
-    return note;
+    // Only a program that registered no features (a test) gets here.
+    return new QWidget(parent);
 }
 
 } // namespace lumrik::SettingsPages

@@ -10,7 +10,7 @@ namespace lumrik {
 
 // The page of each settings section, built when the window first shows it. The settings area makes its
 // own pages (General, About); every other section's page comes from the feature area that owns the
-// section, which the program registers at start with add() (a section without one shows a short note).
+// section, which the program registers at start with add() (a section without one shows an empty page).
 // The window includes no feature: it asks make() for whatever was registered.
 namespace SettingsPages {
 
@@ -22,9 +22,6 @@ QWidget* make(SettingsSection section, QWidget* parent);
 
 QWidget* general(QWidget* parent);
 QWidget* about(QWidget* parent);
-
-// The page of a section whose settings come with its feature: a short note naming the section.
-QWidget* pending(SettingsSection section, QWidget* parent);
 
 } // namespace SettingsPages
 

@@ -1,4 +1,4 @@
-#include "app/LumrikKeychain.h"
+#include "platform/LumrikKeychain.h"
 
 #include "platform/Log.h"
 #include "platform/SecretStore.h"

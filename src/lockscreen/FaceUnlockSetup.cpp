@@ -1,0 +1,81 @@
+#include "lockscreen/FaceUnlockSetup.h"
+
+#include "lockscreen/FaceUnlockVault.h"
+#include "platform/OffGuiThread.h"
+
+namespace lumrik {
+
+FaceUnlockCameraStatus FaceUnlockCameraStatus::of(const FaceCameraSelection::Choice& choice,
+                                                  const FaceTemplate* face, bool hasBuiltInCamera)
+{
+    FaceUnlockCameraStatus status;
+    if (!choice.camera) {
+        status.kind = Kind::unavailable;
+        status.reason = choice.reason;
+        status.pickedName = choice.pickedName;
+        return status;
+    }
+    status.device = choice.camera;
+    const bool known = !face || face->templateForCamera(*choice.camera, hasBuiltInCamera).has_value();
+    status.kind = known ? Kind::ready : Kind::needsEnrollment;
+    return status;
+}
+
+std::vector<FaceUnlockRequirement> FaceUnlockSetup::missingRequirements() const
+{
+    std::vector<FaceUnlockRequirement> missing;
+    if (!isAvailableInThisBuild)
+        return missing;
+    if (camera != CameraProbe::Result::Opens)
+        missing.push_back(FaceUnlockRequirement::camera);
+    if (!hasFace)
+        missing.push_back(FaceUnlockRequirement::face);
+    return missing;
+}
+
+std::optional<bool> FaceUnlockSetup::needsPermission() const
+{
+    if (!isAvailableInThisBuild || !hasFace)
+        return std::nullopt;
+    return !missingRequirements().empty();
+}
+
+namespace {
+
+FaceUnlockSetup::Reader& reader()
+{
+    static FaceUnlockSetup::Reader read;
+    return read;
+}
+
+} // namespace
+
+void FaceUnlockSetup::setReader(Reader read)
+{
+    reader() = std::move(read);
+}
+
+void FaceUnlockSetup::read(QObject* context, std::function<void(const FaceUnlockSetup&)> done)
+{
+    if (reader()) {
+        reader()(context, std::move(done));
+        return;
+    }
+    // Without the program's reader: the build, the camera nodes and the keyring.
+    runOffGuiThread<FaceUnlockSetup>(
+        context,
+        [] {
+            FaceUnlockSetup setup;
+#if LUMRIK_HAVE_FACE_UNLOCK
+            setup.isAvailableInThisBuild = true;
+#else
+            setup.isAvailableInThisBuild = false;
+#endif
+            setup.camera = CameraProbe::probe();
+            setup.hasFace = FaceUnlockVault::shared().hasFaceNow();
+            return setup;
+        },
+        [done = std::move(done)](FaceUnlockSetup setup) { done(setup); });
+}
+
+} // namespace lumrik

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "lockscreen/FaceCameraSelection.h"
+#include "platform/CameraProbe.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace lumrik {
+
+// What face unlock still needs before it can be switched on, in the order the allow step lists them.
+enum class FaceUnlockRequirement {
+    camera, // this account may open a camera
+    face    // a face is saved
+};
+
+// Whether the chosen camera can look for the saved face.
+struct FaceUnlockCameraStatus {
+    enum class Kind { ready, unavailable, needsEnrollment };
+    Kind kind = Kind::ready;
+    std::optional<FaceCameraDevice> device; // ready, needsEnrollment
+    FaceCameraSelection::Unavailable reason = FaceCameraSelection::Unavailable::noCamera; // unavailable
+    QString pickedName; // unavailable with pickedCameraMissing
+    bool operator==(const FaceUnlockCameraStatus&) const = default;
+
+    // Unavailable for a choice without a camera; ready without a template or when the template has a variant
+    // for the camera; needsEnrollment otherwise.
+    static FaceUnlockCameraStatus of(const FaceCameraSelection::Choice& choice, const FaceTemplate* face,
+                                     bool hasBuiltInCamera);
+};
+
+// A snapshot of face unlock's prerequisites, read off the GUI thread.
+struct FaceUnlockSetup {
+    bool isAvailableInThisBuild = true;
+    CameraProbe::Result camera = CameraProbe::Result::Opens;
+    bool hasFace = false;
+    std::optional<FaceUnlockCameraStatus> cameraStatus;
+    bool operator==(const FaceUnlockSetup&) const = default;
+
+    bool cameraAllowed() const { return camera != CameraProbe::Result::Refused; }
+    // The requirements not met; empty when face unlock is not in this build.
+    std::vector<FaceUnlockRequirement> missingRequirements() const;
+    // Nothing when face unlock is not in this build or no face is saved; false when nothing is missing; true
+    // when only what the system grants (camera, session) is missing.
+    std::optional<bool> needsPermission() const;
+    bool isWaitingForPermission() const { return needsPermission().value_or(false); }
+
+    // Reads a snapshot off the GUI thread (camera nodes, the keyring) and answers on it while context lives.
+    using Reader = std::function<void(QObject* context, std::function<void(const FaceUnlockSetup&)>)>;
+    static void setReader(Reader reader);
+    static void read(QObject* context, std::function<void(const FaceUnlockSetup&)> done);
+};
+
+} // namespace lumrik

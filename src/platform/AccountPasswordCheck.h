@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace lumrik {
+
+// Asks the system whether a password is the login password of the account running the program. The check
+// blocks (the system may wait seconds after a wrong password): call it off the GUI thread. It keeps nothing
+// of the password.
+class AccountPasswordCheck {
+public:
+    enum class Result {
+        accepted,   // the system accepted the password
+        rejected,   // the system said the password is wrong
+        unavailable // the system could not check it (no module, no password database, no such user, ...)
+    };
+    struct Outcome {
+        Result result = Result::unavailable;
+        // What the system answered, in a few words, for the log (never the password).
+        QString detail;
+    };
+
+    virtual ~AccountPasswordCheck() = default;
+    // password: its UTF-8 bytes; the caller wipes them afterwards.
+    virtual Outcome check(const QByteArray& password) = 0;
+};
+
+// The check through PAM: one pam_authenticate (silent, empty passwords refused) of the service, for the user
+// of the process (getpwuid(getuid())), answering only the password prompt.
+class PamAccountPasswordCheck final : public AccountPasswordCheck {
+public:
+    struct Settings {
+        QString service;   // the PAM service (a file of the service folder)
+        QString configDir; // a folder of service files; empty: the system's (/etc/pam.d)
+        QString user;      // empty: the account running the program
+    };
+    explicit PamAccountPasswordCheck(Settings settings);
+    Outcome check(const QByteArray& password) override;
+
+private:
+    Settings m_settings;
+};
+
+} // namespace lumrik

@@ -1,0 +1,123 @@
+#include "platform/AccountPasswordCheck.h"
+
+#include <security/pam_appl.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace lumrik {
+
+namespace {
+
+struct Conversation {
+    const QByteArray* password = nullptr;
+    int passwordPrompts = 0;
+};
+
+// Answers the one password prompt (echo off) with a copy PAM frees; informational messages get no answer;
+// a visible prompt (a user name, a second password) is refused: nothing else is asked of this check.
+int converse(int count, const struct pam_message** messages, struct pam_response** responses, void* data)
+{
+    if (count <= 0 || count > PAM_MAX_NUM_MSG || !messages || !responses || !data)
+        return PAM_CONV_ERR;
+    auto* conversation = static_cast<Conversation*>(data);
+    auto* answers = static_cast<pam_response*>(std::calloc(static_cast<size_t>(count), sizeof(pam_response)));
+    if (!answers)
+        return PAM_BUF_ERR;
+    const auto fail = [&] {
+        for (int i = 0; i < count; ++i) {
+            if (answers[i].resp) {
+                explicit_bzero(answers[i].resp, std::strlen(answers[i].resp));
+                std::free(answers[i].resp);
+            }
+        }
+        std::free(answers);
+        return PAM_CONV_ERR;
+    };
+    for (int i = 0; i < count; ++i) {
+        switch (messages[i]->msg_style) {
+        case PAM_PROMPT_ECHO_OFF: {
+            if (++conversation->passwordPrompts > 1)
+                return fail();
+            const QByteArray& password = *conversation->password;
+            char* copy = static_cast<char*>(std::malloc(static_cast<size_t>(password.size()) + 1));
+            if (!copy)
+                return fail();
+            std::memcpy(copy, password.constData(), static_cast<size_t>(password.size()));
+            copy[password.size()] = '\0';
+            answers[i].resp = copy;
+            break;
+        }
+        case PAM_ERROR_MSG:
+        case PAM_TEXT_INFO:
+            break;
+        default:
+            return fail();
+        }
+    }
+    *responses = answers;
+    return PAM_SUCCESS;
+}
+
+QString userOfProcess()
+{
+    // getpwuid_r: the check runs on a worker thread.
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_name)
+        return {};
+    return QString::fromLocal8Bit(found->pw_name);
+}
+
+} // namespace
+
+PamAccountPasswordCheck::PamAccountPasswordCheck(Settings settings) : m_settings(std::move(settings))
+{}
+
+AccountPasswordCheck::Outcome PamAccountPasswordCheck::check(const QByteArray& password)
+{
+    if (password.isEmpty() || password.contains('\0'))
+        return {Result::rejected, QStringLiteral("empty or malformed password")};
+    const QString user = m_settings.user.isEmpty() ? userOfProcess() : m_settings.user;
+    if (user.isEmpty())
+        return {Result::unavailable, QStringLiteral("no account for this process")};
+    if (m_settings.service.isEmpty())
+        return {Result::unavailable, QStringLiteral("no PAM service")};
+    const QByteArray service = m_settings.service.toUtf8();
+    const QByteArray userName = user.toLocal8Bit();
+    const QByteArray configDir = m_settings.configDir.toLocal8Bit();
+
+    Conversation conversation{&password, 0};
+    const pam_conv conv{&converse, &conversation};
+    pam_handle_t* handle = nullptr;
+    int status = configDir.isEmpty() ? pam_start(service.constData(), userName.constData(), &conv, &handle)
+                                     : pam_start_confdir(service.constData(), userName.constData(), &conv,
+                                                         configDir.constData(), &handle);
+    if (status != PAM_SUCCESS || !handle) {
+        const QString detail = QStringLiteral("pam_start: %1").arg(status);
+        if (handle)
+            pam_end(handle, status);
+        return {Result::unavailable, detail};
+    }
+    status = pam_authenticate(handle, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
+    const QString detail = QString::fromLocal8Bit(pam_strerror(handle, status));
+    pam_end(handle, status);
+    switch (status) {
+    case PAM_SUCCESS:
+        return {Result::accepted, detail};
+    case PAM_AUTH_ERR:
+        return {Result::rejected, detail};
+    default:
+        // A missing module or password database, an unknown user, too many tries: the password was not
+        // judged.
+        return {Result::unavailable, detail};
+    }
+}
+
+} // namespace lumrik

@@ -1,0 +1,248 @@
+#include "lockscreen/FaceUnlockVault.h"
+#include "PamTestService.h"
+#include "lockscreen/FaceUnlockOwnerCheck.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Scheduler.h"
+#include "platform/SecretStore.h"
+#include "settings/SettingsManager.h"
+
+#include "support/SecretServiceBus.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QSemaphore>
+#include <QTest>
+#include <QThreadPool>
+
+using namespace lumrik;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+FaceTemplate faceFor(const QString& model, FaceCameraKind kind = FaceCameraKind::external, float print = 0)
+{
+    FaceTemplate face;
+    face.printRevision = 1;
+    face.samples = {FaceSample{{print}, {1, 1}, std::nullopt}};
+    face.createdAt = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    face.camera = FaceTemplate::EnrolledCamera{model, model + QStringLiteral(" name"), kind};
+    return face;
+}
+
+class FaceUnlockVaultTest : public test::SecretServiceBus {
+protected:
+    void TearDown() override { vault.deleteFaceNow(); }
+
+    LibsecretStore store;
+    LumrikKeychain keychain{store};
+    ManualClock clock;
+    FaceUnlockVault vault{keychain, clock};
+    std::optional<QDateTime> approvedNow() const { return clock.now(); }
+};
+
+} // namespace
+
+TEST_F(FaceUnlockVaultTest, EverySaveNeedsAnApprovalOfTheLast300Seconds)
+{
+    const QDateTime now = clock.now();
+    for (const auto& approval :
+         {std::optional<QDateTime>{}, std::optional(now.addSecs(-301)), std::optional(now.addSecs(5))}) {
+        const auto saved = vault.saveFaceNow(faceFor(u"A"_s), true, approval);
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error(), FaceUnlockVault::SaveError::ownerApprovalNeeded);
+        EXPECT_FALSE(vault.hasFaceNow()) << "the first save needs it too";
+    }
+    EXPECT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, now.addSecs(-300)));
+    EXPECT_TRUE(vault.hasFaceNow());
+}
+
+TEST_F(FaceUnlockVaultTest, SaveReadReplaceDelete)
+{
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s, FaceCameraKind::builtIn), true, approvedNow()));
+    // The item under the documented names, in the envelope.
+    const auto item = keychain.read(u"com.quorvanta.app.faceunlock"_s, u"template-v2"_s);
+    ASSERT_TRUE(item.data);
+    EXPECT_TRUE(item.data->startsWith("{\"binding\":1,\"template\":\""));
+    auto read = vault.readFaceNow();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->face, faceFor(u"A"_s, FaceCameraKind::builtIn));
+    EXPECT_FALSE(read->isBound());
+
+    // Another camera's face joins the saved one; the same camera's replaces it.
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"B"_s), true, approvedNow()));
+    read = vault.readFaceNow();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->face.enrolledCameras(), (QStringList{u"B name"_s, u"A name"_s}));
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"B"_s, FaceCameraKind::external, 0.5f), true, approvedNow()));
+    read = vault.readFaceNow();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->face.samples.front().print, std::vector<float>{0.5f});
+    EXPECT_EQ(read->face.enrolledCameras(), (QStringList{u"B name"_s, u"A name"_s}));
+
+    EXPECT_EQ(vault.deleteFaceNow(), SecretStatus::success);
+    EXPECT_FALSE(vault.hasFaceNow());
+    EXPECT_FALSE(vault.readFaceNow());
+}
+
+TEST_F(FaceUnlockVaultTest, AnItemOfTheWrongShapeReadsAsNoFace)
+{
+    const auto& item = FaceUnlockVault::faceItem();
+    for (const QByteArray& stored :
+         {QByteArrayLiteral("not json"), QByteArrayLiteral("{\"binding\":2,\"template\":\"e30=\"}"),
+          QByteArrayLiteral("{\"binding\":1,\"template\":\"!!\"}"), QByteArrayLiteral("[1,2]")}) {
+        ASSERT_TRUE(keychain.save(stored, item, false));
+        EXPECT_TRUE(vault.hasFaceNow());
+        EXPECT_FALSE(vault.readFaceNow()) << stored.constData();
+    }
+    // Saving over it works (nothing to merge with).
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, approvedNow()));
+    EXPECT_EQ(vault.readFaceNow()->face, faceFor(u"A"_s));
+}
+
+TEST_F(FaceUnlockVaultTest, AMissingKeyringChangesNothing)
+{
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, approvedNow()));
+    LibsecretStore missing(u"/org/freedesktop/secrets/collection/missing"_s);
+    LumrikKeychain failing(missing);
+    FaceUnlockVault broken(failing, clock);
+    const auto saved = broken.saveFaceNow(faceFor(u"B"_s), true, approvedNow());
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), FaceUnlockVault::SaveError::keyringFailed);
+    EXPECT_EQ(FaceUnlockVault::saveErrorMessage(saved.error()), u"Could not save to the keyring."_s);
+    EXPECT_EQ(vault.readFaceNow()->face, faceFor(u"A"_s));
+}
+
+TEST_F(FaceUnlockVaultTest, LearningWritesOnlyOverTheFaceItRead)
+{
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, approvedNow()));
+    const auto held = *vault.readFaceNow();
+    const FaceLesson lesson{FaceSample{{0.25f}, {1, 1}, std::nullopt}, 0.1f};
+    const auto learnt = vault.learnNow(lesson, held, u"A"_s);
+    ASSERT_TRUE(learnt);
+    EXPECT_EQ(learnt->face.learned->size(), 1u);
+    EXPECT_EQ(*vault.readFaceNow(), *learnt);
+    // The caller still holds the older face: nothing is written.
+    EXPECT_FALSE(vault.learnNow(lesson, held, u"A"_s));
+    EXPECT_EQ(*vault.readFaceNow(), *learnt);
+    // No template for that camera: nothing either.
+    EXPECT_FALSE(vault.learnNow(lesson, *learnt, u"Z"_s));
+}
+
+TEST_F(FaceUnlockVaultTest, NoPasswordIsKeptAnywhere)
+{
+    const QByteArray password = QByteArrayLiteral("unique-login-secret-4711");
+    test::PamTestService pam(password);
+    auto check = std::make_shared<PamAccountPasswordCheck>(
+        PamAccountPasswordCheck::Settings{test::PamTestService::service(), pam.configDir(), {}});
+    FaceUnlockOwnerCheck owner(check, clock);
+    QString typed = QString::fromUtf8(password);
+    std::optional<std::optional<QString>> answer;
+    ASSERT_TRUE(owner.verify(typed, [&](std::optional<QString> message) { answer = message; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 30000));
+    ASSERT_EQ(*answer, std::nullopt);
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, owner.approvedAt()));
+    SettingsManager::shared().faceUnlockEnabled.set(true);
+
+    EXPECT_FALSE(keychain.read(FaceUnlockVault::faceItem().service, FaceUnlockVault::faceItem().account)
+                     .data->contains(password));
+    for (const auto& account : {u"password-v2"_s, u"password"_s})
+        EXPECT_FALSE(keychain.itemExists(FaceUnlockVault::faceItem().service, account));
+    for (const QString& line : log::LogRing::shared().lines())
+        EXPECT_FALSE(line.contains(QString::fromUtf8(password))) << line.toStdString();
+    // Every file of the private home folder: the settings file, caches, the keyring's own files.
+    QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            ++read;
+            EXPECT_FALSE(file.readAll().contains(password)) << file.fileName().toStdString();
+        }
+    }
+    EXPECT_GT(read, 0);
+}
+
+namespace {
+
+// A store whose reads hang until released.
+class HangingStore : public SecretStore {
+public:
+    int find(const QString&, const QString&, QByteArray*, bool) override
+    {
+        gate.acquire();
+        return SecretStatus::itemNotFound;
+    }
+    int store(const QString&, const QString&, const QString&, const QByteArray&, bool) override
+    {
+        return SecretStatus::failed;
+    }
+    int remove(const QString&, const QString&, bool) override { return SecretStatus::success; }
+    QSemaphore gate;
+};
+
+} // namespace
+
+TEST(FaceUnlockVault, AHangingKeyringReadsAsNoFaceAfterTwoSeconds)
+{
+    HangingStore store;
+    LumrikKeychain keychain(store);
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    FaceUnlockVault vault(keychain, clock);
+    QObject context;
+    int answers = 0;
+    std::optional<StoredFaceTemplate> face = StoredFaceTemplate{};
+    vault.readFace(scheduler, &context, [&](std::optional<StoredFaceTemplate> read) {
+        ++answers;
+        face = read;
+    });
+    clock.advance(1.9);
+    scheduler.runDue();
+    EXPECT_EQ(answers, 0);
+    clock.advance(0.1);
+    scheduler.runDue();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(face);
+    // The late answer changes nothing.
+    store.gate.release(4);
+    QThreadPool::globalInstance()->waitForDone(30000);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(answers, 1);
+}
+
+TEST(StoredFaceTemplate, ReadsBothFormsAndKeepsWhatOthersWrote)
+{
+    const FaceTemplate face = faceFor(u"A"_s);
+    const QByteArray bare = face.toJson();
+    // The older form: the template itself, its bytes kept as they were.
+    const auto old = StoredFaceTemplate::decode(bare);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->face, face);
+    EXPECT_EQ(old->templateData, bare);
+    EXPECT_FALSE(old->isBound());
+    // Written anew: the envelope around the same bytes, read back equal.
+    const QByteArray envelope = old->encode();
+    EXPECT_EQ(envelope, "{\"binding\":1,\"template\":\"" + bare.toBase64() + "\"}");
+    EXPECT_EQ(StoredFaceTemplate::decode(envelope), old);
+    // Salt and MAC of another writer, keys in another order, an unknown key: read and written back unchanged.
+    const QByteArray salt(32, '\x11');
+    const QByteArray mac(32, '\x22');
+    const QByteArray foreign = "{\"mac\":\"" + mac.toBase64() + "\",\"extra\":7,\"template\":\"" +
+                               bare.toBase64() + "\",\"binding\":1,\"salt\":\"" + salt.toBase64() + "\"}";
+    const auto bound = StoredFaceTemplate::decode(foreign);
+    ASSERT_TRUE(bound);
+    EXPECT_TRUE(bound->isBound());
+    EXPECT_EQ(bound->salt, salt);
+    EXPECT_EQ(bound->mac, mac);
+    EXPECT_EQ(StoredFaceTemplate::decode(bound->encode()), bound);
+    // What is not a saved face.
+    for (const QByteArray& stored :
+         {QByteArray(), "{\"binding\":2,\"template\":\"" + bare.toBase64() + "\"}",
+          "{\"binding\":1,\"template\":\"" + QByteArray("not a template").toBase64() + "\"}",
+          "{\"binding\":1,\"template\":\"" + bare.toBase64() + "\",\"salt\":5}",
+          QByteArray("{\"binding\":1}")})
+        EXPECT_FALSE(StoredFaceTemplate::decode(stored)) << stored.constData();
+}

@@ -1,0 +1,457 @@
+#include "EnrollmentFrames.h"
+#include "lockscreen/FaceEnrollmentScan.h"
+#include "lockscreen/FaceUnlockOwnerCheck.h"
+#include "lockscreen/FaceUnlockSettingsTexts.h"
+#include "lockscreen/ui/FaceEnrollmentRing.h"
+#include "lockscreen/ui/FaceEnrollmentSheet.h"
+#include "lockscreen/ui/FaceUnlockStartTips.h"
+#include "lockscreen/ui/LockScreenSettingsContent.h"
+#include "platform/Clock.h"
+#include "platform/FolderFrameSource.h"
+#include "settings/SettingsManager.h"
+#include "settings/ui/SettingsGroup.h"
+#include "settings/ui/SettingsMenuPicker.h"
+#include "settings/ui/SettingsRow.h"
+#include "settings/ui/SettingsTextField.h"
+#include "settings/ui/SettingsToggleRow.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+using namespace lumrik;
+using namespace Qt::Literals::StringLiterals;
+using Texts = FaceUnlockSettingsTexts::Settings;
+using Step = FaceEnrollmentSheet::Step;
+
+namespace {
+
+FaceCameraDevice deskCamera()
+{
+    return {u"/dev/video0"_s, u"046d:0825"_s, u"Desk Camera"_s, FaceCameraKind::external};
+}
+
+FaceUnlockSetup readySetup()
+{
+    FaceUnlockSetup setup;
+    setup.hasFace = true;
+    setup.cameraStatus = FaceUnlockCameraStatus{
+        FaceUnlockCameraStatus::Kind::ready, deskCamera(), FaceCameraSelection::Unavailable::noCamera, {}};
+    return setup;
+}
+
+} // namespace
+
+TEST(FaceUnlockSettingsTexts, StatusLineByState)
+{
+    FaceUnlockSetup noFace;
+    FaceUnlockSetup refused = readySetup();
+    refused.camera = CameraProbe::Result::Refused;
+    FaceUnlockSetup missing = readySetup();
+    missing.cameraStatus =
+        FaceUnlockCameraStatus{FaceUnlockCameraStatus::Kind::unavailable, std::nullopt,
+                               FaceCameraSelection::Unavailable::pickedCameraMissing, u"Old Cam"_s};
+    FaceUnlockSetup otherCamera = readySetup();
+    otherCamera.cameraStatus->kind = FaceUnlockCameraStatus::Kind::needsEnrollment;
+    FaceUnlockSetup notBuilt;
+    notBuilt.isAvailableInThisBuild = false;
+    struct Case {
+        FaceUnlockSetup setup;
+        Texts settings;
+        QString expected;
+    };
+    const Case cases[] = {
+        {notBuilt, {}, u"Not available in this version of Lumrik"_s},
+        {noFace, {true, true, true}, u"Set up your face below"_s},
+        {refused, {}, u"Your account can’t open the camera (it usually needs the video group)"_s},
+        {missing, {}, u"“Old Cam” isn’t connected"_s},
+        {otherCamera, {}, u"Set up your face for “Desk Camera”"_s},
+        {readySetup(), {false, true, true}, u"Ready to turn on"_s},
+        {readySetup(), {true, true, true}, u"On. Look at the camera when you come back and blink once"_s},
+        {readySetup(), {true, false, true}, u"On. Double-tap ⌃ Control at the lock screen"_s},
+        {readySetup(),
+         {true, false, false},
+         u"On. Turn on Start automatically so it looks when you come back"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FaceUnlockSettingsTexts::statusLine(c.setup, c.settings), c.expected);
+    EXPECT_EQ(FaceUnlockSettingsTexts::cameraSubtitle(refused, {}),
+              FaceUnlockSettingsTexts::cameraRefusedMessage());
+    EXPECT_EQ(FaceUnlockSettingsTexts::cameraSubtitle(readySetup(), {true, true, false}),
+              u"Look at the camera to unlock"_s);
+    EXPECT_EQ(FaceUnlockSettingsTexts::faceSubtitle(readySetup(), {u"A"_s, u"B"_s}),
+              u"Set up for "_s + QLocale().createSeparatedList({u"A"_s, u"B"_s}));
+    // The requirements the switch and the allow step go by.
+    EXPECT_EQ(noFace.needsPermission(), std::nullopt);
+    EXPECT_EQ(readySetup().needsPermission(), false);
+    EXPECT_EQ(refused.needsPermission(), true);
+    EXPECT_EQ(notBuilt.needsPermission(), std::nullopt);
+}
+
+TEST(FaceEnrollmentRing, TicksGrowTurnGreenAndRunCounterClockwise)
+{
+    struct Case {
+        double fill, length, green;
+    };
+    for (const Case c : {Case{0, 10, 0}, Case{0.5, 13.5, 0.275}, Case{1, 17, 1}}) {
+        EXPECT_DOUBLE_EQ(EnrollmentTick::length(c.fill), c.length);
+        EXPECT_DOUBLE_EQ(EnrollmentTick::greenOpacity(c.fill), c.green);
+    }
+    // Tick 0 at 3 o'clock, 12 at 12, 24 at 9, 36 at 6 (clockwise degrees from 12 o'clock).
+    EXPECT_DOUBLE_EQ(EnrollmentTick::angleDegrees(0), 90);
+    EXPECT_DOUBLE_EQ(EnrollmentTick::angleDegrees(12), 0);
+    EXPECT_DOUBLE_EQ(EnrollmentTick::angleDegrees(24), -90);
+    EXPECT_DOUBLE_EQ(EnrollmentTick::angleDegrees(36), -180);
+    EXPECT_EQ(FaceUnlockStartTips::tips(true, true).size(), 3u);
+    EXPECT_EQ(FaceUnlockStartTips::tips(false, false).size(), 1u);
+}
+
+TEST(FaceEnrollmentRing, TicksSpringToTheirFillWhileShownAndReadTheirPercent)
+{
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    FaceEnrollmentScan::Services services;
+    services.clock = &clock;
+    services.scheduler = &scheduler;
+    services.cameras = [] { return std::vector<FaceCameraDevice>{deskCamera()}; };
+    services.ownerApprovedAt = [&clock] { return clock.now(); };
+    FaceEnrollmentScan scan(services);
+    scan.start();
+    scan.cameraStarted(std::nullopt);
+    FaceEnrollmentRing ring(scan, 130);
+    EXPECT_DOUBLE_EQ(ring.scale(), 0.5);
+    ring.show();
+    EXPECT_FALSE(ring.isMoving()) << "nothing moves: no frame timer";
+    test::turnHeadAround([&](float x, float y) {
+        if (scan.state().kind != FaceEnrollmentState::Kind::scanning || scan.progress().neutral)
+            return;
+        scan.progress().smoothed = std::pair{x, y};
+        scan.handleFrame(test::looking(x, y));
+    });
+    // Calibrated: now one look to the right fills the ticks there.
+    for (int i = 0; i < 3; ++i) {
+        scan.progress().smoothed = std::pair{12.0f, 0.0f};
+        scan.handleFrame(test::looking(12, 0));
+    }
+    ASSERT_GT(scan.tickFill()[0], 0.5f);
+    EXPECT_TRUE(ring.isMoving());
+    EXPECT_LT(ring.shownFills()[0], static_cast<double>(scan.tickFill()[0])) << "it grows, it does not jump";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ring.isMoving(); }, 10000));
+    EXPECT_DOUBLE_EQ(ring.shownFills()[0], static_cast<double>(scan.tickFill()[0]));
+    EXPECT_EQ(ring.spokenValue(),
+              QStringLiteral("%1 percent").arg(static_cast<int>(scan.ringProgress() * 100 + 1e-6)));
+}
+
+namespace {
+
+// The page over a snapshot handed in, and settings of its own.
+struct PageRig {
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    LockScreenSettingsContent::Snapshot snapshot;
+    int deletes = 0;
+    std::unique_ptr<LockScreenSettingsContent> page;
+
+    void open(FaceUnlockSetup setup, std::vector<FaceCameraDevice> cameras = {deskCamera()})
+    {
+        snapshot.setup = std::move(setup);
+        snapshot.cameras = std::move(cameras);
+        snapshot.automaticCameraName =
+            snapshot.cameras.empty() ? std::nullopt : std::optional(snapshot.cameras.front().name);
+        LockScreenSettingsContent::Services services;
+        services.read = [this](QObject*,
+                               std::function<void(const LockScreenSettingsContent::Snapshot&)> done) {
+            done(snapshot);
+        };
+        services.deleteFace = [this](QObject*, std::function<void()> done) {
+            ++deletes;
+            snapshot.setup.hasFace = false;
+            done();
+        };
+        services.settings = &settings;
+        services.center = &center;
+        page = std::make_unique<LockScreenSettingsContent>(services);
+        page->resize(640, 800);
+        page->show();
+    }
+    QStringList buttonTexts() const
+    {
+        QStringList texts;
+        for (QPushButton* b : page->faceButtons())
+            texts << b->text() + (b->isEnabled() ? QString() : u" (off)"_s);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST(LockScreenSettingsContent, RowsFollowTheSnapshot)
+{
+    {
+        PageRig rig;
+        rig.settings.faceUnlockEnabled.set(true);
+        rig.open(FaceUnlockSetup{});
+        EXPECT_FALSE(rig.page->faceUnlockRow()->isEnabled()) << "no face: the switch cannot be used";
+        EXPECT_FALSE(rig.page->faceUnlockRow()->isOn()) << "and shows off whatever is stored";
+        EXPECT_EQ(rig.buttonTexts(), QStringList{u"Set Up…"_s});
+        EXPECT_EQ(rig.page->faceRow()->subtitle(),
+                  u"Takes a few seconds: look at the camera and move your head in a circle"_s);
+    }
+    {
+        PageRig rig;
+        rig.snapshot.enrolledCameras = {u"Desk Camera"_s};
+        rig.open(readySetup());
+        EXPECT_TRUE(rig.page->faceUnlockRow()->isEnabled());
+        EXPECT_EQ(rig.page->faceUnlockRow()->subtitle(), u"Ready to turn on"_s);
+        EXPECT_EQ(rig.buttonTexts(), (QStringList{u"Delete"_s, u"Set Up Again"_s}));
+        EXPECT_EQ(rig.page->faceRow()->subtitle(), u"Set up for Desk Camera"_s);
+        // Nothing missing: the switch stores the setting.
+        QTest::mouseClick(rig.page->faceUnlockRow(), Qt::LeftButton);
+        EXPECT_TRUE(rig.settings.faceUnlockEnabled.get());
+        EXPECT_TRUE(rig.page->faceUnlockRow()->isOn());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return rig.page->faceUnlockRow()->subtitle() ==
+                   u"On. Look at the camera when you come back and blink once"_s;
+        }));
+        // Delete: the face goes, the page reads again.
+        rig.page->faceButtons().front()->click();
+        EXPECT_EQ(rig.deletes, 1);
+        EXPECT_EQ(rig.buttonTexts(), QStringList{u"Set Up…"_s});
+        EXPECT_FALSE(rig.page->faceUnlockRow()->isOn());
+    }
+    {
+        PageRig rig;
+        FaceUnlockSetup refused = readySetup();
+        refused.camera = CameraProbe::Result::Refused;
+        rig.open(refused);
+        EXPECT_EQ(rig.page->cameraRow()->subtitle(), FaceUnlockSettingsTexts::cameraRefusedMessage());
+        EXPECT_EQ(rig.page->cameraPicker(), nullptr);
+        EXPECT_EQ(rig.buttonTexts(), (QStringList{u"Delete"_s, u"Set Up Again (off)"_s}));
+    }
+    {
+        PageRig rig;
+        FaceUnlockSetup other = readySetup();
+        other.cameraStatus->kind = FaceUnlockCameraStatus::Kind::needsEnrollment;
+        rig.open(other);
+        EXPECT_EQ(rig.buttonTexts(), (QStringList{u"Delete"_s, u"Set Up for This Camera…"_s}));
+    }
+    {
+        PageRig rig;
+        FaceUnlockSetup notBuilt;
+        notBuilt.isAvailableInThisBuild = false;
+        rig.open(notBuilt);
+        EXPECT_EQ(rig.page->faceGroup()->rowCount(), 1);
+        EXPECT_EQ(rig.page->faceUnlockRow(), nullptr);
+    }
+}
+
+TEST(LockScreenSettingsContent, AnUnpluggedCameraKeepsItsEntry)
+{
+    PageRig rig;
+    rig.settings.faceUnlockCamera.set(
+        FaceCameraPreference::forDevice(u"/dev/video4"_s, u"1234:5678"_s, u"Old Cam"_s));
+    rig.open(readySetup());
+    EXPECT_EQ(rig.page->cameraEntries(),
+              (QStringList{u"Automatic (Desk Camera)"_s, u"Desk Camera"_s, u"Old Cam (not connected)"_s}));
+    EXPECT_EQ(rig.page->cameraPicker()->selectedValue().toString(), u"/dev/video4"_s);
+    // Choosing it again changes nothing.
+    rig.page->cameraPicker()->setCurrentIndex(rig.page->cameraPicker()->count() - 1);
+    EXPECT_EQ(rig.settings.faceUnlockCamera.get().device->id, u"/dev/video4"_s);
+    // The same model under a new node is that camera.
+    PageRig moved;
+    moved.settings.faceUnlockCamera.set(
+        FaceCameraPreference::forDevice(u"/dev/video4"_s, u"046d:0825"_s, u"Desk"_s));
+    moved.open(readySetup());
+    EXPECT_EQ(moved.page->cameraEntries(), (QStringList{u"Automatic (Desk Camera)"_s, u"Desk Camera"_s}));
+    EXPECT_EQ(moved.page->cameraPicker()->selectedValue().toString(), u"/dev/video0"_s);
+}
+
+namespace {
+
+// Accepts one password, refuses the rest.
+class FakeAccountCheck : public AccountPasswordCheck {
+public:
+    Outcome check(const QByteArray& password) override
+    {
+        return {password == "right" ? Result::accepted : Result::rejected, {}};
+    }
+};
+
+struct SheetRig {
+    test::TempDefaults defaults;
+    NotificationCenter center;
+    SettingsManager settings{*defaults, center};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    FaceUnlockOwnerCheck owner{std::make_shared<FakeAccountCheck>(), clock};
+    FaceUnlockSetup setup = readySetup();
+    FolderFrameSource* source = nullptr;
+    std::vector<std::optional<QDateTime>> saves;
+
+    FaceEnrollmentSheet::Services services()
+    {
+        FaceEnrollmentSheet::Services s;
+        s.owner = &owner;
+        s.makeScan = [this](QObject* parent) {
+            auto made = std::make_unique<FolderFrameSource>(
+                std::vector<QImage>{QImage(64, 48, QImage::Format_RGB32)}, clock, scheduler);
+            source = made.get();
+            auto* camera =
+                new FaceCamera(FaceCamera::Mode::match, std::move(made),
+                               std::make_shared<test::IdleAnalyzer>(), FaceCamera::Analysis::inline_);
+            FaceEnrollmentScan::Services scan;
+            scan.clock = &clock;
+            scan.scheduler = &scheduler;
+            scan.center = &center;
+            scan.isScreenLocked = [] { return false; };
+            scan.camera = camera;
+            scan.cameras = [] { return std::vector<FaceCameraDevice>{deskCamera()}; };
+            scan.hardware = [] { return FaceCameraHardware{}; };
+            scan.preference = [] { return FaceCameraPreference::automatic(); };
+            scan.ownerApprovedAt = [this] { return owner.approvedAt(); };
+            scan.clearApproval = [this] { owner.clearApproval(); };
+            scan.save = [this](const FaceTemplate&, bool, const std::optional<QDateTime>& approvedAt,
+                               std::function<void(FaceEnrollmentScan::SaveResult)> done) {
+                saves.push_back(approvedAt);
+                done({});
+            };
+            auto* made2 = new FaceEnrollmentScan(scan, parent);
+            camera->setParent(made2);
+            return made2;
+        };
+        s.readSetup = [this](QObject*, std::function<void(const FaceUnlockSetup&)> done) { done(setup); };
+        s.settings = &settings;
+        return s;
+    }
+
+    void type(FaceEnrollmentSheet& sheet, const QString& text)
+    {
+        sheet.passwordField()->setText(text);
+        sheet.submitPassword();
+        EXPECT_TRUE(sheet.passwordField() == nullptr || sheet.passwordField()->text().isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !owner.isChecking(); }, 10000));
+        QCoreApplication::processEvents();
+    }
+
+    void completeScan(FaceEnrollmentSheet& sheet)
+    {
+        scheduler.runDue();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return sheet.scan()->state().kind == FaceEnrollmentState::Kind::scanning; }, 10000));
+        test::turnHeadAround([&](float x, float y) {
+            if (sheet.scan()->state().kind != FaceEnrollmentState::Kind::scanning)
+                return;
+            sheet.scan()->progress().smoothed = std::pair{x, y};
+            sheet.scan()->handleFrame(test::looking(x, y));
+        });
+        ASSERT_EQ(sheet.scan()->state().kind, FaceEnrollmentState::Kind::complete);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+    }
+};
+
+QStringList texts(const QList<QPushButton*>& buttons)
+{
+    QStringList list;
+    for (QPushButton* b : buttons)
+        list << b->text();
+    return list;
+}
+
+} // namespace
+
+TEST(FaceEnrollmentSheet, PasswordThenScanThenDone)
+{
+    SheetRig rig;
+    FaceEnrollmentSheet sheet(Step::scan, rig.services());
+    sheet.show();
+    ASSERT_EQ(sheet.step(), Step::password) << "no approval yet: the password comes first";
+    EXPECT_FALSE(rig.source->isRunning());
+    rig.type(sheet, u"wrong"_s);
+    EXPECT_EQ(sheet.step(), Step::password);
+    EXPECT_EQ(sheet.passwordError(), FaceUnlockOwnerCheck::wrongPasswordMessage());
+    rig.type(sheet, u"right"_s);
+    ASSERT_EQ(sheet.step(), Step::scan);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts(sheet.buttons()) == QStringList{u"Cancel"_s}; }));
+    rig.completeScan(sheet);
+    EXPECT_EQ(rig.saves.size(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts(sheet.buttons()) == QStringList{u"Done"_s}; }));
+    EXPECT_FALSE(rig.source->isRunning());
+    sheet.button(u"Done"_s)->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+}
+
+TEST(FaceEnrollmentSheet, AMissingPermissionLeadsToTheAllowStepWhoseSkipTurnsFaceUnlockOff)
+{
+    SheetRig rig;
+    rig.setup.camera = CameraProbe::Result::Refused;
+    rig.settings.faceUnlockEnabled.set(true);
+    QString typed = u"right"_s;
+    rig.owner.verify(typed, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.owner.hasApproval(); }, 10000));
+    FaceEnrollmentSheet sheet(Step::scan, rig.services());
+    sheet.show();
+    ASSERT_EQ(sheet.step(), Step::scan) << "a recent approval: straight to the scan";
+    rig.completeScan(sheet);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts(sheet.buttons()) == QStringList{u"Next"_s}; }));
+    sheet.button(u"Next"_s)->click();
+    ASSERT_EQ(sheet.step(), Step::allow);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet.allowStep()->hasRead(); }));
+    EXPECT_EQ(sheet.allowStep()->rowStates(), (QStringList{u"Needed"_s, u"Allowed"_s}));
+    sheet.allowStep()->skipButton()->click();
+    EXPECT_FALSE(rig.settings.faceUnlockEnabled.get());
+    EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST(FaceEnrollmentSheet, TheAllowStepTurnsFaceUnlockOnOnceNothingIsMissing)
+{
+    SheetRig rig;
+    FaceEnrollmentSheet sheet(Step::allow, rig.services());
+    sheet.show();
+    EXPECT_FALSE(rig.source->isRunning()) << "opened at allow: the camera stays off";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet.step() == Step::ready; }));
+    EXPECT_TRUE(rig.settings.faceUnlockEnabled.get());
+    EXPECT_EQ(texts(sheet.buttons()), QStringList{u"Done"_s});
+    sheet.reject();
+    EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST(FaceEnrollmentSheet, TryAgainAsksForThePasswordOnceTheApprovalIsOld)
+{
+    SheetRig rig;
+    QString typed = u"right"_s;
+    rig.owner.verify(typed, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.owner.hasApproval(); }, 10000));
+    FaceEnrollmentSheet sheet(Step::scan, rig.services());
+    sheet.show();
+    sheet.scan()->cameraStarted(FaceCamera::StartError::noCamera);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return texts(sheet.buttons()) == (QStringList{u"Cancel"_s, u"Try Again"_s});
+    }));
+    sheet.button(u"Try Again"_s)->click();
+    EXPECT_EQ(sheet.step(), Step::scan) << "within 300 s the scan starts again";
+    sheet.scan()->cameraStarted(FaceCamera::StartError::noCamera);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.button(u"Try Again"_s) != nullptr; }));
+    rig.clock.advance(301);
+    sheet.button(u"Try Again"_s)->click();
+    EXPECT_EQ(sheet.step(), Step::password);
+}
+
+TEST(FaceEnrollmentSheet, ClosingStopsTheCamera)
+{
+    SheetRig rig;
+    QString typed = u"right"_s;
+    rig.owner.verify(typed, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.owner.hasApproval(); }, 10000));
+    FaceEnrollmentSheet sheet(Step::scan, rig.services());
+    sheet.show();
+    rig.scheduler.runDue();
+    ASSERT_TRUE(rig.source->isRunning());
+    sheet.close();
+    EXPECT_FALSE(rig.source->isRunning());
+}

@@ -88,8 +88,14 @@ void offerCrashReports()
 
 CrashReporter::CrashReporter(Environment environment)
     : m_env(std::move(environment)), m_queue(m_env.queueFolder),
-      m_client(std::make_unique<SupportAPIClient>(m_env.baseURL, *m_env.transport))
+      m_client(m_env.transport ? std::make_unique<SupportAPIClient>(m_env.baseURL, *m_env.transport)
+                               : std::make_unique<SupportAPIClient>())
 {}
+
+bool CrashReporter::hasSite() const
+{
+    return m_env.transport ? !m_env.baseURL.isEmpty() : !SupportTransport::shared().site().isEmpty();
+}
 
 CrashReporter::~CrashReporter() = default;
 
@@ -101,8 +107,6 @@ CrashReporter& CrashReporter::shared()
         environment.queueFolder = CrashReportQueue::defaultDirectory();
         environment.crashLogFolder = AppPaths::productSupportPath(QStringLiteral("CrashLogs"));
         environment.dataRoot = AppPaths::productSupportPath();
-        environment.transport = &SupportTransport::shared();
-        environment.baseURL = environment.transport->site().toString();
         environment.clock = &SystemClock::shared();
         environment.scheduler = &TimerScheduler::shared();
         environment.model = SupportSystemInfo::modelText();

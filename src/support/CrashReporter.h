@@ -32,6 +32,7 @@ public:
         QString crashLogFolder;
         // Folders outside this one are never deleted.
         QString dataRoot;
+        // Null: the program's site and session as installed when a report is sent.
         SupportTransport* transport = nullptr;
         QString baseURL;
         const Clock* clock = nullptr;
@@ -72,7 +73,7 @@ public:
     void follow(SettingsManager& settings);
     bool isStarted() const { return m_isStarted; }
     bool isRunning() const { return m_running; }
-    bool hasSite() const { return !m_env.baseURL.isEmpty(); }
+    bool hasSite() const;
 
     void start();
     // Removes the handler and deletes the crash logs, the queue and the state.

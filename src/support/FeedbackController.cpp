@@ -75,15 +75,14 @@ bool isPlausibleEmail(const QString& text)
 
 FeedbackController::FeedbackController(Environment environment) : m_env(std::move(environment))
 {
-    m_client = std::make_unique<SupportAPIClient>(m_env.baseURL, *m_env.transport);
+    m_client = m_env.transport ? std::make_unique<SupportAPIClient>(m_env.baseURL, *m_env.transport)
+                               : std::make_unique<SupportAPIClient>();
 }
 
 FeedbackController& FeedbackController::shared()
 {
     static FeedbackController* controller = [] {
         Environment environment;
-        environment.transport = &SupportTransport::shared();
-        environment.baseURL = environment.transport->site().toString();
         environment.system = SupportSystemInfo::current();
         environment.deviceHash = lumrik::deviceHash();
         environment.clock = &SystemClock::shared();

@@ -50,6 +50,7 @@ public:
     };
 
     struct Environment {
+        // Null: the program's site and session as installed when feedback is sent.
         SupportTransport* transport = nullptr;
         QString baseURL;
         SupportSystemInfo system;

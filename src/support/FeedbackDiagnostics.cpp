@@ -1,7 +1,6 @@
 #include "support/FeedbackDiagnostics.h"
 
 #include "notch/NotchScreenMetrics.h"
-#include "platform/CameraProbe.h"
 #include "platform/GraphemeCount.h"
 #include "platform/UserDefaults.h"
 #include "settings/LumrikVersion.h"
@@ -9,12 +8,15 @@
 #include "settings/SettingsManager.h"
 #include "support/SupportSystemInfo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cmath>
 
 #include <unistd.h>
@@ -134,16 +136,16 @@ FeedbackDiagnostics::Background FeedbackDiagnostics::gather(int limit, double lo
     Background background;
     background.logs = recentLogLines(log::LogRing::shared().entries(), limit, lookBackSeconds,
                                      QDateTime::currentDateTimeUtc());
-    switch (CameraProbe::probe()) {
-    case CameraProbe::Result::Opens:
-        background.camera = {QStringLiteral("granted"), true};
-        break;
-    case CameraProbe::Result::Refused:
-        background.camera = {QStringLiteral("denied"), true};
-        break;
-    case CameraProbe::Result::NoCamera:
+    // Whether this user may open a camera, asked of the file system alone: no camera is opened for it.
+    const QDir devices(QStringLiteral("/dev"));
+    const QStringList nodes = devices.entryList({QStringLiteral("video*")}, QDir::System | QDir::Files);
+    if (nodes.isEmpty()) {
         background.camera = {QStringLiteral("unknown"), false};
-        break;
+    } else {
+        const bool allowed = std::any_of(nodes.begin(), nodes.end(), [&devices](const QString& node) {
+            return ::access(QFile::encodeName(devices.filePath(node)).constData(), R_OK | W_OK) == 0;
+        });
+        background.camera = {allowed ? QStringLiteral("granted") : QStringLiteral("denied"), true};
     }
     return background;
 }

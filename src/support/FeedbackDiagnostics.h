@@ -73,7 +73,7 @@ struct FeedbackDiagnostics {
         QStringList logs;
         Permission camera;
     };
-    // The log ring's lines and a look at the cameras (blocking file work: call it off the GUI thread).
+    // The log ring's lines and whether this user may use a camera (file work: call it off the GUI thread).
     static Background gather(int limit, double lookBackSeconds);
 
     // GUI thread: everything else, around what gather found.

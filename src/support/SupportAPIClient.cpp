@@ -11,8 +11,20 @@
 namespace lumrik {
 
 SupportAPIClient::SupportAPIClient(QString baseURL, SupportTransport& transport)
-    : m_baseURL(std::move(baseURL)), m_transport(transport)
+    : m_baseURL(std::move(baseURL)), m_transport(&transport)
 {}
+
+SupportAPIClient::SupportAPIClient() = default;
+
+SupportTransport& SupportAPIClient::transport() const
+{
+    return m_transport ? *m_transport : SupportTransport::shared();
+}
+
+QString SupportAPIClient::baseURL() const
+{
+    return m_baseURL ? *m_baseURL : transport().site().toString();
+}
 
 QUrl SupportAPIClient::resolve(const QString& baseURL, const QString& path)
 {
@@ -49,7 +61,7 @@ std::optional<qint64> SupportAPIClient::retryAfterSeconds(const std::optional<QB
 SupportAPIClient::RequestId SupportAPIClient::post(const QString& path, const QByteArray& body,
                                                    double timeoutSeconds, Done done)
 {
-    const QUrl url = resolve(m_baseURL, path);
+    const QUrl url = resolve(baseURL(), path);
     if (url.isEmpty()) {
         done(SupportAPIError::failedWith());
         return 0;
@@ -59,7 +71,7 @@ SupportAPIClient::RequestId SupportAPIClient::post(const QString& path, const QB
         {{"Content-Type", "application/json"}, {"User-Agent", userAgentString().toUtf8()}},
         body,
         timeoutSeconds};
-    return m_transport.post(std::move(request), [done](const SupportTransport::Outcome& outcome) {
+    return transport().post(std::move(request), [done](const SupportTransport::Outcome& outcome) {
         if (!outcome.answer) {
             done(outcome.failure == SupportTransport::Failure::Offline ? SupportAPIError::offlineNow()
                                                                        : SupportAPIError::failedWith());
@@ -84,7 +96,7 @@ SupportAPIClient::RequestId SupportAPIClient::sendFeedback(const FeedbackSubmiss
 
 void SupportAPIClient::cancel(RequestId id)
 {
-    m_transport.cancel(id);
+    transport().cancel(id);
 }
 
 } // namespace lumrik

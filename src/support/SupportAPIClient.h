@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -39,6 +40,8 @@ public:
     using RequestId = quint64;
 
     SupportAPIClient(QString baseURL, SupportTransport& transport);
+    // The program's: the maker's site and session as installed when a post is made.
+    SupportAPIClient();
 
     RequestId post(const QString& path, const QByteArray& body, double timeoutSeconds, Done done);
     RequestId sendFeedback(const FeedbackSubmission& submission, Done done);
@@ -52,8 +55,11 @@ public:
     static std::optional<qint64> retryAfterSeconds(const std::optional<QByteArray>& value);
 
 private:
-    QString m_baseURL;
-    SupportTransport& m_transport;
+    SupportTransport& transport() const;
+    QString baseURL() const;
+
+    std::optional<QString> m_baseURL;
+    SupportTransport* m_transport = nullptr;
 };
 
 } // namespace lumrik

@@ -38,7 +38,9 @@ launch() {
     pid=$!
     wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 }
-posted() { [ -s "$work/requests.posts/$1" ]; }
+# The body the site kept of the last post to a path, once there is one: post_to PATH.
+post_to() { awk -v path="$1" '$1 == "POST" && $2 == path {n = $3} END {if (n) print n; else exit 1}' "$work/requests" 2>/dev/null; }
+posted() { post_to "$1" >/dev/null; }
 
 # With crash sharing on the handler is in place; the signal ends the program with that signal.
 launch
@@ -67,9 +69,8 @@ xdotool mousemove --sync $((bx - 160)) "$by"
 read -r bx by < <(settled_read 560 30 800 70 button_at Send) || fail_with_shot "the banner kept moving"
 shot crash-banner
 xdotool mousemove --sync "$bx" "$by" click 1
-wait_for posted 1 || fail_with_shot "Send posted nothing"
-grep -qx "POST /api/crash" "$work/requests" || fail "the report did not go to /api/crash"
-python3 - "$work/requests.posts/1" "$HOME" <<'PY' || fail "the posted crash report is not as it should be"
+wait_for posted /api/crash || fail_with_shot "Send posted no report to /api/crash"
+python3 - "$work/requests.posts/$(post_to /api/crash)" "$HOME" <<'PY' || fail "the posted crash report is not as it should be"
 import json, sys
 body = open(sys.argv[1], "rb").read()
 report = json.loads(body)
@@ -90,22 +91,32 @@ grep -q "Feedback form opened" "$log" || fail_with_shot "Send Feedback… did no
 sheet_shows() { xdotool search --onlyvisible --name "^Send Feedback$" >/dev/null; }
 wait_for sheet_shows || fail_with_shot "the feedback sheet did not show"
 sheet=$(xdotool search --onlyvisible --name "^Send Feedback$" | head -1)
-read -r sx sy sw sh < <(xwininfo -id "$sheet" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+sheet_frame() {
+    xwininfo -id "$sheet" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2}
+        /Height:/ {h=$2} END {print x, y, w, h}'
+}
+read -r sx sy sw sh < <(wait_stable sheet_frame) || fail_with_shot "the sheet kept moving"
+# Where the sheet logged a control (from its corner), on the screen: in_sheet NAME.
+in_sheet() {
+    grep "Settings control feedback.$1 inside at" "$log" | tail -1 | awk -v x="$sx" -v y="$sy" '{print x + $(NF-1), y + $NF}'
+}
 # The message editor has the keyboard when the sheet comes up.
-read -r _ _ < <(settled_read "$sx" "$sy" "$sw" "$sh" place feedbackMessage) || fail_with_shot "the sheet kept moving"
+read -r _ _ < <(settled_read "$sx" "$sy" "$sw" "$sh" in_sheet message) || fail_with_shot "the sheet kept changing"
 xdotool type --delay 20 "The notch flickers after waking up"
-read -r x y < <(settled_read "$sx" "$sy" "$sw" "$sh" place feedbackIncluded) || fail_with_shot "no What's included"
+# What's included opens the list of what goes with the message.
+read -r sx sy sw sh < <(wait_stable sheet_frame) || fail_with_shot "the sheet kept moving"
+read -r x y < <(settled_read "$sx" "$sy" "$sw" "$sh" in_sheet included) || fail_with_shot "no What's included"
 xdotool mousemove --sync "$x" "$y" click 1
+wait_for grep -q "What's included opened" "$log" || fail_with_shot "What's included did not open"
+read -r sx sy sw sh < <(wait_stable sheet_frame) || fail_with_shot "the sheet kept moving"
 wait_settled "$sx" "$sy" "$sw" "$sh" || fail_with_shot "the sheet kept changing"
 shot feedback-sheet
 xdotool key ctrl+Return
-wait_for posted 2 || fail_with_shot "Ctrl+Return posted nothing"
-grep -qx "POST /api/feedback" "$work/requests" || fail "the feedback did not go to /api/feedback"
+wait_for posted /api/feedback || fail_with_shot "Ctrl+Return posted nothing to /api/feedback"
 wait_for grep -q "Feedback sent" "$log" || fail "the program did not take the answer"
 wait_redrawn "$(screen_digest "$sx" "$sy" "$sw" "$sh")" "$sx" "$sy" "$sw" "$sh" || true
 shot feedback-sent
-python3 - "$work/requests.posts/2" "$HOME" <<'PY' || fail "the posted feedback is not as it should be"
+python3 - "$work/requests.posts/$(post_to /api/feedback)" "$HOME" <<'PY' || fail "the posted feedback is not as it should be"
 import json, sys
 body = open(sys.argv[1], "rb").read()
 sent = json.loads(body)

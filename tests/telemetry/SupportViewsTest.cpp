@@ -10,6 +10,7 @@
 #include "support/ui/FeedbackDiagnosticsCard.h"
 #include "support/ui/FeedbackSentView.h"
 #include "support/ui/FeedbackSheet.h"
+#include "support/ui/SupportContactLine.h"
 #include "support/ui/SupportSettingsGroup.h"
 
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +91,9 @@ TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
     FeedbackDiagnosticsCard card(controller);
     EXPECT_FALSE(card.isExpanded());
     EXPECT_TRUE(card.list()->isHidden());
-    card.disclosure()->click();
+    card.resize(412, card.sizeHint().height());
+    card.show();
+    QTest::mouseClick(card.disclosure(), Qt::LeftButton, {}, card.disclosure()->rect().center());
     EXPECT_TRUE(card.isExpanded());
     EXPECT_EQ(card.rows().size(), 4); // the always-sent rows; the rest is being read
     controller.loadDiagnostics();
@@ -129,7 +133,14 @@ TEST_F(SupportViewsTest, TheSheetFollowsTheController)
 {
     FeedbackController controller(env);
     FeedbackSheet sheet(controller);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     EXPECT_EQ(sheet.width(), FeedbackSheet::kWidth);
+    // A click where the window shows What's included opens the list (the press goes through the window).
+    QPushButton* disclosure = sheet.card()->disclosure();
+    const QPoint where = disclosure->mapTo(&sheet, disclosure->rect().center());
+    QTest::mouseClick(sheet.windowHandle(), Qt::LeftButton, {}, where);
+    EXPECT_TRUE(sheet.card()->isExpanded());
     EXPECT_TRUE(sheet.isPlaceholderShown());
     EXPECT_EQ(sheet.placeholderText(), QStringLiteral("What happened, and what did you expect?"));
     controller.kind.set(FeedbackKind::idea);
@@ -224,6 +235,32 @@ TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)
     group.sendButton()->click();
     EXPECT_FALSE(group.isConsentRowShown());
     EXPECT_EQ(transport.posts.size(), 1);
+}
+
+TEST(SupportContactLine, TheTrustLinkMovesToASecondLineWhenNarrow)
+{
+    int opened = 0;
+    SupportContactLine line(
+        {}, [&opened] { ++opened; }, QStringLiteral("help@maker.test"),
+        QUrl(QStringLiteral("https://maker.test/trust")));
+    line.resize(2000, 40);
+    line.show();
+    EXPECT_TRUE(line.isOnOneLine());
+    EXPECT_EQ(line.emailText()->text(), QStringLiteral("help@maker.test"));
+    EXPECT_EQ(line.emailText()->accessibleName(), QStringLiteral("Support email: help@maker.test"));
+    EXPECT_TRUE(line.emailText()->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    line.resize(line.minimumSizeHint().width(), 60);
+    EXPECT_FALSE(line.isOnOneLine());
+    line.layout()->activate();
+    EXPECT_GT(line.trustLink()->mapTo(&line, QPoint(0, 0)).y(),
+              line.feedbackButton()->mapTo(&line, QPoint(0, 0)).y());
+    line.feedbackButton()->click();
+    EXPECT_EQ(opened, 1);
+    // A build without an address leaves its item out.
+    SupportContactLine bare(
+        {}, [] {}, QString(), QUrl());
+    EXPECT_EQ(bare.emailText(), nullptr);
+    EXPECT_EQ(bare.trustLink(), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/ui/FeedbackDiagnosticsCard.h"
 
 #include "common/Palette.h"
+#include "platform/Log.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SettingsToggleRow.h"
@@ -163,6 +164,7 @@ void FeedbackDiagnosticsCard::setExpanded(bool expanded)
 {
     m_expanded = expanded;
     m_list->setVisible(expanded);
+    qCDebug(log::app) << (expanded ? "What's included opened" : "What's included closed");
     m_disclosure->setAccessibleDescription(
         expanded ? QCoreApplication::translate("FeedbackDiagnosticsCard", "Expanded")
                  : QCoreApplication::translate("FeedbackDiagnosticsCard", "Collapsed"));

@@ -100,11 +100,16 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
 {
     setWindowTitle(QCoreApplication::translate("FeedbackSheet", "Send Feedback"));
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(kWidth);
     setAttribute(Qt::WA_StyledBackground, false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* backdrop = new GlassBackdrop(0.7, 12, this);
+    // The sheet is always as tall as what it shows (the card opening, a warning coming) and 460 wide.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    // The backdrop lies under the content, never around it: it lets every click through.
+    m_backdrop = new GlassBackdrop(0.7, 12, this);
+    m_backdrop->lower();
+    auto* backdrop = new QWidget(this);
+    backdrop->setFixedWidth(kWidth);
     outer->addWidget(backdrop);
     auto* stack = new QStackedLayout(backdrop);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -229,9 +234,10 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     m_form->setGraphicsEffect(new QGraphicsOpacityEffect(m_form));
 
     m_observer.follow([this] { refresh(); });
-    logPlaceForJourneys(m_message, QStringLiteral("feedbackMessage"));
-    logPlaceForJourneys(m_card->disclosure(), QStringLiteral("feedbackIncluded"));
-    logPlaceForJourneys(m_send, QStringLiteral("feedbackSend"));
+    for (const auto& [control, name] : {std::pair<QWidget*, const char*>{m_message, "message"},
+                                        {m_card->disclosure(), "included"},
+                                        {m_send, "send"}})
+        logPlaceForJourneys(control, QStringLiteral("feedback.") + QString::fromLatin1(name), this);
 }
 
 QString FeedbackSheet::placeholderText() const
@@ -290,6 +296,12 @@ void FeedbackSheet::refresh()
     m_sent->setVisible(sent);
     if (sent)
         m_sent->raise();
+}
+
+void FeedbackSheet::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_backdrop->setGeometry(rect());
 }
 
 void FeedbackSheet::showEvent(QShowEvent* event)

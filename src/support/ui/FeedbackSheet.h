@@ -51,6 +51,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,6 +59,7 @@ private:
     void refresh();
 
     FeedbackController& m_controller;
+    QWidget* m_backdrop = nullptr;
     QWidget* m_form = nullptr;
     SettingsSegmentedPicker* m_kind = nullptr;
     QWidget* m_messageBox = nullptr;

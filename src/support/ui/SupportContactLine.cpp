@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lumrik {
 
 namespace {
@@ -53,6 +55,8 @@ SupportContactLine::SupportContactLine(Tone tone, std::function<void()> feedback
     auto* lines = new QVBoxLayout(this);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(4);
+    // The arrangement follows the width given, so the one-line width is no minimum.
+    lines->setSizeConstraint(QLayout::SetNoConstraint);
     m_firstLine = new QWidget(this);
     auto* first = new QHBoxLayout(m_firstLine);
     first->setContentsMargins(0, 0, 0, 0);
@@ -77,14 +81,26 @@ void SupportContactLine::arrange(bool oneLine)
     }
     if (m_trust) {
         // The dot before the link goes with it onto the second line.
-        m_secondDot->setVisible(oneLine);
         if (oneLine) {
             first->addWidget(m_secondDot);
             first->addWidget(m_trust);
         } else {
             lines->addWidget(m_trust, 0, Qt::AlignHCenter);
         }
+        // A widget that changes parents is hidden until shown again.
+        m_secondDot->setVisible(oneLine);
+        m_trust->show();
     }
+}
+
+QSize SupportContactLine::minimumSizeHint() const
+{
+    int width = m_feedback->sizeHint().width();
+    if (m_email)
+        width += 12 + m_firstDot->sizeHint().width() + m_email->sizeHint().width();
+    if (m_trust)
+        width = std::max(width, m_trust->sizeHint().width());
+    return {width, QWidget::minimumSizeHint().height()};
 }
 
 void SupportContactLine::resizeEvent(QResizeEvent* event)

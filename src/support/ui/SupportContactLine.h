@@ -32,6 +32,9 @@ public:
     QLabel* emailText() const { return m_email; }
     QPushButton* trustLink() const { return m_trust; }
 
+    // As narrow as the two-line arrangement allows.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -81,20 +81,27 @@ QJsonObject FeedbackDiagnostics::toJson() const
 
 QString FeedbackDiagnostics::withoutSecrets(const QString& text)
 {
-    // scheme://[user@]host[:port][/path][?query][#fragment]: the user, query and fragment go.
-    static const QRegularExpression url(QStringLiteral(
-        "\\b([A-Za-z][A-Za-z0-9+.-]*://)(?:[^\\s/?#@\"'<>]*@)?([^\\s/?#\"'<>]*)([^\\s?#\"'<>]*)"
-        "(?:\\?[^\\s#\"'<>]*)?(?:#[^\\s\"'<>]*)?"));
     QString out = text;
-    out.replace(url, QStringLiteral("\\1\\2\\3"));
-    static const QRegularExpression bearer(QStringLiteral("\\b(Bearer|Basic)\\s+[^\\s,;\"']+"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    out.replace(bearer, QStringLiteral("\\1 <private>"));
-    static const QRegularExpression keyed(
-        QStringLiteral("\\b((?:access_|api_|api-|auth_|refresh_|id_)?(?:token|key|secret|password|passwd|"
-                       "signature|sig|apikey|auth)\\s*[=:]\\s*)[^\\s&,;\"']+"),
-        QRegularExpression::CaseInsensitiveOption);
-    out.replace(keyed, QStringLiteral("\\1<private>"));
+    if (out.contains(QLatin1String("://"))) {
+        // scheme://[user@]host[:port][/path][?query][#fragment]: the user, query and fragment go.
+        static const QRegularExpression url(QStringLiteral(
+            "\\b([A-Za-z][A-Za-z0-9+.-]*://)(?:[^\\s/?#@\"'<>]*@)?([^\\s/?#\"'<>]*)([^\\s?#\"'<>]*)"
+            "(?:\\?[^\\s#\"'<>]*)?(?:#[^\\s\"'<>]*)?"));
+        out.replace(url, QStringLiteral("\\1\\2\\3"));
+    }
+    if (out.contains(QLatin1String("Bearer"), Qt::CaseInsensitive) ||
+        out.contains(QLatin1String("Basic"), Qt::CaseInsensitive)) {
+        static const QRegularExpression bearer(QStringLiteral("\\b(Bearer|Basic)\\s+[^\\s,;\"']+"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        out.replace(bearer, QStringLiteral("\\1 <private>"));
+    }
+    if (out.contains(QLatin1Char('=')) || out.contains(QLatin1Char(':'))) {
+        static const QRegularExpression keyed(
+            QStringLiteral("\\b((?:access_|api_|api-|auth_|refresh_|id_)?(?:token|key|secret|password|passwd|"
+                           "signature|sig|apikey|auth)\\s*[=:]\\s*)[^\\s&,;\"']+"),
+            QRegularExpression::CaseInsensitiveOption);
+        out.replace(keyed, QStringLiteral("\\1<private>"));
+    }
     return out;
 }
 
@@ -106,7 +113,9 @@ QStringList FeedbackDiagnostics::recentLogLines(const std::vector<log::LogEntry>
         return lines;
     const QDateTime from = now.addMSecs(-static_cast<qint64>(lookBackSeconds * 1000));
     const QByteArray prefix(kOwnCategoryPrefix);
-    for (const log::LogEntry& entry : entries) {
+    // From the newest back, until the limit is reached: older lines would be dropped anyway.
+    for (auto it = entries.rbegin(); it != entries.rend() && lines.size() < limit; ++it) {
+        const log::LogEntry& entry = *it;
         if (entry.type == QtDebugMsg || entry.time < from)
             continue;
         if (entry.category != prefix && !entry.category.startsWith(prefix + '.'))
@@ -121,13 +130,10 @@ QStringList FeedbackDiagnostics::recentLogLines(const std::vector<log::LogEntry>
         const QString category = entry.category == prefix
                                      ? QStringLiteral("App")
                                      : QString::fromLatin1(entry.category.mid(prefix.size() + 1));
-        if (lines.size() >= 2 * limit)
-            lines.erase(lines.begin(), lines.begin() + (lines.size() - limit + 1));
         lines.append(
             QStringLiteral("%1 [%2] %3").arg(entry.time.toUTC().toString(Qt::ISODate), category, message));
     }
-    if (lines.size() > limit)
-        lines.erase(lines.begin(), lines.begin() + (lines.size() - limit));
+    std::reverse(lines.begin(), lines.end());
     return lines;
 }
 

@@ -10,6 +10,8 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
+
 #include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -139,48 +141,80 @@ std::optional<QString> deviceHash(const QStringList& machineIdFiles)
     return std::nullopt;
 }
 
+namespace {
+// The home folders and the login name, compiled once into the expressions that take them out.
+class HomeScrubber {
+public:
+    HomeScrubber(const QStringList& homes, const QString& loginName)
+        : m_login(loginName.size() >= 3 ? loginName : QString())
+    {
+        // The longest first, so a home inside another is not cut short.
+        QStringList sorted;
+        for (QString home : homes) {
+            while (home.size() > 1 && home.endsWith(QLatin1Char('/')))
+                home.chop(1);
+            if (home.size() > 1)
+                sorted.append(QRegularExpression::escape(home));
+        }
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        if (!sorted.isEmpty())
+            m_homes.setPattern(QStringLiteral("(?:") + sorted.join(QLatin1Char('|')) +
+                               QStringLiteral(")(?=[/\\s\"']|$)"));
+        if (!m_login.isEmpty())
+            m_word.setPattern(QStringLiteral("(?<![\\w.-])") + QRegularExpression::escape(m_login) +
+                              QStringLiteral("(?![\\w-])"));
+    }
+
+    QString scrub(const QString& text) const
+    {
+        const bool paths = text.contains(QLatin1Char('/'));
+        if (!paths && (m_login.isEmpty() || !text.contains(m_login)))
+            return text;
+        QString out = text;
+        if (paths) {
+            if (!m_homes.pattern().isEmpty())
+                out.replace(m_homes, QStringLiteral("~"));
+            static const QRegularExpression homeFolders(
+                QStringLiteral("(?:/var/home|/home|/Users)/[^/\\s\"']+"));
+            out.replace(homeFolders, QStringLiteral("~"));
+            static const QRegularExpression mediaFolders(QStringLiteral("(/run/media|/media)/[^/\\s\"']+"));
+            out.replace(mediaFolders, QStringLiteral("\\1/~"));
+        }
+        if (!m_login.isEmpty() && out.contains(m_login))
+            out.replace(m_word, QStringLiteral("<user>"));
+        return out;
+    }
+
+private:
+    QString m_login;
+    QRegularExpression m_homes;
+    QRegularExpression m_word;
+};
+
+QStringList ownHomes()
+{
+    QStringList list;
+    const QString home = QDir::homePath();
+    list.append(home);
+    const QString canonical = QFileInfo(home).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical != home)
+        list.append(canonical);
+    if (const QString env = qEnvironmentVariable("HOME"); !env.isEmpty() && !list.contains(env))
+        list.append(env);
+    return list;
+}
+} // namespace
+
 QString scrubHomePaths(const QString& text, const QStringList& homes, const QString& loginName)
 {
-    QString out = text;
-    // The longest first, so a home inside another is not cut short.
-    QStringList sorted = homes;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (QString home : sorted) {
-        while (home.size() > 1 && home.endsWith(QLatin1Char('/')))
-            home.chop(1);
-        if (home.size() <= 1)
-            continue;
-        const QRegularExpression exact(QRegularExpression::escape(home) + QStringLiteral("(?=[/\\s\"']|$)"));
-        out.replace(exact, QStringLiteral("~"));
-    }
-    static const QRegularExpression homeFolders(QStringLiteral("(?:/var/home|/home|/Users)/[^/\\s\"']+"));
-    out.replace(homeFolders, QStringLiteral("~"));
-    static const QRegularExpression mediaFolders(QStringLiteral("(/run/media|/media)/[^/\\s\"']+"));
-    out.replace(mediaFolders, QStringLiteral("\\1/~"));
-    if (loginName.size() >= 3) {
-        const QRegularExpression word(QStringLiteral("(?<![\\w.-])") + QRegularExpression::escape(loginName) +
-                                      QStringLiteral("(?![\\w-])"));
-        out.replace(word, QStringLiteral("<user>"));
-    }
-    return out;
+    return HomeScrubber(homes, loginName).scrub(text);
 }
 
 QString scrubHomePaths(const QString& text)
 {
-    static const QStringList homes = [] {
-        QStringList list;
-        const QString home = QDir::homePath();
-        list.append(home);
-        const QString canonical = QFileInfo(home).canonicalFilePath();
-        if (!canonical.isEmpty() && canonical != home)
-            list.append(canonical);
-        if (const QString env = qEnvironmentVariable("HOME"); !env.isEmpty() && !list.contains(env))
-            list.append(env);
-        return list;
-    }();
-    static const QString login = currentLoginName();
-    return scrubHomePaths(text, homes, login);
+    static const HomeScrubber scrubber(ownHomes(), currentLoginName());
+    return scrubber.scrub(text);
 }
 
 } // namespace lumrik

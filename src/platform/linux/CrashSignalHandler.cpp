@@ -2,10 +2,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -44,6 +42,7 @@ constexpr const char* kArchitecture = "unknown";
 // and may not run inside the handler).
 struct LoadedObject {
     char path[kPathBytes];
+    char linkTarget[kPathBytes]; // what the path links to (libstdc++.so.6 -> libstdc++.so.6.0.30), or empty
     char buildId[41];
 };
 
@@ -344,11 +343,34 @@ bool findMapping(std::uintptr_t address, Mapping& found)
     return false;
 }
 
+// The part of a path after its last slash.
+const char* baseName(const char* path, std::size_t length, std::size_t& nameLength)
+{
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < length; ++k)
+        if (path[k] == '/')
+            start = k + 1;
+    nameLength = length - start;
+    return path + start;
+}
+
+// The build id of the object mapped from path: by its path, else by its file name (the loader may have named
+// it through a linked folder, /lib for /usr/lib, which the kernel's map resolves).
 const char* buildIdOf(const char* path, std::size_t length)
 {
     for (int i = 0; i < objectCount; ++i)
         if (std::strlen(objects[i].path) == length && std::memcmp(objects[i].path, path, length) == 0)
             return objects[i].buildId;
+    std::size_t nameLength = 0;
+    const char* name = baseName(path, length, nameLength);
+    for (int i = 0; i < objectCount; ++i) {
+        for (const char* known : {objects[i].path, objects[i].linkTarget}) {
+            std::size_t otherLength = 0;
+            const char* other = baseName(known, std::strlen(known), otherLength);
+            if (otherLength && otherLength == nameLength && std::memcmp(other, name, nameLength) == 0)
+                return objects[i].buildId;
+        }
+    }
     return "";
 }
 
@@ -400,13 +422,8 @@ std::size_t composeReport(int signal, int code, const Stamp& stamp, const std::u
     for (int j = 0; j < imageCount; ++j) {
         if (j)
             out.put(',');
-        const char* name = images[j].path;
-        std::size_t nameLength = images[j].pathLength;
-        for (std::size_t k = 0; k < images[j].pathLength; ++k)
-            if (images[j].path[k] == '/') {
-                name = images[j].path + k + 1;
-                nameLength = images[j].pathLength - k - 1;
-            }
+        std::size_t nameLength = 0;
+        const char* name = baseName(images[j].path, images[j].pathLength, nameLength);
         out.put("{\"name\":");
         out.string(name, nameLength);
         const char* buildId = buildIdOf(images[j].path, images[j].pathLength);
@@ -530,19 +547,20 @@ int noteObject(dl_phdr_info* info, std::size_t, void*)
         return 1;
     LoadedObject& object = objects[objectCount];
     object.path[0] = '\0';
+    object.linkTarget[0] = '\0';
     object.buildId[0] = '\0';
     const char* name = info->dlpi_name;
     if (!name || !*name) {
         const ssize_t length = readlink("/proc/self/exe", object.path, kPathBytes - 1);
         object.path[length > 0 ? length : 0] = '\0';
     } else {
-        // The kernel names mappings by their real path (/usr/lib, never the /lib link to it).
-        char real[PATH_MAX];
-        std::strncpy(object.path, realpath(name, real) ? real : name, kPathBytes - 1);
+        std::strncpy(object.path, name, kPathBytes - 1);
         object.path[kPathBytes - 1] = '\0';
     }
     if (!object.path[0])
         return 0;
+    const ssize_t linked = readlink(object.path, object.linkTarget, kPathBytes - 1);
+    object.linkTarget[linked > 0 ? linked : 0] = '\0';
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& header = info->dlpi_phdr[i];
         if (header.p_type != PT_NOTE)

@@ -187,12 +187,13 @@ TEST_F(SupportViewsTest, TheSheetFollowsTheController)
     transport.holdAnswers = true;
     sheet.sendButton()->click();
     EXPECT_EQ(sheet.sendButton()->text(), QStringLiteral("Sending…"));
+    EXPECT_FALSE(sheet.spinner()->isHidden());
     EXPECT_FALSE(sheet.messageEditor()->isEnabled());
     EXPECT_TRUE(sheet.cancelButton()->isEnabled());
     transport.release();
     EXPECT_FALSE(sheet.sentView()->isHidden());
     EXPECT_TRUE(sheet.form()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_TRUE(sheet.errorBanner()->parentWidget()->isHidden());
+    EXPECT_TRUE(sheet.spinner()->isHidden());
 }
 
 TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)

@@ -10,6 +10,7 @@
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackDiagnosticsCard.h"
 #include "support/ui/FeedbackSentView.h"
+#include "support/ui/SupportFade.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumrik {
@@ -71,6 +73,35 @@ protected:
 
 private:
     bool m_focused = false;
+};
+// A small turning arc beside the send button while a message is on its way; its timer runs only while shown.
+class BusySpinner : public QWidget {
+public:
+    explicit BusySpinner(QWidget* parent) : QWidget(parent)
+    {
+        setFixedSize(16, 16);
+        hide();
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_angle = (m_angle + 30) % 360;
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent*) override { m_timer.start(); }
+    void hideEvent(QHideEvent*) override { m_timer.stop(); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(SettingsStyle::white(0.8), 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
+    }
+
+private:
+    QTimer m_timer;
+    int m_angle = 0;
 };
 } // namespace
 
@@ -206,6 +237,7 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     m_error = text(QString(), 12, QFont::Normal, 1, m_errorRow);
     colour(m_error, kOrange);
     errorLayout->addWidget(m_error, 1);
+    m_errorRow->hide();
     layout->addWidget(m_errorRow);
 
     auto* buttons = new QHBoxLayout;
@@ -221,6 +253,8 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     m_send->setAutoDefault(false);
     m_send->setToolTip(QCoreApplication::translate("FeedbackSheet", "Send (Ctrl+Return)"));
     connect(m_send, &QPushButton::clicked, this, [&controller] { controller.send(); });
+    m_spinner = new BusySpinner(m_form);
+    buttons->addWidget(m_spinner);
     buttons->addWidget(m_send);
     layout->addLayout(buttons);
     for (const QKeySequence& keys :
@@ -288,12 +322,13 @@ void FeedbackSheet::refresh()
                     : phase.kind == FeedbackController::Phase::Kind::failed
                         ? QCoreApplication::translate("FeedbackSheet", "Retry")
                         : QCoreApplication::translate("FeedbackSheet", "Send"));
-    m_errorRow->setVisible(phase.kind == FeedbackController::Phase::Kind::failed);
+    fadeVisible(m_errorRow, phase.kind == FeedbackController::Phase::Kind::failed);
+    m_spinner->setVisible(sending);
     // The failure text is the controller's, already in the user's language.
     m_error->setText(phase.text);
     static_cast<QGraphicsOpacityEffect*>(m_form->graphicsEffect())->setOpacity(sent ? 0.0 : 1.0);
     m_form->setAttribute(Qt::WA_TransparentForMouseEvents, sent);
-    m_sent->setVisible(sent);
+    fadeVisible(m_sent, sent);
     if (sent)
         m_sent->raise();
 }

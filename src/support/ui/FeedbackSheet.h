@@ -48,6 +48,7 @@ public:
     SettingsSegmentedPicker* kindPicker() const { return m_kind; }
     FeedbackSentView* sentView() const { return m_sent; }
     QWidget* form() const { return m_form; }
+    QWidget* spinner() const { return m_spinner; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +74,7 @@ private:
     QLabel* m_error = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_send = nullptr;
+    QWidget* m_spinner = nullptr;
     FeedbackSentView* m_sent = nullptr;
     Observer m_observer;
 };

@@ -7,9 +7,11 @@
 #include "settings/ui/SettingsToggleRow.h"
 #include "support/CrashReporter.h"
 #include "support/FeedbackController.h"
+#include "support/ui/SupportFade.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPropertyAnimation>
 #include <QPushButton>
 
 namespace lumrik {
@@ -83,16 +85,23 @@ SupportSettingsGroup::SupportSettingsGroup(SettingsManager& settings, FeedbackCo
         QCoreApplication::translate("SupportSettingsGroup", "Send the crash report to help fix it?"),
         buttons);
     addRow(m_consentRow);
+    m_consentDivider->hide();
+    m_consentRow->hide();
+    // The question fades in while crash logs wait for a decision and out once they are sent or discarded.
     m_consentObserver.follow([this, &crashes] {
         const bool waiting = !crashes.awaitingConsent().isEmpty();
-        m_consentDivider->setVisible(waiting);
-        m_consentRow->setVisible(waiting);
+        fadeVisible(m_consentDivider, waiting);
+        fadeVisible(m_consentRow, waiting);
     });
 }
 
 bool SupportSettingsGroup::isConsentRowShown() const
 {
-    return !m_consentRow->isHidden();
+    // Shown, or on its way in; one fading out counts as gone.
+    const auto* fade =
+        m_consentRow->findChild<QAbstractAnimation*>(QStringLiteral("fade"), Qt::FindDirectChildrenOnly);
+    const auto* leaving = qobject_cast<const QPropertyAnimation*>(fade);
+    return !m_consentRow->isHidden() && !(leaving && leaving->endValue().toDouble() == 0.0);
 }
 
 } // namespace lumrik

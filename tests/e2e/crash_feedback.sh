@@ -83,11 +83,9 @@ PY
 
 # The tray's Send Feedback… opens the sheet over the settings window.
 xdotool mousemove --sync 200 900
-for entry in 4 3; do
-    tray_pick_from_bottom "$entry"
-    wait_for -t 5 grep -q "Feedback form opened" "$log" && break
-done
-grep -q "Feedback form opened" "$log" || fail_with_shot "Send Feedback… did not open the form"
+# From the bottom: Quit Lumrik, Settings…, Send Feedback… (no update feed here, so no Check for Updates…).
+tray_pick_from_bottom 3
+wait_for grep -q "Feedback form opened" "$log" || fail_with_shot "Send Feedback… did not open the form"
 sheet_shows() { xdotool search --onlyvisible --name "^Send Feedback$" >/dev/null; }
 wait_for sheet_shows || fail_with_shot "the feedback sheet did not show"
 sheet=$(xdotool search --onlyvisible --name "^Send Feedback$" | head -1)

@@ -6,6 +6,7 @@
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SettingsToggleRow.h"
 #include "support/FeedbackController.h"
+#include "support/ui/BusySpinner.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -258,8 +259,17 @@ void FeedbackDiagnosticsCard::rebuild()
         m_diagnosticsSection);
     added->addWidget(m_diagnosticsTitle);
     if (!diagnostics) {
-        added->addWidget(text(QCoreApplication::translate("FeedbackDiagnosticsCard", "Reading…"), 11.5,
-                              QFont::Normal, 0.5, m_diagnosticsSection));
+        auto* reading = new QWidget(m_diagnosticsSection);
+        auto* readingLayout = new QHBoxLayout(reading);
+        readingLayout->setContentsMargins(0, 0, 0, 0);
+        readingLayout->setSpacing(6);
+        auto* spinner = new BusySpinner(12, reading);
+        spinner->show();
+        readingLayout->addWidget(spinner);
+        readingLayout->addWidget(text(QCoreApplication::translate("FeedbackDiagnosticsCard", "Reading…"),
+                                      11.5, QFont::Normal, 0.5, reading));
+        readingLayout->addStretch(1);
+        added->addWidget(reading);
     } else {
         addRow(added, QCoreApplication::translate("FeedbackDiagnosticsCard", "Computer"),
                QStringLiteral("%1 · %2 GB")

@@ -8,6 +8,7 @@
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SettingsTextField.h"
 #include "support/FeedbackController.h"
+#include "support/ui/BusySpinner.h"
 #include "support/ui/FeedbackDiagnosticsCard.h"
 #include "support/ui/FeedbackSentView.h"
 #include "support/ui/SupportFade.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumrik {
@@ -73,35 +73,6 @@ protected:
 
 private:
     bool m_focused = false;
-};
-// A small turning arc beside the send button while a message is on its way; its timer runs only while shown.
-class BusySpinner : public QWidget {
-public:
-    explicit BusySpinner(QWidget* parent) : QWidget(parent)
-    {
-        setFixedSize(16, 16);
-        hide();
-        m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_angle = (m_angle + 30) % 360;
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent*) override { m_timer.start(); }
-    void hideEvent(QHideEvent*) override { m_timer.stop(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(SettingsStyle::white(0.8), 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
-    }
-
-private:
-    QTimer m_timer;
-    int m_angle = 0;
 };
 } // namespace
 
@@ -253,7 +224,7 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     m_send->setAutoDefault(false);
     m_send->setToolTip(QCoreApplication::translate("FeedbackSheet", "Send (Ctrl+Return)"));
     connect(m_send, &QPushButton::clicked, this, [&controller] { controller.send(); });
-    m_spinner = new BusySpinner(m_form);
+    m_spinner = new BusySpinner(16, m_form);
     buttons->addWidget(m_spinner);
     buttons->addWidget(m_send);
     layout->addLayout(buttons);

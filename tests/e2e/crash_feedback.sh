@@ -128,4 +128,6 @@ assert sys.argv[2].encode() not in body
 PY
 # After the thank-you the sheet closes by itself.
 wait_for bash -c '! xdotool search --onlyvisible --name "^Send Feedback$" >/dev/null' || fail_with_shot "the sheet stayed"
+cp "$log" "$out/lumrik.log"
+! grep -q 'QPainter::' "$log" || fail "the sheet painted with warnings"
 echo "crash and feedback journey passed"

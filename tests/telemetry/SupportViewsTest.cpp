@@ -186,13 +186,15 @@ TEST_F(SupportViewsTest, TheSheetFollowsTheController)
     EXPECT_EQ(sheet.sendButton()->text(), QStringLiteral("Retry"));
     transport.holdAnswers = true;
     sheet.sendButton()->click();
+    const int heightBefore = sheet.height();
     EXPECT_EQ(sheet.sendButton()->text(), QStringLiteral("Sending…"));
     EXPECT_FALSE(sheet.spinner()->isHidden());
     EXPECT_FALSE(sheet.messageEditor()->isEnabled());
     EXPECT_TRUE(sheet.cancelButton()->isEnabled());
     transport.release();
     EXPECT_FALSE(sheet.sentView()->isHidden());
-    EXPECT_TRUE(sheet.form()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(sheet.form()->isHidden());
+    EXPECT_EQ(sheet.height(), heightBefore);
     EXPECT_TRUE(sheet.spinner()->isHidden());
 }
 

@@ -14,7 +14,6 @@
 #include "support/ui/SupportFade.h"
 
 #include <QCoreApplication>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -236,7 +235,10 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     m_sent = new FeedbackSentView(backdrop);
     stack->addWidget(m_sent);
     m_sent->hide();
-    m_form->setGraphicsEffect(new QGraphicsOpacityEffect(m_form));
+    // Hidden under the thank-you view, the form still holds the sheet's size.
+    QSizePolicy keepsSize = m_form->sizePolicy();
+    keepsSize.setRetainSizeWhenHidden(true);
+    m_form->setSizePolicy(keepsSize);
 
     m_observer.follow([this] { refresh(); });
     for (const auto& [control, name] : {std::pair<QWidget*, const char*>{m_message, "message"},
@@ -297,8 +299,8 @@ void FeedbackSheet::refresh()
     m_spinner->setVisible(sending);
     // The failure text is the controller's, already in the user's language.
     m_error->setText(phase.text);
-    static_cast<QGraphicsOpacityEffect*>(m_form->graphicsEffect())->setOpacity(sent ? 0.0 : 1.0);
-    m_form->setAttribute(Qt::WA_TransparentForMouseEvents, sent);
+    // No effect of its own on the form: the effects inside it (fades, the dimmed diagnostics) cannot nest.
+    m_form->setVisible(!sent);
     fadeVisible(m_sent, sent);
     if (sent)
         m_sent->raise();

@@ -10,7 +10,8 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
     libssl-dev libsqlite3-dev libicu-dev libpulse-dev libsecret-1-dev libcanberra-dev libglib2.0-dev
     libical-dev libxcb1-dev libxcb-dpms0-dev libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-shape0-dev
-    libxcb-xfixes0-dev libxcb-xinput-dev libxcb-screensaver0-dev libudev-dev libpipewire-0.3-dev libcld2-dev tesseract-ocr tesseract-ocr-eng apertium
+    libxcb-xfixes0-dev libxcb-xinput-dev libxcb-screensaver0-dev libxkbcommon-dev libudev-dev
+    libpipewire-0.3-dev libcld2-dev tesseract-ocr tesseract-ocr-eng apertium
     apertium-eng-spa ffmpeg poppler-utils
     qt6-multimedia-dev gstreamer1.0-plugins-good libdlib-dev libdlib-data libopencv-imgproc-dev libopencv-calib3d-dev
     libopencv-imgcodecs-dev
@@ -20,7 +21,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libclang-rt-16-dev
     tzdata python3-dbusmock gnome-keyring libsecret-tools locales mpv mpv-mpris sox pulseaudio pulseaudio-utils
-    xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox xcompmgr xterm xclip xsel khal
+    xvfb xauth xdotool trayer x11-xserver-utils x11-apps x11-utils imagemagick openbox fluxbox wmctrl xcompmgr xterm xclip xsel khal
     dunst stress-ng qpdf curl wget pipewire-bin gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
 )
 

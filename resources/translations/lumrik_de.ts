@@ -1088,6 +1088,14 @@
         <source>Shortcut</source>
         <translation>Kurzbefehl</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Braucht eine X11-Sitzung</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Unter Wayland kann der Fensterwechsler seinen Kurzbefehl nicht belegen.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2778,6 +2786,33 @@
     <message>
         <source>Delete alert</source>
         <translation>Alarm löschen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Fensterwechsler</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Fenster suchen</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Keine Fenster</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Minimiert</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Andere Arbeitsfläche</translation>
     </message>
 </context>
 <context>

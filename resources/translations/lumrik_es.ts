@@ -1088,6 +1088,14 @@
         <source>Shortcut</source>
         <translation>Atajo</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Necesita una sesión X11</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>En Wayland, el selector de ventanas no puede usar su atajo.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2778,6 +2786,33 @@
     <message>
         <source>Delete alert</source>
         <translation>Borrar alerta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Selector de ventanas</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Buscar ventanas</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>No hay ventanas</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Minimizada</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Otro escritorio</translation>
     </message>
 </context>
 <context>

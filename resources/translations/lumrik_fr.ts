@@ -1088,6 +1088,14 @@
         <source>Shortcut</source>
         <translation>Raccourci</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Nécessite une session X11</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Sous Wayland, le sélecteur de fenêtres ne peut pas prendre son raccourci.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2778,6 +2786,33 @@
     <message>
         <source>Delete alert</source>
         <translation>Supprimer l’alerte</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Sélecteur de fenêtres</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Rechercher des fenêtres</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Aucune fenêtre</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucune correspondance</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Réduite</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Autre bureau</translation>
     </message>
 </context>
 <context>

@@ -1088,6 +1088,14 @@
         <source>Shortcut</source>
         <translation>Scorciatoia</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Richiede una sessione X11</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Su Wayland il selettore finestre non può usare la sua scorciatoia.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2778,6 +2786,33 @@
     <message>
         <source>Delete alert</source>
         <translation>Elimina avviso</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Selettore finestre</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Cerca finestre</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Nessuna finestra</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nessuna corrispondenza</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Ridotta a icona</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Altro desktop</translation>
     </message>
 </context>
 <context>

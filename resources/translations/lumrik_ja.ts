@@ -1080,6 +1080,14 @@
         <source>Shortcut</source>
         <translation>ショートカット</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>X11セッションが必要です</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Waylandでは、ウインドウスイッチャーはショートカットを登録できません。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2756,6 +2764,33 @@
     <message>
         <source>Delete alert</source>
         <translation>アラートを削除</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>ウインドウスイッチャー</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>ウインドウを検索</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>ウインドウがありません</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>最小化済み</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>別のデスクトップ</translation>
     </message>
 </context>
 <context>

@@ -1080,6 +1080,14 @@
         <source>Shortcut</source>
         <translation>단축키</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>X11 세션 필요</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Wayland에서는 창 전환기가 단축키를 등록할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2756,6 +2764,33 @@
     <message>
         <source>Delete alert</source>
         <translation>알림 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>창 전환기</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>창 검색</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>창 없음</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>일치 항목 없음</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>최소화됨</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>다른 데스크톱</translation>
     </message>
 </context>
 <context>

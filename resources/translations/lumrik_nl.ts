@@ -1088,6 +1088,14 @@
         <source>Shortcut</source>
         <translation>Sneltoets</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Heeft een X11-sessie nodig</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Onder Wayland kan de vensterwisselaar zijn sneltoets niet vastleggen.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2778,6 +2786,33 @@
     <message>
         <source>Delete alert</source>
         <translation>Melding verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Vensterwisselaar</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Vensters zoeken</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Geen vensters</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Geen overeenkomsten</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Geminimaliseerd</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Ander bureaublad</translation>
     </message>
 </context>
 <context>

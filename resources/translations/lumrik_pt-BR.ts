@@ -1088,6 +1088,14 @@
         <source>Shortcut</source>
         <translation>Atalho</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>Precisa de uma sessão X11</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>No Wayland, o alternador de janelas não consegue registrar seu atalho.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2778,6 +2786,33 @@
     <message>
         <source>Delete alert</source>
         <translation>Excluir alerta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Alternador de janelas</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Buscar janelas</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Nenhuma janela</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Nenhuma correspondência</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Minimizada</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Outra área de trabalho</translation>
     </message>
 </context>
 <context>

@@ -1080,6 +1080,14 @@
         <source>Shortcut</source>
         <translation>Kısayol</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>X11 oturumu gerekir</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>Wayland&apos;de pencere değiştirici kendi kısayolunu kaydedemez.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2756,6 +2764,33 @@
     <message>
         <source>Delete alert</source>
         <translation>Uyarıyı sil</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>Pencere Değiştirici</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>Pencerelerde ara</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>Pencere yok</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Eşleşme yok</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>Küçültülmüş</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>Diğer masaüstü</translation>
     </message>
 </context>
 <context>

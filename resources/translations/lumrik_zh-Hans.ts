@@ -1080,6 +1080,14 @@
         <source>Shortcut</source>
         <translation>快捷键</translation>
     </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation>需要 X11 会话</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation>在 Wayland 下,窗口切换器无法注册其快捷键。</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettings</name>
@@ -2756,6 +2764,33 @@
     <message>
         <source>Delete alert</source>
         <translation>删除提醒</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::AltTabPanel</name>
+    <message>
+        <source>Window Switcher</source>
+        <translation>窗口切换器</translation>
+    </message>
+    <message>
+        <source>Search windows</source>
+        <translation>搜索窗口</translation>
+    </message>
+    <message>
+        <source>No windows</source>
+        <translation>没有窗口</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>没有匹配项</translation>
+    </message>
+    <message>
+        <source>Minimized</source>
+        <translation>已最小化</translation>
+    </message>
+    <message>
+        <source>Other desktop</source>
+        <translation>其他桌面</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,11 +14,14 @@ namespace lumrik {
 
 // What Lumrik asks of the window manager: for its own floating windows, which window has the keyboard,
 // handing the keyboard back to a window, and keeping a window off task bars, pagers and window switchers;
-// of the other programs' windows, the inventory of their top-level windows and the polite request to close
-// one.
+// of the other programs' windows, the inventory of their top-level windows, their icons, and the requests
+// to close one.
 class DesktopWindows {
 public:
     using WindowId = quint64;
+
+    // The window's role as its _NET_WM_WINDOW_TYPE tells it (no type: a normal window).
+    enum class Kind { Normal, Dialog, Dock, Desktop, Other };
 
     // One top-level window of a program, as the window manager lists it.
     struct ClientWindow {
@@ -28,8 +33,30 @@ public:
         QString className;
         // The window takes a polite close request (WM_DELETE_WINDOW among its WM_PROTOCOLS).
         bool acceptsClose = false;
+
+        // Read only for windowInventory():
+        Kind kind = Kind::Normal;
+        QString title; // _NET_WM_NAME, else WM_NAME; plain text
+        // _NET_WM_DESKTOP: none when unset, kAllDesktops for a window shown on every desktop.
+        std::optional<quint32> desktop;
+        bool skipsTaskbar = false;
+        bool isHidden = false;   // _NET_WM_STATE_HIDDEN: minimised
+        bool isViewable = false; // mapped, with every ancestor
+        // Where the window lies on the screen, with the window manager's frame (_NET_FRAME_EXTENTS).
+        QRect frame;
+        double opacity = 1.0; // _NET_WM_WINDOW_OPACITY
+
+        // The desktop id its WM_CLASS names: the class, else the instance, in lower case.
+        QString appID() const { return (className.isEmpty() ? instanceName : className).toLower(); }
         bool operator==(const ClientWindow&) const = default;
     };
+    // What the window manager's lists tell of the desktops and the stacking of the windows.
+    struct WindowInventory {
+        QList<ClientWindow> windows; // every managed window, the front-most first
+        std::optional<quint32> currentDesktop;
+        bool operator==(const WindowInventory&) const = default;
+    };
+    static constexpr quint32 kAllDesktops = 0xFFFFFFFF;
     // At most this many windows are read per listing.
     static constexpr int kMaxClientWindows = 200;
 
@@ -54,6 +81,27 @@ public:
     {
         Q_UNUSED(window);
         return false;
+    }
+    // Every managed window of every desktop in stacking order (_NET_CLIENT_LIST_STACKING), at most
+    // kMaxClientWindows, every property read; the requests of the whole list are sent before the first
+    // answer is read.
+    virtual WindowInventory windowInventory() { return {}; }
+    // Asks the window manager to close window as a task bar's close button does (_NET_CLOSE_WINDOW): for a
+    // window the user chose. False without a window manager.
+    virtual bool closeWindow(WindowId window)
+    {
+        Q_UNUSED(window);
+        return false;
+    }
+    // Asks the window manager to show desktop (as a pager does).
+    virtual void showDesktop(quint32 desktop) { Q_UNUSED(desktop); }
+    // The window's own icon (_NET_WM_ICON) nearest to size pixels; none when it has none or it does not
+    // fit in its property (see WindowIcon).
+    virtual QImage windowIcon(WindowId window, int size)
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(size);
+        return {};
     }
 
     // The desktop's window manager (does nothing where there is no X11 display).

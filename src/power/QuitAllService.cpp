@@ -182,7 +182,7 @@ void QuitAllService::shortcutPressed()
 
 QString QuitAllService::appId(const DesktopWindows::ClientWindow& window)
 {
-    return (window.className.isEmpty() ? window.instanceName : window.className).toLower();
+    return window.appID();
 }
 
 bool QuitAllService::isNeverQuit(const QString& id)

@@ -1,19 +1,116 @@
 #include "switcher/AltTabController.h"
-#include "platform/SharedInstance.h"
 
+#include "common/AppNotifications.h"
+#include "common/SystemActivity.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/SharedInstance.h"
+#include "platform/linux/X11WindowWatch.h"
+#include "switcher/AltTabCommand.h"
 #include "switcher/AltTabSettings.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
 namespace lumrik {
+
+namespace {
+
+bool lcAppDebugEnabled()
+{
+    return log::app().isDebugEnabled();
+}
+
+AltTabWindowSource::Own ownWindows()
+{
+    AltTabWindowSource::Own own;
+    own.pid = QCoreApplication::applicationPid();
+    own.appName = QGuiApplication::applicationDisplayName();
+    if (own.appName.isEmpty())
+        own.appName = QStringLiteral("Lumrik");
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->handle())
+            continue;
+        const auto id = DesktopWindows::WindowId(window->winId());
+        own.allWindows.insert(id);
+        const Qt::WindowType type = window->type();
+        const bool shown = window->isVisible() || window->windowState() == Qt::WindowMinimized;
+        if ((type == Qt::Window || type == Qt::Dialog) && !window->transientParent() && shown)
+            own.ordinaryWindows.insert(id);
+    }
+    return own;
+}
+
+AltTabController::Environment defaultEnvironment()
+{
+    AltTabController::Environment env;
+    env.windows = &DesktopWindows::shared();
+    env.makeTap = [] { return AltTabKeyTap::make(); };
+    env.clock = &SystemClock::shared();
+    env.scheduler = &TimerScheduler::shared();
+    env.center = &NotificationCenter::defaultCenter();
+    env.own = &ownWindows;
+    env.screens = [] {
+        QList<QRect> areas;
+        for (QScreen* screen : QGuiApplication::screens())
+            areas.push_back(screen->availableGeometry());
+        return areas;
+    };
+    env.pointer = [] { return QCursor::pos(); };
+    env.scale = [](const QRect& area) {
+        QScreen* screen = QGuiApplication::screenAt(area.center());
+        return screen ? screen->devicePixelRatio() : 1.0;
+    };
+    env.isRecordingShortcut = [] { return false; };
+    env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
+    return env;
+}
+
+QString activeAppKey(DesktopWindows& windows, std::optional<DesktopWindows::WindowId> active)
+{
+    if (!active)
+        return {};
+    for (const DesktopWindows::ClientWindow& client : windows.clientWindows())
+        if (client.id == *active) {
+            AltTabWindow window;
+            window.pid = client.pid;
+            window.appID = client.appID();
+            return AltTabOrder::appKey(window);
+        }
+    return {};
+}
+
+} // namespace
+
+AltTabController::AltTabController() : AltTabController(defaultEnvironment())
+{}
+
+AltTabController::AltTabController(Environment environment)
+    : m_env(std::move(environment)), m_shortcut(AltTabSettings::commandShortcut()), m_source(*m_env.windows)
+{}
+
+AltTabController::~AltTabController()
+{
+    // No keyboard grab outlives the switcher.
+    m_session.reset();
+    m_panel.reset();
+    m_closingPanel.reset();
+    stopListening();
+}
 
 AltTabController& AltTabController::shared()
 {
     return sharedInstance<AltTabController>();
 }
 
-void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
+void AltTabController::setViewHooks(std::function<std::unique_ptr<AltTabPanelHost>()> makePanel,
+                                    std::function<bool()> isRecordingShortcut)
 {
-    m_enabled = enabled;
-    m_shortcut = shortcut;
+    m_env.makePanel = std::move(makePanel);
+    m_env.isRecordingShortcut = std::move(isRecordingShortcut);
 }
 
 void AltTabController::follow(AltTabSettings& settings)
@@ -26,6 +123,399 @@ void AltTabController::follow(AltTabSettings& settings)
         const ShortcutSpec shortcut = settings.effectiveShortcut();
         setEnabled(enabled, shortcut);
     });
+}
+
+void AltTabController::setEnabled(bool enabled, const ShortcutSpec& shortcut)
+{
+    if (!enabled) {
+        if (m_isActive.peek())
+            qCDebug(log::app) << "Window switcher off";
+        m_isActive.set(false);
+        closeSwitcher(std::nullopt, false);
+        finishClosing();
+        stopListening();
+        m_retry.cancel();
+        for (quint64 token : std::as_const(m_observerTokens))
+            m_env.center->removeObserver(token);
+        m_observerTokens.clear();
+        if (m_env.windows)
+            disconnect(&X11WindowWatch::shared(), nullptr, this, nullptr);
+        m_appRecency.clear();
+        m_shortcut = shortcut;
+        return;
+    }
+    const bool changed = shortcut != m_shortcut;
+    if (changed) {
+        closeSwitcher(std::nullopt, false);
+        finishClosing();
+        if (m_tap)
+            stopListening();
+    }
+    m_shortcut = shortcut;
+    listen();
+    if (m_isActive.peek())
+        return;
+    m_isActive.set(true);
+    qCDebug(log::app) << "Window switcher on";
+    if (m_env.center) {
+        m_observerTokens.push_back(m_env.center->addObserver(
+            AppNotifications::shortcutRecordingChanged(), this, [this](const auto&) {
+                if (m_tap)
+                    m_tap->setSuspended(m_env.isRecordingShortcut());
+            }));
+    }
+    // The recency of applications and windows follows the window manager's active window.
+    connect(&X11WindowWatch::shared(), &WindowWatch::changed, this, [this] {
+        const std::optional<DesktopWindows::WindowId> active = m_env.windows->activeWindow();
+        if (m_session) {
+            const QWindow* panel = m_panel ? m_panel->window() : nullptr;
+            const bool isPanel =
+                active && panel && panel->handle() && DesktopWindows::WindowId(panel->winId()) == *active;
+            if (!isPanel && m_frontWhenOpened && active && *active != m_frontWhenOpened->id)
+                closeSwitcher(std::nullopt, false); // another program came to the front
+            return;
+        }
+        const QString app = activeAppKey(*m_env.windows, active);
+        if (!app.isEmpty())
+            noteActivated(app, active);
+    });
+}
+
+void AltTabController::noteActivated(const QString& app, std::optional<quint64> window)
+{
+    m_appRecency.removeAll(app);
+    m_appRecency.prepend(app);
+    while (m_appRecency.size() > 64)
+        m_appRecency.removeLast();
+    if (window)
+        m_windowRecency.touch(*window);
+}
+
+void AltTabController::listen()
+{
+    if (m_tap && m_tap->isListening()) {
+        m_tap->setSuspended(m_env.isRecordingShortcut());
+        return;
+    }
+    if (!m_tap && m_env.makeTap)
+        m_tap = m_env.makeTap();
+    if (!m_tap)
+        return;
+    AltTabKeyTap::Handler handler;
+    handler.open = [this](bool reverse) { trigger(reverse); };
+    handler.key = [this](const AltTabKeyTap::Key& key) { handleKey(key); };
+    handler.modifiersChanged = [this] { commitIfReleased(); };
+    handler.freed = [this] { closeSwitcher(std::nullopt, false); };
+    const AltTabKeyTap::Start start = m_tap->start(m_shortcut.keyCode, m_shortcut.modifiers, handler);
+    switch (start) {
+    case AltTabKeyTap::Start::Listening:
+        m_tap->setSuspended(m_env.isRecordingShortcut());
+        m_loggedRefusal = false;
+        m_registrationFailed.set(false);
+        if (m_listening.peek() != Listening::EventTap)
+            qCDebug(log::app).noquote()
+                << "Window switcher:" << m_shortcut.displayString() << "through a key grab";
+        m_listening.set(Listening::EventTap);
+        m_retry.cancel();
+        return;
+    case AltTabKeyTap::Start::Taken:
+        if (!m_loggedRefusal)
+            qCWarning(log::app).noquote() << "Window switcher:" << m_shortcut.displayString()
+                                          << "is taken by another program, the switcher waits for it";
+        m_loggedRefusal = true;
+        m_registrationFailed.set(true);
+        m_listening.set(Listening::None);
+        scheduleRetry();
+        return;
+    case AltTabKeyTap::Start::NoDisplay:
+        // Only an X11 desktop lets a program take keys; elsewhere nothing listens and nothing retries.
+        m_registrationFailed.set(false);
+        m_listening.set(Listening::None);
+        return;
+    }
+}
+
+void AltTabController::scheduleRetry()
+{
+    if (!m_env.scheduler || m_retry.isPending())
+        return;
+    m_retry = ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(kRetryInterval, [this] {
+        if (!m_isActive.peek() || m_listening.peek() == Listening::EventTap)
+            return;
+        if (m_env.isSuspended && m_env.isSuspended()) {
+            scheduleRetry(); // asked again once the user is back
+            return;
+        }
+        qCDebug(log::app) << "Window switcher: asking for the trigger again";
+        listen();
+    }));
+}
+
+void AltTabController::stopListening()
+{
+    if (m_tap)
+        m_tap->stop();
+    m_tap.reset();
+    m_registrationFailed.set(false);
+    m_listening.set(Listening::None);
+}
+
+void AltTabController::trigger(bool reverse)
+{
+    if (!m_isActive.peek() || m_env.isRecordingShortcut())
+        return;
+    if (m_session) {
+        m_session->changeSelection([reverse](AltTabSelection& s) { s.move(reverse ? -1 : 1); });
+        return;
+    }
+    open(reverse);
+}
+
+void AltTabController::open(bool reverse)
+{
+    finishClosing();
+    m_own = m_env.own ? m_env.own() : AltTabWindowSource::Own{};
+    const QList<QRect> screens = m_env.screens ? m_env.screens() : QList<QRect>{};
+    QList<AltTabWindow> windows = m_source.snapshot(m_own, screens, m_appRecency);
+    const QDateTime now = m_env.clock ? m_env.clock->now() : QDateTime::currentDateTimeUtc();
+    const std::optional<DesktopWindows::WindowId> active = m_env.windows->activeWindow();
+    std::optional<QString> frontApp;
+    for (const AltTabWindow& w : windows)
+        if (active && w.id == *active)
+            frontApp = AltTabOrder::appKey(w);
+
+    std::set<quint64> listed;
+    for (const AltTabWindow& w : windows)
+        listed.insert(w.id);
+    m_windowRecency.prune(listed);
+    const bool explained =
+        m_recentSwitch && frontApp && m_recentSwitch->at.isValid() && now >= m_recentSwitch->at &&
+        m_recentSwitch->at.msecsTo(now) < AltTabRecentSwitch::kMemoryMs &&
+        (*frontApp == m_recentSwitch->targetApp || m_recentSwitch->previousApp == frontApp);
+    if (!explained && active && listed.count(*active))
+        m_windowRecency.touch(*active);
+    windows = m_windowRecency.order(windows);
+    if (m_recentSwitch)
+        windows = m_recentSwitch->apply(windows, frontApp, now);
+    m_frontWhenOpened = windows.isEmpty() ? std::nullopt : std::optional<AltTabWindow>(windows.first());
+    AltTabSelection selection(windows, reverse);
+    if (lcAppDebugEnabled()) {
+        QStringList listedTitles;
+        for (const AltTabWindow& w : windows)
+            listedTitles.push_back(QStringLiteral("0x%1 %2").arg(w.id, 0, 16).arg(log::escaped(w.title)));
+        qCDebug(log::app).noquote() << "Window switcher: listed" << windows.size()
+                                    << "windows:" << listedTitles.join(QStringLiteral(", "));
+    }
+
+    // Let go already: a quick press and release switches at once, without a panel.
+    if (!m_tap || !m_tap->isHeld()) {
+        if (m_tap)
+            m_tap->endCapture();
+        qCDebug(log::app) << "Window switcher: let go at once, switching without the panel";
+        if (const AltTabWindow* chosen = selection.selectedWindow())
+            commitSwitch(*chosen);
+        return;
+    }
+
+    const QPoint pointer = m_env.pointer ? m_env.pointer() : QPoint();
+    QList<QRectF> frames;
+    for (const QRect& s : screens)
+        frames.push_back(QRectF(s));
+    const std::optional<int> index = AltTabOrder::displayIndex(frames, pointer);
+    const QRect area = index ? screens[*index] : QRect(0, 0, 1280, 800);
+    const AltTabLayout layout = AltTabLayout::make(int(windows.size()), area.width(), area.height());
+    m_session = std::make_unique<AltTabSession>(selection, layout, m_env.scale ? m_env.scale(area) : 1.0,
+                                                QPointF(pointer));
+    m_session->onCommit = [this](quint64 id) {
+        if (!m_session)
+            return;
+        m_session->changeSelection([id](AltTabSelection& s) { s.select(id); });
+        const AltTabWindow* chosen = m_session->selection().selectedWindow();
+        closeSwitcher(chosen ? std::optional<quint64>(chosen->id) : std::nullopt, true);
+    };
+    m_session->onDismiss = [this] { closeSwitcher(std::nullopt, true); };
+    for (const AltTabWindow& w : windows) {
+        const QImage icon = m_env.windows->windowIcon(w.id, int(48 * m_session->scale()));
+        if (!icon.isNull())
+            m_session->setIcon(w.id, icon);
+    }
+    if (m_env.makePanel)
+        m_panel = m_env.makePanel();
+    if (m_panel)
+        m_panel->show(*m_session, area);
+    qCDebug(log::app) << "Window switcher: panel shown";
+    m_session->setShown(true);
+    installOpenObservers();
+    scheduleReleaseCheck();
+    commitIfReleased();
+}
+
+void AltTabController::installOpenObservers()
+{
+    // A screen that comes or goes, or the computer going to sleep, closes the switcher at once.
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app) {
+        connect(
+            app, &QGuiApplication::screenAdded, this, [this] { closeSwitcher(std::nullopt, false); },
+            Qt::UniqueConnection);
+        connect(
+            app, &QGuiApplication::screenRemoved, this, [this] { closeSwitcher(std::nullopt, false); },
+            Qt::UniqueConnection);
+    }
+}
+
+void AltTabController::scheduleReleaseCheck()
+{
+    if (!m_env.scheduler)
+        return;
+    m_releaseCheck = ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(kReleaseCheckInterval, [this] {
+        commitIfReleased();
+        if (m_session)
+            scheduleReleaseCheck();
+    }));
+}
+
+void AltTabController::commitIfReleased()
+{
+    if (!m_session || m_session->isSearching())
+        return;
+    if (m_tap && m_tap->isHeld())
+        return;
+    const AltTabWindow* chosen = m_session->selection().selectedWindow();
+    closeSwitcher(chosen ? std::optional<quint64>(chosen->id) : std::nullopt, true);
+}
+
+void AltTabController::handleKey(const AltTabKeyTap::Key& key)
+{
+    if (!m_session)
+        return;
+    if (key.isTrigger) {
+        run(AltTabCommand{key.shift ? AltTabCommand::Kind::Previous : AltTabCommand::Kind::Next, {}});
+        return;
+    }
+    run(AltTabCommand::forKey(key.keysym, key.text, key.shift, m_session->isSearching()));
+}
+
+void AltTabController::run(const AltTabCommand& command)
+{
+    if (!m_session)
+        return;
+    using K = AltTabCommand::Kind;
+    AltTabSession& s = *m_session;
+    const int columns = s.layout().columns;
+    switch (command.kind) {
+    case K::Next:
+        s.changeSelection([](AltTabSelection& sel) { sel.move(1); });
+        return;
+    case K::Previous:
+        s.changeSelection([](AltTabSelection& sel) { sel.move(-1); });
+        return;
+    case K::Up:
+        s.changeSelection([columns](AltTabSelection& sel) { sel.moveRow(-1, columns); });
+        return;
+    case K::Down:
+        s.changeSelection([columns](AltTabSelection& sel) { sel.moveRow(1, columns); });
+        return;
+    case K::Commit: {
+        const AltTabWindow* chosen = s.selection().selectedWindow();
+        closeSwitcher(chosen ? std::optional<quint64>(chosen->id) : std::nullopt, true);
+        return;
+    }
+    case K::Dismiss:
+        if (!s.selection().query.isEmpty())
+            s.changeSelection([](AltTabSelection& sel) { sel.applyQuery(QString()); });
+        else
+            closeSwitcher(std::nullopt, true);
+        return;
+    case K::CloseWindow: {
+        const AltTabWindow* chosen = s.selection().selectedWindow();
+        if (!chosen)
+            return;
+        const AltTabWindow window = *chosen;
+        if (m_source.closeWindow(window))
+            s.changeSelection([id = window.id](AltTabSelection& sel) { sel.removeWindow(id); });
+        else
+            qCDebug(log::app) << "Window switcher: the window manager did not take the close request";
+        return;
+    }
+    case K::QuitApp: {
+        const AltTabWindow* chosen = s.selection().selectedWindow();
+        if (!chosen)
+            return;
+        const AltTabWindow window = *chosen;
+        m_source.quitApplication(window, m_own);
+        s.changeSelection([&window](AltTabSelection& sel) { sel.removeApplication(window); });
+        return;
+    }
+    case K::Erase:
+        if (!s.selection().query.isEmpty())
+            s.changeSelection([](AltTabSelection& sel) { sel.applyQuery(sel.query.chopped(1)); });
+        return;
+    case K::Ignore:
+        return;
+    case K::Type:
+        s.setSearching(true);
+        s.changeSelection([&command](AltTabSelection& sel) { sel.applyQuery(sel.query + command.text); });
+        return;
+    }
+}
+
+void AltTabController::closeSwitcher(std::optional<quint64> commit, bool animated)
+{
+    if (!m_session)
+        return;
+    std::unique_ptr<AltTabSession> session = std::move(m_session);
+    std::unique_ptr<AltTabPanelHost> panel = std::move(m_panel);
+    // Every way out gives the keyboard back first.
+    if (m_tap)
+        m_tap->endCapture();
+    m_releaseCheck.cancel();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        disconnect(app, nullptr, this, nullptr);
+    if (commit) {
+        for (const AltTabWindow& w : session->selection().windows)
+            if (w.id == *commit) {
+                commitSwitch(w);
+                break;
+            }
+    }
+    session->setShown(false);
+    qCDebug(log::app) << "Window switcher: closed";
+    if (!panel)
+        return;
+    if (!animated || !m_env.scheduler) {
+        panel->close(false);
+        return;
+    }
+    panel->close(true);
+    m_closingPanel = std::move(panel);
+    m_closing = ScheduledTask(*m_env.scheduler, m_env.scheduler->schedule(0.15, [this] { finishClosing(); }));
+}
+
+void AltTabController::finishClosing()
+{
+    m_closing.cancel();
+    m_closingPanel.reset();
+}
+
+void AltTabController::commitSwitch(const AltTabWindow& window)
+{
+    qCDebug(log::app).noquote() << QStringLiteral("Window switcher: switching to 0x%1").arg(window.id, 0, 16);
+    std::optional<AltTabWindow> previous;
+    if (m_frontWhenOpened && m_frontWhenOpened->id != window.id)
+        previous = m_frontWhenOpened;
+    AltTabRecentSwitch recent;
+    recent.target = window.id;
+    recent.targetApp = AltTabOrder::appKey(window);
+    if (previous) {
+        recent.previous = previous->id;
+        recent.previousApp = AltTabOrder::appKey(*previous);
+        m_windowRecency.touch(previous->id);
+    }
+    recent.at = m_env.clock ? m_env.clock->now() : QDateTime::currentDateTimeUtc();
+    m_recentSwitch = recent;
+    m_windowRecency.touch(window.id);
+    m_source.focus(window, m_panel ? m_panel->window() : nullptr);
 }
 
 } // namespace lumrik

@@ -1,31 +1,136 @@
 #pragma once
 
 #include "common/ShortcutSpec.h"
+#include "platform/AltTabKeyTap.h"
 #include "platform/Observation.h"
+#include "platform/Scheduler.h"
+#include "switcher/AltTabSession.h"
+#include "switcher/AltTabWindowRecency.h"
+#include "switcher/AltTabWindowSource.h"
+
+#include <QObject>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+
+class QWindow;
 
 namespace lumrik {
 
 class AltTabSettings;
+class Clock;
+class NotificationCenter;
+struct AltTabCommand;
 
-// The window switcher: on with its shortcut, or off.
-class AltTabController {
+// The panel of one opening, as the views draw it.
+class AltTabPanelHost {
 public:
+    virtual ~AltTabPanelHost() = default;
+    // Shows the session's panel centred in area (a screen's free area), without taking the keyboard.
+    virtual void show(AltTabSession& session, const QRect& area) = 0;
+    // Hides it; animated: it fades first. Nothing of the session is read afterwards.
+    virtual void close(bool animated) = 0;
+    // The panel's window, handed to the window manager as the one giving up the keyboard.
+    virtual const QWindow* window() const { return nullptr; }
+};
+
+// The keyboard window switcher: on with its shortcut or off, how it listens, each opening from the trigger
+// press to the switch, and the recency of windows and applications.
+class AltTabController : public QObject {
+    Q_OBJECT
+public:
+    enum class Listening { None, EventTap };
+
+    // What the controller reaches; tests hand in their own.
+    struct Environment {
+        DesktopWindows* windows = nullptr;
+        std::function<std::unique_ptr<AltTabKeyTap>()> makeTap;
+        Clock* clock = nullptr;
+        Scheduler* scheduler = nullptr;
+        NotificationCenter* center = nullptr;
+        std::function<AltTabWindowSource::Own()> own;
+        // The screens' free areas, and where the pointer is.
+        std::function<QList<QRect>()> screens;
+        std::function<QPoint()> pointer;
+        std::function<double(const QRect&)> scale;
+        std::function<bool()> isRecordingShortcut;
+        // Whether the user's session is away (asleep, locked): no retries then.
+        std::function<bool()> isSuspended;
+        std::function<std::unique_ptr<AltTabPanelHost>()> makePanel;
+    };
+
+    AltTabController();
+    explicit AltTabController(Environment environment);
+    ~AltTabController() override;
     static AltTabController& shared();
+    // What the views provide, set once at start: the panel, and whether a shortcut is being recorded.
+    void setViewHooks(std::function<std::unique_ptr<AltTabPanelHost>()> makePanel,
+                      std::function<bool()> isRecordingShortcut);
 
     bool isFollowing() const { return m_isFollowing; }
-    bool isEnabled() const { return m_enabled; }
+    bool isEnabled() const { return m_isActive.get(); }
+    Listening listening() const { return m_listening.get(); }
+    // The trigger could not be grabbed: another program (mostly the window manager) holds it.
+    bool shortcutRegistrationFailed() const { return m_registrationFailed.get(); }
     const ShortcutSpec& shortcut() const { return m_shortcut; }
+    bool isOpen() const { return m_session != nullptr; }
+    AltTabSession* session() const { return m_session.get(); }
+    const AltTabWindowRecency& windowRecency() const { return m_windowRecency; }
 
-    // Turns the switcher on or off with the shortcut, re-registering when the shortcut changed.
+    // Turns the switcher on or off with the shortcut; a changed shortcut closes an open switcher.
     void setEnabled(bool enabled, const ShortcutSpec& shortcut);
     // Once per process: applies the switcher settings now and whenever they change.
     void follow(AltTabSettings& settings);
 
+    // What the key thread reports (public for tests).
+    void trigger(bool reverse);
+    void handleKey(const AltTabKeyTap::Key& key);
+    void run(const AltTabCommand& command);
+    void commitIfReleased();
+    void closeSwitcher(std::optional<quint64> commit, bool animated);
+    // An application came to the front (its identity as AltTabOrder::appKey gives it).
+    void noteActivated(const QString& app, std::optional<quint64> window);
+
+    // Seconds between retries of a refused trigger, and of the release check while open.
+    static constexpr double kRetryInterval = 2.0;
+    static constexpr double kReleaseCheckInterval = 0.1;
+
 private:
+    void listen();
+    void stopListening();
+    void scheduleRetry();
+    void open(bool reverse);
+    void commitSwitch(const AltTabWindow& window);
+    void scheduleReleaseCheck();
+    void finishClosing();
+    void installOpenObservers();
+
+    Environment m_env;
     bool m_isFollowing = false;
-    bool m_enabled = false;
+    ObservationRegistrar m_registrar;
+    Observed<bool> m_isActive{m_registrar, false};
+    Observed<Listening> m_listening{m_registrar, Listening::None};
+    Observed<bool> m_registrationFailed{m_registrar, false};
     ShortcutSpec m_shortcut;
+    std::unique_ptr<AltTabKeyTap> m_tap;
+    bool m_loggedRefusal = false;
+    ScheduledTask m_retry;
+    ScheduledTask m_releaseCheck;
+    ScheduledTask m_closing;
+    QList<quint64> m_observerTokens;
+    QList<quint64> m_openTokens;
     Observer m_settingsObserver;
+
+    AltTabWindowSource m_source;
+    QStringList m_appRecency;
+    AltTabWindowRecency m_windowRecency;
+    std::optional<AltTabRecentSwitch> m_recentSwitch;
+    std::optional<AltTabWindow> m_frontWhenOpened;
+    AltTabWindowSource::Own m_own;
+    std::unique_ptr<AltTabSession> m_session;
+    std::unique_ptr<AltTabPanelHost> m_panel;
+    std::unique_ptr<AltTabPanelHost> m_closingPanel;
 };
 
 } // namespace lumrik

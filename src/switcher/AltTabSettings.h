@@ -3,38 +3,52 @@
 #include "common/ShortcutSpec.h"
 #include "platform/Observation.h"
 
+#include <optional>
+
 namespace lumrik {
 
 class UserDefaults;
 
-// Which shortcut opens the window switcher: the built-in one, or the user's own.
+// Which shortcut opens the window switcher: the built-in Super+Tab, or the user's own.
 enum class AltTabTrigger { Command, Custom };
 
-// The window switcher's own settings: whether it is on, its trigger and its custom shortcut, written to
-// the user defaults ("altTabEnabled", "altTabTrigger", "altTabCustomShortcut…") when assigned.
+// The window switcher's own settings: whether it is on, its trigger and its custom shortcut. It is the only
+// writer of its keys: "altTabEnabled", "altTabTrigger" and "altTabCustomKeyCode"/"Modifiers"/"Label".
+// Opening the store reads them, takes the shortcut of earlier versions ("altTabShortcut…") over once and
+// removes it, and writes the trigger back.
 class AltTabSettings {
 public:
-    AltTabSettings() = default;
-    explicit AltTabSettings(UserDefaults& defaults) : m_defaults(&defaults) {}
+    AltTabSettings();
+    explicit AltTabSettings(UserDefaults& defaults);
     static AltTabSettings& shared();
 
     bool isEnabled() const { return m_isEnabled.get(); }
+    // Every assignment is written, an equal one too (observers hear only of changes).
     void setEnabled(bool enabled);
     AltTabTrigger trigger() const { return m_trigger.get(); }
     void setTrigger(AltTabTrigger trigger);
     ShortcutSpec customShortcut() const { return m_customShortcut.get(); }
-    // The shortcut in force: the default for the command trigger, else the custom shortcut.
+    // The shortcut in force: Super+Tab for the command trigger, else the custom shortcut with its modifiers
+    // reduced to control, Alt and Super.
     ShortcutSpec effectiveShortcut() const;
-    void setShortcut(const ShortcutSpec& shortcut) { m_customShortcut.set(shortcut); }
-    // Takes a recorded shortcut: false (and nothing changes) for an empty label or without control, option
-    // or command; Command-Tab goes back to the command trigger; any other becomes the custom shortcut with
-    // its modifiers reduced to control, option and command.
+    // Takes a recorded or imported shortcut: false (and nothing changes) for an empty label or without
+    // control, Alt or Super; Super+Tab (with or without Shift) chooses the command trigger; any other becomes
+    // the custom shortcut, stored, with its modifiers reduced to those three. The trigger is left alone then.
     bool useShortcut(quint32 keyCode, quint32 modifiers, const QString& label);
 
-    // Option-Tab.
+    // The modifiers a switcher shortcut keeps: control, Alt and Super.
+    static constexpr quint32 kHoldModifiers =
+        ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand;
+    // Alt+Tab, the custom shortcut until the user records one.
     static ShortcutSpec defaultShortcut();
+    // Super+Tab, the command trigger's shortcut.
+    static ShortcutSpec commandShortcut();
+    // A shortcut stored under three keys, or nothing when it is missing or unusable.
+    static std::optional<ShortcutSpec> storedShortcut(const UserDefaults& defaults, const QString& prefix);
 
 private:
+    void load();
+    void storeCustomShortcut();
     UserDefaults& defaults() const;
 
     UserDefaults* m_defaults = nullptr;

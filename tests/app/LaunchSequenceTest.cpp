@@ -241,7 +241,7 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     crashEnvironment.offer = [] {};
     CrashReporter reporter(crashEnvironment);
     DownloadNotifier downloads;
-    AltTabSettings switcherSettings;
+    AltTabSettings switcherSettings{*l.defaults};
     AltTabController switcher;
 
     calendar.follow(*l.settings);
@@ -253,13 +253,14 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     EXPECT_TRUE(reporter.isStarted());
     EXPECT_FALSE(downloads.isOnboarded());
     EXPECT_FALSE(switcher.isEnabled());
-    EXPECT_EQ(switcher.shortcut(), AltTabSettings::defaultShortcut());
+    EXPECT_EQ(switcher.shortcut(), AltTabSettings::commandShortcut());
 
     l.settings->calendarEnabled.set(true);
     l.settings->shareCrashReports.set(true);
     l.settings->onboardingCompleted.set(true);
     const ShortcutSpec custom{49, ShortcutSpec::kCommand, QStringLiteral("⌘Space")};
     EXPECT_TRUE(switcherSettings.useShortcut(custom.keyCode, custom.modifiers, custom.label));
+    switcherSettings.setTrigger(AltTabTrigger::Custom);
     switcherSettings.setEnabled(true);
     EXPECT_TRUE(calendar.isRunning());
     // No calendar folder chosen yet.

@@ -45,9 +45,18 @@ end_journey()
     [ "${1:-}" = -- ] && shift && folders=("$@")
     [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
     for process in "${pids[@]}"; do
+        # A process stuck in its own handler of the request (fluxbox can deadlock there) is killed.
+        wait_for -t 10 process_ended "$process" || kill -KILL "$process" 2>/dev/null || true
         wait "$process" 2>/dev/null || true
     done
     rm -rf "$work" "${folders[@]}"
+}
+# Whether a process has ended (gone, or a zombie its parent has not waited for yet).
+process_ended()
+{
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
 }
 log=$work/lumrik.log
 fail() { echo "FAIL: $*"; echo "--- log"; cat "$log" 2>/dev/null; exit 1; }
@@ -193,6 +202,11 @@ drag_source_place()
 # The window that has the keyboard, as the window manager tells (0x…).
 active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
 terminal_active() { [ "$(active)" = "$terminal" ]; }
+# Brings a window (0x… or decimal) to the front and waits until the window manager says it has the keyboard.
+# The request is sent again while waiting: a window manager busy with something else (a key chain of its
+# own, say) may drop one, and `xdotool windowactivate --sync` would then wait for ever.
+activate_window() { wait_for activation_asked "$(printf '0x%x' "$(($1))")"; }
+activation_asked() { xdotool windowactivate "$1" 2>/dev/null; [ "$(active)" = "$1" ]; }
 
 # Serves the market services' wire samples on 127.0.0.1 (wire_server.py) and points the named providers at
 # them: serve_wire_samples [--synthetic-coins] PROVIDER... (COINBASE, YAHOO_CHART, ...); options go to the

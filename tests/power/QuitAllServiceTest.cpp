@@ -51,8 +51,13 @@ public:
 Window window(DesktopWindows::WindowId id, std::optional<qint64> pid, const char* className,
               bool acceptsClose)
 {
-    return Window{id, pid, QString::fromLatin1(className).toLower(), QString::fromLatin1(className),
-                  acceptsClose};
+    Window window;
+    window.id = id;
+    window.pid = pid;
+    window.instanceName = QString::fromLatin1(className).toLower();
+    window.className = QString::fromLatin1(className);
+    window.acceptsClose = acceptsClose;
+    return window;
 }
 
 struct Fixture {

@@ -239,7 +239,7 @@ TEST(SettingsManager, EmptyDefaultsGiveEveryDefaultAndWriteNothing)
     EXPECT_EQ(f.written, QStringList{QStringLiteral("musicShowControls")})
         << "only the obsolete key is removed";
     EXPECT_TRUE(f.posted.names().isEmpty());
-    EXPECT_EQ(s.allSettings().size(), 83u);
+    EXPECT_EQ(s.allSettings().size(), 84u);
     EXPECT_EQ(s.closedNotchWidth(), ClosedNotchWidthPreference::Full);
     EXPECT_EQ(s.closedNotchSize(), ClosedNotchSize{});
     EXPECT_EQ(s.notchBackground(), NotchBackground::Normal);

@@ -2,6 +2,7 @@
 // applications and the window manager's client list.
 #include "platform/linux/X11DesktopWindows.h"
 
+#include "platform/WindowIcon.h"
 #include "platform/linux/XcbConnection.h"
 #include "support/TestSupport.h"
 
@@ -29,10 +30,10 @@ struct Client {
     // Waits until the server has handled every request sent so far.
     void sync() { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
 
-    xcb_window_t window()
+    xcb_window_t window(int16_t x = 0, int16_t y = 0, uint16_t width = 10, uint16_t height = 10)
     {
         const xcb_window_t id = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, id, screen->root, 0, 0, 10, 10, 0,
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, id, screen->root, x, y, width, height, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         return id;
     }
@@ -97,8 +98,13 @@ TEST(X11DesktopWindowsOnX, ListsNormalWindowsAndSkipsWhatDoesNotFit)
     X11DesktopWindows windows;
     const QList<DesktopWindows::ClientWindow> listed = windows.clientWindows();
     ASSERT_EQ(listed.size(), 4);
-    EXPECT_EQ(listed[0], (DesktopWindows::ClientWindow{polite, 4242, QStringLiteral("xlogo"),
-                                                       QStringLiteral("XLogo"), true}));
+    DesktopWindows::ClientWindow expected;
+    expected.id = polite;
+    expected.pid = 4242;
+    expected.instanceName = QStringLiteral("xlogo");
+    expected.className = QStringLiteral("XLogo");
+    expected.acceptsClose = true;
+    EXPECT_EQ(listed[0], expected);
     EXPECT_EQ(listed[1].id, stubborn);
     EXPECT_EQ(listed[1].pid, std::nullopt);
     EXPECT_FALSE(listed[1].acceptsClose);
@@ -125,6 +131,99 @@ TEST(X11DesktopWindowsOnX, ListsNormalWindowsAndSkipsWhatDoesNotFit)
     app.sync();
     EXPECT_EQ(windows.clientWindows().size(), DesktopWindows::kMaxClientWindows - 1);
     app.set<xcb_window_t>(app.screen->root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW, 32,
+                          std::vector<xcb_window_t>{});
+    app.sync();
+}
+
+TEST(X11DesktopWindowsOnX, InventoryReadsTheStackingAndEveryWindowProperty)
+{
+    Client app;
+    ASSERT_FALSE(xcb_connection_has_error(app.c));
+    const xcb_atom_t utf8 = atom(app.c, "UTF8_STRING");
+    const xcb_atom_t dialogType = atom(app.c, "_NET_WM_WINDOW_TYPE_DIALOG");
+    const xcb_atom_t hidden = atom(app.c, "_NET_WM_STATE_HIDDEN");
+    const xcb_atom_t skipTaskbar = atom(app.c, "_NET_WM_STATE_SKIP_TASKBAR");
+
+    // Bottom of the stack: a dialog on desktop 2 with a frame; then a minimised window titled only in
+    // WM_NAME; on top a mapped window with a UTF-8 title that skips the task bar.
+    const xcb_window_t dialog = app.window(30, 40, 400, 300);
+    app.set<xcb_atom_t>(dialog, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, 32, {dialogType});
+    app.set<uint32_t>(dialog, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, 32, {1});
+    app.set<uint32_t>(dialog, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 32, {2, 3, 20, 4});
+    const xcb_window_t minimised = app.window(0, 0, 200, 100);
+    app.text(minimised, XCB_ATOM_WM_NAME, "plain");
+    app.set<xcb_atom_t>(minimised, "_NET_WM_STATE", XCB_ATOM_ATOM, 32, {hidden});
+    app.set<uint32_t>(minimised, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, 32, {DesktopWindows::kAllDesktops});
+    app.set<uint32_t>(minimised, "_NET_WM_WINDOW_OPACITY", XCB_ATOM_CARDINAL, 32, {0});
+    // Frame extents of nonsense size are left out.
+    app.set<uint32_t>(minimised, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 32, {0xFFFFFFF0u, 0, 0, 0});
+    const xcb_window_t front = app.window(500, 500, 320, 200);
+    const std::string title = "Caf\xc3\xa9 <b>bold</b>";
+    xcb_change_property(app.c, XCB_PROP_MODE_REPLACE, front, atom(app.c, "_NET_WM_NAME"), utf8, 8,
+                        uint32_t(title.size()), title.data());
+    app.text(front, XCB_ATOM_WM_NAME, "ignored");
+    app.set<xcb_atom_t>(front, "_NET_WM_STATE", XCB_ATOM_ATOM, 32, {skipTaskbar});
+    app.set<uint32_t>(front, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, 32, {0});
+    xcb_map_window(app.c, front);
+    app.set<xcb_window_t>(app.screen->root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW, 32,
+                          std::vector<xcb_window_t>{dialog, minimised, front});
+    app.set<uint32_t>(app.screen->root, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL, 32, {0});
+    app.sync();
+
+    X11DesktopWindows windows;
+    const DesktopWindows::WindowInventory inventory = windows.windowInventory();
+    EXPECT_EQ(inventory.currentDesktop, 0u);
+    ASSERT_EQ(inventory.windows.size(), 3);
+    const DesktopWindows::ClientWindow& top = inventory.windows[0];
+    EXPECT_EQ(top.id, front) << "the front-most first";
+    EXPECT_EQ(top.title, QStringLiteral("Café <b>bold</b>"));
+    EXPECT_TRUE(top.skipsTaskbar);
+    EXPECT_TRUE(top.isViewable);
+    EXPECT_EQ(top.desktop, 0u);
+    EXPECT_EQ(top.frame, QRect(500, 500, 320, 200));
+    EXPECT_EQ(top.kind, DesktopWindows::Kind::Normal) << "no type: a normal window";
+    const DesktopWindows::ClientWindow& middle = inventory.windows[1];
+    EXPECT_EQ(middle.title, QStringLiteral("plain"));
+    EXPECT_TRUE(middle.isHidden);
+    EXPECT_FALSE(middle.isViewable);
+    EXPECT_EQ(middle.desktop, DesktopWindows::kAllDesktops);
+    EXPECT_EQ(middle.opacity, 0.0);
+    EXPECT_EQ(middle.frame, QRect(0, 0, 200, 100));
+    const DesktopWindows::ClientWindow& bottom = inventory.windows[2];
+    EXPECT_EQ(bottom.kind, DesktopWindows::Kind::Dialog);
+    EXPECT_EQ(bottom.desktop, 1u);
+    EXPECT_EQ(bottom.frame, QRect(28, 20, 405, 324)) << "with the window manager's frame";
+    EXPECT_EQ(bottom.opacity, 1.0);
+
+    // The window's own icon; one larger than is ever read is refused whole.
+    std::vector<uint32_t> icon{2, 2, 0xff112233, 0xff112233, 0xff112233, 0xff112233};
+    app.set<uint32_t>(front, "_NET_WM_ICON", XCB_ATOM_CARDINAL, 32, icon);
+    std::vector<uint32_t> huge(WindowIcon::kMaxValues + 8, 0);
+    huge[0] = huge[1] = 2;
+    app.set<uint32_t>(dialog, "_NET_WM_ICON", XCB_ATOM_CARDINAL, 32, huge);
+    app.sync();
+    EXPECT_EQ(windows.windowIcon(front, 32).size(), QSize(2, 2));
+    EXPECT_TRUE(windows.windowIcon(dialog, 32).isNull());
+
+    // Closing a chosen window is a _NET_CLOSE_WINDOW request to the window manager.
+    const uint32_t watch = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(app.c, app.screen->root, XCB_CW_EVENT_MASK, &watch);
+    app.sync();
+    EXPECT_TRUE(windows.closeWindow(minimised));
+    const xcb_atom_t closeAtom = atom(app.c, "_NET_CLOSE_WINDOW");
+    bool seen = false;
+    ASSERT_TRUE(test::waitUntil([&] {
+        while (auto event = xcb::owned(xcb_poll_for_event(app.c))) {
+            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                continue;
+            const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+            seen = seen || (message->type == closeAtom && message->window == minimised);
+        }
+        return seen;
+    }));
+    const uint32_t none = 0;
+    xcb_change_window_attributes(app.c, app.screen->root, XCB_CW_EVENT_MASK, &none);
+    app.set<xcb_window_t>(app.screen->root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW, 32,
                           std::vector<xcb_window_t>{});
     app.sync();
 }

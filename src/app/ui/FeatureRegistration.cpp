@@ -32,10 +32,13 @@
 #include "platform/UserDefaults.h"
 #include "power/ui/ExtrasSettingsPage.h"
 #include "power/ui/KeepAwakeNotchContent.h"
+#include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackSheetHost.h"
+#include "switcher/AltTabController.h"
+#include "switcher/ui/AltTabPanel.h"
 #include "tray/DownloadNotifier.h"
 #include "tray/ui/DownloadNotificationSettingsRows.h"
 #include "tray/ui/TrayNotchContent.h"
@@ -75,6 +78,8 @@ void registerFeatures()
     });
     SettingsPages::add(SettingsSection::Converter, &ConverterSettingsPage::make);
     SettingsPages::add(SettingsSection::Extras, &ExtrasSettingsPage::make);
+    AltTabController::shared().setViewHooks([] { return std::make_unique<AltTabPanel>(); },
+                                            &ShortcutRecorder::isAnyRecording);
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);

@@ -1,6 +1,7 @@
 #include "platform/linux/X11DesktopWindows.h"
 
 #include "platform/SharedInstance.h"
+#include "platform/WindowIcon.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -165,64 +166,226 @@ void X11DesktopWindows::keepOffTaskbars(QWindow* window)
     xcb_flush(ewmh.connection);
 }
 
-QList<DesktopWindows::ClientWindow> X11DesktopWindows::clientWindows()
+namespace {
+
+// The windows of one of the window manager's lists, in its order, at most kMaxClientWindows.
+std::vector<xcb_window_t> listedWindows(Ewmh& ewmh, xcb_atom_t list)
 {
-    Ewmh& ewmh = Ewmh::get();
-    if (!ewmh.connection)
-        return {};
     xcb_connection_t* c = ewmh.connection;
-    std::vector<xcb_window_t> ids;
-    xcb_ewmh_get_windows_reply_t list;
-    if (xcb_ewmh_get_client_list_reply(&ewmh.atoms, xcb_ewmh_get_client_list(&ewmh.atoms, 0), &list,
-                                       nullptr)) {
-        ids.assign(list.windows, list.windows + std::min<uint32_t>(list.windows_len, kMaxClientWindows));
-        xcb_ewmh_get_windows_reply_wipe(&list);
+    auto reply = xcb::owned(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, ewmh.atoms.screens[0]->root, list, XCB_ATOM_WINDOW, 0,
+                                                DesktopWindows::kMaxClientWindows),
+                               nullptr));
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32)
+        return {};
+    const int length = xcb_get_property_value_length(reply.get());
+    const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<xcb_window_t>(values, values + std::max(length, 0) / 4);
+}
+
+DesktopWindows::Kind kindOf(const Ewmh& ewmh, const std::vector<xcb_atom_t>& types)
+{
+    // The first type the window manager knows is the one it follows; no type at all is a normal window.
+    for (xcb_atom_t type : types) {
+        const xcb_ewmh_connection_t& a = ewmh.atoms;
+        if (type == a._NET_WM_WINDOW_TYPE_NORMAL)
+            return DesktopWindows::Kind::Normal;
+        if (type == a._NET_WM_WINDOW_TYPE_DIALOG)
+            return DesktopWindows::Kind::Dialog;
+        if (type == a._NET_WM_WINDOW_TYPE_DOCK)
+            return DesktopWindows::Kind::Dock;
+        if (type == a._NET_WM_WINDOW_TYPE_DESKTOP)
+            return DesktopWindows::Kind::Desktop;
+        if (type == a._NET_WM_WINDOW_TYPE_TOOLBAR || type == a._NET_WM_WINDOW_TYPE_MENU ||
+            type == a._NET_WM_WINDOW_TYPE_UTILITY || type == a._NET_WM_WINDOW_TYPE_SPLASH ||
+            type == a._NET_WM_WINDOW_TYPE_DROPDOWN_MENU || type == a._NET_WM_WINDOW_TYPE_POPUP_MENU ||
+            type == a._NET_WM_WINDOW_TYPE_TOOLTIP || type == a._NET_WM_WINDOW_TYPE_NOTIFICATION ||
+            type == a._NET_WM_WINDOW_TYPE_COMBO || type == a._NET_WM_WINDOW_TYPE_DND)
+            return DesktopWindows::Kind::Other;
     }
+    return types.empty() ? DesktopWindows::Kind::Normal : DesktopWindows::Kind::Other;
+}
+
+QString textOf(xcb_get_property_reply_t* reply, xcb_atom_t type, bool utf8)
+{
+    const auto bytes = propertyValues<char>(reply, type, 8);
+    QByteArray text(bytes.data(), qsizetype(bytes.size()));
+    if (const qsizetype end = text.indexOf('\0'); end >= 0)
+        text.truncate(end);
+    return utf8 ? QString::fromUtf8(text) : QString::fromLatin1(text);
+}
+
+// The longest title read, in bytes.
+constexpr uint32_t kTitleLongs = 256;
+
+// Reads the windows of a list: with full, every property of the inventory, else those of the client list.
+QList<DesktopWindows::ClientWindow> readWindows(Ewmh& ewmh, const std::vector<xcb_window_t>& ids, bool full)
+{
+    xcb_connection_t* c = ewmh.connection;
+    const xcb_ewmh_connection_t& a = ewmh.atoms;
     const CloseAtoms& close = CloseAtoms::get(c);
+    static const xcb_atom_t opacityAtom = xcb::atom(c, "_NET_WM_WINDOW_OPACITY");
+    const xcb_window_t root = a.screens[0]->root;
     // Every request first, then every reply: one round trip for the whole list.
     struct Asked {
         xcb_get_property_cookie_t type, pid, wmClass, protocols, machine;
+        xcb_get_property_cookie_t name, legacyName, desktop, state, extents, opacity;
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t position;
     };
-    std::vector<Asked> asked;
-    asked.reserve(ids.size());
-    for (xcb_window_t id : ids) {
-        asked.push_back({xcb_get_property(c, 0, id, ewmh.atoms._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 0, 32),
-                         xcb_get_property(c, 0, id, ewmh.atoms._NET_WM_PID, XCB_ATOM_CARDINAL, 0, 1),
-                         xcb_get_property(c, 0, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
-                         xcb_get_property(c, 0, id, close.protocols, XCB_ATOM_ATOM, 0, 64),
-                         xcb_get_property(c, 0, id, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 0, 64)});
+    std::vector<Asked> asked(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const xcb_window_t id = ids[i];
+        Asked& q = asked[i];
+        q.type = xcb_get_property(c, 0, id, a._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 0, 32);
+        q.pid = xcb_get_property(c, 0, id, a._NET_WM_PID, XCB_ATOM_CARDINAL, 0, 1);
+        q.wmClass = xcb_get_property(c, 0, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
+        q.protocols = xcb_get_property(c, 0, id, close.protocols, XCB_ATOM_ATOM, 0, 64);
+        q.machine = xcb_get_property(c, 0, id, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 0, 64);
+        if (!full)
+            continue;
+        q.name = xcb_get_property(c, 0, id, a._NET_WM_NAME, a.UTF8_STRING, 0, kTitleLongs);
+        q.legacyName = xcb_get_property(c, 0, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, kTitleLongs);
+        q.desktop = xcb_get_property(c, 0, id, a._NET_WM_DESKTOP, XCB_ATOM_CARDINAL, 0, 1);
+        q.state = xcb_get_property(c, 0, id, a._NET_WM_STATE, XCB_ATOM_ATOM, 0, 32);
+        q.extents = xcb_get_property(c, 0, id, a._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 0, 4);
+        q.opacity = xcb_get_property(c, 0, id, opacityAtom, XCB_ATOM_CARDINAL, 0, 1);
+        q.attributes = xcb_get_window_attributes(c, id);
+        q.geometry = xcb_get_geometry(c, id);
+        q.position = xcb_translate_coordinates(c, id, root, 0, 0);
     }
     const QString host = hostName();
-    QList<ClientWindow> windows;
+    QList<DesktopWindows::ClientWindow> windows;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto type = xcb::owned(xcb_get_property_reply(c, asked[i].type, nullptr));
-        auto pid = xcb::owned(xcb_get_property_reply(c, asked[i].pid, nullptr));
-        auto wmClass = xcb::owned(xcb_get_property_reply(c, asked[i].wmClass, nullptr));
-        auto protocols = xcb::owned(xcb_get_property_reply(c, asked[i].protocols, nullptr));
-        auto machine = xcb::owned(xcb_get_property_reply(c, asked[i].machine, nullptr));
-        // Normal windows only: no type at all counts as normal.
-        const auto types = propertyValues<xcb_atom_t>(type.get(), XCB_ATOM_ATOM, 32);
-        if (!types.empty() && types.front() != ewmh.atoms._NET_WM_WINDOW_TYPE_NORMAL)
-            continue;
-        ClientWindow window;
+        const Asked& q = asked[i];
+        auto type = xcb::owned(xcb_get_property_reply(c, q.type, nullptr));
+        auto pid = xcb::owned(xcb_get_property_reply(c, q.pid, nullptr));
+        auto wmClass = xcb::owned(xcb_get_property_reply(c, q.wmClass, nullptr));
+        auto protocols = xcb::owned(xcb_get_property_reply(c, q.protocols, nullptr));
+        auto machine = xcb::owned(xcb_get_property_reply(c, q.machine, nullptr));
+        DesktopWindows::ClientWindow window;
         window.id = ids[i];
+        window.kind = kindOf(ewmh, propertyValues<xcb_atom_t>(type.get(), XCB_ATOM_ATOM, 32));
         const auto classBytes = propertyValues<char>(wmClass.get(), XCB_ATOM_STRING, 8);
         const QList<QByteArray> names =
             QByteArray(classBytes.data(), qsizetype(classBytes.size())).split('\0');
         window.instanceName = names.value(0).isEmpty() ? QString() : QString::fromLatin1(names.value(0));
         window.className = names.value(1).isEmpty() ? QString() : QString::fromLatin1(names.value(1));
         window.acceptsClose = listsDeleteWindow(protocols.get(), close);
-        const auto machineBytes = propertyValues<char>(machine.get(), XCB_ATOM_STRING, 8);
-        QByteArray machineName(machineBytes.data(), qsizetype(machineBytes.size()));
-        if (const qsizetype end = machineName.indexOf('\0'); end >= 0)
-            machineName.truncate(end);
+        const QString machineName = textOf(machine.get(), XCB_ATOM_STRING, false);
         const auto pids = propertyValues<uint32_t>(pid.get(), XCB_ATOM_CARDINAL, 32);
-        if (pids.size() == 1 && pids.front() > 0 && !host.isEmpty() &&
-            QString::fromLatin1(machineName) == host)
+        if (pids.size() == 1 && pids.front() > 0 && !host.isEmpty() && machineName == host)
             window.pid = qint64(pids.front());
+        if (full) {
+            auto name = xcb::owned(xcb_get_property_reply(c, q.name, nullptr));
+            auto legacyName = xcb::owned(xcb_get_property_reply(c, q.legacyName, nullptr));
+            auto desktop = xcb::owned(xcb_get_property_reply(c, q.desktop, nullptr));
+            auto state = xcb::owned(xcb_get_property_reply(c, q.state, nullptr));
+            auto extents = xcb::owned(xcb_get_property_reply(c, q.extents, nullptr));
+            auto opacity = xcb::owned(xcb_get_property_reply(c, q.opacity, nullptr));
+            auto attributes = xcb::owned(xcb_get_window_attributes_reply(c, q.attributes, nullptr));
+            auto geometry = xcb::owned(xcb_get_geometry_reply(c, q.geometry, nullptr));
+            auto position = xcb::owned(xcb_translate_coordinates_reply(c, q.position, nullptr));
+            window.title = textOf(name.get(), a.UTF8_STRING, true);
+            if (window.title.isEmpty())
+                window.title = textOf(legacyName.get(), XCB_ATOM_STRING, false);
+            if (const auto values = propertyValues<uint32_t>(desktop.get(), XCB_ATOM_CARDINAL, 32);
+                values.size() == 1)
+                window.desktop = values.front();
+            for (xcb_atom_t s : propertyValues<xcb_atom_t>(state.get(), XCB_ATOM_ATOM, 32)) {
+                window.skipsTaskbar = window.skipsTaskbar || s == a._NET_WM_STATE_SKIP_TASKBAR;
+                window.isHidden = window.isHidden || s == a._NET_WM_STATE_HIDDEN;
+            }
+            if (const auto values = propertyValues<uint32_t>(opacity.get(), XCB_ATOM_CARDINAL, 32);
+                values.size() == 1)
+                window.opacity = double(values.front()) / double(0xFFFFFFFFu);
+            window.isViewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            if (geometry && position) {
+                // Extents beyond any screen's size are nonsense and left out.
+                auto sides = propertyValues<uint32_t>(extents.get(), XCB_ATOM_CARDINAL, 32);
+                if (sides.size() != 4 ||
+                    std::any_of(sides.begin(), sides.end(), [](uint32_t v) { return v > 0x7FFF; }))
+                    sides.assign(4, 0);
+                window.frame = QRect(position->dst_x - int(sides[0]), position->dst_y - int(sides[2]),
+                                     geometry->width + int(sides[0] + sides[1]),
+                                     geometry->height + int(sides[2] + sides[3]));
+            }
+        }
         windows.push_back(window);
     }
     return windows;
+}
+
+} // namespace
+
+QList<DesktopWindows::ClientWindow> X11DesktopWindows::clientWindows()
+{
+    Ewmh& ewmh = Ewmh::get();
+    if (!ewmh.connection)
+        return {};
+    QList<ClientWindow> windows = readWindows(ewmh, listedWindows(ewmh, ewmh.atoms._NET_CLIENT_LIST), false);
+    windows.removeIf([](const ClientWindow& window) { return window.kind != Kind::Normal; });
+    return windows;
+}
+
+DesktopWindows::WindowInventory X11DesktopWindows::windowInventory()
+{
+    Ewmh& ewmh = Ewmh::get();
+    if (!ewmh.connection)
+        return {};
+    xcb_connection_t* c = ewmh.connection;
+    const xcb_get_property_cookie_t current = xcb_get_property(
+        c, 0, ewmh.atoms.screens[0]->root, ewmh.atoms._NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL, 0, 1);
+    std::vector<xcb_window_t> ids = listedWindows(ewmh, ewmh.atoms._NET_CLIENT_LIST_STACKING);
+    std::reverse(ids.begin(), ids.end()); // the list runs from the bottom up
+    WindowInventory inventory;
+    auto desktop = xcb::owned(xcb_get_property_reply(c, current, nullptr));
+    if (const auto values = propertyValues<uint32_t>(desktop.get(), XCB_ATOM_CARDINAL, 32);
+        values.size() == 1)
+        inventory.currentDesktop = values.front();
+    inventory.windows = readWindows(ewmh, ids, true);
+    return inventory;
+}
+
+bool X11DesktopWindows::closeWindow(WindowId window)
+{
+    Ewmh& ewmh = Ewmh::get();
+    if (!ewmh.connection || window == 0)
+        return false;
+    xcb_ewmh_request_close_window(&ewmh.atoms, 0, static_cast<xcb_window_t>(window), XCB_CURRENT_TIME,
+                                  kPagerSource);
+    xcb_flush(ewmh.connection);
+    return true;
+}
+
+void X11DesktopWindows::showDesktop(quint32 desktop)
+{
+    Ewmh& ewmh = Ewmh::get();
+    if (!ewmh.connection)
+        return;
+    xcb_ewmh_request_change_current_desktop(&ewmh.atoms, 0, desktop, XCB_CURRENT_TIME);
+    xcb_flush(ewmh.connection);
+}
+
+QImage X11DesktopWindows::windowIcon(WindowId window, int size)
+{
+    Ewmh& ewmh = Ewmh::get();
+    if (!ewmh.connection || window == 0)
+        return {};
+    xcb_connection_t* c = ewmh.connection;
+    auto reply = xcb::owned(xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, static_cast<xcb_window_t>(window), ewmh.atoms._NET_WM_ICON, XCB_ATOM_CARDINAL,
+                         0, uint32_t(WindowIcon::kMaxValues)),
+        nullptr));
+    // A property larger than what is read is refused whole.
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || reply->bytes_after != 0)
+        return {};
+    const int length = xcb_get_property_value_length(reply.get());
+    return WindowIcon::choose(static_cast<const uint32_t*>(xcb_get_property_value(reply.get())),
+                              std::size_t(std::max(length, 0)) / 4, size);
 }
 
 bool X11DesktopWindows::askToClose(WindowId window)

@@ -13,6 +13,7 @@
 #include "settings/ui/ShortcutRecorder.h"
 #include "switcher/AltTabSettings.h"
 
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 namespace lumrik {
@@ -31,16 +32,32 @@ SettingsGroup* makeSwitcherGroup(AltTabSettings& switcher, QWidget* parent)
         [&switcher] { return switcher.isEnabled(); }, [&switcher](bool on) { switcher.setEnabled(on); }));
     group->addRow(new SettingsDivider(56));
     constexpr quint32 kRequired = ShortcutSpec::kControl | ShortcutSpec::kOption | ShortcutSpec::kCommand;
-    auto* recorder =
-        new ShortcutRecorder([&switcher] { return switcher.effectiveShortcut(); },
-                             [&switcher](const ShortcutSpec& spec) {
-                                 switcher.useShortcut(spec.keyCode, spec.modifiers, spec.label);
-                             },
-                             AltTabSettings::defaultShortcut(), kRequired,
-                             QCoreApplication::translate("ExtrasSettingsContent", "Type shortcut…"));
+    auto* recorder = new ShortcutRecorder(
+        [&switcher] { return switcher.effectiveShortcut(); },
+        [&switcher](const ShortcutSpec& spec) {
+            // A shortcut recorded here is the one the user wants in force.
+            const bool isCommandTab =
+                spec.keyCode == ShortcutSpec::kTabKey &&
+                (spec.modifiers & AltTabSettings::kHoldModifiers) == ShortcutSpec::kCommand;
+            if (switcher.useShortcut(spec.keyCode, spec.modifiers, spec.label) && !isCommandTab)
+                switcher.setTrigger(AltTabTrigger::Custom);
+        },
+        AltTabSettings::defaultShortcut(), kRequired,
+        QCoreApplication::translate("ExtrasSettingsContent", "Type shortcut…"));
     group->addRow(new SettingsRow(QString(), SettingsColors::blue,
                                   QCoreApplication::translate("ExtrasSettingsContent", "Shortcut"),
                                   std::nullopt, recorder));
+    // Only an X11 session lets a program take a shortcut for itself.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        group->addRow(new SettingsDivider(56));
+        group->addRow(new SettingsRow(
+            QString(), SettingsColors::gray,
+            QCoreApplication::translate("ExtrasSettingsContent", "Needs an X11 session"),
+            QCoreApplication::translate("ExtrasSettingsContent",
+                                        "On Wayland the window switcher cannot take its shortcut."),
+            nullptr));
+    }
     return group;
 }
 

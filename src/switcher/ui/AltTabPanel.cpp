@@ -1,0 +1,253 @@
+#include "switcher/ui/AltTabPanel.h"
+
+#include "platform/DesktopWindows.h"
+#include "platform/InputShape.h"
+
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+
+namespace lumrik {
+
+namespace {
+
+constexpr int kMargin = 48;
+constexpr int kCapsuleWidth = 280;
+constexpr int kIconSide = 64;
+
+int roundHalfAway(double value)
+{
+    return int(std::lround(value));
+}
+
+} // namespace
+
+AltTabPanel::Frame AltTabPanel::frameFor(const QSizeF& size, const QRect& area)
+{
+    const int w = roundHalfAway(size.width());
+    const int h = roundHalfAway(size.height());
+    const int contentWidth = std::max(w, kCapsuleWidth);
+    const QPointF centre = QRectF(area).center();
+    const QRect grid(roundHalfAway(centre.x() - w / 2.0), roundHalfAway(centre.y() - h / 2.0), w, h);
+    const int panelWidth = contentWidth + 2 * kMargin;
+    const int above = int(AltTabLayout::kCapsuleHeight + AltTabLayout::kCapsuleSpacing) + kMargin;
+    const QRect panel(roundHalfAway(QRectF(grid).center().x() - panelWidth / 2.0), grid.top() - above,
+                      panelWidth, h + above + kMargin);
+    Frame frame;
+    frame.panel = panel;
+    frame.grid = grid.translated(-panel.topLeft());
+    const int capsuleWidth = std::max(w, kCapsuleWidth);
+    frame.capsule = QRect(frame.grid.center().x() - capsuleWidth / 2 + 1, kMargin, capsuleWidth,
+                          int(AltTabLayout::kCapsuleHeight));
+    return frame;
+}
+
+QRect AltTabPanel::tileRect(const Frame& frame, int columns, int index, int firstRow)
+{
+    const int row = index / std::max(columns, 1) - firstRow;
+    const int column = index % std::max(columns, 1);
+    const int pad = int(AltTabLayout::kPadding);
+    return QRect(frame.grid.left() + pad + column * int(AltTabLayout::kTileWidth + AltTabLayout::kSpacing),
+                 frame.grid.top() + pad + row * int(AltTabLayout::kTileHeight + AltTabLayout::kSpacing),
+                 int(AltTabLayout::kTileWidth), int(AltTabLayout::kTileHeight));
+}
+
+AltTabPanel::AltTabPanel()
+    : QWidget(nullptr,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TranslucentBackground, InputShape::shared().showsTransparency());
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setWindowTitle(tr("Window Switcher"));
+}
+
+AltTabPanel::~AltTabPanel()
+{
+    m_observer.stop();
+}
+
+void AltTabPanel::show(AltTabSession& session, const QRect& area)
+{
+    m_session = &session;
+    m_frame = frameFor(session.layout().size, area);
+    setGeometry(m_frame.panel);
+    create();
+    DesktopWindows::shared().keepOffTaskbars(windowHandle());
+    followSession();
+    QWidget::show();
+    raise();
+#ifdef LUMRIK_TEST_HOOKS
+    // A hook of the end-to-end tests: LUMRIK_TEST_SWITCHER_HANG=<seconds> makes the GUI thread stop answering
+    // that long once the panel shows, as a hung program would. Unset it does nothing.
+    bool ok = false;
+    const double hang = qEnvironmentVariable("LUMRIK_TEST_SWITCHER_HANG").toDouble(&ok);
+    if (ok && hang > 0 && hang <= 10)
+        QTimer::singleShot(0, this, [hang] { QThread::msleep(static_cast<unsigned long>(hang * 1000)); });
+#endif
+}
+
+void AltTabPanel::close(bool animated)
+{
+    Q_UNUSED(animated);
+    m_observer.stop();
+    m_session = nullptr;
+    hide();
+}
+
+void AltTabPanel::followSession()
+{
+    m_observer.follow([this] {
+        if (!m_session)
+            return;
+        const AltTabSelection& selection = m_session->selection();
+        (void)m_session->isSearching();
+        (void)m_session->icons();
+        const int columns = std::max(m_session->layout().columns, 1);
+        const int rows = m_session->layout().visibleRows;
+        if (const std::optional<int> index = selection.selectedIndex()) {
+            const int row = *index / columns;
+            if (row < m_firstRow)
+                m_firstRow = row;
+            else if (row >= m_firstRow + rows)
+                m_firstRow = row - rows + 1;
+        } else {
+            m_firstRow = 0;
+        }
+        update();
+    });
+}
+
+std::optional<quint64> AltTabPanel::windowAt(QPoint point) const
+{
+    if (!m_session)
+        return std::nullopt;
+    const AltTabSelection& selection = m_session->selection();
+    const int columns = m_session->layout().columns;
+    const int rows = m_session->layout().visibleRows;
+    for (int i = m_firstRow * columns;
+         i < std::min(int(selection.visible.size()), (m_firstRow + rows) * columns); ++i)
+        if (tileRect(m_frame, columns, i, m_firstRow).contains(point))
+            return selection.visible[i].id;
+    return std::nullopt;
+}
+
+void AltTabPanel::paintEvent(QPaintEvent*)
+{
+    if (!m_session)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool glass = testAttribute(Qt::WA_TranslucentBackground);
+    if (!glass)
+        p.fillRect(rect(), QColor(24, 24, 26));
+    // The grid's card.
+    QPainterPath card;
+    card.addRoundedRect(QRectF(m_frame.grid), 18, 18);
+    p.fillPath(card, QColor(28, 28, 30, glass ? 235 : 255));
+    p.setPen(QColor(255, 255, 255, 40));
+    p.drawPath(card);
+
+    const AltTabSelection& selection = m_session->selection();
+    // The search capsule, once the user types.
+    if (m_session->isSearching()) {
+        QPainterPath capsule;
+        capsule.addRoundedRect(QRectF(m_frame.capsule), m_frame.capsule.height() / 2.0,
+                               m_frame.capsule.height() / 2.0);
+        p.fillPath(capsule, QColor(44, 44, 48, 245));
+        p.setPen(selection.query.isEmpty() ? QColor(255, 255, 255, 110) : Qt::white);
+        const QString text = selection.query.isEmpty() ? tr("Search windows") : selection.query;
+        p.drawText(m_frame.capsule.adjusted(16, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   p.fontMetrics().elidedText(text, Qt::ElideLeft, m_frame.capsule.width() - 32));
+    }
+
+    const int columns = m_session->layout().columns;
+    const int rows = m_session->layout().visibleRows;
+    if (selection.visible.isEmpty()) {
+        p.setPen(QColor(255, 255, 255, 140));
+        p.drawText(m_frame.grid, Qt::AlignCenter,
+                   selection.query.isEmpty() ? tr("No windows") : tr("No matches"));
+        return;
+    }
+    const std::optional<quint64> chosen = selection.selectedID;
+    QFont titleFont = font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 0.95);
+    QFont appFont = font();
+    appFont.setPointSizeF(appFont.pointSizeF() * 0.8);
+    for (int i = m_firstRow * columns;
+         i < std::min(int(selection.visible.size()), (m_firstRow + rows) * columns); ++i) {
+        const AltTabWindow& window = selection.visible[i];
+        const QRect tile = tileRect(m_frame, columns, i, m_firstRow);
+        if (chosen == window.id) {
+            QPainterPath lit;
+            lit.addRoundedRect(QRectF(tile), 12, 12);
+            p.fillPath(lit, QColor(255, 255, 255, 46));
+            p.setPen(QPen(QColor(120, 170, 255), 2));
+            p.drawPath(lit);
+        }
+        // The window's icon stands in for its preview.
+        const QRect preview(tile.left() + 8, tile.top() + 8, tile.width() - 16, 92);
+        const QImage icon = m_session->icons().value(window.id);
+        const QRect iconRect(preview.center().x() - kIconSide / 2 + 1,
+                             preview.center().y() - kIconSide / 2 + 1, kIconSide, kIconSide);
+        if (!icon.isNull()) {
+            p.drawImage(iconRect, icon);
+        } else {
+            const QIcon themed = QIcon::fromTheme(window.appID);
+            if (!themed.isNull()) {
+                themed.paint(&p, iconRect);
+            } else {
+                QPainterPath plate;
+                plate.addRoundedRect(QRectF(iconRect), 14, 14);
+                p.fillPath(plate, QColor(70, 80, 100));
+                p.setPen(Qt::white);
+                p.drawText(iconRect, Qt::AlignCenter, window.appName.left(1).toUpper());
+            }
+        }
+        if (window.isMinimized || window.isOnOtherDesktop) {
+            p.setPen(QColor(255, 255, 255, 150));
+            p.setFont(appFont);
+            p.drawText(preview.adjusted(0, 0, 0, -2), Qt::AlignBottom | Qt::AlignHCenter,
+                       window.isMinimized ? tr("Minimized") : tr("Other desktop"));
+        }
+        // Titles are text from other programs: drawn as plain text, never as markup.
+        p.setFont(titleFont);
+        p.setPen(Qt::white);
+        const QRect titleRect(tile.left() + 8, preview.bottom() + 4, tile.width() - 16, 18);
+        const QString title = window.title.isEmpty() ? window.appName : window.title;
+        p.drawText(titleRect, Qt::AlignHCenter | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(title, Qt::ElideRight, titleRect.width()));
+        p.setFont(appFont);
+        p.setPen(QColor(255, 255, 255, 150));
+        const QRect appRect(tile.left() + 8, titleRect.bottom() + 1, tile.width() - 16, 16);
+        p.drawText(appRect, Qt::AlignHCenter | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(window.appName, Qt::ElideRight, appRect.width()));
+    }
+}
+
+void AltTabPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_session)
+        return;
+    if (const std::optional<quint64> id = windowAt(event->position().toPoint()))
+        m_session->hover(*id, event->globalPosition());
+}
+
+void AltTabPanel::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_session)
+        return;
+    AltTabSession* session = m_session;
+    if (const std::optional<quint64> id = windowAt(event->position().toPoint()))
+        session->onCommit(*id);
+    else if (!m_frame.grid.contains(event->position().toPoint()))
+        session->onDismiss();
+}
+
+} // namespace lumrik

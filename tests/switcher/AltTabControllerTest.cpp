@@ -1,0 +1,216 @@
+// The switcher's controller over a scripted key tap and window manager: listening and its retries, the
+// quick switch, an opening held, the keys of the open switcher, and every way out giving the keyboard back.
+#include "switcher/AltTabController.h"
+
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "switcher/AltTabCommand.h"
+#include "switcher/AltTabSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+class FakeTap final : public AltTabKeyTap {
+public:
+    Start answer = Start::Listening;
+    bool held = true;
+    int starts = 0, endCaptures = 0;
+    bool listening = false;
+    Handler handler;
+
+    Start start(quint32, quint32, Handler h) override
+    {
+        ++starts;
+        handler = std::move(h);
+        listening = answer == Start::Listening;
+        return answer;
+    }
+    void stop() override { listening = false; }
+    bool isListening() const override { return listening; }
+    void setSuspended(bool) override {}
+    void endCapture() override { ++endCaptures; }
+    bool isHeld() override { return held; }
+};
+
+class FakeWindows final : public DesktopWindows {
+public:
+    WindowInventory inventory;
+    QList<WindowId> activated, closed;
+    std::optional<WindowId> active;
+
+    std::optional<WindowId> activeWindow() override { return active; }
+    void activate(WindowId window, const QWindow*) override
+    {
+        activated.push_back(window);
+        active = window;
+    }
+    void keepOffTaskbars(QWindow*) override {}
+    WindowInventory windowInventory() override { return inventory; }
+    bool closeWindow(WindowId window) override
+    {
+        closed.push_back(window);
+        return true;
+    }
+};
+
+struct FakePanel final : public AltTabPanelHost {
+    int* shown;
+    int* closedPanels;
+    FakePanel(int* s, int* c) : shown(s), closedPanels(c) {}
+    void show(AltTabSession&, const QRect&) override { ++*shown; }
+    void close(bool) override { ++*closedPanels; }
+};
+
+struct Bed {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    NotificationCenter center;
+    FakeWindows windows;
+    FakeTap* tap = nullptr;
+    int panelsShown = 0, panelsClosed = 0;
+    std::unique_ptr<AltTabController> controller;
+
+    explicit Bed(AltTabKeyTap::Start start = AltTabKeyTap::Start::Listening)
+    {
+        windows.inventory.currentDesktop = 0;
+        for (quint64 id : {1, 2, 3}) {
+            DesktopWindows::ClientWindow w;
+            w.id = id;
+            w.pid = qint64(100 + id);
+            w.className = QStringLiteral("XTerm");
+            w.title = QStringLiteral("Term %1").arg(id);
+            w.isViewable = true;
+            w.frame = QRect(0, 0, 400, 300);
+            windows.inventory.windows.push_back(w);
+        }
+        windows.active = 1;
+        AltTabController::Environment env;
+        env.windows = &windows;
+        env.makeTap = [this, start]() -> std::unique_ptr<AltTabKeyTap> {
+            auto made = std::make_unique<FakeTap>();
+            made->answer = start;
+            tap = made.get();
+            return made;
+        };
+        env.clock = &clock;
+        env.scheduler = &scheduler;
+        env.center = &center;
+        env.own = [] { return AltTabWindowSource::Own{1, QStringLiteral("Lumrik"), {}, {}}; };
+        env.screens = [] { return QList<QRect>{QRect(0, 0, 1440, 900)}; };
+        env.pointer = [] { return QPoint(10, 10); };
+        env.isRecordingShortcut = [] { return false; };
+        env.isSuspended = [] { return false; };
+        env.makePanel = [this] { return std::make_unique<FakePanel>(&panelsShown, &panelsClosed); };
+        controller = std::make_unique<AltTabController>(env);
+    }
+    AltTabKeyTap::Key key(quint32 keysym, const char* text = nullptr)
+    {
+        AltTabKeyTap::Key k;
+        k.keysym = keysym;
+        if (text)
+            k.text = QString::fromLatin1(text);
+        return k;
+    }
+};
+
+} // namespace
+
+TEST(AltTabController, RefusedTriggerIsAskedForAgainEveryTwoSeconds)
+{
+    Bed bed(AltTabKeyTap::Start::Taken);
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    EXPECT_EQ(bed.controller->listening(), AltTabController::Listening::None);
+    EXPECT_TRUE(bed.controller->shortcutRegistrationFailed());
+    EXPECT_EQ(bed.tap->starts, 1);
+    bed.scheduler.advance(AltTabController::kRetryInterval);
+    EXPECT_EQ(bed.tap->starts, 2);
+    bed.tap->answer = AltTabKeyTap::Start::Listening;
+    bed.scheduler.advance(AltTabController::kRetryInterval);
+    EXPECT_EQ(bed.controller->listening(), AltTabController::Listening::EventTap);
+    EXPECT_FALSE(bed.controller->shortcutRegistrationFailed());
+    EXPECT_EQ(bed.scheduler.pendingCount(), 0) << "no timer while listening";
+
+    bed.controller->setEnabled(false, AltTabSettings::commandShortcut());
+    EXPECT_EQ(bed.controller->listening(), AltTabController::Listening::None);
+
+    // Without an X11 display nothing listens and nothing retries.
+    Bed wayland(AltTabKeyTap::Start::NoDisplay);
+    wayland.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    EXPECT_EQ(wayland.controller->listening(), AltTabController::Listening::None);
+    EXPECT_FALSE(wayland.controller->shortcutRegistrationFailed());
+    EXPECT_EQ(wayland.scheduler.pendingCount(), 0);
+}
+
+TEST(AltTabController, QuickSwitchAndHeldOpening)
+{
+    Bed bed;
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    // Let go before the switcher looks: the previous window, no panel.
+    bed.tap->held = false;
+    bed.tap->handler.open(false);
+    EXPECT_EQ(bed.windows.activated, (QList<DesktopWindows::WindowId>{2}));
+    EXPECT_EQ(bed.panelsShown, 0);
+    EXPECT_GE(bed.tap->endCaptures, 1);
+
+    // Held: the panel; Tab moves on; the trigger again moves on; letting go switches to the choice.
+    bed.tap->held = true;
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    EXPECT_EQ(bed.panelsShown, 1);
+    EXPECT_EQ(bed.controller->session()->selection().selectedID, 1u) << "the window before the last switch";
+    bed.tap->handler.key(bed.key(0xff09, "\t"));
+    AltTabKeyTap::Key again = bed.key(0xff09, "\t");
+    again.isTrigger = true;
+    bed.tap->handler.key(again);
+    EXPECT_EQ(bed.controller->session()->selection().selectedID, 2u) << "wrapped around";
+    const int captures = bed.tap->endCaptures;
+    bed.tap->held = false;
+    bed.tap->handler.modifiersChanged();
+    EXPECT_FALSE(bed.controller->isOpen());
+    EXPECT_EQ(bed.tap->endCaptures, captures + 1) << "the keyboard is given back";
+    EXPECT_EQ(bed.windows.activated.last(), 2u);
+    EXPECT_EQ(bed.panelsClosed, 1);
+    bed.scheduler.advance(0.2);
+    EXPECT_EQ(bed.scheduler.pendingCount(), 0) << "no release check while closed";
+}
+
+TEST(AltTabController, KeysOfTheOpenSwitcher)
+{
+    Bed bed;
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    // A search keeps the switcher open when the modifiers go up.
+    bed.tap->handler.key(bed.key('3', "3"));
+    bed.tap->held = false;
+    bed.tap->handler.modifiersChanged();
+    ASSERT_TRUE(bed.controller->isOpen());
+    EXPECT_EQ(bed.controller->session()->selection().visible.size(), 1);
+    // Escape clears the search, a second closes without switching.
+    const auto activated = bed.windows.activated;
+    bed.tap->handler.key(bed.key(0xff1b));
+    EXPECT_EQ(bed.controller->session()->selection().visible.size(), 3);
+    bed.tap->handler.key(bed.key(0xff1b));
+    EXPECT_FALSE(bed.controller->isOpen());
+    EXPECT_EQ(bed.windows.activated, activated);
+
+    // "w" closes the chosen window and keeps the switcher open.
+    bed.tap->held = true;
+    bed.tap->handler.open(false);
+    const quint64 chosen = *bed.controller->session()->selection().selectedID;
+    bed.tap->handler.key(bed.key('w', "w"));
+    EXPECT_EQ(bed.windows.closed, (QList<DesktopWindows::WindowId>{chosen}));
+    EXPECT_EQ(bed.controller->session()->selection().windows.size(), 2);
+
+    // A changed shortcut closes the switcher without switching; so does switching off.
+    bed.controller->setEnabled(true, AltTabSettings::defaultShortcut());
+    EXPECT_FALSE(bed.controller->isOpen());
+    EXPECT_EQ(bed.tap->starts, 1) << "a new tap for the new shortcut";
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    bed.controller->setEnabled(false, AltTabSettings::defaultShortcut());
+    EXPECT_FALSE(bed.controller->isOpen());
+}

@@ -1,0 +1,111 @@
+// Runs on a real X server (Xvfb): the window switcher's trigger grab follows the keyboard's layout.
+#include "platform/linux/X11AltTabKeyTap.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <vector>
+
+using namespace lumrik;
+
+namespace {
+
+constexpr quint32 kTab = 0x30;
+constexpr quint32 kCommand = 0x100000;
+constexpr xcb_keycode_t kSpareCode = 250;
+
+// Another program's view of the display: whether it could grab Super with a key code (the grab is let go
+// at once).
+class OtherClient {
+public:
+    OtherClient() : m_c(xcb_connect(nullptr, nullptr))
+    {
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+    }
+    ~OtherClient() { xcb_disconnect(m_c); }
+
+    bool canGrab(xcb_keycode_t code)
+    {
+        xcb_generic_error_t* error =
+            xcb_request_check(m_c, xcb_grab_key_checked(m_c, 1, m_root, XCB_MOD_MASK_4, code,
+                                                        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        if (error) {
+            std::free(error);
+            return false;
+        }
+        xcb_ungrab_key(m_c, code, m_root, XCB_MOD_MASK_4);
+        xcb_flush(m_c);
+        return true;
+    }
+
+    std::vector<xcb_keysym_t> symbols(xcb_keycode_t code, uint8_t& perCode)
+    {
+        auto* reply = xcb_get_keyboard_mapping_reply(m_c, xcb_get_keyboard_mapping(m_c, code, 1), nullptr);
+        perCode = reply->keysyms_per_keycode;
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
+        std::vector<xcb_keysym_t> result(syms, syms + perCode);
+        std::free(reply);
+        return result;
+    }
+
+    void setSymbols(xcb_keycode_t code, uint8_t perCode, const std::vector<xcb_keysym_t>& syms)
+    {
+        xcb_change_keyboard_mapping(m_c, 1, code, perCode, syms.data());
+        xcb_flush(m_c);
+    }
+
+private:
+    xcb_connection_t* m_c;
+    xcb_window_t m_root = 0;
+};
+
+} // namespace
+
+TEST(X11AltTabKeyTapOnX, TheTriggerFollowsTheKeyboardLayout)
+{
+    OtherClient other;
+    const xcb_keycode_t tabCode = 23;
+    uint8_t perCode = 0;
+    const std::vector<xcb_keysym_t> tab = other.symbols(tabCode, perCode);
+    ASSERT_EQ(tab.front(), 0xff09u) << "Xvfb's layout has Tab on 23";
+    const std::vector<xcb_keysym_t> spare = other.symbols(kSpareCode, perCode);
+
+    X11AltTabKeyTap tap;
+    int opened = 0;
+    AltTabKeyTap::Handler handler;
+    handler.open = [&](bool) { ++opened; };
+    ASSERT_EQ(tap.start(kTab, kCommand, handler), AltTabKeyTap::Start::Listening);
+    EXPECT_FALSE(other.canGrab(tabCode));
+    // Super+Tab as a user types it, until the tap opens: the tap takes the layout change in on its own
+    // thread, and a press before that is not for it. (Trying a grab here instead would race the tap's own.)
+    const auto pressUntilOpened = [&](int times) {
+        for (int attempt = 0; attempt < 100 && opened < times; ++attempt) {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("key"), QStringLiteral("super+Tab")});
+            test::waitUntil([&] { return opened >= times; }, 200);
+        }
+        tap.endCapture();
+        return opened == times;
+    };
+
+    // Tab moves to another key: the grab moves with it, and the old key is free again.
+    other.setSymbols(kSpareCode, perCode, tab);
+    other.setSymbols(tabCode, perCode, std::vector<xcb_keysym_t>(perCode, XCB_NO_SYMBOL));
+    EXPECT_TRUE(pressUntilOpened(1)) << "the trigger on its new key opens";
+    EXPECT_TRUE(other.canGrab(tabCode)) << "the old key is let go";
+
+    // And back, as when a layout switch is undone.
+    other.setSymbols(tabCode, perCode, tab);
+    other.setSymbols(kSpareCode, perCode, spare);
+    EXPECT_TRUE(pressUntilOpened(2));
+    EXPECT_TRUE(other.canGrab(kSpareCode));
+
+    tap.stop();
+    EXPECT_TRUE(other.canGrab(tabCode)) << "nothing is left grabbed";
+}

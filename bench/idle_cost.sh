@@ -8,6 +8,8 @@
 # the bus the whole time.
 # With LUMRIK_BENCH_CLIPBOARD=1 the clipboard history and its suggestions are on and a JSON text is copied
 # (xclip) as soon as the notch shows; the idle windows start once its reading has settled.
+# With LUMRIK_BENCH_SUPPORT=1 crash reports and usage counts are shared (the crash handler is installed and the
+# crash-log scan runs once after the start).
 # Usage: bench/idle_cost.sh path/to/lumrik [path/to/other/lumrik ...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,6 +32,9 @@ measure() { # binary
     echo "== $binary"
     if [ "${LUMRIK_BENCH_CLIPBOARD:-0}" = 1 ]; then
         printf '{\n  "onboardingCompleted": true,\n  "clipboardEnabled": true,\n  "intelligenceEnabled": true\n}\n' \
+            >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    elif [ "${LUMRIK_BENCH_SUPPORT:-0}" = 1 ]; then
+        printf '{\n  "onboardingCompleted": true,\n  "shareCrashReports": true,\n  "shareUsageCountsOffered": true\n}\n' \
             >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
     else
         printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"

@@ -44,3 +44,21 @@ qsizetype graphemeCount(QStringView text, qsizetype limit)
 }
 
 } // namespace lumrik
+
+namespace lumrik {
+
+QString firstGraphemes(QStringView text, qsizetype count)
+{
+    if (count <= 0)
+        return {};
+    const QString whole = text.toString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, whole);
+    qsizetype seen = 0;
+    qsizetype at = 0;
+    while ((at = finder.toNextBoundary()) > 0)
+        if (++seen == count)
+            return whole.left(at);
+    return whole;
+}
+
+} // namespace lumrik

@@ -18,18 +18,11 @@
 
 namespace lumrik {
 
-Expected<QByteArray, FileError> readFileBytes(const QString& path, qint64 maxBytes)
+namespace {
+// Reads the regular file open on fd (and closes it): type and size are checked on the descriptor before a
+// byte is read.
+Expected<QByteArray, FileError> readOpenedFile(int fd, qint64 maxBytes)
 {
-    const FileCheck check = FileCheck::inspect(path);
-    if (check.kind == FileCheck::Kind::Missing)
-        return unexpected(FileError{FileError::Kind::NotFound, QStringLiteral("No such file")});
-    if (check.kind == FileCheck::Kind::NotRegular)
-        return unexpected(FileError{FileError::Kind::NotRegular, check.description});
-    // Non-blocking, and checked again once open: a pipe or device swapped in meanwhile is never read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return unexpected(
-            FileError{FileError::Kind::ReadFailed, QString::fromLocal8Bit(std::strerror(errno))});
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
@@ -55,6 +48,38 @@ Expected<QByteArray, FileError> readFileBytes(const QString& path, qint64 maxByt
     if (file.error() != QFileDevice::NoError)
         return unexpected(FileError{FileError::Kind::ReadFailed, file.errorString()});
     return bytes;
+}
+
+} // namespace
+
+Expected<QByteArray, FileError> readFileBytes(const QString& path, qint64 maxBytes)
+{
+    const FileCheck check = FileCheck::inspect(path);
+    if (check.kind == FileCheck::Kind::Missing)
+        return unexpected(FileError{FileError::Kind::NotFound, QStringLiteral("No such file")});
+    if (check.kind == FileCheck::Kind::NotRegular)
+        return unexpected(FileError{FileError::Kind::NotRegular, check.description});
+    // Non-blocking, and checked again once open: a pipe or device swapped in meanwhile is never read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return unexpected(
+            FileError{FileError::Kind::ReadFailed, QString::fromLocal8Bit(std::strerror(errno))});
+    return readOpenedFile(fd, maxBytes);
+}
+
+Expected<QByteArray, FileError> readFileBytesNoFollow(const QString& path, qint64 maxBytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return unexpected(FileError{FileError::Kind::NotFound, QStringLiteral("No such file")});
+        if (errno == ELOOP)
+            return unexpected(FileError{FileError::Kind::NotRegular, QStringLiteral("a symbolic link")});
+        return unexpected(
+            FileError{FileError::Kind::ReadFailed, QString::fromLocal8Bit(std::strerror(errno))});
+    }
+    return readOpenedFile(fd, maxBytes);
 }
 
 namespace {

@@ -18,6 +18,9 @@ struct FileError {
 // Reads a whole regular file of at most maxBytes (a symbolic link to one counts); a folder, pipe,
 // socket or device at the path is NotRegular and is never opened in a way that could block.
 Expected<QByteArray, FileError> readFileBytes(const QString& path, qint64 maxBytes = 16 * 1024 * 1024);
+// The same, never through a symbolic link: the file is opened with O_NOFOLLOW (a link is NotRegular) and its
+// type and size are checked on the open descriptor before a byte is read.
+Expected<QByteArray, FileError> readFileBytesNoFollow(const QString& path, qint64 maxBytes);
 // Writes a whole file atomically: the old file stays untouched unless every byte of the new one reached
 // the disk (a full disk fails the write, never shortens the file). The parent folder is created when
 // missing; a link is followed and stays; the file is readable by its owner alone (an existing file keeps

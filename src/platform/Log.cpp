@@ -61,18 +61,45 @@ QString escaped(const QByteArray& utf8)
     return escaped(QString::fromUtf8(utf8));
 }
 
-void LogRing::append(const QString& line)
+QString LogEntry::line() const
+{
+    if (category.isEmpty())
+        return message;
+    static const char* const levels[] = {"debug", "warning", "critical", "fatal", "info"};
+    const int index = static_cast<int>(type);
+    const char* level = index >= 0 && index < 5 ? levels[index] : "log";
+    return QStringLiteral("%1 [%2] %3: %4")
+        .arg(time.toString(Qt::ISODateWithMs), QString::fromLatin1(category), QString::fromLatin1(level),
+             message);
+}
+
+void LogRing::append(LogEntry entry)
 {
     QMutexLocker lock(&m_mutex);
-    m_lines.push_back(line);
-    while (static_cast<int>(m_lines.size()) > m_capacity)
-        m_lines.pop_front();
+    m_entries.push_back(std::move(entry));
+    while (static_cast<int>(m_entries.size()) > m_capacity)
+        m_entries.pop_front();
+}
+
+void LogRing::append(const QString& line)
+{
+    append(LogEntry{QDateTime::currentDateTimeUtc(), {}, QtDebugMsg, line});
 }
 
 QStringList LogRing::lines() const
 {
     QMutexLocker lock(&m_mutex);
-    return QStringList(m_lines.begin(), m_lines.end());
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(m_entries.size()));
+    for (const LogEntry& entry : m_entries)
+        out.append(entry.line());
+    return out;
+}
+
+std::vector<LogEntry> LogRing::entries() const
+{
+    QMutexLocker lock(&m_mutex);
+    return {m_entries.begin(), m_entries.end()};
 }
 
 namespace {
@@ -80,13 +107,9 @@ QtMessageHandler previousHandler = nullptr;
 
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    static const char* const levels[] = {"debug", "warning", "critical", "fatal", "info"};
-    const int index = static_cast<int>(type);
-    const char* level = index >= 0 && index < 5 ? levels[index] : "log";
-    LogRing::shared().append(QStringLiteral("%1 [%2] %3: %4")
-                                 .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
-                                      QString::fromLatin1(context.category ? context.category : "default"),
-                                      QString::fromLatin1(level), message));
+    LogRing::shared().append(LogEntry{QDateTime::currentDateTimeUtc(),
+                                      QByteArray(context.category ? context.category : "default"), type,
+                                      message});
     if (previousHandler)
         previousHandler(type, context, message);
 }

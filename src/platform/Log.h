@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
 // The program's loggers: subsystem "com.quorvanta.app", one category per area. Message arguments are
 // public unless passed through lumrik::log::priv(), which writes "<private>" in their place.
@@ -41,19 +44,33 @@ inline QString priv(const QString&)
 QString escaped(const QString& text);
 QString escaped(const QByteArray& utf8);
 
-// The most recent log lines of this process, for diagnostics the user chooses to send.
+// One message of the log as it was written (private arguments already "<private>").
+struct LogEntry {
+    QDateTime time; // UTC
+    QByteArray category;
+    QtMsgType type = QtDebugMsg;
+    QString message;
+
+    // "2026-05-01T12:34:56.789Z [category] level: message"; the message alone without a category.
+    QString line() const;
+};
+
+// The most recent log messages of this process, for diagnostics the user chooses to send.
 class LogRing {
 public:
     explicit LogRing(int capacity = 500) : m_capacity(capacity) {}
     static LogRing& shared();
 
+    void append(LogEntry entry);
+    // A bare line, without time, category or level of its own.
     void append(const QString& line);
     QStringList lines() const;
+    std::vector<LogEntry> entries() const;
     int capacity() const { return m_capacity; }
 
 private:
     mutable QMutex m_mutex;
-    std::deque<QString> m_lines;
+    std::deque<LogEntry> m_entries;
     int m_capacity;
 };
 

@@ -3,8 +3,10 @@
 #include "platform/AppPaths.h"
 #include "platform/JsonFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <cerrno>
 #include <dirent.h>
@@ -146,6 +148,44 @@ void PrivateFolder::remove()
     if (::fstatat(m_parentFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
         Identity{info.st_dev, info.st_ino} == m_identity)
         ::unlinkat(m_parentFd, name.constData(), AT_REMOVEDIR);
+}
+
+} // namespace lumrik
+
+namespace lumrik {
+
+bool removeFolderWithin(const QString& path, const QString& root)
+{
+    if (!QDir::isAbsolutePath(path) || !QDir::isAbsolutePath(root))
+        return false;
+    const QString folder = QDir::cleanPath(path);
+    const QString base = QDir::cleanPath(root);
+    if (base == QLatin1String("/") || !folder.startsWith(base + QLatin1Char('/')))
+        return false;
+    // Every step below the root is taken through a descriptor opened without following a link.
+    int parentFd = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parentFd < 0)
+        return false;
+    const QStringList steps = folder.mid(base.size() + 1).split(QLatin1Char('/'));
+    for (qsizetype i = 0; i + 1 < steps.size(); ++i) {
+        const int next = ::openat(parentFd, QFile::encodeName(steps[i]).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        ::close(parentFd);
+        if (next < 0)
+            return false;
+        parentFd = next;
+    }
+    const QByteArray name = QFile::encodeName(steps.last());
+    const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        ::close(parentFd);
+        return false;
+    }
+    removeDirectoryContents(fd);
+    ::close(fd);
+    const bool removed = ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0;
+    ::close(parentFd);
+    return removed;
 }
 
 } // namespace lumrik

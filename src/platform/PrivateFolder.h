@@ -58,4 +58,9 @@ private:
 // entered only through a descriptor opened with O_NOFOLLOW); failures are ignored.
 void removeDirectoryContents(int directoryFd);
 
+// Removes the folder at path with everything in it, only when path is absolute and lies inside root (never
+// root itself); every step below root is taken without following a link, and so is everything inside. False
+// when refused or not there.
+bool removeFolderWithin(const QString& path, const QString& root);
+
 } // namespace lumrik

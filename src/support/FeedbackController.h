@@ -1,24 +1,114 @@
 #pragma once
 
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
+#include "support/FeedbackDiagnostics.h"
+#include "support/FeedbackKind.h"
+#include "support/SupportAPIClient.h"
+#include "support/SupportSystemInfo.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace lumrik {
 
-// The feedback form shown on the About page of the settings window. The form comes with the About page;
-// until a presenter is set, a request is only counted and logged.
+class Clock;
+class SupportTransport;
+struct FeedbackSubmission;
+
+// How often feedback may be sent: 30 s apart, at most five an hour. Successful sends only, in memory.
+struct FeedbackSendThrottle {
+    double minimumInterval = 30;
+    int maximumPerWindow = 5;
+    double window = 3600;
+    QList<QDateTime> sentAt; // oldest first
+
+    // Seconds still to wait before the next send, or none.
+    std::optional<double> remainingWait(const QDateTime& now) const;
+    void record(const QDateTime& now);
+};
+
+// Something with one "@", no blanks, and a dot inside the part after it; at most 254 characters.
+bool isPlausibleEmail(const QString& text);
+
+// The state and sender behind the feedback sheet: the form, the diagnostics snapshot gathered when the sheet
+// opens, whether the form may be sent, the send throttle, and the outcome as a phase. GUI thread only.
 class FeedbackController {
 public:
+    struct Phase {
+        enum class Kind { failed, editing, sending, sent };
+        Kind kind = Kind::editing;
+        QString text; // failed only: shown to the user
+
+        static Phase failedWith(QString message) { return {Kind::failed, std::move(message)}; }
+        bool operator==(const Phase&) const = default;
+    };
+
+    struct Environment {
+        // Null: the program's site and session as installed when feedback is sent.
+        SupportTransport* transport = nullptr;
+        QString baseURL;
+        SupportSystemInfo system;
+        std::optional<QString> deviceHash;
+        const Clock* clock = nullptr;
+        Scheduler* scheduler = nullptr;
+        // Reads the log lines and the camera state off the GUI thread and answers on it.
+        std::function<void(std::function<void(FeedbackDiagnostics::Background)>)> gatherBackground;
+        // The rest of the snapshot, on the GUI thread.
+        std::function<FeedbackDiagnostics(const FeedbackDiagnostics::Background&)> collect;
+    };
+
+    explicit FeedbackController(Environment environment);
     static FeedbackController& shared();
 
-    // Shows the feedback form and starts gathering diagnostics.
-    void present();
-    int presentCount() const { return m_presentCount; }
+    ObservationRegistrar registrar;
+    Observed<bool> isPresented{registrar, false};
+    Observed<FeedbackKind> kind{registrar, FeedbackKind::bug};
+    Observed<QString> message{registrar};
+    Observed<QString> email{registrar};
+    Observed<bool> includeDiagnostics{registrar, true};
+    Observed<Phase> phase{registrar};
+    Observed<std::optional<FeedbackDiagnostics>> diagnostics{registrar};
+    Observed<bool> isLoadingDiagnostics{registrar, false};
 
-    void setPresenter(std::function<void()> presenter) { m_presenter = std::move(presenter); }
+    const SupportSystemInfo& system() const { return m_env.system; }
+    const std::optional<QString>& deviceHash() const { return m_env.deviceHash; }
+
+    // Opens the sheet (a form sent before starts empty) and gathers the diagnostics anew.
+    void present();
+    // The sheet closed, by whatever route: a failure shown returns to editing; the form stays.
+    void dismiss();
+    void reset();
+    void loadDiagnostics();
+    bool isEmailValid() const;
+    bool canSend() const;
+    FeedbackSubmission makeSubmission() const;
+    void send();
+    static QString failureMessage(const SupportAPIError& error);
+
+    static constexpr int kMaxMessageCharacters = 2000;
+    const FeedbackSendThrottle& throttle() const { return m_throttle; }
 
 private:
-    std::function<void()> m_presenter;
-    int m_presentCount = 0;
+    void publish(quint64 generation, const FeedbackDiagnostics::Background& background);
+    void post();
+
+    Environment m_env;
+    std::unique_ptr<SupportAPIClient> m_client;
+    FeedbackSendThrottle m_throttle;
+    quint64 m_generation = 0;
+    bool m_gathering = false;
+    // A send waiting for the snapshot being gathered.
+    bool m_sendWaitsForDiagnostics = false;
+    ScheduledTask m_closeTask;
+    ScheduledTask m_clearTask;
+    // Answers that arrive after the controller is gone find this expired.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace lumrik

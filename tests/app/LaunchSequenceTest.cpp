@@ -12,10 +12,13 @@
 #include "settings/SettingsManager.h"
 #include "support/CrashReporter.h"
 #include "support/PrivateBus.h"
+#include "support/SupportTransport.h"
 #include "support/TestSupport.h"
 #include "switcher/AltTabController.h"
 #include "switcher/AltTabSettings.h"
 #include "tray/DownloadNotifier.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -222,7 +225,21 @@ TEST(LaunchFollowing, CalendarCrashReportsDownloadsAndSwitcherFollowTheirSetting
     NotchNotificationCenter banners{scheduler, sounds, [] { return NotchNotificationSoundChoice::Glass; },
                                     announcer};
     CalendarService calendar{clock, scheduler, *l.defaults, banners};
-    CrashReporter reporter;
+    QTemporaryDir data;
+    CrashReporter::Environment crashEnvironment;
+    crashEnvironment.isSharingOn = [&l] { return l.settings->shareCrashReports.get(); };
+    crashEnvironment.dataRoot = data.path();
+    crashEnvironment.queueFolder = data.filePath(QStringLiteral("CrashReports"));
+    crashEnvironment.crashLogFolder = data.filePath(QStringLiteral("CrashLogs"));
+    crashEnvironment.transport = &SupportTransport::shared();
+    crashEnvironment.clock = &clock;
+    crashEnvironment.scheduler = &scheduler;
+    crashEnvironment.deviceHash = [] { return std::nullopt; };
+    crashEnvironment.installHandler = [](const QString&) { return true; };
+    crashEnvironment.uninstallHandler = [] {};
+    crashEnvironment.runInBackground = [](auto work, auto done) { done(work()); };
+    crashEnvironment.offer = [] {};
+    CrashReporter reporter(crashEnvironment);
     DownloadNotifier downloads;
     AltTabSettings switcherSettings{*l.defaults};
     AltTabController switcher;

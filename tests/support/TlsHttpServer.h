@@ -91,6 +91,16 @@ public:
                 "Connection: close\r\n\r\n",
                 encoded, flow};
     }
+    // An answer of the given status line and extra header lines, with an empty body.
+    static Route status(const QByteArray& statusLine, const QByteArray& headerLines = {})
+    {
+        return {"HTTP/1.1 " + statusLine + "\r\n" + headerLines +
+                    "Content-Length: 0\r\nConnection: close\r\n\r\n",
+                {},
+                Flow::Close};
+    }
+    // No answer at all: the connection stays open and silent.
+    static Route silent() { return {{}, {}, Flow::Drip}; }
     static Route redirect(const QString& location)
     {
         return {"HTTP/1.1 302 Found\r\nLocation: " + location.toUtf8() +
@@ -103,6 +113,8 @@ public:
     int count(const QString& path) const { return m_counts.value(path); }
     // The heads of the requests (request line and header lines), in arrival order.
     const QList<QByteArray>& requests() const { return m_requests; }
+    // The bodies of the requests (empty for those without one), in arrival order.
+    const QList<QByteArray>& bodies() const { return m_bodies; }
     const QSslCertificate& certificate() const { return m_certificate; }
     // Body bytes of endless answers handed to the connections so far.
     qint64 streamed() const { return m_streamed; }
@@ -145,6 +157,15 @@ private:
         socket->setProperty("request", request);
         if (!request.contains("\r\n\r\n") || socket->property("answered").toBool())
             return;
+        // A request with a body is answered once all of it is there.
+        const qsizetype headEnd = request.indexOf("\r\n\r\n") + 4;
+        qsizetype length = 0;
+        for (const QByteArray& line : request.left(headEnd).split('\n'))
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        if (request.size() - headEnd < length)
+            return;
+        m_bodies.append(request.mid(headEnd, length));
         socket->setProperty("answered", true);
         const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
         const QString path = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
@@ -185,6 +206,7 @@ private:
     QHash<QString, Route> m_routes;
     QHash<QString, int> m_counts;
     QList<QByteArray> m_requests;
+    QList<QByteArray> m_bodies;
     QList<QPointer<QSslSocket>> m_dripping;
     qint64 m_streamed = 0;
 };

@@ -8,6 +8,7 @@
 #include "app/FeatureHooks.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/AutomationAccessViews.h"
+#include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarPermission.h"
 #include "calendar/ui/CalendarNotchContent.h"
 #include "calendar/ui/CalendarSettingsPage.h"
@@ -35,6 +36,8 @@
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
+#include "support/FeedbackController.h"
+#include "support/ui/FeedbackSheetHost.h"
 #include "switcher/AltTabController.h"
 #include "switcher/ui/AltTabPanel.h"
 #include "tray/DownloadNotifier.h"
@@ -58,6 +61,14 @@ void registerFeatures()
     ActivitiesNotchContent::registerContent();
     ColorPickerNotchContent::registerContent();
     KeepAwakeNotchContent::registerContent();
+
+    // The feedback form is a sheet of the settings window.
+    FeedbackSheetHost::install(FeedbackController::shared(), [] {
+        SettingsWindow& window = SettingsWindow::shared();
+        if (!window.isVisible())
+            window.present(SettingsWindow::mainVisibleFrame());
+        return &window;
+    });
 
     // The settings window's pages of the feature areas.
     SettingsPages::add(SettingsSection::Crypto, &CryptoSettingsPage::make);

@@ -5,6 +5,7 @@
 
 #include "activities/BluetoothAccessoryMonitor.h"
 #include "app/GlobalHotkey.h"
+#include "app/MakerSupportTransport.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarService.h"
@@ -61,6 +62,7 @@
 #include "settings/ui/ShortcutRecorder.h"
 #include "support/AppCounters.h"
 #include "support/CrashReporter.h"
+#include "support/SupportTransport.h"
 #include "switcher/AltTabController.h"
 #include "switcher/AltTabSettings.h"
 #include "tray/DownloadNotifier.h"
@@ -75,6 +77,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace lumrik {
 
@@ -89,8 +93,15 @@ void SharedLaunchServices::startDockPresence()
     DockPresence::shared().start();
 }
 
+namespace {
+void takeRemoteTestSettings();
+} // namespace
+
 void SharedLaunchServices::startUsageCounters()
 {
+    // The support area posts through the maker's session; its settings are final before its first use.
+    takeRemoteTestSettings();
+    SupportTransport::setShared(std::make_unique<MakerSupportTransport>());
     AppCounters::shared().start();
 }
 
@@ -413,6 +424,9 @@ namespace {
 void takeRemoteTestSettings()
 {
 #ifdef LUMRIK_TEST_HOOKS
+    static bool taken = false;
+    if (std::exchange(taken, true))
+        return;
     const QString site = qEnvironmentVariable("LUMRIK_TEST_SITE");
     if (site.isEmpty())
         return;

@@ -107,16 +107,8 @@ void MarketDataRouter::reportSourceFailure(const MarketProviderID& id)
 
 void MarketDataRouter::reportFetchFailed(const QString& label)
 {
-    // Later, on the event loop, so a report never holds up the router.
-    QTimer::singleShot(0, QCoreApplication::instance(), [label] {
-        static QHash<QString, QDateTime> lastSent;
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        const auto it = lastSent.constFind(label);
-        if (it != lastSent.constEnd() && it->secsTo(now) < 3600)
-            return;
-        lastSent.insert(label, now);
-        AppCounters::shared().record(QStringLiteral("fetch_failed:") + label);
-    });
+    // Later, on the event loop, so a report never holds up the router; once an hour per source at most.
+    AppCounters::reportFetchFailed(label);
 }
 
 double MarketDataRouter::secondsSince(const QDateTime& date) const

@@ -40,6 +40,8 @@ struct QtMarketHTTPClient::Pending {
     QString host;
     HttpHeaderGuard* guard = nullptr; // a child of the reply
     bool finished = false;
+    RequestId id = 0;
+    double idleTimeout = 0;
 };
 
 namespace {
@@ -67,7 +69,9 @@ QNetworkReply::NetworkError transportFailure(const QNetworkReply& reply, qint64 
     const QNetworkReply::NetworkError error = reply.error();
     const int code = static_cast<int>(error);
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool fromStatus = status >= 400 && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499));
+    // Qt reports a 400 as ProtocolInvalidOperationError: that, too, is the answer's status.
+    const bool fromStatus = status >= 400 && ((code >= 201 && code <= 299) || (code >= 401 && code <= 499) ||
+                                              error == QNetworkReply::ProtocolInvalidOperationError);
     if (error != QNetworkReply::NoError && !fromStatus)
         return error;
     const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
@@ -143,9 +147,23 @@ void QtMarketHTTPClient::get(const QUrl& url, Completion done)
 void QtMarketHTTPClient::get(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& extraHeaders,
                              Completion done)
 {
+    send({"GET", url, extraHeaders}, std::move(done));
+}
+
+void QtMarketHTTPClient::cancel(RequestId id)
+{
+    const auto pending = m_pending;
+    for (const auto& p : pending)
+        if (p->id == id)
+            finish(p, unexpected(FetchError::cancelled()));
+}
+
+QtMarketHTTPClient::RequestId QtMarketHTTPClient::send(Request call, Completion done)
+{
+    const QUrl& url = call.url;
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         done(unexpected(FetchError::badURL()));
-        return;
+        return 0;
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -156,20 +174,25 @@ void QtMarketHTTPClient::get(const QUrl& url, const QList<QPair<QByteArray, QByt
     request.setTransferTimeout(0);
     if (m_options.tls)
         request.setSslConfiguration(*m_options.tls);
-    for (const auto& [name, value] : extraHeaders)
-        request.setRawHeader(name, value);
     if (m_headers) {
         for (const auto& [name, value] : *m_headers)
             request.setRawHeader(name, value);
     } else {
         applyDefaultHeaders(request);
     }
+    for (const auto& [name, value] : call.headers)
+        request.setRawHeader(name, value);
 
     auto pending = std::make_shared<Pending>();
     pending->done = std::move(done);
     pending->host = url.host();
+    pending->id = m_nextId++;
+    pending->idleTimeout = call.timeout.value_or(m_options.requestTimeout);
     pending->maxBodyBytes = m_options.maxBodyBytesByHost.value(url.host(), m_options.maxBodyBytes);
-    QNetworkReply* reply = m_manager->get(request);
+    QNetworkReply* reply = call.verb == "GET" ? m_manager->get(request)
+                           : call.verb == "POST"
+                               ? m_manager->post(request, call.body)
+                               : m_manager->sendCustomRequest(request, call.verb, call.body);
     pending->reply = reply;
     pending->guard = new HttpHeaderGuard(reply, m_scheduler);
     m_pending.push_back(pending);
@@ -257,11 +280,12 @@ void QtMarketHTTPClient::get(const QUrl& url, const QList<QPair<QByteArray, QByt
     });
 
     armIdleTimer(pending);
-    pending->totalTimer =
-        ScheduledTask(m_scheduler, m_scheduler.schedule(m_options.resourceTimeout, [this, weak] {
+    pending->totalTimer = ScheduledTask(
+        m_scheduler, m_scheduler.schedule(call.timeout.value_or(m_options.resourceTimeout), [this, weak] {
             if (const auto p = weak.lock())
                 finish(p, unexpected(FetchError::timedOut().withHost(p->host)));
         }));
+    return pending->id;
 }
 
 bool QtMarketHTTPClient::takeBody(const std::shared_ptr<Pending>& pending)
@@ -292,11 +316,10 @@ void QtMarketHTTPClient::finishTooLarge(const std::shared_ptr<Pending>& pending)
 void QtMarketHTTPClient::armIdleTimer(const std::shared_ptr<Pending>& pending)
 {
     std::weak_ptr<Pending> weak = pending;
-    pending->idleTimer =
-        ScheduledTask(m_scheduler, m_scheduler.schedule(m_options.requestTimeout, [this, weak] {
-            if (const auto p = weak.lock())
-                finish(p, unexpected(FetchError::timedOut().withHost(p->host)));
-        }));
+    pending->idleTimer = ScheduledTask(m_scheduler, m_scheduler.schedule(pending->idleTimeout, [this, weak] {
+        if (const auto p = weak.lock())
+            finish(p, unexpected(FetchError::timedOut().withHost(p->host)));
+    }));
 }
 
 void QtMarketHTTPClient::finish(const std::shared_ptr<Pending>& pending, MarketResult<HTTPResponse> result)

@@ -88,6 +88,20 @@ public:
     void get(const QUrl& url, Completion done) override;
     // A GET with headers of the caller's beside the session's own.
     void get(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& extraHeaders, Completion done);
+
+    // A request of any verb with a body (a POST of JSON, say); headers of the caller's are set after the
+    // session's own and so win over them. A time-out given replaces both of the session's waits.
+    struct Request {
+        QByteArray verb = "GET";
+        QUrl url;
+        QList<QPair<QByteArray, QByteArray>> headers = {};
+        QByteArray body = {};
+        std::optional<double> timeout = {};
+    };
+    using RequestId = quint64;
+    RequestId send(Request request, Completion done);
+    // Ends a request in flight with a cancellation; an unknown or finished one is ignored.
+    void cancel(RequestId id);
     // Sends exactly these headers instead of the program's default ones.
     void setHeaders(QList<QPair<QByteArray, QByteArray>> headers) { m_headers = std::move(headers); }
     // Keeps no cookie and so sends none.
@@ -109,6 +123,7 @@ private:
     QNetworkAccessManager* m_manager;
     std::optional<QList<QPair<QByteArray, QByteArray>>> m_headers;
     std::vector<std::shared_ptr<Pending>> m_pending;
+    RequestId m_nextId = 1;
 };
 
 // Answers at once, on the calling thread, for bodies up to this size; larger ones are decoded on a worker.

@@ -87,9 +87,7 @@ struct RouterHost {
                     QtMarketHTTPClient::Options{12, 20, StockDataRouter::kMaxBodyBytes}),
           router(yahoo, StockRelayClient(relayHTTP, MarketEndpoints::fromEnvironment().relay),
                  YahooHosts::fromEnvironment(), SystemClock::shared(), &StockHostBackoff::systemUnitRandom,
-                 [](const QString& label) {
-                     AppCounters::shared().record(QStringLiteral("fetch_failed:") + label);
-                 })
+                 [](const QString& label) { AppCounters::shared().recordFetchFailed(label); })
     {
         StockDataRouter::configureYahooClient(yahoo);
     }

@@ -1,5 +1,7 @@
 #include "settings/ui/pages/AboutSettingsContent.h"
 
+#include "BuildConfig.h"
+
 #include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
 #include "onboarding/GuidedTourController.h"
@@ -16,6 +18,7 @@
 #include "share/ShareNotchController.h"
 #include "support/CrashReporter.h"
 #include "support/FeedbackController.h"
+#include "support/ui/SupportContactLine.h"
 #include "support/ui/SupportSettingsGroup.h"
 
 #include <QCoreApplication>
@@ -71,11 +74,9 @@ QWidget* header(QLabel*& version, QWidget* parent)
     version->setObjectName(QStringLiteral("aboutVersion"));
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addSpacing(4);
-    auto* feedback = new SettingsFooterLink(
-        QCoreApplication::translate("AboutSettings", "Send feedback"),
-        [] { FeedbackController::shared().present(); }, block);
-    feedback->setFont(SettingsStyle::font(12, QFont::Medium));
-    layout->addWidget(feedback, 0, Qt::AlignHCenter);
+    layout->addWidget(new SupportContactLine(
+        {0.6, 0.85, 0.3}, [] { FeedbackController::shared().present(); },
+        QString::fromUtf8(build::kSupportEmail), VendorSite::trustURL(), block));
     layout->addSpacing(12);
     auto* description = new QLabel(
         QCoreApplication::translate(

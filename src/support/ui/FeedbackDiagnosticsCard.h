@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/ui/GlassStyle.h"
+#include "platform/Observation.h"
+#include "support/FeedbackDiagnostics.h"
+
+#include <QLocale>
+#include <QPair>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace lumrik {
+
+class FeedbackController;
+class SettingsToggleRow;
+
+// The feedback sheet's diagnostics switch and, behind "What's included", everything a message carries with
+// this computer's real values: what is always sent, what the diagnostics add (dimmed while they are off,
+// since they are not sent then) and a note on what is never sent.
+class FeedbackDiagnosticsCard : public GlassCard {
+    Q_OBJECT
+public:
+    explicit FeedbackDiagnosticsCard(FeedbackController& controller, QWidget* parent = nullptr);
+
+    bool isExpanded() const { return m_expanded; }
+    void setExpanded(bool expanded);
+    bool showsLog() const { return m_showsLog; }
+    void setShowsLog(bool shows);
+
+    // What the list shows: each row's label and value, in order, and the diagnostics section's title.
+    QList<QPair<QString, QString>> rows() const { return m_rows; }
+    QString diagnosticsTitle() const;
+    double diagnosticsOpacity() const;
+    SettingsToggleRow* toggleRow() const { return m_toggle; }
+    QPushButton* disclosure() const { return m_disclosure; }
+    QPushButton* logButton() const { return m_logButton; }
+    QScrollArea* list() const { return m_list; }
+    QString logText() const;
+
+    // "3024×1964 @2x, notch 185×32, built-in".
+    static QString screenText(const FeedbackDiagnostics::Display& display, const QLocale& locale = QLocale());
+    // The names of the modules that are on, sorted, joined by ", "; "—" when none is.
+    static QString modulesText(const QMap<QString, bool>& modules);
+    // "denied, asked" / "notAsked, never asked".
+    static QString permissionText(const FeedbackDiagnostics::Permission& permission);
+    // The hash's first six and last four characters, marked as a hash.
+    static QString deviceIdText(const QString& hash);
+
+    static constexpr int kMaxListHeight = 210;
+
+private:
+    void rebuild();
+    void addRow(QVBoxLayout* section, const QString& label, const QString& value);
+
+    FeedbackController& m_controller;
+    SettingsToggleRow* m_toggle = nullptr;
+    QPushButton* m_disclosure = nullptr;
+    QScrollArea* m_list = nullptr;
+    QWidget* m_content = nullptr;
+    QWidget* m_diagnosticsSection = nullptr;
+    QLabel* m_diagnosticsTitle = nullptr;
+    QPushButton* m_logButton = nullptr;
+    QLabel* m_logBlock = nullptr;
+    QList<QPair<QString, QString>> m_rows;
+    bool m_expanded = false;
+    bool m_showsLog = false;
+    Observer m_observer;
+};
+
+} // namespace lumrik

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/Observation.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedLayout;
+
+namespace lumrik {
+
+class FeedbackController;
+class FeedbackDiagnosticsCard;
+class FeedbackSentView;
+class SettingsSegmentedPicker;
+class SettingsTextField;
+
+// The form in which the user writes to the maker, shown as a window-modal sheet of the settings window:
+// kind, message (with a counter of its 2000 characters), an optional reply address, the diagnostics card,
+// the controller's failure, and Cancel and Send (Ctrl+Return). Every value lives in the FeedbackController;
+// once a message is accepted the thank-you view takes the form's place at the same size.
+class FeedbackSheet : public QDialog {
+    Q_OBJECT
+public:
+    explicit FeedbackSheet(FeedbackController& controller, QWidget* parent = nullptr);
+
+    static constexpr int kWidth = 460;
+    static constexpr int kMessageLimit = 2000;
+
+    // What the counter reads ("57/2000"), its colour and its accessible text.
+    static QString counterText(int characters);
+    static QColor counterColor(int characters);
+    static QString counterAccessibleText(int characters);
+    // The placeholder of the message editor for a kind.
+    QString placeholderText() const;
+    bool isPlaceholderShown() const;
+
+    QPlainTextEdit* messageEditor() const { return m_message; }
+    SettingsTextField* emailField() const { return m_email; }
+    QPushButton* sendButton() const { return m_send; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QLabel* counter() const { return m_counter; }
+    QLabel* emailWarning() const { return m_emailWarning; }
+    QLabel* errorBanner() const { return m_error; }
+    FeedbackDiagnosticsCard* card() const { return m_card; }
+    SettingsSegmentedPicker* kindPicker() const { return m_kind; }
+    FeedbackSentView* sentView() const { return m_sent; }
+    QWidget* form() const { return m_form; }
+    QWidget* spinner() const { return m_spinner; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refresh();
+
+    FeedbackController& m_controller;
+    QWidget* m_backdrop = nullptr;
+    QWidget* m_form = nullptr;
+    SettingsSegmentedPicker* m_kind = nullptr;
+    QWidget* m_messageBox = nullptr;
+    QPlainTextEdit* m_message = nullptr;
+    QLabel* m_placeholder = nullptr;
+    QLabel* m_counter = nullptr;
+    SettingsTextField* m_email = nullptr;
+    QLabel* m_emailWarning = nullptr;
+    FeedbackDiagnosticsCard* m_card = nullptr;
+    QWidget* m_errorRow = nullptr;
+    QLabel* m_error = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_send = nullptr;
+    QWidget* m_spinner = nullptr;
+    FeedbackSentView* m_sent = nullptr;
+    Observer m_observer;
+};
+
+} // namespace lumrik

@@ -1,0 +1,62 @@
+#include "support/ui/FeedbackSheetHost.h"
+
+#include "platform/Observation.h"
+#include "support/FeedbackController.h"
+#include "support/ui/FeedbackSheet.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace lumrik::FeedbackSheetHost {
+
+namespace {
+QPointer<FeedbackSheet>& sheet()
+{
+    static QPointer<FeedbackSheet> shown;
+    return shown;
+}
+
+void follow(FeedbackController& controller, const std::function<QWidget*()>& window, bool presented)
+{
+    QPointer<FeedbackSheet>& current = sheet();
+    if (presented && !current) {
+        QWidget* host = window();
+        if (!host)
+            return;
+        current = new FeedbackSheet(controller, host);
+        current->setAttribute(Qt::WA_DeleteOnClose);
+        current->setWindowFlag(Qt::Sheet);
+        current->show();
+        current->raise();
+        current->activateWindow();
+    } else if (!presented && current) {
+        current->close();
+    }
+}
+} // namespace
+
+void install(FeedbackController& controller, std::function<QWidget*()> window)
+{
+    static Observer* observer = nullptr;
+    if (observer)
+        return;
+    observer = new Observer; // lives until the process ends
+    observer->follow([&controller, window] {
+        const bool presented = controller.isPresented();
+        // On the event loop's next turn: never while the controller is still changing.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [&controller, window, presented] {
+                if (controller.isPresented.peek() == presented)
+                    follow(controller, window, presented);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QWidget* currentSheet()
+{
+    return sheet();
+}
+
+} // namespace lumrik::FeedbackSheetHost

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace lumrik {
+
+class FeedbackController;
+
+// Shows the feedback sheet over the window that window() gives (made and shown by it) while the controller
+// is presented, and closes it when the controller closes the form. The sheet calls the controller's dismiss
+// however it goes away.
+namespace FeedbackSheetHost {
+
+void install(FeedbackController& controller, std::function<QWidget*()> window);
+// The sheet shown now, or null.
+QWidget* currentSheet();
+
+} // namespace FeedbackSheetHost
+
+} // namespace lumrik

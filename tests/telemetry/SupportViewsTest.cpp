@@ -1,0 +1,270 @@
+#include "FakeSupportTransport.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "settings/SettingsManager.h"
+#include "settings/ui/SettingsToggleRow.h"
+#include "support/CrashReporter.h"
+#include "support/FeedbackController.h"
+#include "support/FeedbackSubmission.h"
+#include "support/TestSupport.h"
+#include "support/ui/FeedbackDiagnosticsCard.h"
+#include "support/ui/FeedbackSentView.h"
+#include "support/ui/FeedbackSheet.h"
+#include "support/ui/SupportContactLine.h"
+#include "support/ui/SupportSettingsGroup.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumrik {
+namespace {
+
+using Display = FeedbackDiagnostics::Display;
+
+TEST(FeedbackDiagnosticsCard, Texts)
+{
+    EXPECT_EQ(FeedbackDiagnosticsCard::screenText({3024, 1964, 2, true, true, true, 185, 32}),
+              QStringLiteral("3024×1964 @2x, notch 185×32, built-in"));
+    EXPECT_EQ(FeedbackDiagnosticsCard::screenText({2560, 1440, 1, false, false, false, {}, {}}),
+              QStringLiteral("2560×1440 @1x"));
+    EXPECT_EQ(FeedbackDiagnosticsCard::screenText({1920, 1080, 1.5, false, false, false, 185, {}},
+                                                  QLocale(QLocale::German)),
+              QStringLiteral("1920×1080 @1,5x"));
+    EXPECT_EQ(FeedbackDiagnosticsCard::modulesText({}), QStringLiteral("—"));
+    EXPECT_EQ(FeedbackDiagnosticsCard::modulesText({{QStringLiteral("music"), true},
+                                                    {QStringLiteral("crypto"), true},
+                                                    {QStringLiteral("calendar"), false}}),
+              QStringLiteral("crypto, music"));
+    EXPECT_EQ(FeedbackDiagnosticsCard::permissionText({QStringLiteral("notAsked"), false}),
+              QStringLiteral("notAsked, never asked"));
+    EXPECT_EQ(FeedbackDiagnosticsCard::permissionText({QStringLiteral("denied"), true}),
+              QStringLiteral("denied, asked"));
+    EXPECT_TRUE(FeedbackDiagnosticsCard::deviceIdText(QStringLiteral("0123456789abcdef"))
+                    .startsWith(QStringLiteral("012345…cdef")));
+}
+
+// The views over a controller with a transport in memory and diagnostics answered at once.
+class SupportViewsTest : public ::testing::Test {
+protected:
+    SupportViewsTest()
+    {
+        env.transport = &transport;
+        env.baseURL = QStringLiteral("https://maker.test");
+        env.system = {QStringLiteral("2.1 (340)"), QStringLiteral("Debian 12 (6.1)"), QStringLiteral("PC")};
+        env.deviceHash = QStringLiteral("0123456789abcdef");
+        env.clock = &clock;
+        env.scheduler = &scheduler;
+        env.gatherBackground = [this](std::function<void(FeedbackDiagnostics::Background)> done) {
+            if (answerAtOnce)
+                done({{QStringLiteral("2026-05-01T12:00:00Z [App] started")},
+                      {QStringLiteral("unknown"), false}});
+        };
+        env.collect = [](const FeedbackDiagnostics::Background& background) {
+            FeedbackDiagnostics diagnostics;
+            diagnostics.system = {QStringLiteral("Debian"), QStringLiteral("PC"), QStringLiteral("x86_64"),
+                                  16};
+            diagnostics.displays = {{2560, 1440, 1, false, true, false, {}, {}}};
+            diagnostics.modules = {{QStringLiteral("crypto"), true}};
+            diagnostics.appleIntelligence = QStringLiteral("deviceNotEligible");
+            diagnostics.logs = background.logs;
+            return diagnostics;
+        };
+    }
+
+    test::FakeSupportTransport transport;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    FeedbackController::Environment env;
+    bool answerAtOnce = true;
+};
+
+TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
+{
+    answerAtOnce = false;
+    FeedbackController controller(env);
+    FeedbackDiagnosticsCard card(controller);
+    EXPECT_FALSE(card.isExpanded());
+    EXPECT_TRUE(card.list()->isHidden());
+    card.resize(412, card.sizeHint().height());
+    card.show();
+    QTest::mouseClick(card.disclosure(), Qt::LeftButton, {}, card.disclosure()->rect().center());
+    EXPECT_TRUE(card.isExpanded());
+    EXPECT_EQ(card.rows().size(), 4); // the always-sent rows; the rest is being read
+    controller.loadDiagnostics();
+    answerAtOnce = true;
+    controller.loadDiagnostics();
+    QStringList labels;
+    for (const auto& [label, value] : card.rows())
+        labels << label;
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Message"), QStringLiteral("App"), QStringLiteral("System"),
+                                   QStringLiteral("Computer model"), QStringLiteral("Computer"),
+                                   QStringLiteral("Screen"), QStringLiteral("Modules on"),
+                                   QStringLiteral("On-device model"), QStringLiteral("Accessibility"),
+                                   QStringLiteral("Camera"), QStringLiteral("Device ID"),
+                                   QStringLiteral("Lumrik log")}));
+    EXPECT_EQ(card.rows()[4].second, QStringLiteral("x86_64 · 16 GB"));
+    EXPECT_EQ(card.diagnosticsTitle(), QStringLiteral("ADDED BY DIAGNOSTICS"));
+    EXPECT_EQ(card.diagnosticsOpacity(), 1.0);
+    ASSERT_TRUE(card.logButton());
+    EXPECT_EQ(card.logButton()->text(), QStringLiteral("Show"));
+    card.logButton()->click();
+    EXPECT_EQ(card.logButton()->text(), QStringLiteral("Hide"));
+    EXPECT_EQ(card.logText(), QStringLiteral("2026-05-01T12:00:00Z [App] started"));
+
+    // Every value listed is in what the submission sends.
+    const QByteArray sent = controller.makeSubmission().json();
+    for (const char* value :
+         {"2.1 (340)", "Debian 12 (6.1)", "x86_64", "crypto", "deviceNotEligible", "0123456789abcdef"})
+        EXPECT_TRUE(sent.contains(value)) << value;
+
+    controller.includeDiagnostics.set(false);
+    EXPECT_EQ(card.diagnosticsTitle(), QStringLiteral("DIAGNOSTICS (OFF, NOT SENT)"));
+    EXPECT_EQ(card.diagnosticsOpacity(), 0.45);
+    EXPECT_FALSE(controller.makeSubmission().json().contains("x86_64"));
+}
+
+TEST_F(SupportViewsTest, TheSheetFollowsTheController)
+{
+    FeedbackController controller(env);
+    FeedbackSheet sheet(controller);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    EXPECT_EQ(sheet.width(), FeedbackSheet::kWidth);
+    // A click where the window shows What's included opens the list (the press goes through the window).
+    QPushButton* disclosure = sheet.card()->disclosure();
+    const QPoint where = disclosure->mapTo(&sheet, disclosure->rect().center());
+    QTest::mouseClick(sheet.windowHandle(), Qt::LeftButton, {}, where);
+    EXPECT_TRUE(sheet.card()->isExpanded());
+    EXPECT_TRUE(sheet.isPlaceholderShown());
+    EXPECT_EQ(sheet.placeholderText(), QStringLiteral("What happened, and what did you expect?"));
+    controller.kind.set(FeedbackKind::idea);
+    EXPECT_EQ(sheet.placeholderText(), QStringLiteral("What would make Lumrik better for you?"));
+    sheet.messageEditor()->setPlainText(QStringLiteral(" "));
+    EXPECT_EQ(controller.message(), QStringLiteral(" "));
+    EXPECT_FALSE(sheet.isPlaceholderShown());
+    EXPECT_FALSE(sheet.sendButton()->isEnabled());
+
+    // The counter: white up to 1900, orange from 1901 to 2000, red beyond; the spoken count never below 0.
+    const struct {
+        int characters;
+        QColor color;
+        const char* spoken;
+    } counts[] = {{1900, QColor(255, 255, 255, 102), "100 characters left"},
+                  {1901, QColor(255, 159, 10), "99 characters left"},
+                  {2000, QColor(255, 159, 10), "0 characters left"},
+                  {2001, QColor(255, 69, 58), "0 characters left"}};
+    for (const auto& c : counts) {
+        sheet.messageEditor()->setPlainText(QString(c.characters, QLatin1Char('x')));
+        EXPECT_EQ(sheet.counter()->text(), QStringLiteral("%1/2000").arg(c.characters));
+        EXPECT_EQ(FeedbackSheet::counterColor(c.characters).rgba(), c.color.rgba()) << c.characters;
+        EXPECT_EQ(FeedbackSheet::counterAccessibleText(c.characters), QString::fromUtf8(c.spoken));
+        EXPECT_EQ(sheet.sendButton()->isEnabled(), c.characters <= 2000);
+    }
+
+    sheet.messageEditor()->setPlainText(QStringLiteral("The notch flickers"));
+    controller.email.set(QStringLiteral("jane@example"));
+    EXPECT_FALSE(sheet.emailWarning()->isHidden());
+    EXPECT_FALSE(sheet.sendButton()->isEnabled());
+    controller.email.set(QStringLiteral("jane@example.org"));
+    EXPECT_TRUE(sheet.emailWarning()->isHidden());
+    EXPECT_TRUE(sheet.sendButton()->isEnabled());
+
+    // A failure: the controller's text and "Retry"; then a success: the thank-you view over an invisible
+    // form.
+    transport.script = {test::FakeSupportTransport::offline()};
+    sheet.sendButton()->click();
+    EXPECT_FALSE(sheet.errorBanner()->parentWidget()->isHidden());
+    EXPECT_EQ(
+        sheet.errorBanner()->text(),
+        QStringLiteral("You seem to be offline. Your message is kept; try again when you’re connected."));
+    EXPECT_EQ(sheet.sendButton()->text(), QStringLiteral("Retry"));
+    transport.holdAnswers = true;
+    sheet.sendButton()->click();
+    const int heightBefore = sheet.height();
+    EXPECT_EQ(sheet.sendButton()->text(), QStringLiteral("Sending…"));
+    EXPECT_FALSE(sheet.spinner()->isHidden());
+    EXPECT_FALSE(sheet.messageEditor()->isEnabled());
+    EXPECT_TRUE(sheet.cancelButton()->isEnabled());
+    transport.release();
+    EXPECT_FALSE(sheet.sentView()->isHidden());
+    EXPECT_TRUE(sheet.form()->isHidden());
+    EXPECT_EQ(sheet.height(), heightBefore);
+    EXPECT_TRUE(sheet.spinner()->isHidden());
+}
+
+TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)
+{
+    test::TempDefaults defaults;
+    SettingsManager settings(*defaults);
+    FeedbackController feedback(env);
+    QTemporaryDir dir;
+    CrashReporter::Environment crashEnv;
+    crashEnv.isSharingOn = [&settings] { return settings.shareCrashReports.get(); };
+    crashEnv.dataRoot = dir.path();
+    crashEnv.queueFolder = dir.filePath(QStringLiteral("CrashReports"));
+    crashEnv.crashLogFolder = dir.filePath(QStringLiteral("CrashLogs"));
+    crashEnv.transport = &transport;
+    crashEnv.baseURL = QStringLiteral("https://maker.test");
+    crashEnv.clock = &clock;
+    crashEnv.scheduler = &scheduler;
+    crashEnv.deviceHash = [] { return std::nullopt; };
+    crashEnv.installHandler = [](const QString&) { return true; };
+    crashEnv.uninstallHandler = [] {};
+    crashEnv.runInBackground = [](auto work, auto done) { done(work()); };
+    crashEnv.offer = [] {};
+    CrashReporter crashes(crashEnv);
+    SupportSettingsGroup group(settings, feedback, crashes);
+    EXPECT_FALSE(group.isConsentRowShown());
+    EXPECT_FALSE(group.crashRow()->isOn());
+    EXPECT_TRUE(group.usageRow()->isOn());
+
+    QueuedCrashReport report;
+    report.id = QUuid::createUuid();
+    report.queuedAt = clock.now();
+    report.source = QStringLiteral("ips");
+    report.kind = QStringLiteral("crash");
+    report.awaitingConsent = true;
+    report.body = "{}";
+    CrashReportQueue(crashEnv.queueFolder).update(report);
+    settings.shareCrashReports.set(true);
+    crashes.start();
+    EXPECT_TRUE(group.isConsentRowShown());
+    group.sendButton()->click();
+    EXPECT_FALSE(group.isConsentRowShown());
+    EXPECT_EQ(transport.posts.size(), 1);
+}
+
+TEST(SupportContactLine, TheTrustLinkMovesToASecondLineWhenNarrow)
+{
+    int opened = 0;
+    SupportContactLine line(
+        {}, [&opened] { ++opened; }, QStringLiteral("help@maker.test"),
+        QUrl(QStringLiteral("https://maker.test/trust")));
+    line.resize(2000, 40);
+    line.show();
+    EXPECT_TRUE(line.isOnOneLine());
+    EXPECT_EQ(line.emailText()->text(), QStringLiteral("help@maker.test"));
+    EXPECT_EQ(line.emailText()->accessibleName(), QStringLiteral("Support email: help@maker.test"));
+    EXPECT_TRUE(line.emailText()->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    line.resize(line.minimumSizeHint().width(), 60);
+    EXPECT_FALSE(line.isOnOneLine());
+    line.layout()->activate();
+    EXPECT_GT(line.trustLink()->mapTo(&line, QPoint(0, 0)).y(),
+              line.feedbackButton()->mapTo(&line, QPoint(0, 0)).y());
+    line.feedbackButton()->click();
+    EXPECT_EQ(opened, 1);
+    // A build without an address leaves its item out.
+    SupportContactLine bare(
+        {}, [] {}, QString(), QUrl());
+    EXPECT_EQ(bare.emailText(), nullptr);
+    EXPECT_EQ(bare.trustLink(), nullptr);
+}
+
+} // namespace
+} // namespace lumrik

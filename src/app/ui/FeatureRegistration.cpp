@@ -16,6 +16,7 @@
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
+#include "lockscreen/ui/LockScreenNotchContent.h"
 #include "markets/alerts/AlertNotifier.h"
 #include "markets/alerts/ui/AlertsSettingsPage.h"
 #include "markets/converter/ui/ConverterNotchContent.h"
@@ -54,6 +55,7 @@ void registerFeatures()
     ActivitiesNotchContent::registerContent();
     ColorPickerNotchContent::registerContent();
     KeepAwakeNotchContent::registerContent();
+    LockScreenNotchContent::registerContent();
 
     // The settings window's pages of the feature areas.
     SettingsPages::add(SettingsSection::Crypto, &CryptoSettingsPage::make);

@@ -1,0 +1,262 @@
+#include "lockscreen/ui/LockScreenNotchView.h"
+
+#include "lockscreen/LockGlyphs.h"
+#include "lockscreen/LockScreenController.h"
+#include "notch/ValueWatch.h"
+#include "platform/Clock.h"
+
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace lumrik {
+
+namespace {
+
+// One line of text in rect: shrunk down to minimumScale when it does not fit, then elided.
+void drawFittedLine(QPainter& painter, const QRectF& rect, const QString& text, QFont font,
+                    double minimumScale)
+{
+    const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    const double natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural > rect.width() && natural > 0) {
+        const double scale = std::max(minimumScale, rect.width() / natural);
+        font.setPixelSize(std::max(1, qRound(size * scale)));
+    }
+    painter.setFont(font);
+    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width());
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
+QFont lineFont(const QFont& base, int pixels)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+} // namespace
+
+LockScreenNotchView::LockScreenNotchView(LockScreenController& controller, Clock& clock, Scheduler& frames,
+                                         QWidget* parent)
+    : NotchLockLayer(parent), m_controller(controller), m_clock(clock), m_frames(frames),
+      m_poseTween(clock, frames), m_checkTween(clock, frames), m_presenceTween(clock, frames)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+LockScreenNotchView::~LockScreenNotchView()
+{
+    m_observer.stop();
+}
+
+double LockScreenNotchView::now() const
+{
+    return m_clock.uptime();
+}
+
+void LockScreenNotchView::follow(const NotchLockLayerInputs& inputs)
+{
+    const bool motionChanged = inputs.reduceMotion != m_inputs.reduceMotion;
+    m_inputs = inputs;
+    if (motionChanged)
+        m_glyph.setReduceMotion(inputs.reduceMotion, now());
+    setShown(inputs.shown);
+    update();
+}
+
+void LockScreenNotchView::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    if (shown) {
+        // Everything lands where the controller stands, then the view fades in.
+        m_observer.follow([this] {
+            const LockNotchScene scene = LockNotchScene::of(m_controller);
+            runUntracked([&] { sceneChanged(scene); });
+        });
+        show();
+        const NotchAnimation fadeIn = NotchAnimation::spring(0.3, 1);
+        const double from = m_presence;
+        m_presenceTween.start(
+            fadeIn.settleTime(), [fadeIn](double t) { return fadeIn.progress(t); },
+            [this, from](double value) {
+                m_presence = from + (1 - from) * value;
+                update();
+            });
+        return;
+    }
+    m_observer.stop();
+    const NotchAnimation fadeOut = NotchAnimation::spring(0.22, 1);
+    const double from = m_presence;
+    m_presenceTween.start(
+        fadeOut.settleTime(), [fadeOut](double t) { return fadeOut.progress(t); },
+        [this, from](double value) {
+            m_presence = from * (1 - value);
+            update();
+        },
+        [this] {
+            // Gone: nothing of it keeps a frame going.
+            m_poseTween.stop();
+            m_checkTween.stop();
+            m_glyphFrame.cancel();
+            m_glyph = FaceScanGlyph();
+            hide();
+        });
+}
+
+void LockScreenNotchView::sceneChanged(const LockNotchScene& scene)
+{
+    const double t = now();
+    const bool first = !m_glyph.hasAppeared();
+    const LockNotchScene previous = m_scene;
+    m_scene = scene;
+    setAccessibleName(scene.accessibilityText());
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    const LockNotchPose target = scene.pose();
+    if (first) {
+        m_poseTween.stop();
+        m_pose = m_poseTarget = target;
+        m_glyph = FaceScanGlyph(scene.glyphMode(), scene.glyphPulsing(), scene.glyphShakeScale());
+        m_glyph.setReduceMotion(m_inputs.reduceMotion, t);
+        m_glyph.appear(t);
+    } else {
+        m_glyph.setMode(scene.glyphMode(), t, true);
+        m_glyph.setPulsing(scene.glyphPulsing(), t);
+        m_glyph.setShakeScale(scene.glyphShakeScale());
+        if (target != m_poseTarget) {
+            // The whole picture moves along the notch's lock-screen animation, from where it stands now.
+            m_poseFrom = m_pose;
+            m_poseTarget = target;
+            const NotchAnimation morph = m_inputs.morph;
+            m_poseTween.start(
+                morph.settleTime(), [morph](double seconds) { return morph.progress(seconds); },
+                [this](double value) {
+                    m_pose = m_poseFrom.interpolated(m_poseTarget, value);
+                    update();
+                });
+        }
+    }
+    // The check ring draws in after each unlock that was not by face.
+    const auto isUnlocked = [](const LockNotchScene& s) {
+        return s.phase.kind == LockScreenPhase::Kind::Unlocked && !s.unlockedWithFace;
+    };
+    if (isUnlocked(scene) && (first || !isUnlocked(previous)))
+        startCheck();
+    scheduleGlyphFrame();
+    update();
+}
+
+void LockScreenNotchView::startCheck()
+{
+    m_check = 0;
+    if (m_inputs.reduceMotion) {
+        m_checkTween.start(
+            0.25, [](double t) { return GlyphCurves::easeOutCubic(t / 0.25); },
+            [this](double value) {
+                m_check = value;
+                update();
+            });
+        return;
+    }
+    const double duration = 0.8 / std::max(m_inputs.animationSpeed, 0.5);
+    m_checkTween.start(
+        duration, [duration](double t) { return std::clamp(t / duration, 0.0, 1.0); },
+        [this](double value) {
+            m_check = value;
+            update();
+        });
+}
+
+void LockScreenNotchView::scheduleGlyphFrame()
+{
+    if (!m_shown || m_glyphFrame.isPending() || !m_glyph.isMoving(now()))
+        return;
+    m_glyphFrame = ScheduledTask(m_frames, m_frames.schedule(FrameTween::kFrameInterval, [this] {
+        m_glyphFrame = {};
+        update();
+        scheduleGlyphFrame();
+    }));
+}
+
+bool LockScreenNotchView::isAnimating() const
+{
+    return m_poseTween.isRunning() || m_checkTween.isRunning() || m_presenceTween.isRunning() ||
+           m_glyphFrame.isPending();
+}
+
+std::optional<double> LockScreenNotchView::checkProgress() const
+{
+    return m_scene.stageCheckProgress() ? std::optional(m_check) : std::nullopt;
+}
+
+LockNotchStage LockScreenNotchView::stage() const
+{
+    return {m_pose, m_inputs.metrics, !m_scene.caption().isEmpty(), m_inputs.reduceMotion};
+}
+
+void LockScreenNotchView::paintPicture(QPainter& painter, double at) const
+{
+    const LockNotchStage layout = stage();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double base = painter.opacity();
+    LockGlyph::paint(painter, layout.padlockFrame(), m_pose.openness, m_inputs.reduceMotion);
+    const std::optional<double> check = checkProgress();
+    if (!check && m_pose.touchIDOpacity > 0)
+        LockTouchIDGlyph::paint(painter, layout.touchIDFrame(), layout.touchIDPresence(),
+                                m_pose.touchIDOpacity);
+    const LockNotchStage::FaceGlyphLayout face = layout.faceGlyphLayout();
+    if (face.opacity > 0.001) {
+        painter.setOpacity(base * std::min(face.opacity, 1.0));
+        m_glyph.paint(painter, face.frame, at);
+        painter.setOpacity(base);
+    }
+    if (check) {
+        const auto layers =
+            LockWingUnlockMark::layers(*check, m_scene.showsTouchIDAtUnlock(), 0.5, m_inputs.reduceMotion);
+        LockWingUnlockMark::paint(painter, layers, layout.checkFrame(), layout.touchIDFrame());
+    }
+    const QString caption = m_scene.caption();
+    const double captionOpacity = layout.captionOpacity();
+    if (!caption.isEmpty() && captionOpacity > 0.001) {
+        painter.setOpacity(base * captionOpacity * (m_inputs.liquidGlass ? 0.8 : 0.62));
+        painter.setPen(Qt::white);
+        drawFittedLine(painter, layout.captionFrame(), caption, lineFont(font(), 11), 0.85);
+        painter.setOpacity(base);
+    }
+    if (m_scene.showsHintStrip()) {
+        // The blink hint under the closed notch, across the full width.
+        const QRectF strip(-width() / 2.0, m_inputs.metrics.notchHeight, width(), 28);
+        painter.setOpacity(base * 0.9);
+        painter.setPen(Qt::white);
+        drawFittedLine(painter, strip.adjusted(4, 6, -4, -6), LockNotchScene::blinkText(),
+                       lineFont(font(), 9), 0.8);
+        painter.setOpacity(base);
+    }
+}
+
+void LockScreenNotchView::paintEvent(QPaintEvent*)
+{
+    if (m_presence <= 0.001)
+        return;
+    QPainter painter(this);
+    painter.setOpacity(std::min(m_presence, 1.0));
+    painter.translate(width() / 2.0, 0);
+    const double at = now();
+    paintPicture(painter, at);
+    // A glyph that moves asks for the next frame; one at rest asks for none.
+    scheduleGlyphFrame();
+}
+
+} // namespace lumrik

@@ -4,6 +4,7 @@
 #include "lockscreen/LockScreenController.h"
 #include "notch/ValueWatch.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -83,6 +84,8 @@ void LockScreenNotchView::setShown(bool shown)
             runUntracked([&] { sceneChanged(scene); });
         });
         show();
+        qCDebug(log::notch).noquote()
+            << QStringLiteral("Lock-screen picture shown: %1").arg(accessibleName());
         const NotchAnimation fadeIn = NotchAnimation::spring(0.3, 1);
         const double from = m_presence;
         m_presenceTween.start(
@@ -109,6 +112,7 @@ void LockScreenNotchView::setShown(bool shown)
             m_glyphFrame.cancel();
             m_glyph = FaceScanGlyph();
             hide();
+            qCDebug(log::notch) << "Lock-screen picture gone";
         });
 }
 

@@ -26,12 +26,27 @@ struct Fixture {
     LockScreenNotchView view{controller, clock, scheduler};
     NotchLockLayerInputs inputs;
 
+    // The session's lock as the desktop reports it, and how face unlock answers at its end.
+    bool locked = false;
+    std::pair<bool, bool> unlock{true, false}; // armed, by face
+
     LockScreenController::Services services()
     {
         LockScreenController::Services s;
         s.clock = &clock;
         s.scheduler = &scheduler;
+        s.isScreenLocked = [this] { return locked; };
+        s.didUnlock = [this] { return unlock; };
         return s;
+    }
+    // An armed lock ends, as on Linux: the notch was never on the lock screen, the unlock plays after it.
+    void lockAndUnlock(bool byFace)
+    {
+        unlock = {true, byFace};
+        locked = true;
+        controller.systemActivityChanged();
+        locked = false;
+        controller.systemActivityChanged();
     }
 
     explicit Fixture(bool island = false, bool reduceMotion = false)
@@ -139,29 +154,31 @@ TEST(LockScreenNotchViewTest, EachPhaseDrawsItsGlyphsInWingAndIsland)
 TEST(LockScreenNotchViewTest, UnlockedByFacePlaysTheSuccessAndStops)
 {
     Fixture f;
+    f.lockAndUnlock(true);
+    ASSERT_EQ(f.controller.phase().kind, Kind::Unlocked);
     f.show();
-    f.controller.setPhase({Kind::Locked});
-    f.settle();
-    EXPECT_FALSE(f.view.isAnimating()) << "a glyph at rest keeps no frame going";
-    // Unlocked by face: the face glyph plays its success in the wing, then freezes on the green ring.
-    f.setPhase({Kind::Recognized}, Presentation::Wing);
+    // The face glyph plays its success in the wing, then freezes on the green ring.
     f.settle(0.05);
     EXPECT_EQ(f.view.faceGlyph().mode(), FaceScanGlyph::Mode::success);
     EXPECT_TRUE(f.view.isAnimating());
-    f.settle(2);
+    EXPECT_FALSE(f.view.checkProgress()) << "no check ring after an unlock by face";
+    EXPECT_EQ(f.view.pose(), (LockNotchPose{0, 1, 1, 0}));
+    EXPECT_EQ(f.view.accessibleName(), QStringLiteral("Unlocked"));
+    f.settle(1.3);
     EXPECT_FALSE(f.view.isAnimating()) << "the choreography stops after 1.25 s";
     const QImage image = f.render();
     EXPECT_GT(Fixture::litPixels(image, f.view.stage().checkFrame().adjusted(-4, -4, 4, 4), true), 20)
         << "a green ring in the wing";
-    EXPECT_FALSE(f.view.checkProgress());
-    EXPECT_EQ(f.view.pose().openness, 0);
+    // The controller hides the phase after its hold; the notch then takes the picture away.
+    f.settle(2);
+    EXPECT_TRUE(f.controller.phase().isHidden());
 }
 
 TEST(LockScreenNotchViewTest, UnlockNotByFaceDrawsTheCheckRing)
 {
     Fixture f;
-    f.controller.setPhase({Kind::Unlocked});
     f.show();
+    f.lockAndUnlock(false);
     EXPECT_EQ(f.view.checkProgress(), 0.0);
     EXPECT_EQ(f.view.pose(), (LockNotchPose{0, 1, 0, 0}));
     f.settle(0.4);

@@ -224,3 +224,18 @@ TEST(LockScreenNotchViewTest, PoseMovesAlongTheMorphAndReduceMotionFades)
         EXPECT_TRUE(layout.frame.width() == 14 || layout.frame.width() == 58) << layout.frame.width();
     }
 }
+
+TEST(LockScreenNotchViewTest, ANewCaptionCrossFadesWithTheOldOne)
+{
+    Fixture f;
+    f.controller.setPresentation(Presentation::Island);
+    f.controller.setPhase(LockScreenPhase::failed(LockScreenFailure::NotRecognized));
+    f.show();
+    f.settle();
+    f.controller.setPhase(LockScreenPhase::failed(LockScreenFailure::KeyboardBusy));
+    f.settle(0.1);
+    EXPECT_TRUE(f.view.isAnimating()) << "the captions cross-fade";
+    f.settle(0.2);
+    EXPECT_FALSE(f.view.isAnimating());
+    EXPECT_EQ(f.view.scene().caption(), QStringLiteral("Hands off the keyboard"));
+}

@@ -45,7 +45,8 @@ QFont lineFont(const QFont& base, int pixels)
 LockScreenNotchView::LockScreenNotchView(LockScreenController& controller, Clock& clock, Scheduler& frames,
                                          QWidget* parent)
     : NotchLockLayer(parent), m_controller(controller), m_clock(clock), m_frames(frames),
-      m_poseTween(clock, frames), m_checkTween(clock, frames), m_presenceTween(clock, frames)
+      m_poseTween(clock, frames), m_checkTween(clock, frames), m_presenceTween(clock, frames),
+      m_captionTween(clock, frames)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -109,6 +110,7 @@ void LockScreenNotchView::setShown(bool shown)
             // Gone: nothing of it keeps a frame going.
             m_poseTween.stop();
             m_checkTween.stop();
+            m_captionTween.finish();
             m_glyphFrame.cancel();
             m_glyph = FaceScanGlyph();
             hide();
@@ -151,6 +153,18 @@ void LockScreenNotchView::sceneChanged(const LockNotchScene& scene)
                     update();
                 });
         }
+    }
+    // A new caption cross-fades with the one it replaces.
+    if (!first && scene.caption() != previous.caption() && !previous.caption().isEmpty() &&
+        !scene.caption().isEmpty()) {
+        m_leavingCaption = previous.caption();
+        m_captionTween.start(
+            0.2, [](double seconds) { return GlyphCurves::smoothstep(seconds / 0.2); },
+            [this](double value) {
+                m_captionSwap = value;
+                update();
+            },
+            [this] { m_leavingCaption.clear(); });
     }
     // The check ring draws in after each unlock that was not by face.
     const auto isUnlocked = [](const LockNotchScene& s) {
@@ -197,7 +211,7 @@ void LockScreenNotchView::scheduleGlyphFrame()
 bool LockScreenNotchView::isAnimating() const
 {
     return m_poseTween.isRunning() || m_checkTween.isRunning() || m_presenceTween.isRunning() ||
-           m_glyphFrame.isPending();
+           m_captionTween.isRunning() || m_glyphFrame.isPending();
 }
 
 std::optional<double> LockScreenNotchView::checkProgress() const
@@ -234,8 +248,14 @@ void LockScreenNotchView::paintPicture(QPainter& painter, double at) const
     const QString caption = m_scene.caption();
     const double captionOpacity = layout.captionOpacity();
     if (!caption.isEmpty() && captionOpacity > 0.001) {
-        painter.setOpacity(base * captionOpacity * (m_inputs.liquidGlass ? 0.8 : 0.62));
+        const double shown = base * captionOpacity * (m_inputs.liquidGlass ? 0.8 : 0.62);
+        const bool swapping = !m_leavingCaption.isEmpty();
         painter.setPen(Qt::white);
+        if (swapping) {
+            painter.setOpacity(shown * (1 - m_captionSwap));
+            drawFittedLine(painter, layout.captionFrame(), m_leavingCaption, lineFont(font(), 11), 0.85);
+        }
+        painter.setOpacity(shown * (swapping ? m_captionSwap : 1));
         drawFittedLine(painter, layout.captionFrame(), caption, lineFont(font(), 11), 0.85);
         painter.setOpacity(base);
     }

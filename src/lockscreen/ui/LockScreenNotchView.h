@@ -63,10 +63,14 @@ private:
     FaceScanGlyph m_glyph;
     double m_check = 0;
     double m_presence = 0;
+    // The caption that was shown before the current one, fading out while the new one fades in.
+    QString m_leavingCaption;
+    double m_captionSwap = 1;
     bool m_shown = false;
     FrameTween m_poseTween;
     FrameTween m_checkTween;
     FrameTween m_presenceTween;
+    FrameTween m_captionTween;
     ScheduledTask m_glyphFrame;
     Observer m_observer;
 };

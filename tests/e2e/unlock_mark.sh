@@ -69,7 +69,7 @@ wait_for grep -q "Lock: armed" "$log" || fail_with_shot "the lock was not armed"
 frame capture "$screen" "$work/marks" 6 >/dev/null &
 capture=$!
 login1 $session org.freedesktop.login1.Session.Unlock >/dev/null
-wait_for grep -q "Lock-screen picture shown: Unlocked" "$log" || fail_with_shot "no unlock mark"
+wait_for grep -q "Lock-screen picture shown: Unlocked, check ring" "$log" || fail_with_shot "no check ring"
 wait "$capture"
 frame green "$work/marks" "${wing[@]}" >"$work/green"
 most=$(sort -k2 -n "$work/green" | tail -1)

@@ -85,8 +85,12 @@ void LockScreenNotchView::setShown(bool shown)
             runUntracked([&] { sceneChanged(scene); });
         });
         show();
+        const QString mark = m_scene.glyphMode() == FaceScanGlyph::Mode::success
+                                 ? QStringLiteral(", face success")
+                             : m_scene.stageCheckProgress() ? QStringLiteral(", check ring")
+                                                            : QString();
         qCDebug(log::notch).noquote()
-            << QStringLiteral("Lock-screen picture shown: %1").arg(accessibleName());
+            << QStringLiteral("Lock-screen picture shown: %1%2").arg(accessibleName(), mark);
         const NotchAnimation fadeIn = NotchAnimation::spring(0.3, 1);
         const double from = m_presence;
         m_presenceTween.start(

@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -238,4 +239,20 @@ TEST(LockScreenNotchViewTest, ANewCaptionCrossFadesWithTheOldOne)
     f.settle(0.2);
     EXPECT_FALSE(f.view.isAnimating());
     EXPECT_EQ(f.view.scene().caption(), QStringLiteral("Hands off the keyboard"));
+}
+
+TEST(LockScreenNotchViewTest, ALongCaptionShrinksThenElidesWithinTheNotch)
+{
+    QFont font;
+    font.setPixelSize(11);
+    const double width = 218; // a 242-point open notch less 24
+    const QString fits = QStringLiteral("Not recognized");
+    EXPECT_EQ(LockScreenNotchView::fitLine(fits, font, width, 0.85).second, fits);
+    EXPECT_EQ(LockScreenNotchView::fitLine(fits, font, width, 0.85).first.pixelSize(), 11);
+    const QString longer =
+        QString(QStringLiteral("Gesichtsentsperrung muss neu eingerichtet werden, bitte ")).repeated(3);
+    const auto [fitted, shown] = LockScreenNotchView::fitLine(longer, font, width, 0.85);
+    EXPECT_GE(fitted.pixelSize(), 9) << "shrunk to 85 % at most";
+    EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(shown), width);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "elided";
 }

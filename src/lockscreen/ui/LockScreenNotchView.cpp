@@ -12,23 +12,18 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumrik {
 
 namespace {
 
 // One line of text in rect: shrunk down to minimumScale when it does not fit, then elided.
-void drawFittedLine(QPainter& painter, const QRectF& rect, const QString& text, QFont font,
+void drawFittedLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
                     double minimumScale)
 {
-    const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-    const double natural = QFontMetricsF(font).horizontalAdvance(text);
-    if (natural > rect.width() && natural > 0) {
-        const double scale = std::max(minimumScale, rect.width() / natural);
-        font.setPixelSize(std::max(1, qRound(size * scale)));
-    }
-    painter.setFont(font);
-    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width());
+    const auto [fitted, shown] = LockScreenNotchView::fitLine(text, font, rect.width(), minimumScale);
+    painter.setFont(fitted);
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
@@ -41,6 +36,18 @@ QFont lineFont(const QFont& base, int pixels)
 }
 
 } // namespace
+
+std::pair<QFont, QString> LockScreenNotchView::fitLine(const QString& text, QFont font, double width,
+                                                       double minimumScale)
+{
+    const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    const double natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural > width && natural > 0) {
+        const double scale = std::max(minimumScale, width / natural);
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(size * scale))));
+    }
+    return {font, QFontMetricsF(font).elidedText(text, Qt::ElideRight, width)};
+}
 
 LockScreenNotchView::LockScreenNotchView(LockScreenController& controller, Clock& clock, Scheduler& frames,
                                          QWidget* parent)

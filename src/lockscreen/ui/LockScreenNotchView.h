@@ -7,7 +7,11 @@
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 
+#include <QFont>
+#include <QString>
+
 #include <optional>
+#include <utility>
 
 namespace lumrik {
 
@@ -38,6 +42,11 @@ public:
     double presence() const { return m_presence; }
     // Whether a frame is on its way (something moves).
     bool isAnimating() const;
+
+    // A line of text for a width: its font shrunk down to minimumScale of its size when it does not fit,
+    // and the text elided when it still does not.
+    static std::pair<QFont, QString> fitLine(const QString& text, QFont font, double width,
+                                             double minimumScale);
 
     // Paints the picture with its top centre at the origin (the view's paint, offscreen renders, benchmarks).
     void paintPicture(QPainter& painter, double now) const;

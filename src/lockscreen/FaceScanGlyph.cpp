@@ -1,5 +1,7 @@
 #include "lockscreen/FaceScanGlyph.h"
 
+#include "lockscreen/GlyphBlur.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -105,6 +107,11 @@ double FaceScanGlyph::shakeOffset(double seconds)
     return from * (1 + x) * std::exp(-x);
 }
 
+double FaceScanGlyph::appearance(double now) const
+{
+    return m_appearedAt ? easeOutCubic((now - *m_appearedAt) / kAppearDuration) : 0;
+}
+
 FaceScanGlyph::Look FaceScanGlyph::look(double now) const
 {
     Look look;
@@ -114,7 +121,7 @@ FaceScanGlyph::Look FaceScanGlyph::look(double now) const
         look.opacity = breath.opacity;
     }
     // The appearance: an ease-out of 0.22 s in opacity and (without reduced motion) scale from 0.86.
-    const double shown = m_appearedAt ? easeOutCubic((now - *m_appearedAt) / kAppearDuration) : 0;
+    const double shown = appearance(now);
     look.opacity *= shown;
     if (!m_reduceMotion)
         look.scale *= 0.86 + 0.14 * shown;
@@ -167,7 +174,11 @@ void FaceScanGlyph::paint(QPainter& painter, const QRectF& frame, double now) co
             painter.restore();
         }
     }
-    paintFrame(painter, local, FaceIDChoreography::frame(elapsed(now)));
+    // Coming in, the glyph sharpens from a blur of 5 points (not with reduced motion).
+    const double blur = m_reduceMotion ? 0 : 5 * (1 - appearance(now));
+    const FaceIDChoreography::Frame glyphFrame = FaceIDChoreography::frame(elapsed(now));
+    paintBlurred(painter, local.adjusted(-8, -8, 8, 8), blur,
+                 [&](QPainter& target) { paintFrame(target, local, glyphFrame); });
     painter.restore();
 }
 

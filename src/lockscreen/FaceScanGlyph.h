@@ -14,8 +14,9 @@ namespace lumrik {
 // white, breathing while it scans (the pulse), shaking sideways at a failure and playing the success
 // choreography. It keeps the little state the glyph has over time and is told the time (seconds on the
 // caller's clock) by every call; the caller paints it where it wants and asks isMoving() whether another
-// frame is due. The lock-screen notch draws it in the wing and under the opened notch; the face setup's
-// completion glyph draws it with the pulse off and a shake scale of 1.
+// frame is due. It comes in with a short fade, zoom and un-blur. The lock-screen notch draws it in the wing
+// and under the opened notch; the face setup's completion glyph draws it with the pulse off and a shake scale
+// of 1.
 class FaceScanGlyph {
 public:
     enum class Mode { idle, scanning, success, failure };
@@ -77,6 +78,8 @@ public:
 
 private:
     bool pulseActive() const { return m_pulsing && !m_reduceMotion; }
+    // How far the glyph has come in, 0…1.
+    double appearance(double now) const;
 
     Mode m_mode;
     bool m_pulsing;

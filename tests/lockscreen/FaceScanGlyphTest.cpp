@@ -2,6 +2,9 @@
 #include "lockscreen/FaceIDChoreography.h"
 #include "lockscreen/LockGlyphs.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -263,4 +266,35 @@ TEST(LockGlyphsTest, UnlockMarkPhasesAndLayers)
     EXPECT_FALSE(calm.showsCheck);
     EXPECT_EQ(LockWingUnlockMark::layers(0.65, true, 0.5, true).drawnProgress, 1);
     EXPECT_NEAR(LockWingUnlockMark::layers(0.65, true, 0.5, true).markOpacity, 0.5, 1e-9);
+}
+
+TEST(FaceScanGlyphTest, ComesInSharpeningFromABlur)
+{
+    // The glyph as painted at a moment, on a 60-point canvas.
+    const auto render = [](const FaceScanGlyph& glyph, double now) {
+        QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        glyph.paint(painter, QRectF(8, 8, 44, 44), now);
+        return image;
+    };
+    // Pixels that are neither clear nor fully drawn: the blur's soft edges.
+    const auto soft = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                count += alpha > 0 && alpha < 128;
+            }
+        return count;
+    };
+    FaceScanGlyph glyph;
+    glyph.appear(0);
+    FaceScanGlyph calm;
+    calm.setReduceMotion(true, 0);
+    calm.appear(0);
+    const QImage coming = render(glyph, 0.08);
+    const QImage shown = render(glyph, 1);
+    EXPECT_GT(soft(coming), 2 * soft(shown)) << "blurred while it comes in";
+    EXPECT_EQ(render(calm, 1), shown) << "at rest both draw the same glyph";
 }

@@ -1,5 +1,6 @@
 #include "lockscreen/ui/LockScreenNotchView.h"
 
+#include "lockscreen/GlyphBlur.h"
 #include "lockscreen/LockGlyphs.h"
 #include "lockscreen/LockScreenController.h"
 #include "notch/ValueWatch.h"
@@ -289,7 +290,10 @@ void LockScreenNotchView::paintEvent(QPaintEvent*)
     painter.setOpacity(std::min(m_presence, 1.0));
     painter.translate(width() / 2.0, 0);
     const double at = now();
-    paintPicture(painter, at);
+    // Going, the picture blurs to 4 points as it fades.
+    const double blur = m_shown || m_inputs.reduceMotion ? 0 : 4 * (1 - std::min(m_presence, 1.0));
+    paintBlurred(painter, QRectF(-width() / 2.0, 0, width(), height()), blur,
+                 [&](QPainter& target) { paintPicture(target, at); });
     // A glyph that moves asks for the next frame; one at rest asks for none.
     scheduleGlyphFrame();
 }

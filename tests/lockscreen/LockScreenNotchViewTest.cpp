@@ -256,3 +256,23 @@ TEST(LockScreenNotchViewTest, ALongCaptionShrinksThenElidesWithinTheNotch)
     EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(shown), width);
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << "elided";
 }
+
+TEST(LockScreenNotchViewTest, TheBlinkStripComesUpUnderTheClosedNotchAndGoes)
+{
+    Fixture f;
+    f.controller.setPhase({Kind::Locked});
+    f.show();
+    f.setPhase({Kind::Scanning}, Presentation::Wing);
+    f.controller.setShowsBlinkHint(true);
+    f.settle(0.1);
+    EXPECT_GT(f.view.hintStripPresence(), 0);
+    EXPECT_LT(f.view.hintStripPresence(), 1);
+    f.settle(0.5);
+    EXPECT_EQ(f.view.hintStripPresence(), 1);
+    EXPECT_EQ(f.view.accessibleName(), QStringLiteral("Face Unlock, Blink to unlock"));
+    const QImage image = f.render();
+    EXPECT_GT(Fixture::litPixels(image, QRectF(-60, 32, 120, 28)), 20) << "the strip's text under the notch";
+    f.controller.setShowsBlinkHint(false);
+    f.settle(0.5);
+    EXPECT_EQ(f.view.hintStripPresence(), 0);
+}

@@ -54,7 +54,7 @@ LockScreenNotchView::LockScreenNotchView(LockScreenController& controller, Clock
                                          QWidget* parent)
     : NotchLockLayer(parent), m_controller(controller), m_clock(clock), m_frames(frames),
       m_poseTween(clock, frames), m_checkTween(clock, frames), m_presenceTween(clock, frames),
-      m_captionTween(clock, frames)
+      m_captionTween(clock, frames), m_stripTween(clock, frames)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -123,6 +123,7 @@ void LockScreenNotchView::setShown(bool shown)
             m_poseTween.stop();
             m_checkTween.stop();
             m_captionTween.finish();
+            m_stripTween.stop();
             m_glyphFrame.cancel();
             m_glyph = FaceScanGlyph();
             hide();
@@ -178,6 +179,21 @@ void LockScreenNotchView::sceneChanged(const LockNotchScene& scene)
             },
             [this] { m_leavingCaption.clear(); });
     }
+    // The blink strip comes and goes.
+    const double stripTarget = scene.showsHintStrip() ? 1 : 0;
+    if (first) {
+        m_stripTween.stop();
+        m_strip = stripTarget;
+    } else if (stripTarget != m_stripTarget) {
+        const double from = m_strip;
+        m_stripTween.start(
+            0.25, [](double seconds) { return GlyphCurves::easeOutCubic(seconds / 0.25); },
+            [this, from, stripTarget](double value) {
+                m_strip = from + (stripTarget - from) * value;
+                update();
+            });
+    }
+    m_stripTarget = stripTarget;
     // The check ring draws in after each unlock that was not by face.
     const auto isUnlocked = [](const LockNotchScene& s) {
         return s.phase.kind == LockScreenPhase::Kind::Unlocked && !s.unlockedWithFace;
@@ -223,7 +239,7 @@ void LockScreenNotchView::scheduleGlyphFrame()
 bool LockScreenNotchView::isAnimating() const
 {
     return m_poseTween.isRunning() || m_checkTween.isRunning() || m_presenceTween.isRunning() ||
-           m_captionTween.isRunning() || m_glyphFrame.isPending();
+           m_captionTween.isRunning() || m_stripTween.isRunning() || m_glyphFrame.isPending();
 }
 
 std::optional<double> LockScreenNotchView::checkProgress() const
@@ -271,10 +287,12 @@ void LockScreenNotchView::paintPicture(QPainter& painter, double at) const
         drawFittedLine(painter, layout.captionFrame(), caption, lineFont(font(), 11), 0.85);
         painter.setOpacity(base);
     }
-    if (m_scene.showsHintStrip()) {
-        // The blink hint under the closed notch, across the full width.
-        const QRectF strip(-width() / 2.0, m_inputs.metrics.notchHeight, width(), 28);
-        painter.setOpacity(base * 0.9);
+    if (m_strip > 0.001) {
+        // The blink hint under the closed notch, across the full width; it comes up from the bottom edge
+        // and goes back down as it fades (only fades with reduced motion).
+        const double drop = m_inputs.reduceMotion ? 0 : (1 - m_strip) * 28;
+        const QRectF strip(-width() / 2.0, m_inputs.metrics.notchHeight + drop, width(), 28);
+        painter.setOpacity(base * 0.9 * m_strip);
         painter.setPen(Qt::white);
         drawFittedLine(painter, strip.adjusted(4, 6, -4, -6), LockNotchScene::blinkText(),
                        lineFont(font(), 9), 0.8);

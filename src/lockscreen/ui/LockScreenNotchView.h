@@ -40,6 +40,7 @@ public:
     const FaceScanGlyph& faceGlyph() const { return m_glyph; }
     std::optional<double> checkProgress() const;
     double presence() const { return m_presence; }
+    double hintStripPresence() const { return m_strip; }
     // Whether a frame is on its way (something moves).
     bool isAnimating() const;
 
@@ -75,11 +76,15 @@ private:
     // The caption that was shown before the current one, fading out while the new one fades in.
     QString m_leavingCaption;
     double m_captionSwap = 1;
+    // The blink strip's presence 0…1 and where it is heading.
+    double m_strip = 0;
+    double m_stripTarget = 0;
     bool m_shown = false;
     FrameTween m_poseTween;
     FrameTween m_checkTween;
     FrameTween m_presenceTween;
     FrameTween m_captionTween;
+    FrameTween m_stripTween;
     ScheduledTask m_glyphFrame;
     Observer m_observer;
 };

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace lumrik {
 
@@ -46,11 +48,17 @@ QPainterPath basePath(double openness)
 
 QPainterPath path(const QRectF& rect, double openness)
 {
+    // The outline's union is the costly part of a frame: the last one is kept for the next frame, which
+    // mostly draws the padlock at rest.
+    thread_local std::optional<std::pair<double, QPainterPath>> last;
+    const double o = clamp01(openness);
+    if (!last || last->first != o)
+        last = std::pair{o, basePath(o)};
     const double s = std::min(rect.width(), rect.height()) / 20;
     QTransform place;
     place.translate(rect.center().x() - 10 * s, rect.center().y() - 10 * s);
     place.scale(s, s);
-    return place.map(basePath(openness));
+    return place.map(last->second);
 }
 
 } // namespace LockShape

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 namespace lumrik {
 
 // Measures of the notch drawn above the lock screen, from the closed notch's width and height.
@@ -16,6 +18,12 @@ struct LockNotchMetrics {
     double closedWidth() const { return notchWidth + 52; }
     // Open width: the notch plus 92, at least 236.
     double openWidth() const;
+    // The square of the face glyph at expansion 0…1 (offsets from the top centre of the notch): 14 points
+    // in the right wing when closed, 58 points centred under the opened notch, above its caption when it
+    // has one.
+    QRectF faceGlyphFrame(double expansion, bool hasCaption) const;
+
+    bool operator==(const LockNotchMetrics&) const = default;
 };
 
 } // namespace lumrik

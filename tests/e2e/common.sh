@@ -418,6 +418,22 @@ start_system_bus()
     DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$address_file")
     export DBUS_SYSTEM_BUS_ADDRESS
 }
+# python-dbusmock's logind on that bus, holding this process's session c1 (exported as XDG_SESSION_ID) with a
+# screen locker that follows logind: the session's Unlock clears LockedHint. Its process is $logind; the
+# session's path is $session; login1 PATH METHOD [ARGS...] calls it. start_logind_mock
+login1() { gdbus call --system --dest org.freedesktop.login1 --object-path "$1" --method "${@:2}"; }
+start_logind_mock()
+{
+    /usr/bin/python3 -m dbusmock --system -t logind >"$work/logind.log" 2>&1 &
+    logind=$!
+    local manager=/org/freedesktop/login1
+    session=$manager/session/c1
+    wait_for login1 $manager org.freedesktop.login1.Manager.ListSessions || fail "the logind stand-in did not start"
+    login1 $manager org.freedesktop.DBus.Mock.AddSession c1 seat0 "$(id -u)" "$(id -un)" true >/dev/null
+    login1 "$session" org.freedesktop.DBus.Mock.AddMethod org.freedesktop.login1.Session Unlock '' '' \
+        "self.UpdateProperties('', {'LockedHint': dbus.Boolean(False)}); self.EmitSignal('', 'Unlock', '', [])" >/dev/null
+    export XDG_SESSION_ID=c1
+}
 # python-dbusmock's upower on that bus, with the daemon's properties given as JSON (e.g. '{"OnBattery": true}');
 # its process is $upower. start_upower_mock [PARAMETERS]
 start_upower_mock()

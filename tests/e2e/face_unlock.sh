@@ -17,17 +17,7 @@ printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksE
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
 start_system_bus
-/usr/bin/python3 -m dbusmock --system -t logind >"$work/logind.log" 2>&1 &
-logind=$!
-login1() { gdbus call --system --dest org.freedesktop.login1 --object-path "$1" --method "${@:2}"; }
-manager=/org/freedesktop/login1
-session=/org/freedesktop/login1/session/c1
-wait_for login1 $manager org.freedesktop.login1.Manager.ListSessions || fail "the logind stand-in did not start"
-login1 $manager org.freedesktop.DBus.Mock.AddSession c1 seat0 "$(id -u)" "$(id -un)" true >/dev/null
-# The screen locker follows logind: Unlock clears LockedHint.
-login1 $session org.freedesktop.DBus.Mock.AddMethod org.freedesktop.login1.Session Unlock '' '' \
-    "self.UpdateProperties('', {'LockedHint': dbus.Boolean(False)}); self.EmitSignal('', 'Unlock', '', [])" >/dev/null
-export XDG_SESSION_ID=c1
+start_logind_mock
 
 start_openbox
 pid=

@@ -16,6 +16,8 @@ or from copies of it taken while something moved, and answers questions about th
                                           pixels in columns X0..X1 and rows 0..Y1, or "none"
   framebuffer.py png FILE OUT             writes the frame's rows as a PNG image (to look at)
   framebuffer.py digest FILE X Y W H      a digest of what the rectangle shows (equal digests: equal pixels)
+  framebuffer.py green FILE|DIR X Y W H   per frame: how many pixels of the rectangle are clearly green
+                                          (the unlock marks' success green)
 """
 import hashlib
 import os
@@ -233,6 +235,16 @@ def main(argv):
             start = frame.offset + row * frame.bpl
             digest.update(frame.data[start + x0:start + x1])
         print(digest.hexdigest())
+    elif command == "green":
+        paths, (x0, y0, w, h) = argv[2:-4], (int(v) for v in argv[-4:])
+        for path in frames(paths):
+            frame = Frame(path)
+            count = 0
+            for y in range(y0, y0 + h):
+                for x in range(x0, x0 + w):
+                    r, g, b = frame.rgb(x, y)
+                    count += g > 120 and g > r + 40 and g > b + 40
+            print(os.path.basename(path), count)
     elif command == "png":
         write_png(Frame(argv[2]), argv[3])
     else:

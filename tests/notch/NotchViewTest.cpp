@@ -1,5 +1,6 @@
 #include "notch/ui/NotchView.h"
 #include "common/AppNotifications.h"
+#include "lockscreen/LockScreenController.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
 #include "notch/CompactFileDropChooser.h"
 #include "notch/NotchGeometryModel.h"
@@ -586,4 +587,33 @@ TEST(NotchShell, TheTopLineCoversTheFirstRowOfTheOutlineBetweenItsInsets)
         EXPECT_EQ(image.pixelColor(150, 0), QColor(Qt::black));
         EXPECT_NEAR(black, expected, 2) << "the outline's part of the line, to a pixel at either end";
     }
+}
+
+TEST(NotchView, TheLockScreenPictureStandsInForThePagesWhileItsPhaseShows)
+{
+    ViewFixture f;
+    NotchLockLayer* layer = f.view.lockLayer();
+    ASSERT_NE(layer, nullptr) << "the lock-screen feature registers its layer";
+    EXPECT_TRUE(layer->isHidden());
+    EXPECT_FALSE(f.view.pageStack().isHidden());
+
+    // An unlock plays in the closed notch: the picture fades in over the drawn notch, the pages go.
+    f.view.state().lockScreen().setPhase(LockScreenPhase{LockScreenPhase::Kind::Unlocked});
+    f.scheduler.advance(2);
+    EXPECT_FALSE(layer->isHidden());
+    EXPECT_TRUE(f.view.pageStack().isHidden());
+    EXPECT_EQ(layer->geometry(), f.view.shell().rect());
+    const QImage shown = f.view.grab().toImage();
+    const QRectF notch = f.view.drawnNotchRect();
+    // The open padlock in the left wing: white on the black notch.
+    bool white = false;
+    for (int x = int(notch.left()); x < int(notch.left() + 26) && !white; ++x)
+        for (int y = int(notch.top()); y < int(notch.bottom()) && !white; ++y)
+            white = shown.pixelColor(x, y).value() > 200;
+    EXPECT_TRUE(white);
+
+    f.view.state().lockScreen().setPhase(LockScreenPhase{});
+    f.scheduler.advance(2);
+    EXPECT_TRUE(layer->isHidden());
+    EXPECT_FALSE(f.view.pageStack().isHidden());
 }

@@ -17,6 +17,7 @@
 #include "clipboard/ui/IntelligenceSettingsPage.h"
 #include "colorpicker/ui/ColorPickerNotchContent.h"
 #include "colorpicker/ui/ColorPickerSettingsPage.h"
+#include "lockscreen/ui/LockScreenNotchContent.h"
 #include "lockscreen/ui/LockScreenSettingsContent.h"
 #include "markets/alerts/AlertNotifier.h"
 #include "markets/alerts/ui/AlertsSettingsPage.h"
@@ -61,6 +62,7 @@ void registerFeatures()
     ActivitiesNotchContent::registerContent();
     ColorPickerNotchContent::registerContent();
     KeepAwakeNotchContent::registerContent();
+    LockScreenNotchContent::registerContent();
 
     // The feedback form is a sheet of the settings window.
     FeedbackSheetHost::install(FeedbackController::shared(), [] {

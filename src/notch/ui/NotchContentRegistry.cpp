@@ -16,6 +16,7 @@ struct Registry {
     std::map<QString, NotchFollowerFactory> followers;
     std::function<QMenu*(QWidget*)> colorPickerMenu;
     NotchOverlayFactory overlay;
+    NotchLockLayerFactory lockLayer;
 };
 
 Registry& registry()
@@ -65,6 +66,16 @@ void setOverlay(NotchOverlayFactory factory)
 NotchOverlay* makeOverlay(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent)
 {
     return registry().overlay ? registry().overlay(state, clock, frames, parent) : nullptr;
+}
+
+void setLockLayer(NotchLockLayerFactory factory)
+{
+    registry().lockLayer = std::move(factory);
+}
+
+NotchLockLayer* makeLockLayer(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent)
+{
+    return registry().lockLayer ? registry().lockLayer(state, clock, frames, parent) : nullptr;
 }
 
 void addFollower(const QString& area, NotchFollowerFactory factory)

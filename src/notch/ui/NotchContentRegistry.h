@@ -4,6 +4,7 @@
 #include "notch/ClosedModeSelection.h"
 #include "notch/ClosedNotchContent.h"
 #include "notch/OpenNotchPage.h"
+#include "notch/ui/NotchLockLayer.h"
 #include "notch/ui/NotchOverlay.h"
 #include "settings/NotchMode.h"
 
@@ -102,6 +103,11 @@ QMenu* makeColorPickerMenu(QWidget* parent);
 // a new view's overlay (nothing when none is registered).
 void setOverlay(NotchOverlayFactory factory);
 NotchOverlay* makeOverlay(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent);
+
+// The lock-screen layer of each display's notch (a later registration replaces it), and a new view's layer
+// (nothing when none is registered: the notch then shows its pages while locked).
+void setLockLayer(NotchLockLayerFactory factory);
+NotchLockLayer* makeLockLayer(NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent);
 
 // What follows each display's notch for a feature area (a later registration for the area replaces it).
 void addFollower(const QString& area, NotchFollowerFactory factory);

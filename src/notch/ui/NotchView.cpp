@@ -97,6 +97,11 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
              return samples ? &*samples : nullptr;
          }});
     m_overlay = NotchContentRegistry::makeOverlay(m_state, m_services.clock, m_frames, this);
+    m_lockLayer = NotchContentRegistry::makeLockLayer(m_state, m_services.clock, m_frames, m_shell);
+    if (m_lockLayer) {
+        m_lockLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_lockLayer->raise();
+    }
     // The music page's previous, play and next buttons nudge the whole notch.
     m_nudgeEffect = new NotchNudgeEffect(
         m_state.nudge(), NotchNudgeStyle::notchPanel(), m_services.clock, m_frames,
@@ -151,6 +156,8 @@ NotchView::~NotchView()
     m_banner = nullptr;
     delete m_overlay;
     m_overlay = nullptr;
+    delete m_lockLayer;
+    m_lockLayer = nullptr;
     delete m_nudgeEffect;
     m_nudgeEffect = nullptr;
     m_pageStack->setMusicLinks({});
@@ -234,7 +241,8 @@ NotchView::Frame NotchView::derive() const
     look.showsGlass = state.showsGlass();
     look.topLineInset = enlarged ? 19 : 6;
     look.sideInset = sideInset;
-    look.contentOpacity = compactDrop ? 0 : 1;
+    // While the lock-screen phase shows, its picture stands in the notch in place of the pages.
+    look.contentOpacity = compactDrop || (!lockHidden && m_lockLayer) ? 0 : 1;
     look.chooserTopInset = state.fileDropTopInset();
     if (compactDrop) {
         CompactFileDropChooser chooser;
@@ -311,6 +319,15 @@ NotchView::Frame NotchView::derive() const
     flight.row = {frame.wingFit, frame.closedLayout, frame.wingContentWidth, metrics.islandTopInset()};
     flight.openWidth = openWidth;
     flight.maximumFlight = 1.5 / std::max(state.hoverSettings().animationSpeed, 0.5);
+
+    NotchLockLayerInputs& lock = frame.lock;
+    lock.shown = !lockHidden;
+    const QSizeF housing = metrics.housingSize();
+    lock.metrics = {housing.width(), housing.height(), frame.island};
+    lock.reduceMotion = frame.reduceMotion;
+    lock.liquidGlass = look.liquidGlass;
+    lock.animationSpeed = state.hoverSettings().animationSpeed;
+    lock.morph = state.lockMorph();
     return frame;
 }
 
@@ -375,6 +392,8 @@ void NotchView::apply(const Frame& frame)
             m_overlay->setGeometry(rect());
         m_overlay->follow(frame.expanded ? 0 : 1, animation, frame.overlay);
     }
+    if (m_lockLayer)
+        m_lockLayer->follow(frame.lock);
 
     m_geometrySync.update(frame.sync);
     for (const auto& follower : m_followers)
@@ -460,6 +479,11 @@ void NotchView::placeShell()
                           std::max(drawn.height() - (m_frame->expanded ? 12 : 0), 0.0))
                        .toRect()
                        .translated(rest.topLeft() - shape.topLeft()));
+    if (m_lockLayer) {
+        const QRect lockRect(rest.topLeft() - shape.topLeft(), rest.size());
+        if (m_lockLayer->geometry() != lockRect)
+            m_lockLayer->setGeometry(lockRect);
+    }
     m_shell->setVisible(look.opacity > 0.001);
 }
 

@@ -91,6 +91,8 @@ public:
     NotchPageStack& pageStack() { return *m_pageStack; }
     NotchViewModel& viewModel() { return m_viewModel; }
     NotchShell& shell() { return *m_shell; }
+    // The lock-screen feature's picture in the drawn notch (nothing when none is registered).
+    NotchLockLayer* lockLayer() const { return m_lockLayer; }
     NotchAnimator& animator() { return m_animator; }
     // The album cover flying between the closed row and the open music page.
     // The banner on screen (sliding in or out), if any.
@@ -195,6 +197,7 @@ private:
         ClosedNotchLayout closedLayout;
         bool reduceMotion = false;
         NotchOverlayInputs overlay;
+        NotchLockLayerInputs lock;
     };
     Frame derive() const;
     void renderState();
@@ -247,6 +250,8 @@ private:
     StripInteractionSink m_stripSink;
     NotchPageStack* m_pageStack = nullptr;
     NotchOverlay* m_overlay = nullptr;
+    // The lock-screen picture over the drawn notch while the lock-screen phase is not hidden.
+    NotchLockLayer* m_lockLayer = nullptr;
     NotchNudgeEffect* m_nudgeEffect = nullptr;
     QTransform m_nudgeTransform; // the nudge playing now (identity at rest)
     std::function<NotchHitTesting()> m_hitTesting;

@@ -1,0 +1,17 @@
+#include "lockscreen/ui/LockScreenNotchContent.h"
+
+#include "lockscreen/ui/LockScreenNotchView.h"
+#include "notch/NotchViewState.h"
+#include "notch/ui/NotchContentRegistry.h"
+
+namespace lumrik::LockScreenNotchContent {
+
+void registerContent()
+{
+    NotchContentRegistry::setLockLayer(
+        [](NotchViewState& state, Clock& clock, Scheduler& frames, QWidget* parent) -> NotchLockLayer* {
+            return new LockScreenNotchView(state.lockScreen(), clock, frames, parent);
+        });
+}
+
+} // namespace lumrik::LockScreenNotchContent

@@ -38,7 +38,7 @@ QString statusLine(const FaceUnlockSetup& setup, const Settings& settings)
                                            "On. Look at the camera when you come back and blink once");
     if (settings.doubleTapWorks)
         return QCoreApplication::translate("FaceUnlockSettingsTexts",
-                                           "On. Double-tap ⌃ Control at the lock screen");
+                                           "On. Double-tap Ctrl at the lock screen");
     return QCoreApplication::translate("FaceUnlockSettingsTexts",
                                        "On. Turn on Start automatically so it looks when you come back");
 }
@@ -53,12 +53,12 @@ QString cameraSubtitle(const FaceUnlockSetup& setup, const Settings& settings)
     if (!settings.startsOnReturn)
         return settings.doubleTapWorks
                    ? QCoreApplication::translate("FaceUnlockSettingsTexts",
-                                                 "Double-tap ⌃ Control at the lock screen to unlock")
+                                                 "Double-tap Ctrl at the lock screen to unlock")
                    : QCoreApplication::translate("FaceUnlockSettingsTexts",
                                                  "Looks only when Start automatically is on");
     return settings.doubleTapWorks
                ? QCoreApplication::translate("FaceUnlockSettingsTexts",
-                                             "Look at the camera to unlock, or double-tap ⌃ Control")
+                                             "Look at the camera to unlock, or double-tap Ctrl")
                : QCoreApplication::translate("FaceUnlockSettingsTexts", "Look at the camera to unlock");
 }
 

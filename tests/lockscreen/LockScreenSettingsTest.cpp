@@ -71,7 +71,7 @@ TEST(FaceUnlockSettingsTexts, StatusLineByState)
         {otherCamera, {}, u"Set up your face for “Desk Camera”"_s},
         {readySetup(), {false, true, true}, u"Ready to turn on"_s},
         {readySetup(), {true, true, true}, u"On. Look at the camera when you come back and blink once"_s},
-        {readySetup(), {true, false, true}, u"On. Double-tap ⌃ Control at the lock screen"_s},
+        {readySetup(), {true, false, true}, u"On. Double-tap Ctrl at the lock screen"_s},
         {readySetup(),
          {true, false, false},
          u"On. Turn on Start automatically so it looks when you come back"_s},

@@ -1,8 +1,9 @@
 #include "lockscreen/ui/FaceEnrollmentRing.h"
 
 #include "lockscreen/FaceEnrollmentScan.h"
+#include "lockscreen/FaceIDChoreography.h"
+#include "lockscreen/FaceScanGlyph.h"
 #include "lockscreen/ui/CameraPreview.h"
-#include "lockscreen/ui/EnrollmentDoneGlyph.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -134,8 +135,9 @@ void FaceEnrollmentRing::paintEvent(QPaintEvent*)
 
     const bool complete = m_scan.state().kind == FaceEnrollmentState::Kind::complete;
     if (complete) {
-        EnrollmentDoneGlyph::paint(painter, QRectF(-kGlyphSide / 2, -kGlyphSide / 2, kGlyphSide, kGlyphSide),
-                                   1.0);
+        // The face symbol as a face unlock ends: green, with its check.
+        FaceScanGlyph::paintFrame(painter, QRectF(-kGlyphSide / 2, -kGlyphSide / 2, kGlyphSide, kGlyphSide),
+                                  FaceIDChoreography::frame(FaceIDChoreography::kDuration));
     } else {
         // The picture's border, just inside its edge.
         painter.setPen(QPen(QColor(255, 255, 255, 31), 1));

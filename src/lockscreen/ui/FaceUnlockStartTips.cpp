@@ -20,7 +20,7 @@ public:
     TipIcon(QString symbol, QColor accent, QWidget* parent)
         : QWidget(parent), m_symbol(std::move(symbol)), m_accent(accent)
     {
-        setFixedSize(46, 30);
+        setFixedSize(m_symbol.isEmpty() ? 66 : 46, 30);
     }
 
 protected:
@@ -30,7 +30,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         if (m_symbol.isEmpty()) {
             for (int i = 0; i < 2; ++i) {
-                const QRectF cap(1.5 + i * 24.0, 4, 21, 22);
+                const QRectF cap(1.5 + i * 33.0, 4, 30, 22);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(QColor(0, 0, 0, 89));
                 painter.drawRoundedRect(cap.translated(0, 1), 5, 5);
@@ -40,11 +40,11 @@ protected:
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRoundedRect(cap.adjusted(0.25, 0.25, -0.25, -0.25), 5, 5);
                 QFont font = painter.font();
-                font.setPixelSize(12);
+                font.setPixelSize(10);
                 font.setWeight(QFont::DemiBold);
                 painter.setFont(font);
                 painter.setPen(QColor(255, 255, 255, 235));
-                painter.drawText(cap, Qt::AlignCenter, QStringLiteral("⌃"));
+                painter.drawText(cap, Qt::AlignCenter, QStringLiteral("Ctrl"));
             }
             return;
         }
@@ -68,7 +68,7 @@ std::vector<FaceUnlockStartTips::Tip> FaceUnlockStartTips::tips(bool startsOnRet
 {
     std::vector<Tip> list;
     if (doubleTapWorks)
-        list.push_back({QString(), tr("Double-tap ⌃ Control"),
+        list.push_back({QString(), tr("Double-tap Ctrl"),
                         tr("At the lock screen, press Control twice quickly, on its own.")});
     if (startsOnReturn)
         list.push_back({QStringLiteral("faceid"), tr("It also starts on its own"),

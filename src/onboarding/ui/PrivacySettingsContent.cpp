@@ -139,9 +139,8 @@ QString PrivacySettingsContent::subtitle(PrivacyPermission permission)
         return trText(
             "Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.");
     case PrivacyPermission::accessibility:
-        return trText(
-            "Face Unlock notices when you come back to the lock screen, the window switcher takes "
-            "Super+Tab, and the closed notch keeps clear of top panel icons.");
+        return trText("Face Unlock notices when you come back to the lock screen, the window switcher takes "
+                      "Super+Tab, and the closed notch keeps clear of top panel icons.");
     case PrivacyPermission::screenRecording:
         return trText("Window previews in the window switcher, taken only while it is open. Never saved.");
     case PrivacyPermission::automation:

@@ -64,7 +64,8 @@ struct WindowFixture {
 
     WindowFixture()
     {
-        OnboardingController::Services services{settings, clock, scheduler, launchAtLogin, {}, {}, {}, {}, {}, {}, {}, {}};
+        OnboardingController::Services services{settings, clock, scheduler, launchAtLogin, {}, {}, {}, {}, {},
+                                                {},       {},    {}};
         services.permissions = [this] {
             OnboardingPermissions::Callbacks c;
             c.context = [] { return OnboardingPermissionContext{true, true, true}; };
@@ -92,11 +93,11 @@ struct WindowFixture {
         }
         QCoreApplication::processEvents();
     }
+    // The window manager's close, or Ctrl+W: whether the window started closing.
     bool requestClose()
     {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(window(), &event);
-        return window() == nullptr || !window()->isVisible();
+        window()->requestClose();
+        return controller->window() == nullptr;
     }
 };
 
@@ -145,6 +146,19 @@ TEST(OnboardingWindowTest, CloseBeepsUntilPastPrivacyThenFinishes)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+TEST(OnboardingWindowTest, QuittingClosesARequiredTourWithoutCompletingIt)
+{
+    WindowFixture f;
+    f.controller->show();
+    f.settle();
+    QCloseEvent quit; // the program closing its windows as it quits
+    QCoreApplication::sendEvent(f.window(), &quit);
+    EXPECT_TRUE(quit.isAccepted());
+    EXPECT_EQ(f.beeps, 0);
+    EXPECT_FALSE(f.settings.onboardingCompleted.get());
+    EXPECT_EQ(f.tourStarts, 0);
 }
 
 TEST(OnboardingWindowTest, StartUsingLumrikWaitsForTheDepartureAndASecondShowIsNotRequired)

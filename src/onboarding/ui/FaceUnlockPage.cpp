@@ -95,7 +95,7 @@ QWidget* FaceUnlockPage::makeIntro()
     auto* rows = new QVBoxLayout;
     rows->setSpacing(10);
     rows->addWidget(new PermissionRow(
-        QStringLiteral("lock.shield.fill"), onboardingAccentLight(), tr("Stays on this computer"),
+        QStringLiteral("lock.shield"), onboardingAccentLight(), tr("Stays on this computer"),
         tr("Your face template is kept in your login keyring. Nothing is uploaded."), true, content));
     rows->addWidget(new PermissionRow(
         QStringLiteral("camera.fill"), onboardingAccentLight(), tr("Camera for a few seconds"),

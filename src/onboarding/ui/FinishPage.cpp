@@ -20,7 +20,7 @@ FinishPage::FinishPage(SettingsManager& settings, LaunchAtLogin& launchAtLogin, 
     layout->addWidget(OnboardingPageParts::pageHeader(
         tr("You’re all set"), tr("Lumrik lives in your notch now. Here is how to reach it."), this));
     auto* column = new QWidget(this);
-    column->setMaximumWidth(470);
+    column->setFixedWidth(470);
     m_tips = new QVBoxLayout(column);
     m_tips->setContentsMargins(0, 0, 0, 0);
     m_tips->setSpacing(10);

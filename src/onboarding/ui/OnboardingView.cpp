@@ -13,6 +13,7 @@
 #include "onboarding/ui/TovelHero.h"
 #include "onboarding/ui/WelcomePage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -91,6 +92,7 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
     setAttribute(Qt::WA_TranslucentBackground);
     m_drag = new WindowDragArea(this);
     m_drag->setGeometry(rect());
+    m_drag->setAttribute(Qt::WA_TransparentForMouseEvents); // presses reach it through the view
     m_hero = new TovelHero(model.steps(), model.index(), environment.clock, environment.scheduler, this);
     m_hero->setReduceMotion(environment.reduceMotion);
     m_hero->setGeometry(0, 0, kWidth, kHeroHeight);
@@ -205,8 +207,28 @@ bool OnboardingView::handleKey(int key, Qt::KeyboardModifiers modifiers)
 
 void OnboardingView::mousePressEvent(QMouseEvent* event)
 {
-    // A press on an empty part of a page moves the window too.
-    QCoreApplication::sendEvent(m_drag, event);
+    // A press on an empty part of a page moves the window once the pointer moves: a plain click only gives
+    // the window the keyboard.
+    m_pressAt =
+        event->button() == Qt::LeftButton ? std::optional<QPointF>(event->globalPosition()) : std::nullopt;
+    event->accept();
+}
+
+void OnboardingView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressAt || !(event->buttons() & Qt::LeftButton))
+        return;
+    if ((event->globalPosition() - *m_pressAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_pressAt.reset();
+    QMouseEvent press(QEvent::MouseButtonPress, m_drag->mapFromGlobal(event->globalPosition()),
+                      event->globalPosition(), Qt::LeftButton, Qt::LeftButton, event->modifiers());
+    QCoreApplication::sendEvent(m_drag, &press);
+}
+
+void OnboardingView::mouseReleaseEvent(QMouseEvent*)
+{
+    m_pressAt.reset();
 }
 
 void OnboardingView::paintEvent(QPaintEvent*)

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace lumrik {
 
 class LaunchAtLogin;
@@ -45,6 +47,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QWidget* makePage(OnboardingStep step);
@@ -64,6 +68,7 @@ private:
     OnboardingStep m_pageStep;
     double m_slideDistance = 0;
     FrameTween m_slide;
+    std::optional<QPointF> m_pressAt;
     Observer m_observer;
 };
 

@@ -43,11 +43,18 @@ void OnboardingWindow::setView(OnboardingView* view)
 
 void OnboardingWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_closeAllowed) {
+    // Only the window manager's close asks the tour; the program closing its windows as it quits always
+    // goes through (a required tour then opens again at the next start).
+    if (m_closeAllowed || !event->spontaneous()) {
         event->accept();
         return;
     }
     event->ignore();
+    requestClose();
+}
+
+void OnboardingWindow::requestClose()
+{
     if (m_onCloseRequested && m_onCloseRequested())
         return; // the controller closes the window
     qCInfo(log::app) << "Onboarding: close refused";
@@ -59,7 +66,7 @@ void OnboardingWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Close) ||
         (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier)) {
-        close();
+        requestClose();
         return;
     }
     if (m_view && m_view->handleKey(event->key(), event->modifiers())) {

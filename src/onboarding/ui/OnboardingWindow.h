@@ -13,8 +13,8 @@ class OnboardingView;
 
 // The first-run window: frameless and translucent, an ordinary window the task bar lists. The window
 // manager's close and Ctrl+W ask onCloseRequested, which answers whether the close goes ahead (the
-// controller then closes the window itself); a refusal beeps and the window stays. Return and the left
-// arrow reach the footer.
+// controller then closes the window itself); a refusal beeps and the window stays. The program's own
+// closing of its windows (as it quits) always goes through. Return and the left arrow reach the footer.
 class OnboardingWindow : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +31,8 @@ public:
     void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
     // From now on a close goes through (the controller closes the window).
     void allowClose() { m_closeAllowed = true; }
+    // The user's close (the window manager's, Ctrl+W): the tour finishes when it may, else a beep.
+    void requestClose();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -182,7 +182,7 @@ void PrivacyPage::build()
                                               "permission."),
                                            true, m_content));
         rules->addWidget(new PermissionRow(
-            QStringLiteral("lock.shield.fill"), onboardingAccentLight(), tr("Stays on this computer"),
+            QStringLiteral("lock.shield"), onboardingAccentLight(), tr("Stays on this computer"),
             tr("Your files, music, calendar and camera stay on this computer. Prices "
                "are public market data, fetched with no account."),
             true, m_content));
@@ -233,7 +233,7 @@ void PrivacyPage::build()
 
     // The consent to share anonymous usage counts.
     auto* sharing = new PermissionRow(
-        QStringLiteral("chart.bar.fill"), onboardingAccentLight(), tr("Share anonymous usage counts"),
+        QStringLiteral("chart.xyaxis.line"), onboardingAccentLight(), tr("Share anonymous usage counts"),
         tr("A few counts, such as which of these pages were seen, help improve Lumrik. "
            "Nothing you read, play or type is in them."),
         true, m_content);
@@ -286,10 +286,10 @@ void PrivacyPage::fillControl(OnboardingPermission permission)
     switch (kind) {
     case Control::allowed:
         layout->addWidget(
-            stateLabel(QStringLiteral("checkmark.circle.fill"), tr("Allowed"), QColor(48, 209, 88), control));
+            stateLabel(QStringLiteral("checkmark.circle"), tr("Allowed"), QColor(48, 209, 88), control));
         break;
     case Control::notAllowed:
-        layout->addWidget(stateLabel(QStringLiteral("xmark.circle.fill"), tr("Not allowed"),
+        layout->addWidget(stateLabel(QStringLiteral("exclamationmark.circle"), tr("Not allowed"),
                                      onboardingWhite(0.55), control));
         break;
     case Control::notFound:

@@ -56,7 +56,7 @@ void PermissionStateBadge::setState(PermissionState state, bool applies)
         switch (state) {
         case PermissionState::granted:
             m_text = trText("Allowed");
-            m_symbol = QStringLiteral("checkmark.circle.fill");
+            m_symbol = QStringLiteral("checkmark.circle");
             m_color = SettingsColors::green;
             break;
         case PermissionState::notAsked:
@@ -66,7 +66,7 @@ void PermissionStateBadge::setState(PermissionState state, bool applies)
             break;
         case PermissionState::denied:
             m_text = trText("Off");
-            m_symbol = QStringLiteral("xmark.circle.fill");
+            m_symbol = QStringLiteral("exclamationmark.circle");
             m_color = SettingsColors::red;
             break;
         case PermissionState::unknown:

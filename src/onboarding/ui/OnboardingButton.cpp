@@ -15,6 +15,8 @@ namespace lumrik {
 
 namespace {
 
+constexpr int kShadow = 5;
+
 QFont fontFor(OnboardingButton::Kind kind)
 {
     switch (kind) {
@@ -72,8 +74,8 @@ QSize OnboardingButton::sizeHint() const
     const QFontMetricsF metrics(fontFor(m_kind));
     double width = metrics.horizontalAdvance(m_text) + (m_busy ? 20 : 0);
     switch (m_kind) {
-    case Kind::primary:
-        return QSize(qCeil(width + 44), 38);
+    case Kind::primary: // room for the shadow around the 38-unit capsule
+        return QSize(qCeil(width + 44) + 2 * kShadow, 38 + 2 * kShadow);
     case Kind::secondary:
         return QSize(qCeil(width + 20), 30);
     case Kind::allow:
@@ -144,7 +146,9 @@ void OnboardingButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool enabled = isEnabled();
-    const QRectF bounds = QRectF(rect());
+    const QRectF bounds = m_kind == Kind::primary
+                              ? QRectF(rect()).adjusted(kShadow, kShadow, -kShadow, -kShadow)
+                              : QRectF(rect());
     m_press->apply(painter, bounds);
     QPainterPath capsule;
     capsule.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), bounds.height() / 2, bounds.height() / 2);
@@ -152,13 +156,14 @@ void OnboardingButton::paintEvent(QPaintEvent*)
     switch (m_kind) {
     case Kind::primary:
         if (enabled) {
-            // The red shadow under the capsule, then the capsule and its top highlight.
-            for (int i = 3; i >= 1; --i) {
+            // The red shadow under the capsule, a little lower.
+            for (int i = 1; i <= 3; ++i) {
                 QColor shadow = onboardingAccent();
-                shadow.setAlphaF(0.12f);
+                shadow.setAlphaF(0.15f);
+                const double grow = kShadow * i / 3.0;
                 QPainterPath glow;
-                glow.addRoundedRect(bounds.adjusted(-i * 2, -i * 2 + 4, i * 2, i * 2 + 4),
-                                    bounds.height() / 2 + i * 2, bounds.height() / 2 + i * 2);
+                glow.addRoundedRect(bounds.adjusted(-grow, -grow + 2, grow, grow), bounds.height() / 2 + grow,
+                                    bounds.height() / 2 + grow);
                 painter.fillPath(glow, shadow);
             }
         }

@@ -39,7 +39,7 @@ OnboardingFooter::OnboardingFooter(OnboardingModel& model, OnboardingEnvironment
     layout->addWidget(m_notNow);
     layout->addWidget(m_skip);
     layout->addWidget(m_page);
-    setFixedHeight(38);
+    setFixedHeight(48);
 
     m_observer.follow([this] {
         const int index = m_model.index();

@@ -46,52 +46,59 @@ OnboardingPermissions::OnboardingPermissions(Callbacks callbacks) : m_callbacks(
 
 OnboardingPermissions::Callbacks OnboardingPermissions::defaultCallbacks()
 {
+    return callbacksOver(PrivacyStatusModel::shared(), UserDefaults::standard(),
+                         [] { BluetoothAccessoryMonitor::shared().applyAccess(); });
+}
+
+OnboardingPermissions::Callbacks OnboardingPermissions::callbacksOver(PrivacyStatusModel& status,
+                                                                      UserDefaults& defaults,
+                                                                      std::function<void()> applyBluetooth)
+{
     Callbacks callbacks;
-    callbacks.context = [] {
+    callbacks.context = [&defaults] {
         OnboardingPermissionContext context;
-        context.bluetoothBannersOn = BluetoothAccessorySetting::connectBanners.isOn(UserDefaults::standard());
+        context.bluetoothBannersOn = BluetoothAccessorySetting::connectBanners.isOn(defaults);
         // Nothing needs declaring before Bluetooth may be watched here; a missing service reads as unknown.
         context.bluetoothAvailable = true;
         const auto& downloads = downloadHooks();
         context.downloadBannersOn = downloads.isEnabled && downloads.isEnabled();
         return context;
     };
-    callbacks.readState = [](OnboardingPermission permission) {
+    callbacks.readState = [&status](OnboardingPermission permission) {
         if (permission == OnboardingPermission::bluetooth)
-            return PrivacyStatusModel::shared().state(PrivacyPermission::bluetooth);
+            return status.state(PrivacyPermission::bluetooth);
         const auto& downloads = downloadHooks();
         return downloads.state ? downloads.state() : PermissionState::unknown;
     };
-    callbacks.isAnswerPending = [](OnboardingPermission permission) {
+    callbacks.isAnswerPending = [&status](OnboardingPermission permission) {
         // Agreeing that the downloads folder is read is the answer itself; Bluetooth is read again.
         return permission == OnboardingPermission::bluetooth &&
-               PrivacyStatusModel::shared().isProbing(PrivacyPermission::bluetooth);
+               status.isProbing(PrivacyPermission::bluetooth);
     };
-    callbacks.refreshStates = [] { PrivacyStatusModel::shared().refresh(); };
-    callbacks.ask = [](OnboardingPermission permission) {
+    callbacks.refreshStates = [&status] { status.refresh(); };
+    callbacks.ask = [&status, applyBluetooth](OnboardingPermission permission) {
         if (permission == OnboardingPermission::bluetooth) {
-            BluetoothAccessoryMonitor::shared().applyAccess();
-            PrivacyStatusModel::shared().refresh();
+            if (applyBluetooth)
+                applyBluetooth();
+            status.refresh();
         } else if (const auto& grant = downloadHooks().grantConsent) {
             grant();
         }
     };
-    callbacks.turnOff = [](OnboardingPermission permission) {
+    callbacks.turnOff = [&defaults, applyBluetooth](OnboardingPermission permission) {
         if (permission == OnboardingPermission::bluetooth) {
-            UserDefaults::standard().set(QString::fromLatin1(BluetoothAccessorySetting::connectBanners.key),
-                                         false);
-            BluetoothAccessoryMonitor::shared().applyAccess();
+            defaults.set(QString::fromLatin1(BluetoothAccessorySetting::connectBanners.key), false);
+            if (applyBluetooth)
+                applyBluetooth();
         } else if (const auto& off = downloadHooks().switchOff) {
             off();
         }
     };
-    callbacks.saidNotNow = [](OnboardingPermission permission) {
-        return UserDefaults::standard()
-            .boolValue(PrePromptContexts::notNowKey(prePromptContext(permission)))
-            .value_or(false);
+    callbacks.saidNotNow = [&defaults](OnboardingPermission permission) {
+        return defaults.boolValue(PrePromptContexts::notNowKey(prePromptContext(permission))).value_or(false);
     };
-    callbacks.rememberNotNow = [](OnboardingPermission permission) {
-        UserDefaults::standard().set(PrePromptContexts::notNowKey(prePromptContext(permission)), true);
+    callbacks.rememberNotNow = [&defaults](OnboardingPermission permission) {
+        defaults.set(PrePromptContexts::notNowKey(prePromptContext(permission)), true);
     };
     return callbacks;
 }

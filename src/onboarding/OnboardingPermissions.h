@@ -11,6 +11,9 @@
 
 namespace lumrik {
 
+class PrivacyStatusModel;
+class UserDefaults;
+
 // The optional permissions the first-run window's privacy page may list.
 enum class OnboardingPermission { bluetooth, downloads };
 
@@ -59,6 +62,10 @@ public:
     // Over the Bluetooth monitor, the privacy status table, the registered download hooks and the user
     // defaults.
     static Callbacks defaultCallbacks();
+    // The same over a status table and user defaults of the caller's; applyBluetooth has Bluetooth read
+    // again and watched or not (the monitor's applyAccess).
+    static Callbacks callbacksOver(PrivacyStatusModel& status, UserDefaults& defaults,
+                                   std::function<void()> applyBluetooth);
 
     // Observed: the rows the page shows, built by the first refresh and fixed afterwards.
     const QList<OnboardingPermission>& rows() const { return m_rows.get(); }

@@ -1,4 +1,5 @@
 #include "onboarding/OnboardingModel.h"
+#include "onboarding/FakeOnboardingFaceSetup.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
@@ -44,38 +45,12 @@ struct FakePermissionWorld {
     }
 };
 
-// A face set-up whose answers the test hands out.
-class FakeFaceSetup final : public OnboardingFaceSetup {
-public:
-    std::function<void(bool)> cameraAnswer;
-    std::function<void(std::optional<QString>)> ownerAnswer;
-    QString checkedPassword;
-    int ownerChecks = 0, starts = 0, stops = 0;
-    bool waiting = false;
-    ScanState state = ScanState::starting;
-
-    void readCameraAccess(std::function<void(bool)> done) override { cameraAnswer = std::move(done); }
-    void checkOwnerPassword(const QString& password,
-                            std::function<void(std::optional<QString>)> done) override
-    {
-        ++ownerChecks;
-        checkedPassword = QString(password.constData(), password.size()); // a copy of its own
-        ownerAnswer = std::move(done);
-    }
-    void startScan() override { ++starts; }
-    void stopScan() override { ++stops; }
-    ScanState scanState() const override { return state; }
-    double scanProgress() const override { return 0; }
-    QString scanFailure() const override { return {}; }
-    bool isWaitingForPermission() const override { return waiting; }
-};
-
 struct ModelFixture {
     test::TempDefaults defaults;
     NotificationCenter center;
     SettingsManager settings{*defaults, center};
     FakePermissionWorld world;
-    FakeFaceSetup face;
+    test::FakeOnboardingFaceSetup face;
     QList<Step> reached;
     int finishes = 0;
 

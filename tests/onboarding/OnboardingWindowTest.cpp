@@ -1,6 +1,8 @@
 #include "onboarding/ui/OnboardingWindow.h"
 #include "common/LaunchAtLogin.h"
+#include "onboarding/FakeOnboardingFaceSetup.h"
 #include "onboarding/TovelMotions.h"
+#include "onboarding/ui/FaceUnlockPage.h"
 #include "onboarding/ui/FinishPage.h"
 #include "onboarding/ui/OnboardingButton.h"
 #include "onboarding/ui/OnboardingController.h"
@@ -20,6 +22,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -62,7 +66,9 @@ struct WindowFixture {
     int tourStarts = 0, beeps = 0;
     std::unique_ptr<OnboardingController> controller;
 
-    WindowFixture()
+    test::FakeOnboardingFaceSetup* face = nullptr;
+
+    explicit WindowFixture(bool offersFace = false)
     {
         OnboardingController::Services services{settings, clock, scheduler, launchAtLogin, {}, {}, {}, {}, {},
                                                 {},       {},    {}};
@@ -80,6 +86,14 @@ struct WindowFixture {
         services.startTour = [this] { ++tourStarts; };
         services.reduceMotion = [] { return false; };
         services.beep = [this] { ++beeps; };
+        if (offersFace) {
+            services.faceOffer = [] { return OnboardingModel::FaceOffer{true, true, false, false}; };
+            services.makeFaceSetup = [this] {
+                auto setup = std::make_unique<test::FakeOnboardingFaceSetup>();
+                face = setup.get();
+                return std::unique_ptr<OnboardingFaceSetup>(std::move(setup));
+            };
+        }
         controller = std::make_unique<OnboardingController>(services);
     }
     OnboardingWindow* window() const { return controller->onboardingWindow(); }
@@ -280,6 +294,59 @@ TEST(OnboardingWindowTest, PrivacyRowsShowTheStatesAndRememberNotNow)
     // The sharing switch writes the setting.
     click(page->sharingSwitch());
     EXPECT_FALSE(f.settings.shareUsageCounts.get());
+}
+
+TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
+{
+    WindowFixture f(true);
+    f.controller->show();
+    ASSERT_EQ(f.controller->model()->steps().size(), 5);
+    f.controller->model()->setIndex(3);
+    f.settle();
+    auto* page = qobject_cast<FaceUnlockPage*>(f.view()->page());
+    ASSERT_NE(page, nullptr);
+    auto* footer = f.view()->footer();
+    EXPECT_EQ(footer->trailingButton(), footer->notNowButton());
+    click(page->button(QStringLiteral("Set Up Face Unlock")));
+    ASSERT_TRUE(f.face->cameraAnswer);
+    f.face->cameraAnswer(true);
+    f.settle();
+    ASSERT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::password);
+    QLineEdit* field = page->passwordField();
+    ASSERT_NE(field, nullptr);
+    auto* save = page->button(QStringLiteral("Save"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled()); // an empty field
+    QTest::keyClicks(field, QStringLiteral("wrong"));
+    EXPECT_TRUE(save->isEnabled());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(save->text(), QStringLiteral("Checking…"));
+    EXPECT_FALSE(save->isEnabled());
+    f.face->ownerAnswer(QStringLiteral("That is not the login password of this account."));
+    f.settle();
+    EXPECT_EQ(save->text(), QStringLiteral("Save"));
+    EXPECT_EQ(f.face->checkedPassword, QStringLiteral("wrong"));
+    EXPECT_TRUE(page->findChild<QLabel*>() != nullptr);
+
+    QTest::keyClicks(field, QStringLiteral("right"));
+    click(save);
+    f.face->ownerAnswer(std::nullopt);
+    f.settle();
+    EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::scanning);
+    EXPECT_EQ(page->button(QStringLiteral("Continue")), nullptr); // until the scan is complete
+    EXPECT_NE(page->button(QStringLiteral("Cancel")), nullptr);
+    f.face->waiting = true;
+    f.controller->model()->faceScanCompleted();
+    f.settle();
+    EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::allow);
+    EXPECT_EQ(footer->trailingButton(), footer->skipButton());
+    f.face->waiting = false;
+    click(page->button(QStringLiteral("Check Again")));
+    f.settle();
+    EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::done);
+    EXPECT_TRUE(f.settings.faceUnlockEnabled.get());
+    EXPECT_EQ(footer->trailingButton(), footer->pageButton());
 }
 
 TEST(OnboardingWindowTest, FinishTipsFollowTheSettings)

@@ -8,6 +8,8 @@
 # the bus the whole time.
 # With LUMRIK_BENCH_CLIPBOARD=1 the clipboard history and its suggestions are on and a JSON text is copied
 # (xclip) as soon as the notch shows; the idle windows start once its reading has settled.
+# With LUMRIK_BENCH_ONBOARDING=1 onboarding is not completed: the first-run window stays open on its first
+# page, at rest, the whole time.
 # Usage: bench/idle_cost.sh path/to/lumrik [path/to/other/lumrik ...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +33,8 @@ measure() { # binary
     if [ "${LUMRIK_BENCH_CLIPBOARD:-0}" = 1 ]; then
         printf '{\n  "onboardingCompleted": true,\n  "clipboardEnabled": true,\n  "intelligenceEnabled": true\n}\n' \
             >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    elif [ "${LUMRIK_BENCH_ONBOARDING:-0}" = 1 ]; then
+        printf '{\n  "onboardingCompleted": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
     else
         printf '{\n  "onboardingCompleted": true\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
     fi

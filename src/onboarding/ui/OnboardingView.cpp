@@ -31,15 +31,45 @@ constexpr int kFooterBottom = 28;
 constexpr int kFooterTop = 10;
 constexpr double kSlide = 56;
 
-// The round close button: a cross on a faint disc; only the disc takes clicks.
+} // namespace
+
+// The round close button: a cross on a faint disc; only the disc takes clicks. It fades in and out (0.2 s).
 class CloseButton : public QWidget {
 public:
-    CloseButton(std::function<void()> action, QWidget* parent) : QWidget(parent), m_action(std::move(action))
+    CloseButton(std::function<void()> action, OnboardingEnvironment& environment, QWidget* parent)
+        : QWidget(parent), m_action(std::move(action)), m_fade(environment.clock, environment.scheduler)
     {
         setFixedSize(28 + 36, 28 + 36);
         setToolTip(OnboardingView::tr("Skip the tour"));
         setAccessibleName(OnboardingView::tr("Close the tour"));
         setCursor(Qt::PointingHandCursor);
+    }
+    void setShown(bool shown, bool animated)
+    {
+        if (shown == m_shown && (animated || !m_fade.isRunning()))
+            return;
+        m_shown = shown;
+        if (shown)
+            show();
+        if (!animated) {
+            m_fade.stop();
+            m_opacity = shown ? 1 : 0;
+            setVisible(shown);
+            update();
+            return;
+        }
+        const double from = m_opacity;
+        const double to = shown ? 1 : 0;
+        m_fade.start(
+            0.2, [](double t) { return 1 - (1 - t / 0.2) * (1 - t / 0.2); },
+            [this, from, to](double value) {
+                m_opacity = from + (to - from) * value;
+                update();
+            },
+            [this] {
+                if (!m_shown)
+                    hide();
+            });
     }
 
 protected:
@@ -47,15 +77,19 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(m_opacity);
         painter.setPen(Qt::NoPen);
         painter.setBrush(onboardingWhite(0.12));
         painter.drawEllipse(disc());
         NotchSymbol::paint(painter, disc(), QStringLiteral("xmark"), onboardingWhite(0.75), 11);
     }
-    void mousePressEvent(QMouseEvent* event) override { event->setAccepted(inDisc(event->position())); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->setAccepted(m_shown && inDisc(event->position()));
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && inDisc(event->position()))
+        if (m_shown && event->button() == Qt::LeftButton && inDisc(event->position()))
             m_action();
     }
 
@@ -63,7 +97,12 @@ private:
     QRectF disc() const { return QRectF(18, 18, 28, 28); }
     bool inDisc(const QPointF& point) const { return QLineF(point, disc().center()).length() <= 14; }
     std::function<void()> m_action;
+    FrameTween m_fade;
+    double m_opacity = 0;
+    bool m_shown = false;
 };
+
+namespace {
 
 void setOpacity(QWidget* widget, double opacity)
 {
@@ -112,15 +151,17 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
                 },
                 Qt::QueuedConnection);
         },
-        this);
+        m_environment, this);
     m_close->move(kWidth - m_close->width(), 0);
+    m_close->hide();
     m_page = makePage(m_pageStep);
     layoutPages(1);
     m_page->show();
 
     m_observer.follow([this] {
         const int index = m_model.index();
-        m_close->setVisible(m_model.canClose());
+        m_close->setShown(m_model.canClose(), m_closeShownOnce && !m_environment.reduceMotion);
+        m_closeShownOnce = true;
         m_hero->setIndex(index);
         m_hero->setLeaving(m_model.isLeaving());
         if (m_model.steps().at(index) != m_pageStep)
@@ -129,6 +170,11 @@ OnboardingView::OnboardingView(OnboardingModel& model, OnboardingEnvironment env
 }
 
 OnboardingView::~OnboardingView() = default;
+
+QWidget* OnboardingView::closeButton() const
+{
+    return m_close;
+}
 
 QWidget* OnboardingView::makePage(OnboardingStep step)
 {

@@ -16,6 +16,7 @@ class LaunchAtLogin;
 class OnboardingFooter;
 class OnboardingModel;
 class PrivacyPage;
+class CloseButton;
 class TovelHero;
 
 // The first-run window's content: a dark rounded 760 × 640 card with the bird picture at the top, the page
@@ -34,7 +35,7 @@ public:
     OnboardingModel& model() const { return m_model; }
     TovelHero* hero() const { return m_hero; }
     OnboardingFooter* footer() const { return m_footer; }
-    QWidget* closeButton() const { return m_close; }
+    QWidget* closeButton() const;
     // The page of the current step, and its step.
     QWidget* page() const { return m_page; }
     OnboardingStep pageStep() const { return m_pageStep; }
@@ -62,7 +63,8 @@ private:
     TovelHero* m_hero;
     QWidget* m_pageArea;
     OnboardingFooter* m_footer;
-    QWidget* m_close;
+    CloseButton* m_close;
+    bool m_closeShownOnce = false;
     QPointer<QWidget> m_page;
     QPointer<QWidget> m_leaving;
     OnboardingStep m_pageStep;

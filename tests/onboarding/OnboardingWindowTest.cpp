@@ -19,6 +19,7 @@
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -294,6 +295,8 @@ TEST(OnboardingWindowTest, PrivacyRowsShowTheStatesAndRememberNotNow)
     // The sharing switch writes the setting.
     click(page->sharingSwitch());
     EXPECT_FALSE(f.settings.shareUsageCounts.get());
+    f.settings.shareUsageCounts.set(true); // the settings window, meanwhile
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(page->sharingSwitch())->isChecked());
 }
 
 TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)

@@ -1,5 +1,6 @@
 #include "onboarding/ui/OnboardingFooter.h"
 
+#include "notch/NotchAnimation.h"
 #include "onboarding/OnboardingModel.h"
 #include "onboarding/ui/OnboardingButton.h"
 #include "onboarding/ui/OnboardingStyle.h"
@@ -14,7 +15,8 @@ using Phase = OnboardingModel::FaceUnlockPhase;
 
 OnboardingFooter::OnboardingFooter(OnboardingModel& model, OnboardingEnvironment& environment,
                                    QWidget* parent)
-    : QWidget(parent), m_model(model)
+    : QWidget(parent), m_model(model), m_indicator(environment.clock, environment.scheduler),
+      m_indicatorFrom(model.index()), m_indicatorTo(model.index())
 {
     const auto make = [&](OnboardingButton::Kind kind, const QString& text, std::function<void()> action) {
         return new OnboardingButton(kind, text, std::move(action), environment.clock, environment.scheduler,
@@ -58,6 +60,18 @@ OnboardingFooter::OnboardingFooter(OnboardingModel& model, OnboardingEnvironment
         else
             m_page->setText(tr("Continue"));
         setAccessibleDescription(indicatorText());
+        // The current capsule shrinks to a dot while the next one widens (a spring, 0.4 s, 0.75).
+        if (index != m_indicatorTo) {
+            m_indicatorFrom = m_indicatorTo;
+            m_indicatorTo = index;
+            const NotchAnimation spring = NotchAnimation::spring(0.4, 0.75);
+            m_indicator.start(
+                spring.settleTime(), [spring](double t) { return spring.progress(t); },
+                [this](double value) {
+                    m_indicatorProgress = value;
+                    update();
+                });
+        }
         update();
     });
 }
@@ -104,9 +118,13 @@ void OnboardingFooter::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF indicator = indicatorRect();
     double x = indicator.left();
+    const double progress = m_indicator.isRunning() ? m_indicatorProgress : 1;
     for (int i = 0; i < count; ++i) {
         const bool current = i == m_model.index();
-        const double width = current ? 22 : 7;
+        double wide = current ? progress : 0;
+        if (i == m_indicatorFrom && i != m_indicatorTo)
+            wide = 1 - progress;
+        const double width = 7 + 15 * std::clamp(wide, 0.0, 1.2);
         QPainterPath capsule;
         capsule.addRoundedRect(QRectF(x, indicator.top(), width, 7), 3.5, 3.5);
         painter.fillPath(capsule, current ? onboardingAccent() : onboardingWhite(0.22));

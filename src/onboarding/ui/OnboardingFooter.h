@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notch/FrameTween.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
@@ -39,6 +40,10 @@ private:
     OnboardingButton* m_page;
     OnboardingButton* m_notNow;
     OnboardingButton* m_skip;
+    FrameTween m_indicator;
+    int m_indicatorFrom;
+    int m_indicatorTo;
+    double m_indicatorProgress = 1;
     Observer m_observer;
 };
 

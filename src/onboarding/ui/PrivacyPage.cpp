@@ -241,9 +241,14 @@ void PrivacyPage::build()
     toggle->setCheckable(true);
     toggle->setFocusPolicy(Qt::NoFocus);
     toggle->setAccessibleName(tr("Share anonymous usage counts"));
-    toggle->setChecked(m_settings.shareUsageCounts.get());
     connect(toggle, &QAbstractButton::toggled, this,
             [this](bool on) { m_settings.shareUsageCounts.set(on); });
+    // The switch shows the setting as it is now, also when the settings window changes it.
+    m_sharingObserver.follow([this, toggle] {
+        const bool on = m_settings.shareUsageCounts.get();
+        if (toggle->isChecked() != on)
+            toggle->setChecked(on);
+    });
     sharing->controlLayout()->addWidget(toggle);
     m_sharing = toggle;
     layout->addWidget(sharing);

@@ -52,6 +52,7 @@ private:
     bool m_built = false;
     bool m_updateQueued = false;
     Observer m_observer;
+    Observer m_sharingObserver;
 };
 
 } // namespace lumrik

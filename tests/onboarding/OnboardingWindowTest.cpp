@@ -402,5 +402,26 @@ TEST(OnboardingWindowTest, BirdArrivesHopsAndRestsWithoutATimer)
     EXPECT_EQ(f.scheduler.pendingCount(), 0);
 }
 
+TEST(OnboardingWindowTest, UnderReducedMotionTheBirdNeitherArrivesNorHopsButCrossFades)
+{
+    WindowFixture f;
+    const QList<Step> four{Step::welcome, Step::personalize, Step::privacy, Step::finish};
+    TovelHero hero(four, 0, f.clock, f.scheduler);
+    hero.setReduceMotion(true);
+    hero.resize(760, 116);
+    hero.show();
+    EXPECT_FALSE(hero.motion().has_value());
+    hero.setIndex(1);
+    EXPECT_FALSE(hero.motion().has_value());
+    EXPECT_TRUE(hero.isCrossFading());
+    EXPECT_EQ(hero.currentPose(), TovelMotions::restPose(TovelMotions::place(1, 4)));
+    f.scheduler.advance(TovelHero::kCrossFade + 0.05);
+    EXPECT_FALSE(hero.isCrossFading());
+    EXPECT_EQ(f.scheduler.pendingCount(), 0);
+    hero.setLeaving(true); // no departure: the bird stays on the wire
+    EXPECT_FALSE(hero.motion().has_value());
+    EXPECT_DOUBLE_EQ(hero.currentPose().opacity, 1);
+}
+
 } // namespace
 } // namespace lumrik

@@ -73,9 +73,19 @@ void TovelHero::setIndex(int index)
                  : TovelMotions::restPose(TovelMotions::place(old, static_cast<int>(m_steps.size())));
     m_index = index;
     if (m_reduceMotion) {
+        // Nothing moves: the old picture cross-fades to the new one.
         m_motion.reset();
-        m_tween.stop();
-        update();
+        m_fadeFrom = from;
+        m_tween.start(
+            kCrossFade, [](double t) { return t / kCrossFade; },
+            [this](double value) {
+                m_fadeProgress = value;
+                update();
+            },
+            [this] {
+                m_fadeFrom.reset();
+                update();
+            });
         return;
     }
     run(TovelMotions::stepChange(from, m_steps, old, index), now());
@@ -131,6 +141,11 @@ void TovelHero::paintScene(QPainter& painter, const TovelPose& pose) const
 void TovelHero::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_fadeFrom) {
+        painter.setOpacity(1 - m_fadeProgress);
+        paintScene(painter, *m_fadeFrom);
+        painter.setOpacity(m_fadeProgress);
+    }
     paintScene(painter, currentPose());
 }
 

@@ -23,6 +23,7 @@ class TovelHero : public QWidget {
 public:
     static constexpr double kSceneWidth = 320;
     static constexpr double kSceneHeight = 64;
+    static constexpr double kCrossFade = 0.25;
 
     TovelHero(QList<OnboardingStep> steps, int index, Clock& clock, Scheduler& scheduler,
               QWidget* parent = nullptr);
@@ -34,6 +35,7 @@ public:
     int index() const { return m_index; }
     const std::optional<TovelMotion>& motion() const { return m_motion; }
     bool isRedrawing() const { return m_tween.isRunning(); }
+    bool isCrossFading() const { return m_fadeFrom.has_value(); }
     // The pose drawn now: the running motion's, or the rest pose.
     TovelPose currentPose() const;
     TovelPose restPose() const;
@@ -61,6 +63,9 @@ private:
     std::optional<TovelMotion> m_motion;
     quint64 m_nextId = 1;
     std::optional<QImage> m_bird;
+    // Under reduced motion: the picture a change of step fades out.
+    std::optional<TovelPose> m_fadeFrom;
+    double m_fadeProgress = 1;
 };
 
 } // namespace lumrik

@@ -3,8 +3,8 @@
 # The home is new but for a watchlist of two coins (the wire samples price BTC, ETH and SOL) and the crypto
 # page of its own; onboarding has not been completed.
 #  1. The window opens 760 × 640 in the middle of the screen and leaves the keyboard with the terminal.
-#  2. A click gives it the keyboard; Ctrl+W is refused (with a beep) on the welcome, personalize and privacy
-#     pages.
+#  2. A click gives it the keyboard; Ctrl+W (and the window manager's close) is refused with a beep on the
+#     welcome, personalize and privacy pages.
 #  3. Personalize: a click on the SOL chip stores SOL in the watchlist; the notch's coin strip then lists it.
 #  4. "Start Using Lumrik" stores onboardingCompleted, closes the window, hands the keyboard back to the
 #     terminal and asks the in-notch tour to start, once.
@@ -73,12 +73,16 @@ xdotool mousemove --sync $((wx + 380)) $((wy + 300)) click 1
 own_window() { [ "$(active)" = "$(printf '0x%x' "$window")" ]; }
 wait_for own_window || fail_with_shot "the window did not take the keyboard when clicked (active $(active))"
 refused 1
+# The window manager's close is refused the same way.
+wmctrl -i -c "$(printf '0x%x' "$window")"
+wait_for refused_at_least 2 || fail_with_shot "the window manager's close was not refused"
+xdotool search --onlyvisible --name "Welcome to Lumrik" >/dev/null || fail_with_shot "the window closed"
 
 press "button Get Started"
 wait_for grep -q "Onboarding choice SOL at" "$log" || fail_with_shot "no personalize page"
 window_settled
 shot personalize
-refused 2
+refused 3
 press "choice SOL"
 sol_stored() { [ "$(setting trackedCryptoIds)" = '["BTC","ETH","SOL"]' ]; }
 wait_for sol_stored || fail_with_shot "SOL not stored: $(setting trackedCryptoIds)"
@@ -90,7 +94,7 @@ offered() { [ "$(setting shareUsageCountsOffered)" = true ]; }
 wait_for offered || fail_with_shot "the privacy page was not shown"
 window_settled
 shot privacy
-refused 3
+refused 4
 
 press "button Continue"
 wait_for grep -q "Onboarding button Start Using Lumrik at" "$log" || fail_with_shot "no finish page"
@@ -103,7 +107,7 @@ wait_for window_gone || fail_with_shot "the window did not close"
 [ "$(setting onboardingCompleted)" = true ] || fail_with_shot "onboardingCompleted not stored"
 wait_for terminal_active || fail_with_shot "the keyboard did not go back to the terminal (active $(active))"
 [ "$(grep -c "Guided tour: start asked" "$log")" -eq 1 ] || fail_with_shot "the tour was not asked once"
-[ "$(refusals)" -eq 3 ] || fail_with_shot "more refusals than Ctrl+W presses"
+[ "$(refusals)" -eq 4 ] || fail_with_shot "more refusals than closes asked for"
 # The notch follows the new coin: opened, its coin strip lists SOL.
 xdotool mousemove 960 300
 xdotool mousemove --sync 1010 18

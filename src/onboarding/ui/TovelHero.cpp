@@ -9,6 +9,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lumrik {
 
 TovelHero::TovelHero(QList<OnboardingStep> steps, int index, Clock& clock, Scheduler& scheduler,
@@ -120,18 +123,31 @@ void TovelHero::paintScene(QPainter& painter, const TovelPose& pose) const
     const QPainterPath notch = outline.path(scene);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // The red glow under the notch: a few widening layers, stronger while the pose glows.
-    const double glowOpacity = 0.3 + 0.3 * pose.glow;
-    const double radius = 22 + 10 * pose.glow;
-    painter.setPen(Qt::NoPen);
-    for (int layer = 4; layer >= 1; --layer) {
-        const double grow = radius * layer / 4;
-        QColor color = onboardingAccent();
-        color.setAlphaF(static_cast<float>(glowOpacity / 6));
-        painter.setBrush(color);
-        painter.drawRoundedRect(scene.adjusted(-grow / 2, 6 - grow / 4, grow / 2, 6 + grow / 2),
-                                22 + grow / 2, 22 + grow / 2);
+    // The red glow under the notch, stronger while the pose glows: drawn once per step of glow (twenty steps)
+    // and kept, so a frame only copies it.
+    const int step = std::clamp(static_cast<int>(std::lround(pose.glow * 20)), 0, 20);
+    QImage& glow = m_glowImages[step];
+    if (glow.isNull()) {
+        const double level = step / 20.0;
+        const double glowOpacity = 0.3 + 0.3 * level;
+        const double radius = 22 + 10 * level;
+        glow = QImage(QSize(qCeil(kSceneWidth + 2 * kGlowMargin), qCeil(kSceneHeight + 2 * kGlowMargin)),
+                      QImage::Format_ARGB32_Premultiplied);
+        glow.fill(Qt::transparent);
+        QPainter layers(&glow);
+        layers.setRenderHint(QPainter::Antialiasing);
+        layers.setPen(Qt::NoPen);
+        const QRectF local(kGlowMargin, kGlowMargin, kSceneWidth, kSceneHeight);
+        for (int layer = 4; layer >= 1; --layer) {
+            const double grow = radius * layer / 4;
+            QColor color = onboardingAccent();
+            color.setAlphaF(static_cast<float>(glowOpacity / 6));
+            layers.setBrush(color);
+            layers.drawRoundedRect(local.adjusted(-grow / 2, 6 - grow / 4, grow / 2, 6 + grow / 2),
+                                   22 + grow / 2, 22 + grow / 2);
+        }
     }
+    painter.drawImage(scene.topLeft() - QPointF(kGlowMargin, kGlowMargin), glow);
     painter.fillPath(notch, Qt::black);
     painter.translate(scene.topLeft());
     TovelScene::paint(painter, scene.size(), pose, m_glyphs, m_steps.size() > 1, m_bird ? &*m_bird : nullptr);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 namespace lumrik {
@@ -24,6 +25,7 @@ public:
     static constexpr double kSceneWidth = 320;
     static constexpr double kSceneHeight = 64;
     static constexpr double kCrossFade = 0.25;
+    static constexpr double kGlowMargin = 40;
 
     TovelHero(QList<OnboardingStep> steps, int index, Clock& clock, Scheduler& scheduler,
               QWidget* parent = nullptr);
@@ -63,6 +65,7 @@ private:
     std::optional<TovelMotion> m_motion;
     quint64 m_nextId = 1;
     std::optional<QImage> m_bird;
+    mutable std::array<QImage, 21> m_glowImages;
     // Under reduced motion: the picture a change of step fades out.
     std::optional<TovelPose> m_fadeFrom;
     double m_fadeProgress = 1;

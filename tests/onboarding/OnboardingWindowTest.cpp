@@ -235,6 +235,8 @@ TEST(OnboardingWindowTest, PersonalizeChipsFollowTheStoredWatchlist)
     auto* page = qobject_cast<PersonalizePage*>(f.view()->page());
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->coinChips().size(), 12);
+    EXPECT_EQ(page->coinChips().at(0)->accessibleName(), QStringLiteral("Bitcoin, followed"));
+    EXPECT_EQ(page->coinChips().at(2)->accessibleName(), QStringLiteral("Solana, not followed"));
     click(page->coinChips().at(1)); // ETH: the first of two goes
     EXPECT_EQ(f.settings.trackedCryptoIds.get(),
               (QStringList{QStringLiteral("LTC"), QStringLiteral("ETH"), QStringLiteral("nonsense"),

@@ -43,6 +43,7 @@ public:
         setFixedHeight(34);
         setMinimumWidth(10);
         setCursor(Qt::PointingHandCursor);
+        setObjectName(name);
         setAccessibleName(name);
     }
     bool isOn() const { return m_isOn(); }
@@ -58,7 +59,7 @@ protected:
         if (log::app().isDebugEnabled()) {
             const QPoint centre = mapToGlobal(rect().center());
             const QString place = QStringLiteral("Onboarding choice %1 at %2 %3")
-                                      .arg(accessibleName())
+                                      .arg(objectName())
                                       .arg(centre.x())
                                       .arg(centre.y());
             if (place != m_loggedPlace) {
@@ -214,6 +215,15 @@ PersonalizePage::PersonalizePage(SettingsManager& settings, QWidget* parent)
         (void)m_settings.musicEnabled.get();
         (void)m_settings.converterEnabled.get();
         (void)m_settings.menuBarIconEnabled.get();
+        // What a screen reader says: the coin's name and whether it is followed, a module's state.
+        const auto coins = PersonalizeChoices::offeredCoins();
+        for (int i = 0; i < m_chips.size() && i < coins.size(); ++i) {
+            const bool on = static_cast<Choice*>(m_chips.at(i))->isOn();
+            m_chips.at(i)->setAccessibleName(on ? tr("%1, followed").arg(coins.at(i).name)
+                                                : tr("%1, not followed").arg(coins.at(i).name));
+        }
+        for (QWidget* module : m_modules)
+            module->setAccessibleDescription(static_cast<Choice*>(module)->isOn() ? tr("On") : tr("Off"));
         update();
         for (QWidget* w : findChildren<QWidget*>())
             w->update();

@@ -56,7 +56,7 @@ void PermissionStateBadge::setState(PermissionState state, bool applies)
         switch (state) {
         case PermissionState::granted:
             m_text = trText("Allowed");
-            m_symbol = QStringLiteral("checkmark.circle");
+            m_symbol = QStringLiteral("checkmark.circle.fill");
             m_color = SettingsColors::green;
             break;
         case PermissionState::notAsked:
@@ -66,7 +66,7 @@ void PermissionStateBadge::setState(PermissionState state, bool applies)
             break;
         case PermissionState::denied:
             m_text = trText("Off");
-            m_symbol = QStringLiteral("exclamationmark.circle");
+            m_symbol = QStringLiteral("xmark.circle.fill");
             m_color = SettingsColors::red;
             break;
         case PermissionState::unknown:
@@ -139,8 +139,9 @@ QString PrivacySettingsContent::subtitle(PrivacyPermission permission)
         return trText(
             "Face Unlock looks for your face for a few seconds at the lock screen. Frames are never saved.");
     case PrivacyPermission::accessibility:
-        return trText("Face Unlock notices when you come back to the lock screen, the window switcher takes "
-                      "Super+Tab, and the closed notch keeps clear of top panel icons.");
+        return trText(
+            "Face Unlock notices when you come back to the lock screen, the window switcher takes "
+            "Super+Tab, and the closed notch keeps clear of top panel icons.");
     case PrivacyPermission::screenRecording:
         return trText("Window previews in the window switcher, taken only while it is open. Never saved.");
     case PrivacyPermission::automation:

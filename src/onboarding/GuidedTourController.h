@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Log.h"
 #include "platform/SharedInstance.h"
 
 #include <functional>
@@ -21,11 +22,23 @@ public:
             m_starter();
     }
     int startCount() const { return m_startCount; }
+    // Starts the tour unless it was completed before (the first-run window asks when it closes).
+    void startIfNeeded()
+    {
+        ++m_startIfNeededCount;
+        qCInfo(log::app) << "Guided tour: start asked" << (m_completed ? "(completed before)" : "");
+        if (!m_completed)
+            start();
+    }
+    int startIfNeededCount() const { return m_startIfNeededCount; }
+    void setCompleted(bool completed) { m_completed = completed; }
     void setStarter(std::function<void()> starter) { m_starter = std::move(starter); }
 
 private:
     bool m_running = false;
     int m_startCount = 0;
+    int m_startIfNeededCount = 0;
+    bool m_completed = false;
     std::function<void()> m_starter;
 };
 

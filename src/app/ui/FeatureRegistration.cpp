@@ -29,6 +29,7 @@
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
 #include "notch/ui/NotificationsSettingsPage.h"
+#include "onboarding/OnboardingPermissions.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
 #include "platform/UserDefaults.h"
@@ -98,6 +99,19 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::LockScreen, &LockScreenSettingsPage::make);
     SettingsPages::add(SettingsSection::Intelligence, &IntelligenceSettingsPage::make);
     SettingsPages::add(SettingsSection::Privacy, &PrivacySettingsPage::make);
+    OnboardingPermissions::downloadHooks() = {
+        [] { return DownloadNotifier::shared().isEnabled(); },
+        [] {
+            // The first-run window's row: agreeing is the answer; watching starts once the window is done.
+            const auto& notifier = DownloadNotifier::shared();
+            const PermissionState state = downloadsPermissionState(notifier.access());
+            return state == PermissionState::notAsked && notifier.hasFolderConsent()
+                       ? PermissionState::granted
+                       : state;
+        },
+        [] { DownloadNotifier::shared().grantFolderConsent(); },
+        [] { DownloadNotifier::shared().setEnabled(false); },
+    };
     PrivacyStatusModel::setSharedSources([](PrivacyStatusModel::Sources& sources) {
         sources.downloadsFolder = [] {
             return downloadsPermissionState(DownloadNotifier::shared().access());

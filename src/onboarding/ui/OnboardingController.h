@@ -1,23 +1,79 @@
 #pragma once
 
+#include "onboarding/OnboardingModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 namespace lumrik {
 
-// The first-run window.
+class Clock;
+class LaunchAtLogin;
+class OnboardingWindow;
+class Scheduler;
+class SettingsManager;
+
+// Opens the first-run window, builds the model its pages run on, decides whether it may close, closes it
+// when the tour ends and asks the in-notch tour to start. A tour opened while onboarding is not completed is
+// required: it reports its steps and may be closed only past the privacy page; one opened again later may
+// close at any time and reports nothing.
 class OnboardingController : public QObject {
     Q_OBJECT
 public:
-    static OnboardingController& shared();
+    static constexpr double kFadeIn = 0.35;
+    static constexpr double kFadeOut = 0.25;
+    static constexpr double kLeaveDelay = 0.3;
 
-    // Brings the open window forward, or opens a new one.
+    struct Services {
+        SettingsManager& settings;
+        Clock& clock;
+        Scheduler& scheduler;
+        LaunchAtLogin& launchAtLogin;
+        std::function<OnboardingPermissions::Callbacks()> permissions;
+        std::function<void(OnboardingStep)> recordStep;
+        std::function<void()> startTour;
+        std::function<bool()> reduceMotion;
+        std::function<void()> beep;
+        // Face unlock for the face page, and what decides whether it is offered; none: never offered.
+        std::function<std::unique_ptr<OnboardingFaceSetup>()> makeFaceSetup;
+        std::function<OnboardingModel::FaceOffer()> faceOffer;
+        // Told to call back whenever an answer to a permission question arrives.
+        std::function<void(QObject* context, std::function<void()> changed)> followPermissionAnswers;
+    };
+
+    explicit OnboardingController(Services services, QObject* parent = nullptr);
+    ~OnboardingController() override;
+    static OnboardingController& shared();
+    // The face area registers its set-up here before the window first opens.
+    static void setFaceSetup(std::function<std::unique_ptr<OnboardingFaceSetup>()> make,
+                             std::function<OnboardingModel::FaceOffer()> offer);
+
+    // Brings the open window forward, or opens a new one at the welcome page.
     void show();
-    QWidget* window() const { return m_window; }
+    QWidget* window() const;
+    // The model of the window shown; none once it started closing.
+    OnboardingModel* model() const { return m_model; }
+    OnboardingWindow* onboardingWindow() const;
+
+    // The window's close: refused (false) while the model may not close, else the tour finishes.
+    bool handleCloseRequest();
+    // Starts closing the current window after delay seconds (it takes no clicks meanwhile), then fades it.
+    void closeWindow(double delay);
 
 private:
-    QPointer<QWidget> m_window;
+    std::unique_ptr<OnboardingModel> makeModel();
+    void handleFinish();
+    void fadeOutAndClose(QPointer<OnboardingWindow> window);
+
+    Services m_services;
+    QPointer<OnboardingWindow> m_window;
+    OnboardingModel* m_model = nullptr;
+    // The face set-up made for the next model (the window owns both).
+    std::unique_ptr<OnboardingFaceSetup> m_faceSetup;
 };
 
 } // namespace lumrik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "notch/FrameTween.h"
+#include "platform/Observation.h"
+
+#include <QWidget>
+
+namespace lumrik {
+
+class OnboardingButton;
+class OnboardingModel;
+struct OnboardingEnvironment;
+
+// The window's bottom bar: "Back" on the leading side, a dot per step in the centre (the current one a
+// wide red capsule), and the button that moves on at the trailing side; on the face page, until the
+// set-up is done, a quiet "Not Now" (or "Skip Face Unlock" at the allow step) takes its place.
+class OnboardingFooter : public QWidget {
+    Q_OBJECT
+public:
+    OnboardingFooter(OnboardingModel& model, OnboardingEnvironment& environment, QWidget* parent = nullptr);
+
+    OnboardingButton* backButton() const { return m_back; }
+    OnboardingButton* pageButton() const { return m_page; }
+    OnboardingButton* notNowButton() const { return m_notNow; }
+    OnboardingButton* skipButton() const { return m_skip; }
+    // The trailing button shown now.
+    OnboardingButton* trailingButton() const;
+    // The indicator's rectangle (dots and the capsule), centred in the bar.
+    QRectF indicatorRect() const;
+    QString indicatorText() const;
+    // Return: the page button when it shows. Left arrow: Back when it shows.
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    OnboardingModel& m_model;
+    OnboardingButton* m_back;
+    OnboardingButton* m_page;
+    OnboardingButton* m_notNow;
+    OnboardingButton* m_skip;
+    FrameTween m_indicator;
+    int m_indicatorFrom;
+    int m_indicatorTo;
+    double m_indicatorProgress = 1;
+    Observer m_observer;
+};
+
+} // namespace lumrik

@@ -1,0 +1,79 @@
+#include "onboarding/ui/OnboardingWindow.h"
+
+#include "onboarding/OnboardingModel.h"
+#include "onboarding/ui/OnboardingView.h"
+#include "platform/Log.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace lumrik {
+
+OnboardingWindow::OnboardingWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    // It opens without taking the keyboard; a click gives it the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(tr("Welcome to Lumrik"));
+    setFixedSize(OnboardingView::kWidth, OnboardingView::kHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+OnboardingWindow::~OnboardingWindow()
+{
+    // The view goes before the model it shows.
+    delete m_view;
+    m_view = nullptr;
+}
+
+void OnboardingWindow::adopt(std::unique_ptr<OnboardingModel> model,
+                             std::unique_ptr<OnboardingFaceSetup> face)
+{
+    m_face = std::move(face);
+    m_model = std::move(model);
+}
+
+void OnboardingWindow::setView(OnboardingView* view)
+{
+    m_view = view;
+    layout()->addWidget(view);
+}
+
+void OnboardingWindow::closeEvent(QCloseEvent* event)
+{
+    // Only the window manager's close asks the tour; the program closing its windows as it quits always
+    // goes through (a required tour then opens again at the next start).
+    if (m_closeAllowed || !event->spontaneous()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    requestClose();
+}
+
+void OnboardingWindow::requestClose()
+{
+    if (m_onCloseRequested && m_onCloseRequested())
+        return; // the controller closes the window
+    qCInfo(log::app) << "Onboarding: close refused";
+    if (m_beep)
+        m_beep();
+}
+
+void OnboardingWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Close) ||
+        (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier)) {
+        requestClose();
+        return;
+    }
+    if (m_view && m_view->handleKey(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace lumrik

@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>Feedback senden</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>Macht den oberen Bildschirmrand nützlich: Krypto- und Aktienkurse, ein Umrechner, deine Musik, deine Zwischenablage, ein Kalender und eine Dateiablage.</translation>
     </message>
@@ -983,6 +979,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik wurde unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Den Absturzbericht senden, damit der Fehler behoben werden kann?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1095,6 +1106,401 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>Unter Wayland kann der Fensterwechsler seinen Kurzbefehl nicht belegen.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>Das ist nicht das Anmeldepasswort dieses Kontos.</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>Dein Passwort konnte nicht geprüft werden. Versuche es später noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>Dein Konto kann die Kamera nicht öffnen (meist fehlt ihm die Gruppe video)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>In dieser Lumrik-Version nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>Richte unten dein Gesicht ein</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>Richte dein Gesicht für „%1“ ein</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>Bereit zum Einschalten</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>Ein. Schau in die Kamera, wenn du zurückkommst, und blinzle einmal</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>Ein. Drücke auf dem Sperrbildschirm zweimal Ctrl</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>Ein. Schalte „Automatisch starten“ ein, damit sie nach dir schaut, wenn du zurückkommst</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>Drücke auf dem Sperrbildschirm zweimal Ctrl, um zu entsperren</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>Schaut nur, wenn „Automatisch starten“ an ist</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>Schau zum Entsperren in die Kamera oder drücke zweimal Ctrl</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>Schau zum Entsperren in die Kamera</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>Eingerichtet für %1</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Eingerichtet</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>Dauert ein paar Sekunden: Schau in die Kamera und bewege den Kopf im Kreis</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>Gesichtsentsperrung ist eine Bequemlichkeit und schwächer als dein Passwort. Sie nutzt eine gewöhnliche Kamera: Ein Foto oder Video von dir oder von jemandem, der dir sehr ähnlich sieht, könnte deine Sitzung entsperren. Deine Gesichtsvorlage liegt in deinem Schlüsselbund, wo jedes Programm, das du ausführst, sie lesen kann. Es wird kein Passwort gespeichert: Beim Einrichten eines Gesichts wird einmal nach deinem Anmeldepasswort gefragt, und das System prüft es. Solange der Bildschirm gesperrt ist, schaut die Kamera jeweils ein paar Sekunden lang, nie mehr als 20 Sekunden pro Sperre oder zwei Minuten pro Stunde, und es wird nie ein Bild gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>„%1“ ist nicht verbunden. Schließe die Kamera an oder wähle in den Einstellungen unter Kamera „Automatisch“.</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>„%1“ ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>Keine Kamera verfügbar</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Kamera wird gestartet …</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>Die Gesichtsentsperrung kennt jetzt dein Gesicht. Blinzle einmal, wenn du zum Sperrbildschirm zurückkommst.</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>Bring dein Gesicht in die Mitte des Kreises.</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>Komm etwas näher.</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>Achte darauf, dass nur dein Gesicht im Bild ist.</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>Schau direkt in die Kamera.</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>Bewege den Kopf langsam, um den Kreis zu schließen.</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>Weiter so. Fülle den Rest des Kreises.</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>Geschafft.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>Zum Einrichten deines Gesichts wird dein Anmeldepasswort gebraucht.</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>Speichern im Schlüsselbund fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>Du hast gerade Feedback gesendet. Versuche es in %n Sekunde erneut.</numerusform>
+            <numerusform>Du hast gerade Feedback gesendet. Versuche es in %n Sekunden erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>Gerade zu viele Nachrichten. Deine Nachricht bleibt erhalten; versuche es in ein paar Minuten erneut.</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>Die Nachricht konnte nicht angenommen werden. Kürze sie oder schalte die Diagnosedaten aus.</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>Senden ist gerade nicht möglich. Deine Nachricht bleibt erhalten; versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>Du scheinst offline zu sein. Deine Nachricht bleibt erhalten; versuche es erneut, sobald du verbunden bist.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>, Notch %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>, eingebaut</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>gefragt</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nie gefragt</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2 (ein Einweg-Hash, nicht die ID selbst)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>Diagnosedaten mitsenden</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>Hilft uns, das Problem schneller zu finden</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>Was enthalten ist</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Ausgeklappt</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Eingeklappt</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>Wird immer gesendet</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>Art, Text und deine E-Mail-Adresse, falls du eine angibst</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>Computermodell</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>Mit den Diagnosedaten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>Diagnosedaten (aus, werden nicht gesendet)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>Aktive Module</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Lokales Modell</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Geräte-ID</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Lumrik-Protokoll</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>Letzte %n Zeile</numerusform>
+            <numerusform>Letzte %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>Deine Zwischenablage, dein Kalender, deine Musik und deine Dateien sind nie enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>Danke!</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>Dein Feedback ist unterwegs.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>Noch %n Zeichen</numerusform>
+            <numerusform>Noch %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>Einen Fehler gefunden oder eine Idee? Wir lesen jede Nachricht.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>E-Mail für eine Antwort (optional)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>Das sieht nicht nach einer E-Mail-Adresse aus.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>Senden (Ctrl+Eingabe)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>Was ist passiert, und was hast du erwartet?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>Was würde Lumrik für dich besser machen?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>Was möchtest du uns sagen?</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wird gesendet …</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -2064,13 +2470,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>Einstellungen für %1 erscheinen hier.</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2535,38 +2934,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>Feedback &amp; Hilfe</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>Einen Fehler melden, eine Idee vorschlagen oder eine Frage stellen</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>Öffnet das Feedback-Formular</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>E-Mail-Adresse für Hilfe: </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>Ist das das echte Lumrik?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>Öffnet %1 in deinem Browser</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Feedback senden …</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>Sag uns, was funktioniert und was nicht.</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>Absturzberichte teilen</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Einen Bericht senden, wenn Lumrik unerwartet beendet wird</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>In dieser Version nicht verfügbar: Es wird nichts gesendet.</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>Nutzungszahlen teilen</translation>
+        <source>Send Feedback</source>
+        <translation>Feedback senden</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>Anonyme Zahlen darüber, welche Funktionen genutzt werden</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>Einen Fehler melden oder eine Idee vorschlagen</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>Wenn Lumrik abstürzt, senden, was in der App schiefging. Nie deine Inhalte.</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Anonyme Nutzungszahlen teilen</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>Zählt Installationen und Schritte der Willkommenstour. Nichts über dich oder diesen Computer.</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>Nicht senden</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik wurde unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Den Absturzbericht senden, damit der Fehler behoben werden kann?</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +4278,169 @@ dann erscheint es hier.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>Gesichtsscan</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>Keine Kamera gefunden. Klappe den Deckel auf oder schließe eine Kamera an.</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>Das hat zu lange gedauert. Versuche es erneut bei gleichmäßigem Licht, etwa eine Armlänge vom Bildschirm entfernt.</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>Die Einrichtung wurde abgebrochen, weil der Bildschirm gesperrt wurde.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Etwas ist schiefgelaufen. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>Dein Konto kann die Kamera nicht öffnen (meist fehlt ihm die Gruppe video).</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Gesichtsentsperrung einrichten</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>Dein Anmeldepasswort</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>Zum Einrichten eines Gesichts wird das Passwort abgefragt, mit dem du dich anmeldest. Das System prüft es; Lumrik speichert es nicht.</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Anmeldepasswort</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Kamera: %1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>Gesichtsentsperrung ist bereit</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>So startest du sie auf dem Sperrbildschirm.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Dein Gesicht</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>Gesichtsentsperrung erlauben</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Gesichtsentsperrung überspringen</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>Überspringen schaltet die Gesichtsentsperrung aus. Dein Gesicht bleibt gespeichert, sodass du später abschließen kannst, indem du sie unter Einstellungen › Sperrbildschirm einschaltest.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>Prüfe, was die Gesichtsentsperrung braucht …</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>Richte zuerst dein Gesicht ein.</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>Alles, was die Gesichtsentsperrung braucht, ist vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>Zweimal Ctrl drücken</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>Drücke auf dem Sperrbildschirm zweimal schnell Ctrl, ohne eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>Sie startet auch von selbst</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>Wenn du an deinen Computer zurückkommst, schaut sie von selbst nach dir.</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>Dann einmal blinzeln</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>Sobald dein Gesicht erkannt ist, entsperrt ein Blinzeln deine Sitzung.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3968,6 +4573,77 @@ dann erscheint es hier.</translation>
     <message>
         <source>Keys</source>
         <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>Der Sperrbildschirm deines Desktops zeigt nichts von anderen Programmen, daher bleiben diese aus.</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>Auf dem Sperrbildschirm zeigen</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>Nicht verfügbar: Über dem Sperrbildschirm dieses Desktops kann nichts angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>Musiksteuerung auf dem Sperrbildschirm</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>Der Sperrbildschirm deines Desktops zeigt die eigene Steuerung des Players</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Gesichtsentsperrung</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>Für diese Kamera einrichten …</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>Erneut einrichten</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>Einrichten …</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>Automatisch starten, wenn du zurückkommst</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>Den Zeiger bewegen, eine Taste drücken oder den Bildschirm aufwecken startet einen kurzen Scan</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Dein Gesicht</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nicht verbunden)</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>Enviar comentarios</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>Aprovecha la parte superior de tu pantalla: precios de criptomonedas y acciones, un conversor, tu música, tu portapapeles, un calendario y una bandeja de archivos.</translation>
     </message>
@@ -983,6 +979,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik se cerró inesperadamente</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>¿Enviar el informe de fallo para ayudar a solucionarlo?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1095,6 +1106,401 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>En Wayland, el selector de ventanas no puede usar su atajo.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>Esa no es la contraseña de inicio de sesión de esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>No se pudo comprobar tu contraseña. Inténtalo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>Tu cuenta no puede abrir la cámara (normalmente necesita estar en el grupo video)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>No disponible en esta versión de Lumrik</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>Configura tu cara abajo</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>Configura tu cara para «%1»</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>Listo para activar</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>Activado. Mira a la cámara al volver y parpadea una vez</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>Activado. Pulsa Ctrl dos veces en la pantalla de bloqueo</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>Activado. Activa «Iniciar automáticamente» para que te busque al volver</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>Pulsa Ctrl dos veces en la pantalla de bloqueo para desbloquear</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>Solo mira si «Iniciar automáticamente» está activado</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>Mira a la cámara para desbloquear o pulsa Ctrl dos veces</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>Mira a la cámara para desbloquear</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>Configurada para %1</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurada</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>Tarda unos segundos: mira a la cámara y mueve la cabeza en círculo</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>El desbloqueo facial es una comodidad, menos seguro que tu contraseña. Usa una cámara normal: una foto o un vídeo tuyo, o de alguien que se te parezca mucho, podría desbloquear tu sesión. Tu plantilla facial se guarda en tu depósito de claves, donde cualquier programa que ejecutes puede leerla. No se guarda ninguna contraseña: al configurar una cara se pide una vez tu contraseña de inicio de sesión, y el sistema la comprueba. Mientras la pantalla está bloqueada, la cámara mira unos segundos cada vez, nunca más de 20 segundos por bloqueo ni dos minutos por hora, y nunca se guarda ningún fotograma.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>«%1» no está conectada. Conéctala o elige Automático en Cámara, en Ajustes.</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>«%1» no está conectada</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>No hay ninguna cámara disponible</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Iniciando la cámara…</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>El desbloqueo facial ya conoce tu cara. Parpadea una vez cuando vuelvas a la pantalla de bloqueo.</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>Centra tu cara en el círculo.</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>Acércate un poco.</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>Asegúrate de que solo se vea tu cara.</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>Mira directamente a la cámara.</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>Mueve la cabeza despacio para completar el círculo.</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>Sigue así. Completa el resto del círculo.</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>¡Listo!</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>Para configurar tu cara se necesita tu contraseña de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>No se pudo guardar en el depósito de claves.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>Acabas de enviar comentarios. Inténtalo de nuevo en %n segundo.</numerusform>
+            <numerusform>Acabas de enviar comentarios. Inténtalo de nuevo en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>Demasiados mensajes por ahora. Tu mensaje se conserva; inténtalo de nuevo en unos minutos.</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>No se pudo aceptar el mensaje. Prueba a acortarlo o a desactivar los diagnósticos.</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>No se pudo enviar ahora. Tu mensaje se conserva; inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>Parece que no tienes conexión. Tu mensaje se conserva; inténtalo de nuevo cuando estés conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>, notch %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>, integrada</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>solicitado</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nunca solicitado</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2 (un hash unidireccional, no el propio ID)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>Incluir diagnósticos</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>Nos ayuda a encontrar el problema más rápido</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>Qué se incluye</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Expandido</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Contraído</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>Siempre se envía</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>Tipo, texto y tu correo electrónico si lo añades</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>Modelo de ordenador</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>Añadido por los diagnósticos</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>Diagnósticos (desactivados, no se envían)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Leyendo…</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>Módulos activados</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accesibilidad</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID del dispositivo</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Registro de Lumrik</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>Última %n línea</numerusform>
+            <numerusform>Últimas %n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>Tu portapapeles, tu calendario, tu música y tus archivos nunca se incluyen.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>Otro</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>Tus comentarios están en camino.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>Queda %n carácter</numerusform>
+            <numerusform>Quedan %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>¿Has encontrado un error o tienes una idea? Leemos todos los mensajes.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>Correo electrónico para responderte (opcional)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>Eso no parece una dirección de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>Enviar (Ctrl+Intro)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>¿Qué ha pasado y qué esperabas?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>¿Qué haría que Lumrik fuera mejor para ti?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>¿Qué quieres contarnos?</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -2064,13 +2470,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>Los ajustes de %1 aparecerán aquí.</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2535,38 +2934,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>Comentarios y ayuda</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>Informa de un error, sugiere una idea o haz una pregunta</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>Abre el formulario de comentarios</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>Correo electrónico de ayuda: </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>¿Es este el Lumrik auténtico?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>Abre %1 en tu navegador</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Enviar comentarios…</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Comentarios</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>Cuéntanos qué funciona y qué no.</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>Compartir informes de fallos</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Enviar un informe cuando Lumrik se cierre inesperadamente</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>No disponible en esta versión: no se envía nada.</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>Compartir recuentos de uso</translation>
+        <source>Send Feedback</source>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>Recuentos anónimos de qué funciones se usan</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>Informa de un error o sugiere una idea</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>Si Lumrik falla, envía lo que salió mal en la app. Nunca tu contenido.</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Compartir recuentos de uso anónimos</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>Cuenta las instalaciones y los pasos del recorrido de bienvenida. Nada sobre ti ni sobre este ordenador.</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>No enviar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik se cerró inesperadamente</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>¿Enviar el informe de fallo para ayudar a solucionarlo?</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +4278,169 @@ y aparecerá aquí.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>Escaneo facial</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por ciento</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>No se encontró ninguna cámara. Abre la tapa o conecta una cámara.</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>Ha tardado demasiado. Inténtalo de nuevo con luz uniforme, a un brazo de distancia de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>La configuración se detuvo porque la pantalla se bloqueó.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Algo salió mal. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>Tu cuenta no puede abrir la cámara (normalmente necesita estar en el grupo video).</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Configurar el desbloqueo facial</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>Tu contraseña de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>Para configurar una cara se pide la contraseña con la que inicias sesión. El sistema la comprueba; Lumrik no la guarda.</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Contraseña de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Cámara: %1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Intentar de nuevo</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>El desbloqueo facial está listo</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>Así se inicia en la pantalla de bloqueo.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Tu cara</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>Permitir el desbloqueo facial</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Omitir el desbloqueo facial</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>Al omitirlo, el desbloqueo facial se desactiva. Tu cara sigue guardada, así que puedes terminar más tarde activándolo en Ajustes › Pantalla de bloqueo.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Necesario</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>Comprobando lo que necesita el desbloqueo facial…</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>Configura primero tu cara.</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>Todo lo que necesita el desbloqueo facial está listo.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>Pulsa Ctrl dos veces</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>En la pantalla de bloqueo, pulsa Ctrl dos veces seguidas, sin otras teclas.</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>También se inicia solo</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>Cuando vuelves a tu ordenador, te busca por sí solo.</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>Luego parpadea una vez</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>Cuando se reconoce tu cara, un parpadeo desbloquea tu sesión.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3968,6 +4573,77 @@ y aparecerá aquí.</translation>
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>La pantalla de bloqueo de tu escritorio no muestra nada de otros programas, así que estas opciones siguen desactivadas.</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>Mostrar en la pantalla de bloqueo</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>No disponible: no se puede mostrar nada sobre la pantalla de bloqueo de este escritorio</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>Controles de música en la pantalla de bloqueo</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>La pantalla de bloqueo de tu escritorio muestra los controles propios del reproductor</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Desbloqueo facial</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>Configurar para esta cámara…</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>Volver a configurar</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>Configurar…</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>Iniciar automáticamente al volver</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>Mover el puntero, pulsar una tecla o activar la pantalla inicia un escaneo rápido</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Tu cara</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (no conectada)</translation>
     </message>
 </context>
 <context>

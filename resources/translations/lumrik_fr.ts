@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>Envoyer un avis</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>Met le haut de votre écran au travail : cours des cryptos et des actions, un convertisseur, votre musique, votre presse-papiers, un calendrier et un bac à fichiers.</translation>
     </message>
@@ -983,6 +979,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik s’est fermé de manière inattendue</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Envoyer le rapport de plantage pour aider à corriger le problème ?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1095,6 +1106,401 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>Sous Wayland, le sélecteur de fenêtres ne peut pas prendre son raccourci.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>Ce n’est pas le mot de passe de session de ce compte.</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>Votre mot de passe n’a pas pu être vérifié. Réessayez plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>Votre compte ne peut pas ouvrir la caméra (il doit en général faire partie du groupe video)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>Non disponible dans cette version de Lumrik</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>Configurez votre visage ci-dessous</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>Configurez votre visage pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>Prêt à être activé</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>Activé. Regardez la caméra à votre retour et clignez des yeux une fois</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>Activé. Appuyez deux fois sur Ctrl à l’écran de verrouillage</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>Activé. Activez « Démarrer automatiquement » pour qu’il vous cherche à votre retour</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>Appuyez deux fois sur Ctrl à l’écran de verrouillage pour déverrouiller</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>Ne regarde que si « Démarrer automatiquement » est activé</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>Regardez la caméra pour déverrouiller, ou appuyez deux fois sur Ctrl</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>Regardez la caméra pour déverrouiller</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>Configuré pour %1</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configuré</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>Quelques secondes suffisent : regardez la caméra et tournez la tête en cercle</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>Le déverrouillage facial est une commodité, moins sûre que votre mot de passe. Il utilise une caméra ordinaire : une photo ou une vidéo de vous, ou de quelqu’un qui vous ressemble beaucoup, pourrait déverrouiller votre session. Votre modèle de visage est conservé dans votre trousseau de clés, où tout programme que vous lancez peut le lire. Aucun mot de passe n’est conservé : configurer un visage demande une fois votre mot de passe de session, et le système le vérifie. Tant que l’écran est verrouillé, la caméra regarde quelques secondes à la fois, jamais plus de 20 secondes par verrouillage ni deux minutes par heure, et aucune image n’est jamais enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>« %1 » n’est pas connectée. Branchez-la, ou choisissez Automatique sous Caméra dans les réglages.</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>« %1 » n’est pas connectée</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>Aucune caméra disponible</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Démarrage de la caméra…</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>Le déverrouillage facial connaît votre visage. Clignez des yeux une fois quand vous revenez à l’écran de verrouillage.</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>Centrez votre visage dans le cercle.</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>Rapprochez-vous un peu.</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>Assurez-vous que seul votre visage est visible.</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>Regardez droit vers la caméra.</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>Tournez lentement la tête pour compléter le cercle.</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>Continuez. Remplissez le reste du cercle.</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>C’est bon.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>La configuration de votre visage nécessite votre mot de passe de session.</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>Impossible d’enregistrer dans le trousseau de clés.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>Vous venez d’envoyer un avis. Réessayez dans %n seconde.</numerusform>
+            <numerusform>Vous venez d’envoyer un avis. Réessayez dans %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>Trop de messages pour le moment. Votre message est conservé ; réessayez dans quelques minutes.</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>Le message n’a pas pu être accepté. Essayez de le raccourcir ou de désactiver les diagnostics.</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>Envoi impossible pour le moment. Votre message est conservé ; réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>Vous semblez hors ligne. Votre message est conservé ; réessayez une fois connecté.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>, encoche %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>, intégré</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>demandé</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>jamais demandé</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2 (une empreinte à sens unique, pas l’identifiant lui-même)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>Inclure les diagnostics</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>Nous aide à trouver le problème plus vite</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>Ce qui est inclus</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Développé</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Réduit</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>Toujours envoyé</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>Type, texte et votre adresse e-mail si vous en indiquez une</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>Modèle d’ordinateur</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>Ajouté par les diagnostics</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>Diagnostics (désactivés, non envoyés)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Lecture…</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>Modules activés</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modèle local</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Identifiant de l’appareil</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Journal de Lumrik</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>%n dernière ligne</numerusform>
+            <numerusform>%n dernières lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>Votre presse-papiers, votre calendrier, votre musique et vos fichiers ne sont jamais inclus.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>Idée</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>Votre avis est en route.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>%n caractère restant</numerusform>
+            <numerusform>%n caractères restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Envoyer un avis</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>Un bug à signaler ou une idée ? Nous lisons chaque message.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>E-mail pour vous répondre (facultatif)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>Cela ne ressemble pas à une adresse e-mail.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>Envoyer (Ctrl+Entrée)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>Que s’est-il passé, et qu’attendiez-vous ?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>Qu’est-ce qui rendrait Lumrik meilleur pour vous ?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>Qu’aimeriez-vous nous dire ?</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Envoi…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -2064,13 +2470,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>Les réglages %1 apparaîtront ici.</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2535,38 +2934,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>Avis et assistance</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>Signaler un bug, proposer une idée ou poser une question</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>Ouvre le formulaire d’avis</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>Adresse e-mail de l’assistance : </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>Est-ce bien le vrai Lumrik ?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>Ouvre %1 dans votre navigateur</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>Assistance</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Envoyer un avis…</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Avis</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>Dites-nous ce qui marche et ce qui ne marche pas.</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>Partager les rapports de plantage</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Envoyer un rapport quand Lumrik quitte de façon inattendue</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>Non disponible dans cette version : rien n’est envoyé.</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>Partager les statistiques d’utilisation</translation>
+        <source>Send Feedback</source>
+        <translation>Envoyer un avis</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>Comptages anonymes des fonctions utilisées</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>Signaler un bug ou proposer une idée</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>Si Lumrik plante, envoyer ce qui s’est mal passé dans l’app. Jamais votre contenu.</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Partager des statistiques d’utilisation anonymes</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>Compte les installations et les étapes de la visite de bienvenue. Rien sur vous ni sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>Ne pas envoyer</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik s’est fermé de manière inattendue</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Envoyer le rapport de plantage pour aider à corriger le problème ?</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +4278,169 @@ et cela apparaîtra ici.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>Scan du visage</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>Aucune caméra trouvée. Ouvrez le capot ou branchez une caméra.</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>Cela a pris trop de temps. Réessayez sous un éclairage uniforme, à environ une longueur de bras de l’écran.</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>La configuration s’est arrêtée car l’écran s’est verrouillé.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Un problème est survenu. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>Votre compte ne peut pas ouvrir la caméra (il doit en général faire partie du groupe video).</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Configurer le déverrouillage facial</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>Votre mot de passe de session</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>Configurer un visage demande le mot de passe avec lequel vous ouvrez votre session. Le système le vérifie ; Lumrik ne le conserve pas.</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Mot de passe de session</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Caméra : %1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>Le déverrouillage facial est prêt</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>Voici comment le lancer à l’écran de verrouillage.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Votre visage</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>Autoriser le déverrouillage facial</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Passer le déverrouillage facial</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>Passer cette étape désactive le déverrouillage facial. Votre visage reste enregistré : vous pourrez terminer plus tard en l’activant dans Réglages › Écran de verrouillage.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Requis</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>Vérification de ce dont le déverrouillage facial a besoin…</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>Configurez d’abord votre visage.</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>Tout ce dont le déverrouillage facial a besoin est en place.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>Appuyez deux fois sur Ctrl</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>À l’écran de verrouillage, appuyez deux fois rapidement sur Ctrl, sans autre touche.</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>Il démarre aussi tout seul</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>Quand vous revenez à votre ordinateur, il vous cherche de lui-même.</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>Puis clignez des yeux une fois</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>Une fois votre visage reconnu, un clignement des yeux déverrouille votre session.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3968,6 +4573,77 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Keys</source>
         <translation>Touches</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>L’écran de verrouillage de votre bureau n’affiche rien des autres programmes, ces options restent donc désactivées.</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>Afficher sur l’écran de verrouillage</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>Non disponible : rien ne peut s’afficher par-dessus l’écran de verrouillage de ce bureau</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>Commandes de musique sur l’écran de verrouillage</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>L’écran de verrouillage de votre bureau affiche les commandes du lecteur lui-même</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Déverrouillage facial</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>Configurer pour cette caméra…</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>Reconfigurer</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>Configurer…</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>Démarrer automatiquement à votre retour</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>Bouger le pointeur, appuyer sur une touche ou réveiller l’écran lance un scan rapide</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Votre visage</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatique (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (non connectée)</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>Invia feedback</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>Mette al lavoro la parte alta dello schermo: prezzi di cripto e azioni, un convertitore, la tua musica, i tuoi appunti, un calendario e un vassoio file.</translation>
     </message>
@@ -983,6 +979,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik si è chiuso inaspettatamente</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Inviare il rapporto sull’arresto per aiutare a risolvere il problema?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1095,6 +1106,401 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>Su Wayland il selettore finestre non può usare la sua scorciatoia.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>Questa non è la password di accesso di questo account.</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>Impossibile verificare la password. Riprova più tardi.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>Il tuo account non può aprire la fotocamera (di solito serve il gruppo video)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>Non disponibile in questa versione di Lumrik</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>Configura il tuo volto qui sotto</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>Configura il tuo volto per «%1»</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>Pronto da attivare</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>Attivo. Quando torni, guarda la fotocamera e sbatti le palpebre una volta</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>Attivo. Premi due volte Ctrl nella schermata di blocco</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>Attivo. Attiva «Avvia automaticamente» perché ti cerchi quando torni</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>Premi due volte Ctrl nella schermata di blocco per sbloccare</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>Ti cerca solo se «Avvia automaticamente» è attivo</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>Guarda la fotocamera per sbloccare, o premi due volte Ctrl</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>Guarda la fotocamera per sbloccare</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>Configurato per %1</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurato</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>Richiede pochi secondi: guarda la fotocamera e muovi la testa in cerchio</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>Lo sblocco con il volto è una comodità, meno sicura della tua password. Usa una normale fotocamera: una foto o un video di te, o di qualcuno che ti somiglia molto, potrebbe sbloccare la tua sessione. Il modello del tuo volto è conservato nel tuo portachiavi, dove qualsiasi programma che esegui può leggerlo. Nessuna password viene conservata: per configurare un volto la tua password di accesso viene chiesta una sola volta, e la verifica il sistema. Mentre lo schermo è bloccato, la fotocamera guarda per pochi secondi alla volta, mai più di 20 secondi per blocco o due minuti all’ora, e nessun fotogramma viene mai salvato.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>«%1» non è collegata. Collegala o scegli Automatica in Fotocamera nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>«%1» non è collegata</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>Nessuna fotocamera disponibile</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Avvio della fotocamera…</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>Lo sblocco con il volto ora ti riconosce. Sbatti le palpebre una volta quando torni alla schermata di blocco.</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>Centra il volto nel cerchio.</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>Avvicinati un po’.</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>Assicurati che si veda solo il tuo volto.</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>Guarda dritto verso la fotocamera.</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>Muovi lentamente la testa per completare il cerchio.</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>Continua. Completa il resto del cerchio.</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>Fatto.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>Per configurare il tuo volto serve la password di accesso.</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>Impossibile salvare nel portachiavi.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>Hai appena inviato un feedback. Riprova tra %n secondo.</numerusform>
+            <numerusform>Hai appena inviato un feedback. Riprova tra %n secondi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>Troppi messaggi per ora. Il tuo messaggio è stato conservato; riprova tra qualche minuto.</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>Il messaggio non è stato accettato. Prova ad accorciarlo o a disattivare la diagnostica.</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>Impossibile inviare in questo momento. Il tuo messaggio è stato conservato; riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>Sembra che tu sia offline. Il tuo messaggio è stato conservato; riprova quando sei connesso.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>, notch %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>, integrato</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>richiesto</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>mai richiesto</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2 (un hash unidirezionale, non l’ID stesso)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>Includi la diagnostica</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>Ci aiuta a trovare il problema più in fretta</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>Cosa viene incluso</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Espanso</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Compresso</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>Sempre inviati</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>Tipo, testo e la tua email, se la aggiungi</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>Modello del computer</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>Aggiunti dalla diagnostica</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>Diagnostica (disattivata, non inviata)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Lettura…</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>Moduli attivi</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modello locale</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilità</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID dispositivo</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Log di Lumrik</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>Ultima %n riga</numerusform>
+            <numerusform>Ultime %n righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>I tuoi appunti, il calendario, la musica e i file non vengono mai inclusi.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>Idea</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>Grazie!</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>Il tuo feedback è stato inviato.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>%n carattere rimasto</numerusform>
+            <numerusform>%n caratteri rimasti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>Hai trovato un bug o hai un’idea? Leggiamo ogni messaggio.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>Email per la risposta (facoltativa)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>Non sembra un indirizzo email.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>Invia (Ctrl+Invio)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>Cosa è successo e cosa ti aspettavi?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>Cosa renderebbe Lumrik migliore per te?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>Cosa vuoi dirci?</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Invio…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
@@ -2064,13 +2470,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>Le impostazioni di %1 appariranno qui.</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2535,38 +2934,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>Feedback e assistenza</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>Segnala un bug, suggerisci un’idea o fai una domanda</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>Apre il modulo di feedback</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>Email di assistenza: </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>È davvero Lumrik?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>Apre %1 nel browser</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>Supporto</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Invia feedback…</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>Raccontaci cosa funziona e cosa no.</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>Condividi i rapporti sugli arresti</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Invia un rapporto quando Lumrik si chiude in modo imprevisto</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>Non disponibile in questa versione: non viene inviato nulla.</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>Condividi i conteggi di utilizzo</translation>
+        <source>Send Feedback</source>
+        <translation>Invia feedback</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>Conteggi anonimi delle funzioni usate</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>Segnala un bug o suggerisci un’idea</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>Se Lumrik si arresta in modo anomalo, invia cosa è andato storto nell’app. Mai i tuoi contenuti.</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Condividi conteggi di utilizzo anonimi</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>Conta le installazioni e i passaggi del tour di benvenuto. Niente su di te o su questo computer.</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>Non inviare</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik si è chiuso inaspettatamente</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Inviare il rapporto sull’arresto per aiutare a risolvere il problema?</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +4278,169 @@ e apparirà qui.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>Scansione del volto</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 percento</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>Nessuna fotocamera trovata. Apri il coperchio o collega una fotocamera.</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>Ci è voluto troppo tempo. Riprova con una luce uniforme, a circa un braccio di distanza dallo schermo.</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>La configurazione si è interrotta perché lo schermo si è bloccato.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Qualcosa è andato storto. Riprova.</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>Il tuo account non può aprire la fotocamera (di solito serve il gruppo video).</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Configura lo sblocco con il volto</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>La tua password di accesso</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>Per configurare un volto serve la password con cui accedi. La verifica il sistema; Lumrik non la conserva.</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Password di accesso</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verifica…</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Fotocamera: %1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>Lo sblocco con il volto è pronto</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>Ecco come avviarlo nella schermata di blocco.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Il tuo volto</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>Consenti lo sblocco con il volto</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Salta lo sblocco con il volto</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>Se salti, lo sblocco con il volto si disattiva. Il tuo volto resta salvato, quindi puoi completare più tardi attivandolo in Impostazioni › Schermata di blocco.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Consentito</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Necessario</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>Verifica di ciò che serve allo sblocco con il volto…</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>Prima configura il tuo volto.</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>Tutto ciò che serve allo sblocco con il volto è pronto.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>Premi due volte Ctrl</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>Nella schermata di blocco, premi Ctrl due volte di seguito, senza altri tasti.</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>Si avvia anche da solo</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>Quando torni al computer, ti cerca da solo.</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>Poi sbatti le palpebre una volta</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>Una volta riconosciuto il tuo volto, basta un battito di ciglia per sbloccare la sessione.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3968,6 +4573,77 @@ e apparirà qui.</translation>
     <message>
         <source>Keys</source>
         <translation>Tasti</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>La schermata di blocco del tuo desktop non mostra nulla degli altri programmi, quindi queste opzioni restano disattivate.</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>Mostra nella schermata di blocco</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>Non disponibile: niente può essere disegnato sopra la schermata di blocco di questo desktop</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>Controlli musica nella schermata di blocco</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>La schermata di blocco del tuo desktop mostra i controlli propri del lettore</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Sblocco con il volto</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>Configura per questa fotocamera…</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>Configura di nuovo</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>Configura…</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>Avvia automaticamente al tuo ritorno</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>Muovere il puntatore, premere un tasto o riattivare lo schermo avvia una scansione rapida</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Il tuo volto</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatica (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (non collegata)</translation>
     </message>
 </context>
 <context>

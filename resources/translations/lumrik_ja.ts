@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>フィードバックを送信</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>画面の上端を活用します:暗号資産と株価、換算ツール、音楽、クリップボード、カレンダー、ファイルトレイ。</translation>
     </message>
@@ -976,6 +972,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrikが予期せず終了しました</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>問題の修正に役立てるため、クラッシュレポートを送信しますか?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1087,6 +1098,398 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>Waylandでは、ウインドウスイッチャーはショートカットを登録できません。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>このアカウントのログインパスワードではありません。</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>パスワードを確認できませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>お使いのアカウントではカメラを開けません(通常はvideoグループへの所属が必要です)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>このバージョンのLumrikでは利用できません</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>下で顔を登録してください</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>「%1」用に顔を登録してください</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>オンにする準備ができました</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>オン。戻ったらカメラを見て、一度まばたきしてください</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>オン。ロック画面でCtrlキーをすばやく2回押してください</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>オン。戻ったときにカメラで確認させるには「自動的に開始」をオンにしてください</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>ロック画面でCtrlキーをすばやく2回押すとロックを解除できます</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>「自動的に開始」がオンのときだけカメラで確認します</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>カメラを見てロックを解除するか、Ctrlキーをすばやく2回押します</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>カメラを見てロックを解除します</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>%1で登録済み</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>登録済み</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>数秒で終わります:カメラを見ながら、頭を円を描くように動かしてください</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>顔認証は便利な機能ですが、パスワードより安全性は低くなります。通常のカメラを使うため、あなたの写真や動画、あなたによく似た人でもセッションのロックを解除できる可能性があります。顔テンプレートはキーリングに保存され、あなたが実行するどのプログラムからも読み取れます。パスワードは保存されません。顔の登録時にログインパスワードを一度だけ尋ね、システムがそれを確認します。画面のロック中、カメラは一度に数秒ずつ確認しますが、1回のロックにつき20秒、1時間につき2分を超えることはなく、映像のフレームが保存されることもありません。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>「%1」が接続されていません。接続するか、設定の「カメラ」で「自動」を選んでください。</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>「%1」が接続されていません</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>利用できるカメラがありません</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>カメラを起動中…</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>顔認証にあなたの顔が登録されました。ロック画面に戻ったら、一度まばたきしてください。</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>顔を円の中央に合わせてください。</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>もう少し近づいてください。</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>あなたの顔だけが写るようにしてください。</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>カメラをまっすぐ見てください。</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>頭をゆっくり動かして円を完成させてください。</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>その調子です。残りの円も埋めてください。</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>読み取りました。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>顔を登録するにはログインパスワードが必要です。</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>キーリングに保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>フィードバックを送信したばかりです。%n秒後にもう一度お試しください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>現在メッセージが多すぎます。メッセージは保持されています。数分後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>メッセージを受け付けられませんでした。短くするか、診断情報をオフにしてみてください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>現在送信できません。メッセージは保持されています。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>オフラインのようです。メッセージは保持されています。接続してからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>、ノッチ %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>、内蔵</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>要求済み</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>未要求</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2(一方向ハッシュであり、ID そのものではありません)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>診断情報を含める</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>問題をより早く見つけるのに役立ちます</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>含まれる内容</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>展開</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>折りたたみ</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>常に送信</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>種類、本文、および入力した場合はメールアドレス</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>コンピュータのモデル</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>診断情報で追加される項目</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>診断情報(オフ、送信されません)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピュータ</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>オンのモジュール</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>オンデバイスモデル</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>デバイスID</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Lumrikのログ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>最後の%n行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>クリップボード、カレンダー、音楽、ファイルが含まれることはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>バグ</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>アイデア</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>ありがとうございます!</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>フィードバックを送信しました。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>残り%n文字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>バグを見つけましたか?アイデアがありますか?すべてのメッセージに目を通しています。</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>返信用のメールアドレス(任意)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>メールアドレスの形式ではないようです。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>送信(Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>何が起きましたか?また、本来どうなるはずでしたか?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>Lumrikがどうなればもっと便利になりますか?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>どんなことでもお聞かせください。</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>送信中…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
@@ -2052,13 +2455,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>%1の設定はここに表示されます。</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2513,38 +2909,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>フィードバックとサポート</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>バグの報告、アイデアの提案、質問</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>フィードバックフォームを開きます</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>サポート用メール: </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>これは本物のLumrikですか?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>ブラウザで%1を開きます</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>サポート</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>フィードバックを送信…</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>フィードバック</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>うまくいくこと、いかないことを教えてください。</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>クラッシュレポートを共有</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Lumrikが予期せず終了したときにレポートを送信</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>このビルドでは利用できません。何も送信されません。</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>使用状況の集計を共有</translation>
+        <source>Send Feedback</source>
+        <translation>フィードバックを送信</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>どの機能が使われたかの匿名の集計</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>バグの報告やアイデアの提案</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>Lumrikがクラッシュしたときに、アプリ内で起きた問題を送信します。あなたのコンテンツは送信されません。</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>匿名の使用回数を共有</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>インストール数とようこそツアーの進み具合を数えます。あなたやこのコンピュータに関する情報は含まれません。</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>送信しない</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrikが予期せず終了しました</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>問題の修正に役立てるため、クラッシュレポートを送信しますか?</translation>
     </message>
 </context>
 <context>
@@ -3809,6 +4248,169 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>顔のスキャン</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1パーセント</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>カメラが見つかりません。ノートパソコンのふたを開けるか、カメラを接続してください。</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>時間がかかりすぎました。明るさにむらのない場所で、画面から腕の長さほど離れて、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>画面がロックされたため、登録を中止しました。</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>問題が発生しました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>お使いのアカウントではカメラを開けません(通常はvideoグループへの所属が必要です)。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>顔認証を設定</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>ログインパスワード</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>顔の登録には、ログイン時に使うパスワードが必要です。パスワードはシステムが確認し、Lumrikは保持しません。</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>ログインパスワード</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>カメラ:%1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>もう一度試す</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>顔認証の準備ができました</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>ロック画面での使い方は次のとおりです。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>あなたの顔</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>顔認証を許可</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>顔認証をスキップ</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>スキップすると顔認証はオフになります。顔は保存されたままなので、後で設定 › ロック画面でオンにすれば完了できます。</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>必要</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>顔認証に必要なものを確認中…</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>先に顔を登録してください。</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>顔認証に必要なものはすべて揃っています。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>Ctrlキーをすばやく2回押す</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>ロック画面で、Ctrlキーだけをすばやく2回押します。</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>自動でも開始します</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>コンピュータに戻ると、自動的にあなたの顔を探します。</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>そして一度まばたき</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>顔が認識されたら、まばたきするとセッションのロックが解除されます。</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3941,6 +4543,77 @@ and it shows up here.</source>
     <message>
         <source>Keys</source>
         <translation>キー</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>お使いのデスクトップのロック画面には他のプログラムの内容が表示されないため、これらはオフのままです。</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>ロック画面に表示</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>利用できません:このデスクトップのロック画面の上には何も表示できません</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>ロック画面の音楽コントロール</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>お使いのデスクトップのロック画面には、プレーヤー自身のコントロールが表示されます</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>顔認証</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>このカメラ用に登録…</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>もう一度登録</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>登録…</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>戻ったときに自動的に開始</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>ポインタを動かす、キーを押す、またはディスプレイをスリープから復帰させると、短いスキャンが始まります</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>あなたの顔</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>自動(%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1(未接続)</translation>
     </message>
 </context>
 <context>

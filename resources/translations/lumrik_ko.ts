@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>피드백 보내기</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>화면 상단을 활용합니다: 암호화폐와 주식 시세, 변환기, 음악, 클립보드, 캘린더, 파일 트레이.</translation>
     </message>
@@ -976,6 +972,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik이 예기치 않게 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>문제 해결에 도움이 되도록 충돌 보고서를 보낼까요?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1087,6 +1098,398 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>Wayland에서는 창 전환기가 단축키를 등록할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>이 계정의 로그인 암호가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>암호를 확인할 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>계정에서 카메라를 열 수 없습니다(보통 video 그룹에 속해 있어야 합니다)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>이 버전의 Lumrik에서는 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>아래에서 얼굴을 등록하세요</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>“%1”에 사용할 얼굴을 등록하세요</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>켤 준비가 되었습니다</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>켜짐. 돌아오면 카메라를 보고 눈을 한 번 깜빡이세요</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>켜짐. 잠금 화면에서 Ctrl 키를 빠르게 두 번 누르세요</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>켜짐. 돌아왔을 때 얼굴을 확인하게 하려면 “자동으로 시작”을 켜세요</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>잠금 화면에서 Ctrl 키를 빠르게 두 번 눌러 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>“자동으로 시작”이 켜져 있을 때만 확인합니다</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>카메라를 보고 잠금 해제하거나 Ctrl 키를 빠르게 두 번 누르세요</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>카메라를 보고 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>%1에 등록됨</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>등록됨</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>몇 초면 됩니다: 카메라를 보면서 머리를 원을 그리듯 움직이세요</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>얼굴 인식 잠금 해제는 편의 기능으로, 암호보다 보안이 약합니다. 일반 카메라를 사용하므로 사용자의 사진이나 동영상, 또는 사용자와 많이 닮은 사람이 세션 잠금을 해제할 수도 있습니다. 얼굴 템플릿은 키링에 보관되며, 사용자가 실행하는 모든 프로그램이 이를 읽을 수 있습니다. 암호는 보관하지 않습니다. 얼굴을 등록할 때 로그인 암호를 한 번 묻고, 시스템이 이를 확인합니다. 화면이 잠겨 있는 동안 카메라는 한 번에 몇 초씩만 확인하며, 잠금당 20초, 시간당 2분을 넘지 않고, 어떤 프레임도 저장하지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>“%1”이(가) 연결되어 있지 않습니다. 연결하거나 설정의 카메라에서 자동을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>“%1”이(가) 연결되어 있지 않음</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>사용 가능한 카메라 없음</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>카메라 시작 중…</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>얼굴 인식 잠금 해제에 얼굴이 등록되었습니다. 잠금 화면으로 돌아오면 눈을 한 번 깜빡이세요.</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>얼굴을 원의 가운데에 맞추세요.</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>조금 더 가까이 오세요.</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>화면에 내 얼굴만 보이도록 하세요.</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>카메라를 정면으로 바라보세요.</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>머리를 천천히 움직여 원을 완성하세요.</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>계속하세요. 원의 나머지 부분을 채우세요.</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>인식했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>얼굴을 등록하려면 로그인 암호가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>키링에 저장하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>방금 피드백을 보냈습니다. %n초 후에 다시 시도하세요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>지금은 메시지가 너무 많습니다. 메시지는 보관되어 있으니 몇 분 후에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>메시지를 받을 수 없습니다. 메시지를 줄이거나 진단 정보를 꺼 보세요.</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>지금은 보낼 수 없습니다. 메시지는 보관되어 있으니 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>오프라인 상태인 것 같습니다. 메시지는 보관되어 있으니 연결되면 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>, 노치 %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>, 내장</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>요청함</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>요청한 적 없음</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2(ID 자체가 아닌 단방향 해시)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>진단 정보 포함</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>문제를 더 빨리 찾는 데 도움이 됩니다</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>포함되는 항목</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>펼쳐짐</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>접힘</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>항상 전송됨</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>유형, 본문, 입력한 경우 이메일</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>앱</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>컴퓨터 모델</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>진단 정보로 추가되는 항목</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>진단 정보(꺼짐, 전송 안 됨)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>읽는 중…</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>화면</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>켜진 모듈</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>온디바이스 모델</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>접근성</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>기기 ID</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Lumrik 로그</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>마지막 %n줄</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>클립보드, 캘린더, 음악, 파일은 절대 포함되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>버그</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>아이디어</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>기타</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>감사합니다!</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>피드백을 보냈습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>%n자 남음</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>피드백 보내기</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>버그를 발견했거나 아이디어가 있으신가요? 모든 메시지를 읽고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>답장받을 이메일(선택 사항)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>이메일 주소 형식이 아닌 것 같습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>보내기(Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>무슨 일이 있었고, 원래 어떻게 되기를 기대했나요?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>어떻게 하면 Lumrik이 더 좋아질까요?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>어떤 생각이 있으신가요?</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>보내는 중…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>다시 시도</translation>
     </message>
 </context>
 <context>
@@ -2052,13 +2455,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>%1 설정이 여기에 표시됩니다.</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2513,38 +2909,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>피드백 및 지원</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>버그 신고, 아이디어 제안 또는 질문하기</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>피드백 양식을 엽니다</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>지원 이메일: </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>진짜 Lumrik인가요?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>브라우저에서 %1을(를) 엽니다</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>지원</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>피드백 보내기…</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>피드백</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>잘 되는 것과 안 되는 것을 알려 주세요.</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>충돌 보고서 공유</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Lumrik이 예기치 않게 종료되면 보고서 보내기</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>이 빌드에서는 사용할 수 없습니다. 아무것도 전송되지 않습니다.</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>사용 통계 공유</translation>
+        <source>Send Feedback</source>
+        <translation>피드백 보내기</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>어떤 기능이 사용되는지에 대한 익명 통계</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>버그 신고 또는 아이디어 제안</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>Lumrik이 충돌하면 앱에서 무엇이 잘못되었는지 보냅니다. 사용자의 콘텐츠는 절대 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>익명 사용 횟수 공유</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>설치 횟수와 환영 투어 단계를 셉니다. 사용자나 이 컴퓨터에 관한 정보는 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>보내지 않음</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik이 예기치 않게 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>문제 해결에 도움이 되도록 충돌 보고서를 보낼까요?</translation>
     </message>
 </context>
 <context>
@@ -3809,6 +4248,169 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>얼굴 스캔</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1퍼센트</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>카메라를 찾을 수 없습니다. 노트북 덮개를 열거나 카메라를 연결하세요.</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>시간이 너무 오래 걸렸습니다. 조명이 고른 곳에서 화면과 팔 길이 정도 떨어져 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>화면이 잠겨 등록이 중단되었습니다.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>문제가 발생했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>계정에서 카메라를 열 수 없습니다(보통 video 그룹에 속해 있어야 합니다).</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>얼굴 인식 잠금 해제 설정</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>로그인 암호</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>얼굴을 등록하려면 로그인할 때 사용하는 암호가 필요합니다. 암호는 시스템이 확인하며, Lumrik은 보관하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>로그인 암호</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>카메라: %1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>얼굴 인식 잠금 해제 준비 완료</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>잠금 화면에서 시작하는 방법은 다음과 같습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>내 얼굴</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>얼굴 인식 잠금 해제 허용</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>얼굴 인식 잠금 해제 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>건너뛰면 얼굴 인식 잠금 해제가 꺼집니다. 얼굴은 저장된 상태로 남으므로, 나중에 설정 › 잠금 화면에서 켜서 마칠 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>허용됨</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>필요함</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>얼굴 인식 잠금 해제에 필요한 항목 확인 중…</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>먼저 얼굴을 등록하세요.</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>얼굴 인식 잠금 해제에 필요한 준비가 모두 끝났습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>Ctrl 키 두 번 누르기</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>잠금 화면에서 다른 키 없이 Ctrl 키만 빠르게 두 번 누르세요.</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>자동으로도 시작됩니다</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>컴퓨터로 돌아오면 자동으로 사용자의 얼굴을 찾습니다.</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>그런 다음 눈을 한 번 깜빡이기</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>얼굴이 인식되면 눈을 깜빡여 세션 잠금을 해제합니다.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3941,6 +4543,77 @@ and it shows up here.</source>
     <message>
         <source>Keys</source>
         <translation>키</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>데스크톱의 잠금 화면에는 다른 프로그램의 내용이 표시되지 않으므로 이 항목들은 꺼진 상태로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>잠금 화면에 표시</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>사용할 수 없음: 이 데스크톱의 잠금 화면 위에는 아무것도 표시할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>잠금 화면의 음악 컨트롤</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>데스크톱의 잠금 화면에 플레이어 자체 컨트롤이 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>얼굴 인식 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>이 카메라용으로 등록…</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>다시 등록</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>등록…</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>돌아오면 자동으로 시작</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>포인터를 움직이거나 키를 누르거나 디스플레이를 깨우면 빠른 스캔이 시작됩니다</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>내 얼굴</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>자동(%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1(연결 안 됨)</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>Feedback sturen</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>Zet de bovenkant van je scherm aan het werk: crypto- en aandelenkoersen, een omrekenaar, je muziek, je klembord, een agenda en een bestandenlade.</translation>
     </message>
@@ -983,6 +979,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik is onverwacht gestopt</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Het crashrapport versturen om te helpen het probleem op te lossen?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Versturen</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1095,6 +1106,401 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>Onder Wayland kan de vensterwisselaar zijn sneltoets niet vastleggen.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>Dat is niet het inlogwachtwoord van dit account.</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>Je wachtwoord kon niet worden gecontroleerd. Probeer het later opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>Je account kan de camera niet openen (meestal is de groep video nodig)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>Niet beschikbaar in deze versie van Lumrik</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>Stel hieronder je gezicht in</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>Stel je gezicht in voor ‘%1’</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>Klaar om aan te zetten</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>Aan. Kijk in de camera als je terugkomt en knipper één keer</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>Aan. Druk twee keer op Ctrl op het vergrendelscherm</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>Aan. Zet ‘Automatisch starten’ aan zodat het naar je kijkt als je terugkomt</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>Druk twee keer op Ctrl op het vergrendelscherm om te ontgrendelen</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>Kijkt alleen als ‘Automatisch starten’ aan staat</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>Kijk in de camera om te ontgrendelen, of druk twee keer op Ctrl</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>Kijk in de camera om te ontgrendelen</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>Ingesteld voor %1</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Ingesteld</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>Duurt een paar seconden: kijk in de camera en beweeg je hoofd in een cirkel</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>Ontgrendelen met gezicht is een gemak, maar zwakker dan je wachtwoord. Het gebruikt een gewone camera: een foto of video van jou, of van iemand die veel op je lijkt, kan je sessie ontgrendelen. Je gezichtssjabloon wordt bewaard in je sleutelbos, waar elk programma dat je uitvoert het kan lezen. Er wordt geen wachtwoord bewaard: bij het instellen van een gezicht wordt één keer om je inlogwachtwoord gevraagd, en het systeem controleert het. Terwijl het scherm vergrendeld is, kijkt de camera telkens een paar seconden, nooit meer dan 20 seconden per vergrendeling of twee minuten per uur, en er wordt nooit een beeld opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>‘%1’ is niet aangesloten. Sluit hem aan of kies Automatisch bij Camera in Instellingen.</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>‘%1’ is niet aangesloten</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>Geen camera beschikbaar</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Camera wordt gestart…</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>Ontgrendelen met gezicht kent nu je gezicht. Knipper één keer als je terugkomt bij het vergrendelscherm.</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>Plaats je gezicht midden in de cirkel.</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>Kom iets dichterbij.</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>Zorg dat alleen jouw gezicht in beeld is.</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>Kijk recht in de camera.</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>Beweeg je hoofd langzaam om de cirkel rond te maken.</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>Ga door. Vul de rest van de cirkel.</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>Gelukt.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>Voor het instellen van je gezicht is je inlogwachtwoord nodig.</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>Opslaan in de sleutelbos is mislukt.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>Je hebt net feedback gestuurd. Probeer het over %n seconde opnieuw.</numerusform>
+            <numerusform>Je hebt net feedback gestuurd. Probeer het over %n seconden opnieuw.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>Te veel berichten op dit moment. Je bericht is bewaard; probeer het over een paar minuten opnieuw.</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>Het bericht kon niet worden aangenomen. Maak het korter of zet diagnostiek uit.</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>Versturen lukt nu niet. Je bericht is bewaard; probeer het zo opnieuw.</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>Je lijkt offline te zijn. Je bericht is bewaard; probeer het opnieuw als je verbinding hebt.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>, notch %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>, ingebouwd</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>gevraagd</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nooit gevraagd</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2 (een eenrichtingshash, niet de ID zelf)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>Diagnostiek meesturen</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>Helpt ons het probleem sneller te vinden</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>Wat er wordt meegestuurd</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Uitgevouwen</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Ingevouwen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>Altijd verstuurd</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>Type, tekst en je e-mailadres als je dat invult</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>Computermodel</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>Toegevoegd door diagnostiek</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>Diagnostiek (uit, niet verstuurd)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Bezig met lezen…</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Scherm</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>Modules aan</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Lokaal model</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Toegankelijkheid</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Apparaat-ID</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Lumrik-logboek</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>Laatste %n regel</numerusform>
+            <numerusform>Laatste %n regels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>Je klembord, agenda, muziek en bestanden worden nooit meegestuurd.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>Anders</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>Bedankt!</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>Je feedback is onderweg.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>Nog %n teken</numerusform>
+            <numerusform>Nog %n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Feedback sturen</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>Een bug gevonden of een idee? We lezen elk bericht.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>E-mailadres voor een antwoord (optioneel)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>Dat lijkt geen e-mailadres.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Versturen</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>Versturen (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>Wat gebeurde er, en wat had je verwacht?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>Wat zou Lumrik beter maken voor jou?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>Wat wil je kwijt?</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Wordt verstuurd…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 <context>
@@ -2064,13 +2470,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>Instellingen voor %1 verschijnen hier.</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2535,38 +2934,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>Feedback &amp; ondersteuning</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>Meld een bug, stel een idee voor of stel een vraag</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>Opent het feedbackformulier</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>E-mailadres voor ondersteuning: </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>Is dit de echte Lumrik?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>Opent %1 in je browser</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>Ondersteuning</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Feedback sturen…</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>Vertel ons wat werkt en wat niet.</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>Crashrapporten delen</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Een rapport sturen als Lumrik onverwacht stopt</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>Niet beschikbaar in deze versie: er wordt niets verstuurd.</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>Gebruikstellingen delen</translation>
+        <source>Send Feedback</source>
+        <translation>Feedback sturen</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>Anonieme tellingen van welke functies worden gebruikt</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>Meld een bug of stel een idee voor</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>Als Lumrik crasht, wordt verstuurd wat er in de app misging. Nooit je inhoud.</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Anonieme gebruikstellingen delen</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>Telt installaties en stappen van de welkomstrondleiding. Niets over jou of deze computer.</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>Niet versturen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Versturen</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik is onverwacht gestopt</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Het crashrapport versturen om te helpen het probleem op te lossen?</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +4278,169 @@ en het verschijnt hier.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>Gezichtsscan</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 procent</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>Geen camera gevonden. Open het deksel of sluit een camera aan.</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>Dat duurde te lang. Probeer het opnieuw bij gelijkmatig licht, op ongeveer een armlengte van het scherm.</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>Het instellen is gestopt omdat het scherm werd vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Er ging iets mis. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>Je account kan de camera niet openen (meestal is de groep video nodig).</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Ontgrendelen met gezicht instellen</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>Je inlogwachtwoord</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>Voor het instellen van een gezicht is het wachtwoord nodig waarmee je inlogt. Het systeem controleert het; Lumrik bewaart het niet.</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Inlogwachtwoord</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Controleren…</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Camera: %1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>Ontgrendelen met gezicht is klaar</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>Zo start je het op het vergrendelscherm.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Je gezicht</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>Ontgrendelen met gezicht toestaan</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Ontgrendelen met gezicht overslaan</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>Overslaan zet ontgrendelen met gezicht uit. Je gezicht blijft bewaard, dus je kunt het later afmaken door het aan te zetten in Instellingen › Vergrendelscherm.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Toegestaan</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Nodig</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>Controleren wat ontgrendelen met gezicht nodig heeft…</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>Stel eerst je gezicht in.</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>Alles wat ontgrendelen met gezicht nodig heeft, is geregeld.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>Druk twee keer op Ctrl</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>Druk op het vergrendelscherm twee keer snel op Ctrl, zonder andere toetsen.</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>Het start ook vanzelf</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>Als je terugkomt bij je computer, zoekt het vanzelf naar je.</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>Knipper dan één keer</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>Zodra je gezicht is herkend, ontgrendelt één keer knipperen je sessie.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3968,6 +4573,77 @@ en het verschijnt hier.</translation>
     <message>
         <source>Keys</source>
         <translation>Toetsen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>Het vergrendelscherm van je bureaublad toont niets van andere programma’s, dus deze blijven uit.</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>Tonen op vergrendelscherm</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>Niet beschikbaar: er kan niets boven het vergrendelscherm van dit bureaublad worden getekend</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>Muziekbediening op vergrendelscherm</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>Het vergrendelscherm van je bureaublad toont de eigen bediening van de speler</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Ontgrendelen met gezicht</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>Instellen voor deze camera…</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>Opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>Instellen…</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>Automatisch starten als je terugkomt</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>De aanwijzer bewegen, een toets indrukken of het scherm wekken start een korte scan</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Je gezicht</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (niet aangesloten)</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>Enviar feedback</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>Coloca o topo da sua tela para trabalhar: cotações de cripto e ações, um conversor, sua música, sua área de transferência, um calendário e uma bandeja de arquivos.</translation>
     </message>
@@ -983,6 +979,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>O Lumrik fechou inesperadamente</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Enviar o relatório de falha para ajudar a corrigir o problema?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1095,6 +1106,401 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>No Wayland, o alternador de janelas não consegue registrar seu atalho.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>Essa não é a senha de login desta conta.</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>Não foi possível verificar sua senha. Tente de novo mais tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>Sua conta não consegue abrir a câmera (normalmente precisa do grupo video)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>Indisponível nesta versão do Lumrik</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>Configure seu rosto abaixo</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>Configure seu rosto para “%1”</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>Pronto para ligar</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>Ligado. Olhe para a câmera quando voltar e pisque uma vez</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>Ligado. Pressione Ctrl duas vezes na tela de bloqueio</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>Ligado. Ligue “Iniciar automaticamente” para ele procurar você quando voltar</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>Pressione Ctrl duas vezes na tela de bloqueio para desbloquear</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>Só procura você quando “Iniciar automaticamente” está ligado</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>Olhe para a câmera para desbloquear ou pressione Ctrl duas vezes</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>Olhe para a câmera para desbloquear</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>Configurado para %1</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurado</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>Leva alguns segundos: olhe para a câmera e mova a cabeça em círculo</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>O desbloqueio facial é uma comodidade, menos segura que a sua senha. Ele usa uma câmera comum: uma foto ou um vídeo seu, ou de alguém muito parecido com você, poderia desbloquear sua sessão. O modelo do seu rosto fica guardado no seu chaveiro, onde qualquer programa que você executa pode lê-lo. Nenhuma senha é guardada: configurar um rosto pede sua senha de login uma vez, e o sistema a verifica. Enquanto a tela está bloqueada, a câmera procura por alguns segundos de cada vez, nunca mais de 20 segundos por bloqueio ou dois minutos por hora, e nenhum quadro é salvo.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>“%1” não está conectada. Conecte-a ou escolha Automático em Câmera nas configurações.</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>“%1” não está conectada</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>Nenhuma câmera disponível</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Iniciando a câmera…</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>O desbloqueio facial já conhece seu rosto. Pisque uma vez quando voltar à tela de bloqueio.</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>Centralize o rosto no círculo.</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>Chegue um pouco mais perto.</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>Verifique se só o seu rosto aparece.</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>Olhe diretamente para a câmera.</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>Mova a cabeça devagar para completar o círculo.</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>Continue. Preencha o resto do círculo.</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>Pronto.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>Para configurar seu rosto, é preciso a sua senha de login.</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>Não foi possível salvar no chaveiro.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>Você acabou de enviar feedback. Tente de novo em %n segundo.</numerusform>
+            <numerusform>Você acabou de enviar feedback. Tente de novo em %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>Mensagens demais por enquanto. Sua mensagem foi guardada; tente de novo em alguns minutos.</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>A mensagem não pôde ser aceita. Tente encurtá-la ou desligar o diagnóstico.</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>Não foi possível enviar agora. Sua mensagem foi guardada; tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>Parece que você está offline. Sua mensagem foi guardada; tente de novo quando estiver conectado.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>, notch %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>, integrada</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>solicitada</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nunca solicitada</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2 (um hash unidirecional, não o próprio ID)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>Incluir diagnóstico</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>Ajuda a encontrar o problema mais rápido</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>O que é incluído</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Expandido</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Recolhido</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>Sempre enviado</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>Tipo, texto e seu e-mail, se você informar um</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>Modelo do computador</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>Adicionado pelo diagnóstico</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>Diagnóstico (desligado, não enviado)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Lendo…</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>Módulos ligados</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Acessibilidade</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID do dispositivo</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Log do Lumrik</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>Última %n linha</numerusform>
+            <numerusform>Últimas %n linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>Sua área de transferência, calendário, música e arquivos nunca são incluídos.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>Bug</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>Ideia</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>Outro</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>Obrigado!</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>Seu feedback está a caminho.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>%n caractere restante</numerusform>
+            <numerusform>%n caracteres restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Enviar feedback</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>Encontrou um bug ou tem uma ideia? Lemos todas as mensagens.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>E-mail para resposta (opcional)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>Isso não parece um endereço de e-mail.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>Enviar (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>O que aconteceu e o que você esperava?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>O que deixaria o Lumrik melhor para você?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>O que você quer nos dizer?</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Enviando…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar de novo</translation>
     </message>
 </context>
 <context>
@@ -2064,13 +2470,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>As configurações de %1 aparecerão aqui.</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2535,38 +2934,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>Feedback e suporte</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>Relate um bug, sugira uma ideia ou faça uma pergunta</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>Abre o formulário de feedback</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>E-mail de suporte: </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>Este é o Lumrik verdadeiro?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>Abre %1 no navegador</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>Suporte</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Enviar feedback…</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Feedback</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>Conte o que funciona e o que não funciona.</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>Compartilhar relatórios de falha</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Enviar um relatório quando o Lumrik fechar inesperadamente</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>Indisponível nesta compilação: nada é enviado.</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>Compartilhar contagens de uso</translation>
+        <source>Send Feedback</source>
+        <translation>Enviar feedback</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>Contagens anônimas de quais recursos são usados</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>Relate um bug ou sugira uma ideia</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>Se o Lumrik falhar, envia o que deu errado no app. Nunca o seu conteúdo.</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Compartilhar contagens de uso anônimas</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>Conta instalações e etapas do tour de boas-vindas. Nada sobre você ou este computador.</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>Não enviar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>O Lumrik fechou inesperadamente</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Enviar o relatório de falha para ajudar a corrigir o problema?</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +4278,169 @@ e aparecerá aqui.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>Leitura do rosto</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por cento</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>Nenhuma câmera encontrada. Abra a tampa ou conecte uma câmera.</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>Demorou demais. Tente de novo com luz uniforme, a cerca de um braço de distância da tela.</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>A configuração parou porque a tela foi bloqueada.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Algo deu errado. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>Sua conta não consegue abrir a câmera (normalmente precisa do grupo video).</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Configurar o desbloqueio facial</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>Sua senha de login</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>Configurar um rosto pede a senha que você usa para iniciar sessão. O sistema a verifica; o Lumrik não a guarda.</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Senha de login</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Câmera: %1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>O desbloqueio facial está pronto</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>Veja como iniciá-lo na tela de bloqueio.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Seu rosto</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>Permitir o desbloqueio facial</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Pular o desbloqueio facial</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>Pular desliga o desbloqueio facial. Seu rosto continua salvo, então você pode terminar depois ligando-o em Configurações › Tela de bloqueio.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Necessário</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>Verificando do que o desbloqueio facial precisa…</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>Configure seu rosto primeiro.</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>Tudo de que o desbloqueio facial precisa está pronto.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>Pressione Ctrl duas vezes</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>Na tela de bloqueio, pressione Ctrl duas vezes rapidamente, sem outras teclas.</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>Ele também inicia sozinho</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>Quando você volta ao computador, ele procura você sozinho.</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>Depois, pisque uma vez</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>Depois que seu rosto é reconhecido, uma piscada desbloqueia sua sessão.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3968,6 +4573,77 @@ e aparecerá aqui.</translation>
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>A tela de bloqueio do seu ambiente de trabalho não mostra nada de outros programas, então estas opções ficam desligadas.</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>Mostrar na tela de bloqueio</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>Indisponível: nada pode ser desenhado sobre a tela de bloqueio deste ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>Controles de música na tela de bloqueio</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>A tela de bloqueio do seu ambiente de trabalho mostra os controles do próprio player</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Desbloqueio facial</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>Configurar para esta câmera…</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>Configurar de novo</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>Configurar…</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>Iniciar automaticamente quando você voltar</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>Mover o ponteiro, pressionar uma tecla ou despertar a tela inicia uma leitura rápida</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Seu rosto</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automático (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (não conectada)</translation>
     </message>
 </context>
 <context>

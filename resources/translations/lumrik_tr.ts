@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>Geri bildirim gönder</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>Ekranınızın üstünü işe yarar hâle getirir: kripto ve hisse fiyatları, bir çevirici, müziğiniz, panonuz, bir takvim ve bir dosya tepsisi.</translation>
     </message>
@@ -976,6 +972,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik beklenmedik şekilde kapandı</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Sorunun giderilmesine yardımcı olmak için çökme raporu gönderilsin mi?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1087,6 +1098,398 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>Wayland&apos;de pencere değiştirici kendi kısayolunu kaydedemez.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>Bu, bu hesabın oturum açma parolası değil.</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>Parolanız denetlenemedi. Daha sonra yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>Hesabınız kamerayı açamıyor (genellikle video grubunda olması gerekir)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>Lumrik&apos;in bu sürümünde kullanılamaz</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>Yüzünüzü aşağıda kaydedin</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>Yüzünüzü “%1” için kaydedin</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>Açılmaya hazır</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>Açık. Döndüğünüzde kameraya bakın ve bir kez göz kırpın</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>Açık. Kilit ekranında Ctrl tuşuna hızlıca iki kez basın</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>Açık. Döndüğünüzde bakması için Otomatik başlat&apos;ı açın</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>Kilidi açmak için kilit ekranında Ctrl tuşuna hızlıca iki kez basın</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>Yalnızca Otomatik başlat açıkken bakar</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>Kilidi açmak için kameraya bakın veya Ctrl tuşuna hızlıca iki kez basın</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>Kilidi açmak için kameraya bakın</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>%1 için ayarlandı</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Ayarlandı</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>Birkaç saniye sürer: kameraya bakın ve başınızı bir daire çizecek şekilde hareket ettirin</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>Yüz Tanıma Kilidi bir kolaylıktır ve parolanızdan daha zayıftır. Sıradan bir kamera kullanır: sizin bir fotoğrafınız veya videonuz ya da size çok benzeyen biri oturumunuzun kilidini açabilir. Yüz şablonunuz anahtarlığınızda tutulur ve çalıştırdığınız her program onu okuyabilir. Hiçbir parola tutulmaz: bir yüz kaydederken oturum açma parolanız bir kez istenir ve sistem onu denetler. Ekran kilitliyken kamera her seferinde birkaç saniye bakar; kilit başına 20 saniyeyi veya saat başına iki dakikayı asla aşmaz ve hiçbir kare kaydedilmez.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>“%1” bağlı değil. Bağlayın veya Ayarlar&apos;da Kamera altında Otomatik&apos;i seçin.</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>“%1” bağlı değil</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>Kullanılabilir kamera yok</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Kamera başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>Yüz Tanıma Kilidi yüzünüzü tanıyor. Kilit ekranına döndüğünüzde bir kez göz kırpın.</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>Yüzünüzü dairenin ortasına getirin.</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>Biraz daha yaklaşın.</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>Görüntüde yalnızca yüzünüzün olduğundan emin olun.</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>Doğrudan kameraya bakın.</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>Daireyi tamamlamak için başınızı yavaşça hareket ettirin.</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>Devam edin. Dairenin geri kalanını doldurun.</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>Tamamlandı.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>Yüzünüzü kaydetmek için oturum açma parolanız gerekir.</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>Anahtarlığa kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>Az önce geri bildirim gönderdiniz. %n saniye sonra yeniden deneyin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>Şu an çok fazla mesaj var. Mesajınız saklandı; birkaç dakika sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>Mesaj kabul edilemedi. Kısaltmayı veya tanılama bilgilerini kapatmayı deneyin.</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>Şu anda gönderilemedi. Mesajınız saklandı; birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>Çevrimdışı görünüyorsunuz. Mesajınız saklandı; bağlandığınızda yeniden deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>, çentik %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>, yerleşik</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>soruldu</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>hiç sorulmadı</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2 (tek yönlü bir karma; kimliğin kendisi değil)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>Tanılama bilgilerini ekle</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>Sorunu daha hızlı bulmamıza yardımcı olur</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>Neler dahil</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Genişletildi</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Daraltıldı</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Gizle</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>Her zaman gönderilir</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>Tür, metin ve eklerseniz e-posta adresiniz</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Uygulama</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>Bilgisayar modeli</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>Tanılama ile eklenenler</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>Tanılama bilgileri (kapalı, gönderilmez)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Okunuyor…</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>Açık modüller</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Cihaz üzerindeki model</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Erişilebilirlik</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Cihaz kimliği</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Lumrik günlüğü</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>Son %n satır</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>Panonuz, takviminiz, müziğiniz ve dosyalarınız asla dahil edilmez.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>Fikir</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>Diğer</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>Teşekkürler!</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>Geri bildiriminiz yola çıktı.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>%n karakter kaldı</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Geri Bildirim Gönder</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>Bir hata mı buldunuz, yoksa bir fikriniz mi var? Her mesajı okuyoruz.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mesaj</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>Yanıt için e-posta (isteğe bağlı)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>Bu bir e-posta adresine benzemiyor.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>Gönder (Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>Ne oldu ve ne olmasını bekliyordunuz?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>Lumrik&apos;i sizin için ne daha iyi yapardı?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>Aklınızda ne var?</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>Gönderiliyor…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden Dene</translation>
     </message>
 </context>
 <context>
@@ -2052,13 +2455,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>%1 ayarları burada görünecek.</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2513,38 +2909,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>Geri bildirim ve destek</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>Hata bildirin, fikir önerin veya soru sorun</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>Geri bildirim formunu açar</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>Destek e-postası: </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>Bu gerçek Lumrik mi?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>%1 adresini tarayıcınızda açar</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>Destek</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Geri Bildirim Gönder…</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>Geri bildirim</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>Neyin işe yarayıp neyin yaramadığını bize anlatın.</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>Çökme raporlarını paylaş</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Lumrik beklenmedik şekilde kapandığında rapor gönder</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>Bu derlemede kullanılamaz: hiçbir şey gönderilmez.</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>Kullanım sayılarını paylaş</translation>
+        <source>Send Feedback</source>
+        <translation>Geri Bildirim Gönder</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>Hangi özelliklerin kullanıldığına dair anonim sayılar</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>Hata bildirin veya fikir önerin</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>Lumrik çökerse uygulamada neyin ters gittiğini gönderir. İçeriğinizi asla göndermez.</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Anonim kullanım sayılarını paylaş</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>Kurulumları ve hoş geldiniz turu adımlarını sayar. Sizinle veya bu bilgisayarla ilgili hiçbir şey içermez.</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>Gönderme</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik beklenmedik şekilde kapandı</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>Sorunun giderilmesine yardımcı olmak için çökme raporu gönderilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -3809,6 +4248,169 @@ burada görünecek.</translation>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>Yüz taraması</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>Yüzde %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>Kamera bulunamadı. Kapağı açın veya bir kamera bağlayın.</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>Çok uzun sürdü. Eşit ışıkta, ekrandan yaklaşık bir kol boyu uzakta yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>Ekran kilitlendiği için kurulum durduruldu.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Bir sorun oluştu. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>Hesabınız kamerayı açamıyor (genellikle video grubunda olması gerekir).</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Yüz Tanıma Kilidi&apos;ni Ayarla</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>Oturum Açma Parolanız</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>Yüz kaydetmek için oturum açarken kullandığınız parola istenir. Sistem onu denetler; Lumrik saklamaz.</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Oturum açma parolası</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Kamera: %1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>Yüz Tanıma Kilidi Hazır</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>Kilit ekranında nasıl başlatacağınız aşağıda.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Yüzünüz</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>Yüz Tanıma Kilidi&apos;ne İzin Ver</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Yüz Tanıma Kilidi&apos;ni Atla</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>Atlarsanız Yüz Tanıma Kilidi kapanır. Yüzünüz kayıtlı kalır; daha sonra Ayarlar › Kilit Ekranı bölümünden açarak tamamlayabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>İzin verildi</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Gerekli</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>Yüz Tanıma Kilidi&apos;nin gereksinimleri denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>Önce yüzünüzü kaydedin.</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>Yüz Tanıma Kilidi&apos;nin ihtiyaç duyduğu her şey hazır.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>Ctrl tuşuna iki kez basın</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>Kilit ekranında, başka bir tuşa basmadan Ctrl tuşuna hızlıca iki kez basın.</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>Kendiliğinden de başlar</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>Bilgisayarınıza döndüğünüzde sizi kendiliğinden arar.</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>Ardından bir kez göz kırpın</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>Yüzünüz tanındığında bir kez göz kırpmanız oturumunuzun kilidini açar.</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3941,6 +4543,77 @@ burada görünecek.</translation>
     <message>
         <source>Keys</source>
         <translation>Tuşlar</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>Masaüstünüzün kilit ekranı diğer programlardan hiçbir şey göstermez, bu yüzden bunlar kapalı kalır.</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>Kilit ekranında göster</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>Kullanılamaz: bu masaüstünün kilit ekranının üzerine hiçbir şey çizilemez</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>Kilit ekranında müzik denetimleri</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>Masaüstünüzün kilit ekranı, çaların kendi denetimlerini gösterir</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Yüz Tanıma Kilidi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>Bu Kamera İçin Ayarla…</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>Yeniden Ayarla</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>Ayarla…</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>Döndüğünüzde otomatik başlat</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>İmleci hareket ettirmek, bir tuşa basmak veya ekranı uyandırmak hızlı bir taramayı başlatır</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>Yüzünüz</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Otomatik (%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (bağlı değil)</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Lumrik</translation>
     </message>
     <message>
-        <source>Send feedback</source>
-        <translation>发送反馈</translation>
-    </message>
-    <message>
         <source>Puts the top of your screen to work: crypto and stock prices, a converter, your music, your clipboard, a calendar and a Files Tray.</source>
         <translation>让屏幕顶部派上用场:加密货币和股票价格、换算器、音乐、剪贴板、日历和文件托盘。</translation>
     </message>
@@ -976,6 +972,21 @@
     </message>
 </context>
 <context>
+    <name>CrashReporter</name>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik 意外退出</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>发送崩溃报告以帮助修复问题?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
     <name>CryptoDayFigures</name>
     <message>
         <source>Vol</source>
@@ -1087,6 +1098,398 @@
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
         <translation>在 Wayland 下,窗口切换器无法注册其快捷键。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockOwnerCheck</name>
+    <message>
+        <source>That is not the login password of this account.</source>
+        <translation>这不是此账户的登录密码。</translation>
+    </message>
+    <message>
+        <source>Your password could not be checked. Try again later.</source>
+        <translation>无法验证你的密码。请稍后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockSettingsTexts</name>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group)</source>
+        <translation>你的账户无法打开摄像头(通常需要加入 video 组)</translation>
+    </message>
+    <message>
+        <source>Not available in this version of Lumrik</source>
+        <translation>此版本的 Lumrik 不提供此功能</translation>
+    </message>
+    <message>
+        <source>Set up your face below</source>
+        <translation>请在下方录入你的面部</translation>
+    </message>
+    <message>
+        <source>Set up your face for “%1”</source>
+        <translation>为“%1”录入你的面部</translation>
+    </message>
+    <message>
+        <source>Ready to turn on</source>
+        <translation>可以开启了</translation>
+    </message>
+    <message>
+        <source>On. Look at the camera when you come back and blink once</source>
+        <translation>已开启。回来时看向摄像头并眨一次眼</translation>
+    </message>
+    <message>
+        <source>On. Double-tap ⌃ Control at the lock screen</source>
+        <translation>已开启。在锁定屏幕上快速按两次 Ctrl</translation>
+    </message>
+    <message>
+        <source>On. Turn on Start automatically so it looks when you come back</source>
+        <translation>已开启。打开“自动开始”后,你回来时它就会自动查看</translation>
+    </message>
+    <message>
+        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
+        <translation>在锁定屏幕上快速按两次 Ctrl 即可解锁</translation>
+    </message>
+    <message>
+        <source>Looks only when Start automatically is on</source>
+        <translation>仅在“自动开始”开启时查看</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
+        <translation>看向摄像头即可解锁,或快速按两次 Ctrl</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock</source>
+        <translation>看向摄像头即可解锁</translation>
+    </message>
+    <message>
+        <source>Set up for %1</source>
+        <translation>已为 %1 录入</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>已录入</translation>
+    </message>
+    <message>
+        <source>Takes a few seconds: look at the camera and move your head in a circle</source>
+        <translation>只需几秒钟:看着摄像头,让头部转一圈</translation>
+    </message>
+    <message>
+        <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
+        <translation>人脸解锁只是一项便利功能,安全性不如密码。它使用普通摄像头:你的照片或视频,或与你长得很像的人,都可能解锁你的会话。你的面部模板保存在密钥环中,你运行的任何程序都能读取它。不会保存任何密码:录入面部时会要求输入一次登录密码,并由系统进行验证。屏幕锁定期间,摄像头每次只查看几秒钟,每次锁定累计不超过 20 秒,每小时不超过两分钟,且绝不会保存任何画面。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockTexts</name>
+    <message>
+        <source>“%1” isn’t connected. Connect it, or choose Automatic under Camera in Settings.</source>
+        <translation>“%1”未连接。请连接它,或在设置的“摄像头”中选择“自动”。</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t connected</source>
+        <translation>“%1”未连接</translation>
+    </message>
+    <message>
+        <source>No camera available</source>
+        <translation>没有可用的摄像头</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>正在启动摄像头…</translation>
+    </message>
+    <message>
+        <source>Face Unlock knows your face. Blink once when you come back to the lock screen.</source>
+        <translation>人脸解锁已记住你的脸。回到锁定屏幕时,眨一次眼即可。</translation>
+    </message>
+    <message>
+        <source>Center your face in the circle.</source>
+        <translation>请将你的脸置于圆圈中央。</translation>
+    </message>
+    <message>
+        <source>Move a little closer.</source>
+        <translation>请再靠近一点。</translation>
+    </message>
+    <message>
+        <source>Make sure only your face is in view.</source>
+        <translation>请确保画面中只有你的脸。</translation>
+    </message>
+    <message>
+        <source>Look straight at the camera.</source>
+        <translation>请直视摄像头。</translation>
+    </message>
+    <message>
+        <source>Move your head slowly to complete the circle.</source>
+        <translation>请缓慢转动头部,完成圆圈。</translation>
+    </message>
+    <message>
+        <source>Keep going. Fill in the rest of the circle.</source>
+        <translation>继续。把圆圈的其余部分填满。</translation>
+    </message>
+    <message>
+        <source>Got it.</source>
+        <translation>已完成。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceUnlockVault</name>
+    <message>
+        <source>Setting up your face needs your login password.</source>
+        <translation>录入面部需要你的登录密码。</translation>
+    </message>
+    <message>
+        <source>Could not save to the keyring.</source>
+        <translation>无法保存到密钥环。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackController</name>
+    <message numerus="yes">
+        <source>You just sent feedback. Try again in %n seconds.</source>
+        <translation>
+            <numerusform>你刚刚发送过反馈。请在 %n 秒后重试。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too many messages for now. Your message is kept; try again in a few minutes.</source>
+        <translation>目前消息过多。你的消息已保留,请几分钟后再试。</translation>
+    </message>
+    <message>
+        <source>The message couldn’t be accepted. Try shortening it or switching off diagnostics.</source>
+        <translation>无法接受此消息。请尝试缩短内容或关闭诊断信息。</translation>
+    </message>
+    <message>
+        <source>Couldn’t send right now. Your message is kept; try again in a moment.</source>
+        <translation>暂时无法发送。你的消息已保留,请稍后再试。</translation>
+    </message>
+    <message>
+        <source>You seem to be offline. Your message is kept; try again when you’re connected.</source>
+        <translation>你似乎处于离线状态。你的消息已保留,请在联网后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDiagnosticsCard</name>
+    <message>
+        <source>, notch %1×%2</source>
+        <translation>,刘海 %1×%2</translation>
+    </message>
+    <message>
+        <source>, built-in</source>
+        <translation>,内建</translation>
+    </message>
+    <message>
+        <source>asked</source>
+        <translation>已询问</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>从未询问</translation>
+    </message>
+    <message>
+        <source>%1…%2 (a one-way hash, not the id itself)</source>
+        <translation>%1…%2(单向哈希值,并非 ID 本身)</translation>
+    </message>
+    <message>
+        <source>Include diagnostics</source>
+        <translation>包含诊断信息</translation>
+    </message>
+    <message>
+        <source>Helps us find the problem faster</source>
+        <translation>帮助我们更快找到问题</translation>
+    </message>
+    <message>
+        <source>What’s included</source>
+        <translation>包含的内容</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>已展开</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>已折叠</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Always sent</source>
+        <translation>始终发送</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Type, text, and your email if you add one</source>
+        <translation>类型、正文,以及你填写的邮箱(如有)</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Computer model</source>
+        <translation>电脑型号</translation>
+    </message>
+    <message>
+        <source>Added by diagnostics</source>
+        <translation>诊断信息附加的内容</translation>
+    </message>
+    <message>
+        <source>Diagnostics (off, not sent)</source>
+        <translation>诊断信息(已关闭,不会发送)</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>正在读取…</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Modules on</source>
+        <translation>已开启的模块</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>本地模型</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>无障碍</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>设备 ID</translation>
+    </message>
+    <message>
+        <source>Lumrik log</source>
+        <translation>Lumrik 日志</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n line(s)</source>
+        <translation>
+            <numerusform>最后 %n 行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your clipboard, calendar, music and files are never included.</source>
+        <translation>绝不包含你的剪贴板、日历、音乐和文件。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackKind</name>
+    <message>
+        <source>Bug</source>
+        <comment>Feedback type</comment>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <comment>Feedback type</comment>
+        <translation>想法</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Feedback type</comment>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSentView</name>
+    <message>
+        <source>Thanks!</source>
+        <translation>谢谢!</translation>
+    </message>
+    <message>
+        <source>Your feedback is on its way.</source>
+        <translation>你的反馈已发出。</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSheet</name>
+    <message numerus="yes">
+        <source>%n characters left</source>
+        <translation>
+            <numerusform>还可输入 %n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>发送反馈</translation>
+    </message>
+    <message>
+        <source>Found a bug or have an idea? We read every message.</source>
+        <translation>发现了错误或有什么想法?我们会阅读每一条消息。</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Email for a reply (optional)</source>
+        <translation>用于回复的邮箱(可选)</translation>
+    </message>
+    <message>
+        <source>That doesn’t look like an email address.</source>
+        <translation>这看起来不像邮箱地址。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Send (Ctrl+Return)</source>
+        <translation>发送(Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>What happened, and what did you expect?</source>
+        <translation>发生了什么?你原本期望怎样?</translation>
+    </message>
+    <message>
+        <source>What would make Lumrik better for you?</source>
+        <translation>怎样能让 Lumrik 更好用?</translation>
+    </message>
+    <message>
+        <source>What’s on your mind?</source>
+        <translation>想说点什么?</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>正在发送…</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
@@ -2052,13 +2455,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsPages</name>
-    <message>
-        <source>%1 settings will appear here.</source>
-        <translation>%1设置将显示在这里。</translation>
-    </message>
-</context>
-<context>
     <name>SettingsSection</name>
     <message>
         <source>General</source>
@@ -2513,38 +2909,81 @@
     </message>
 </context>
 <context>
+    <name>SupportContactLine</name>
+    <message>
+        <source>Feedback &amp; support</source>
+        <translation>反馈与支持</translation>
+    </message>
+    <message>
+        <source>Report a bug, suggest an idea or ask a question</source>
+        <translation>报告错误、提出想法或提问</translation>
+    </message>
+    <message>
+        <source>Opens the feedback form</source>
+        <translation>打开反馈表单</translation>
+    </message>
+    <message>
+        <source>Support email: </source>
+        <translation>支持邮箱: </translation>
+    </message>
+    <message>
+        <source>Is this the real Lumrik?</source>
+        <translation>这是真正的 Lumrik 吗?</translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser</source>
+        <translation>在浏览器中打开 %1</translation>
+    </message>
+</context>
+<context>
     <name>SupportSettingsGroup</name>
     <message>
         <source>Support</source>
         <translation>支持</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>发送反馈…</translation>
-    </message>
-    <message>
-        <source>Feedback</source>
-        <translation>反馈</translation>
-    </message>
-    <message>
-        <source>Tell us what works and what doesn&apos;t.</source>
-        <translation>告诉我们哪些好用、哪些不好用。</translation>
-    </message>
-    <message>
         <source>Share crash reports</source>
         <translation>共享崩溃报告</translation>
     </message>
     <message>
-        <source>Send a report when Lumrik quits unexpectedly</source>
-        <translation>Lumrik 意外退出时发送报告</translation>
+        <source>Not available in this build: nothing is sent.</source>
+        <translation>此版本不可用:不会发送任何内容。</translation>
     </message>
     <message>
-        <source>Share usage counts</source>
-        <translation>共享使用统计</translation>
+        <source>Send Feedback</source>
+        <translation>发送反馈</translation>
     </message>
     <message>
-        <source>Anonymous counts of which features are used</source>
-        <translation>哪些功能被使用的匿名统计</translation>
+        <source>Report a bug or suggest an idea</source>
+        <translation>报告错误或提出想法</translation>
+    </message>
+    <message>
+        <source>If Lumrik crashes, send what went wrong in the app. Never your content.</source>
+        <translation>如果 Lumrik 崩溃,发送应用中出错的信息。绝不包含你的内容。</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>共享匿名使用计数</translation>
+    </message>
+    <message>
+        <source>Counts installs and welcome tour steps. Nothing about you or this computer.</source>
+        <translation>统计安装次数和欢迎导览的步骤。不涉及你或这台电脑的任何信息。</translation>
+    </message>
+    <message>
+        <source>Don’t Send</source>
+        <translation>不发送</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Lumrik quit unexpectedly</source>
+        <translation>Lumrik 意外退出</translation>
+    </message>
+    <message>
+        <source>Send the crash report to help fix it?</source>
+        <translation>发送崩溃报告以帮助修复问题?</translation>
     </message>
 </context>
 <context>
@@ -3809,6 +4248,169 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
+    <name>lumrik::FaceEnrollmentRing</name>
+    <message>
+        <source>Face scan</source>
+        <translation>面部扫描</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>百分之 %1</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentScan</name>
+    <message>
+        <source>No camera found. Open the lid or connect a camera.</source>
+        <translation>未找到摄像头。请打开笔记本电脑的屏幕或连接摄像头。</translation>
+    </message>
+    <message>
+        <source>That took too long. Try again in even light, about an arm’s length from the screen.</source>
+        <translation>用时过长。请在光线均匀的地方,距离屏幕约一臂远,然后重试。</translation>
+    </message>
+    <message>
+        <source>Setup stopped because the screen locked.</source>
+        <translation>屏幕已锁定,录入已停止。</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>出了点问题。请重试。</translation>
+    </message>
+    <message>
+        <source>Your account can’t open the camera (it usually needs the video group).</source>
+        <translation>你的账户无法打开摄像头(通常需要加入 video 组)。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceEnrollmentSheet</name>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>设置人脸解锁</translation>
+    </message>
+    <message>
+        <source>Your Login Password</source>
+        <translation>你的登录密码</translation>
+    </message>
+    <message>
+        <source>Setting up a face asks for the password you log in with. The system checks it; Lumrik does not keep it.</source>
+        <translation>录入面部需要你登录时使用的密码。密码由系统验证,Lumrik 不会保存。</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>登录密码</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>摄像头:%1</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Face Unlock Is Ready</source>
+        <translation>人脸解锁已就绪</translation>
+    </message>
+    <message>
+        <source>Here’s how to start it on the lock screen.</source>
+        <translation>以下是在锁定屏幕上启动它的方法。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockAllowStep</name>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>你的面部</translation>
+    </message>
+    <message>
+        <source>Allow Face Unlock</source>
+        <translation>允许人脸解锁</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>跳过人脸解锁</translation>
+    </message>
+    <message>
+        <source>Skipping turns Face Unlock off. Your face stays saved, so you can finish later by turning it on in Settings › Lock Screen.</source>
+        <translation>跳过会关闭人脸解锁。你的面部数据仍会保留,之后可在“设置 › 锁定屏幕”中开启它来完成设置。</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>已允许</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>需要</translation>
+    </message>
+    <message>
+        <source>Checking what Face Unlock needs…</source>
+        <translation>正在检查人脸解锁所需的条件…</translation>
+    </message>
+    <message>
+        <source>Set up your face first.</source>
+        <translation>请先录入你的面部。</translation>
+    </message>
+    <message>
+        <source>Everything Face Unlock needs is in place.</source>
+        <translation>人脸解锁所需的一切均已就绪。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
+    <message>
+        <source>Double-tap ⌃ Control</source>
+        <translation>快速按两次 Ctrl</translation>
+    </message>
+    <message>
+        <source>At the lock screen, press Control twice quickly, on its own.</source>
+        <translation>在锁定屏幕上,单独快速按两次 Ctrl 键。</translation>
+    </message>
+    <message>
+        <source>It also starts on its own</source>
+        <translation>它也会自动开始</translation>
+    </message>
+    <message>
+        <source>When you come back to your computer, it looks for you by itself.</source>
+        <translation>当你回到电脑前,它会自动寻找你的脸。</translation>
+    </message>
+    <message>
+        <source>Then blink once</source>
+        <translation>然后眨一次眼</translation>
+    </message>
+    <message>
+        <source>Once your face is recognized, a blink unlocks your session.</source>
+        <translation>识别出你的脸后,眨一下眼即可解锁会话。</translation>
+    </message>
+</context>
+<context>
     <name>lumrik::KeepAwakeController</name>
     <message>
         <source>The charger was unplugged, so your computer can sleep again</source>
@@ -3941,6 +4543,77 @@ and it shows up here.</source>
     <message>
         <source>Keys</source>
         <translation>按键</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::LockScreenSettingsContent</name>
+    <message>
+        <source>Your desktop’s lock screen shows nothing of other programs, so these stay off.</source>
+        <translation>你的桌面的锁定屏幕不会显示其他程序的内容,因此这些选项保持关闭。</translation>
+    </message>
+    <message>
+        <source>Show on lock screen</source>
+        <translation>在锁定屏幕上显示</translation>
+    </message>
+    <message>
+        <source>Not available: nothing can be drawn above this desktop’s lock screen</source>
+        <translation>不可用:无法在此桌面的锁定屏幕上方绘制任何内容</translation>
+    </message>
+    <message>
+        <source>Music controls on lock screen</source>
+        <translation>锁定屏幕上的音乐控制</translation>
+    </message>
+    <message>
+        <source>Your desktop’s lock screen shows the player’s own controls</source>
+        <translation>你的桌面的锁定屏幕会显示播放器自带的控制</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>人脸解锁</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Set Up for This Camera…</source>
+        <translation>为此摄像头录入…</translation>
+    </message>
+    <message>
+        <source>Set Up Again</source>
+        <translation>重新录入</translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation>录入…</translation>
+    </message>
+    <message>
+        <source>Start automatically when you return</source>
+        <translation>回来时自动开始</translation>
+    </message>
+    <message>
+        <source>Moving the pointer, pressing a key or waking the display starts a quick scan</source>
+        <translation>移动指针、按下按键或唤醒显示器都会开始快速扫描</translation>
+    </message>
+    <message>
+        <source>Your face</source>
+        <translation>你的面部</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>自动(%1)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1(未连接)</translation>
     </message>
 </context>
 <context>

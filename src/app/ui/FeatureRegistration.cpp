@@ -8,6 +8,7 @@
 #include "app/FeatureHooks.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/AutomationAccessViews.h"
+#include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarPermission.h"
 #include "calendar/ui/CalendarNotchContent.h"
@@ -35,6 +36,7 @@
 #include "platform/UserDefaults.h"
 #include "power/ui/ExtrasSettingsPage.h"
 #include "power/ui/KeepAwakeNotchContent.h"
+#include "settings/SettingsManager.h"
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
@@ -51,6 +53,7 @@ namespace lumrik {
 void registerFeatures()
 {
     registerFeatureHooks();
+    FaceOnboardingSetup::install(!SettingsManager::shared().onboardingCompleted());
 
     // What the feature areas show in the notch: pages, closed labels and live activities.
     CryptoNotchContent::registerContent();

@@ -7,6 +7,7 @@
 #include "app/GlobalHotkey.h"
 #include "app/MakerSupportTransport.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/FaceOnboardingSetup.h"
 #include "app/ui/SettingsWindow.h"
 #include "calendar/CalendarService.h"
 #include "clipboard/ClipboardHistory.h"
@@ -379,7 +380,7 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
     watcher->setFuture(QtConcurrent::run([enabled] {
         FaceUnlockReadiness readiness;
         readiness.enabled = enabled;
-#ifdef LUMRIK_HAVE_FACE_UNLOCK
+#if LUMRIK_HAVE_FACE_UNLOCK
         readiness.availableInThisBuild = true;
 #endif
         readiness.camera = CameraProbe::probe();
@@ -486,7 +487,8 @@ void SharedLaunchServices::turnOffWindowSwitcher()
 
 void SharedLaunchServices::showOnboarding()
 {
-    OnboardingController::shared().show();
+    // The window offers face unlock from what is known of it: read first, within 3 s.
+    FaceOnboardingSetup::whenKnown([] { OnboardingController::shared().show(); });
 }
 
 void SharedLaunchServices::showSettingsWindow()

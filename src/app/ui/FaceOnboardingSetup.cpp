@@ -1,0 +1,157 @@
+#include "app/ui/FaceOnboardingSetup.h"
+
+#include "lockscreen/FaceCamera.h"
+#include "lockscreen/FaceEnrollmentScan.h"
+#include "lockscreen/FaceUnlockOwnerCheck.h"
+#include "onboarding/ui/OnboardingController.h"
+#include "settings/SettingsManager.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QTimer>
+
+#include <utility>
+
+namespace lumrik {
+
+namespace {
+
+std::optional<FaceUnlockSetup>& snapshot()
+{
+    static std::optional<FaceUnlockSetup> known;
+    return known;
+}
+
+// What waits for the snapshot.
+QList<std::function<void()>>& waiting()
+{
+    static QList<std::function<void()>> list;
+    return list;
+}
+
+void runWaiting()
+{
+    const QList<std::function<void()>> due = std::exchange(waiting(), {});
+    for (const auto& run : due)
+        run();
+}
+
+} // namespace
+
+FaceOnboardingSetup::FaceOnboardingSetup()
+{
+    auto* camera = new FaceCamera(FaceCamera::Mode::match);
+    m_scan = new FaceEnrollmentScan(FaceEnrollmentScan::programServices(*camera), &m_context);
+    camera->setParent(m_scan);
+}
+
+FaceOnboardingSetup::~FaceOnboardingSetup()
+{
+    m_scan->stop();
+}
+
+void FaceOnboardingSetup::readSnapshot()
+{
+    FaceUnlockSetup::read(QCoreApplication::instance(), [](const FaceUnlockSetup& read) {
+        snapshot() = read;
+        runWaiting();
+    });
+}
+
+void FaceOnboardingSetup::whenKnown(std::function<void()> show)
+{
+    if (snapshot()) {
+        show();
+        return;
+    }
+    waiting().push_back(std::move(show));
+    if (waiting().size() == 1) {
+        readSnapshot();
+        QTimer::singleShot(3000, QCoreApplication::instance(), &runWaiting);
+    }
+}
+
+void FaceOnboardingSetup::install(bool windowDue)
+{
+    if (windowDue)
+        readSnapshot();
+    OnboardingController::setFaceSetup([] { return std::make_unique<FaceOnboardingSetup>(); }, &offer);
+}
+
+OnboardingModel::FaceOffer FaceOnboardingSetup::offer()
+{
+    const std::optional<FaceUnlockSetup> known = snapshot();
+    readSnapshot(); // for the next opening
+    OnboardingModel::FaceOffer offer;
+    if (!known)
+        return offer;
+    offer.builtIn = known->isAvailableInThisBuild;
+    offer.hasCamera = known->camera == CameraProbe::Result::Opens;
+    offer.faceUnlockEnabled = SettingsManager::shared().faceUnlockEnabled();
+    offer.hasSavedFace = known->hasFace;
+    return offer;
+}
+
+void FaceOnboardingSetup::readCameraAccess(std::function<void(bool allowed)> done)
+{
+    FaceUnlockSetup::read(&m_context, [done = std::move(done)](const FaceUnlockSetup& read) {
+        snapshot() = read;
+        done(read.cameraAllowed());
+    });
+}
+
+void FaceOnboardingSetup::checkOwnerPassword(const QString& password,
+                                             std::function<void(std::optional<QString> error)> done)
+{
+    QString copy = password;
+    auto answer = std::make_shared<std::function<void(std::optional<QString>)>>(std::move(done));
+    if (FaceUnlockOwnerCheck::shared().verify(
+            copy, [answer](std::optional<QString> error) { (*answer)(std::move(error)); }))
+        return;
+    // Empty, or a check already running: answered after the call, as every answer is.
+    QTimer::singleShot(0, &m_context, [answer] { (*answer)(FaceUnlockOwnerCheck::couldNotCheckMessage()); });
+}
+
+void FaceOnboardingSetup::startScan()
+{
+    m_scan->start();
+}
+
+void FaceOnboardingSetup::stopScan()
+{
+    m_scan->stop();
+}
+
+OnboardingFaceSetup::ScanState FaceOnboardingSetup::scanState() const
+{
+    switch (m_scan->state().kind) {
+    case FaceEnrollmentState::Kind::starting:
+        return ScanState::starting;
+    case FaceEnrollmentState::Kind::scanning:
+        return ScanState::scanning;
+    case FaceEnrollmentState::Kind::complete:
+        return ScanState::complete;
+    case FaceEnrollmentState::Kind::failed:
+        return ScanState::failed;
+    }
+    return ScanState::failed;
+}
+
+double FaceOnboardingSetup::scanProgress() const
+{
+    return m_scan->ringProgress();
+}
+
+QString FaceOnboardingSetup::scanFailure() const
+{
+    return m_scan->state().message;
+}
+
+bool FaceOnboardingSetup::isWaitingForPermission() const
+{
+    // A face was just saved with a camera this account opened: on Linux nothing else is granted.
+    const std::optional<FaceUnlockSetup>& known = snapshot();
+    return known && known->camera == CameraProbe::Result::Refused;
+}
+
+} // namespace lumrik

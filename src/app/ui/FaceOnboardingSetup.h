@@ -1,0 +1,49 @@
+#pragma once
+
+#include "lockscreen/FaceUnlockSetup.h"
+#include "onboarding/OnboardingFaceSetup.h"
+#include "onboarding/OnboardingModel.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace lumrik {
+
+class FaceCamera;
+class FaceEnrollmentScan;
+
+// The first-run window's face page over face unlock itself: the owner check of the system's login
+// password, the enrolment scan with the program's camera, and the prerequisites snapshot.
+class FaceOnboardingSetup final : public OnboardingFaceSetup {
+public:
+    FaceOnboardingSetup();
+    ~FaceOnboardingSetup() override;
+
+    // Hands the first-run window its face set-up. The snapshot of what face unlock needs is read off the GUI
+    // thread now when the window is due at this start (and again after each offer), so that the offer,
+    // asked on the GUI thread as the window opens, reads only what is known: nothing known, no face page.
+    static void install(bool windowDue);
+    static OnboardingModel::FaceOffer offer();
+    // Runs show once the snapshot is known, or after 3 s without it (the window then has no face page).
+    static void whenKnown(std::function<void()> show);
+
+    void readCameraAccess(std::function<void(bool allowed)> done) override;
+    void checkOwnerPassword(const QString& password,
+                            std::function<void(std::optional<QString> error)> done) override;
+    void startScan() override;
+    void stopScan() override;
+    ScanState scanState() const override;
+    double scanProgress() const override;
+    QString scanFailure() const override;
+    bool isWaitingForPermission() const override;
+
+private:
+    static void readSnapshot();
+
+    QObject m_context; // answers are dropped once the set-up is gone
+    FaceEnrollmentScan* m_scan = nullptr;
+};
+
+} // namespace lumrik

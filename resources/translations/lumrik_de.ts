@@ -1146,24 +1146,12 @@
         <translation>Ein. Schau in die Kamera, wenn du zurückkommst, und blinzle einmal</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>Ein. Drücke auf dem Sperrbildschirm zweimal Ctrl</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>Ein. Schalte „Automatisch starten“ ein, damit sie nach dir schaut, wenn du zurückkommst</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>Drücke auf dem Sperrbildschirm zweimal Ctrl, um zu entsperren</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>Schaut nur, wenn „Automatisch starten“ an ist</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>Schau zum Entsperren in die Kamera oder drücke zweimal Ctrl</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1184,6 +1172,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>Gesichtsentsperrung ist eine Bequemlichkeit und schwächer als dein Passwort. Sie nutzt eine gewöhnliche Kamera: Ein Foto oder Video von dir oder von jemandem, der dir sehr ähnlich sieht, könnte deine Sitzung entsperren. Deine Gesichtsvorlage liegt in deinem Schlüsselbund, wo jedes Programm, das du ausführst, sie lesen kann. Es wird kein Passwort gespeichert: Beim Einrichten eines Gesichts wird einmal nach deinem Anmeldepasswort gefragt, und das System prüft es. Solange der Bildschirm gesperrt ist, schaut die Kamera jeweils ein paar Sekunden lang, nie mehr als 20 Sekunden pro Sperre oder zwei Minuten pro Stunde, und es wird nie ein Bild gespeichert.</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>Ein. Drücke auf dem Sperrbildschirm zweimal Ctrl</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>Drücke zum Entsperren auf dem Sperrbildschirm zweimal Ctrl</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>Schau zum Entsperren in die Kamera oder drücke zweimal Ctrl</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2000,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>Lumrik beim Anmelden öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>Schau auf deinen Computer – oder drücke zweimal Ctrl</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>Zum Entsperren blinzeln</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>Nicht erkannt</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Gib dein Passwort ein</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>Gesichtsentsperrung muss neu eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>Hände weg von der Tastatur</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>Gesichtsentsperrung nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>Schau auf deinen Computer</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>Gesichtsentsperrung, %1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>Gesperrt. %1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>Gesichtsentsperrung, Suche läuft</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>Gesichtsentsperrung, erkannt</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Entsperrt</translation>
     </message>
 </context>
 <context>
@@ -4414,11 +4475,118 @@ dann erscheint es hier.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>Zweimal Ctrl drücken</translation>
+        <source>Unlock with your face</source>
+        <translation>Mit deinem Gesicht entsperren</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>Komm zurück an deinen Computer, schau ihn an und blinzle einmal.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Bleibt auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>Deine Gesichtsvorlage liegt in deinem Anmelde-Schlüsselbund. Es wird nichts hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>Kamera für ein paar Sekunden</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>Nur wenn du zum Sperrbildschirm zurückkommst. Eine gewöhnliche Kamera hat keinen Tiefensensor, daher ist das eine Bequemlichkeit, kein Fingerabdruckleser.</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Gesichtsentsperrung einrichten</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>Lumrik hat keinen Zugriff auf die Kamera.</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>Zuerst dein Anmeldepasswort</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>Lumrik prüft, ob dir dieses Konto gehört, bevor es dein Gesicht speichert. Das Passwort wird nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Anmeldepasswort</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>Schau in die Kamera</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>Bewege den Kopf langsam in einem kleinen Kreis.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Kamera wird gestartet …</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1&#xa0;% fertig</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>Dein Gesicht ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Fast geschafft</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>Die Gesichtsentsperrung braucht noch eine Berechtigung, bevor sie starten kann.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>Gesichtsentsperrung ist eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>Schau auf dem Sperrbildschirm auf deinen Computer und blinzle einmal. Du kannst das jederzeit unter Einstellungen › Sperrbildschirm ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>Drücke auf dem Sperrbildschirm zweimal schnell Ctrl, ohne eine andere Taste.</translation>
@@ -4438,6 +4606,37 @@ dann erscheint es hier.</translation>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>Sobald dein Gesicht erkannt ist, entsperrt ein Blinzeln deine Sitzung.</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>Zweimal Ctrl drücken</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>Alles bereit</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>Lumrik wohnt jetzt in deiner Notch. So erreichst du es.</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>Fahre über die Notch, um sie zu öffnen. Bewege den Zeiger weg, um sie zu schließen.</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>Drücke %1 an beliebiger Stelle, um sie zu öffnen oder zu schließen.</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>Das Tray-Symbol öffnet die Einstellungen, Alarme und diese Tour erneut.</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>Klicke auf die Glocke bei einem Coin oder einer Aktie, um einen Preisalarm zu setzen.</translation>
     </message>
 </context>
 <context>
@@ -5013,18 +5212,52 @@ dann erscheint es hier.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>Willkommen bei Lumrik</translation>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>Lumrik wohnt in deiner Systemleiste und zeichnet oben auf jedem Bildschirm eine Notch.</translation>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Gesichtsentsperrung überspringen</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>Lumrik jetzt nutzen</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>Tour überspringen</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Tour schließen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Willkommen bei Lumrik</translation>
     </message>
 </context>
 <context>
@@ -5032,6 +5265,57 @@ dann erscheint es hier.</translation>
     <message>
         <source>Not now</source>
         <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>Ganz nach deinem Geschmack</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>Wähle, was in deiner Notch wohnt. Du kannst all das später in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>Coins, denen du folgst</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Umrechner</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Tray-Symbol</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1, gefolgt</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1, nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -5094,6 +5378,105 @@ dann erscheint es hier.</translation>
     <message>
         <source>Delete alert</source>
         <translation>Alarm löschen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>Kopfhörer &amp; Bluetooth</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>Um deine Kopfhörer und Lautsprecher mit ihrem Akkustand zu zeigen, sobald sie sich verbinden.</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>Download-Banner</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>Um zu melden, wenn ein Download fertig ist. Nur Name, Größe und Vorschau neuer Dateien werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>Wartet auf eine Antwort</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>Privat von Grund auf</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>Kurse, Musik und deine Notch funktionieren ganz ohne Berechtigung.</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>Nur gefragt, wenn nötig</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>Schaltest du die Gesichtsentsperrung, den Fensterwechsler oder einen Preisalarm ein, sagt Lumrik zuerst, wozu es eine Berechtigung braucht.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Bleibt auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>Deine Dateien, Musik, Kalender und Kamera bleiben auf diesem Computer. Kurse sind öffentliche Marktdaten, abgerufen ohne Konto.</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>Ein paar Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>Kurse, Musik und deine Notch brauchen keine. Diese Funktionen sind eingeschaltet und brauchen dein OK, um zu funktionieren.</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>Deine Dateien, Musik, Kalender und Kamera bleiben auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Anonyme Nutzungszahlen teilen</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>Ein paar Zahlen, etwa welche dieser Seiten angezeigt wurden, helfen, Lumrik zu verbessern. Nichts, was du liest, abspielst oder tippst, ist darin enthalten.</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>Überspringst du eine, bleibt sie aus, bis du sie in den Einstellungen einschaltest. Einstellungen › Datenschutz zeigt alle Berechtigungen.</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>Einstellungen › Datenschutz zeigt alle Berechtigungen und wo du sie änderst.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>Vorerst aus</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
     </message>
 </context>
 <context>
@@ -5686,6 +6069,41 @@ dann erscheint es hier.</translation>
     <message>
         <source>Popular</source>
         <translation>Beliebt</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Willkommen bei Lumrik</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>Deine Notch hat endlich eine Aufgabe: Krypto, Aktien und deine Musik – einmal drüberfahren genügt.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Märkte</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>Kurse und ein 1-Tages-Chart für die Coins und Aktien, denen du folgst.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>Cover und Steuerung für alles, was gerade läuft.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umrechnen</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>Währungen und deine Coins, umgerechnet mit einmal Drüberfahren.</translation>
     </message>
 </context>
 </TS>

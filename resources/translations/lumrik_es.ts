@@ -1146,24 +1146,12 @@
         <translation>Activado. Mira a la cámara al volver y parpadea una vez</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>Activado. Pulsa Ctrl dos veces en la pantalla de bloqueo</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>Activado. Activa «Iniciar automáticamente» para que te busque al volver</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>Pulsa Ctrl dos veces en la pantalla de bloqueo para desbloquear</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>Solo mira si «Iniciar automáticamente» está activado</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>Mira a la cámara para desbloquear o pulsa Ctrl dos veces</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1184,6 +1172,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>El desbloqueo facial es una comodidad, menos seguro que tu contraseña. Usa una cámara normal: una foto o un vídeo tuyo, o de alguien que se te parezca mucho, podría desbloquear tu sesión. Tu plantilla facial se guarda en tu depósito de claves, donde cualquier programa que ejecutes puede leerla. No se guarda ninguna contraseña: al configurar una cara se pide una vez tu contraseña de inicio de sesión, y el sistema la comprueba. Mientras la pantalla está bloqueada, la cámara mira unos segundos cada vez, nunca más de 20 segundos por bloqueo ni dos minutos por hora, y nunca se guarda ningún fotograma.</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>Activado. Pulsa Ctrl dos veces en la pantalla de bloqueo</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>Pulsa Ctrl dos veces en la pantalla de bloqueo para desbloquear</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>Mira a la cámara para desbloquear o pulsa Ctrl dos veces</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2000,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>Abrir Lumrik al iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>Mira a tu ordenador — o pulsa Ctrl dos veces</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>Parpadea para desbloquear</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>No reconocido</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Escribe tu contraseña</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>Hay que volver a configurar el desbloqueo facial</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>Suelta el teclado</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>Desbloqueo facial no disponible</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>Mira a tu ordenador</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>Desbloqueo facial, %1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>Bloqueado. %1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>Desbloqueo facial, escaneando</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>Desbloqueo facial, reconocido</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Desbloqueado</translation>
     </message>
 </context>
 <context>
@@ -4414,11 +4475,118 @@ y aparecerá aquí.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>Pulsa Ctrl dos veces</translation>
+        <source>Unlock with your face</source>
+        <translation>Desbloquea con tu cara</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>Vuelve a tu ordenador, míralo y parpadea una vez.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Se queda en este ordenador</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>Tu plantilla facial se guarda en tu depósito de claves de inicio de sesión. No se sube nada.</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>Cámara durante unos segundos</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>Solo cuando vuelves a la pantalla de bloqueo. Una cámara normal no tiene sensor de profundidad, así que es una comodidad, no un lector de huellas.</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Configurar el desbloqueo facial</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>Lumrik no tiene acceso a la cámara.</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>Primero, tu contraseña de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>Lumrik comprueba que esta cuenta es tuya antes de guardar tu cara. La contraseña no se guarda.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Contraseña de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>Mira a la cámara</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>Mueve la cabeza despacio en un pequeño círculo.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Intentar de nuevo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Iniciando la cámara…</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1&#xa0;% completado</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>Tu cara está guardada.</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Ya casi está</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>El desbloqueo facial aún necesita un permiso antes de poder iniciarse.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Volver a comprobar</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>El desbloqueo facial está activado</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>En la pantalla de bloqueo, mira a tu ordenador y parpadea una vez. Puedes cambiarlo cuando quieras en Ajustes › Pantalla de bloqueo.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>En la pantalla de bloqueo, pulsa Ctrl dos veces seguidas, sin otras teclas.</translation>
@@ -4438,6 +4606,37 @@ y aparecerá aquí.</translation>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>Cuando se reconoce tu cara, un parpadeo desbloquea tu sesión.</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>Pulsa Ctrl dos veces</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>Todo listo</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>Lumrik ya vive en tu notch. Así llegas a él.</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>Pasa el puntero sobre el notch para abrirlo. Apártalo para cerrarlo.</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>Pulsa %1 en cualquier lugar para abrirlo o cerrarlo.</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>El icono de bandeja vuelve a abrir los ajustes, las alertas y este recorrido.</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>Haz clic en la campana de una moneda o acción para crear una alerta de precio.</translation>
     </message>
 </context>
 <context>
@@ -5013,18 +5212,52 @@ y aparecerá aquí.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>Te damos la bienvenida a Lumrik</translation>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>Lumrik vive en la bandeja del sistema y dibuja un notch en la parte superior de cada pantalla.</translation>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Omitir el desbloqueo facial</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>Empezar a usar Lumrik</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>Omitir el recorrido</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Cerrar el recorrido</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Te damos la bienvenida a Lumrik</translation>
     </message>
 </context>
 <context>
@@ -5032,6 +5265,57 @@ y aparecerá aquí.</translation>
     <message>
         <source>Not now</source>
         <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>Hazlo tuyo</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>Elige lo que vive en tu notch. Puedes cambiar todo esto más tarde en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>Monedas que sigues</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Icono de bandeja</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1, siguiendo</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1, sin seguir</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -5094,6 +5378,105 @@ y aparecerá aquí.</translation>
     <message>
         <source>Delete alert</source>
         <translation>Borrar alerta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>Auriculares y Bluetooth</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>Para mostrar tus auriculares y altavoces, con su batería, cuando se conectan.</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>Avisos de descarga</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>Para avisar cuando termina una descarga. Solo se leen el nombre, el tamaño y la vista previa de los archivos nuevos.</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>Esperando una respuesta</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>Privado por diseño</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>Los precios, la música y tu notch funcionan sin ningún permiso.</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>Solo se pide cuando hace falta</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>Si activas el desbloqueo facial, el selector de ventanas o una alerta de precio, Lumrik te explica primero por qué necesita un permiso.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Se queda en este ordenador</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>Tus archivos, tu música, tu calendario y tu cámara se quedan en este ordenador. Los precios son datos públicos de mercado, obtenidos sin cuenta.</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>Algunos permisos</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>Los precios, la música y tu notch no necesitan ninguno. Estas funciones están activadas y necesitan tu aprobación para funcionar.</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>Tus archivos, tu música, tu calendario y tu cámara se quedan en este ordenador</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Compartir recuentos de uso anónimos</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>Unos pocos recuentos, como qué páginas de estas se vieron, ayudan a mejorar Lumrik. No incluyen nada de lo que lees, reproduces o escribes.</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>Si omites uno, queda desactivado hasta que lo actives en Ajustes. Ajustes › Privacidad muestra todos los permisos.</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>Ajustes › Privacidad muestra todos los permisos y dónde cambiarlos.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>No permitido</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>Desactivado por ahora</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
     </message>
 </context>
 <context>
@@ -5686,6 +6069,41 @@ y aparecerá aquí.</translation>
     <message>
         <source>Popular</source>
         <translation>Populares</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Te damos la bienvenida a Lumrik</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>Tu notch por fin tiene una función: criptos, acciones y tu música, con solo pasar el puntero.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Mercados</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>Precios y un gráfico de 1 día de las monedas y acciones que sigues.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>Carátula y controles de lo que esté sonando.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>Divisas y tus monedas, convertidas con solo pasar el puntero.</translation>
     </message>
 </context>
 </TS>

@@ -1146,24 +1146,12 @@
         <translation>Activé. Regardez la caméra à votre retour et clignez des yeux une fois</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>Activé. Appuyez deux fois sur Ctrl à l’écran de verrouillage</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>Activé. Activez « Démarrer automatiquement » pour qu’il vous cherche à votre retour</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>Appuyez deux fois sur Ctrl à l’écran de verrouillage pour déverrouiller</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>Ne regarde que si « Démarrer automatiquement » est activé</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>Regardez la caméra pour déverrouiller, ou appuyez deux fois sur Ctrl</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1184,6 +1172,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>Le déverrouillage facial est une commodité, moins sûre que votre mot de passe. Il utilise une caméra ordinaire : une photo ou une vidéo de vous, ou de quelqu’un qui vous ressemble beaucoup, pourrait déverrouiller votre session. Votre modèle de visage est conservé dans votre trousseau de clés, où tout programme que vous lancez peut le lire. Aucun mot de passe n’est conservé : configurer un visage demande une fois votre mot de passe de session, et le système le vérifie. Tant que l’écran est verrouillé, la caméra regarde quelques secondes à la fois, jamais plus de 20 secondes par verrouillage ni deux minutes par heure, et aucune image n’est jamais enregistrée.</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>Activé. Appuyez deux fois sur Ctrl à l’écran de verrouillage</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>Appuyez deux fois sur Ctrl à l’écran de verrouillage pour déverrouiller</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>Regardez la caméra pour déverrouiller, ou appuyez deux fois sur Ctrl</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2000,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>Ouvrir Lumrik à l’ouverture de session</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>Regardez votre ordinateur — ou appuyez deux fois sur Ctrl</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>Clignez des yeux pour déverrouiller</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>Non reconnu</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Saisissez votre mot de passe</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>Le déverrouillage facial doit être reconfiguré</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>Lâchez le clavier</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>Déverrouillage facial indisponible</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>Regardez votre ordinateur</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>Déverrouillage facial, %1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>Verrouillé. %1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>Déverrouillage facial, analyse en cours</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>Déverrouillage facial, reconnu</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Déverrouillé</translation>
     </message>
 </context>
 <context>
@@ -4414,11 +4475,118 @@ et cela apparaîtra ici.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>Appuyez deux fois sur Ctrl</translation>
+        <source>Unlock with your face</source>
+        <translation>Déverrouillez avec votre visage</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>Revenez à votre ordinateur, regardez-le et clignez des yeux une fois.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Reste sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>Votre modèle de visage est conservé dans votre trousseau de clés de session. Rien n’est envoyé en ligne.</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>La caméra, quelques secondes</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>Seulement quand vous revenez à l’écran de verrouillage. Une caméra ordinaire n’a pas de capteur de profondeur : c’est donc une commodité, pas un lecteur d’empreintes digitales.</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Configurer le déverrouillage facial</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>Lumrik n’a pas accès à la caméra.</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>D’abord, votre mot de passe de session</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>Lumrik vérifie que ce compte vous appartient avant d’enregistrer votre visage. Le mot de passe n’est pas conservé.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Mot de passe de session</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>Regardez la caméra</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>Tournez lentement la tête en petit cercle.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Démarrage de la caméra…</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>Terminé à %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>Votre visage est enregistré.</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Presque terminé</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>Le déverrouillage facial a encore besoin d’une autorisation avant de pouvoir démarrer.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>Le déverrouillage facial est activé</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>À l’écran de verrouillage, regardez votre ordinateur et clignez des yeux une fois. Modifiez ce réglage à tout moment dans Réglages › Écran de verrouillage.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>À l’écran de verrouillage, appuyez deux fois rapidement sur Ctrl, sans autre touche.</translation>
@@ -4438,6 +4606,37 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>Une fois votre visage reconnu, un clignement des yeux déverrouille votre session.</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>Appuyez deux fois sur Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>Tout est prêt</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>Lumrik vit désormais dans votre encoche. Voici comment y accéder.</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>Survolez l’encoche pour l’ouvrir. Éloignez le pointeur pour la fermer.</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>Appuyez sur %1 n’importe où pour l’ouvrir ou la fermer.</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>L’icône de la zone de notification rouvre les réglages, les alertes et cette visite.</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>Cliquez sur la cloche d’une crypto ou d’une action pour créer une alerte de prix.</translation>
     </message>
 </context>
 <context>
@@ -5013,18 +5212,52 @@ et cela apparaîtra ici.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>Bienvenue dans Lumrik</translation>
+        <source>Back</source>
+        <translation>Retour</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>Lumrik vit dans votre zone de notification et dessine une encoche en haut de chaque écran.</translation>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Passer le déverrouillage facial</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>Commencer à utiliser Lumrik</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>Passer la visite</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Fermer la visite</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Bienvenue dans Lumrik</translation>
     </message>
 </context>
 <context>
@@ -5032,6 +5265,57 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Not now</source>
         <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>Faites-la vôtre</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>Choisissez ce qui vit dans votre encoche. Vous pourrez tout modifier plus tard dans les réglages.</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>Cryptos que vous suivez</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Icône de zone de notification</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1, suivi</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1, non suivi</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
@@ -5094,6 +5378,105 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Delete alert</source>
         <translation>Supprimer l’alerte</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>Écouteurs et Bluetooth</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>Pour afficher vos écouteurs et haut-parleurs, avec leur batterie, dès leur connexion.</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>Bannières de téléchargement</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>Pour signaler la fin d’un téléchargement. Seuls le nom, la taille et l’aperçu des nouveaux fichiers sont lus.</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>En attente d’une réponse</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>Confidentiel par conception</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>Les cours, la musique et votre encoche fonctionnent sans aucune autorisation.</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>Demandé seulement si nécessaire</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>Activez le déverrouillage facial, le sélecteur de fenêtres ou une alerte de prix, et Lumrik vous explique d’abord pourquoi il a besoin d’une autorisation.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Reste sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>Vos fichiers, votre musique, votre calendrier et votre caméra restent sur cet ordinateur. Les cours sont des données de marché publiques, récupérées sans compte.</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>Quelques autorisations</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>Les cours, la musique et votre encoche n’en ont besoin d’aucune. Ces fonctions sont activées et ont besoin de votre accord pour fonctionner.</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>Vos fichiers, votre musique, votre calendrier et votre caméra restent sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Partager des statistiques d’utilisation anonymes</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>Quelques statistiques, comme les pages vues parmi celles-ci, aident à améliorer Lumrik. Rien de ce que vous lisez, écoutez ou tapez n’y figure.</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>Si vous en passez une, elle reste désactivée jusqu’à ce que vous l’activiez dans les réglages. Réglages › Confidentialité affiche toutes les autorisations.</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>Réglages › Confidentialité affiche toutes les autorisations, et où les modifier.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>Désactivé pour l’instant</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
     </message>
 </context>
 <context>
@@ -5686,6 +6069,41 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Popular</source>
         <translation>Populaires</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Bienvenue dans Lumrik</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>Votre encoche a enfin un rôle : cryptos, actions et votre musique, d’un simple survol.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Marchés</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>Cours et graphique sur 1 jour des cryptos et actions que vous suivez.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>Pochette et commandes de ce qui est en cours de lecture.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>Devises et cryptos converties d’un simple survol.</translation>
     </message>
 </context>
 </TS>

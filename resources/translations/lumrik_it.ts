@@ -1146,24 +1146,12 @@
         <translation>Attivo. Quando torni, guarda la fotocamera e sbatti le palpebre una volta</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>Attivo. Premi due volte Ctrl nella schermata di blocco</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>Attivo. Attiva «Avvia automaticamente» perché ti cerchi quando torni</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>Premi due volte Ctrl nella schermata di blocco per sbloccare</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>Ti cerca solo se «Avvia automaticamente» è attivo</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>Guarda la fotocamera per sbloccare, o premi due volte Ctrl</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1184,6 +1172,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>Lo sblocco con il volto è una comodità, meno sicura della tua password. Usa una normale fotocamera: una foto o un video di te, o di qualcuno che ti somiglia molto, potrebbe sbloccare la tua sessione. Il modello del tuo volto è conservato nel tuo portachiavi, dove qualsiasi programma che esegui può leggerlo. Nessuna password viene conservata: per configurare un volto la tua password di accesso viene chiesta una sola volta, e la verifica il sistema. Mentre lo schermo è bloccato, la fotocamera guarda per pochi secondi alla volta, mai più di 20 secondi per blocco o due minuti all’ora, e nessun fotogramma viene mai salvato.</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>Attivo. Premi due volte Ctrl nella schermata di blocco</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>Premi due volte Ctrl nella schermata di blocco per sbloccare</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>Guarda la fotocamera per sbloccare, o premi due volte Ctrl</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2000,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>Apri Lumrik all’accesso</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>Guarda il computer — o premi due volte Ctrl</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>Sbatti le palpebre per sbloccare</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>Non riconosciuto</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>Lo sblocco con il volto va configurato di nuovo</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>Togli le mani dalla tastiera</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>Sblocco con il volto non disponibile</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>Guarda il computer</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>Sblocco con il volto, %1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloccato</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>Bloccato. %1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>Sblocco con il volto, scansione in corso</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>Sblocco con il volto, riconosciuto</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Sbloccato</translation>
     </message>
 </context>
 <context>
@@ -4414,11 +4475,118 @@ e apparirà qui.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>Premi due volte Ctrl</translation>
+        <source>Unlock with your face</source>
+        <translation>Sblocca con il volto</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>Torna al computer, guardalo e sbatti le palpebre una volta.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Resta su questo computer</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>Il modello del tuo volto è conservato nel tuo portachiavi di accesso. Non viene caricato nulla.</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>Fotocamera per pochi secondi</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>Solo quando torni alla schermata di blocco. Una normale fotocamera non ha un sensore di profondità, quindi è una comodità, non un lettore di impronte digitali.</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Configura lo sblocco con il volto</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>Lumrik non ha accesso alla fotocamera.</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>Prima, la tua password di accesso</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>Lumrik verifica che questo account sia tuo prima di salvare il tuo volto. La password non viene conservata.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Password di accesso</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verifica…</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>Guarda la fotocamera</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>Muovi lentamente la testa in un piccolo cerchio.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Avvio della fotocamera…</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% completato</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>Il tuo volto è salvato.</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Ci siamo quasi</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>Lo sblocco con il volto ha ancora bisogno di un permesso prima di poter partire.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Verifica di nuovo</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>Lo sblocco con il volto è attivo</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>Nella schermata di blocco guarda il computer e sbatti le palpebre una volta. Puoi cambiarlo quando vuoi in Impostazioni › Schermata di blocco.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>Nella schermata di blocco, premi Ctrl due volte di seguito, senza altri tasti.</translation>
@@ -4438,6 +4606,37 @@ e apparirà qui.</translation>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>Una volta riconosciuto il tuo volto, basta un battito di ciglia per sbloccare la sessione.</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>Premi due volte Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>È tutto pronto</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>Ora Lumrik vive nel tuo notch. Ecco come raggiungerlo.</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>Passa sopra il notch per aprirlo. Sposta il puntatore altrove per chiuderlo.</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>Premi %1 ovunque per aprirlo o chiuderlo.</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>L’icona nel vassoio riapre le impostazioni, gli avvisi e questo tour.</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>Fai clic sulla campanella di una cripto o di un’azione per impostare un avviso di prezzo.</translation>
     </message>
 </context>
 <context>
@@ -5013,18 +5212,52 @@ e apparirà qui.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>Benvenuto in Lumrik</translation>
+        <source>Back</source>
+        <translation>Indietro</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>Lumrik vive nel vassoio di sistema e disegna un notch in cima a ogni schermo.</translation>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Salta lo sblocco con il volto</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>Inizia a usare Lumrik</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passaggio %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>Salta il tour</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Chiudi il tour</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Benvenuto in Lumrik</translation>
     </message>
 </context>
 <context>
@@ -5032,6 +5265,57 @@ e apparirà qui.</translation>
     <message>
         <source>Not now</source>
         <translation>Non ora</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>Rendilo tuo</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>Scegli cosa mettere nel tuo notch. Potrai cambiare tutto più tardi nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>Cripto che segui</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertitore</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Icona nel vassoio</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Moduli</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1, seguita</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1, non seguita</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
     </message>
 </context>
 <context>
@@ -5094,6 +5378,105 @@ e apparirà qui.</translation>
     <message>
         <source>Delete alert</source>
         <translation>Elimina avviso</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>Cuffie e Bluetooth</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>Per mostrare cuffie e altoparlanti, con il livello della batteria, quando si collegano.</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>Banner dei download</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>Per avvisarti quando un download termina. Vengono letti solo nome, dimensione e anteprima dei nuovi file.</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>In attesa di una risposta</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>Privacy fin dalla progettazione</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>Prezzi, musica e il tuo notch funzionano senza alcun permesso.</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>Permessi chiesti solo quando servono</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>Se attivi lo sblocco con il volto, il selettore finestre o un avviso di prezzo, Lumrik ti spiega prima perché gli serve un permesso.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Resta su questo computer</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>I tuoi file, la musica, il calendario e la fotocamera restano su questo computer. I prezzi sono dati di mercato pubblici, scaricati senza alcun account.</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>Alcuni permessi</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>Prezzi, musica e il tuo notch non ne hanno bisogno. Queste funzioni sono attive e per funzionare hanno bisogno del tuo consenso.</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>I tuoi file, la musica, il calendario e la fotocamera restano su questo computer</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Condividi conteggi di utilizzo anonimi</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>Alcuni conteggi, come quali di queste pagine sono state viste, aiutano a migliorare Lumrik. Non contengono nulla di ciò che leggi, riproduci o digiti.</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>Se ne salti una, resta disattivata finché non la attivi nelle impostazioni. Impostazioni › Privacy mostra tutti i permessi.</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>Impostazioni › Privacy mostra tutti i permessi e dove cambiarli.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Consentito</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Non consentito</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>Spento per ora</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
     </message>
 </context>
 <context>
@@ -5686,6 +6069,41 @@ e apparirà qui.</translation>
     <message>
         <source>Popular</source>
         <translation>Popolari</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Benvenuto in Lumrik</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>Il tuo notch ha finalmente un lavoro: cripto, azioni e la tua musica, a portata di puntatore.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Mercati</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>Prezzi e un grafico di 1 giorno per le cripto e le azioni che segui.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>Copertina e controlli per qualsiasi cosa sia in riproduzione.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>Valute e le tue cripto, convertite passandoci sopra con il puntatore.</translation>
     </message>
 </context>
 </TS>

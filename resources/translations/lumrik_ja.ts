@@ -1138,24 +1138,12 @@
         <translation>オン。戻ったらカメラを見て、一度まばたきしてください</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>オン。ロック画面でCtrlキーをすばやく2回押してください</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>オン。戻ったときにカメラで確認させるには「自動的に開始」をオンにしてください</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>ロック画面でCtrlキーをすばやく2回押すとロックを解除できます</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>「自動的に開始」がオンのときだけカメラで確認します</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>カメラを見てロックを解除するか、Ctrlキーをすばやく2回押します</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1176,6 +1164,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>顔認証は便利な機能ですが、パスワードより安全性は低くなります。通常のカメラを使うため、あなたの写真や動画、あなたによく似た人でもセッションのロックを解除できる可能性があります。顔テンプレートはキーリングに保存され、あなたが実行するどのプログラムからも読み取れます。パスワードは保存されません。顔の登録時にログインパスワードを一度だけ尋ね、システムがそれを確認します。画面のロック中、カメラは一度に数秒ずつ確認しますが、1回のロックにつき20秒、1時間につき2分を超えることはなく、映像のフレームが保存されることもありません。</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>オン。ロック画面でCtrlキーをすばやく2回押してください</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>ロック画面でCtrlキーをすばやく2回押すとロックを解除できます</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>カメラを見てロックを解除するか、Ctrlキーをすばやく2回押します</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +1987,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>ログイン時にLumrikを開く</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>コンピュータを見るか、Ctrlキーをすばやく2回押してください</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>まばたきでロックを解除</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>認識できません</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>顔認証の再登録が必要です</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>キーボードから手を離してください</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>顔認証を利用できません</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>コンピュータを見てください</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>顔認証、%1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>ロック中</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>ロック中。%1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>顔認証、スキャン中</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>顔認証、認識しました</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>ロック解除済み</translation>
     </message>
 </context>
 <context>
@@ -4384,11 +4445,118 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>Ctrlキーをすばやく2回押す</translation>
+        <source>Unlock with your face</source>
+        <translation>顔でロックを解除</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>コンピュータに戻ったら、画面を見て一度まばたきしてください。</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>このコンピュータ内にとどまります</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>顔テンプレートはログインキーリングに保存されます。何もアップロードされません。</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>カメラを使うのは数秒だけ</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>ロック画面に戻ったときだけ使います。通常のカメラには深度センサーがないため、これは便利機能であり、指紋リーダーほどの安全性はありません。</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>顔認証を設定</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>Lumrikはカメラにアクセスできません。</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>まず、ログインパスワード</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>Lumrikは顔を保存する前に、あなたがこのアカウントの所有者であることを確認します。パスワードは保存されません。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>ログインパスワード</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>カメラを見てください</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>頭をゆっくりと、小さく円を描くように動かしてください。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>もう一度試す</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>カメラを起動中…</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% 完了</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>顔を保存しました。</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>あと少しです</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>顔認証を開始するには、まだ許可が必要です。</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>もう一度確認</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>顔認証がオンになりました</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>ロック画面でコンピュータを見て、一度まばたきしてください。設定 › ロック画面でいつでも変更できます。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>ロック画面で、Ctrlキーだけをすばやく2回押します。</translation>
@@ -4408,6 +4576,37 @@ and it shows up here.</source>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>顔が認識されたら、まばたきするとセッションのロックが解除されます。</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>Ctrlキーをすばやく2回押す</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>準備が整いました</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>Lumrikはノッチに常駐しています。呼び出し方は次のとおりです。</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>ノッチにポインタを重ねると開きます。ポインタを離すと閉じます。</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>どこでも%1を押すと開閉できます。</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>トレイアイコンから、設定、アラート、このツアーをもう一度開けます。</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>コインや株式のベルをクリックすると、価格アラートを設定できます。</translation>
     </message>
 </context>
 <context>
@@ -4983,18 +5182,52 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>Lumrikへようこそ</translation>
+        <source>Back</source>
+        <translation>戻る</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>Lumrikはシステムトレイに常駐し、各ディスプレイの上部にノッチを表示します。</translation>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>顔認証をスキップ</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>Lumrikを使い始める</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>はじめる</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>ステップ %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>ツアーをスキップ</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>ツアーを閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Lumrikへようこそ</translation>
     </message>
 </context>
 <context>
@@ -5002,6 +5235,57 @@ and it shows up here.</source>
     <message>
         <source>Not now</source>
         <translation>今はしない</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>自分好みに</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>ノッチに表示するものを選びます。これらはすべて後から設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>フォローするコイン</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>換算</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>トレイアイコン</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>モジュール</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1、フォロー中</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1、フォローしていません</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
     </message>
 </context>
 <context>
@@ -5064,6 +5348,105 @@ and it shows up here.</source>
     <message>
         <source>Delete alert</source>
         <translation>アラートを削除</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>ヘッドフォンとBluetooth</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>ヘッドフォンやスピーカーが接続されたときに、バッテリー残量とともに表示するため。</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>ダウンロードのバナー</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>ダウンロードの完了を知らせるため。読み込むのは新しいファイルの名前、サイズ、プレビューだけです。</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>応答を待っています</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>プライバシーを第一に設計</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>価格、音楽、ノッチは許可なしで動作します。</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>必要なときだけ確認</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>顔認証、ウインドウスイッチャー、価格アラートをオンにすると、Lumrikはまず許可が必要な理由を説明します。</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>このコンピュータ内にとどまります</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>ファイル、音楽、カレンダー、カメラはこのコンピュータ内にとどまります。価格は公開されている市場データで、アカウントなしで取得します。</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>いくつかの許可</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>価格、音楽、ノッチには許可は不要です。以下の機能はオンになっていて、動作にはあなたの許可が必要です。</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>ファイル、音楽、カレンダー、カメラはこのコンピュータ内にとどまります</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>匿名の使用回数を共有</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>どのページが表示されたかなど、いくつかの回数がLumrikの改善に役立ちます。あなたが読んだもの、再生したもの、入力したものは含まれません。</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>スキップした機能は、設定でオンにするまでオフのままです。設定 › プライバシーですべての許可を確認できます。</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>設定 › プライバシーで、すべての許可とその変更場所を確認できます。</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>許可されていません</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>今はオフ</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>許可</translation>
     </message>
 </context>
 <context>
@@ -5649,6 +6032,41 @@ and it shows up here.</source>
     <message>
         <source>Popular</source>
         <translation>人気</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Lumrikへようこそ</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>ノッチがついに活躍します:暗号資産、株式、音楽に、ポインタを重ねるだけでアクセスできます。</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>マーケット</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>フォローしているコインと株式の価格と1日チャート。</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>再生中の曲のアートワークとコントロール。</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>換算</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>通貨とコインを、ポインタを重ねるだけで換算。</translation>
     </message>
 </context>
 </TS>

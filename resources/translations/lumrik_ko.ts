@@ -1138,24 +1138,12 @@
         <translation>켜짐. 돌아오면 카메라를 보고 눈을 한 번 깜빡이세요</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>켜짐. 잠금 화면에서 Ctrl 키를 빠르게 두 번 누르세요</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>켜짐. 돌아왔을 때 얼굴을 확인하게 하려면 “자동으로 시작”을 켜세요</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>잠금 화면에서 Ctrl 키를 빠르게 두 번 눌러 잠금 해제</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>“자동으로 시작”이 켜져 있을 때만 확인합니다</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>카메라를 보고 잠금 해제하거나 Ctrl 키를 빠르게 두 번 누르세요</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1176,6 +1164,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>얼굴 인식 잠금 해제는 편의 기능으로, 암호보다 보안이 약합니다. 일반 카메라를 사용하므로 사용자의 사진이나 동영상, 또는 사용자와 많이 닮은 사람이 세션 잠금을 해제할 수도 있습니다. 얼굴 템플릿은 키링에 보관되며, 사용자가 실행하는 모든 프로그램이 이를 읽을 수 있습니다. 암호는 보관하지 않습니다. 얼굴을 등록할 때 로그인 암호를 한 번 묻고, 시스템이 이를 확인합니다. 화면이 잠겨 있는 동안 카메라는 한 번에 몇 초씩만 확인하며, 잠금당 20초, 시간당 2분을 넘지 않고, 어떤 프레임도 저장하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>켜짐. 잠금 화면에서 Ctrl 키를 빠르게 두 번 누르세요</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>잠금 화면에서 Ctrl 키를 빠르게 두 번 눌러 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>카메라를 보고 잠금 해제하거나 Ctrl 키를 빠르게 두 번 누르세요</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +1987,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>로그인할 때 Lumrik 열기</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>컴퓨터를 바라보거나 Ctrl 키를 빠르게 두 번 누르세요</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>눈을 깜빡여 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>인식되지 않음</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>얼굴 인식 잠금 해제를 다시 설정해야 합니다</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>키보드에서 손을 떼세요</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>얼굴 인식 잠금 해제를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>컴퓨터를 바라보세요</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>얼굴 인식 잠금 해제, %1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>잠김</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>잠김. %1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>얼굴 인식 잠금 해제, 스캔 중</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>얼굴 인식 잠금 해제, 인식됨</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>잠금 해제됨</translation>
     </message>
 </context>
 <context>
@@ -4384,11 +4445,118 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>Ctrl 키 두 번 누르기</translation>
+        <source>Unlock with your face</source>
+        <translation>얼굴로 잠금 해제</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>컴퓨터로 돌아와 화면을 바라보고 눈을 한 번 깜빡이세요.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>이 컴퓨터에만 보관됩니다</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>얼굴 템플릿은 로그인 키링에 보관됩니다. 아무것도 업로드되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>카메라는 몇 초만 사용</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>잠금 화면으로 돌아왔을 때만 사용합니다. 일반 카메라에는 깊이 센서가 없으므로 이 기능은 편의 기능이며, 지문 인식기만큼 안전하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>얼굴 인식 잠금 해제 설정</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>Lumrik에 카메라 접근 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>먼저, 로그인 암호</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>Lumrik은 얼굴을 저장하기 전에 사용자가 이 계정의 소유자인지 확인합니다. 암호는 보관하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>로그인 암호</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>카메라를 바라보세요</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>머리를 천천히 움직여 작은 원을 그리세요.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>카메라 시작 중…</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% 완료</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>얼굴이 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>거의 다 됐습니다</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>얼굴 인식 잠금 해제를 시작하려면 아직 권한이 하나 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>다시 확인</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>얼굴 인식 잠금 해제가 켜졌습니다</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>잠금 화면에서 컴퓨터를 바라보고 눈을 한 번 깜빡이세요. 설정 › 잠금 화면에서 언제든지 변경할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>잠금 화면에서 다른 키 없이 Ctrl 키만 빠르게 두 번 누르세요.</translation>
@@ -4408,6 +4576,37 @@ and it shows up here.</source>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>얼굴이 인식되면 눈을 깜빡여 세션 잠금을 해제합니다.</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>Ctrl 키 두 번 누르기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>모든 준비가 끝났습니다</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>이제 Lumrik이 노치에 있습니다. 여는 방법은 다음과 같습니다.</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>노치 위로 포인터를 올리면 열리고, 포인터를 치우면 닫힙니다.</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>어디서나 %1 단축키를 누르면 열거나 닫을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>트레이 아이콘에서 설정, 알림, 그리고 이 투어를 다시 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>코인이나 주식의 종 아이콘을 클릭하면 가격 알림을 설정할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -4983,18 +5182,52 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>Lumrik에 오신 것을 환영합니다</translation>
+        <source>Back</source>
+        <translation>뒤로</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>Lumrik은 시스템 트레이에 있으며 각 디스플레이 상단에 노치를 그립니다.</translation>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>얼굴 인식 잠금 해제 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>Lumrik 사용 시작</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>시작하기</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>%2단계 중 %1단계</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>투어 건너뛰기</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>투어 닫기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Lumrik에 오신 것을 환영합니다</translation>
     </message>
 </context>
 <context>
@@ -5002,6 +5235,57 @@ and it shows up here.</source>
     <message>
         <source>Not now</source>
         <translation>나중에</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>나에게 맞게 설정하기</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>노치에 표시할 항목을 고르세요. 모두 나중에 설정에서 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>팔로우할 코인</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>통화</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>변환기</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>트레이 아이콘</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>모듈</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1, 팔로우 중</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1, 팔로우 안 함</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
     </message>
 </context>
 <context>
@@ -5064,6 +5348,105 @@ and it shows up here.</source>
     <message>
         <source>Delete alert</source>
         <translation>알림 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>헤드폰 및 Bluetooth</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>헤드폰과 스피커가 연결되면 배터리 잔량과 함께 표시하기 위해 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>다운로드 배너</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>다운로드가 끝나면 알려 주기 위해 필요합니다. 새 파일의 이름, 크기, 미리보기만 읽습니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>응답을 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>처음부터 개인정보 보호를 고려한 설계</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>시세, 음악, 노치는 아무 권한 없이 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>필요할 때만 요청</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>얼굴 인식 잠금 해제, 창 전환기 또는 가격 알림을 켜면 Lumrik이 먼저 권한이 필요한 이유를 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>이 컴퓨터에만 보관됩니다</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>파일, 음악, 캘린더, 카메라는 이 컴퓨터에 그대로 남습니다. 시세는 공개된 시장 데이터이며, 계정 없이 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>몇 가지 권한</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>시세, 음악, 노치에는 권한이 필요 없습니다. 아래 기능은 켜져 있으며, 작동하려면 사용자의 허락이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>파일, 음악, 캘린더, 카메라는 이 컴퓨터에 그대로 남습니다</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>익명 사용 횟수 공유</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>어떤 페이지를 보았는지 같은 몇 가지 횟수가 Lumrik 개선에 도움이 됩니다. 읽거나 재생하거나 입력한 내용은 포함되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>건너뛴 항목은 설정에서 켤 때까지 꺼진 상태로 유지됩니다. 설정 › 개인정보 보호에서 모든 권한을 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>설정 › 개인정보 보호에서 모든 권한과 변경 위치를 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>허용됨</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>허용되지 않음</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>지금은 꺼짐</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>허용</translation>
     </message>
 </context>
 <context>
@@ -5649,6 +6032,41 @@ and it shows up here.</source>
     <message>
         <source>Popular</source>
         <translation>인기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Lumrik에 오신 것을 환영합니다</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>드디어 노치가 할 일이 생겼습니다: 암호화폐, 주식, 음악을 포인터만 올리면 바로 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>마켓</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>팔로우하는 코인과 주식의 시세와 1일 차트.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>재생 중인 항목의 아트워크와 컨트롤.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>변환</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>통화와 코인을 포인터만 올려 바로 변환합니다.</translation>
     </message>
 </context>
 </TS>

@@ -1146,24 +1146,12 @@
         <translation>Aan. Kijk in de camera als je terugkomt en knipper één keer</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>Aan. Druk twee keer op Ctrl op het vergrendelscherm</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>Aan. Zet ‘Automatisch starten’ aan zodat het naar je kijkt als je terugkomt</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>Druk twee keer op Ctrl op het vergrendelscherm om te ontgrendelen</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>Kijkt alleen als ‘Automatisch starten’ aan staat</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>Kijk in de camera om te ontgrendelen, of druk twee keer op Ctrl</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1184,6 +1172,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>Ontgrendelen met gezicht is een gemak, maar zwakker dan je wachtwoord. Het gebruikt een gewone camera: een foto of video van jou, of van iemand die veel op je lijkt, kan je sessie ontgrendelen. Je gezichtssjabloon wordt bewaard in je sleutelbos, waar elk programma dat je uitvoert het kan lezen. Er wordt geen wachtwoord bewaard: bij het instellen van een gezicht wordt één keer om je inlogwachtwoord gevraagd, en het systeem controleert het. Terwijl het scherm vergrendeld is, kijkt de camera telkens een paar seconden, nooit meer dan 20 seconden per vergrendeling of twee minuten per uur, en er wordt nooit een beeld opgeslagen.</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>Aan. Druk op het vergrendelscherm twee keer op Ctrl</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>Druk op het vergrendelscherm twee keer op Ctrl om te ontgrendelen</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>Kijk in de camera om te ontgrendelen, of druk twee keer op Ctrl</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2000,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>Lumrik openen als je inlogt</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>Kijk naar je computer — of druk twee keer op Ctrl</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>Knipper om te ontgrendelen</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>Niet herkend</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Voer je wachtwoord in</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>Ontgrendelen met gezicht moet opnieuw worden ingesteld</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>Handen van het toetsenbord</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>Ontgrendelen met gezicht niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>Kijk naar je computer</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>Ontgrendelen met gezicht, %1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Vergrendeld</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>Vergrendeld. %1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>Ontgrendelen met gezicht, bezig met scannen</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>Ontgrendelen met gezicht, herkend</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Ontgrendeld</translation>
     </message>
 </context>
 <context>
@@ -4414,11 +4475,118 @@ en het verschijnt hier.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>Druk twee keer op Ctrl</translation>
+        <source>Unlock with your face</source>
+        <translation>Ontgrendel met je gezicht</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>Kom terug bij je computer, kijk ernaar en knipper één keer.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Blijft op deze computer</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>Je gezichtssjabloon wordt bewaard in je inlogsleutelbos. Er wordt niets geüpload.</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>Camera een paar seconden</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>Alleen als je terugkomt bij het vergrendelscherm. Een gewone camera heeft geen dieptesensor, dus dit is een gemak, geen vingerafdruklezer.</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Ontgrendelen met gezicht instellen</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>Lumrik heeft geen toegang tot de camera.</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>Eerst je inlogwachtwoord</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>Lumrik controleert of dit account van jou is voordat het je gezicht opslaat. Het wachtwoord wordt niet bewaard.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Inlogwachtwoord</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Controleren…</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>Kijk in de camera</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>Draai je hoofd langzaam in een kleine cirkel.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Camera wordt gestart…</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% klaar</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>Je gezicht is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Bijna klaar</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>Ontgrendelen met gezicht heeft nog een toestemming nodig voordat het kan starten.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Opnieuw controleren</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>Ontgrendelen met gezicht staat aan</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>Kijk op het vergrendelscherm naar je computer en knipper één keer. Je kunt dit altijd wijzigen in Instellingen › Vergrendelscherm.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>Druk op het vergrendelscherm twee keer snel op Ctrl, zonder andere toetsen.</translation>
@@ -4438,6 +4606,37 @@ en het verschijnt hier.</translation>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>Zodra je gezicht is herkend, ontgrendelt één keer knipperen je sessie.</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>Druk twee keer op Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>Alles is klaar</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>Lumrik woont nu in je notch. Zo kom je erbij.</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>Beweeg over de notch om hem te openen. Beweeg de aanwijzer weg om hem te sluiten.</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>Druk waar je ook bent op %1 om hem te openen of te sluiten.</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>Het systeemvakpictogram opent Instellingen, meldingen en deze rondleiding opnieuw.</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>Klik op de bel bij een munt of aandeel om een koersmelding in te stellen.</translation>
     </message>
 </context>
 <context>
@@ -5013,18 +5212,52 @@ en het verschijnt hier.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>Welkom bij Lumrik</translation>
+        <source>Back</source>
+        <translation>Terug</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>Lumrik woont in je systeemvak en tekent een notch bovenaan elk scherm.</translation>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Ontgrendelen met gezicht overslaan</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>Lumrik gaan gebruiken</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>Aan de slag</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Stap %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>Rondleiding overslaan</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Rondleiding sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Welkom bij Lumrik</translation>
     </message>
 </context>
 <context>
@@ -5032,6 +5265,57 @@ en het verschijnt hier.</translation>
     <message>
         <source>Not now</source>
         <translation>Niet nu</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>Maak het helemaal van jou</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>Kies wat er in je notch komt. Je kunt dit later allemaal wijzigen in Instellingen.</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>Munten die je volgt</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Omrekenaar</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Systeemvakpictogram</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1, gevolgd</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1, niet gevolgd</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
     </message>
 </context>
 <context>
@@ -5094,6 +5378,105 @@ en het verschijnt hier.</translation>
     <message>
         <source>Delete alert</source>
         <translation>Melding verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>Koptelefoons &amp; Bluetooth</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>Om je koptelefoons en speakers met hun batterijniveau te tonen als ze verbinding maken.</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>Downloadbanners</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>Om te melden wanneer een download klaar is. Alleen de naam, grootte en het voorbeeld van nieuwe bestanden worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>Wacht op een antwoord</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>Privacy als uitgangspunt</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>Koersen, muziek en je notch werken zonder enige toestemming.</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>Alleen gevraagd als het nodig is</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>Als je ontgrendelen met gezicht, de vensterwisselaar of een koersmelding aanzet, vertelt Lumrik eerst waarom het een toestemming nodig heeft.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Blijft op deze computer</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>Je bestanden, muziek, agenda en camera blijven op deze computer. Koersen zijn openbare marktgegevens, opgehaald zonder account.</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>Een paar toestemmingen</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>Koersen, muziek en je notch hebben er geen nodig. Deze functies staan aan en hebben jouw akkoord nodig om te werken.</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>Je bestanden, muziek, agenda en camera blijven op deze computer</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Anonieme gebruikstellingen delen</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>Een paar tellingen, zoals welke van deze pagina’s zijn bekeken, helpen Lumrik te verbeteren. Niets van wat je leest, afspeelt of typt zit erin.</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>Sla je er een over, dan blijft die uit tot je die aanzet in Instellingen. Instellingen › Privacy toont elke toestemming.</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>Instellingen › Privacy toont elke toestemming en waar je die kunt wijzigen.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Toegestaan</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>Voorlopig uit</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Toestaan</translation>
     </message>
 </context>
 <context>
@@ -5686,6 +6069,41 @@ en het verschijnt hier.</translation>
     <message>
         <source>Popular</source>
         <translation>Populair</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Welkom bij Lumrik</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>Je notch heeft eindelijk werk: crypto, aandelen en je muziek, gewoon door erover te bewegen.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Markten</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>Koersen en een grafiek van 1 dag voor de munten en aandelen die je volgt.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>Albumhoes en bediening voor alles wat er speelt.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Omrekenen</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>Valuta’s en je munten, omgerekend door er gewoon over te bewegen.</translation>
     </message>
 </context>
 </TS>

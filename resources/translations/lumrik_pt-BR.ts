@@ -1146,24 +1146,12 @@
         <translation>Ligado. Olhe para a câmera quando voltar e pisque uma vez</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>Ligado. Pressione Ctrl duas vezes na tela de bloqueio</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>Ligado. Ligue “Iniciar automaticamente” para ele procurar você quando voltar</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>Pressione Ctrl duas vezes na tela de bloqueio para desbloquear</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>Só procura você quando “Iniciar automaticamente” está ligado</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>Olhe para a câmera para desbloquear ou pressione Ctrl duas vezes</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1184,6 +1172,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>O desbloqueio facial é uma comodidade, menos segura que a sua senha. Ele usa uma câmera comum: uma foto ou um vídeo seu, ou de alguém muito parecido com você, poderia desbloquear sua sessão. O modelo do seu rosto fica guardado no seu chaveiro, onde qualquer programa que você executa pode lê-lo. Nenhuma senha é guardada: configurar um rosto pede sua senha de login uma vez, e o sistema a verifica. Enquanto a tela está bloqueada, a câmera procura por alguns segundos de cada vez, nunca mais de 20 segundos por bloqueio ou dois minutos por hora, e nenhum quadro é salvo.</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>Ligado. Pressione Ctrl duas vezes na tela de bloqueio</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>Pressione Ctrl duas vezes na tela de bloqueio para desbloquear</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>Olhe para a câmera para desbloquear, ou pressione Ctrl duas vezes</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2000,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>Abrir o Lumrik ao iniciar sessão</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>Olhe para o seu computador — ou pressione Ctrl duas vezes</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>Pisque para desbloquear</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>Não reconhecido</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Digite sua senha</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>O desbloqueio facial precisa ser configurado de novo</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>Tire as mãos do teclado</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>Desbloqueio facial indisponível</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>Olhe para o seu computador</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>Desbloqueio facial, %1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>Bloqueado. %1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>Desbloqueio facial, procurando seu rosto</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>Desbloqueio facial, reconhecido</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Desbloqueado</translation>
     </message>
 </context>
 <context>
@@ -4414,11 +4475,118 @@ e aparecerá aqui.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>Pressione Ctrl duas vezes</translation>
+        <source>Unlock with your face</source>
+        <translation>Desbloqueie com o seu rosto</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>Volte ao computador, olhe para ele e pisque uma vez.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Fica neste computador</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>O modelo do seu rosto fica guardado no seu chaveiro de login. Nada é enviado.</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>Câmera por alguns segundos</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>Só quando você volta à tela de bloqueio. Uma câmera comum não tem sensor de profundidade, então isto é uma comodidade, não um leitor de impressão digital.</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Configurar o desbloqueio facial</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>O Lumrik não tem acesso à câmera.</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>Primeiro, sua senha de login</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>O Lumrik verifica se esta conta é sua antes de salvar seu rosto. A senha não é guardada.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Senha de login</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>Olhe para a câmera</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>Gire a cabeça devagar, num pequeno círculo.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Iniciando a câmera…</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1% concluído</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>Seu rosto foi salvo.</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Quase lá</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>O desbloqueio facial ainda precisa de uma permissão para poder começar.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Verificar de novo</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>O desbloqueio facial está ligado</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>Na tela de bloqueio, olhe para o computador e pisque uma vez. Mude isso quando quiser em Configurações › Tela de bloqueio.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>Na tela de bloqueio, pressione Ctrl duas vezes rapidamente, sem outras teclas.</translation>
@@ -4438,6 +4606,37 @@ e aparecerá aqui.</translation>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>Depois que seu rosto é reconhecido, uma piscada desbloqueia sua sessão.</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>Pressione Ctrl duas vezes</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>Tudo pronto</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>Agora o Lumrik mora no seu notch. Veja como chegar até ele.</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>Passe o ponteiro sobre o notch para abri-lo. Afaste o ponteiro para fechar.</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>Pressione %1 em qualquer lugar para abri-lo ou fechá-lo.</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>O ícone da bandeja abre as Configurações, os alertas e este tour de novo.</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>Clique no sino de uma moeda ou ação para criar um alerta de preço.</translation>
     </message>
 </context>
 <context>
@@ -5013,18 +5212,52 @@ e aparecerá aqui.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>Boas-vindas ao Lumrik</translation>
+        <source>Back</source>
+        <translation>Voltar</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>O Lumrik fica na bandeja do sistema e desenha um notch no topo de cada tela.</translation>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Pular o desbloqueio facial</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>Começar a usar o Lumrik</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Etapa %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>Pular o tour</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Fechar o tour</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Boas-vindas ao Lumrik</translation>
     </message>
 </context>
 <context>
@@ -5032,6 +5265,57 @@ e aparecerá aqui.</translation>
     <message>
         <source>Not now</source>
         <translation>Agora não</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>Deixe do seu jeito</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>Escolha o que fica no seu notch. Você pode mudar tudo isso depois em Configurações.</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>Moedas que você segue</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Ícone da bandeja</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Módulos</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1, seguindo</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1, não seguindo</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
     </message>
 </context>
 <context>
@@ -5094,6 +5378,105 @@ e aparecerá aqui.</translation>
     <message>
         <source>Delete alert</source>
         <translation>Excluir alerta</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>Fones e Bluetooth</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>Para mostrar seus fones e alto-falantes, com a bateria deles, quando se conectam.</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>Banners de download</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>Para avisar quando um download termina. Só o nome, o tamanho e a prévia dos arquivos novos são lidos.</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>Aguardando uma resposta</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>Privacidade desde a concepção</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>Preços, música e seu notch funcionam sem nenhuma permissão.</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>Permissões só quando necessárias</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>Ao ligar o desbloqueio facial, o alternador de janelas ou um alerta de preço, o Lumrik primeiro explica por que precisa de uma permissão.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Fica neste computador</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>Seus arquivos, músicas, calendário e câmera ficam neste computador. Os preços são dados públicos de mercado, obtidos sem nenhuma conta.</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>Algumas permissões</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>Preços, música e seu notch não precisam de nenhuma. Estes recursos estão ligados e precisam do seu OK para funcionar.</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>Seus arquivos, músicas, calendário e câmera ficam neste computador</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Compartilhar contagens de uso anônimas</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>Algumas contagens, como quais destas páginas foram vistas, ajudam a melhorar o Lumrik. Nada do que você lê, toca ou digita está nelas.</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>Se pular um, ele fica desligado até você ligá-lo em Configurações. Configurações › Privacidade mostra todas as permissões.</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>Configurações › Privacidade mostra todas as permissões e onde mudá-las.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Não permitido</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>Desligado por enquanto</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
     </message>
 </context>
 <context>
@@ -5686,6 +6069,41 @@ e aparecerá aqui.</translation>
     <message>
         <source>Popular</source>
         <translation>Populares</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Boas-vindas ao Lumrik</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>Seu notch finalmente tem uma função: cripto, ações e sua música, é só passar o ponteiro.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Mercados</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>Preços e um gráfico de 1 dia das moedas e ações que você segue.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>Capa e controles para o que estiver tocando.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>Moedas do mundo e suas criptos, convertidas só passando o ponteiro.</translation>
     </message>
 </context>
 </TS>

@@ -1138,24 +1138,12 @@
         <translation>Açık. Döndüğünüzde kameraya bakın ve bir kez göz kırpın</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>Açık. Kilit ekranında Ctrl tuşuna hızlıca iki kez basın</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>Açık. Döndüğünüzde bakması için Otomatik başlat&apos;ı açın</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>Kilidi açmak için kilit ekranında Ctrl tuşuna hızlıca iki kez basın</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>Yalnızca Otomatik başlat açıkken bakar</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>Kilidi açmak için kameraya bakın veya Ctrl tuşuna hızlıca iki kez basın</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1176,6 +1164,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>Yüz Tanıma Kilidi bir kolaylıktır ve parolanızdan daha zayıftır. Sıradan bir kamera kullanır: sizin bir fotoğrafınız veya videonuz ya da size çok benzeyen biri oturumunuzun kilidini açabilir. Yüz şablonunuz anahtarlığınızda tutulur ve çalıştırdığınız her program onu okuyabilir. Hiçbir parola tutulmaz: bir yüz kaydederken oturum açma parolanız bir kez istenir ve sistem onu denetler. Ekran kilitliyken kamera her seferinde birkaç saniye bakar; kilit başına 20 saniyeyi veya saat başına iki dakikayı asla aşmaz ve hiçbir kare kaydedilmez.</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>Açık. Kilit ekranında Ctrl tuşuna hızlıca iki kez basın</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>Kilidi açmak için kilit ekranında Ctrl tuşuna hızlıca iki kez basın</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>Kilidi açmak için kameraya bakın veya Ctrl tuşuna hızlıca iki kez basın</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +1987,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>Oturum açtığınızda Lumrik&apos;i aç</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>Bilgisayarınıza bakın ya da Ctrl tuşuna hızlıca iki kez basın</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>Kilidi açmak için göz kırpın</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>Tanınmadı</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Parolanızı girin</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>Yüz Tanıma Kilidi&apos;nin yeniden ayarlanması gerekiyor</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>Ellerinizi klavyeden çekin</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>Yüz Tanıma Kilidi kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>Bilgisayarınıza bakın</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>Yüz Tanıma Kilidi, %1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Kilitli</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>Kilitli. %1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>Yüz Tanıma Kilidi, taranıyor</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>Yüz Tanıma Kilidi, tanındı</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Kilit açıldı</translation>
     </message>
 </context>
 <context>
@@ -4384,11 +4445,118 @@ burada görünecek.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>Ctrl tuşuna iki kez basın</translation>
+        <source>Unlock with your face</source>
+        <translation>Kilidi yüzünüzle açın</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>Bilgisayarınıza dönün, ona bakın ve bir kez göz kırpın.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Bu bilgisayarda kalır</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>Yüz şablonunuz oturum açma anahtarlığınızda tutulur. Hiçbir şey yüklenmez.</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>Kamera yalnızca birkaç saniye</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>Yalnızca kilit ekranına döndüğünüzde. Sıradan bir kamerada derinlik sensörü yoktur; bu yüzden bu bir kolaylıktır, parmak izi okuyucu kadar güvenli değildir.</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>Yüz Tanıma Kilidi&apos;ni Ayarla</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>Lumrik&apos;in kamera erişimi yok.</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>Önce oturum açma parolanız</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>Lumrik, yüzünüzü kaydetmeden önce bu hesabın sahibi olduğunuzu denetler. Parola saklanmaz.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Oturum açma parolası</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>Kameraya bakın</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>Başınızı yavaşça küçük bir daire çizecek şekilde çevirin.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>Kamera başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%%1 tamamlandı</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>Yüzünüz kaydedildi.</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>Neredeyse bitti</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>Yüz Tanıma Kilidi&apos;nin başlayabilmesi için hâlâ bir izin gerekiyor.</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Yeniden Denetle</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>Yüz Tanıma Kilidi açık</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>Kilit ekranında bilgisayarınıza bakın ve bir kez göz kırpın. Bunu istediğiniz zaman Ayarlar › Kilit Ekranı bölümünden değiştirebilirsiniz.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>Kilit ekranında, başka bir tuşa basmadan Ctrl tuşuna hızlıca iki kez basın.</translation>
@@ -4408,6 +4576,37 @@ burada görünecek.</translation>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>Yüzünüz tanındığında bir kez göz kırpmanız oturumunuzun kilidini açar.</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>Ctrl tuşuna iki kez basın</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>Her şey hazır</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>Lumrik artık çentiğinizde. Ona nasıl ulaşacağınız aşağıda.</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>Açmak için çentiğin üzerine gelin. Kapatmak için uzaklaşın.</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>Açmak veya kapatmak için herhangi bir yerde %1 tuşlarına basın.</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>Tepsi simgesi Ayarlar&apos;ı, uyarıları ve bu turu yeniden açar.</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>Fiyat uyarısı ayarlamak için bir coin&apos;in veya hissenin üzerindeki zile tıklayın.</translation>
     </message>
 </context>
 <context>
@@ -4983,18 +5182,52 @@ burada görünecek.</translation>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>Lumrik&apos;e Hoş Geldiniz</translation>
+        <source>Back</source>
+        <translation>Geri</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>Lumrik sistem tepsinizde yaşar ve her ekranın üstüne bir çentik çizer.</translation>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Şimdi Değil</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>Yüz Tanıma Kilidi&apos;ni Atla</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>Lumrik&apos;i Kullanmaya Başla</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>Başlayın</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Adım %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>Turu atla</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>Turu kapat</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Lumrik&apos;e Hoş Geldiniz</translation>
     </message>
 </context>
 <context>
@@ -5002,6 +5235,57 @@ burada görünecek.</translation>
     <message>
         <source>Not now</source>
         <translation>Şimdi değil</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>Kendinize göre ayarlayın</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>Çentiğinizde nelerin yer alacağını seçin. Bunların hepsini daha sonra Ayarlar&apos;dan değiştirebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>Takip ettiğiniz coin&apos;ler</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Para birimi</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Müzik</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Çevirici</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Tepsi simgesi</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Modüller</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1, takip ediliyor</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1, takip edilmiyor</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
     </message>
 </context>
 <context>
@@ -5064,6 +5348,105 @@ burada görünecek.</translation>
     <message>
         <source>Delete alert</source>
         <translation>Uyarıyı sil</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>Kulaklıklar ve Bluetooth</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>Kulaklıklarınızı ve hoparlörlerinizi bağlandıklarında pil düzeyleriyle birlikte göstermek için.</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>İndirme afişleri</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>Bir indirme bittiğinde haber vermek için. Yalnızca yeni dosyaların adı, boyutu ve önizlemesi okunur.</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>Yanıt bekleniyor</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>Tasarımı gereği gizlilik odaklı</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>Fiyatlar, müzik ve çentiğiniz hiçbir izin olmadan çalışır.</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>Yalnızca gerektiğinde sorulur</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>Yüz Tanıma Kilidi&apos;ni, pencere değiştiriciyi veya bir fiyat uyarısını açtığınızda Lumrik önce neden bir izne ihtiyaç duyduğunu söyler.</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>Bu bilgisayarda kalır</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>Dosyalarınız, müziğiniz, takviminiz ve kameranız bu bilgisayarda kalır. Fiyatlar, hesap olmadan alınan herkese açık piyasa verileridir.</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>Birkaç izin</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>Fiyatlar, müzik ve çentiğiniz izin gerektirmez. Bu özellikler açık ve çalışmaları için onayınız gerekiyor.</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>Dosyalarınız, müziğiniz, takviminiz ve kameranız bu bilgisayarda kalır</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>Anonim kullanım sayılarını paylaş</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>Bu sayfalardan hangilerinin görüldüğü gibi birkaç sayı, Lumrik&apos;i geliştirmeye yardımcı olur. Okuduğunuz, çaldığınız veya yazdığınız hiçbir şey bunlarda yer almaz.</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>Birini atlarsanız, Ayarlar&apos;dan açana kadar kapalı kalır. Ayarlar › Gizlilik her izni gösterir.</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>Ayarlar › Gizlilik her izni ve nereden değiştirileceğini gösterir.</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>İzin verildi</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>İzin verilmedi</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Bulunamadı</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>Şimdilik kapalı</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Şimdi değil</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>İzin Ver</translation>
     </message>
 </context>
 <context>
@@ -5649,6 +6032,41 @@ burada görünecek.</translation>
     <message>
         <source>Popular</source>
         <translation>Popüler</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>Lumrik&apos;e Hoş Geldiniz</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>Çentiğinizin nihayet bir işi var: kripto, hisseler ve müziğiniz, yalnızca üzerine gelmeniz yeterli.</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>Piyasalar</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>Takip ettiğiniz coin&apos;lerin ve hisselerin fiyatları ve 1 günlük grafiği.</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Müzik</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>Ne çalıyorsa onun kapak resmi ve denetimleri.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Çevir</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>Para birimleri ve coin&apos;leriniz, üzerine gelmeniz yeterli, anında çevrilir.</translation>
     </message>
 </context>
 </TS>

@@ -1138,24 +1138,12 @@
         <translation>已开启。回来时看向摄像头并眨一次眼</translation>
     </message>
     <message>
-        <source>On. Double-tap ⌃ Control at the lock screen</source>
-        <translation>已开启。在锁定屏幕上快速按两次 Ctrl</translation>
-    </message>
-    <message>
         <source>On. Turn on Start automatically so it looks when you come back</source>
         <translation>已开启。打开“自动开始”后,你回来时它就会自动查看</translation>
     </message>
     <message>
-        <source>Double-tap ⌃ Control at the lock screen to unlock</source>
-        <translation>在锁定屏幕上快速按两次 Ctrl 即可解锁</translation>
-    </message>
-    <message>
         <source>Looks only when Start automatically is on</source>
         <translation>仅在“自动开始”开启时查看</translation>
-    </message>
-    <message>
-        <source>Look at the camera to unlock, or double-tap ⌃ Control</source>
-        <translation>看向摄像头即可解锁,或快速按两次 Ctrl</translation>
     </message>
     <message>
         <source>Look at the camera to unlock</source>
@@ -1176,6 +1164,18 @@
     <message>
         <source>Face Unlock is a convenience, weaker than your password. It uses an ordinary camera: a photo or video of you, or someone who looks a lot like you, could unlock your session. Your face template is kept in your keyring, where any program you run can read it. No password is kept: setting up a face asks for your login password once, and the system checks it. While the screen is locked the camera looks for a few seconds at a time, never more than 20 seconds per lock or two minutes per hour, and no frame is ever saved.</source>
         <translation>人脸解锁只是一项便利功能,安全性不如密码。它使用普通摄像头:你的照片或视频,或与你长得很像的人,都可能解锁你的会话。你的面部模板保存在密钥环中,你运行的任何程序都能读取它。不会保存任何密码:录入面部时会要求输入一次登录密码,并由系统进行验证。屏幕锁定期间,摄像头每次只查看几秒钟,每次锁定累计不超过 20 秒,每小时不超过两分钟,且绝不会保存任何画面。</translation>
+    </message>
+    <message>
+        <source>On. Double-tap Ctrl at the lock screen</source>
+        <translation>已开启。在锁定屏幕上快速按两次 Ctrl</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl at the lock screen to unlock</source>
+        <translation>在锁定屏幕上快速按两次 Ctrl 即可解锁</translation>
+    </message>
+    <message>
+        <source>Look at the camera to unlock, or double-tap Ctrl</source>
+        <translation>看向摄像头即可解锁,或快速按两次 Ctrl</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +1987,67 @@
     <message>
         <source>Open Lumrik when you log in</source>
         <translation>登录时打开 Lumrik</translation>
+    </message>
+</context>
+<context>
+    <name>LockScreenNotchView</name>
+    <message>
+        <source>Look at your computer — or double-tap Ctrl</source>
+        <comment>Lock screen notch: the one-time tip of how a look for face unlock starts</comment>
+        <translation>看向你的电脑,或快速按两次 Ctrl</translation>
+    </message>
+    <message>
+        <source>Blink to unlock</source>
+        <translation>眨眼即可解锁</translation>
+    </message>
+    <message>
+        <source>Not recognized</source>
+        <translation>未能识别</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>请输入你的密码</translation>
+    </message>
+    <message>
+        <source>Face Unlock needs setting up again</source>
+        <comment>Lock screen notch: the saved face failed its check and was removed; type the password and set Face Unlock up again in Settings</comment>
+        <translation>需要重新设置人脸解锁</translation>
+    </message>
+    <message>
+        <source>Hands off the keyboard</source>
+        <translation>请把手从键盘上移开</translation>
+    </message>
+    <message>
+        <source>Face Unlock unavailable</source>
+        <translation>人脸解锁不可用</translation>
+    </message>
+    <message>
+        <source>Look at your computer</source>
+        <translation>请看向你的电脑</translation>
+    </message>
+    <message>
+        <source>Face Unlock, %1</source>
+        <translation>人脸解锁,%1</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已锁定</translation>
+    </message>
+    <message>
+        <source>Locked. %1</source>
+        <translation>已锁定。%1</translation>
+    </message>
+    <message>
+        <source>Face Unlock, scanning</source>
+        <translation>人脸解锁,正在扫描</translation>
+    </message>
+    <message>
+        <source>Face Unlock, recognized</source>
+        <translation>人脸解锁,已识别</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>已解锁</translation>
     </message>
 </context>
 <context>
@@ -4384,11 +4445,118 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
-    <name>lumrik::FaceUnlockStartTips</name>
+    <name>lumrik::FaceUnlockPage</name>
     <message>
-        <source>Double-tap ⌃ Control</source>
-        <translation>快速按两次 Ctrl</translation>
+        <source>Unlock with your face</source>
+        <translation>用你的脸解锁</translation>
     </message>
+    <message>
+        <source>Come back to your computer, look at it and blink once.</source>
+        <translation>回到电脑前,看着它眨一次眼即可。</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>保留在这台电脑上</translation>
+    </message>
+    <message>
+        <source>Your face template is kept in your login keyring. Nothing is uploaded.</source>
+        <translation>你的面部模板保存在你的登录密钥环中。不会上传任何内容。</translation>
+    </message>
+    <message>
+        <source>Camera for a few seconds</source>
+        <translation>摄像头只开几秒钟</translation>
+    </message>
+    <message>
+        <source>Only when you come back to the lock screen. An ordinary camera has no depth sensor, so this is a convenience, not a fingerprint reader.</source>
+        <translation>仅在你回到锁定屏幕时使用。普通摄像头没有深度传感器,因此这只是一项便利功能,安全性比不上指纹识别器。</translation>
+    </message>
+    <message>
+        <source>Set Up Face Unlock</source>
+        <translation>设置人脸解锁</translation>
+    </message>
+    <message>
+        <source>Lumrik has no camera access.</source>
+        <translation>Lumrik 无法访问摄像头。</translation>
+    </message>
+    <message>
+        <source>First, your login password</source>
+        <translation>首先,输入你的登录密码</translation>
+    </message>
+    <message>
+        <source>Lumrik checks that you own this account before it saves your face. The password is not kept.</source>
+        <translation>Lumrik 会在保存你的面部之前,确认你是此账户的所有者。密码不会被保存。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>登录密码</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>Look at the camera</source>
+        <translation>请看向摄像头</translation>
+    </message>
+    <message>
+        <source>Turn your head slowly in a small circle.</source>
+        <translation>请缓慢转动头部,画一个小圆圈。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Starting the camera…</source>
+        <translation>正在启动摄像头…</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>已完成 %1%</translation>
+    </message>
+    <message>
+        <source>Your face is saved.</source>
+        <translation>你的面部已保存。</translation>
+    </message>
+    <message>
+        <source>Almost there</source>
+        <translation>就快好了</translation>
+    </message>
+    <message>
+        <source>Face Unlock still needs a permission before it can start.</source>
+        <translation>人脸解锁还需要一项权限才能启动。</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>Face Unlock is on</source>
+        <translation>人脸解锁已开启</translation>
+    </message>
+    <message>
+        <source>Look at your computer on the lock screen and blink once. Change it any time in Settings › Lock Screen.</source>
+        <translation>在锁定屏幕上看向你的电脑并眨一次眼。可随时在“设置 › 锁定屏幕”中更改。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FaceUnlockStartTips</name>
     <message>
         <source>At the lock screen, press Control twice quickly, on its own.</source>
         <translation>在锁定屏幕上,单独快速按两次 Ctrl 键。</translation>
@@ -4408,6 +4576,37 @@ and it shows up here.</source>
     <message>
         <source>Once your face is recognized, a blink unlocks your session.</source>
         <translation>识别出你的脸后,眨一下眼即可解锁会话。</translation>
+    </message>
+    <message>
+        <source>Double-tap Ctrl</source>
+        <translation>快速按两次 Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::FinishPage</name>
+    <message>
+        <source>You’re all set</source>
+        <translation>一切就绪</translation>
+    </message>
+    <message>
+        <source>Lumrik lives in your notch now. Here is how to reach it.</source>
+        <translation>Lumrik 现在就在你的刘海中。以下是打开它的方法。</translation>
+    </message>
+    <message>
+        <source>Hover the notch to open it. Move away to close.</source>
+        <translation>将指针悬停在刘海上即可打开,移开即可关闭。</translation>
+    </message>
+    <message>
+        <source>Press %1 anywhere to open or close it.</source>
+        <translation>在任意位置按 %1 即可打开或关闭它。</translation>
+    </message>
+    <message>
+        <source>The tray icon opens Settings, alerts and this tour again.</source>
+        <translation>托盘图标可打开设置、提醒,也可再次打开本导览。</translation>
+    </message>
+    <message>
+        <source>Click the bell on a coin or stock to set a price alert.</source>
+        <translation>点按加密货币或股票上的铃铛,即可设置价格提醒。</translation>
     </message>
 </context>
 <context>
@@ -4983,18 +5182,52 @@ and it shows up here.</source>
     </message>
 </context>
 <context>
-    <name>lumrik::OnboardingController</name>
+    <name>lumrik::OnboardingFooter</name>
     <message>
-        <source>Welcome to Lumrik</source>
-        <translation>欢迎使用 Lumrik</translation>
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
     <message>
-        <source>Lumrik lives in your system tray and draws a notch at the top of each display.</source>
-        <translation>Lumrik 位于系统托盘中,并在每台显示器的顶部绘制一个刘海。</translation>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>Skip Face Unlock</source>
+        <translation>跳过人脸解锁</translation>
+    </message>
+    <message>
+        <source>Start Using Lumrik</source>
+        <translation>开始使用 Lumrik</translation>
     </message>
     <message>
         <source>Get Started</source>
         <translation>开始使用</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>第 %1 步,共 %2 步</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingView</name>
+    <message>
+        <source>Skip the tour</source>
+        <translation>跳过导览</translation>
+    </message>
+    <message>
+        <source>Close the tour</source>
+        <translation>关闭导览</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::OnboardingWindow</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>欢迎使用 Lumrik</translation>
     </message>
 </context>
 <context>
@@ -5002,6 +5235,57 @@ and it shows up here.</source>
     <message>
         <source>Not now</source>
         <translation>以后再说</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PersonalizePage</name>
+    <message>
+        <source>Make it yours</source>
+        <translation>按你的喜好设置</translation>
+    </message>
+    <message>
+        <source>Pick what lives in your notch. You can change all of this later in Settings.</source>
+        <translation>选择刘海中显示的内容。这些都可以稍后在设置中更改。</translation>
+    </message>
+    <message>
+        <source>Coins you follow</source>
+        <translation>你关注的加密货币</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>换算</translation>
+    </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>托盘图标</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <source>%1, followed</source>
+        <translation>%1,已关注</translation>
+    </message>
+    <message>
+        <source>%1, not followed</source>
+        <translation>%1,未关注</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
     </message>
 </context>
 <context>
@@ -5064,6 +5348,105 @@ and it shows up here.</source>
     <message>
         <source>Delete alert</source>
         <translation>删除提醒</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::PrivacyPage</name>
+    <message>
+        <source>Headphones &amp; Bluetooth</source>
+        <translation>耳机和蓝牙</translation>
+    </message>
+    <message>
+        <source>To show your headphones and speakers, with their battery, when they connect.</source>
+        <translation>在耳机和扬声器连接时显示它们及其电量。</translation>
+    </message>
+    <message>
+        <source>Download banners</source>
+        <translation>下载横幅</translation>
+    </message>
+    <message>
+        <source>To say when a download finishes. Only new files’ name, size and preview are read.</source>
+        <translation>在下载完成时通知你。只会读取新文件的名称、大小和预览。</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer</source>
+        <translation>正在等待回应</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>从设计上保护隐私</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch work without any permission.</source>
+        <translation>价格、音乐和刘海无需任何权限即可使用。</translation>
+    </message>
+    <message>
+        <source>Asked only when needed</source>
+        <translation>仅在需要时询问</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock, the window switcher or a price alert and Lumrik first says why it needs a permission.</source>
+        <translation>当你开启人脸解锁、窗口切换器或价格提醒时,Lumrik 会先说明为什么需要某项权限。</translation>
+    </message>
+    <message>
+        <source>Stays on this computer</source>
+        <translation>保留在这台电脑上</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer. Prices are public market data, fetched with no account.</source>
+        <translation>你的文件、音乐、日历和摄像头都保留在这台电脑上。价格是公开的市场数据,无需账户即可获取。</translation>
+    </message>
+    <message>
+        <source>A few permissions</source>
+        <translation>少量权限</translation>
+    </message>
+    <message>
+        <source>Prices, music and your notch need none. These features are on, and need your OK to work.</source>
+        <translation>价格、音乐和刘海无需任何权限。以下功能已开启,需要你的同意才能工作。</translation>
+    </message>
+    <message>
+        <source>Your files, music, calendar and camera stay on this computer</source>
+        <translation>你的文件、音乐、日历和摄像头都保留在这台电脑上</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage counts</source>
+        <translation>共享匿名使用计数</translation>
+    </message>
+    <message>
+        <source>A few counts, such as which of these pages were seen, help improve Lumrik. Nothing you read, play or type is in them.</source>
+        <translation>少量计数(例如看过这些页面中的哪些)有助于改进 Lumrik。其中不包含你阅读、播放或输入的任何内容。</translation>
+    </message>
+    <message>
+        <source>Skip one and it stays off until you turn it on in Settings. Settings › Privacy shows every permission.</source>
+        <translation>跳过的项目会保持关闭,直到你在设置中开启它。“设置 › 隐私”会显示每一项权限。</translation>
+    </message>
+    <message>
+        <source>Settings › Privacy shows every permission, and where to change it.</source>
+        <translation>“设置 › 隐私”会显示每一项权限,以及在哪里更改。</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>已允许</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>未允许</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Off for now</source>
+        <translation>暂时关闭</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>允许</translation>
     </message>
 </context>
 <context>
@@ -5649,6 +6032,41 @@ and it shows up here.</source>
     <message>
         <source>Popular</source>
         <translation>热门</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::WelcomePage</name>
+    <message>
+        <source>Welcome to Lumrik</source>
+        <translation>欢迎使用 Lumrik</translation>
+    </message>
+    <message>
+        <source>Your notch finally has a job: crypto, stocks and your music, one hover away.</source>
+        <translation>你的刘海终于有事可做了:加密货币、股票和音乐,悬停即可查看。</translation>
+    </message>
+    <message>
+        <source>Markets</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>Prices and a 1-day chart for the coins and stocks you follow.</source>
+        <translation>你关注的加密货币和股票的价格及 1 日图表。</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Artwork and controls for whatever is playing.</source>
+        <translation>正在播放内容的封面和控制。</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>换算</translation>
+    </message>
+    <message>
+        <source>Currencies and your coins, converted in one hover.</source>
+        <translation>货币和你的加密货币,悬停即可换算。</translation>
     </message>
 </context>
 </TS>

@@ -71,10 +71,8 @@ void FaceOnboardingSetup::whenKnown(std::function<void()> show)
     }
 }
 
-void FaceOnboardingSetup::install(bool windowDue)
+void FaceOnboardingSetup::install()
 {
-    if (windowDue)
-        readSnapshot();
     OnboardingController::setFaceSetup([] { return std::make_unique<FaceOnboardingSetup>(); }, &offer);
 }
 

@@ -21,10 +21,9 @@ public:
     FaceOnboardingSetup();
     ~FaceOnboardingSetup() override;
 
-    // Hands the first-run window its face set-up. The snapshot of what face unlock needs is read off the GUI
-    // thread now when the window is due at this start (and again after each offer), so that the offer,
-    // asked on the GUI thread as the window opens, reads only what is known: nothing known, no face page.
-    static void install(bool windowDue);
+    // Hands the first-run window its face set-up. The offer, asked on the GUI thread as the window opens,
+    // reads only what is known of face unlock: nothing known, no face page (see whenKnown).
+    static void install();
     static OnboardingModel::FaceOffer offer();
     // Runs show once the snapshot is known, or after 3 s without it (the window then has no face page).
     static void whenKnown(std::function<void()> show);

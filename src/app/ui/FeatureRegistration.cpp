@@ -36,7 +36,6 @@
 #include "platform/UserDefaults.h"
 #include "power/ui/ExtrasSettingsPage.h"
 #include "power/ui/KeepAwakeNotchContent.h"
-#include "settings/SettingsManager.h"
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
@@ -53,7 +52,7 @@ namespace lumrik {
 void registerFeatures()
 {
     registerFeatureHooks();
-    FaceOnboardingSetup::install(!SettingsManager::shared().onboardingCompleted());
+    FaceOnboardingSetup::install();
 
     // What the feature areas show in the notch: pages, closed labels and live activities.
     CryptoNotchContent::registerContent();

@@ -34,6 +34,7 @@
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
+#include "share/ui/ShareNotchWindow.h"
 #include "switcher/AltTabController.h"
 #include "switcher/ui/AltTabPanel.h"
 #include "tray/DownloadNotifier.h"
@@ -57,6 +58,7 @@ void registerFeatures()
     ActivitiesNotchContent::registerContent();
     ColorPickerNotchContent::registerContent();
     KeepAwakeNotchContent::registerContent();
+    ShareNotchWindow::registerPresenter();
 
     // The settings window's pages of the feature areas.
     SettingsPages::add(SettingsSection::Crypto, &CryptoSettingsPage::make);

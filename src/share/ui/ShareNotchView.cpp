@@ -1,6 +1,7 @@
 #include "share/ui/ShareNotchView.h"
 
 #include "music/MusicPlayerManager.h"
+#include "platform/Log.h"
 #include "settings/NotchMode.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsSegmentedPicker.h"
@@ -176,10 +177,34 @@ void ShareNotchView::follow()
     const bool hasCard = !m_model.image().isNull();
     for (QPushButton* button : {m_post, m_copy, m_save})
         button->setEnabled(hasCard);
+    if (hasCard && m_model.image().cacheKey() != m_loggedCard) {
+        m_loggedCard = m_model.image().cacheKey();
+        logPlaces();
+    }
     const auto& status = m_model.status();
     m_status->setText(statusText());
     const bool failed = status == ShareNotchModel::Status::Failed;
     m_status->setStyleSheet(failed ? QStringLiteral("color: #ff9f0a;") : QStringLiteral("color: #30d158;"));
+}
+
+void ShareNotchView::logPlaces() const
+{
+    // Where the controls are on the screen, for the journeys (debug level).
+    const auto place =
+        [](const QString& name, const QWidget* widget) {
+            const QPoint centre = widget->mapToGlobal(widget->rect().center());
+            qCDebug(log::app).noquote()
+                << QStringLiteral("Share control %1 at %2 %3").arg(name).arg(centre.x()).arg(centre.y());
+        };
+    place(QStringLiteral("copy"), m_copy);
+    place(QStringLiteral("save"), m_save);
+    place(QStringLiteral("post"), m_post);
+    for (ShareCardPage page : m_model.pages()) {
+        if (QPushButton* segment = m_picker->segment(ShareCardPages::rawValue(page)))
+            place(ShareCardPages::rawValue(page), segment);
+    }
+    qCDebug(log::app).noquote()
+        << QStringLiteral("Share card ready: %1").arg(ShareCardPages::rawValue(m_model.page()));
 }
 
 QString ShareNotchView::infoText() const

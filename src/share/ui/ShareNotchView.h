@@ -47,6 +47,7 @@ protected:
 
 private:
     void follow();
+    void logPlaces() const;
 
     ShareNotchModel& m_model;
     MusicPlayerManager* m_music;
@@ -59,6 +60,7 @@ private:
     QPushButton* m_copy = nullptr;
     QPushButton* m_save = nullptr;
     QLabel* m_status = nullptr;
+    qint64 m_loggedCard = 0;
     Observer m_observer;
 };
 

@@ -17,6 +17,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -64,6 +65,15 @@ ShareNotchWindow::~ShareNotchWindow()
     // The model's render goes first: it holds the snapshotter's picture, which holds the view model.
     m_model.reset();
     m_snapshotter.reset();
+}
+
+void ShareNotchWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 ShareNotchWindow* ShareNotchWindow::current()

@@ -31,6 +31,9 @@ public:
     ShareNotchModel& model() { return *m_model; }
     ShareNotchView* view() const { return m_view; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::unique_ptr<CryptoViewModel> m_viewModel;
     std::unique_ptr<ShareNotchSnapshotter> m_snapshotter;

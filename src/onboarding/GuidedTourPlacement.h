@@ -32,6 +32,7 @@ struct GuidedTourLayout {
     double topInset = 0;                   // how far the notch hangs below the display's top edge
     double openWidth = 540;                // the open notch's width
     std::optional<double> settingsCenterX; // the settings button's centre from the notch's middle, once known
+    bool operator==(const GuidedTourLayout&) const = default;
 
     // The open notch's page heights.
     static double openPageHeight(NotchMode page);

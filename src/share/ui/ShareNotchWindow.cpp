@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -71,6 +72,12 @@ void ShareNotchWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    // Return is the window's default action, as long as there is a card to post.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        m_view->postButton()->isEnabled()) {
+        m_view->postButton()->click();
         return;
     }
     QWidget::keyPressEvent(event);

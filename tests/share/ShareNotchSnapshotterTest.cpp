@@ -91,3 +91,26 @@ TEST(ShareNotchSnapshotter, DroppingTheJobCancelsIt)
     f.scheduler.advance(5);
     EXPECT_FALSE(called);
 }
+
+TEST(ShareNotchSnapshotter, TheCryptoPageWaitsForItsFirstCoinsChartAndShowsItDrawnWhole)
+{
+    SnapshotFixture f;
+    f.showPrices({"BTC", "ETH"});
+    std::optional<std::optional<ShareNotchImage>> result;
+    auto job = f.snapshotter.render(ShareCardPage::Crypto, samples(),
+                                    [&](std::optional<ShareNotchImage> image) { result = std::move(image); });
+    ASSERT_EQ(f.service.pendingCharts.size(), 1u) << "the first coin's chart is asked for first";
+    EXPECT_EQ(f.service.pendingCharts.front().coinId, QStringLiteral("BTC"));
+    f.scheduler.advance(3);
+    EXPECT_FALSE(result) << "nothing is drawn before the chart is there";
+    std::vector<ChartDataPoint> points;
+    for (int i = 0; i < 5; ++i)
+        points.emplace_back(f.clock.now().addSecs(-3600 * (5 - i)), 100.0 + i);
+    f.service.answerChart(points);
+    for (int i = 0; i < 100 && !result; ++i)
+        f.scheduler.advance(0.12);
+    ASSERT_TRUE(result && *result);
+    ASSERT_TRUE(f.viewModel->playedChartKey());
+    EXPECT_TRUE(f.viewModel->playedChartKey()->startsWith(QStringLiteral("BTC-1D-")));
+    EXPECT_TRUE(f.viewModel->playedChartKey()->endsWith(QStringLiteral("-true")));
+}

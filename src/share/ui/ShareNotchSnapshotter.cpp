@@ -1,6 +1,9 @@
 #include "share/ui/ShareNotchSnapshotter.h"
 
+#include "markets/crypto/ChartTask.h"
+#include "markets/crypto/CryptoPriceStore.h"
 #include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/HeroBandRules.h"
 #include "notch/NotchGeometryModel.h"
 #include "notch/ui/NotchPageStack.h"
 #include "share/ShareSnapshotSettle.h"
@@ -24,19 +27,49 @@ public:
           m_geometry(std::make_unique<NotchGeometryModel>(kScreenID, ShareNotchSnapshotter::metrics())),
           m_settle(
               services.scheduler, [this] { return drawNow(); },
-              [this](std::optional<QImage> image) { finish(std::move(image)); })
+              [this](std::optional<QImage> image) { finish(std::move(image)); }),
+          m_samples(samples), m_page(page), m_services(services)
+    {
+        if (m_page == ShareCardPage::Crypto)
+            prepareChart();
+        else
+            open();
+    }
+    // The crypto page shows its first coin's chart drawn whole, not a frame of its draw-in: the chart is
+    // loaded first (when prices are known) and marked as played; then the notch opens.
+    void prepareChart()
+    {
+        CryptoPriceStore& store = m_viewModel.store();
+        if (store.cryptos().empty())
+            return open();
+        const CryptoPrice coin = store.cryptos().front();
+        const TimeRange range = m_viewModel.chosenTimeRange();
+        m_chartTask = ChartTask::make();
+        auto finished = std::make_shared<bool>(false);
+        m_viewModel.loadChart(coin, range, m_chartTask, [this, coin, range, finished, alive = m_alive] {
+            if (!*alive || *finished)
+                return;
+            *finished = true;
+            m_viewModel.playedChartKey() =
+                HeroBandRules::replayKey(coin.coinId, range, m_viewModel.store().displayCurrencyCode(),
+                                         m_viewModel.chartPoints(coin, range).size());
+            if (!m_chartTask->isCancelled())
+                open();
+        });
+    }
+    void open()
     {
         const NotchScreenMetrics metrics = m_geometry->screen();
         m_viewModel.collapse();
         m_viewModel.updateCollapsedFootprint(metrics.closedWidth(), metrics.closedContentHeight());
-        m_view = std::make_unique<NotchView>(*m_geometry, m_viewModel, services);
+        m_view = std::make_unique<NotchView>(*m_geometry, m_viewModel, m_services);
         m_view->setAttribute(Qt::WA_DontShowOnScreen);
         // The pages read the samples as they are made: before the notch opens.
-        m_view->state().shareSamples.set(samples);
+        m_view->state().shareSamples.set(m_samples);
         m_view->pageStack().setShareSamplesActive(true);
         m_view->resize(static_cast<int>(ShareNotchSnapshotter::viewWidth),
                        static_cast<int>(ShareNotchSnapshotter::viewHeight));
-        const NotchMode mode = ShareCardPages::notchMode(page);
+        const NotchMode mode = ShareCardPages::notchMode(m_page);
         m_viewModel.setCurrentMode(mode);
         m_viewModel.expand();
         // Opening moves the page to one whose module is on; the card asked for this one.
@@ -47,6 +80,9 @@ public:
     }
     ~SnapshotJob() override
     {
+        *m_alive = false;
+        if (m_chartTask)
+            m_chartTask->cancel();
         m_settle.cancel();
         release();
     }
@@ -81,6 +117,11 @@ private:
     std::unique_ptr<NotchGeometryModel> m_geometry;
     std::unique_ptr<NotchView> m_view;
     ShareSnapshotSettle m_settle;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    ChartTaskHandle m_chartTask;
+    const ShareNotchSamples m_samples;
+    const ShareCardPage m_page;
+    const NotchView::Services m_services;
     QSizeF m_size;
 };
 

@@ -43,7 +43,61 @@ QImage drawArtwork()
     return image;
 }
 
+// base plus minutes, raised to the next quarter hour when it falls between two.
+QDateTime quarterHourAfter(const QDateTime& base, int minutes)
+{
+    const QDateTime time = base.addSecs(60LL * minutes);
+    const int minute = time.time().minute();
+    return minute % 15 == 0 ? time : time.addSecs(60LL * (15 - minute % 15));
+}
+
+CalendarEventItem sampleEvent(const char* id, const QString& title, const QDateTime& start, int seconds,
+                              CalendarColor color)
+{
+    CalendarEventItem event;
+    event.id = QString::fromLatin1(id);
+    event.title = title;
+    event.start = start;
+    event.end = start.addSecs(seconds);
+    event.color = color;
+    event.calendarTitle = QCoreApplication::translate("GuidedTourSamples", "Sample");
+    return event;
+}
+
 } // namespace
+
+QUrl GuidedTourSamples::meetingURL()
+{
+    return QUrl(QStringLiteral("https://zoom.us/j/0000000000?lumrik-tour-sample"));
+}
+
+std::vector<CalendarEventItem> GuidedTourSamples::makeCalendarEvents(const QDateTime& now)
+{
+    const QDateTime local = now.toLocalTime();
+    const QDateTime base(local.date(), QTime(local.time().hour(), local.time().minute()), local.timeZone());
+    QDateTime standup(local.date().addDays(1), QTime(9, 30), local.timeZone());
+    if (!standup.isValid())
+        standup = local.addSecs(86400);
+
+    CalendarEventItem review = sampleEvent("lumrik.tour.sample.review",
+                                           QCoreApplication::translate("GuidedTourSamples", "Design review"),
+                                           base.addSecs(360), 1800, {0.2, 0.56, 0.98});
+    review.meetingLink = CalendarMeetingLink{CalendarMeetingLink::Provider::Zoom, meetingURL()};
+    CalendarEventItem oneOnOne = sampleEvent(
+        "lumrik.tour.sample.one-on-one", QCoreApplication::translate("GuidedTourSamples", "1:1 with Alex"),
+        quarterHourAfter(base, 150), 1800, {0.3, 0.78, 0.42});
+    oneOnOne.location = QCoreApplication::translate("GuidedTourSamples", "Room 4");
+    oneOnOne.notes = QCoreApplication::translate("GuidedTourSamples",
+                                                 "Bring the roadmap draft and questions for the offsite.");
+    return {review,
+            sampleEvent("lumrik.tour.sample.focus",
+                        QCoreApplication::translate("GuidedTourSamples", "Focus time"),
+                        quarterHourAfter(base, 75), 3600, {0.69, 0.36, 0.9}),
+            oneOnOne,
+            sampleEvent("lumrik.tour.sample.standup",
+                        QCoreApplication::translate("GuidedTourSamples", "Team standup"), standup, 900,
+                        {1.0, 0.62, 0.2})};
+}
 
 GuidedTourSamples& GuidedTourSamples::shared()
 {

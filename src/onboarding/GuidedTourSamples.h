@@ -4,8 +4,10 @@
 #include "music/MusicPlayerManager.h"
 #include "platform/Observation.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 #include <vector>
@@ -37,6 +39,12 @@ public:
     void setActive(bool active);
     const std::optional<Content>& content() const { return m_content.get(); }
 
+    // The four sample events of the day that holds now (local time): a review six minutes after the
+    // current minute, focus time and a one-on-one on the next quarter hours after 75 and 150 minutes, and a
+    // stand-up at 09:30 the next day.
+    static std::vector<CalendarEventItem> makeCalendarEvents(const QDateTime& now);
+    // The sample meeting link.
+    static QUrl meetingURL();
     // The sample track: a full record with its drawn cover and that cover's tint.
     static NowPlayingInfo makeNowPlaying();
     // The sample tray files with their type icons (GUI thread).

@@ -304,7 +304,9 @@ TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
     GuidedTourSamples::shared().setActive(false);
     EXPECT_FALSE(page.displayTrack());
 
-    // A share card rendering over a real track: the real track shows, yet it all counts as a sample.
+    // A share card rendering over a real track: its sample track shows, never the one playing; only when
+    // the user lets the song playing now show (samples without a track) does the real track show, and it
+    // all counts as a sample.
     FakeMprisPlayer& player = startPlaying();
     share = ShareNotchSamples{{}, GuidedTourSamples::makeNowPlaying()};
     ExpandedMusicContent::Hooks sharing;
@@ -312,6 +314,8 @@ TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
     ExpandedMusicContent shared(*manager, settings, scheduler, std::move(sharing));
     shared.resize(540, 146);
     shared.show();
+    EXPECT_EQ(shared.displayTrack()->title, GuidedTourSamples::makeNowPlaying().title);
+    share->nowPlaying.reset();
     EXPECT_EQ(shared.displayTrack()->title, QStringLiteral("Song"));
     EXPECT_TRUE(shared.isSample());
     EXPECT_FALSE(shared.lyricsView()->isVisible()) << "never lyrics on a share card";

@@ -39,6 +39,7 @@
 #include "settings/ui/ShortcutRecorder.h"
 #include "settings/ui/pages/GeneralSettingsContent.h"
 #include "settings/ui/pages/SettingsPages.h"
+#include "share/ui/ShareNotchWindow.h"
 #include "support/FeedbackController.h"
 #include "support/ui/FeedbackSheetHost.h"
 #include "switcher/AltTabController.h"
@@ -74,6 +75,7 @@ void registerFeatures()
             window.present(SettingsWindow::mainVisibleFrame());
         return &window;
     });
+    ShareNotchWindow::registerPresenter();
 
     // The settings window's pages of the feature areas.
     SettingsPages::add(SettingsSection::Crypto, &CryptoSettingsPage::make);

@@ -365,6 +365,11 @@ std::optional<NowPlayingInfo> ExpandedMusicContent::sampleTrack() const
 
 std::optional<NowPlayingInfo> ExpandedMusicContent::displayTrack() const
 {
+    // The share card's sample track stands in for the one playing: the user's own never reaches the card.
+    if (m_hooks.shareSamples) {
+        if (const ShareNotchSamples* samples = m_hooks.shareSamples(); samples && samples->nowPlaying)
+            return samples->nowPlaying;
+    }
     if (const auto& track = m_player.nowPlaying())
         return track;
     return sampleTrack();
@@ -372,6 +377,9 @@ std::optional<NowPlayingInfo> ExpandedMusicContent::displayTrack() const
 
 bool ExpandedMusicContent::isSample() const
 {
+    // Everything on a share card is a picture, the song playing now included: no control reaches a player.
+    if (m_hooks.shareSamples && m_hooks.shareSamples())
+        return true;
     return sampleTrack().has_value();
 }
 

@@ -1,0 +1,169 @@
+#include "share/ui/ShareNotchSnapshotter.h"
+
+#include "markets/crypto/ChartTask.h"
+#include "markets/crypto/CryptoPriceStore.h"
+#include "markets/crypto/CryptoViewModel.h"
+#include "markets/crypto/HeroBandRules.h"
+#include "notch/NotchGeometryModel.h"
+#include "notch/ui/NotchPageStack.h"
+#include "share/ShareSnapshotSettle.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace lumrik {
+
+namespace {
+
+const QString kScreenID = QStringLiteral("lumrik.share-card");
+
+// One picture: the notch built for it, drawn until it settles, freed with it.
+class SnapshotJob final : public ShareNotchSnapshots::Job {
+public:
+    SnapshotJob(CryptoViewModel& viewModel, const NotchView::Services& services, ShareCardPage page,
+                const ShareNotchSamples& samples, ShareNotchSnapshots::Done done)
+        : m_viewModel(viewModel), m_done(std::move(done)),
+          m_geometry(std::make_unique<NotchGeometryModel>(kScreenID, ShareNotchSnapshotter::metrics())),
+          m_settle(
+              services.scheduler, [this] { return drawNow(); },
+              [this](std::optional<QImage> image) { finish(std::move(image)); }),
+          m_samples(samples), m_page(page), m_services(services)
+    {
+        if (m_page == ShareCardPage::Crypto)
+            prepareChart();
+        else
+            open();
+    }
+    // The crypto page shows its first coin's chart drawn whole, not a frame of its draw-in: the chart is
+    // loaded first (when prices are known) and marked as played; then the notch opens.
+    void prepareChart()
+    {
+        CryptoPriceStore& store = m_viewModel.store();
+        if (store.cryptos().empty())
+            return open();
+        const CryptoPrice coin = store.cryptos().front();
+        const TimeRange range = m_viewModel.chosenTimeRange();
+        m_chartTask = ChartTask::make();
+        auto finished = std::make_shared<bool>(false);
+        m_viewModel.loadChart(coin, range, m_chartTask, [this, coin, range, finished, alive = m_alive] {
+            if (!*alive || *finished)
+                return;
+            *finished = true;
+            m_viewModel.playedChartKey() =
+                HeroBandRules::replayKey(coin.coinId, range, m_viewModel.store().displayCurrencyCode(),
+                                         m_viewModel.chartPoints(coin, range).size());
+            if (!m_chartTask->isCancelled())
+                open();
+        });
+    }
+    void open()
+    {
+        const NotchScreenMetrics metrics = m_geometry->screen();
+        m_viewModel.collapse();
+        m_viewModel.updateCollapsedFootprint(metrics.closedWidth(), metrics.closedContentHeight());
+        m_view = std::make_unique<NotchView>(*m_geometry, m_viewModel, m_services);
+        m_view->setAttribute(Qt::WA_DontShowOnScreen);
+        // The pages read the samples as they are made: before the notch opens.
+        m_view->state().shareSamples.set(m_samples);
+        m_view->pageStack().setShareSamplesActive(true);
+        m_view->resize(static_cast<int>(ShareNotchSnapshotter::viewWidth),
+                       static_cast<int>(ShareNotchSnapshotter::viewHeight));
+        const NotchMode mode = ShareCardPages::notchMode(m_page);
+        m_viewModel.setCurrentMode(mode);
+        m_viewModel.expand();
+        // Opening moves the page to one whose module is on; the card asked for this one.
+        m_viewModel.setCurrentMode(mode);
+        m_viewModel.updateExpandedFootprint();
+        m_view->show();
+        m_settle.start();
+    }
+    ~SnapshotJob() override
+    {
+        *m_alive = false;
+        if (m_chartTask)
+            m_chartTask->cancel();
+        m_settle.cancel();
+        release();
+    }
+
+private:
+    QImage drawNow()
+    {
+        const double width =
+            m_geometry->footprint().openNotchWidth.value_or(ShareNotchSnapshotter::fallbackWidth);
+        const double height = m_viewModel.currentFootprint().height() + ShareNotchSnapshotter::extraHeight;
+        m_size = QSizeF(width, height);
+        return ShareNotchSnapshotter::draw(
+            *m_view, ShareNotchSnapshotter::pictureRect(m_view->width(), width, height));
+    }
+    void release()
+    {
+        m_view.reset();
+        m_geometry.reset();
+    }
+    void finish(std::optional<QImage> image)
+    {
+        release();
+        std::optional<ShareNotchImage> picture;
+        if (image)
+            picture = ShareNotchImage{std::move(*image), m_size, ShareNotchSnapshotter::scale};
+        ShareNotchSnapshots::Done done = std::move(m_done);
+        done(std::move(picture));
+    }
+
+    CryptoViewModel& m_viewModel;
+    ShareNotchSnapshots::Done m_done;
+    std::unique_ptr<NotchGeometryModel> m_geometry;
+    std::unique_ptr<NotchView> m_view;
+    ShareSnapshotSettle m_settle;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    ChartTaskHandle m_chartTask;
+    const ShareNotchSamples m_samples;
+    const ShareCardPage m_page;
+    const NotchView::Services m_services;
+    QSizeF m_size;
+};
+
+} // namespace
+
+ShareNotchSnapshotter::ShareNotchSnapshotter(CryptoViewModel& viewModel, NotchView::Services services)
+    : m_viewModel(viewModel), m_services(services)
+{
+    m_viewModel.setAnnouncesStateChanges(false);
+}
+
+std::unique_ptr<ShareNotchSnapshots::Job>
+ShareNotchSnapshotter::render(ShareCardPage page, const ShareNotchSamples& samples, Done done)
+{
+    return std::make_unique<SnapshotJob>(m_viewModel, m_services, page, samples, std::move(done));
+}
+
+NotchScreenMetrics ShareNotchSnapshotter::metrics()
+{
+    NotchScreenMetrics metrics;
+    metrics.housingWidth = 185;
+    metrics.notchHeight = 32;
+    metrics.style = NotchDisplayStyle::Notch;
+    return metrics;
+}
+
+QRectF ShareNotchSnapshotter::pictureRect(double fullWidth, double width, double height)
+{
+    return {std::round((fullWidth - width) / 2), 0, width, height};
+}
+
+QImage ShareNotchSnapshotter::draw(QWidget& view, const QRectF& rect)
+{
+    const QSize pixels(static_cast<int>(std::lround(rect.width() * scale)),
+                       static_cast<int>(std::lround(rect.height() * scale)));
+    if (pixels.isEmpty())
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(rect.toAlignedRect()), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace lumrik

@@ -1,0 +1,269 @@
+#include "share/ShareNotchModel.h"
+#include "share/FakeShareSnapshots.h"
+#include "share/ShareSnapshotSettle.h"
+
+#include "markets/MarketsTestSupport.h"
+#include "notch/NotchTestSupport.h"
+#include "onboarding/GuidedTourSamples.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+struct ModelFixture : test::NotchModelsHarness {
+    test::FakeShareSnapshots snapshots;
+    std::vector<QUrl> opened;
+    std::unique_ptr<ShareNotchModel> model;
+
+    ShareNotchModel& make()
+    {
+        model = std::make_unique<ShareNotchModel>(ShareNotchModel::Services{
+            settings, snapshots, clock, scheduler, &music, [this](const QUrl& url) { opened.push_back(url); },
+            QUrl(QStringLiteral("https://lumrik.example"))});
+        return *model;
+    }
+};
+
+} // namespace
+
+TEST(ShareNotchModel, ShowsThePlaceholderAtOnceThenTheCardWithTheNotch)
+{
+    ModelFixture f;
+    f.settings.cryptoEnabled.set(false);
+    ShareNotchModel& model = f.make();
+    EXPECT_EQ(model.pages(), (std::vector{ShareCardPage::Music}));
+    EXPECT_EQ(model.page(), ShareCardPage::Music);
+    ASSERT_EQ(f.snapshots.requests.size(), 1u) << "one render at creation";
+    EXPECT_TRUE(model.isRendering());
+    EXPECT_TRUE(model.image().isNull());
+    EXPECT_EQ(model.placeholder().size(), QSize(1600, 900));
+
+    f.snapshots.answer();
+    EXPECT_FALSE(model.isRendering());
+    EXPECT_EQ(model.image().size(), QSize(1600, 900));
+    EXPECT_FALSE(model.image().hasAlphaChannel());
+    EXPECT_EQ(model.status(), std::nullopt);
+
+    // The same page or switch value again starts nothing.
+    model.setPage(ShareCardPage::Music);
+    model.setShowsSong(false);
+    EXPECT_EQ(f.snapshots.requests.size(), 1u);
+}
+
+TEST(ShareNotchModel, OnlyTheNewestRenderReachesTheCard)
+{
+    ModelFixture f;
+    ShareNotchModel& model = f.make();
+    model.setPage(ShareCardPage::Music);
+    model.setPage(ShareCardPage::Crypto);
+    ASSERT_EQ(f.snapshots.requests.size(), 3u);
+    EXPECT_TRUE(f.snapshots.requests[0]->cancelled);
+    EXPECT_TRUE(f.snapshots.requests[1]->cancelled);
+    EXPECT_FALSE(f.snapshots.requests[2]->cancelled);
+    EXPECT_EQ(f.snapshots.requests[2]->page, ShareCardPage::Crypto);
+    f.snapshots.answer();
+    EXPECT_FALSE(model.image().isNull());
+}
+
+TEST(ShareNotchModel, DrawsOnlySamplesUnlessTheSongPlayingNowIsAllowed)
+{
+    ModelFixture f;
+    test::playTrack(f.music, QStringLiteral("My Real Song"));
+    ShareNotchModel& model = f.make();
+    const auto& first = f.snapshots.requests.back()->samples;
+    ASSERT_TRUE(first.nowPlaying);
+    EXPECT_EQ(first.nowPlaying->title, GuidedTourSamples::makeNowPlaying().title);
+    ASSERT_EQ(first.calendarEvents.size(), 4u);
+    EXPECT_EQ(first.calendarEvents[0].title, QStringLiteral("Design review"));
+
+    model.setPage(ShareCardPage::Music);
+    model.setShowsSong(true);
+    EXPECT_TRUE(model.usesLiveSong());
+    EXPECT_FALSE(f.snapshots.requests.back()->samples.nowPlaying) << "the live song shows";
+
+    // Nothing playing: the switch on still shows the sample song.
+    test::playTrack(f.music, QString());
+    EXPECT_FALSE(model.usesLiveSong());
+    model.setShowsSong(false);
+    model.setShowsSong(true);
+    EXPECT_TRUE(f.snapshots.requests.back()->samples.nowPlaying);
+}
+
+TEST(ShareNotchModel, AFailedDrawingShowsTheFailedStatusForFourSeconds)
+{
+    ModelFixture f;
+    ShareNotchModel& model = f.make();
+    f.snapshots.answer(false);
+    EXPECT_FALSE(model.isRendering());
+    EXPECT_TRUE(model.image().isNull());
+    EXPECT_FALSE(model.placeholder().isNull()) << "the placeholder stays";
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+    f.scheduler.advance(3.9);
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+    f.scheduler.advance(0.2);
+    EXPECT_EQ(model.status(), std::nullopt);
+}
+
+TEST(ShareNotchModel, CopyPutsAPngOnTheClipboardAndStatusesReplaceEachOther)
+{
+    ModelFixture f;
+    ShareNotchModel& model = f.make();
+    EXPECT_FALSE(model.copyImage()) << "nothing to copy while rendering";
+    model.postOnX();
+    EXPECT_TRUE(f.opened.empty()) << "no page opens without a card";
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+
+    f.snapshots.answer();
+    model.copy();
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Copied);
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(mime);
+    ASSERT_TRUE(mime->hasFormat(QStringLiteral("image/png")));
+    QImage copied;
+    ASSERT_TRUE(copied.loadFromData(mime->data(QStringLiteral("image/png")), "PNG"));
+    EXPECT_EQ(copied.size(), QSize(1600, 900));
+
+    f.scheduler.advance(3);
+    model.postOnX();
+    ASSERT_EQ(f.opened.size(), 1u);
+    EXPECT_TRUE(f.opened[0].toString().startsWith(QStringLiteral("https://x.com/intent/post?text=")));
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::CopiedForPost);
+    f.scheduler.advance(9.9);
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::CopiedForPost)
+        << "a new status runs its own full time";
+    f.scheduler.advance(0.2);
+    EXPECT_EQ(model.status(), std::nullopt);
+}
+
+TEST(ShareNotchModel, SavesThePngAtomicallyAndReportsAFolderThatCannotBeWritten)
+{
+    ModelFixture f;
+    ShareNotchModel& model = f.make();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.png"));
+    EXPECT_FALSE(model.saveTo(path)) << "no card yet";
+    EXPECT_FALSE(QFile::exists(path));
+
+    f.snapshots.answer();
+    ASSERT_TRUE(model.saveTo(path));
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Saved);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), model.pngData());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("card.png")})
+        << "no temporary file is left beside it";
+
+    // A folder in the way of the file: the old contents stay and the failure shows.
+    const QString blocked = dir.filePath(QStringLiteral("folder.png"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    EXPECT_FALSE(model.saveTo(blocked));
+    EXPECT_EQ(model.status(), ShareNotchModel::Status::Failed);
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+}
+
+TEST(ShareNotchModel, ClosingDuringARenderCancelsItQuietly)
+{
+    ModelFixture f;
+    f.make();
+    auto request = f.snapshots.requests.back();
+    f.model.reset();
+    EXPECT_TRUE(request->cancelled);
+    EXPECT_EQ(f.scheduler.pendingCount(), 0);
+}
+
+// The settle loop ---------------------------------------------------------------------------------------
+
+namespace {
+
+struct SettleFixture {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    std::vector<double> drawnAt;
+    std::optional<std::optional<QImage>> result;
+    double finishedAt = -1;
+    std::function<QImage(int)> picture;
+    ShareSnapshotSettle settle{scheduler,
+                               [this] {
+                                   drawnAt.push_back(clock.uptime());
+                                   return picture(static_cast<int>(drawnAt.size()));
+                               },
+                               [this](std::optional<QImage> image) {
+                                   result = std::move(image);
+                                   finishedAt = clock.uptime();
+                               }};
+};
+
+QImage filled(int shade)
+{
+    QImage image(8, 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(shade % 256, 0, 0));
+    return image;
+}
+
+} // namespace
+
+TEST(ShareSnapshotSettle, StaticNotchIsTakenAfterTwoDrawingsAt062Seconds)
+{
+    SettleFixture f;
+    f.picture = [](int) { return filled(7); };
+    f.settle.start();
+    f.scheduler.advance(0.49);
+    EXPECT_TRUE(f.drawnAt.empty());
+    f.scheduler.advance(5);
+    ASSERT_EQ(f.drawnAt.size(), 2u);
+    EXPECT_NEAR(f.finishedAt, 0.62, 1e-9);
+    ASSERT_TRUE(f.result && *f.result);
+    EXPECT_EQ(**f.result, filled(7));
+}
+
+TEST(ShareSnapshotSettle, EndlessMotionIsTakenAtTheLatestDrawingAt254Seconds)
+{
+    SettleFixture f;
+    f.picture = [](int n) { return filled(n); };
+    f.settle.start();
+    f.scheduler.advance(10);
+    EXPECT_EQ(f.drawnAt.size(), 18u);
+    EXPECT_NEAR(f.finishedAt, 2.54, 1e-9);
+    ASSERT_TRUE(f.result && *f.result);
+    EXPECT_EQ(**f.result, filled(18));
+}
+
+TEST(ShareSnapshotSettle, SettlesWhenTheMotionEnds)
+{
+    SettleFixture f;
+    f.picture = [](int n) { return filled(std::min(n, 4)); };
+    f.settle.start();
+    f.scheduler.advance(10);
+    EXPECT_EQ(f.drawnAt.size(), 5u);
+    EXPECT_NEAR(f.finishedAt, 0.98, 1e-9);
+}
+
+TEST(ShareSnapshotSettle, CancelOrAFailedDrawingEndsWithoutAPicture)
+{
+    SettleFixture cancelled;
+    cancelled.picture = [](int) { return filled(1); };
+    cancelled.settle.start();
+    cancelled.scheduler.advance(0.3);
+    cancelled.settle.cancel();
+    cancelled.scheduler.advance(5);
+    EXPECT_TRUE(cancelled.drawnAt.empty());
+    EXPECT_FALSE(cancelled.result) << "nothing after cancel";
+    EXPECT_EQ(cancelled.scheduler.pendingCount(), 0);
+
+    SettleFixture failing;
+    failing.picture = [](int n) { return n == 1 ? filled(1) : QImage(); };
+    failing.settle.start();
+    failing.scheduler.advance(5);
+    ASSERT_TRUE(failing.result);
+    EXPECT_FALSE(*failing.result);
+    EXPECT_NEAR(failing.finishedAt, 0.62, 1e-9);
+}

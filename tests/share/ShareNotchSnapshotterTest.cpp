@@ -1,0 +1,116 @@
+#include "share/ui/ShareNotchSnapshotter.h"
+
+#include "common/AppNotifications.h"
+#include "notch/NotchNotificationCenter.h"
+#include "notch/NotchNotificationSoundPlayer.h"
+#include "notch/NotchTestModels.h"
+#include "notch/NotchTestSupport.h"
+#include "notch/NotchViewModel.h"
+#include "onboarding/GuidedTourSamples.h"
+#include "platform/AccessibilityAnnouncer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+// The snapshotter over a view model of its own (no display, no announcements) on the manual clock.
+struct SnapshotFixture : test::NotchModelsHarness {
+    test::SilentSoundPlayer sounds;
+    test::SilentAnnouncer announcer;
+    NotchNotificationCenter banners{scheduler, sounds, [] { return NotchNotificationSoundChoice::None; },
+                                    announcer};
+    test::NotificationRecorder recorder{center};
+    std::unique_ptr<CryptoViewModel> viewModel = makeViewModel(std::nullopt);
+    ShareNotchSnapshotter snapshotter{*viewModel,
+                                      {settings, center, clock, scheduler, &banners, &stocks, &music}};
+
+    std::optional<ShareNotchImage> take(ShareCardPage page, const ShareNotchSamples& samples)
+    {
+        std::optional<std::optional<ShareNotchImage>> result;
+        auto job = snapshotter.render(
+            page, samples, [&](std::optional<ShareNotchImage> image) { result = std::move(image); });
+        for (int i = 0; i < 100 && !result; ++i)
+            scheduler.advance(0.12);
+        EXPECT_TRUE(result) << "the picture settles";
+        return result ? *result : std::nullopt;
+    }
+};
+
+ShareNotchSamples samples()
+{
+    return {GuidedTourSamples::makeCalendarEvents(QDateTime(QDate(2026, 3, 2), QTime(10, 7))),
+            GuidedTourSamples::makeNowPlaying()};
+}
+
+} // namespace
+
+TEST(ShareNotchSnapshotter, DrawsTheOpenNotchAtTwoPixelsPerPointWithoutAnnouncingIt)
+{
+    SnapshotFixture f;
+    const auto picture = f.take(ShareCardPage::Music, samples());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->scale, 2);
+    EXPECT_EQ(picture->image.size(), (picture->size * 2).toSize());
+    EXPECT_EQ(picture->size.height(), f.viewModel->currentFootprint().height() + 12);
+    EXPECT_EQ(f.viewModel->currentMode(), NotchMode::Music);
+    for (const Notification& n : f.recorder.notifications())
+        EXPECT_NE(n.name, AppNotifications::notchStateChanged());
+    // The middle of the open notch is drawn (not transparent).
+    EXPECT_GT(qAlpha(picture->image.pixel(picture->image.width() / 2, picture->image.height() / 2)), 0);
+}
+
+TEST(ShareNotchSnapshotter, TheSongPlayingNowNeverReachesThePicture)
+{
+    SnapshotFixture quiet;
+    const auto withoutTrack = quiet.take(ShareCardPage::Music, samples());
+    SnapshotFixture playing;
+    test::playTrack(playing.music, QStringLiteral("My Real Song"), 180, QStringLiteral("Real Artist"));
+    const auto withTrack = playing.take(ShareCardPage::Music, samples());
+    ASSERT_TRUE(withoutTrack && withTrack);
+    EXPECT_EQ(withoutTrack->image, withTrack->image) << "the sample song shows either way";
+}
+
+TEST(ShareNotchSnapshotter, ThePageAskedForIsDrawnEvenWhenItsModuleIsOff)
+{
+    SnapshotFixture f;
+    f.settings.musicEnabled.set(false);
+    ASSERT_TRUE(f.take(ShareCardPage::Music, samples()));
+    EXPECT_EQ(f.viewModel->currentMode(), NotchMode::Music);
+}
+
+TEST(ShareNotchSnapshotter, DroppingTheJobCancelsIt)
+{
+    SnapshotFixture f;
+    bool called = false;
+    auto job = f.snapshotter.render(ShareCardPage::Crypto, samples(), [&](auto) { called = true; });
+    f.scheduler.advance(0.3);
+    job.reset();
+    f.scheduler.advance(5);
+    EXPECT_FALSE(called);
+}
+
+TEST(ShareNotchSnapshotter, TheCryptoPageWaitsForItsFirstCoinsChartAndShowsItDrawnWhole)
+{
+    SnapshotFixture f;
+    f.showPrices({"BTC", "ETH"});
+    std::optional<std::optional<ShareNotchImage>> result;
+    auto job = f.snapshotter.render(ShareCardPage::Crypto, samples(),
+                                    [&](std::optional<ShareNotchImage> image) { result = std::move(image); });
+    ASSERT_EQ(f.service.pendingCharts.size(), 1u) << "the first coin's chart is asked for first";
+    EXPECT_EQ(f.service.pendingCharts.front().coinId, QStringLiteral("BTC"));
+    f.scheduler.advance(3);
+    EXPECT_FALSE(result) << "nothing is drawn before the chart is there";
+    std::vector<ChartDataPoint> points;
+    for (int i = 0; i < 5; ++i)
+        points.emplace_back(f.clock.now().addSecs(-3600 * (5 - i)), 100.0 + i);
+    f.service.answerChart(points);
+    for (int i = 0; i < 100 && !result; ++i)
+        f.scheduler.advance(0.12);
+    ASSERT_TRUE(result && *result);
+    ASSERT_TRUE(f.viewModel->playedChartKey());
+    EXPECT_TRUE(f.viewModel->playedChartKey()->startsWith(QStringLiteral("BTC-1D-")));
+    EXPECT_TRUE(f.viewModel->playedChartKey()->endsWith(QStringLiteral("-true")));
+}

@@ -1,0 +1,58 @@
+#include "share/ui/ShareNotchView.h"
+
+#include "notch/NotchTestSupport.h"
+#include "settings/ui/SettingsSegmentedPicker.h"
+#include "share/FakeShareSnapshots.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace lumrik;
+
+namespace {
+
+struct ViewFixture : test::NotchModelsHarness {
+    test::FakeShareSnapshots snapshots;
+    ShareNotchModel model{{settings, snapshots, clock, scheduler, &music, [](const QUrl&) {}, QUrl()}};
+    int closes = 0;
+    ShareNotchView view{model, &music, [this] { ++closes; }};
+};
+
+} // namespace
+
+TEST(ShareNotchView, ButtonsWaitForTheCardAndTheStatusLineKeepsItsPlace)
+{
+    ViewFixture f;
+    f.view.show();
+    EXPECT_EQ(f.view.width(), ShareNotchView::fixedWidth);
+    for (QPushButton* button : {f.view.postButton(), f.view.copyButton(), f.view.saveButton()})
+        EXPECT_FALSE(button->isEnabled()) << "no card yet";
+    EXPECT_EQ(f.view.statusText(), QStringLiteral(" "));
+    f.snapshots.answer();
+    for (QPushButton* button : {f.view.postButton(), f.view.copyButton(), f.view.saveButton()})
+        EXPECT_TRUE(button->isEnabled());
+    f.view.copyButton()->click();
+    EXPECT_EQ(f.view.statusText(), ShareNotchView::statusText(ShareNotchModel::Status::Copied));
+    f.scheduler.advance(4.1);
+    EXPECT_EQ(f.view.statusText(), QStringLiteral(" "));
+    EXPECT_EQ(f.view.pagePicker()->segmentTexts(),
+              (QStringList{QStringLiteral("Crypto"), QStringLiteral("Music")}));
+}
+
+TEST(ShareNotchView, SongSwitchShowsOnlyOnTheMusicPageWhileATrackPlays)
+{
+    ViewFixture f;
+    f.view.show();
+    test::playTrack(f.music, QStringLiteral("Song"));
+    EXPECT_FALSE(f.view.songSwitch()->isVisible()) << "crypto page";
+    f.model.setPage(ShareCardPage::Music);
+    EXPECT_TRUE(f.view.songSwitch()->isVisible());
+    f.view.songSwitch()->click();
+    EXPECT_TRUE(f.model.showsSong());
+    EXPECT_EQ(f.view.infoText().left(20), QStringLiteral("The card shows the s"));
+    test::playTrack(f.music, QString());
+    EXPECT_FALSE(f.view.songSwitch()->isVisible());
+    EXPECT_TRUE(f.model.showsSong()) << "the switch keeps its value";
+}

@@ -1721,6 +1721,85 @@
         <source>Music</source>
         <translation>Musik</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Design-Review</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>1:1 mit Alex</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>Raum 4</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>Bring den Roadmap-Entwurf und Fragen für die Klausurtagung mit.</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>Fokuszeit</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>Team-Stand-up</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>Das ist Lumrik</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>Fahre über die Notch oder klicke sie an, um sie zu öffnen, oder drücke von überall %1.</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>Fahre über die Notch oder klicke sie an, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>Seiten wechseln</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>Klicke auf ein Symbol, um zwischen Märkten, Musik, deinem Kalender und mehr zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Fensterwechsler</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>Drücke %1, um alle Fenster zu sehen, und lass dann %2 los, um zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Gesichtsentsperrung</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>Schau zum Entsperren in deine Kamera oder drücke zweimal Ctrl.</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>Schalte in den Einstellungen die Gesichtsentsperrung ein, um deinen Computer mit einem Blick zu entsperren.</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>Alles bereit</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>Alles andere findest du in den Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2793,6 +2872,35 @@
             <numerusform>%n Einstellung</numerusform>
             <numerusform>%n Einstellungen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>Meine Notch hat endlich eine Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>Krypto, Aktien, Musik und Dateien, direkt am oberen Bildschirmrand.</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>für Linux</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>Meine Notch hat endlich eine Aufgabe. 🐦 Lumrik für Linux</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>Meine Lumrik-Notch.png</translation>
     </message>
 </context>
 <context>
@@ -5729,6 +5837,83 @@ dann erscheint es hier.</translation>
     <message>
         <source>Lumrik Settings</source>
         <translation>Lumrik-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>Deine Notch teilen</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>Ein Bild deiner Notch für X oder wo immer du willst.</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>Den gerade laufenden Titel zeigen</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>Auf X posten</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern …</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>Die Karte zeigt den gerade laufenden Titel. Alles andere darauf sind öffentliche Marktkurse oder Beispiele.</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>Auf der Karte stehen nur öffentliche Marktkurse und Beispiele: Kalender und Musik zeigen einen erfundenen Tag und Titel.</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ Bild kopiert – füge es in deinen Post ein (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ Bild kopiert.</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ Bild gespeichert.</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ Das Bild konnte nicht erstellt werden. Versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>Karte speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>Deine Notch teilen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>Vorschau der Karte</translation>
     </message>
 </context>
 <context>

@@ -1721,6 +1721,85 @@
         <source>Music</source>
         <translation>Música</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Revisión de diseño</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>1:1 con Alex</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>Sala 4</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>Trae el borrador de la hoja de ruta y preguntas para el retiro del equipo.</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>Tiempo de concentración</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>Reunión diaria del equipo</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>Te presentamos Lumrik</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>Pasa el puntero sobre el notch o haz clic en él para abrirlo, o pulsa %1 desde cualquier lugar.</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>Pasa el puntero sobre el notch o haz clic en él para abrirlo.</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>Cambiar de página</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>Haz clic en un icono para cambiar entre mercados, música, tu calendario y más.</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Selector de ventanas</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>Pulsa %1 para ver todas las ventanas y luego suelta %2 para cambiar.</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Desbloqueo facial</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>Mira a tu cámara para desbloquear o pulsa Ctrl dos veces.</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>Activa el desbloqueo facial en Ajustes para desbloquear tu ordenador con una mirada.</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>Todo listo</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>Todo lo demás está en Ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2793,6 +2872,35 @@
             <numerusform>%n ajuste</numerusform>
             <numerusform>%n ajustes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>Mi notch por fin tiene una función.</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>Criptos, acciones, música y archivos, justo en la parte superior de tu pantalla.</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>para Linux</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>Mi notch por fin tiene una función. 🐦 Lumrik para Linux</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>Mi notch de Lumrik.png</translation>
     </message>
 </context>
 <context>
@@ -5729,6 +5837,83 @@ y aparecerá aquí.</translation>
     <message>
         <source>Lumrik Settings</source>
         <translation>Ajustes de Lumrik</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>Comparte tu notch</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>Una imagen de tu notch para X o para donde quieras.</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>Mostrar la canción que suena ahora</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>Publicar en X</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>La tarjeta muestra la canción que suena ahora. Todo lo demás son precios públicos de mercado o ejemplos.</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>La tarjeta solo muestra precios públicos de mercado y ejemplos: Calendario y Música muestran un día y una canción inventados.</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ Imagen copiada: pégala en tu publicación (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ Imagen copiada.</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ Imagen guardada.</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ No se pudo crear la imagen. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>Guardar la tarjeta</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>Comparte tu notch</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>Vista previa de la tarjeta</translation>
     </message>
 </context>
 <context>

@@ -1721,6 +1721,85 @@
         <source>Music</source>
         <translation>Musique</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Revue de design</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>Tête-à-tête avec Alex</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>Salle 4</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>Apportez le brouillon de la feuille de route et vos questions pour le séminaire.</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>Temps de concentration</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>Point d’équipe</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>Voici Lumrik</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>Survolez l’encoche ou cliquez dessus pour l’ouvrir, ou appuyez sur %1 n’importe où.</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>Survolez l’encoche ou cliquez dessus pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>Changer de page</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>Cliquez sur une icône pour passer des marchés à la musique, à votre calendrier et plus encore.</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Sélecteur de fenêtres</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>Appuyez sur %1 pour voir toutes les fenêtres, puis relâchez %2 pour changer de fenêtre.</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Déverrouillage facial</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>Regardez votre caméra pour déverrouiller, ou appuyez deux fois sur Ctrl.</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>Activez le déverrouillage facial dans les réglages pour déverrouiller votre ordinateur d’un simple regard.</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>Tout est prêt</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>Tout le reste se trouve dans les réglages.</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2793,6 +2872,35 @@
             <numerusform>%n réglage</numerusform>
             <numerusform>%n réglages</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>Mon encoche a enfin un rôle.</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>Cryptos, actions, musique et fichiers, tout en haut de votre écran.</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>pour Linux</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>Mon encoche a enfin un rôle. 🐦 Lumrik pour Linux</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>Mon encoche Lumrik.png</translation>
     </message>
 </context>
 <context>
@@ -5729,6 +5837,83 @@ et cela apparaîtra ici.</translation>
     <message>
         <source>Lumrik Settings</source>
         <translation>Réglages de Lumrik</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>Partager votre encoche</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>Une image de votre encoche pour X, ou ailleurs.</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>Afficher le morceau en cours</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>Publier sur X</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>La carte affiche le morceau en cours. Tout le reste n’est que cours publics du marché ou exemples.</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>La carte ne contient que des cours publics du marché et des exemples : Calendrier et Musique montrent une journée et un morceau inventés.</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ Image copiée — collez-la dans votre publication (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ Image copiée.</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ Image enregistrée.</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ L’image n’a pas pu être créée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>Enregistrer la carte</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>Partager votre encoche</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>Aperçu de la carte</translation>
     </message>
 </context>
 <context>

@@ -1721,6 +1721,85 @@
         <source>Music</source>
         <translation>Musica</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Revisione del design</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>1:1 con Alex</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>Sala 4</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>Porta la bozza della roadmap e le domande per l’offsite.</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>Tempo di concentrazione</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>Standup del team</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>Ecco Lumrik</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>Passa sopra il notch o fai clic per aprirlo, oppure premi %1 ovunque tu sia.</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>Passa sopra il notch o fai clic per aprirlo.</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>Cambia pagina</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>Fai clic su un’icona per passare tra mercati, musica, il tuo calendario e altro ancora.</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Selettore finestre</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>Premi %1 per vedere tutte le finestre, poi rilascia %2 per passare a quella scelta.</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Sblocco con il volto</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>Guarda la fotocamera per sbloccare, o premi due volte Ctrl.</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>Attiva lo sblocco con il volto nelle impostazioni per sbloccare il computer con uno sguardo.</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>È tutto pronto</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>Tutto il resto è nelle impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2793,6 +2872,35 @@
             <numerusform>%n impostazione</numerusform>
             <numerusform>%n impostazioni</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>Il mio notch ha finalmente trovato lavoro.</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>Cripto, azioni, musica e file, proprio in cima allo schermo.</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>per Linux</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>Il mio notch ha finalmente trovato lavoro. 🐦 Lumrik per Linux</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>Il mio notch Lumrik.png</translation>
     </message>
 </context>
 <context>
@@ -5729,6 +5837,83 @@ e apparirà qui.</translation>
     <message>
         <source>Lumrik Settings</source>
         <translation>Impostazioni di Lumrik</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>Condividi il tuo notch</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>Un’immagine del tuo notch per X, o per qualsiasi altro posto.</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>Mostra il brano in riproduzione</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>Pubblica su X</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>La scheda mostra il brano in riproduzione. Tutto il resto sono prezzi di mercato pubblici o esempi.</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>Sulla scheda ci sono solo prezzi di mercato pubblici ed esempi: Calendario e Musica mostrano una giornata e un brano inventati.</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ Immagine copiata — incollala nel tuo post (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ Immagine copiata.</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ Immagine salvata.</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ Impossibile creare l’immagine. Riprova.</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>Salva la scheda</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>Condividi il tuo notch</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>Anteprima della scheda</translation>
     </message>
 </context>
 <context>

@@ -1710,6 +1710,85 @@
         <source>Music</source>
         <translation>音楽</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>デザインレビュー</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>Alexとの1on1</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>会議室4</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>ロードマップの草案と、オフサイトに向けた質問を持ってきてください。</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>集中タイム</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>チームの朝会</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>Lumrikへようこそ</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>ノッチにポインタを重ねるかクリックすると開きます。どこからでも%1を押して開くこともできます。</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>ノッチにポインタを重ねるかクリックすると開きます。</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>ページを切り替える</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>アイコンをクリックすると、マーケット、音楽、カレンダーなどを切り替えられます。</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>ウインドウスイッチャー</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>%1を押すとすべてのウインドウが表示されます。%2を離すと切り替わります。</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>顔認証</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>カメラを見てロックを解除するか、Ctrlキーをすばやく2回押します。</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>設定で顔認証をオンにすると、コンピュータを見るだけでロックを解除できます。</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>準備が整いました</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>その他の項目はすべて設定にあります。</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2775,6 +2854,35 @@
         <translation>
             <numerusform>%n件の設定</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>ノッチがついに活躍中。</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>暗号資産、株式、音楽、ファイルが、画面のいちばん上に。</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>Linux版</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>ノッチがついに活躍中。🐦 Lumrik Linux版</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>Lumrikノッチ.png</translation>
     </message>
 </context>
 <context>
@@ -5693,6 +5801,83 @@ and it shows up here.</source>
     <message>
         <source>Lumrik Settings</source>
         <translation>Lumrikの設定</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>ノッチを共有</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>Xなどに投稿できる、ノッチの画像です。</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>再生中の曲を表示</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>Xに投稿</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>カードには再生中の曲が表示されます。それ以外はすべて公開されている市場価格かサンプルです。</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>カードに載るのは公開されている市場価格とサンプルだけです。カレンダーと音楽には架空の1日と曲が表示されます。</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ 画像をコピーしました — 投稿にペーストしてください(Ctrl+V)。</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ 画像をコピーしました。</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ 画像を保存しました。</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ 画像を作成できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>カードを保存</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG画像 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>ノッチを共有</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>カードのプレビュー</translation>
     </message>
 </context>
 <context>

@@ -1710,6 +1710,85 @@
         <source>Music</source>
         <translation>음악</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>샘플</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>디자인 검토</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>Alex와 1:1 미팅</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>회의실 4</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>로드맵 초안과 오프사이트 관련 질문을 준비해 오세요.</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>집중 시간</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>팀 스탠드업</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>Lumrik을 소개합니다</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>노치 위로 포인터를 올리거나 클릭하면 열립니다. 어디서나 %1 키를 눌러 열 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>노치 위로 포인터를 올리거나 클릭하면 열립니다.</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>페이지 전환</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>아이콘을 클릭해 마켓, 음악, 캘린더 등을 전환하세요.</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>창 전환기</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>%1 키를 누르면 모든 창이 보이고, %2 키에서 손을 떼면 전환됩니다.</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>얼굴 인식 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>카메라를 보고 잠금 해제하거나 Ctrl 키를 빠르게 두 번 누르세요.</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>설정에서 얼굴 인식 잠금 해제를 켜면 컴퓨터를 바라보기만 해도 잠금이 해제됩니다.</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>모든 준비가 끝났습니다</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>나머지는 모두 설정에 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2775,6 +2854,35 @@
         <translation>
             <numerusform>설정 %n개</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>내 노치에 드디어 할 일이 생겼어요.</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>암호화폐, 주식, 음악, 파일을 화면 맨 위에서 바로.</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>Linux용</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>내 노치에 드디어 할 일이 생겼어요. 🐦 Linux용 Lumrik</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>내 Lumrik 노치.png</translation>
     </message>
 </context>
 <context>
@@ -5693,6 +5801,83 @@ and it shows up here.</source>
     <message>
         <source>Lumrik Settings</source>
         <translation>Lumrik 설정</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>노치 공유하기</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>X나 다른 곳에 올릴 수 있는 노치 이미지입니다.</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>지금 재생 중인 노래 표시</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>X에 게시</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>이미지 복사</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>저장…</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>카드에 지금 재생 중인 노래가 표시됩니다. 그 밖의 내용은 모두 공개 시세 또는 샘플입니다.</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>카드에는 공개 시세와 샘플만 들어갑니다. 캘린더와 음악에는 가상의 하루와 노래가 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ 이미지가 복사되었습니다 — 게시물에 붙여넣으세요(Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ 이미지가 복사되었습니다.</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ 이미지가 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ 이미지를 만들 수 없습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>카드 저장</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 이미지 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>노치 공유하기</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>카드 미리 보기</translation>
     </message>
 </context>
 <context>

@@ -1721,6 +1721,85 @@
         <source>Music</source>
         <translation>Muziek</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Ontwerpreview</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>1-op-1 met Alex</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>Zaal 4</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>Neem het concept van de roadmap en je vragen voor de offsite mee.</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>Focustijd</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>Teamstand-up</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>Maak kennis met Lumrik</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>Beweeg over de notch of klik erop om hem te openen, of druk waar je ook bent op %1.</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>Beweeg over de notch of klik erop om hem te openen.</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>Wissel van pagina</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>Klik op een pictogram om te wisselen tussen markten, muziek, je agenda en meer.</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Vensterwisselaar</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>Druk op %1 om alle vensters te zien en laat dan %2 los om te wisselen.</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Ontgrendelen met gezicht</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>Kijk in je camera om te ontgrendelen, of druk twee keer op Ctrl.</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>Zet Ontgrendelen met gezicht aan in Instellingen om je computer met één blik te ontgrendelen.</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>Alles is klaar</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>Al het andere vind je in Instellingen.</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2793,6 +2872,35 @@
             <numerusform>%n instelling</numerusform>
             <numerusform>%n instellingen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>Mijn notch heeft eindelijk een baan.</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>Crypto, aandelen, muziek en bestanden, helemaal boven aan je scherm.</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>voor Linux</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>Mijn notch heeft eindelijk een baan. 🐦 Lumrik voor Linux</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>Mijn Lumrik-notch.png</translation>
     </message>
 </context>
 <context>
@@ -5729,6 +5837,83 @@ en het verschijnt hier.</translation>
     <message>
         <source>Lumrik Settings</source>
         <translation>Lumrik-instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>Deel je notch</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>Een afbeelding van je notch voor X, of waar dan ook.</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>Nummer tonen dat nu speelt</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>Op X posten</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Opslaan…</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>De kaart toont het nummer dat nu speelt. Al het andere erop zijn openbare marktkoersen of voorbeelden.</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>Op de kaart staan alleen openbare marktkoersen en voorbeelden: Agenda en Muziek tonen een verzonnen dag en nummer.</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ Afbeelding gekopieerd — plak hem in je post (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ Afbeelding gekopieerd.</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ Afbeelding opgeslagen.</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ De afbeelding kon niet worden gemaakt. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>Kaart opslaan</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>Deel je notch</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>Voorbeeld van de kaart</translation>
     </message>
 </context>
 <context>

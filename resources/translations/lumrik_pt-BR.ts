@@ -1721,6 +1721,85 @@
         <source>Music</source>
         <translation>Música</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Revisão de design</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>1:1 com Alex</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>Sala 4</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>Traga o rascunho do roadmap e as perguntas para o offsite.</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>Tempo de foco</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>Stand-up da equipe</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>Conheça o Lumrik</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>Passe o ponteiro sobre o notch ou clique nele para abri-lo, ou pressione %1 de qualquer lugar.</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>Passe o ponteiro sobre o notch ou clique nele para abri-lo.</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>Troque de página</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>Clique em um ícone para alternar entre mercados, música, seu calendário e muito mais.</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Alternador de janelas</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>Pressione %1 para ver todas as janelas e solte %2 para alternar.</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Desbloqueio facial</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>Olhe para a câmera para desbloquear, ou pressione Ctrl duas vezes.</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>Ative o desbloqueio facial nas configurações para desbloquear o computador com um olhar.</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>Tudo pronto</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>Todo o resto está nas configurações.</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2793,6 +2872,35 @@
             <numerusform>%n configuração</numerusform>
             <numerusform>%n configurações</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>Meu notch finalmente arrumou um emprego.</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>Cripto, ações, música e arquivos, bem no topo da sua tela.</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>para Linux</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>Meu notch finalmente arrumou um emprego. 🐦 Lumrik para Linux</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>Meu notch Lumrik.png</translation>
     </message>
 </context>
 <context>
@@ -5729,6 +5837,83 @@ e aparecerá aqui.</translation>
     <message>
         <source>Lumrik Settings</source>
         <translation>Configurações do Lumrik</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>Compartilhe seu notch</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>Uma imagem do seu notch para o X ou qualquer outro lugar.</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>Mostrar a música que está tocando</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>Postar no X</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>O cartão mostra a música que está tocando agora. Todo o resto nele são cotações públicas de mercado ou exemplos.</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>O cartão só tem cotações públicas de mercado e exemplos: Calendário e Música mostram um dia e uma música inventados.</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ Imagem copiada — cole-a no seu post (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ Imagem copiada.</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ Imagem salva.</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ Não foi possível criar a imagem. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>Salvar o cartão</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>Compartilhe seu notch</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>Prévia do cartão</translation>
     </message>
 </context>
 <context>

@@ -1710,6 +1710,85 @@
         <source>Music</source>
         <translation>Müzik</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>Örnek</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>Tasarım incelemesi</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>Alex ile birebir</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>Oda 4</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>Yol haritası taslağını ve şirket dışı toplantı için sorularınızı getirin.</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>Odaklanma zamanı</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>Günlük ekip toplantısı</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>Lumrik ile tanışın</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>Açmak için çentiğin üzerine gelin veya tıklayın ya da herhangi bir yerden %1 tuşlarına basın.</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>Açmak için çentiğin üzerine gelin veya tıklayın.</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>Sayfalar arasında geçiş yapın</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>Piyasalar, müzik, takviminiz ve daha fazlası arasında geçiş yapmak için bir simgeye tıklayın.</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>Pencere değiştirici</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>Tüm pencereleri görmek için %1 tuşlarına basın, ardından geçiş yapmak için %2 tuşunu bırakın.</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>Yüz Tanıma Kilidi</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>Kilidi açmak için kameranıza bakın veya Ctrl tuşuna hızlıca iki kez basın.</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>Bilgisayarınızın kilidini bir bakışla açmak için Ayarlar'da Yüz Tanıma Kilidi'ni açın.</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>Her şey hazır</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>Geri kalan her şey Ayarlar'da.</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2775,6 +2854,35 @@
         <translation>
             <numerusform>%n ayar</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>Çentiğimin nihayet bir işi var.</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>Kripto, hisseler, müzik ve dosyalar, ekranınızın tam üstünde.</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>Linux için</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>Çentiğimin nihayet bir işi var. 🐦 Linux için Lumrik</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>Lumrik çentiğim.png</translation>
     </message>
 </context>
 <context>
@@ -5693,6 +5801,83 @@ burada görünecek.</translation>
     <message>
         <source>Lumrik Settings</source>
         <translation>Lumrik Ayarları</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>Çentiğinizi paylaşın</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>X veya başka bir yer için çentiğinizin bir resmi.</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Sayfa</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>Şu an çalan şarkıyı göster</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>X'te Paylaş</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Görüntüyü Kopyala</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Kaydet…</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>Kart şu an çalan şarkıyı gösterir. Üzerindeki diğer her şey herkese açık piyasa fiyatları veya örneklerdir.</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>Kartta yalnızca herkese açık piyasa fiyatları ve örnekler yer alır: Takvim ve Müzik uydurma bir gün ve şarkı gösterir.</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ Görüntü kopyalandı — gönderinize yapıştırın (Ctrl+V).</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ Görüntü kopyalandı.</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ Görüntü kaydedildi.</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ Görüntü oluşturulamadı. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>Kartı kaydet</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG görüntüsü (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>Çentiğinizi Paylaşın</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>Kartın önizlemesi</translation>
     </message>
 </context>
 <context>

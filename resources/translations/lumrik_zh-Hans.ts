@@ -1710,6 +1710,85 @@
         <source>Music</source>
         <translation>音乐</translation>
     </message>
+    <message>
+        <source>Sample</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Design review</source>
+        <translation>设计评审</translation>
+    </message>
+    <message>
+        <source>1:1 with Alex</source>
+        <translation>与 Alex 的一对一</translation>
+    </message>
+    <message>
+        <source>Room 4</source>
+        <translation>4 号会议室</translation>
+    </message>
+    <message>
+        <source>Bring the roadmap draft and questions for the offsite.</source>
+        <translation>带上路线图草案和关于外出集思会的问题。</translation>
+    </message>
+    <message>
+        <source>Focus time</source>
+        <translation>专注时间</translation>
+    </message>
+    <message>
+        <source>Team standup</source>
+        <translation>团队站会</translation>
+    </message>
+</context>
+<context>
+    <name>GuidedTourStop</name>
+    <message>
+        <source>Meet Lumrik</source>
+        <translation>认识 Lumrik</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it, or press %1 from anywhere.</source>
+        <translation>将指针悬停在刘海上或点按即可打开,也可以在任何地方按 %1 打开。</translation>
+    </message>
+    <message>
+        <source>Point at the notch or click it to open it.</source>
+        <translation>将指针悬停在刘海上或点按即可打开。</translation>
+    </message>
+    <message>
+        <source>Switch pages</source>
+        <translation>切换页面</translation>
+    </message>
+    <message>
+        <source>Click an icon to switch between markets, music, your calendar and more.</source>
+        <translation>点按图标即可在市场、音乐、日历等之间切换。</translation>
+    </message>
+    <message>
+        <source>Window switcher</source>
+        <translation>窗口切换器</translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch.</source>
+        <translation>按 %1 查看所有窗口,然后松开 %2 即可切换。</translation>
+    </message>
+    <message>
+        <source>Face Unlock</source>
+        <translation>人脸解锁</translation>
+    </message>
+    <message>
+        <source>Look at your camera to unlock, or double-tap Ctrl.</source>
+        <translation>看向摄像头即可解锁,或快速按两次 Ctrl。</translation>
+    </message>
+    <message>
+        <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
+        <translation>在设置中开启人脸解锁,看一眼即可解锁你的电脑。</translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation>一切就绪</translation>
+    </message>
+    <message>
+        <source>Everything else is in Settings.</source>
+        <translation>其他所有内容都在设置中。</translation>
+    </message>
 </context>
 <context>
     <name>Intelligence</name>
@@ -2775,6 +2854,35 @@
         <translation>
             <numerusform>%n 项设置</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCard</name>
+    <message>
+        <source>My notch finally has a job.</source>
+        <translation>我的刘海终于有事可做了。</translation>
+    </message>
+    <message>
+        <source>Crypto, stocks, music and files, right at the top of your screen.</source>
+        <translation>加密货币、股票、音乐和文件,就在屏幕顶端。</translation>
+    </message>
+    <message>
+        <source>for Linux</source>
+        <comment>after the Lumrik name</comment>
+        <translation>Linux 版</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotchModel</name>
+    <message>
+        <source>My notch finally has a job. 🐦 Lumrik for Linux</source>
+        <comment>the suggested post on X</comment>
+        <translation>我的刘海终于有事可做了。🐦 Lumrik Linux 版</translation>
+    </message>
+    <message>
+        <source>My Lumrik notch.png</source>
+        <comment>the saved image&apos;s file name</comment>
+        <translation>我的 Lumrik 刘海.png</translation>
     </message>
 </context>
 <context>
@@ -5693,6 +5801,83 @@ and it shows up here.</source>
     <message>
         <source>Lumrik Settings</source>
         <translation>Lumrik 设置</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchView</name>
+    <message>
+        <source>Share your notch</source>
+        <translation>分享你的刘海</translation>
+    </message>
+    <message>
+        <source>A picture of your notch for X, or anywhere else.</source>
+        <translation>一张刘海图片,可发布到 X 或其他任何地方。</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Show the song playing now</source>
+        <translation>显示正在播放的歌曲</translation>
+    </message>
+    <message>
+        <source>Post on X</source>
+        <translation>发布到 X</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>复制图像</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>The card shows the song playing now. Everything else on it is public market prices or samples.</source>
+        <translation>卡片会显示正在播放的歌曲。卡片上的其他内容都是公开的市场价格或示例。</translation>
+    </message>
+    <message>
+        <source>Only public market prices and samples are on the card: Calendar and Music show a made-up day and song.</source>
+        <translation>卡片上只有公开的市场价格和示例:日历和音乐显示的是虚构的一天和歌曲。</translation>
+    </message>
+    <message>
+        <source>✓ Image copied — paste it into your post (Ctrl+V).</source>
+        <translation>✓ 图像已复制 — 请粘贴到你的帖子中(Ctrl+V)。</translation>
+    </message>
+    <message>
+        <source>✓ Image copied.</source>
+        <translation>✓ 图像已复制。</translation>
+    </message>
+    <message>
+        <source>✓ Image saved.</source>
+        <translation>✓ 图像已保存。</translation>
+    </message>
+    <message>
+        <source>⚠ The image couldn’t be made. Try again.</source>
+        <translation>⚠ 无法生成图像。请重试。</translation>
+    </message>
+    <message>
+        <source>Save the card</source>
+        <translation>保存卡片</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 图像 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::ShareNotchWindow</name>
+    <message>
+        <source>Share Your Notch</source>
+        <translation>分享你的刘海</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::SharePreview</name>
+    <message>
+        <source>Preview of the card</source>
+        <translation>卡片预览</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,9 @@
 #include "platform/linux/X11DesktopWindows.h"
 #include "platform/linux/XcbConnection.h"
 
-#include <benchmark/benchmark.h>
+#include "QtBenchmarkMain.h"
 
-#include <QGuiApplication>
+#include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
@@ -59,11 +59,4 @@ static void BM_ListSixtyWindows(benchmark::State& state)
 }
 BENCHMARK(BM_ListSixtyWindows)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LUMRIK_QT_GUI_BENCHMARK_MAIN()

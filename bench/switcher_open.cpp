@@ -7,10 +7,11 @@
 #include "platform/linux/XcbConnection.h"
 #include "switcher/AltTabWindowSource.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 
 #include <string>
 #include <vector>
@@ -111,11 +112,4 @@ static void BM_FortyPreviews(benchmark::State& state)
 }
 BENCHMARK(BM_FortyPreviews)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LUMRIK_QT_GUI_BENCHMARK_MAIN()

@@ -208,6 +208,26 @@ terminal_active() { [ "$(active)" = "$terminal" ]; }
 activate_window() { wait_for activation_asked "$(printf '0x%x' "$(($1))")"; }
 activation_asked() { xdotool windowactivate "$1" 2>/dev/null; [ "$(active)" = "$1" ]; }
 
+# A stand-in maker site over HTTPS on 127.0.0.1 (remote_site.py) serving the files in $work/site, with a
+# certificate made here ($work/tls-cert.pem: the test build trusts it through LUMRIK_TEST_CA). Call
+# make_site_certificate first, start_maker_site once the site's files are in place (with ${server:+"$server"}
+# in the journey's end): $server is the server's process, $origin its address, and what it was asked is
+# listed in $work/requests.
+make_site_certificate()
+{
+    mkdir -p "$work/site"
+    openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=127.0.0.1 \
+        -addext subjectAltName=IP:127.0.0.1 -keyout "$work/tls-key.pem" -out "$work/tls-cert.pem" 2>/dev/null
+}
+start_maker_site()
+{
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/remote_site.py" "$work/port" "$work/requests" "$work/site" \
+        "$work/tls-cert.pem" "$work/tls-key.pem" &
+    server=$!
+    wait_for test -s "$work/port" || fail "the site did not start"
+    origin=https://127.0.0.1:$(cat "$work/port")
+}
+
 # Serves the market services' wire samples on 127.0.0.1 (wire_server.py) and points the named providers at
 # them: serve_wire_samples [--synthetic-coins] PROVIDER... (COINBASE, YAHOO_CHART, ...); options go to the
 # server. The server's process is $server, its address $origin; the paths it was asked for are listed in

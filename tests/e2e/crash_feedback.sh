@@ -18,20 +18,15 @@ fail_with_shot() { shot failure || true; fail "$@"; }
 printf '{\n  "onboardingCompleted": true,\n  "shareCrashReports": true,\n  "shareUsageCountsOffered": true,\n  "cryptoEnabled": false,\n  "cryptoShowInClosedNotch": false,\n  "musicEnabled": false\n}\n' \
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
-site=$work/site
-mkdir -p "$site"
-openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=127.0.0.1 \
-    -addext subjectAltName=IP:127.0.0.1 -keyout "$work/tls-key.pem" -out "$work/tls-cert.pem" 2>/dev/null
+make_site_certificate
 
 start_openbox
 xsetroot -solid '#808080'
-/usr/bin/python3 "$here/remote_site.py" "$work/port" "$work/requests" "$site" "$work/tls-cert.pem" "$work/tls-key.pem" &
-server=$!
 pid=
+server=
 tray_pid=
-trap 'end_journey ${pid:+"$pid"} "$server" "$wm" ${tray_pid:+"$tray_pid"}' EXIT
-wait_for test -s "$work/port" || fail "the site did not start"
-origin=https://127.0.0.1:$(cat "$work/port")
+trap 'end_journey ${pid:+"$pid"} ${server:+"$server"} "$wm" ${tray_pid:+"$tray_pid"}' EXIT
+start_maker_site
 start_trayer
 launch() {
     LUMRIK_TEST_SITE=$origin LUMRIK_TEST_CA=$work/tls-cert.pem "$binary" >"$log" 2>&1 &

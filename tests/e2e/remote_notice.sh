@@ -50,10 +50,9 @@ chmod +x "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH
 
 # The site: a certificate for 127.0.0.1, the maker's key for this run and another one (a forger's).
+make_site_certificate
 site=$work/site
 mkdir -p "$site/config"
-openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=127.0.0.1 \
-    -addext subjectAltName=IP:127.0.0.1 -keyout "$work/tls-key.pem" -out "$work/tls-cert.pem" 2>/dev/null
 openssl genpkey -algorithm ed25519 -out "$work/maker.pem"
 openssl genpkey -algorithm ed25519 -out "$work/forger.pem"
 b64url() { base64 -w0 | tr '+/' '-_' | tr -d '='; }
@@ -79,13 +78,11 @@ envelope "$work/maker.pem" 'lumrik-update/v1\n' \
 
 start_openbox
 xsetroot -solid '#808080'
-/usr/bin/python3 "$here/remote_site.py" "$work/port" "$work/requests" "$site" "$work/tls-cert.pem" "$work/tls-key.pem" &
-server=$!
 pid=
+server=
 tray_pid=
-trap 'end_journey $pid "$server" "$wm" ${tray_pid:+"$tray_pid"}' EXIT
-wait_for test -s "$work/port" || fail "the site did not start"
-origin=https://127.0.0.1:$(cat "$work/port")
+trap 'end_journey ${pid:+"$pid"} ${server:+"$server"} "$wm" ${tray_pid:+"$tray_pid"}' EXIT
+start_maker_site
 start_trayer
 
 LUMRIK_TEST_SITE=$origin LUMRIK_TEST_KEYS="2026-10=$public_key" LUMRIK_TEST_CA=$work/tls-cert.pem \

@@ -303,6 +303,19 @@ TEST(OnboardingWindowTest, PrivacyRowsShowTheStatesAndRememberNotNow)
 
 TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
 {
+    // The face area's live scan and tips, as it hands them in.
+    FaceUnlockPage::FaceViews views;
+    views.scan = [](OnboardingFaceSetup&, QWidget* parent) -> QWidget* {
+        auto* live = new QLabel(parent);
+        live->setObjectName(QStringLiteral("live scan"));
+        return live;
+    };
+    views.tips = [](QWidget* parent) -> QWidget* {
+        auto* tips = new QLabel(parent);
+        tips->setObjectName(QStringLiteral("start tips"));
+        return tips;
+    };
+    FaceUnlockPage::setFaceViews(views);
     WindowFixture f(true);
     f.controller->show();
     ASSERT_EQ(f.controller->model()->steps().size(), 5);
@@ -339,6 +352,7 @@ TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
     f.face->ownerAnswer(std::nullopt);
     f.settle();
     EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::scanning);
+    EXPECT_NE(page->findChild<QLabel*>(QStringLiteral("live scan")), nullptr);
     EXPECT_EQ(page->button(QStringLiteral("Continue")), nullptr); // until the scan is complete
     EXPECT_NE(page->button(QStringLiteral("Cancel")), nullptr);
     f.face->waiting = true;
@@ -350,8 +364,10 @@ TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
     click(page->button(QStringLiteral("Check Again")));
     f.settle();
     EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::done);
+    EXPECT_NE(page->findChild<QLabel*>(QStringLiteral("start tips")), nullptr);
     EXPECT_TRUE(f.settings.faceUnlockEnabled.get());
     EXPECT_EQ(footer->trailingButton(), footer->pageButton());
+    FaceUnlockPage::setFaceViews({});
 }
 
 TEST(OnboardingWindowTest, FinishTipsFollowTheSettings)

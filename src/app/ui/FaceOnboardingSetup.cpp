@@ -3,10 +3,15 @@
 #include "lockscreen/FaceCamera.h"
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
+#include "lockscreen/ui/FaceEnrollmentStage.h"
+#include "lockscreen/ui/FaceUnlockStartTips.h"
+#include "onboarding/ui/FaceUnlockPage.h"
 #include "onboarding/ui/OnboardingController.h"
+#include "onboarding/ui/OnboardingStyle.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <QTimer>
 
@@ -15,6 +20,9 @@
 namespace lumrik {
 
 namespace {
+
+// The ring of the first-run window's scan, in points.
+constexpr int kRingSize = 222;
 
 std::optional<FaceUnlockSetup>& snapshot()
 {
@@ -73,6 +81,17 @@ void FaceOnboardingSetup::whenKnown(std::function<void()> show)
 
 void FaceOnboardingSetup::install()
 {
+    FaceUnlockPage::FaceViews views;
+    views.scan = [](OnboardingFaceSetup& setup, QWidget* parent) -> QWidget* {
+        auto* face = dynamic_cast<FaceOnboardingSetup*>(&setup);
+        return face ? new FaceEnrollmentStage(face->scan(), std::nullopt, kRingSize, parent) : nullptr;
+    };
+    views.tips = [](QWidget* parent) -> QWidget* {
+        return new FaceUnlockStartTips(SettingsManager::shared().faceUnlockStartsOnReturn(),
+                                       QGuiApplication::platformName() == QLatin1String("xcb"),
+                                       onboardingAccentLight(), parent);
+    };
+    FaceUnlockPage::setFaceViews(std::move(views));
     OnboardingController::setFaceSetup([] { return std::make_unique<FaceOnboardingSetup>(); }, &offer);
 }
 

@@ -37,6 +37,7 @@ public:
     double scanProgress() const override;
     QString scanFailure() const override;
     bool isWaitingForPermission() const override;
+    FaceEnrollmentScan& scan() const { return *m_scan; }
 
 private:
     static void readSnapshot();

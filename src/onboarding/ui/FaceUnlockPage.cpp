@@ -173,6 +173,21 @@ QWidget* FaceUnlockPage::makePassword()
     return content;
 }
 
+namespace {
+
+FaceUnlockPage::FaceViews& faceViews()
+{
+    static FaceUnlockPage::FaceViews views;
+    return views;
+}
+
+} // namespace
+
+void FaceUnlockPage::setFaceViews(FaceViews views)
+{
+    faceViews() = std::move(views);
+}
+
 QWidget* FaceUnlockPage::makeScanning()
 {
     auto* content = new QWidget(this);
@@ -184,6 +199,9 @@ QWidget* FaceUnlockPage::makeScanning()
         return content;
     layout->addWidget(OnboardingPageParts::pageHeader(
         tr("Look at the camera"), tr("Turn your head slowly in a small circle."), content));
+    QWidget* live = faceViews().scan ? faceViews().scan(*setup, content) : nullptr;
+    if (live)
+        layout->addWidget(live, 0, Qt::AlignHCenter);
     auto* status = OnboardingStyle::label(QString(), 14, QFont::Medium, onboardingWhite(0.75), content);
     layout->addWidget(status);
     auto* buttons = new QHBoxLayout;
@@ -204,8 +222,10 @@ QWidget* FaceUnlockPage::makeScanning()
     buttons->addStretch(1);
     layout->addLayout(buttons);
     layout->addStretch(1);
-    m_contentObserver.follow([setup, status, cancel, retry, next] {
+    m_contentObserver.follow([setup, status, cancel, retry, next, live] {
         const ScanState state = setup->scanState();
+        // The live view speaks for the scan while it runs.
+        status->setVisible(!live || state == ScanState::failed);
         cancel->setVisible(state != ScanState::complete);
         retry->setVisible(state == ScanState::failed);
         next->setVisible(state == ScanState::complete);
@@ -263,6 +283,9 @@ QWidget* FaceUnlockPage::makeDone()
                                         tr("Look at your computer on the lock screen and blink once. Change "
                                            "it any time in Settings › Lock Screen."),
                                         content));
+    if (faceViews().tips)
+        if (QWidget* tips = faceViews().tips(content))
+            layout->addWidget(tips, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     return content;
 }

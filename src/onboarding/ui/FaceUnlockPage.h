@@ -1,10 +1,13 @@
 #pragma once
 
+#include "onboarding/OnboardingFaceSetup.h"
 #include "onboarding/OnboardingModel.h"
 #include "platform/Observation.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QLineEdit;
 
@@ -15,11 +18,20 @@ struct OnboardingEnvironment;
 
 // The face page: one content per phase of the model's face set-up (intro, the login password, the scan,
 // what is still missing, done). Every change of phase belongs to the model; the page reads it, binds the
-// password field to it and calls its operations. The scan's live view belongs to the face area; this page
-// shows the scan's state and its buttons.
+// password field to it and calls its operations. The scan's live view and the tips of the last step belong
+// to the face area, which hands them in (setFaceViews); without them the page shows the scan's state in
+// words.
 class FaceUnlockPage : public QWidget {
     Q_OBJECT
 public:
+    struct FaceViews {
+        // The camera picture with its ring while the scan runs.
+        std::function<QWidget*(OnboardingFaceSetup& setup, QWidget* parent)> scan;
+        // How face unlock is used, under the last step's heading.
+        std::function<QWidget*(QWidget* parent)> tips;
+    };
+    static void setFaceViews(FaceViews views);
+
     FaceUnlockPage(OnboardingModel& model, OnboardingEnvironment& environment, QWidget* parent = nullptr);
 
     OnboardingModel::FaceUnlockPhase shownPhase() const { return m_shown; }

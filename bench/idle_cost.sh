@@ -10,6 +10,8 @@
 # (xclip) as soon as the notch shows; the idle windows start once its reading has settled.
 # With LUMRIK_BENCH_SUPPORT=1 crash reports and usage counts are shared (the crash handler is installed and the
 # crash-log scan runs once after the start).
+# With LUMRIK_BENCH_SWITCHER=1 the window switcher is on (its trigger grabbed, window contents kept) and
+# closed.
 # With LUMRIK_BENCH_ONBOARDING=1 onboarding is not completed: the first-run window stays open on its first
 # page, at rest, the whole time.
 # Usage: bench/idle_cost.sh path/to/lumrik [path/to/other/lumrik ...]
@@ -37,6 +39,9 @@ measure() { # binary
             >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
     elif [ "${LUMRIK_BENCH_SUPPORT:-0}" = 1 ]; then
         printf '{\n  "onboardingCompleted": true,\n  "shareCrashReports": true,\n  "shareUsageCountsOffered": true\n}\n' \
+            >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+    elif [ "${LUMRIK_BENCH_SWITCHER:-0}" = 1 ]; then
+        printf '{\n  "onboardingCompleted": true,\n  "altTabEnabled": true,\n  "altTabTrigger": "command"\n}\n' \
             >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
     elif [ "${LUMRIK_BENCH_ONBOARDING:-0}" = 1 ]; then
         printf '{\n  "onboardingCompleted": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"

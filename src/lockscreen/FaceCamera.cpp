@@ -122,6 +122,8 @@ void FaceCamera::takeFrame(const CameraFrame& frame)
 void FaceCamera::finishAnalysis(quint64 generation, double time, std::optional<FaceFrame> frame)
 {
     m_busy = false;
+    if (m_source)
+        m_source->frameTaken();
     if (generation != m_generation || !m_handler || !frame)
         return;
     frame->time = time;

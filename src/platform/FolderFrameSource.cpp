@@ -79,12 +79,19 @@ void FolderFrameSource::stop()
     m_tick.cancel();
 }
 
+void FolderFrameSource::frameTaken()
+{
+    if (m_paced)
+        ++m_index;
+}
+
 void FolderFrameSource::next()
 {
     if (!m_running)
         return;
     const QImage& picture = m_pictures[m_index % m_pictures.size()];
-    ++m_index;
+    if (!m_paced)
+        ++m_index;
     m_tick = ScheduledTask(m_scheduler, m_scheduler.schedule(m_interval, [this] { next(); }));
     deliver(CameraFrame::fromImage(picture, m_clock.uptime()));
 }

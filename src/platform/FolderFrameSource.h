@@ -13,7 +13,9 @@ class Clock;
 
 // A camera that plays pictures: the images of a folder (PNG and JPEG, in name order) or pictures handed
 // in, over and over, at a fixed rate on the injected clock and scheduler. For tests and the test build's
-// LUMRIK_TEST_FRAMES; a folder without a readable picture is a missing camera.
+// LUMRIK_TEST_FRAMES; a folder without a readable picture is a missing camera. Paced, a picture is played
+// until the consumer has taken a frame of it, so every picture is looked at once, in order, however slowly
+// the consumer works (a timed playback skips whatever comes while the consumer is busy).
 class FolderFrameSource final : public FrameSource {
     Q_OBJECT
 public:
@@ -24,6 +26,9 @@ public:
     void start(const QString& device, Done done) override;
     void stop() override;
     bool isRunning() const override { return m_running; }
+    void frameTaken() override;
+
+    void setPaced(bool paced) { m_paced = paced; }
 
     int opened() const { return m_opened; }
     // Pictures are scaled to fit this (the camera's ≤ 640 × 480).
@@ -42,6 +47,7 @@ private:
     Scheduler& m_scheduler;
     double m_interval;
     bool m_running = false;
+    bool m_paced = false;
     size_t m_index = 0;
     int m_opened = 0;
     ScheduledTask m_tick;

@@ -65,6 +65,9 @@ public:
     // Stops delivering; the device is closed. No frame is handed over after it.
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
+    // The consumer is done with the last frame it kept (its analysis ended). Cameras ignore it; a source
+    // that plays pictures at the consumer's pace moves on to its next picture.
+    virtual void frameTaken() {}
 
     void setFrameHandler(FrameHandler handler) { m_handler = std::move(handler); }
 

@@ -3,7 +3,8 @@
 # the journey's session bus. PAM reads the journey's own service folder (LUMRIK_TEST_PAM_DIR, through
 # pam_start_confdir: preloading libpam-wrapper is refused by the test build's sanitizers), whose "lumrik"
 # service stacks libpam-wrapper's pam_matrix with a password file of this account; the camera plays a head turning once around
-# (LUMRIK_TEST_FRAMES, pictures made from the public-domain portrait by lumrik_e2e_turning_head). Settings ›
+# (LUMRIK_TEST_FRAMES, pictures made from the public-domain portrait by lumrik_e2e_turning_head, paced: each
+# is analysed once, in order, however fast the machine analyses). Settings ›
 # Lock Screen › Set Up…, the login password typed, the ring fills, Done: the face item is in the keyring
 # (secret-tool), Face Unlock is on and reads ready; Delete takes the item away. No password lands in the
 # keyring, the settings file or the log. Screenshots in face_enrolment/ beside where ctest runs it.
@@ -53,7 +54,7 @@ face_items() { secret-tool search --all service com.quorvanta.app.faceunlock 2>&
 
 start_openbox
 start_trayer
-LUMRIK_TEST_PAM_DIR=$pam LUMRIK_TEST_FRAMES=$frames "$binary" >"$log" 2>&1 &
+LUMRIK_TEST_PAM_DIR=$pam LUMRIK_TEST_FRAMES=$frames LUMRIK_TEST_FRAMES_PACED=1 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 open_settings_from_tray

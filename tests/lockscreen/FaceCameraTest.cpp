@@ -148,6 +148,39 @@ TEST(FaceCameraTest, OneAnalysisAtATimeAndLateResultsDropped)
     rig.camera->stop();
 }
 
+// Played timed, pictures that come while the analyser is busy are skipped; paced, each picture is analysed
+// once and in order, however long an analysis takes.
+TEST(FaceCameraTest, PacedPicturesAreEachAnalysedOnceInOrder)
+{
+    const std::vector<QImage> pictures = {
+        QImage(16, 8, QImage::Format_RGB32), QImage(24, 8, QImage::Format_RGB32),
+        QImage(32, 8, QImage::Format_RGB32), QImage(40, 8, QImage::Format_RGB32)};
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced);
+        Rig rig(FaceCamera::Mode::probe, pictures, FaceCamera::Analysis::onWorker);
+        rig.source->setPaced(paced);
+        QSemaphore gate;
+        rig.analyzer->gate = &gate;
+        const auto open = qScopeGuard([&] { gate.release(1000); });
+        rig.start();
+        // Each analysis is let go only after a second of frames went by.
+        for (int second = 0; second < 60 && rig.analyzer->sizes.size() < 5; ++second) {
+            const size_t done = rig.analyzer->sizes.size();
+            rig.scheduler.advance(1.0);
+            if (rig.analyzer->begun > static_cast<int>(done)) {
+                gate.release();
+                ASSERT_TRUE(waitUntil([&] { return rig.times.size() > done; }));
+            }
+        }
+        rig.camera->stop();
+        const std::vector<int> inOrder = {16, 24, 32, 40, 16};
+        if (paced)
+            EXPECT_EQ(rig.analyzer->sizes, inOrder);
+        else
+            EXPECT_NE(rig.analyzer->sizes, inOrder);
+    }
+}
+
 TEST(FaceCameraTest, MissingCamerasAndBadFrames)
 {
     // A source without pictures, and no source at all: no camera.

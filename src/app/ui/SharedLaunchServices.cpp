@@ -301,15 +301,20 @@ void SharedLaunchServices::followOnboardingForDownloads()
 
 namespace {
 
-// The program's cameras: Qt Multimedia's, or in test builds the pictures of LUMRIK_TEST_FRAMES=<folder>.
+// The program's cameras: Qt Multimedia's, or in test builds the pictures of LUMRIK_TEST_FRAMES=<folder>
+// (with LUMRIK_TEST_FRAMES_PACED=1 each picture is analysed once, in order, at whatever speed the machine
+// analyses).
 void installFrameSources()
 {
     FrameSource::setFactory([]() -> std::unique_ptr<FrameSource> {
 #ifdef LUMRIK_TEST_HOOKS
         const QString folder = qEnvironmentVariable("LUMRIK_TEST_FRAMES");
-        if (!folder.isEmpty())
-            return std::make_unique<FolderFrameSource>(folder, SystemClock::shared(),
-                                                       TimerScheduler::shared());
+        if (!folder.isEmpty()) {
+            auto source =
+                std::make_unique<FolderFrameSource>(folder, SystemClock::shared(), TimerScheduler::shared());
+            source->setPaced(qEnvironmentVariable("LUMRIK_TEST_FRAMES_PACED") == QLatin1String("1"));
+            return source;
+        }
 #endif
         return std::make_unique<QtCameraFrameSource>(SystemClock::shared());
     });

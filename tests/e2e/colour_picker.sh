@@ -137,8 +137,7 @@ read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4
     /Absolute upper-left Y:/ {y=$4} END {print x, y}')
 control_at() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 control_shows() { [ -n "$(control_at "$1")" ]; }
-# The sidebar: rows of 33 pixels in groups 12 apart, under the title bar; Color Picker is the eighth row.
-xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 7 * 33 + 1 * 12 + 16)) click 1
+click_sidebar ColorPicker || fail_with_shot "no Color Picker in the sidebar"
 wait_for control_shows colorPickerFormat || fail_with_shot "the Color Picker page did not show"
 read -r fx fy < <(wait_stable control_at colorPickerFormat)
 xdotool mousemove --sync "$fx" "$fy" click 1

@@ -345,6 +345,17 @@ open_settings_from_tray()
 # Where the settings window logged a control's place ("Settings control NAME at X Y"), and whether it has.
 place() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 place_shows() { [ -n "$(place "$1")" ]; }
+# Clicks the settings sidebar's entry of a section, named without spaces (Crypto, LockScreen, Extras,
+# AppleIntelligence ...), where the sidebar says it is drawn. click_sidebar SECTION
+click_sidebar()
+{
+    local x y
+    wait_for place_shows "sidebar.$1" || return 1
+    read -r x y < <(place "sidebar.$1")
+    xdotool mousemove --sync "$x" "$y" click 1
+}
+# The same, then waits until the control named shows on its page. open_settings_section SECTION CONTROL
+open_settings_section() { click_sidebar "$1" && wait_for place_shows "$2"; }
 # Opens the settings window from the tray and its Notifications & HUDs page, until the control named shows;
 # the window's corner is then in $wx $wy. open_notifications_settings CONTROL
 open_notifications_settings()
@@ -352,15 +363,7 @@ open_notifications_settings()
     open_settings_from_tray
     read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
         /Absolute upper-left Y:/ {y=$4} END {print x, y}')
-    # The sidebar: rows of 33 pixels in groups 12 apart, under the title bar; Notifications & HUDs is the
-    # ninth row, in the second group.
-    local row index group
-    for row in "8 1" "8 2" "7 1" "9 2"; do
-        read -r index group <<<"$row"
-        xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + index * 33 + group * 12 + 16)) click 1
-        wait_for -t 5 place_shows "$1" && break
-    done
-    wait_for place_shows "$1"
+    open_settings_section Notifications "$1"
 }
 
 # Whether trayer, the tray host of the scripts, has its panel up. The tree is read whole before it is

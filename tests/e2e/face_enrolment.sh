@@ -61,13 +61,7 @@ open_settings_from_tray
 read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
     /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
 
-# The sidebar: rows of 33 pixels in groups 12 apart, under the title bar; Lock Screen follows Notifications.
-for row in "9 2" "8 1" "10 2" "9 1"; do
-    read -r index group <<<"$row"
-    xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + index * 33 + group * 12 + 16)) click 1
-    wait_for -t 5 place_shows faceSetUp && break
-done
-wait_for place_shows faceSetUp || fail_with_shot "the Lock Screen page did not show"
+open_settings_section LockScreen faceSetUp || fail_with_shot "the Lock Screen page did not show"
 wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the page kept changing"
 shot page
 [ "$(face_items)" = 0 ] || fail "a face item before the set-up"

@@ -130,16 +130,7 @@ xdotool mousemove --sync 300 900
 open_settings_from_tray
 read -r wx wy < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
     /Absolute upper-left Y:/ {y=$4} END {print x, y}')
-place() { grep "Settings control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
-place_shows() { [ -n "$(place "$1")" ]; }
-# The sidebar: rows of 33 pixels in groups 12 apart, under the title bar; Extras is the twelfth row, in the
-# third group.
-for row in "11 2" "10 2" "12 2"; do
-    read -r index group <<<"$row"
-    xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + index * 33 + group * 12 + 16)) click 1
-    wait_for -t 5 place_shows keepAwakeActive && break
-done
-wait_for place_shows keepAwakeActive || fail_with_shot "the Extras page did not show"
+open_settings_section Extras keepAwakeActive || fail_with_shot "the Extras page did not show"
 wait_for place_shows quitAllEnabled || fail_with_shot "the Quit All & Sleep group is not on the page"
 y_of() { place "$1" | awk '{print $2}'; }
 [ "$(y_of keepAwakeActive)" -lt "$(y_of quitAllEnabled)" ] || fail_with_shot "the groups are out of order"

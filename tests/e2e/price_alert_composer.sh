@@ -99,8 +99,7 @@ wait_for notch_closed || fail_with_shot "leaving did not close the notch"
 open_settings_from_tray
 read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/ {x=$4}
     /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-# Sidebar entries (as in settings_journey.sh): Price Alerts is the third entry, in the second group.
-xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 2 * 33 + 1 * 12 + 16)) click 1
+click_sidebar Alerts || fail_with_shot "no Price Alerts in the sidebar"
 # The amount in the locale's money form, with or without grouping.
 wait_for sh -c "grep -Eq 'Alerts page lists: BTC rises above .*9[^0-9]?999[^0-9]?999([^0-9]|$)' '$log'" ||
     fail_with_shot "the alerts page does not list the alert: $(grep 'Alerts page' "$log" | tail -3)"

@@ -31,8 +31,7 @@ read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/
     /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
 window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window kept changing"; }
 
-# Intelligence is the third entry of the third sidebar group (under the 19-pixel menu bar).
-xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 10 * 33 + 2 * 12 + 16)) click 1
+click_sidebar AppleIntelligence || fail_with_shot "no Intelligence in the sidebar"
 switch_at() { grep "Intelligence switch $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 # A switch is clicked where it rests (the page lays itself out as it comes in).
 switch_at_rest() { settled_read "$wx" "$wy" "$ww" "$wh" switch_at "$1"; }

@@ -49,8 +49,8 @@ window_still() {
     return 1
 }
 # The sidebar: rows of 33 pixels in groups 12 apart, under the title bar.
-section() { # index gaps; waits until the page stands still
-    xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + $1 * 33 + $2 * 12 + 16)) click 1
+section() { # the sidebar entry of the section named; waits until the page stands still
+    click_sidebar "$1" || fail_with_shot "no sidebar entry $1"
     last_frame=
     wait_for window_still || true
 }
@@ -91,7 +91,7 @@ settled_shot() {
 }
 
 # Finance: two sections for coins and stocks, both in the bar.
-section 1 1
+section Crypto
 wait_for control_shows separateCryptoAndStocks || fail_with_shot "the Finance page did not show"
 settled_shot finance
 switch_to separateCryptoAndStocks true
@@ -106,10 +106,10 @@ notch_until bar_lacks Crypto || fail_with_shot "Crypto stays in the bar: $(bar)"
 bar_has Stocks || fail_with_shot "Stocks left the bar with Crypto: $(bar)"
 
 # Music and Converter off leave the bar.
-section 3 1
+section Music
 switch_to musicEnabled false
 notch_until bar_lacks Music || fail_with_shot "Music stays in the bar: $(bar)"
-section 6 1
+section Converter
 switch_to converterEnabled false
 notch_until bar_lacks Converter || fail_with_shot "Converter stays in the bar: $(bar)"
 
@@ -117,7 +117,7 @@ notch_until bar_lacks Converter || fail_with_shot "Converter stays in the bar: $
 # switches the module on.
 calendars=$HOME/calendars/journey
 mkdir -p "$calendars"
-section 4 1
+section Calendar
 click_control calendarEnabled
 click_control calendarEnabled.continue
 chooser=
@@ -134,7 +134,7 @@ wait_for stored_is calendarEnabled true || fail_with_shot "calendarEnabled store
 notch_until bar_has Calendar || fail_with_shot "no Calendar in the bar: $(bar)"
 
 # Clipboard on joins the bar; Clear empties a history of one copy.
-section 5 1
+section Clipboard
 switch_to clipboardEnabled true
 notch_until bar_has Clipboard || fail_with_shot "no Clipboard in the bar: $(bar)"
 printf 'settings pages journey' | xclip -selection clipboard
@@ -147,14 +147,9 @@ wait_for is_empty || fail_with_shot "Clear left $(last_count) in the history"
 
 echo "bar: $(bar)"
 
-# Privacy: the notification service answers, so notifications read as allowed. The page is the first of the
-# last group (one row earlier where the desktop hides a section).
+# Privacy: the notification service answers, so notifications read as allowed.
 privacy_shown() { grep -q "Privacy notifications:" "$log"; }
-for row in "12 3" "11 3"; do
-    read -r index group <<<"$row"
-    section "$index" "$group"
-    wait_for -t 5 privacy_shown && break
-done
+section Privacy
 wait_for privacy_shown || fail_with_shot "the Privacy page did not show"
 allowed() { grep "Privacy notifications:" "$log" | tail -1 | grep -q "Allowed"; }
 wait_for allowed || fail_with_shot "notifications read $(grep 'Privacy notifications:' "$log" | tail -1)"

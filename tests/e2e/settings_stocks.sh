@@ -34,9 +34,8 @@ read -r wx wy ww wh < <(xwininfo -id "$settings" | awk '/Absolute upper-left X:/
     /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
 window_settled() { wait_settled "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the settings window kept changing"; }
 
-# Finance is the second entry, the first of the second sidebar group (under the 19-pixel menu bar).
 before=$(screen_digest "$wx" "$wy" "$ww" "$wh")
-xdotool mousemove --sync $((wx + 100)) $((wy + 19 + 40 + 33 + 12 + 16)) click 1
+click_sidebar Crypto || fail_with_shot "no Finance in the sidebar"
 wait_redrawn "$before" "$wx" "$wy" "$ww" "$wh" || fail_with_shot "the Finance page did not show"
 shot finance
 

@@ -1,6 +1,7 @@
 #include "settings/ui/SettingsSidebar.h"
 
 #include "platform/DesktopAccessibility.h"
+#include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsStyle.h"
 #include "settings/ui/SidebarItem.h"
 
@@ -29,6 +30,8 @@ SettingsSidebar::SettingsSidebar(std::function<void(SettingsSection)> select, QW
             });
             rows->addWidget(item);
             m_items << item;
+            logPlaceForJourneys(item, QStringLiteral("sidebar.") +
+                                          SettingsSections::rawValue(section).remove(QLatin1Char(' ')));
         }
         layout->addLayout(rows);
     }

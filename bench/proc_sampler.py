@@ -42,7 +42,7 @@ def thread_samples(pid):
     try:
         tids = os.listdir(f"/proc/{pid}/task")
     except OSError:
-        return counts
+        return samples
     for tid in tids:
         try:
             with open(f"/proc/{pid}/task/{tid}/status") as f:
@@ -69,15 +69,22 @@ def main():
     start_cpu = cpu_ticks(pid)
     first = thread_samples(pid)
     last = dict(first)
+    last_cpu = start_cpu
+    ended = False
     end = time.monotonic() + seconds
     while not stop and time.monotonic() < end:
         time.sleep(min(0.05, max(end - time.monotonic(), 0)))
+        try:
+            last_cpu = cpu_ticks(pid)
+        except OSError:  # the process ended: the window ends with it
+            ended = True
+            break
         for tid, sample in thread_samples(pid).items():
             first.setdefault(tid, (sample[0], 0, 0))  # started within the window
             last[tid] = sample
     switches = sum(last[tid][2] - first[tid][2] for tid in last)
-    cpu_ms = (cpu_ticks(pid) - start_cpu) * 1000 // TICKS
-    print(f"cpu_ms={cpu_ms} switches={switches} threads={len(last)}", flush=True)
+    cpu_ms = (last_cpu - start_cpu) * 1000 // TICKS
+    print(f"cpu_ms={cpu_ms} switches={switches} threads={len(last)}{' ended' if ended else ''}", flush=True)
     if per_thread:
         names = {}
         for tid, (name, ticks, count) in last.items():

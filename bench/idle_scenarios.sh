@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Idle cost of the test build with the desktop services a feature follows standing in beside it, one
+# scenario after another on one virtual X display with openbox and a tray host: the program starts, the
+# scenario's state is set up and left to settle for 10 s, then the CPU time and context switches of all its
+# threads are sampled over 30 s (LUMRIK_BENCH_IDLE seconds) by proc_sampler.py, with the thread that woke
+# most named. The test build carries the sanitizers, so CPU times are several times a release build's; the
+# switches (the wake-ups) are what the scenarios are compared by, against "baseline" measured the same way.
+#
+# Scenarios:
+#   baseline     every default area on, nothing else
+#   site         the maker's site (a signed notices document) served on 127.0.0.1 and fetched once
+#   privacy      the settings window open on its Privacy page
+#   power        UPower with a discharging battery, every live activity on
+#   accessories  BlueZ with an adapter and a paired headset that stays disconnected, the monitor watching
+#   locked       the session locked (logind), Face Unlock off
+# Usage: bench/idle_scenarios.sh build/test/src/lumrik [SCENARIO...]   (default: all of them)
+set -euo pipefail
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../tests/e2e/common.sh"
+shift
+scenarios=("$@")
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(baseline site privacy power accessories locked)
+window=${LUMRIK_BENCH_IDLE:-30}
+# Only the program's own lines reach the log: Qt's debug categories stay off, as a user runs it.
+unset QT_LOGGING_RULES
+
+pid= server= system_bus= mock= tray_pid= wm=
+trap 'end_journey ${pid:+"$pid"} ${server:+"$server"} ${mock:+"$mock"} ${system_bus:+"$system_bus"} ${tray_pid:+"$tray_pid"} ${wm:+"$wm"}' EXIT
+start_openbox
+start_trayer
+xdotool mousemove --sync 300 900
+
+defaults() { printf '{\n  "onboardingCompleted": true%b\n}\n' "$1" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"; }
+start_program() {
+    QT_LOGGING_RULES='com.quorvanta.app.*.debug=true' "$binary" >"$log" 2>&1 &
+    pid=$!
+    wait_for xdotool search --onlyvisible --name 'Lumrik Notch' || fail "no notch window"
+}
+stop_program() {
+    kill -TERM "$pid"
+    wait "$pid" || true
+    pid=
+}
+stop_services() {
+    for process in ${mock:+"$mock"} ${server:+"$server"} ${system_bus:+"$system_bus"}; do
+        kill "$process" 2>/dev/null || true
+        wait "$process" 2>/dev/null || true
+    done
+    mock= server= system_bus=
+    unset DBUS_SYSTEM_BUS_ADDRESS XDG_SESSION_ID
+    rm -f "$work/system-bus.address"
+}
+
+site_ready() {
+    make_site_certificate
+    openssl genpkey -algorithm ed25519 -out "$work/maker.pem"
+    local key text now
+    key=$(openssl pkey -in "$work/maker.pem" -pubout -outform DER | tail -c 32 | base64 -w0 | tr '+/' '-_' | tr -d '=')
+    now=$(date +%s)
+    mkdir -p "$work/site/config"
+    text=$(printf '{"v":1,"issuedAt":%s,"notices":[]}' "$now" | base64 -w0 | tr '+/' '-_' | tr -d '=')
+    printf 'lumrik-notice/v1\n%s' "$text" >"$work/signed"
+    openssl pkeyutl -sign -rawin -inkey "$work/maker.pem" -in "$work/signed" -out "$work/sig"
+    printf '{"kid":"2026-10","payload":"%s","sig":"%s"}' "$text" \
+        "$(base64 -w0 <"$work/sig" | tr '+/' '-_' | tr -d '=')" >"$work/site/config/notices.json"
+    start_maker_site
+    export LUMRIK_TEST_SITE=$origin LUMRIK_TEST_KEYS="2026-10=$key" LUMRIK_TEST_CA=$work/tls-cert.pem
+}
+
+scenario() {
+    local name=$1
+    echo "== $name"
+    case $name in
+    baseline) defaults '' && start_program ;;
+    site)
+        defaults ''
+        site_ready
+        start_program
+        wait_for -t 60 grep -q "Notices .* accepted" "$log" || fail "the notices were not fetched"
+        ;;
+    privacy)
+        defaults ''
+        start_program
+        open_settings_from_tray
+        click_sidebar Privacy || fail "no Privacy entry in the sidebar"
+        wait_for grep -q "Privacy notifications:" "$log" || fail "the Privacy page did not show"
+        ;;
+    power)
+        defaults ',\n  "chargingHUDEnabled": true,\n  "mediaKeyHUDEnabled": true,\n  "clockTimerHUDEnabled": true,\n  "batteryAlertUnpluggedEnabled": true,\n  "batteryAlertLowEnabled": true,\n  "batteryAlertFullEnabled": true'
+        start_system_bus
+        start_upower_mock '{"OnBattery": true}'
+        mock=$upower
+        upower_call AddDischargingBattery "'mock_BAT'" "'Battery'" 62.0 3600 >/dev/null
+        start_program
+        ;;
+    accessories)
+        defaults ''
+        start_system_bus
+        /usr/bin/python3 -m dbusmock --system -t bluez5 >"$work/bluez.log" 2>&1 &
+        mock=$!
+        local call=(gdbus call --system --dest org.bluez --object-path /org/bluez --method)
+        wait_for "${call[@]}" org.bluez.Mock.AddAdapter hci0 desk || fail "BlueZ's stand-in did not start"
+        "${call[@]}" org.bluez.Mock.AddDevice hci0 11:22:33:44:55:66 "Studio Headset" >/dev/null
+        "${call[@]}" org.bluez.Mock.PairDevice hci0 11:22:33:44:55:66 2360324 >/dev/null
+        start_program
+        wait_for grep -q "Bluetooth accessories: service read" "$log" || fail "BlueZ was not read"
+        ;;
+    locked)
+        defaults ''
+        start_system_bus
+        start_logind_mock
+        mock=$logind
+        start_program
+        # As a screen locker does: the session's LockedHint, then its Lock signal.
+        login1 "$session" org.freedesktop.login1.Session.SetLockedHint true >/dev/null
+        login1 "$session" org.freedesktop.login1.Session.Lock >/dev/null
+        wait_for grep -q "Lock: Face Unlock not armed (" "$log" || fail "the lock was not seen"
+        ;;
+    *) fail "unknown scenario $name" ;;
+    esac
+    sleep 10 # the settling time before the window, as bench/idle_cost.sh waits
+    kill -0 "$pid" 2>/dev/null || fail "the program ended in the scenario $name"
+    "$here/proc_sampler.py" --threads "$pid" "$window" >"$work/sample"
+    echo "idle $window s: $(head -1 "$work/sample")"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended in the scenario $name"
+    # The threads that woke most: the line's last field is switches=N.
+    tail -n +2 "$work/sample" | awk '{n = $NF; sub("switches=", "", n); print n "\t" $0}' | sort -rn | head -3 |
+        cut -f2- | sed 's/^/  /'
+    stop_program
+    stop_services
+}
+for name in "${scenarios[@]}"; do scenario "$name"; done

@@ -44,6 +44,21 @@ QString CompactFileDropChooser::symbol() const
     return isConfirmed() ? QStringLiteral("checkmark") : QStringLiteral("tray.full.fill");
 }
 
+double CompactFileDropChooser::drawnActivity() const
+{
+    const double highlight = highlightMotion.value_or(isTrayTargeted ? 1 : 0);
+    const double confirmation = confirmationMotion.value_or(isConfirmed() ? 1 : 0);
+    return std::clamp(std::max(highlight, confirmation), 0.0, 1.0);
+}
+
+double CompactFileDropChooser::drawnScale() const
+{
+    // Enlarged with the highlight, back to size as the confirmation comes in.
+    const double highlight = highlightMotion.value_or(isTrayTargeted ? 1 : 0);
+    const double confirmation = std::clamp(confirmationMotion.value_or(isConfirmed() ? 1 : 0), 0.0, 1.0);
+    return 1 + (kHighlightScale - 1) * highlight * (1 - confirmation);
+}
+
 double CompactFileDropChooser::subtitleOpacity(bool liquidGlass) const
 {
     if (isActive())

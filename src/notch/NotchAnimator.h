@@ -19,18 +19,20 @@ class Clock;
 class NotchAnimator {
 public:
     enum Property {
-        Width,              // the drawn notch's width
-        Height,             // the drawn notch's height
-        TopInset,           // gap between the screen's top edge and the notch
-        TuckOffset,         // vertical offset of the tuck (negative: up)
-        Opacity,            // the notch's opacity (the tuck fades it with reduced motion)
-        ContentOpacity,     // opacity of the page stack (hidden under the file-drop chooser)
-        FlareRadius,        // outline
-        FootRadius,         // outline
-        Island,             // outline: 0 notch … 1 island
-        IslandCornerRadius, // outline
-        ShadowOpacity,      // the shadowed outline behind the notch
-        BannerReveal,       // 0 no banner … 1 banner in place
+        Width,               // the drawn notch's width
+        Height,              // the drawn notch's height
+        TopInset,            // gap between the screen's top edge and the notch
+        TuckOffset,          // vertical offset of the tuck (negative: up)
+        Opacity,             // the notch's opacity (the tuck fades it with reduced motion)
+        ContentOpacity,      // opacity of the page stack (hidden under the file-drop chooser)
+        FlareRadius,         // outline
+        FootRadius,          // outline
+        Island,              // outline: 0 notch … 1 island
+        IslandCornerRadius,  // outline
+        ShadowOpacity,       // the shadowed outline behind the notch
+        BannerReveal,        // 0 no banner … 1 banner in place
+        ChooserHighlight,    // the file-drop chooser's card: 0 at rest … 1 highlighted under the drag
+        ChooserConfirmation, // the same card: 0 … 1 confirming the drop
         PropertyCount
     };
     using Values = std::array<double, PropertyCount>;

@@ -1,6 +1,7 @@
 #include "onboarding/OnboardingPermissions.h"
 
 #include "activities/BluetoothAccessoryMonitor.h"
+#include "activities/ClockTimerMonitor.h"
 #include "onboarding/PrivacyStatusModel.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
@@ -46,8 +47,14 @@ OnboardingPermissions::OnboardingPermissions(Callbacks callbacks) : m_callbacks(
 
 OnboardingPermissions::Callbacks OnboardingPermissions::defaultCallbacks()
 {
-    return callbacksOver(PrivacyStatusModel::shared(), UserDefaults::standard(),
-                         [] { BluetoothAccessoryMonitor::shared().applyAccess(); });
+    Callbacks callbacks = callbacksOver(PrivacyStatusModel::shared(), UserDefaults::standard(),
+                                        [] { BluetoothAccessoryMonitor::shared().applyAccess(); });
+    callbacks.refreshStates = [refresh = std::move(callbacks.refreshStates)] {
+        refresh();
+        // A Clock timers store that could not be read is looked at again at once.
+        ClockTimerMonitor::shared().retry();
+    };
+    return callbacks;
 }
 
 OnboardingPermissions::Callbacks OnboardingPermissions::callbacksOver(PrivacyStatusModel& status,
@@ -75,7 +82,12 @@ OnboardingPermissions::Callbacks OnboardingPermissions::callbacksOver(PrivacySta
         return permission == OnboardingPermission::bluetooth &&
                status.isProbing(PrivacyPermission::bluetooth);
     };
-    callbacks.refreshStates = [&status] { status.refresh(); };
+    callbacks.refreshStates = [&status] {
+        // A refused or missing downloads folder is tried again before its state is read.
+        if (const auto& retry = downloadHooks().retry)
+            retry();
+        status.refresh();
+    };
     callbacks.ask = [&status, applyBluetooth](OnboardingPermission permission) {
         if (permission == OnboardingPermission::bluetooth) {
             if (applyBluetooth)

@@ -55,12 +55,14 @@ public:
         std::function<PermissionState()> state;
         std::function<void()> grantConsent;
         std::function<void()> switchOff;
+        // Tries watching again after a refusal or a missing folder.
+        std::function<void()> retry;
     };
     static DownloadHooks& downloadHooks();
 
     explicit OnboardingPermissions(Callbacks callbacks);
-    // Over the Bluetooth monitor, the privacy status table, the registered download hooks and the user
-    // defaults.
+    // Over the Bluetooth monitor, the privacy status table, the registered download hooks, the Clock timers
+    // monitor and the user defaults.
     static Callbacks defaultCallbacks();
     // The same over a status table and user defaults of the caller's; applyBluetooth has Bluetooth read
     // again and watched or not (the monitor's applyAccess).

@@ -364,6 +364,11 @@ TEST_F(PageStackTest, TrayPageListsOpensAndRemovesFiles)
     // Rearranging the navigation bar takes the keyboard from the tray.
     interaction.isEditingNavigation.set(true);
     EXPECT_FALSE(page->isKeyboardActive());
+    // The page and its tiles follow the reduced-motion setting.
+    EXPECT_FALSE(page->reducesMotion());
+    stack->setReduceMotion(true);
+    EXPECT_TRUE(page->reducesMotion());
+    EXPECT_TRUE(older->reducesMotion());
 }
 
 TEST_F(PageStackTest, CoinDetailLoadsItsChartAfterTheOpeningAndRestartsOnRange)

@@ -277,6 +277,46 @@ TEST(NotchView, FilesDroppedOnTheTargetedClosedNotchGoToTheTray)
     EXPECT_TRUE(f.view.interaction().isFileDragTargeted());
 }
 
+TEST(NotchView, TheChoosersCardSpringsIntoItsHighlightAndItsConfirmation)
+{
+    QTemporaryDir dir;
+    ViewFixture f;
+    f.notice(AppNotifications::notchFileDragTargetingChanged(), true);
+    f.scheduler.advance(0.5);
+    const auto card = [&] { return *f.view.shell().look().chooser; };
+    ASSERT_TRUE(f.view.shell().look().chooser);
+    EXPECT_EQ(card().highlightMotion, 1.0) << "a chooser that comes in highlighted is drawn so at once";
+    EXPECT_DOUBLE_EQ(card().drawnScale(), CompactFileDropChooser::kHighlightScale);
+
+    // The drag leaves the card but not the chooser: the highlight springs back (0.26 s, damping 0.82).
+    f.view.interaction().isTrayDropTargeted.set(false);
+    f.scheduler.advance(0.05);
+    EXPECT_GT(*card().highlightMotion, 0);
+    EXPECT_LT(*card().highlightMotion, 1);
+    EXPECT_GT(card().drawnActivity(), 0);
+    f.scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(*card().highlightMotion, 0);
+    EXPECT_DOUBLE_EQ(card().drawnScale(), 1);
+    f.view.interaction().isTrayDropTargeted.set(true);
+    f.scheduler.advance(1);
+
+    // The drop lands: the confirmation springs in (0.3 s, damping 0.85) and the card shrinks back to size.
+    std::unique_ptr<QMimeData> data(filesData({QUrl::fromLocalFile(dir.path() + QStringLiteral("/a.txt"))}));
+    ASSERT_TRUE(f.view.handleDrop(data.get()));
+    f.scheduler.advance(0.05);
+    ASSERT_TRUE(card().isConfirmed());
+    EXPECT_GT(*card().confirmationMotion, 0);
+    EXPECT_LT(*card().confirmationMotion, 1);
+    EXPECT_GT(card().drawnScale(), 1);
+    EXPECT_LT(card().drawnScale(), CompactFileDropChooser::kHighlightScale);
+    f.scheduler.advance(0.8);
+    EXPECT_DOUBLE_EQ(card().drawnScale(), 1);
+    EXPECT_DOUBLE_EQ(card().drawnActivity(), 1);
+    f.scheduler.advance(3);
+    EXPECT_FALSE(f.view.shell().look().chooser);
+    EXPECT_FALSE(f.view.animator().isAnimating()) << "no frame once the card rests";
+}
+
 TEST(NotchView, DropWithoutFilesReportsAndSettles)
 {
     ViewFixture f;

@@ -26,6 +26,7 @@ struct StatusFixture {
     OnboardingPermissions::DownloadHooks savedHooks = OnboardingPermissions::downloadHooks();
     State downloads = State::notAsked;
     bool downloadsOn = true, consent = false, downloadsOff = false;
+    int downloadRetries = 0;
 
     StatusFixture()
     {
@@ -36,7 +37,7 @@ struct StatusFixture {
         status = std::make_unique<PrivacyStatusModel>(sources, scheduler);
         OnboardingPermissions::downloadHooks() = {
             [this] { return downloadsOn; }, [this] { return consent ? State::granted : downloads; },
-            [this] { consent = true; }, [this] { downloadsOff = true; }};
+            [this] { consent = true; }, [this] { downloadsOff = true; }, [this] { ++downloadRetries; }};
     }
     ~StatusFixture() { OnboardingPermissions::downloadHooks() = savedHooks; }
     OnboardingPermissions make()
@@ -79,6 +80,25 @@ TEST(OnboardingPermissionsTest, BluetoothRowFollowsTheStatusTableAndItsAnswers)
     rows.turnOffNotAllowed();
     EXPECT_FALSE(f.downloadsOff);
     EXPECT_NE(f.defaults->boolValue(QStringLiteral("bluetooth.connectBanners")), std::optional<bool>(false));
+}
+
+TEST(OnboardingPermissionsTest, EachRefreshTriesAnUnreadableDownloadsFolderAgainBeforeReadingIt)
+{
+    StatusFixture f;
+    f.downloads = State::denied;
+    auto rows = f.make();
+    rows.refresh();
+    EXPECT_EQ(f.downloadRetries, 1);
+    EXPECT_EQ(rows.readState(P::downloads), State::denied);
+    // The folder became readable meanwhile: the next refresh (the page shown again, the program active
+    // again) retries, and the row reads the answer.
+    OnboardingPermissions::downloadHooks().retry = [&f] {
+        ++f.downloadRetries;
+        f.downloads = State::granted;
+    };
+    rows.refresh();
+    EXPECT_EQ(f.downloadRetries, 2);
+    EXPECT_EQ(rows.readState(P::downloads), State::granted);
 }
 
 TEST(OnboardingPermissionsTest, ABluetoothServiceThatNeverAnswersReadsUnknownAfterItsDeadline)

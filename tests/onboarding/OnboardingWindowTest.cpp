@@ -1,5 +1,6 @@
 #include "onboarding/ui/OnboardingWindow.h"
 #include "common/LaunchAtLogin.h"
+#include "lockscreen/ui/FaceUnlockAllowStep.h"
 #include "onboarding/FakeOnboardingFaceSetup.h"
 #include "onboarding/TovelMotions.h"
 #include "onboarding/ui/FaceUnlockPage.h"
@@ -315,6 +316,16 @@ TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
         tips->setObjectName(QStringLiteral("start tips"));
         return tips;
     };
+    // The face area's own allow step, reading what the test hands it.
+    std::function<void(const FaceUnlockSetup&)> answerSetup;
+    views.allow = [&answerSetup](std::function<void()> onReady, QWidget* parent) -> QWidget* {
+        return new FaceUnlockAllowStep(
+            false,
+            [&answerSetup](QObject*, std::function<void(const FaceUnlockSetup&)> done) {
+                answerSetup = std::move(done);
+            },
+            {}, std::move(onReady), parent);
+    };
     FaceUnlockPage::setFaceViews(views);
     WindowFixture f(true);
     f.controller->show();
@@ -360,14 +371,57 @@ TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
     f.settle();
     EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::allow);
     EXPECT_EQ(footer->trailingButton(), footer->skipButton());
-    f.face->waiting = false;
-    click(page->button(QStringLiteral("Check Again")));
+    auto* allow = page->findChild<FaceUnlockAllowStep*>();
+    ASSERT_NE(allow, nullptr);
+    EXPECT_EQ(allow->skipButton(), nullptr) << "the footer's Skip Face Unlock is the way out";
+    EXPECT_EQ(page->button(QStringLiteral("Check Again")), nullptr);
+    ASSERT_TRUE(answerSetup);
+    FaceUnlockSetup setup;
+    setup.camera = CameraProbe::Result::Refused;
+    setup.hasFace = true;
+    answerSetup(setup);
+    f.settle();
+    EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::allow) << "the camera is still missing";
+    EXPECT_EQ(allow->rowStates(), (QStringList{QStringLiteral("Needed"), QStringLiteral("Allowed")}));
+    setup.camera = CameraProbe::Result::Opens;
+    answerSetup(setup);
     f.settle();
     EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::done);
     EXPECT_NE(page->findChild<QLabel*>(QStringLiteral("start tips")), nullptr);
     EXPECT_TRUE(f.settings.faceUnlockEnabled.get());
     EXPECT_EQ(footer->trailingButton(), footer->pageButton());
     FaceUnlockPage::setFaceViews({});
+}
+
+TEST(OnboardingWindowTest, FacePageAllowPhaseWithoutTheFaceAreaChecksAgainOnRequest)
+{
+    FaceUnlockPage::setFaceViews({});
+    WindowFixture f(true);
+    f.controller->show();
+    OnboardingModel& model = *f.controller->model();
+    model.setIndex(3);
+    f.settle();
+    model.startFaceSetup();
+    ASSERT_TRUE(f.face->cameraAnswer);
+    f.face->cameraAnswer(true);
+    model.setFaceUnlockPassword(QStringLiteral("right"));
+    model.checkFaceUnlockPassword();
+    ASSERT_TRUE(f.face->ownerAnswer);
+    f.face->ownerAnswer(std::nullopt);
+    f.face->waiting = true;
+    model.faceScanCompleted();
+    f.settle();
+    auto* page = qobject_cast<FaceUnlockPage*>(f.view()->page());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::allow);
+    EXPECT_EQ(page->findChild<FaceUnlockAllowStep*>(), nullptr);
+    click(page->button(QStringLiteral("Check Again")));
+    f.settle();
+    EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::allow) << "still waiting";
+    f.face->waiting = false;
+    click(page->button(QStringLiteral("Check Again")));
+    f.settle();
+    EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::done);
 }
 
 TEST(OnboardingWindowTest, FinishTipsFollowTheSettings)

@@ -8,6 +8,7 @@
 #include "tray/ui/TrayKeyCatcher.h"
 
 #include "support/TestSupport.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -33,6 +34,8 @@ struct TrayPageFixture : ::testing::Test {
     ManualScheduler scheduler{clock};
     QList<QUrl> files;
     QList<QUrl> removed;
+    QList<QUrl> opened;
+    QList<QList<QUrl>> revealed;
     int cleared = 0;
     QList<QList<DroppedItem>> drops;
     std::unique_ptr<ExpandedFileTrayContent> page;
@@ -55,6 +58,8 @@ struct TrayPageFixture : ::testing::Test {
     {
         ExpandedFileTrayContent::Actions actions;
         actions.removeFile = [this](const QUrl& url) { removed.push_back(url); };
+        actions.openFile = [this](const QUrl& url) { opened.push_back(url); };
+        actions.reveal = [this](const QList<QUrl>& urls) { revealed.push_back(urls); };
         actions.clearAll = [this] { ++cleared; };
         actions.addFiles = [this](const QList<DroppedItem>& items) {
             drops.push_back(items);
@@ -211,4 +216,126 @@ TEST_F(TrayPageFixture, MissingFilesAndTheMenu)
         EXPECT_NE(action->text(), u"Convert to"_s) << "a folder converts to nothing";
     menu->actions().last()->trigger();
     EXPECT_EQ(cleared, 1);
+}
+
+TEST_F(TrayPageFixture, AssistiveTechnologiesSeeEachTileAsAButtonWithItsOwnActions)
+{
+    files = {makeFile(u"notes.txt"_s), makeFile(u"b.png"_s, true)};
+    make(files, {{files[1].toLocalFile(), u"Holiday.png"_s}});
+    TrayFileTile* notes = page->tile(files[0]);
+    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(notes);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->role(), QAccessible::Button);
+    EXPECT_EQ(tile->childCount(), 0) << "one element: its picture and texts are not read apart";
+    EXPECT_EQ(tile->text(QAccessible::Name), u"notes.txt"_s);
+    EXPECT_EQ(tile->text(QAccessible::Value), QString()) << "empty while the details load";
+    EXPECT_EQ(tile->text(QAccessible::Description), u"Opens the file"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(page->tile(files[1]))->text(QAccessible::Name),
+              u"Holiday.png"_s)
+        << "the name the tray shows";
+    ASSERT_TRUE(test::waitUntil([&] { return notes->details().has_value(); }, 30'000));
+    EXPECT_EQ(tile->text(QAccessible::Value), notes->details()->summary());
+    EXPECT_FALSE(tile->text(QAccessible::Value).isEmpty());
+
+    EXPECT_TRUE(tile->state().selectable);
+    EXPECT_FALSE(tile->state().selected);
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, 38, 0, 0, u"a"_s);
+    ASSERT_TRUE(page->keyCatcher().handleKey(selectAll));
+    EXPECT_TRUE(tile->state().selected);
+
+    // With both files selected, every action still takes the tile's own file alone.
+    QAccessibleActionInterface* actions = tile->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
+                                                   u"Show in Folder"_s, u"Remove from Tray"_s}));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(u"Show in Folder"_s);
+    actions->doAction(u"Remove from Tray"_s);
+    actions->doAction(u"Copy"_s); // not one of its actions
+    EXPECT_EQ(opened, QList<QUrl>{files[0]});
+    EXPECT_EQ(revealed, QList<QList<QUrl>>{{files[0]}});
+    EXPECT_EQ(removed, QList<QUrl>{files[0]});
+
+    // Once the tray has let go of the file, its tile (still fading out) offers nothing to remove.
+    page->setFiles({files[1]}, {});
+    ASSERT_TRUE(notes->isLeaving());
+    EXPECT_EQ(actions->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), u"Show in Folder"_s}));
+    actions->doAction(u"Remove from Tray"_s);
+    EXPECT_EQ(removed.size(), 1);
+}
+
+TEST_F(TrayPageFixture, TilesGrowInShrinkAwayAndSlideOnlyWhileTheyMove)
+{
+    files = {makeFile(u"a.txt"_s), makeFile(u"b.txt"_s)};
+    make(files);
+    EXPECT_FALSE(page->isMoving()) << "the tiles the page starts with are simply there";
+    EXPECT_EQ(page->tiles()[0]->presence(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0) << "no frame at rest";
+
+    // A new file first: its tile grows in at the front while the others make room.
+    const QUrl c = makeFile(u"c.txt"_s);
+    page->setFiles({c, files[0], files[1]}, {});
+    TrayFileTile* added = page->tile(c);
+    TrayFileTile* a = page->tile(files[0]);
+    EXPECT_EQ(added->pos(), ExpandedFileTrayContent::tilePlace(0));
+    EXPECT_EQ(added->presence(), 0);
+    EXPECT_EQ(a->pos(), ExpandedFileTrayContent::tilePlace(0));
+    scheduler.advance(0.1);
+    EXPECT_GT(added->presence(), 0);
+    EXPECT_GT(a->x(), ExpandedFileTrayContent::tilePlace(0).x());
+    EXPECT_TRUE(page->isMoving());
+    scheduler.advance(2);
+    EXPECT_EQ(added->presence(), 1);
+    EXPECT_EQ(a->pos(), ExpandedFileTrayContent::tilePlace(1));
+    EXPECT_EQ(page->tile(files[1])->pos(), ExpandedFileTrayContent::tilePlace(2));
+    EXPECT_FALSE(page->isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // A file leaves: its tile shrinks away in place, takes no pointer, and the next one slides over.
+    page->setFiles({c, files[1]}, {});
+    QPointer<TrayFileTile> leaving(a);
+    EXPECT_EQ(page->tiles().size(), 2);
+    EXPECT_EQ(page->leavingTileCount(), 1);
+    EXPECT_TRUE(a->testAttribute(Qt::WA_TransparentForMouseEvents));
+    scheduler.advance(0.1);
+    EXPECT_LT(a->presence(), 1);
+    EXPECT_GT(a->presence(), 0);
+    scheduler.advance(2);
+    EXPECT_EQ(page->leavingTileCount(), 0);
+    EXPECT_EQ(page->tile(files[1])->pos(), ExpandedFileTrayContent::tilePlace(1));
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(leaving.isNull());
+
+    // Selection and hover ease in and out.
+    TrayFileTile* b = page->tile(files[1]);
+    TraySelection only;
+    only.selectOnly(files[1].toLocalFile());
+    page->page().setSelection(only);
+    EXPECT_EQ(b->selectionAmount(), 0);
+    scheduler.advance(0.07);
+    EXPECT_GT(b->selectionAmount(), 0);
+    EXPECT_LT(b->selectionAmount(), 1);
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QApplication::sendEvent(added, &enter);
+    scheduler.advance(0.2);
+    EXPECT_EQ(b->selectionAmount(), 1);
+    EXPECT_EQ(added->hoverAmount(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // Reduced motion: everything jumps, no frame is ever due.
+    page->setReduceMotion(true);
+    const QUrl d = makeFile(u"d.txt"_s);
+    page->setFiles({d, c, files[1]}, {});
+    EXPECT_EQ(page->tile(d)->presence(), 1);
+    EXPECT_EQ(page->tile(files[1])->pos(), ExpandedFileTrayContent::tilePlace(2));
+    page->setFiles({d}, {});
+    EXPECT_EQ(page->leavingTileCount(), 0);
+    TraySelection onlyD;
+    onlyD.selectOnly(d.toLocalFile());
+    page->page().setSelection(onlyD);
+    EXPECT_EQ(page->tile(d)->selectionAmount(), 1);
+    EXPECT_FALSE(page->isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 }

@@ -4,6 +4,7 @@
 #include "lockscreen/FaceEnrollmentScan.h"
 #include "lockscreen/FaceUnlockOwnerCheck.h"
 #include "lockscreen/ui/FaceEnrollmentStage.h"
+#include "lockscreen/ui/FaceUnlockAllowStep.h"
 #include "lockscreen/ui/FaceUnlockStartTips.h"
 #include "onboarding/ui/FaceUnlockPage.h"
 #include "onboarding/ui/OnboardingController.h"
@@ -85,6 +86,12 @@ void FaceOnboardingSetup::install()
     views.scan = [](OnboardingFaceSetup& setup, QWidget* parent) -> QWidget* {
         auto* face = dynamic_cast<FaceOnboardingSetup*>(&setup);
         return face ? new FaceEnrollmentStage(face->scan(), std::nullopt, kRingSize, parent) : nullptr;
+    };
+    views.allow = [](std::function<void()> onReady, QWidget* parent) -> QWidget* {
+        // The footer offers "Skip Face Unlock": the step shows no skip button of its own.
+        auto* step = new FaceUnlockAllowStep(false, &FaceUnlockSetup::read, {}, std::move(onReady), parent);
+        step->setTitleSize(28);
+        return step;
     };
     views.tips = [](QWidget* parent) -> QWidget* {
         return new FaceUnlockStartTips(SettingsManager::shared().faceUnlockStartsOnReturn(),

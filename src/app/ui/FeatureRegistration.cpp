@@ -115,6 +115,7 @@ void registerFeatures()
         },
         [] { DownloadNotifier::shared().grantFolderConsent(); },
         [] { DownloadNotifier::shared().setEnabled(false); },
+        [] { DownloadNotifier::shared().retryIfBlocked(); },
     };
     PrivacyStatusModel::setSharedSources([](PrivacyStatusModel::Sources& sources) {
         sources.downloadsFolder = [] {

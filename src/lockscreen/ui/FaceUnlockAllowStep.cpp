@@ -39,15 +39,15 @@ FaceUnlockAllowStep::FaceUnlockAllowStep(bool showsSkipButton, Reader read, std:
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
 
-    auto* title = new QLabel(tr("Allow Face Unlock"), this);
-    title->setAlignment(Qt::AlignCenter);
-    SettingsStyle::styleText(title, 20, QFont::Bold, 1.0);
+    m_title = new QLabel(tr("Allow Face Unlock"), this);
+    m_title->setAlignment(Qt::AlignCenter);
+    setTitleSize(20);
     m_explanation = new QLabel(this);
     m_explanation->setAlignment(Qt::AlignCenter);
     SettingsStyle::styleText(m_explanation, 13, QFont::Normal, 0.6, true);
     auto* header = new QVBoxLayout;
     header->setSpacing(6);
-    header->addWidget(title);
+    header->addWidget(m_title);
     header->addWidget(m_explanation);
     layout->addLayout(header);
 
@@ -88,6 +88,11 @@ FaceUnlockAllowStep::FaceUnlockAllowStep(bool showsSkipButton, Reader read, std:
     m_recheck.setInterval(1000);
     connect(&m_recheck, &QTimer::timeout, this, &FaceUnlockAllowStep::refresh);
     apply(m_setup);
+}
+
+void FaceUnlockAllowStep::setTitleSize(double points)
+{
+    SettingsStyle::styleText(m_title, points, QFont::Bold, 1.0);
 }
 
 void FaceUnlockAllowStep::refresh()

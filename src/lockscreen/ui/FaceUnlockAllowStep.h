@@ -31,6 +31,8 @@ public:
     QStringList rowStates() const;
     QString explanation() const;
     QPushButton* skipButton() const { return m_skip; }
+    // The title's size in points (20 unless set; the first-run window shows it larger).
+    void setTitleSize(double points);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,6 +44,7 @@ private:
     FaceUnlockSetup m_setup;
     bool m_hasRead = false;
     bool m_isReady = false;
+    QLabel* m_title = nullptr;
     QList<QLabel*> m_states;
     QLabel* m_explanation = nullptr;
     QPushButton* m_skip = nullptr;

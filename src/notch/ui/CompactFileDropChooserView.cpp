@@ -23,6 +23,14 @@ QColor withAlpha(QColor color, double opacity)
     return color;
 }
 
+// Between two colours, a fraction t of the way.
+QColor mixed(const QColor& from, const QColor& to, double t)
+{
+    const auto between = [t](float a, float b) { return float(a + (b - a) * t); };
+    return QColor::fromRgbF(between(from.redF(), to.redF()), between(from.greenF(), to.greenF()),
+                            between(from.blueF(), to.blueF()), between(from.alphaF(), to.alphaF()));
+}
+
 void paintLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
                const QColor& color, Qt::Alignment alignment)
 {
@@ -36,13 +44,13 @@ void paintLine(QPainter& painter, const QRectF& rect, const QString& text, const
 void paint(QPainter& painter, const QRectF& area, const CompactFileDropChooser& chooser, bool liquidGlass)
 {
     const CompactFileDropChooser::Layout layout = CompactFileDropChooser::layout(area);
-    const bool active = chooser.isActive();
+    const double active = chooser.drawnActivity();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     painter.save();
-    const double scale = chooser.cardScale();
+    const double scale = chooser.drawnScale();
     const QPointF center = layout.card.center();
     painter.translate(center);
     painter.scale(scale, scale);
@@ -50,22 +58,22 @@ void paint(QPainter& painter, const QRectF& area, const CompactFileDropChooser& 
     QPainterPath card;
     card.addRoundedRect(layout.card, CompactFileDropChooser::kCardCornerRadius,
                         CompactFileDropChooser::kCardCornerRadius);
-    painter.fillPath(card, active ? withAlpha(Palette::accentCrimson, 0.18) : white(0.06));
+    painter.fillPath(card, mixed(white(0.06), withAlpha(Palette::accentCrimson, 0.18), active));
     // A 1-point border inside the shape.
     QPainterPath border;
     border.addRoundedRect(layout.card.adjusted(0.5, 0.5, -0.5, -0.5),
                           CompactFileDropChooser::kCardCornerRadius - 0.5,
                           CompactFileDropChooser::kCardCornerRadius - 0.5);
-    painter.setPen(QPen(active ? withAlpha(Palette::accentCoral, 0.75) : white(0.09), 1));
+    painter.setPen(QPen(mixed(white(0.09), withAlpha(Palette::accentCoral, 0.75), active), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(border);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(active ? QColor(Palette::accentCrimson) : white(0.09));
+    painter.setBrush(mixed(white(0.09), QColor(Palette::accentCrimson), active));
     painter.drawRoundedRect(layout.icon, CompactFileDropChooser::kIconCornerRadius,
                             CompactFileDropChooser::kIconCornerRadius);
     const QRectF glyph(layout.icon.center() - QPointF(9, 9), QSizeF(18, 18));
-    NotchSymbol::paint(painter, glyph, chooser.symbol(), active ? QColor(Qt::white) : white(0.8), 15);
+    NotchSymbol::paint(painter, glyph, chooser.symbol(), mixed(white(0.8), QColor(Qt::white), active), 15);
 
     paintLine(painter, layout.title, chooser.cardTitle(), notchBannerFont(13.5, QFont::DemiBold), white(0.96),
               Qt::AlignLeft);

@@ -374,6 +374,17 @@ void NotchView::apply(const Frame& frame)
                                                                  : animation;
     m_animator.setTarget(NotchAnimator::TuckOffset, frame.tuck.offset(), tuckAnimation);
     m_animator.setTarget(NotchAnimator::Opacity, frame.tuck.opacity(), tuckAnimation);
+    // The chooser's card springs into its highlight and its confirmation while it is shown (under reduced
+    // motion it changes at once); it comes and goes as it stands.
+    const std::optional<CompactFileDropChooser>& chooser = frame.look.chooser;
+    const bool chooserStays = chooser && m_frame && m_frame->look.chooser && !frame.reduceMotion;
+    const auto cardSpring = [chooserStays](const NotchAnimation& spring) {
+        return chooserStays ? std::optional(spring) : std::nullopt;
+    };
+    m_animator.setTarget(NotchAnimator::ChooserHighlight, chooser && chooser->isTrayTargeted ? 1 : 0,
+                         cardSpring(CompactFileDropChooser::highlightSpring()));
+    m_animator.setTarget(NotchAnimator::ChooserConfirmation, chooser && chooser->isConfirmed() ? 1 : 0,
+                         cardSpring(CompactFileDropChooser::confirmationSpring()));
     m_frame = frame;
     if (frame.sync.drawnClosedNotchSize)
         m_lastClosedSize = *frame.sync.drawnClosedNotchSize;
@@ -455,6 +466,10 @@ void NotchView::placeShell()
     look.outline.islandCornerRadius = m_animator.value(NotchAnimator::IslandCornerRadius);
     look.opacity = m_animator.value(NotchAnimator::Opacity);
     look.contentOpacity = m_animator.value(NotchAnimator::ContentOpacity);
+    if (look.chooser) {
+        look.chooser->highlightMotion = m_animator.value(NotchAnimator::ChooserHighlight);
+        look.chooser->confirmationMotion = m_animator.value(NotchAnimator::ChooserConfirmation);
+    }
     // The outline's radii are on their way to the target's.
     const NotchOutline& target = m_frame->look.outline;
     look.moving = look.outline.flareRadius != target.flareRadius ||

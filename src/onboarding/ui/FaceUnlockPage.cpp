@@ -254,6 +254,13 @@ QWidget* FaceUnlockPage::makeAllow()
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(20);
+    if (faceViews().allow)
+        if (QWidget* step = faceViews().allow([this] { m_model.completeAllowStep(); }, content)) {
+            layout->addWidget(step);
+            layout->addStretch(1);
+            return content;
+        }
+    // Without the face area's step: the permission is checked again on request.
     layout->addWidget(OnboardingPageParts::pageHeader(
         tr("Almost there"), tr("Face Unlock still needs a permission before it can start."), content));
     layout->addWidget(makeButton(

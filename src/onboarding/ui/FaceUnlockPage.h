@@ -18,15 +18,18 @@ struct OnboardingEnvironment;
 
 // The face page: one content per phase of the model's face set-up (intro, the login password, the scan,
 // what is still missing, done). Every change of phase belongs to the model; the page reads it, binds the
-// password field to it and calls its operations. The scan's live view and the tips of the last step belong
-// to the face area, which hands them in (setFaceViews); without them the page shows the scan's state in
-// words.
+// password field to it and calls its operations. The scan's live view, the allow step and the tips of the
+// last step belong to the face area, which hands them in (setFaceViews); without them the page shows the
+// scan's state in words and the allow phase as a plain "Check Again".
 class FaceUnlockPage : public QWidget {
     Q_OBJECT
 public:
     struct FaceViews {
         // The camera picture with its ring while the scan runs.
         std::function<QWidget*(OnboardingFaceSetup& setup, QWidget* parent)> scan;
+        // What face unlock still needs, read again while shown, without a skip button of its own (the
+        // footer has one); onReady runs once everything is in place.
+        std::function<QWidget*(std::function<void()> onReady, QWidget* parent)> allow;
         // How face unlock is used, under the last step's heading.
         std::function<QWidget*(QWidget* parent)> tips;
     };

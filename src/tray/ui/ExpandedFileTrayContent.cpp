@@ -7,6 +7,7 @@
 #include "tray/TrayQuickLook.h"
 #include "tray/ui/TrayFileTile.h"
 #include "tray/ui/TrayKeyCatcher.h"
+#include "tray/ui/TrayMotion.h"
 #include "tray/ui/TrayPreviewWindow.h"
 #include "tray/ui/TrayTextButton.h"
 
@@ -19,6 +20,8 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace lumrik {
 
@@ -49,7 +52,8 @@ ExpandedFileTrayContent::ExpandedFileTrayContent(QList<QUrl> trayFiles,
                                                  bool isKeyboardActive, Actions actions, Clock& clock,
                                                  Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_keyboardActive(isKeyboardActive), m_actions(std::move(actions)), m_clock(clock),
-      m_scheduler(scheduler), m_page(pageClosures(m_actions), TrayQuickLook::shared())
+      m_scheduler(scheduler), m_page(pageClosures(m_actions), TrayQuickLook::shared()),
+      m_slide(clock, scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAcceptDrops(true);
@@ -102,13 +106,16 @@ void ExpandedFileTrayContent::setFiles(QList<QUrl> trayFiles, QMap<QString, QStr
     m_files = std::move(trayFiles);
     m_names = std::move(trayPreferredNames);
     m_page.setFiles(m_files, m_names);
+    std::optional<PageMotionCurve> slide;
     if (!sameFiles)
-        rebuildTiles();
+        slide = rebuildTiles();
     for (TrayFileTile* tile : m_tiles)
         tile->update();
     m_clear->setVisible(!m_files.isEmpty());
-    m_scroll->setVisible(!m_files.isEmpty());
-    layoutChildren();
+    // The shelf stays while the last tiles shrink away.
+    m_scroll->setVisible(!m_files.isEmpty() || leavingTileCount() > 0);
+    if (slide || !m_slide.isRunning())
+        layoutChildren(slide);
     update();
     qCDebug(log::app).noquote() << "Tray page shows" << m_files.size() << "files";
 }
@@ -125,6 +132,32 @@ void ExpandedFileTrayContent::setReduceMotion(bool reduce)
     m_clear->setReduceMotion(reduce);
     for (TrayFileTile* tile : m_tiles)
         tile->setReduceMotion(reduce);
+    if (reduce) {
+        // Whatever moves jumps to its end (leaving tiles go at once).
+        m_slide.finish();
+        for (const QPointer<TrayFileTile>& tile : QList(m_leaving))
+            if (tile)
+                tile->setReduceMotion(true);
+    }
+}
+
+QPoint ExpandedFileTrayContent::tilePlace(qsizetype index)
+{
+    return {kRowPadding + static_cast<int>(index) * (TrayFileTile::kWidth + kTileSpacing),
+            (static_cast<int>(kShelfHeight) - TrayFileTile::kHeight) / 2};
+}
+
+qsizetype ExpandedFileTrayContent::leavingTileCount() const
+{
+    return std::count_if(m_leaving.begin(), m_leaving.end(), [](const auto& tile) { return !tile.isNull(); });
+}
+
+bool ExpandedFileTrayContent::isMoving() const
+{
+    if (m_slide.isRunning() || leavingTileCount() > 0)
+        return true;
+    return std::any_of(m_tiles.begin(), m_tiles.end(),
+                       [](const TrayFileTile* tile) { return tile->isMoving(); });
 }
 
 bool ExpandedFileTrayContent::showsTourSamples() const
@@ -141,10 +174,14 @@ TrayFileTile* ExpandedFileTrayContent::tile(const QUrl& url) const
     return nullptr;
 }
 
-void ExpandedFileTrayContent::rebuildTiles()
+std::optional<PageMotionCurve> ExpandedFileTrayContent::rebuildTiles()
 {
-    // Tiles of files still in the tray are kept (with what they loaded); the others go.
+    // Tiles of files still in the tray are kept (with what they loaded); the others go. The tiles the page
+    // starts with are simply there; later ones come and go with the tray's curves.
+    const bool animated = m_tilesBuilt && isVisible() && !m_reduceMotion;
+    m_tilesBuilt = true;
     QList<TrayFileTile*> kept;
+    QList<TrayFileTile*> added;
     for (const QUrl& url : m_files) {
         TrayFileTile* existing = tile(url);
         if (!existing) {
@@ -162,15 +199,42 @@ void ExpandedFileTrayContent::rebuildTiles()
             existing = new TrayFileTile(url, m_page, {m_actions.addConvertedFiles, dragEnded}, m_clock,
                                         m_scheduler, m_row);
             existing->setReduceMotion(m_reduceMotion);
+            // A new tile grows in where it rests; the others make room for it.
+            existing->move(tilePlace(kept.size()));
+            added.push_back(existing);
         }
         kept.push_back(existing);
     }
+    QList<TrayFileTile*> gone;
     for (TrayFileTile* old : m_tiles)
         if (!kept.contains(old))
-            old->deleteLater();
+            gone.push_back(old);
     m_tiles = kept;
+    const PageMotionCurve curve = added.isEmpty() ? TrayMotion::removal() : TrayMotion::insertion();
+    for (TrayFileTile* old : gone) {
+        if (!animated) {
+            old->hide();
+            old->deleteLater();
+            continue;
+        }
+        m_leaving.push_back(old);
+        QPointer<TrayFileTile> leaving(old);
+        old->disappear(curve, [this, leaving] {
+            m_leaving.removeAll(leaving);
+            if (leaving)
+                leaving->deleteLater();
+            if (m_files.isEmpty() && leavingTileCount() == 0)
+                m_scroll->setVisible(false);
+        });
+    }
     for (TrayFileTile* tile : m_tiles)
         tile->show();
+    if (animated)
+        for (TrayFileTile* tile : added)
+            tile->appear(curve);
+    if (!animated || (added.isEmpty() && gone.isEmpty()))
+        return std::nullopt;
+    return curve;
 }
 
 QRectF ExpandedFileTrayContent::shelfRect() const
@@ -184,21 +248,46 @@ QRect ExpandedFileTrayContent::clearButtonRect() const
     return m_clear->geometry();
 }
 
-void ExpandedFileTrayContent::layoutChildren()
+void ExpandedFileTrayContent::layoutChildren(const std::optional<PageMotionCurve>& slide)
 {
     const QSize clearSize = m_clear->sizeHint();
     m_clear->setGeometry(static_cast<int>(width() - kSideInset - clearSize.width()),
                          static_cast<int>(kTopInset), clearSize.width(), clearSize.height());
     const QRect shelf = shelfRect().toAlignedRect();
     m_scroll->setGeometry(shelf);
-    const int rowWidth = std::max(shelf.width(), kRowPadding * 2 + static_cast<int>(m_tiles.size()) *
-                                                                       (TrayFileTile::kWidth + kTileSpacing));
+    int rowWidth = std::max(shelf.width(), kRowPadding * 2 + static_cast<int>(m_tiles.size()) *
+                                                                 (TrayFileTile::kWidth + kTileSpacing));
+    // A tile on its way out keeps its place until it is gone.
+    for (const QPointer<TrayFileTile>& tile : std::as_const(m_leaving))
+        if (tile)
+            rowWidth = std::max(rowWidth, tile->geometry().right() + 1 + kRowPadding);
     m_row->resize(rowWidth, shelf.height());
-    int x = kRowPadding;
-    for (TrayFileTile* tile : m_tiles) {
-        tile->move(x, (shelf.height() - TrayFileTile::kHeight) / 2);
-        x += TrayFileTile::kWidth + kTileSpacing;
+
+    struct Slide {
+        QPointer<TrayFileTile> tile;
+        QPoint from;
+        QPoint to;
+    };
+    QList<Slide> slides;
+    for (qsizetype i = 0; i < m_tiles.size(); ++i) {
+        TrayFileTile* tile = m_tiles[i];
+        const QPoint to = tilePlace(i);
+        if (slide && !m_reduceMotion && tile->pos() != to)
+            slides.push_back({tile, tile->pos(), to});
+        else if (!slide || m_reduceMotion)
+            tile->move(to);
     }
+    if (slides.isEmpty()) {
+        m_slide.stop();
+        return;
+    }
+    m_slide.start(
+        slide->settleTime(), [curve = *slide](double t) { return curve.progress(t); },
+        [slides](double progress) {
+            for (const Slide& each : slides)
+                if (each.tile)
+                    each.tile->move(each.from + (QPointF(each.to - each.from) * progress).toPoint());
+        });
 }
 
 void ExpandedFileTrayContent::resizeEvent(QResizeEvent* event)
@@ -218,7 +307,7 @@ void ExpandedFileTrayContent::showEvent(QShowEvent* event)
 void ExpandedFileTrayContent::selectionChanged()
 {
     for (TrayFileTile* tile : m_tiles)
-        tile->update();
+        tile->selectionChanged();
     const TraySelection& selection = m_page.selection();
     if (selection.cursor)
         if (TrayFileTile* tile = this->tile(QUrl::fromLocalFile(*selection.cursor)))

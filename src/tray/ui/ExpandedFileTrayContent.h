@@ -1,6 +1,8 @@
 #pragma once
 
 #include "notch/DroppedFiles.h"
+#include "notch/FrameTween.h"
+#include "notch/NotchPageMotion.h"
 #include "tray/TrayDragOut.h"
 #include "tray/TrayPageActions.h"
 
@@ -27,7 +29,9 @@ class TrayTextButton;
 // The file tray page of the open notch: a header (title, count, Clear) over a rounded shelf that holds a
 // row of file tiles, the empty state that invites a drop, or the guided tour's sample files. The page
 // keeps the selection (clicks, ranges, arrow keys; see TrayPageActions), previews with Space, and hands
-// drops to addFiles unread. The tray's list changes only through the actions. GUI thread.
+// drops to addFiles unread. The tray's list changes only through the actions. Tiles of new files grow in,
+// tiles of files gone shrink away and the others slide to their places, one frame at a time on the clock
+// and scheduler while something moves; under reduced motion all of it jumps. GUI thread.
 class ExpandedFileTrayContent : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +61,7 @@ public:
     void setKeyboardActive(bool active);
     bool isKeyboardActive() const { return m_keyboardActive; }
     void setReduceMotion(bool reduce);
+    bool reducesMotion() const { return m_reduceMotion; }
     const QList<QUrl>& files() const { return m_files; }
     QString displayName(const QUrl& url) const { return m_page.displayName(url); }
     TrayPageActions& page() { return m_page; }
@@ -70,6 +75,12 @@ public:
     QRectF shelfRect() const;
     QRect clearButtonRect() const;
     TrayKeyCatcher& keyCatcher() { return *m_keys; }
+    // Where the tile of the index-th file rests, in the shelf row's coordinates.
+    static QPoint tilePlace(qsizetype index);
+    // Tiles still on their way out.
+    qsizetype leavingTileCount() const;
+    // Some tile is coming, going, sliding or changing its look.
+    bool isMoving() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,8 +96,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void rebuildTiles();
-    void layoutChildren();
+    // Makes tiles for new files and sends those of files gone away; the curve the others slide with, when
+    // something came or went.
+    std::optional<PageMotionCurve> rebuildTiles();
+    // Lays out the header and the shelf; the tiles slide to their places along the curve when one is given.
+    void layoutChildren(const std::optional<PageMotionCurve>& slide = std::nullopt);
     void selectionChanged();
     void setDropTargeted(bool targeted);
     bool acceptsDrag(QDropEvent* event) const;
@@ -106,6 +120,9 @@ private:
     QWidget* m_row = nullptr;
     TrayTextButton* m_clear = nullptr;
     QList<TrayFileTile*> m_tiles;
+    QList<QPointer<TrayFileTile>> m_leaving;
+    FrameTween m_slide;
+    bool m_tilesBuilt = false;
     QStringList m_loggedPlaces;
     bool m_dropTargeted = false;
     bool m_reduceMotion = false;

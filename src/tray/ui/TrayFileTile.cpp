@@ -7,7 +7,9 @@
 #include "tray/MediaExporter.h"
 #include "tray/TrayPageActions.h"
 #include "tray/TrayThumbnailCache.h"
+#include "tray/ui/TrayMotion.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDrag>
 #include <QFontMetricsF>
@@ -20,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace lumrik {
 
 namespace {
@@ -27,6 +31,8 @@ constexpr double kPressedScale = 0.95;
 constexpr double kPressResponse = 0.18;
 constexpr double kPressDamping = 0.85;
 constexpr double kDragThreshold = 3;
+// A tile comes and goes from this fraction of its size.
+constexpr double kTransitionScale = 0.6;
 
 // Runs work on a worker and hands its result to done on the GUI thread, while the receiver lives.
 template <class Result>
@@ -65,14 +71,75 @@ QString targetTitle(ConversionTarget target)
     }
     return {};
 }
+// What assistive technologies see of a tile: one button (its picture and texts are not read apart) named
+// after the file, its details line as the value, selectable, with the tile's own actions.
+class TrayFileTileAccessible final : public QAccessibleWidget {
+public:
+    explicit TrayFileTileAccessible(TrayFileTile* tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return tile()->displayName();
+        case QAccessible::Value:
+            // Empty while the details are still being read.
+            return tile()->details() ? tile()->details()->summary() : QString();
+        case QAccessible::Description:
+            return TrayFileTile::tr("Opens the file");
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = tile()->isSelected();
+        return state;
+    }
+    QStringList actionNames() const override { return tile()->accessibilityActionNames(); }
+    void doAction(const QString& name) override { tile()->triggerAccessibilityAction(name); }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TrayFileTile* tile() const { return static_cast<TrayFileTile*>(widget()); }
+};
+
+QAccessibleInterface* trayFileTileAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::TrayFileTile"))
+        return new TrayFileTileAccessible(static_cast<TrayFileTile*>(object));
+    return nullptr;
+}
+
+QString showInFolderTitle()
+{
+    return TrayFileTile::tr("Show in Folder");
+}
+
+QString removeFromTrayTitle()
+{
+    return TrayFileTile::tr("Remove from Tray");
+}
 } // namespace
 
 TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hooks, Clock& clock,
                            Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_url(url), m_actions(actions), m_hooks(std::move(hooks)),
       m_press(std::make_unique<PressableStyle>(kPressedScale, clock, scheduler, [this] { update(); })),
+      m_presenceTween(clock, scheduler), m_selectionTween(clock, scheduler), m_hoverTween(clock, scheduler),
       m_thumbnail(TrayThumbnailCache::shared().image(url.toLocalFile()))
 {
+    // Before anything asks for the tile's accessible interface.
+    static const bool installed = [] {
+        QAccessible::installFactory(&trayFileTileAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     m_press->setSpring(kPressResponse, kPressDamping);
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -80,8 +147,8 @@ TrayFileTile::TrayFileTile(const QUrl& url, TrayPageActions& actions, Hooks hook
     // A press into a tile gives the notch the keyboard; a hover never does.
     setFocusPolicy(Qt::ClickFocus);
     setToolTip(displayName().toHtmlEscaped());
-    setAccessibleName(displayName());
-    setAccessibleDescription(tr("Opens the file"));
+    m_shownSelected = isSelected();
+    m_selectionAmount = m_shownSelected ? 1 : 0;
 }
 
 TrayFileTile::~TrayFileTile() = default;
@@ -98,7 +165,92 @@ bool TrayFileTile::isSelected() const
 
 void TrayFileTile::setReduceMotion(bool reduce)
 {
+    m_reduceMotion = reduce;
     m_press->setReduceMotion(reduce);
+    if (reduce) {
+        m_press->finish();
+        m_presenceTween.finish();
+        m_selectionTween.finish();
+        m_hoverTween.finish();
+    }
+}
+
+void TrayFileTile::animate(FrameTween& tween, double& value, double target, const PageMotionCurve& curve,
+                           std::function<void()> done)
+{
+    if (m_reduceMotion) {
+        tween.stop();
+        value = target;
+        update();
+        if (done)
+            done();
+        return;
+    }
+    const double from = value;
+    tween.start(
+        curve.settleTime(), [curve](double t) { return curve.progress(t); },
+        [this, &value, from, target](double progress) {
+            value = from + (target - from) * progress;
+            update();
+        },
+        std::move(done));
+}
+
+bool TrayFileTile::isMoving() const
+{
+    return m_presenceTween.isRunning() || m_selectionTween.isRunning() || m_hoverTween.isRunning() ||
+           m_press->isMoving();
+}
+
+void TrayFileTile::selectionChanged()
+{
+    const bool selected = isSelected();
+    if (selected == m_shownSelected)
+        return;
+    m_shownSelected = selected;
+    animate(m_selectionTween, m_selectionAmount, selected ? 1 : 0, TrayMotion::quick());
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TrayFileTile::appear(const PageMotionCurve& curve)
+{
+    m_presence = 0;
+    animate(m_presenceTween, m_presence, 1, curve);
+}
+
+void TrayFileTile::disappear(const PageMotionCurve& curve, std::function<void()> done)
+{
+    m_leaving = true;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    m_hovered = false;
+    setPressed(false);
+    animate(m_presenceTween, m_presence, 0, curve, std::move(done));
+}
+
+QStringList TrayFileTile::accessibilityActionNames() const
+{
+    QStringList names{QAccessibleActionInterface::pressAction(), showInFolderTitle()};
+    // A tile on its way out of the tray has nothing left to remove.
+    if (!m_leaving && m_actions.workingFiles().contains(m_url))
+        names.push_back(removeFromTrayTitle());
+    return names;
+}
+
+bool TrayFileTile::triggerAccessibilityAction(const QString& name)
+{
+    if (!accessibilityActionNames().contains(name))
+        return false;
+    if (name == QAccessibleActionInterface::pressAction())
+        m_actions.open({m_url});
+    else if (name == showInFolderTitle())
+        m_actions.reveal({m_url});
+    else
+        m_actions.remove({m_url});
+    return true;
 }
 
 QRectF TrayFileTile::removeButtonRect()
@@ -132,7 +284,6 @@ void TrayFileTile::load()
         this, [path] { return TrayFileDetails::load(path); },
         [this, path, side](const TrayFileDetails& details) {
             m_details = details;
-            setAccessibleDescription(details.summary());
             update();
             if (!details.exists)
                 return;
@@ -152,19 +303,29 @@ void TrayFileTile::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF bounds = rect();
-    m_press->apply(painter, bounds);
-    double opacity = m_pressed ? 0.8 : 1.0;
+    if (m_presence != 1) {
+        // Coming or going: scaled about the centre.
+        const double scale = kTransitionScale + (1 - kTransitionScale) * m_presence;
+        painter.translate(bounds.center());
+        painter.scale(scale, scale);
+        painter.translate(-bounds.center());
+    }
+    // Under reduced motion a press only dims the tile.
+    if (!m_reduceMotion)
+        m_press->apply(painter, bounds);
+    double opacity = (m_pressed ? 0.8 : 1.0) * std::clamp(m_presence, 0.0, 1.0);
     if (m_details && !m_details->exists)
         opacity *= 0.45;
     painter.setOpacity(opacity);
 
-    const bool selected = isSelected();
+    const double selected = m_selectionAmount;
     QPainterPath shape;
     shape.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    if (selected || m_hovered)
-        painter.fillPath(shape, QColor::fromRgbF(1, 1, 1, selected ? 0.17f : 0.08f));
-    if (selected) {
-        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.22f), 1));
+    const double fill = 0.17 * selected + 0.08 * m_hoverAmount * (1 - selected);
+    if (fill > 0)
+        painter.fillPath(shape, QColor::fromRgbF(1, 1, 1, static_cast<float>(fill)));
+    if (selected > 0) {
+        painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(0.22 * selected)), 1));
         painter.drawPath(shape);
     }
 
@@ -199,7 +360,7 @@ void TrayFileTile::paintEvent(QPaintEvent*)
     const QFont nameFont = notchBannerFont(11, QFont::Medium);
     const QFontMetricsF nameMetrics(nameFont);
     painter.setFont(nameFont);
-    painter.setPen(QColor::fromRgbF(1, 1, 1, selected ? 1.0f : 0.88f));
+    painter.setPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(0.88 + 0.12 * selected)));
     painter.drawText(QRectF(left, y, textWidth, nameMetrics.height()), Qt::AlignCenter,
                      nameMetrics.elidedText(displayName(), Qt::ElideMiddle, textWidth));
     y += nameMetrics.height() + 1;
@@ -211,10 +372,16 @@ void TrayFileTile::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(left, y, textWidth, detailsMetrics.height()), Qt::AlignCenter,
                      detailsMetrics.elidedText(line, Qt::ElideRight, textWidth));
 
-    if (m_hovered) {
-        // The remove button: a grey disc with a cross.
+    if (m_hoverAmount > 0 && !m_leaving) {
+        // The remove button: a grey disc with a cross; it grows in from half its size as it fades in.
         const QRectF button = removeButtonRect();
-        painter.setOpacity(1);
+        painter.setOpacity(m_hoverAmount * std::clamp(m_presence, 0.0, 1.0));
+        if (!m_reduceMotion) {
+            const double scale = 0.5 + 0.5 * m_hoverAmount;
+            painter.translate(button.center());
+            painter.scale(scale, scale);
+            painter.translate(-button.center());
+        }
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.4f));
         painter.drawEllipse(button.translated(0, 1));
@@ -316,15 +483,19 @@ void TrayFileTile::mouseReleaseEvent(QMouseEvent* event)
 
 void TrayFileTile::enterEvent(QEnterEvent* event)
 {
-    m_hovered = true;
-    update();
+    if (!m_leaving) {
+        m_hovered = true;
+        animate(m_hoverTween, m_hoverAmount, 1, TrayMotion::quick());
+    }
     QWidget::enterEvent(event);
 }
 
 void TrayFileTile::leaveEvent(QEvent* event)
 {
-    m_hovered = false;
-    update();
+    if (m_hovered) {
+        m_hovered = false;
+        animate(m_hoverTween, m_hoverAmount, 0, TrayMotion::quick());
+    }
     QWidget::leaveEvent(event);
 }
 
@@ -398,7 +569,7 @@ QMenu* TrayFileTile::makeMenu()
     QPointer<TrayFileTile> self(this);
     TrayPageActions* actions = &m_actions;
     menu->addAction(tr("Open"), menu, [actions, targets] { actions->open(targets); });
-    menu->addAction(tr("Show in Folder"), menu, [actions, targets] { actions->reveal(targets); });
+    menu->addAction(showInFolderTitle(), menu, [actions, targets] { actions->reveal(targets); });
     menu->addSeparator();
     menu->addAction(tr("Copy"), menu, [actions, targets] { actions->copy(targets); });
     if (const QList<ConversionTarget> formats = conversionTargets(); !formats.isEmpty()) {
@@ -411,7 +582,7 @@ QMenu* TrayFileTile::makeMenu()
             });
     }
     menu->addSeparator();
-    menu->addAction(tr("Remove from Tray"), menu, [actions, targets] { actions->remove(targets); });
+    menu->addAction(removeFromTrayTitle(), menu, [actions, targets] { actions->remove(targets); });
     menu->addAction(tr("Clear Tray"), menu, [actions] { actions->clearAll(); });
     return menu;
 }

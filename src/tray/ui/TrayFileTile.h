@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notch/FrameTween.h"
+#include "notch/NotchPageMotion.h"
 #include "tray/ConversionTarget.h"
 #include "tray/TrayDragOut.h"
 #include "tray/TrayFileDetails.h"
@@ -26,7 +28,10 @@ class TrayPageActions;
 // selection looks; a remove button while hovered; a menu (open, show in folder, copy, convert, remove,
 // clear). It takes every pointer event itself: presses and clicks go to the page's actions, a move of 3
 // pixels drags the file (or the page's selection) out under the names the tray shows. Its details and
-// picture are read off the GUI thread once it is shown. GUI thread.
+// picture are read off the GUI thread once it is shown. Assistive technologies see it as one button named
+// after the file, with the details line as its value and open, show in folder and remove as its actions.
+// Coming, going, hover and selection move frame by frame on the clock and scheduler, only while they
+// move; under reduced motion they jump. GUI thread.
 class TrayFileTile : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +57,7 @@ public:
     const std::optional<TrayFileDetails>& details() const { return m_details; }
     const QImage& thumbnail() const { return m_thumbnail; }
     void setReduceMotion(bool reduce);
+    bool reducesMotion() const { return m_reduceMotion; }
     // Where the remove button sits (shown while hovered), in the tile's coordinates.
     static QRectF removeButtonRect();
     // The conversion menu's targets (none: no "Convert to" item) and whether it is enabled.
@@ -63,6 +69,26 @@ public:
     void convert(ConversionTarget target);
     // Reads the details and the thumbnail again (shown tiles do it on their own).
     void load();
+
+    // The page's selection changed: the highlight follows, and assistive technologies hear of it.
+    void selectionChanged();
+    // Comes in: grows from 0.6 of its size about its centre while it fades in, along the curve.
+    void appear(const PageMotionCurve& curve);
+    // Goes: shrinks to 0.6 while it fades out along the curve, then done runs; it takes no more pointer
+    // events meanwhile. Under reduced motion done runs at once.
+    void disappear(const PageMotionCurve& curve, std::function<void()> done);
+    bool isLeaving() const { return m_leaving; }
+    // How far the tile is in (0 gone, 1 in; a spring may overshoot), selected and hovered (0 to 1), as drawn.
+    double presence() const { return m_presence; }
+    double selectionAmount() const { return m_selectionAmount; }
+    double hoverAmount() const { return m_hoverAmount; }
+    // Some look of the tile is moving (a frame is due).
+    bool isMoving() const;
+
+    // What assistive technologies may do with the tile, each with this file alone: open it (the press
+    // action), show it in its folder and, while the tray holds it, remove it from the tray.
+    QStringList accessibilityActionNames() const;
+    bool triggerAccessibilityAction(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +102,9 @@ protected:
 
 private:
     void setPressed(bool pressed);
+    // Moves value to target along the curve, one frame at a time (at once under reduced motion).
+    void animate(FrameTween& tween, double& value, double target, const PageMotionCurve& curve,
+                 std::function<void()> done = {});
     void beginDrag();
     void showMenu(const QPoint& globalPosition);
 
@@ -83,6 +112,15 @@ private:
     TrayPageActions& m_actions;
     Hooks m_hooks;
     std::unique_ptr<PressableStyle> m_press;
+    FrameTween m_presenceTween;
+    FrameTween m_selectionTween;
+    FrameTween m_hoverTween;
+    double m_presence = 1;
+    double m_selectionAmount = 0;
+    double m_hoverAmount = 0;
+    bool m_shownSelected = false;
+    bool m_leaving = false;
+    bool m_reduceMotion = false;
     QImage m_thumbnail;
     std::optional<TrayFileDetails> m_details;
     bool m_hovered = false;

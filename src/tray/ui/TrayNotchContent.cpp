@@ -27,14 +27,19 @@ QWidget* makePage(NotchPageStack& stack)
     actions.addConvertedFiles = callbacks.addConvertedTrayFiles;
     actions.reveal = [](const QList<QUrl>& files) { DesktopFiles::reveal(files); };
     actions.copy = [](const QList<QUrl>& files) { ClipboardHistory::shared().copyFiles(files); };
-    return new ExpandedFileTrayContent(services.tray.files(), services.tray.preferredNames(),
-                                       stack.isExpanded() && !stack.interaction().isEditingNavigation.peek(),
-                                       std::move(actions), services.clock, services.scheduler);
+    auto* page =
+        new ExpandedFileTrayContent(services.tray.files(), services.tray.preferredNames(),
+                                    stack.isExpanded() && !stack.interaction().isEditingNavigation.peek(),
+                                    std::move(actions), services.clock, services.scheduler);
+    page->setReduceMotion(stack.reduceMotion());
+    return page;
 }
 
 void updatePage(QWidget* view, NotchPageStack& stack, NotchContentChange change)
 {
     auto* tray = qobject_cast<ExpandedFileTrayContent*>(view);
+    if (tray && change == NotchContentChange::ReduceMotion)
+        tray->setReduceMotion(stack.reduceMotion());
     if (!tray || change != NotchContentChange::Tray)
         return;
     const QList<QUrl> files = stack.services().tray.files();

@@ -151,14 +151,14 @@ done
 in_window altTabTriggerCustom || fail_with_shot "the switcher's section did not come into view"
 read -r x y < <(place altTabTriggerCustom)
 xdotool mousemove --sync "$x" "$y" click 1
-wait_for place_shows altTabKeysRecorder || fail_with_shot "Custom did not bring the Keys row"
+# The Keys row comes below the section's first rows, maybe below the window's edge.
 wait_settled 0 0 1920 1080 || true
-for _ in $(seq 1 10); do
+for _ in $(seq 1 15); do
     in_window altTabKeysRecorder && break
     xdotool mousemove --sync "$kx" "$ky" click 5
     wait_settled 0 0 1920 1080 || true
 done
-in_window altTabKeysRecorder || fail_with_shot "the Keys row did not come into view"
+in_window altTabKeysRecorder || fail_with_shot "Custom did not bring the Keys row into view"
 read -r x y < <(place altTabKeysRecorder)
 xdotool mousemove --sync "$x" "$y" click 1
 wait_settled 0 0 1920 1080 || true

@@ -143,25 +143,23 @@ open_settings_section Extras keepAwakeActive || fail_with_shot "the Extras page 
 read -r kx ky < <(place keepAwakeActive)
 bottom=$(xwininfo -id "$settings" | awk '/Absolute upper-left Y:/ {y=$4} /Height:/ {h=$2} END {print y + h}')
 in_window() { local x y; read -r x y < <(place "$1"); [ -n "$y" ] && [ "$y" -lt $((bottom - 12)) ]; }
-for _ in $(seq 1 15); do
-    in_window altTabTriggerCustom && break
-    xdotool mousemove --sync "$kx" "$ky" click 5
+# Turns the wheel over the page until the control named is in the window, then clicks it.
+click_in_view()
+{
+    local x y
+    for _ in $(seq 1 15); do
+        in_window "$1" && break
+        xdotool mousemove --sync "$kx" "$ky" click 5
+        wait_settled 0 0 1920 1080 || true
+    done
+    in_window "$1" || fail_with_shot "$1 did not come into view"
+    read -r x y < <(place "$1")
+    xdotool mousemove --sync "$x" "$y" click 1
     wait_settled 0 0 1920 1080 || true
-done
-in_window altTabTriggerCustom || fail_with_shot "the switcher's section did not come into view"
-read -r x y < <(place altTabTriggerCustom)
-xdotool mousemove --sync "$x" "$y" click 1
+}
+click_in_view altTabTriggerCustom
 # The Keys row comes below the section's first rows, maybe below the window's edge.
-wait_settled 0 0 1920 1080 || true
-for _ in $(seq 1 15); do
-    in_window altTabKeysRecorder && break
-    xdotool mousemove --sync "$kx" "$ky" click 5
-    wait_settled 0 0 1920 1080 || true
-done
-in_window altTabKeysRecorder || fail_with_shot "Custom did not bring the Keys row into view"
-read -r x y < <(place altTabKeysRecorder)
-xdotool mousemove --sync "$x" "$y" click 1
-wait_settled 0 0 1920 1080 || true
+click_in_view altTabKeysRecorder
 xdotool key ctrl+alt+s
 wait_for grep -q "Window switcher: Ctrl+Alt+S through a key grab" "$log" ||
     fail_with_shot "the recorded keys were not taken"

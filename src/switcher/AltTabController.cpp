@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SessionEvents.h"
 #include "platform/SharedInstance.h"
 #include "platform/linux/X11WindowWatch.h"
 #include "switcher/AltTabCommand.h"
@@ -67,6 +68,7 @@ AltTabController::Environment defaultEnvironment()
     };
     env.isRecordingShortcut = [] { return false; };
     env.isSuspended = [] { return SystemActivity::shared().isSuspended(); };
+    env.session = [] { return &SystemActivity::shared().session(); };
     env.makeCapture = [] { return WindowCapture::make(); };
     return env;
 }
@@ -365,12 +367,19 @@ void AltTabController::installOpenObservers()
     // A screen that comes or goes, or the computer going to sleep, closes the switcher at once.
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (app) {
-        connect(
-            app, &QGuiApplication::screenAdded, this, [this] { closeSwitcher(std::nullopt, false); },
-            Qt::UniqueConnection);
-        connect(
-            app, &QGuiApplication::screenRemoved, this, [this] { closeSwitcher(std::nullopt, false); },
-            Qt::UniqueConnection);
+        // Made once an opening and undone by closeSwitcher (Qt refuses a unique connection to a lambda).
+        connect(app, &QGuiApplication::screenAdded, this, [this] { closeSwitcher(std::nullopt, false); });
+        connect(app, &QGuiApplication::screenRemoved, this, [this] { closeSwitcher(std::nullopt, false); });
+    }
+    // Before sleep: the keyboard is let go while the machine still runs.
+    if (SessionEvents* session = m_env.session ? m_env.session() : nullptr) {
+        connect(session, &SessionEvents::willSleep, this, [this] {
+            if (!m_session)
+                return;
+            qCDebug(log::app) << "Window switcher: closing before sleep";
+            closeSwitcher(std::nullopt, false);
+        });
+        m_sleepWatch = session;
     }
 }
 
@@ -488,6 +497,9 @@ void AltTabController::closeSwitcher(std::optional<quint64> commit, bool animate
     m_releaseCheck.cancel();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         disconnect(app, nullptr, this, nullptr);
+    if (m_sleepWatch)
+        disconnect(m_sleepWatch, nullptr, this, nullptr);
+    m_sleepWatch = nullptr;
     if (commit) {
         for (const AltTabWindow& w : session->selection().windows)
             if (w.id == *commit) {

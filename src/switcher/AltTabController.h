@@ -10,6 +10,7 @@
 #include "switcher/AltTabWindowSource.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 #include <functional>
@@ -22,6 +23,7 @@ namespace lumrik {
 class AltTabSettings;
 class Clock;
 class NotificationCenter;
+class SessionEvents;
 struct AltTabCommand;
 
 // The panel of one opening, as the views draw it.
@@ -58,6 +60,8 @@ public:
         std::function<bool()> isRecordingShortcut;
         // Whether the user's session is away (asleep, locked): no retries then.
         std::function<bool()> isSuspended;
+        // The desktop session, whose sleep closes an open switcher (asked for only while one is open).
+        std::function<SessionEvents*()> session;
         std::function<std::unique_ptr<AltTabPanelHost>()> makePanel;
         // Pictures of the windows for the tiles; made while the switcher is on.
         std::function<std::unique_ptr<WindowCapture>()> makeCapture;
@@ -128,6 +132,7 @@ private:
     ScheduledTask m_closing;
     QList<quint64> m_observerTokens;
     QList<quint64> m_openTokens;
+    QPointer<SessionEvents> m_sleepWatch; // while open
     Observer m_settingsObserver;
 
     AltTabWindowSource m_source;

@@ -8,19 +8,9 @@
 
 using namespace lumrik;
 
-namespace {
+using lumrik::test::FakeSession;
 
-class FakeSession final : public SessionEvents {
-public:
-    bool locked = false;
-    bool onConsole = true;
-    bool displayAsleep = false;
-    bool screensaver = false;
-    bool sessionSaysLocked() const override { return locked; }
-    bool sessionIsOnConsole() const override { return onConsole; }
-    bool mainDisplayIsAsleep() const override { return displayAsleep; }
-    bool screensaverIsRunning() const override { return screensaver; }
-};
+namespace {
 
 class FakeAudio final : public AudioActivityMonitor {
 public:

@@ -4,7 +4,8 @@
 # with Tab twice it switches to the third; "xlo" and Return switch to xlogo; "w" closes the chosen xterm;
 # a window moved to desktop 2 is listed and switching to it switches the desktop; the tray host and
 # Lumrik's own panels are never listed; Escape clears a search and a second Escape closes without
-# switching. A GUI that hangs while the switcher is open lets go of the keyboard (typing reaches an xterm).
+# switching. On Settings › Extras the switcher's section records Ctrl+Alt+S as its own keys, which then open
+# it. A GUI that hangs while the switcher is open lets go of the keyboard (typing reaches an xterm).
 # Screenshots in window_switcher/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -16,8 +17,12 @@ rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
 
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "altTabEnabled": true,\n  "altTabTrigger": "command"\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+write_defaults()
+{
+    printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "altTabEnabled": true,\n  "altTabTrigger": "command"\n}\n' \
+        >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+}
+write_defaults
 
 start_openbox
 pid=
@@ -130,10 +135,49 @@ wmctrl -s 0
 wait_for sh -c "wmctrl -d | grep -q '^0  \\*'" || fail "did not go back to desktop 1"
 shot end
 
-# 7. A GUI that stops answering while the switcher is open does not keep the keyboard: after 1.5 s the
+# 7. Settings › Extras: the switcher's own keys. "Custom", then Ctrl+Alt+S recorded; those keys open it.
+open_settings_from_tray
+open_settings_section Extras keepAwakeActive || fail_with_shot "the Extras page did not show"
+# The switcher's section is the page's last: the wheel brings it into the window (its controls say where
+# they are drawn even below the window's edge).
+read -r kx ky < <(place keepAwakeActive)
+bottom=$(xwininfo -id "$settings" | awk '/Absolute upper-left Y:/ {y=$4} /Height:/ {h=$2} END {print y + h}')
+in_window() { local x y; read -r x y < <(place "$1"); [ -n "$y" ] && [ "$y" -lt $((bottom - 12)) ]; }
+# Turns the wheel over the page until the control named is in the window, then clicks it.
+click_in_view()
+{
+    local x y
+    for _ in $(seq 1 15); do
+        in_window "$1" && break
+        xdotool mousemove --sync "$kx" "$ky" click 5
+        wait_settled 0 0 1920 1080 || true
+    done
+    in_window "$1" || fail_with_shot "$1 did not come into view"
+    read -r x y < <(place "$1")
+    xdotool mousemove --sync "$x" "$y" click 1
+    wait_settled 0 0 1920 1080 || true
+}
+click_in_view altTabTriggerCustom
+# The Keys row comes below the section's first rows, maybe below the window's edge.
+click_in_view altTabKeysRecorder
+xdotool key ctrl+alt+s
+wait_for grep -q "Window switcher: Ctrl+Alt+S through a key grab" "$log" ||
+    fail_with_shot "the recorded keys were not taken"
+wait_settled 0 0 1920 1080 || true
+shot settings_section
+xdotool keydown ctrl+alt key s
+wait_for panel_shown || fail_with_shot "Ctrl+Alt+S did not open the switcher"
+shot open_with_new_keys
+xdotool keyup alt keyup ctrl
+wait_for sh -c '! xdotool search --onlyvisible --name "^Window Switcher\$" >/dev/null 2>&1' ||
+    fail_with_shot "the panel opened by the new keys stayed"
+[ "$(active)" != "$(printf '0x%x' "$settings")" ] || fail_with_shot "letting go of the new keys did not switch"
+
+# 8. A GUI that stops answering while the switcher is open does not keep the keyboard: after 1.5 s the
 # grab thread lets go, and typing reaches the terminal in front.
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+write_defaults # Super+Tab again
 xterm -geometry 60x10+700+700 -title Delta -e sh -c "cat > '$work/typed.txt'" &
 windows+=($!)
 wait_for window_of Delta || fail "no xterm Delta"

@@ -59,7 +59,7 @@ TEST(ExtrasSettingsPage, ThreeBlocksInOrder)
     EXPECT_EQ(layout->spacing(), 22);
     EXPECT_EQ(layout->itemAt(0)->widget(), page.content.keepAwakeGroup());
     EXPECT_EQ(layout->itemAt(1)->widget(), page.content.quitAllGroup());
-    EXPECT_EQ(layout->itemAt(2)->widget(), page.content.switcherGroup());
+    EXPECT_EQ(layout->itemAt(2)->widget(), page.content.switcherSection());
     EXPECT_EQ(page.content.keepAwakeGroup()->group()->title(), QStringLiteral("Keep Awake"));
     EXPECT_EQ(page.content.quitAllGroup()->group()->title(), QStringLiteral("Quit All & Sleep"));
 }

@@ -21,6 +21,8 @@
 
 using namespace lumrik;
 
+using lumrik::test::FakeSession;
+
 namespace {
 
 // Locks that are granted (or refused) at once, on the next turn of the event loop like the real ones.
@@ -65,14 +67,6 @@ public:
 
 protected:
     void setFollowing(bool value) override { following = value; }
-};
-
-class FakeSession final : public SessionEvents {
-public:
-    bool sessionSaysLocked() const override { return false; }
-    bool sessionIsOnConsole() const override { return true; }
-    bool mainDisplayIsAsleep() const override { return false; }
-    bool screensaverIsRunning() const override { return false; }
 };
 
 PowerSourceState battery(int level, bool onAC)

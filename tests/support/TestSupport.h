@@ -2,6 +2,7 @@
 
 #include "platform/HotKeys.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SessionEvents.h"
 #include "platform/UserDefaults.h"
 #include "support/QtPrinters.h"
 
@@ -48,6 +49,19 @@ private:
     NotificationCenter& m_center;
     NotificationCenter::Token m_token;
     std::vector<Notification> m_notifications;
+};
+
+// A desktop session whose state the test sets; its signals are emitted by the test.
+class FakeSession final : public SessionEvents {
+public:
+    bool locked = false;
+    bool onConsole = true;
+    bool displayAsleep = false;
+    bool screensaver = false;
+    bool sessionSaysLocked() const override { return locked; }
+    bool sessionIsOnConsole() const override { return onConsole; }
+    bool mainDisplayIsAsleep() const override { return displayAsleep; }
+    bool screensaverIsRunning() const override { return screensaver; }
 };
 
 // System-wide hot keys that record every grab and release; grabs succeed unless refuseWith is set.

@@ -4,13 +4,20 @@
 
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SessionEvents.h"
 #include "switcher/AltTabCommand.h"
 #include "switcher/AltTabSettings.h"
 #include "switcher/AltTabThumbnailCache.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 using namespace lumrik;
+
+using lumrik::test::FakeSession;
 
 namespace {
 
@@ -77,9 +84,14 @@ public:
 struct FakePanel final : public AltTabPanelHost {
     int* shown;
     int* closedPanels;
-    FakePanel(int* s, int* c) : shown(s), closedPanels(c) {}
+    bool* animated;
+    FakePanel(int* s, int* c, bool* a) : shown(s), closedPanels(c), animated(a) {}
     void show(AltTabSession&, const QRect&) override { ++*shown; }
-    void close(bool) override { ++*closedPanels; }
+    void close(bool fade) override
+    {
+        ++*closedPanels;
+        *animated = fade;
+    }
 };
 
 struct Bed {
@@ -89,7 +101,9 @@ struct Bed {
     FakeWindows windows;
     FakeTap* tap = nullptr;
     FakeCapture* capture = nullptr;
+    FakeSession session;
     int panelsShown = 0, panelsClosed = 0;
+    bool closedAnimated = false;
     std::unique_ptr<AltTabController> controller;
 
     explicit Bed(AltTabKeyTap::Start start = AltTabKeyTap::Start::Listening)
@@ -122,7 +136,10 @@ struct Bed {
         env.pointer = [] { return QPoint(10, 10); };
         env.isRecordingShortcut = [] { return false; };
         env.isSuspended = [] { return false; };
-        env.makePanel = [this] { return std::make_unique<FakePanel>(&panelsShown, &panelsClosed); };
+        env.makePanel = [this] {
+            return std::make_unique<FakePanel>(&panelsShown, &panelsClosed, &closedAnimated);
+        };
+        env.session = [this] { return &session; };
         env.makeCapture = [this] {
             auto made = std::make_unique<FakeCapture>();
             capture = made.get();
@@ -237,6 +254,48 @@ TEST(AltTabController, KeysOfTheOpenSwitcher)
     ASSERT_TRUE(bed.controller->isOpen());
     bed.controller->setEnabled(false, AltTabSettings::defaultShortcut());
     EXPECT_FALSE(bed.controller->isOpen());
+}
+
+TEST(AltTabController, SleepOrAScreenChangeClosesAtOnceAndLetsGoOfTheKeyboard)
+{
+    Bed bed;
+    bed.controller->setEnabled(true, AltTabSettings::commandShortcut());
+    Q_EMIT bed.session.willSleep();
+    EXPECT_EQ(bed.tap->endCaptures, 0) << "closed, the switcher has nothing to give back";
+
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    const auto activated = bed.windows.activated;
+    const int captures = bed.tap->endCaptures;
+    Q_EMIT bed.session.willSleep();
+    EXPECT_FALSE(bed.controller->isOpen());
+    EXPECT_EQ(bed.tap->endCaptures, captures + 1);
+    EXPECT_EQ(bed.windows.activated, activated) << "sleep switches to nothing";
+    EXPECT_EQ(bed.panelsClosed, 1);
+    EXPECT_FALSE(bed.closedAnimated);
+    EXPECT_EQ(bed.scheduler.pendingCount(), 0) << "no fading panel waits through the sleep";
+
+    // The next opening watches the sleep again, once.
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    Q_EMIT bed.session.willSleep();
+    EXPECT_FALSE(bed.controller->isOpen());
+    EXPECT_EQ(bed.panelsClosed, 2);
+
+    // So does a screen that comes or goes.
+    bed.tap->handler.open(false);
+    ASSERT_TRUE(bed.controller->isOpen());
+    Q_EMIT qGuiApp->screenAdded(nullptr);
+    EXPECT_FALSE(bed.controller->isOpen());
+    EXPECT_EQ(bed.panelsClosed, 3);
+
+    // A release closes with the fade; the fading panel goes within 0.15 s.
+    bed.tap->handler.open(false);
+    bed.tap->held = false;
+    bed.tap->handler.modifiersChanged();
+    EXPECT_TRUE(bed.closedAnimated);
+    bed.scheduler.advance(0.15);
+    EXPECT_EQ(bed.scheduler.pendingCount(), 0);
 }
 
 TEST(AltTabController, PreviewsOfTheLastOpeningShowAtOnceAndFreshOnesReplaceThem)

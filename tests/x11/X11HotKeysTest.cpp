@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -61,4 +62,86 @@ TEST(X11HotKeysOnX, ACombinationHeldByAnotherProgramIsRefused)
     EXPECT_EQ(keys.grab(3, 0x2E, 0x100000), XCB_ACCESS) << "BadAccess";
     EXPECT_EQ(keys.grab(4, 0x2E, 0x80000), 0) << "another combination of the key is free";
     xcb_disconnect(other);
+}
+
+namespace {
+
+// xmodmap's view of one key code: its keysyms, or puts others on it.
+QString keysOf(int code)
+{
+    QProcess xmodmap;
+    xmodmap.start(QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
+    xmodmap.waitForFinished(10000);
+    const QString prefix = QStringLiteral("keycode %1 =").arg(code, 3);
+    for (const QString& line : QString::fromLatin1(xmodmap.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed();
+    return {};
+}
+
+void setKeys(int code, const QString& keysyms)
+{
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("xmodmap"),
+                          {QStringLiteral("-e"), QStringLiteral("keycode %1 = %2").arg(code).arg(keysyms)}),
+        0);
+}
+
+// Whether another program could take Super with the key code (let go at once).
+bool otherCanGrab(xcb_keycode_t code)
+{
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    xcb_generic_error_t* error =
+        xcb_request_check(other, xcb_grab_key_checked(other, 1, root, XCB_MOD_MASK_4, code,
+                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    const bool free = error == nullptr;
+    std::free(error);
+    xcb_disconnect(other); // lets go of a grab it took
+    return free;
+}
+
+} // namespace
+
+TEST(X11HotKeysOnX, AShortcutFollowsItsKeyToAnotherKeyCode)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xmodmap")).isEmpty())
+        GTEST_SKIP() << "xmodmap is needed";
+    constexpr int kSpare = 250;
+    const int jCode = 44; // Xvfb's layout has j on 44
+    const QString j = keysOf(jCode);
+    const QString spare = keysOf(kSpare);
+    ASSERT_TRUE(j.startsWith(QLatin1String("j"))) << j.toStdString();
+
+    X11HotKeys keys;
+    QList<quint32> pressed;
+    QObject::connect(&keys, &HotKeys::pressed, [&](quint32 id) { pressed << id; });
+    ASSERT_EQ(keys.grab(9, 0x26, 0x100000), 0); // Command-J: Super+j
+    EXPECT_FALSE(otherCanGrab(jCode));
+
+    // Super+j as a user types it, until it reaches the grab: that proves the program took the mapping change
+    // in (polling the key codes with grabs of another client instead would race the program's own grabs).
+    const auto pressUntil = [&](int times) {
+        for (int attempt = 0; attempt < 50 && pressed.size() < times; ++attempt) {
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("super+j")});
+            test::waitUntil([&] { return pressed.size() >= times; }, 200);
+        }
+        return pressed.size() == times;
+    };
+
+    // j moves to a spare key code: the grab moves with it, and the old key code is let go.
+    setKeys(kSpare, QStringLiteral("j J"));
+    setKeys(jCode, QString());
+    EXPECT_TRUE(pressUntil(1)) << "the key on its new code is ours";
+    EXPECT_TRUE(test::waitUntil([&] { return otherCanGrab(jCode); }, 10000)) << "the old key code is let go";
+    EXPECT_FALSE(otherCanGrab(kSpare));
+
+    // And back, as when a layout switch is undone.
+    setKeys(jCode, j);
+    setKeys(kSpare, spare);
+    EXPECT_TRUE(pressUntil(2));
+    EXPECT_TRUE(test::waitUntil([&] { return otherCanGrab(kSpare); }, 10000));
+    EXPECT_FALSE(otherCanGrab(jCode));
+    keys.release(9);
+    EXPECT_TRUE(otherCanGrab(jCode)) << "nothing is left grabbed";
 }

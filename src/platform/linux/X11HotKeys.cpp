@@ -1,5 +1,6 @@
 #include "platform/linux/X11HotKeys.h"
 
+#include "platform/Log.h"
 #include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
@@ -73,8 +74,8 @@ X11HotKeys::~X11HotKeys()
 {
     if (!m_connection)
         return;
-    for (const auto& grabs : std::as_const(m_grabs))
-        ungrab(grabs);
+    for (const Registration& registration : std::as_const(m_grabs))
+        ungrab(registration.grabs);
     xcb_flush(m_connection);
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
@@ -131,6 +132,15 @@ int X11HotKeys::grab(quint32 id, int keyCode, quint32 modifiers)
     const QList<Grab> grabs = grabsFor(keyCode, modifiers);
     if (grabs.isEmpty())
         return kNoSuchKey;
+    if (const int status = grabAll(grabs); status != 0)
+        return status;
+    m_grabs.insert(id, Registration{keyCode, modifiers, grabs});
+    return 0;
+}
+
+int X11HotKeys::grabAll(const QList<Grab>& grabs)
+{
+    // Sent together, checked together: one round trip for every lock variant.
     QList<xcb_void_cookie_t> cookies;
     for (const Grab& g : grabs) {
         cookies.push_back(xcb_grab_key_checked(m_connection, 1, m_root, g.modifiers, g.keycode,
@@ -146,15 +156,33 @@ int X11HotKeys::grab(quint32 id, int keyCode, quint32 modifiers)
     if (status != 0) {
         ungrab(grabs);
         xcb_flush(m_connection);
-        return status;
     }
-    m_grabs.insert(id, grabs);
-    return 0;
+    return status;
+}
+
+// The keys moved: each hot key lets go of its old key codes and takes the ones that carry its key now.
+void X11HotKeys::followMapping()
+{
+    for (auto it = m_grabs.begin(); it != m_grabs.end(); ++it) {
+        Registration& registration = it.value();
+        ungrab(registration.grabs);
+        registration.grabs.clear();
+        const QList<Grab> grabs = grabsFor(registration.keyCode, registration.modifiers);
+        if (grabs.isEmpty())
+            continue; // the key is gone from the keyboard; it comes back with a later mapping
+        if (const int status = grabAll(grabs); status != 0) {
+            qCWarning(log::app) << "A shortcut could not be taken again after a keyboard change: X error"
+                                << status;
+            continue;
+        }
+        registration.grabs = grabs;
+    }
+    xcb_flush(m_connection);
 }
 
 void X11HotKeys::release(quint32 id)
 {
-    const auto grabs = m_grabs.take(id);
+    const QList<Grab> grabs = m_grabs.take(id).grabs;
     if (!m_connection || grabs.isEmpty())
         return;
     ungrab(grabs);
@@ -172,12 +200,18 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     if (eventType != "xcb_generic_event_t" || !message)
         return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_MAPPING_NOTIFY) {
+        // Qt refreshes its own key tables from the same event: it is never taken from it.
+        if (reinterpret_cast<xcb_mapping_notify_event_t*>(event)->request == XCB_MAPPING_KEYBOARD)
+            followMapping();
+        return false;
+    }
     if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
         return false;
     auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
     const quint16 state = press->state & kRelevantModifiers;
     for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
-        for (const Grab& g : it.value()) {
+        for (const Grab& g : it.value().grabs) {
             if (g.keycode == press->detail && (g.modifiers & kRelevantModifiers) == state) {
                 Q_EMIT pressed(it.key());
                 return true;

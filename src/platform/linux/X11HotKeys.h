@@ -14,7 +14,8 @@ namespace lumrik {
 
 // Hot keys as X11 key grabs on the root window. Each combination is grabbed with and without Caps Lock and
 // Num Lock, so those locks never stop a shortcut. A grab another program holds is refused with X's error
-// code (BadAccess).
+// code (BadAccess). When the keyboard's mapping changes (another layout, xmodmap), every hot key is grabbed
+// again on the key codes that now carry its key.
 class X11HotKeys final : public HotKeys, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -39,12 +40,20 @@ private:
         quint8 keycode;
         quint16 modifiers;
     };
+    struct Registration {
+        int keyCode = 0;
+        quint32 modifiers = 0;
+        QList<Grab> grabs; // none while its key has no key code or another program holds it
+    };
     QList<Grab> grabsFor(int keyCode, quint32 modifiers) const;
+    // Grabs all of grabs, or none: X's error code of the first refusal, 0 when every grab holds.
+    int grabAll(const QList<Grab>& grabs);
     void ungrab(const QList<Grab>& grabs);
+    void followMapping();
 
     xcb_connection_t* m_connection = nullptr;
     quint32 m_root = 0;
-    QHash<quint32, QList<Grab>> m_grabs;
+    QHash<quint32, Registration> m_grabs;
 };
 
 } // namespace lumrik

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "switcher/ui/AltTabSettingsSection.h"
+
 #include <QWidget>
 
 namespace lumrik {
 
+class AltTabController;
 class AltTabSettings;
 class KeepAwakeController;
 class KeepAwakeSettingsGroup;
 class QuitAllService;
 class QuitAllSettingsGroup;
-class SettingsGroup;
 class SettingsManager;
 
 // The Extras section of the settings window: the Keep Awake group, the Quit All & Sleep group and the
@@ -20,16 +22,18 @@ public:
     static constexpr int kBlockSpacing = 22;
 
     ExtrasSettingsContent(SettingsManager& settings, KeepAwakeController& keepAwake, QuitAllService& quitAll,
-                          AltTabSettings& switcher, QWidget* parent = nullptr);
+                          AltTabSettings& switcher, const AltTabController* switcherController = nullptr,
+                          AltTabSettingsSection::Desktop desktop = AltTabSettingsSection::Desktop::current(),
+                          QWidget* parent = nullptr);
 
     KeepAwakeSettingsGroup* keepAwakeGroup() const { return m_keepAwake; }
     QuitAllSettingsGroup* quitAllGroup() const { return m_quitAll; }
-    SettingsGroup* switcherGroup() const { return m_switcher; }
+    AltTabSettingsSection* switcherSection() const { return m_switcher; }
 
 private:
     KeepAwakeSettingsGroup* m_keepAwake = nullptr;
     QuitAllSettingsGroup* m_quitAll = nullptr;
-    SettingsGroup* m_switcher = nullptr;
+    AltTabSettingsSection* m_switcher = nullptr;
 };
 
 namespace ExtrasSettingsPage {

@@ -1,5 +1,6 @@
 #include "switcher/ui/AltTabPanel.h"
 
+#include "platform/DesktopAccessibility.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 
@@ -9,6 +10,7 @@
 #include <QPainterPath>
 #include <QThread>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -77,12 +79,20 @@ QRect AltTabPanel::tileRect(const Frame& frame, int columns, int index, int firs
                  int(AltTabLayout::kTileWidth), int(AltTabLayout::kTileHeight));
 }
 
-AltTabPanel::AltTabPanel()
+AltTabPanel::Fade AltTabPanel::fadeFor(bool opening, bool reduceMotion)
+{
+    if (!opening)
+        return {70, QEasingCurve::InCubic};
+    return reduceMotion ? Fade{80, QEasingCurve::Linear} : Fade{100, QEasingCurve::OutCubic};
+}
+
+AltTabPanel::AltTabPanel(std::optional<bool> translucent)
     : QWidget(nullptr,
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground, InputShape::shared().showsTransparency());
+    setAttribute(Qt::WA_TranslucentBackground,
+                 translucent.value_or(InputShape::shared().showsTransparency()));
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setWindowTitle(tr("Window Switcher"));
@@ -100,7 +110,12 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     setGeometry(m_frame.panel);
     create();
     DesktopWindows::shared().keepOffTaskbars(windowHandle());
+    m_lastFrame = QPixmap();
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_look = AltTabGlassSurface::current(testAttribute(Qt::WA_TranslucentBackground));
+    m_shadow = AltTabGlassSurface::shadow(cardShape(), size(), devicePixelRatioF(), m_look);
     followSession();
+    runFade(true);
     QWidget::show();
     raise();
 #ifdef LUMRIK_TEST_HOOKS
@@ -115,10 +130,51 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
 
 void AltTabPanel::close(bool animated)
 {
-    Q_UNUSED(animated);
     m_observer.stop();
+    // The fading panel is a picture of the last frame: the session is gone once this returns.
+    const bool fades = animated && isVisible() && testAttribute(Qt::WA_TranslucentBackground);
+    if (fades) {
+        m_shown = 1;
+        m_lastFrame = grab();
+    }
     m_session = nullptr;
-    hide();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!fades) {
+        if (m_fade)
+            m_fade->stop();
+        hide();
+        return;
+    }
+    runFade(false);
+}
+
+// The frame timer runs only while the panel moves: the animation stops itself at its end.
+void AltTabPanel::runFade(bool opening)
+{
+    if (m_fade)
+        m_fade->stop();
+    if (!testAttribute(Qt::WA_TranslucentBackground)) {
+        // An opaque window cannot fade: it comes and goes at once.
+        m_shown = 1;
+        return;
+    }
+    if (!m_fade) {
+        m_fade = new QVariantAnimation(this);
+        connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            m_shown = value.toDouble();
+            update();
+        });
+    }
+    const Fade fade = fadeFor(opening, DesktopAccessibility::current().reduceMotion);
+    disconnect(m_fade, &QVariantAnimation::finished, this, nullptr);
+    if (!opening)
+        connect(m_fade, &QVariantAnimation::finished, this, [this] { hide(); });
+    m_shown = opening ? 0 : 1;
+    m_fade->setStartValue(m_shown);
+    m_fade->setEndValue(opening ? 1.0 : 0.0);
+    m_fade->setDuration(fade.milliseconds);
+    m_fade->setEasingCurve(fade.curve);
+    m_fade->start();
 }
 
 void AltTabPanel::followSession()
@@ -145,6 +201,13 @@ void AltTabPanel::followSession()
     });
 }
 
+QPainterPath AltTabPanel::cardShape() const
+{
+    QPainterPath card;
+    card.addRoundedRect(QRectF(m_frame.grid), kCornerRadius, kCornerRadius);
+    return card;
+}
+
 std::optional<quint64> AltTabPanel::windowAt(QPoint point) const
 {
     if (!m_session)
@@ -161,19 +224,43 @@ std::optional<quint64> AltTabPanel::windowAt(QPoint point) const
 
 void AltTabPanel::paintEvent(QPaintEvent*)
 {
-    if (!m_session)
+    if (!m_session && m_lastFrame.isNull())
         return;
     QPainter p(this);
+    if (m_shown >= 1 && m_session) {
+        paintContent(p);
+        return;
+    }
+    // Coming or going: the whole panel at once, faded and scaled about its centre.
+    QPixmap frame = m_lastFrame;
+    if (m_session) {
+        frame = QPixmap(size() * devicePixelRatioF());
+        frame.setDevicePixelRatio(devicePixelRatioF());
+        frame.fill(Qt::transparent);
+        QPainter content(&frame);
+        paintContent(content);
+    }
+    const double scale = kHiddenScale + (1 - kHiddenScale) * m_shown;
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(rect(), Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(m_shown);
+    p.translate(QRectF(rect()).center());
+    p.scale(scale, scale);
+    p.translate(-QRectF(rect()).center());
+    p.drawPixmap(0, 0, frame);
+}
+
+void AltTabPanel::paintContent(QPainter& p)
+{
+    p.setFont(font());
     p.setRenderHint(QPainter::Antialiasing);
-    const bool glass = testAttribute(Qt::WA_TranslucentBackground);
-    if (!glass)
+    if (!m_look.translucent)
         p.fillRect(rect(), QColor(24, 24, 26));
-    // The grid's card.
-    QPainterPath card;
-    card.addRoundedRect(QRectF(m_frame.grid), 18, 18);
-    p.fillPath(card, QColor(28, 28, 30, glass ? 235 : 255));
-    p.setPen(QColor(255, 255, 255, 40));
-    p.drawPath(card);
+    if (!m_shadow.isNull())
+        p.drawImage(0, 0, m_shadow);
+    AltTabGlassSurface::paint(p, cardShape(), m_look);
 
     const AltTabSelection& selection = m_session->selection();
     // The search capsule, once the user types.
@@ -181,7 +268,7 @@ void AltTabPanel::paintEvent(QPaintEvent*)
         QPainterPath capsule;
         capsule.addRoundedRect(QRectF(m_frame.capsule), m_frame.capsule.height() / 2.0,
                                m_frame.capsule.height() / 2.0);
-        p.fillPath(capsule, QColor(44, 44, 48, 245));
+        AltTabGlassSurface::paint(p, capsule, m_look);
         p.setPen(selection.query.isEmpty() ? QColor(255, 255, 255, 110) : Qt::white);
         const QString text = selection.query.isEmpty() ? tr("Search windows") : selection.query;
         p.drawText(m_frame.capsule.adjusted(16, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft,

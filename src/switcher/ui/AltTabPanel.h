@@ -2,8 +2,13 @@
 
 #include "platform/Observation.h"
 #include "switcher/AltTabController.h"
+#include "switcher/ui/AltTabGlassSurface.h"
 
+#include <QEasingCurve>
+#include <QPixmap>
 #include <QWidget>
+
+class QVariantAnimation;
 
 namespace lumrik {
 
@@ -24,7 +29,18 @@ public:
     // The tile of the visible window at index, in the panel, with the grid scrolled by firstRow rows.
     static QRect tileRect(const Frame& frame, int columns, int index, int firstRow);
 
-    AltTabPanel();
+    // How the panel comes and goes: it fades in while growing from 97 %, and out while shrinking back.
+    struct Fade {
+        int milliseconds = 0;
+        QEasingCurve::Type curve = QEasingCurve::Linear;
+        friend bool operator==(const Fade&, const Fade&) = default;
+    };
+    static Fade fadeFor(bool opening, bool reduceMotion);
+    static constexpr double kHiddenScale = 0.97;
+
+    // translucent: whether the display composites the panel over the desktop (it can fade only then);
+    // unset, the desktop is asked.
+    explicit AltTabPanel(std::optional<bool> translucent = std::nullopt);
     ~AltTabPanel() override;
 
     void show(AltTabSession& session, const QRect& area) override;
@@ -34,6 +50,13 @@ public:
     // The first row shown: the chosen window's row stays in view.
     int firstRow() const { return m_firstRow; }
     std::optional<quint64> windowAt(QPoint point) const;
+    // How far the panel has come in, 0 (gone) to 1 (all there); the fade, while it runs.
+    double shown() const { return m_shown; }
+    QVariantAnimation* fade() const { return m_fade; }
+    const AltTabGlassSurface::Look& look() const { return m_look; }
+    // The grid's card, in the panel.
+    QPainterPath cardShape() const;
+    static constexpr double kCornerRadius = 23;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,11 +65,18 @@ protected:
 
 private:
     void followSession();
+    void paintContent(QPainter& p);
+    void runFade(bool opening);
 
     AltTabSession* m_session = nullptr;
     Frame m_frame;
     int m_firstRow = 0;
-    double m_opacity = 1;
+    double m_shown = 1;
+    QVariantAnimation* m_fade = nullptr;
+    // What the panel showed when it closed: it fades out without reading the session again.
+    QPixmap m_lastFrame;
+    AltTabGlassSurface::Look m_look;
+    QImage m_shadow;
     Observer m_observer;
 };
 

@@ -3,22 +3,9 @@
 #include "platform/SharedInstance.h"
 #include "platform/linux/XcbConnection.h"
 
-#include <QGuiApplication>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 namespace lumrik {
-
-namespace {
-
-xcb_connection_t* connection()
-{
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
 
 InputGrab& InputGrab::shared()
 {
@@ -29,7 +16,7 @@ bool X11InputGrab::hold(QWindow* window)
 {
     if (!window)
         return false;
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = xcb::applicationConnection();
     if (!c) {
         if (!window->setKeyboardGrabEnabled(true))
             return false;
@@ -59,7 +46,7 @@ bool X11InputGrab::hold(QWindow* window)
 
 void X11InputGrab::release(QWindow* window)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = xcb::applicationConnection();
     if (!c) {
         if (window) {
             window->setMouseGrabEnabled(false);
@@ -69,7 +56,8 @@ void X11InputGrab::release(QWindow* window)
     }
     xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
     xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
-    xcb_flush(c);
+    // A round trip: both are free once this returns, for whatever another program does next.
+    (void)xcb::owned(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 } // namespace lumrik

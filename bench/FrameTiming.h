@@ -3,6 +3,7 @@
 #include "app/ui/FeatureRegistration.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -32,6 +33,19 @@ inline void reportFrameTimes(benchmark::State& state, std::vector<double> frameM
     state.counters["frame_p99_ms"] = framePercentile(frameMs, 0.99);
     state.counters["frame_max_ms"] = frameMs.empty() ? 0 : frameMs.back();
     state.counters["frames"] = static_cast<double>(frameMs.size());
+}
+
+// The program's resident memory now, in kilobytes (0 when /proc cannot tell).
+inline long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
 }
 
 // Pins the program to one core, the one it starts on: the frame times are what one core gives.

@@ -170,10 +170,10 @@ void ColorPickerController::presentSamplerWhenQuiet(double since)
 {
     if (m_phase != Phase::Sampling || m_samplerShown)
         return;
-    if (mouseButtons() == Qt::NoButton) {
-        showSampler();
+    // A moment is quiet when no button is held and the sampler can hold pointer and keyboard (another
+    // program's menu or drag may hold them for a while).
+    if (mouseButtons() == Qt::NoButton && showSampler())
         return;
-    }
     if (clock().uptime() - since < kQuietGiveUp) {
         m_step = ScheduledTask(
             scheduler(), scheduler().schedule(kPoll, [this, since] { presentSamplerWhenQuiet(since); }));
@@ -183,16 +183,20 @@ void ColorPickerController::presentSamplerWhenQuiet(double since)
     handleAnswer(std::nullopt);
 }
 
-void ColorPickerController::showSampler()
+bool ColorPickerController::showSampler()
 {
     if (!m_sampler) {
         qCWarning(log::colorPicker) << "No screen colour sampler on this desktop";
         handleAnswer(std::nullopt);
-        return;
+        return true;
     }
     m_samplerShown = true;
+    if (!m_sampler->start([this](std::optional<QColor> answer) { handleAnswer(std::move(answer)); })) {
+        m_samplerShown = false;
+        return false;
+    }
     qCDebug(log::colorPicker) << "Loupe shown";
-    m_sampler->start([this](std::optional<QColor> answer) { handleAnswer(std::move(answer)); });
+    return true;
 }
 
 void ColorPickerController::handleAnswer(std::optional<QColor> answer)

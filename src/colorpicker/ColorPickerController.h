@@ -102,7 +102,8 @@ private:
     void registerShortcut();
     void handleShortcut();
     void presentSamplerWhenQuiet(double since);
-    void showSampler();
+    // False when the sampler could not show now; true when it shows or the pick ended.
+    bool showSampler();
     void handleAnswer(std::optional<QColor> answer);
     void waitForMouseUp(double since, std::optional<PickedColor> color);
     void restoreNotches(std::optional<PickedColor> color);

@@ -19,11 +19,16 @@ class FakeSampler final : public ScreenColorSampler {
 public:
     int starts = 0;
     int cancels = 0;
+    // Another program holds pointer or keyboard: start refuses.
+    bool refuse = false;
     Answer pending;
-    void start(Answer answer) override
+    bool start(Answer answer) override
     {
         ++starts;
+        if (refuse)
+            return false;
         pending = std::move(answer);
+        return true;
     }
     void cancel() override
     {
@@ -205,6 +210,43 @@ TEST_F(ColorPickerControllerTest, WaitsForTheButtonAroundTheSampler)
     scheduler.advance(0.1);
     EXPECT_FALSE(controller.isPicking());
     EXPECT_EQ(recorder.count(kDid), 2);
+}
+
+TEST_F(ColorPickerControllerTest, ARefusedGrabIsNoQuietMomentAndIsTriedAgain)
+{
+    // Another program holds the pointer for a while: the sampler is tried on every poll until it shows.
+    sampler->refuse = true;
+    controller.pick();
+    scheduler.advance(0.12 + 0.5);
+    EXPECT_GT(sampler->starts, 10);
+    EXPECT_FALSE(sampler->pending);
+    EXPECT_TRUE(controller.isPicking());
+    sampler->refuse = false;
+    const int tries = sampler->starts;
+    scheduler.advance(0.02);
+    EXPECT_EQ(sampler->starts, tries + 1);
+    ASSERT_TRUE(sampler->pending);
+    scheduler.advance(1);
+    EXPECT_EQ(sampler->starts, tries + 1);
+    sampler->answer(kOrange);
+    scheduler.advance(0.25);
+    EXPECT_EQ(clipboardText(), QStringLiteral("#FF8000"));
+
+    // Held past the 2 s: the pick ends without a loupe, nothing copied, the panels back.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    scheduler.advance(1);
+    sampler->refuse = true;
+    controller.pick();
+    scheduler.advance(0.12 + 2.1);
+    EXPECT_FALSE(sampler->pending);
+    scheduler.advance(0.25);
+    EXPECT_FALSE(controller.isPicking());
+    EXPECT_EQ(clipboardText(), QStringLiteral("before"));
+    EXPECT_EQ(controller.peek(), std::nullopt);
+    EXPECT_EQ(recorder.count(kDid), 2);
+    // Quitting after it takes nothing down: no sampler was left showing.
+    controller.endPickOnQuit();
+    EXPECT_EQ(sampler->cancels, 0);
 }
 
 TEST_F(ColorPickerControllerTest, QuitDuringAPickTakesTheSamplerDown)

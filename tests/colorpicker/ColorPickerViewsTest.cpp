@@ -9,6 +9,7 @@
 #include "settings/SettingsManager.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QMenu>
@@ -202,4 +203,126 @@ TEST_F(StripTest, ThePinMenuPinsAndUnpinsWithoutCopying)
     EXPECT_EQ(unpin->actions().first()->text(), QStringLiteral("Unpin"));
     EXPECT_TRUE(written.isEmpty());
     EXPECT_TRUE(peeked.isEmpty());
+}
+
+TEST_F(StripTest, AssistiveTechnologiesSeeAGroupOfButtonsThatCopyAndPin)
+{
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(strip.get());
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Recent Colors"));
+    ASSERT_EQ(group->childCount(), 3);
+
+    format = ColorCopyFormat::Rgb;
+    QAccessibleInterface* yellow = group->child(1);
+    ASSERT_TRUE(yellow);
+    EXPECT_EQ(yellow->role(), QAccessible::Button);
+    EXPECT_EQ(group->indexOfChild(yellow), 1);
+    // Named by hex whatever the format; described by the text a copy writes.
+    EXPECT_EQ(yellow->text(QAccessible::Name), QStringLiteral("#FFFF00"));
+    EXPECT_EQ(yellow->text(QAccessible::Description), QStringLiteral("rgb(255, 255, 0)"));
+    const QRectF box = strip->itemRects().at(1);
+    EXPECT_EQ(yellow->rect(), QRect(strip->mapToGlobal(box.topLeft().toPoint()), box.size().toSize()));
+    const QPoint centre = strip->mapToGlobal(box.center().toPoint());
+    EXPECT_EQ(group->childAt(centre.x(), centre.y()), yellow);
+
+    QAccessibleActionInterface* actions = yellow->actionInterface();
+    ASSERT_TRUE(actions);
+    EXPECT_EQ(actions->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), QStringLiteral("Pin")}));
+    // Pressing copies again, as a click does; the button follows its colour to the front.
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(written, QStringList{QStringLiteral("rgb(255, 255, 0)")});
+    EXPECT_EQ(peeked, QList<PickedColor>{PickedColor(255, 255, 0)});
+    EXPECT_EQ(strip->confirmed(), (PickedColor{255, 255, 0}));
+    EXPECT_EQ(group->child(0), yellow);
+
+    // Pinning from assistive technology: nothing copied, the action turns to "Unpin".
+    actions->doAction(QStringLiteral("Pin"));
+    EXPECT_EQ(written.size(), 1);
+    EXPECT_EQ(strip->colors().first(), (RecentColor{PickedColor{255, 255, 0}, true}));
+    EXPECT_EQ(actions->actionNames().at(1), QStringLiteral("Unpin"));
+    actions->doAction(QStringLiteral("Unpin"));
+    EXPECT_FALSE(strip->colors().first().isPinned);
+
+    // A colour gone from the history leaves a button that does nothing.
+    history.clear();
+    EXPECT_EQ(group->childCount(), 0);
+    EXPECT_FALSE(yellow->isValid());
+    EXPECT_TRUE(actions->actionNames().isEmpty());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(written.size(), 1);
+}
+
+TEST_F(StripTest, AChangeOfTheListMovesTheDotsOnlyWhileTheyMove)
+{
+    strip->setMotion(clock, scheduler, false);
+    auto dotOf = [&](const PickedColor& color) {
+        for (const RecentColorsStrip::DrawnDot& dot : strip->drawnDots())
+            if (dot.color == color)
+                return dot;
+        return RecentColorsStrip::DrawnDot{color, {}, -1};
+    };
+    const PickedColor grey{150, 150, 150};
+    const PickedColor yellow{255, 255, 0};
+    // Orange, yellow, grey; pinning grey moves it to the front.
+    history.togglePin(grey);
+    ASSERT_TRUE(strip->isMoving());
+    EXPECT_EQ(dotOf(grey).rect.left(), 44);
+    EXPECT_EQ(dotOf(kOrange).rect.left(), 0);
+    scheduler.advance(0.08);
+    const double between = dotOf(grey).rect.left();
+    EXPECT_GT(between, 0);
+    EXPECT_LT(between, 44);
+    EXPECT_GT(dotOf(kOrange).rect.left(), 0);
+    scheduler.advance(1);
+    EXPECT_FALSE(strip->isMoving());
+    EXPECT_EQ(dotOf(grey).rect.left(), 0);
+    EXPECT_EQ(dotOf(kOrange).rect.left(), 22);
+    EXPECT_EQ(dotOf(yellow).rect.left(), 44);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // A new colour fades in; the dot trimmed away fades out where it stood.
+    history.add(PickedColor{1, 1, 1});
+    history.add(PickedColor{2, 2, 2});
+    scheduler.advance(1);
+    history.add(PickedColor{3, 3, 3});
+    EXPECT_EQ(dotOf(PickedColor{3, 3, 3}).opacity, 0);
+    EXPECT_EQ(dotOf(yellow).opacity, 1); // the last of five unpinned, trimmed away
+    EXPECT_EQ(dotOf(yellow).rect.left(), 88);
+    scheduler.advance(0.08);
+    EXPECT_GT(dotOf(PickedColor{3, 3, 3}).opacity, 0);
+    EXPECT_LT(dotOf(yellow).opacity, 1);
+    scheduler.advance(1);
+    EXPECT_EQ(dotOf(yellow).opacity, -1);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // Hidden, a change moves nothing and runs no frame.
+    strip->hide();
+    history.togglePin(PickedColor{3, 3, 3});
+    EXPECT_FALSE(strip->isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+TEST_F(StripTest, UnderReducedMotionADotFadesToItsNewPlace)
+{
+    strip->setMotion(clock, scheduler, true);
+    const PickedColor grey{150, 150, 150};
+    auto dotOf = [&](const PickedColor& color) {
+        for (const RecentColorsStrip::DrawnDot& dot : strip->drawnDots())
+            if (dot.color == color)
+                return dot;
+        return RecentColorsStrip::DrawnDot{color, {}, -1};
+    };
+    const double start = clock.uptime();
+    history.togglePin(grey);
+    // Never between the two places: out of the old one, then into the new one.
+    const std::tuple<double, double, bool> frames[] = {{0.05, 44, true}, {0.15, 0, true}, {0.5, 0, false}};
+    for (const auto& [at, left, fading] : frames) {
+        scheduler.advance(start + at - clock.uptime());
+        EXPECT_EQ(dotOf(grey).rect.left(), left) << at;
+        EXPECT_EQ(dotOf(grey).opacity < 1, fading) << at;
+    }
+    EXPECT_FALSE(strip->isMoving());
+    EXPECT_EQ(dotOf(grey).opacity, 1);
 }

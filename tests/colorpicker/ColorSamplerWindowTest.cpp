@@ -1,5 +1,6 @@
 #include "colorpicker/ui/ColorSamplerWindow.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
+#include "platform/InputGrab.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -26,6 +27,21 @@ QImage gradient(QSize logical)
     image.setDevicePixelRatio(2);
     return image;
 }
+
+class FakeInputGrab final : public InputGrab {
+public:
+    bool refuse = false;
+    int holds = 0;
+    int releases = 0;
+    bool hold(QWindow*) override
+    {
+        if (refuse)
+            return false;
+        ++holds;
+        return true;
+    }
+    void release(QWindow*) override { ++releases; }
+};
 
 void moveTo(QWidget& widget, QPoint point)
 {
@@ -66,11 +82,14 @@ TEST(ColorSamplerWindow, AClickChoosesTheDevicePixelUnderThePointerAndTheLoupeSh
 
 TEST(ScreenshotColorSampler, ShowsAWindowPerScreenAndAnswersOnceWhenItGoes)
 {
-    ScreenshotColorSampler sampler([](QScreen* screen) {
-        QImage image(screen->geometry().size(), QImage::Format_RGB32);
-        image.fill(QColor(10, 20, 30));
-        return image;
-    });
+    FakeInputGrab input;
+    ScreenshotColorSampler sampler(
+        [](QScreen* screen) {
+            QImage image(screen->geometry().size(), QImage::Format_RGB32);
+            image.fill(QColor(10, 20, 30));
+            return image;
+        },
+        &input);
     auto samplerWindows = [] {
         QList<ColorSamplerWindow*> found;
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -79,7 +98,7 @@ TEST(ScreenshotColorSampler, ShowsAWindowPerScreenAndAnswersOnceWhenItGoes)
         return found;
     };
     std::vector<std::optional<QColor>> answers;
-    sampler.start([&](std::optional<QColor> color) { answers.push_back(color); });
+    ASSERT_TRUE(sampler.start([&](std::optional<QColor> color) { answers.push_back(color); }));
     QList<ColorSamplerWindow*> windows = samplerWindows();
     ASSERT_EQ(windows.size(), QGuiApplication::screens().size());
     EXPECT_EQ(windows.first()->geometry(), QGuiApplication::primaryScreen()->geometry());
@@ -89,16 +108,58 @@ TEST(ScreenshotColorSampler, ShowsAWindowPerScreenAndAnswersOnceWhenItGoes)
     EXPECT_EQ(answers.front(), QColor(10, 20, 30));
     EXPECT_TRUE(samplerWindows().isEmpty());
 
-    sampler.start([&](std::optional<QColor> color) { answers.push_back(color); });
+    ASSERT_TRUE(sampler.start([&](std::optional<QColor> color) { answers.push_back(color); }));
     QTest::keyClick(samplerWindows().first(), Qt::Key_Escape);
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers.back(), std::nullopt);
     EXPECT_TRUE(samplerWindows().isEmpty());
 
     // Taken down without an answer.
-    sampler.start([&](std::optional<QColor> color) { answers.push_back(color); });
+    ASSERT_TRUE(sampler.start([&](std::optional<QColor> color) { answers.push_back(color); }));
     ASSERT_FALSE(samplerWindows().isEmpty());
     sampler.cancel();
     EXPECT_TRUE(samplerWindows().isEmpty());
     EXPECT_EQ(answers.size(), 2u);
+
+    // Pointer or keyboard held elsewhere: nothing shows, the pictures are gone at once, no answer comes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(input.holds, 3);
+    EXPECT_EQ(input.releases, 3);
+    input.refuse = true;
+    EXPECT_FALSE(sampler.start([&](std::optional<QColor> color) { answers.push_back(color); }));
+    EXPECT_TRUE(samplerWindows().isEmpty());
+    int left = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        left += qobject_cast<ColorSamplerWindow*>(widget) ? 1 : 0;
+    EXPECT_EQ(left, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.size(), 2u);
+    // Nothing held, nothing to give back.
+    EXPECT_EQ(input.releases, 3);
+}
+
+TEST(ColorSamplerWindow, ThePointerOverAnotherScreenIsHandedOn)
+{
+    // The window holding the pointer hears of moves and clicks beyond its own screen.
+    ColorSamplerWindow window(gradient({240, 200}));
+    window.setGeometry(0, 0, 240, 200);
+    window.show();
+    QSignalSpy moved(&window, &ColorSamplerWindow::pointerMoved);
+    QSignalSpy elsewhere(&window, &ColorSamplerWindow::clickedElsewhere);
+    QSignalSpy picked(&window, &ColorSamplerWindow::picked);
+    const QImage before = window.grab().toImage();
+
+    moveTo(window, QPoint(30, 45));
+    ASSERT_NE(window.grab().toImage(), before);
+    const QPoint beyond(300, 45);
+    moveTo(window, beyond);
+    // Its own loupe goes.
+    EXPECT_EQ(window.grab().toImage(), before);
+    ASSERT_EQ(moved.size(), 2);
+    EXPECT_EQ(moved.at(1).at(0).toPointF(), window.mapToGlobal(QPointF(beyond)));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, beyond);
+    EXPECT_EQ(picked.size(), 0);
+    ASSERT_EQ(elsewhere.size(), 1);
+    EXPECT_EQ(elsewhere.at(0).at(0).toPointF(), window.mapToGlobal(QPointF(beyond)));
 }

@@ -289,6 +289,55 @@ TEST_F(PageStackTest, LiveActivityCoversTheLabelAndNoWingShowsNothing)
     EXPECT_FALSE(stack->closedContent()->isVisibleTo(stack.get()));
 }
 
+TEST_F(PageStackTest, TheColourPeekGrowsInAndShrinksOut)
+{
+    makeStack();
+    ClosedNotchSignals flags;
+    stack->setClosedSignals([&flags] { return flags; });
+    scheduler.advance(1);
+    flags.hasColorPeek = true;
+    stack->setClosedSignals([&flags] { return flags; });
+    QPointer<QWidget> peek = stack->closedActivityView();
+    ASSERT_TRUE(dynamic_cast<CompactColorPeekView*>(peek.data()));
+    // It comes in from 94 % and transparent, and shows itself once the spring has settled.
+    auto effect = stack->motion()->effectOf(peek);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->opacity, 0);
+    EXPECT_DOUBLE_EQ(effect->scale, 0.94);
+    scheduler.advance(0.1);
+    effect = stack->motion()->effectOf(peek);
+    ASSERT_TRUE(effect);
+    EXPECT_GT(effect->opacity, 0);
+    EXPECT_GT(effect->scale, 0.94);
+    scheduler.advance(2);
+    EXPECT_FALSE(stack->motion()->isPlaying());
+    EXPECT_TRUE(peek->isVisible());
+
+    // It leaves as a snapshot; the frames stop once it is gone.
+    flags.hasColorPeek = false;
+    stack->setClosedSignals([&flags] { return flags; });
+    EXPECT_FALSE(peek);
+    EXPECT_EQ(stack->motion()->playingCount(), 1);
+    scheduler.advance(2);
+    EXPECT_FALSE(stack->motion()->isPlaying());
+
+    // Reduced motion: a fade alone.
+    stack->setReduceMotion(true);
+    flags.hasColorPeek = true;
+    stack->setClosedSignals([&flags] { return flags; });
+    scheduler.advance(0.1);
+    effect = stack->motion()->effectOf(stack->closedActivityView());
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->scale, 1);
+    EXPECT_GT(effect->opacity, 0);
+    EXPECT_LT(effect->opacity, 1);
+
+    const PageTransition moving = CompactColorPeekView::transition(false);
+    EXPECT_DOUBLE_EQ(moving.removal.to.scale, 0.96);
+    EXPECT_EQ(moving.removal.to.opacity, 0);
+    EXPECT_EQ(CompactColorPeekView::transition(true).removal.to.scale, 1);
+}
+
 TEST_F(PageStackTest, ClosedModeRuleRunsOnItsHooksOnly)
 {
     settings.notchDisplayMode.set(NotchDisplayMode::Crypto);

@@ -94,6 +94,8 @@ void ClipboardNotchView::setRecentColors(RecentColors colors)
     services.showPeek = m_colors.showPeek;
     services.scheduler = &m_history.scheduler();
     m_strip = new RecentColorsStrip(std::move(services), this);
+    if (m_motionClock && m_motionFrames)
+        m_strip->setMotion(*m_motionClock, *m_motionFrames, m_reduceMotion);
     m_strip->hide();
     // The colour under the pointer shows in the card of the colour state.
     m_strip->onHover = [this](std::optional<PickedColor> color) {
@@ -349,6 +351,10 @@ void ClipboardNotchView::clampOffset()
 void ClipboardNotchView::setMotion(Clock& clock, Scheduler& frames, bool reduceMotion)
 {
     m_reduceMotion = reduceMotion;
+    m_motionClock = &clock;
+    m_motionFrames = &frames;
+    if (m_strip)
+        m_strip->setMotion(clock, frames, reduceMotion);
     m_listTween = std::make_unique<FrameTween>(clock, frames);
     m_stateTween = std::make_unique<FrameTween>(clock, frames);
     m_cardTween = std::make_unique<FrameTween>(clock, frames);

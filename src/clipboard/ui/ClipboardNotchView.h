@@ -235,6 +235,8 @@ private:
     qreal m_cardOpacity = 1;
     std::optional<QUuid> m_cardID;
     bool m_reduceMotion = false;
+    Clock* m_motionClock = nullptr; // what setMotion() gave, for the colour strip
+    Scheduler* m_motionFrames = nullptr;
     std::unique_ptr<FrameTween> m_listTween;
     std::unique_ptr<FrameTween> m_stateTween;
     std::unique_ptr<FrameTween> m_cardTween;

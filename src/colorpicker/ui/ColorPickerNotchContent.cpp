@@ -20,17 +20,18 @@ void follow(CompactColorPeekView* view, NotchPageStack& stack)
 
 void registerContent()
 {
-    NotchContentRegistry::addActivity(ClosedActivity::ColorPeek,
-                                      {[](NotchPageStack& stack) -> QWidget* {
-                                           auto* view =
-                                               new CompactColorPeekView(ColorPickerController::shared());
-                                           follow(view, stack);
-                                           return view;
-                                       },
-                                       [](QWidget* view, NotchPageStack& stack, NotchContentChange) {
-                                           if (auto* shown = qobject_cast<CompactColorPeekView*>(view))
-                                               follow(shown, stack);
-                                       }});
+    NotchContentFactory peek(
+        [](NotchPageStack& stack) -> QWidget* {
+            auto* view = new CompactColorPeekView(ColorPickerController::shared());
+            follow(view, stack);
+            return view;
+        },
+        [](QWidget* view, NotchPageStack& stack, NotchContentChange) {
+            if (auto* shown = qobject_cast<CompactColorPeekView*>(view))
+                follow(shown, stack);
+        });
+    peek.transition = &CompactColorPeekView::transition;
+    NotchContentRegistry::addActivity(ClosedActivity::ColorPeek, std::move(peek));
     NotchContentRegistry::setColorPickerMenu(
         [](QWidget* parent) { return ColorPickerMenu::make(ColorPickerMenu::sharedServices(), parent); });
 }

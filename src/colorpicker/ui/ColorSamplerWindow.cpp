@@ -98,15 +98,24 @@ void ColorSamplerWindow::paintLoupe(QPainter& painter, const QPoint& pointer) co
     painter.drawRect(loupe.adjusted(0, 0, -1, -1));
 }
 
-void ColorSamplerWindow::mouseMoveEvent(QMouseEvent* event)
+void ColorSamplerWindow::showPointer(std::optional<QPoint> pointer)
 {
-    const QPoint pointer = event->position().toPoint();
+    if (pointer == m_pointer)
+        return;
     QRegion dirty;
     if (m_pointer)
         dirty += loupeRect(*m_pointer);
     m_pointer = pointer;
-    dirty += loupeRect(pointer);
+    if (m_pointer)
+        dirty += loupeRect(*m_pointer);
     update(dirty);
+}
+
+void ColorSamplerWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pointer = event->position().toPoint();
+    showPointer(rect().contains(pointer) ? std::optional(pointer) : std::nullopt);
+    Q_EMIT pointerMoved(event->globalPosition());
 }
 
 void ColorSamplerWindow::mousePressEvent(QMouseEvent* event)
@@ -125,7 +134,9 @@ void ColorSamplerWindow::mouseReleaseEvent(QMouseEvent* event)
     if (button == Qt::RightButton) {
         Q_EMIT cancelled();
     } else if (button == Qt::LeftButton) {
-        if (const std::optional<QColor> color = colorAt(event->position()))
+        if (!rect().contains(event->position().toPoint()))
+            Q_EMIT clickedElsewhere(event->globalPosition());
+        else if (const std::optional<QColor> color = colorAt(event->position()))
             Q_EMIT picked(*color);
     }
 }

@@ -21,6 +21,8 @@ public:
     std::optional<QColor> colorAt(const QPointF& point) const;
     // Where the loupe stands for a pointer position; kept inside the window.
     QRect loupeRect(const QPoint& pointer) const;
+    // Shows the loupe at a point of the window, or takes it away.
+    void showPointer(std::optional<QPoint> pointer);
 
     static constexpr int kLoupePixels = 11;
     static constexpr int kLoupeZoom = 9;
@@ -29,6 +31,10 @@ public:
 Q_SIGNALS:
     void picked(const QColor& color);
     void cancelled();
+    // The window that holds the pointer hears of it over every screen: the pointer moved to a point of
+    // the desktop, or the left button was clicked outside this window.
+    void pointerMoved(const QPointF& global);
+    void clickedElsewhere(const QPointF& global);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

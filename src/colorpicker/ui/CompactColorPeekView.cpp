@@ -58,6 +58,19 @@ void CompactColorPeekView::setLayout(const ClosedNotchLayout& layout)
     update();
 }
 
+PageTransition CompactColorPeekView::transition(bool reduceMotion)
+{
+    using Anchor = PageTransitionLeg::Anchor;
+    if (reduceMotion) {
+        const PageMotionCurve fade = PageMotion::pageSwapFade();
+        return {{{0, 1, 0}, {1, 1, 0}, fade, Anchor::Centre}, {{1, 1, 0}, {0, 1, 0}, fade, Anchor::Centre}};
+    }
+    // The spring the controller shows the peek with.
+    const PageMotionCurve spring = PageMotionCurve::spring(0.4, 0.75);
+    return {{{0, 0.94, 0}, {1, 1, 0}, spring, Anchor::Centre},
+            {{1, 1, 0}, {0, 0.96, 0}, spring, Anchor::Centre}};
+}
+
 bool CompactColorPeekView::isNarrow() const
 {
     return ActivityWings::isNarrow(m_fit);

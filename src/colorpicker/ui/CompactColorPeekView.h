@@ -2,6 +2,7 @@
 
 #include "colorpicker/PickedColor.h"
 #include "notch/ClosedNotchLayout.h"
+#include "notch/NotchPageMotion.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
@@ -15,7 +16,9 @@ class ColorPickerController;
 // The colour just picked or copied again, for a moment in the closed wings. Wide fits: the dot and the hex
 // text (always hex, whatever the copy format) in the leading wing, "Copied" in the trailing one; narrow
 // fits: the dot and a white check mark. Follows the controller's peek; keeps the last colour while the
-// notch takes it away. One accessibility element: "Copied", its value the hex text.
+// notch takes it away. One accessibility element: "Copied", its value the hex text. It comes in fading and
+// growing from 94 % and leaves fading and shrinking to 96 %, on the peek's spring (a fade alone under
+// reduced motion).
 class CompactColorPeekView final : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +36,8 @@ public:
     QRectF swatchRect() const;
 
     static constexpr double kSwatchSize = 14;
+    // How the notch brings the peek in and takes it away.
+    static PageTransition transition(bool reduceMotion);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,19 +6,170 @@
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
 
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lumrik {
+
+namespace {
+
+// What assistive technologies see of one dot: a button named by the colour's hex text and described by
+// its text in the copy format; pressing it copies the colour again, and it offers "Pin" or "Unpin". It
+// follows its colour, not its place, so a dot that moves keeps its actions.
+class ColorDotAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ColorDotAccessible(RecentColorsStrip* strip, PickedColor color) : m_strip(strip), m_color(color) {}
+
+    bool isValid() const override { return index() >= 0; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_strip ? m_strip->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_strip); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return m_color.hexText();
+        if (kind == QAccessible::Description && m_strip)
+            return m_strip->toolTipFor(m_color);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const int at = index();
+        if (at < 0)
+            return {};
+        const QRect local = m_strip->itemRects().at(at).toRect();
+        return QRect(m_strip->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = !isValid();
+        state.invisible = !m_strip || !m_strip->isVisible();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        const int at = index();
+        if (at < 0)
+            return {};
+        return {pressAction(), RecentColorsStrip::pinActionName(m_strip->colors().at(at).isPinned)};
+    }
+    void doAction(const QString& name) override
+    {
+        const QStringList names = actionNames();
+        if (names.isEmpty())
+            return;
+        if (name == names.at(0))
+            m_strip->copyAgain(m_color);
+        else if (name == names.at(1))
+            m_strip->togglePin(m_color);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    int index() const
+    {
+        if (!m_strip)
+            return -1;
+        const QList<RecentColor> colors = m_strip->colors();
+        for (qsizetype i = 0; i < colors.size(); ++i)
+            if (colors.at(i).color == m_color)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    QPointer<RecentColorsStrip> m_strip;
+    PickedColor m_color;
+};
+
+// The strip as one group whose children are its dots.
+class StripAccessible final : public QAccessibleWidget {
+public:
+    explicit StripAccessible(RecentColorsStrip* strip) : QAccessibleWidget(strip, QAccessible::Grouping) {}
+    ~StripAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_dots))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return static_cast<int>(strip()->colors().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<RecentColor> colors = strip()->colors();
+        if (index < 0 || index >= colors.size())
+            return nullptr;
+        const PickedColor color = colors.at(index).color;
+        if (const auto found = m_dots.constFind(color); found != m_dots.cend())
+            return QAccessible::accessibleInterface(*found);
+        auto* dot = new ColorDotAccessible(strip(), color);
+        m_dots.insert(color, QAccessible::registerAccessibleInterface(dot));
+        return dot;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; child && i < childCount(); ++i)
+            if (this->child(i) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPointF local = strip()->mapFromGlobal(QPointF(x, y));
+        const QList<QRectF> rects = strip()->itemRects();
+        for (qsizetype i = 0; i < rects.size(); ++i)
+            if (rects.at(i).contains(local))
+                return child(static_cast<int>(i));
+        return nullptr;
+    }
+
+private:
+    RecentColorsStrip* strip() const { return static_cast<RecentColorsStrip*>(widget()); }
+
+    mutable QHash<PickedColor, QAccessible::Id> m_dots;
+};
+
+QAccessibleInterface* stripAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("lumrik::RecentColorsStrip"))
+        return new StripAccessible(static_cast<RecentColorsStrip*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 RecentColorsStrip::RecentColorsStrip(Services services, QWidget* parent)
     : QWidget(parent), m_services(std::move(services))
 {
+    // Before anything asks for the strip's accessible interface.
+    static const bool installed = [] {
+        QAccessible::installFactory(&stripAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
@@ -28,11 +179,7 @@ RecentColorsStrip::RecentColorsStrip(Services services, QWidget* parent)
             m_services.history ? m_services.history->visibleColors() : QList<RecentColor>{};
         if (m_services.text && !colors.isEmpty())
             (void)m_services.text(colors.first().color); // follows the copy format
-        m_colors = colors;
-        if (m_hovered && *m_hovered >= m_colors.size())
-            m_hovered.reset();
-        updateGeometry();
-        update();
+        listChanged(colors);
     });
 }
 
@@ -57,6 +204,116 @@ RecentColorsStrip::Services RecentColorsStrip::sharedServices()
 bool RecentColorsStrip::isAvailable(const SettingsManager& settings, const ColorHistory& history)
 {
     return settings.colorPickerShowInNotch() && !history.visibleColors().isEmpty();
+}
+
+void RecentColorsStrip::setMotion(Clock& clock, Scheduler& frames, bool reduceMotion)
+{
+    m_reduceMotion = reduceMotion;
+    if (m_tween)
+        m_tween->finish();
+    m_tween = std::make_unique<FrameTween>(clock, frames);
+}
+
+PageMotionCurve RecentColorsStrip::reorderCurve(bool reduceMotion)
+{
+    return reduceMotion ? PageMotion::pageSwapFade() : PageMotionCurve::spring(0.25, 1.0);
+}
+
+double RecentColorsStrip::slotLeft(qsizetype index) const
+{
+    return static_cast<double>(index) * (kItemSize + kSpacing);
+}
+
+void RecentColorsStrip::listChanged(const QList<RecentColor>& colors)
+{
+    if (colors == m_colors)
+        return;
+    const bool animate = m_tween && isVisible() && !m_colors.isEmpty();
+    if (animate) {
+        // From where each dot is drawn now, to its new slot.
+        const QList<DrawnDot> drawn = drawnDots();
+        QList<Move> moves;
+        for (const RecentColor& entry : colors) {
+            Move move{entry, std::nullopt, false};
+            for (const DrawnDot& dot : drawn)
+                if (dot.color == entry.color && dot.opacity > 0)
+                    move.fromLeft = pos().x() + dot.rect.left();
+            moves.append(move);
+        }
+        for (const DrawnDot& dot : drawn) {
+            const bool stays = std::any_of(colors.cbegin(), colors.cend(), [&](const RecentColor& entry) {
+                return entry.color == dot.color;
+            });
+            if (!stays && dot.opacity > 0) {
+                const auto old =
+                    std::find_if(m_colors.cbegin(), m_colors.cend(),
+                                 [&](const RecentColor& entry) { return entry.color == dot.color; });
+                const RecentColor entry = old != m_colors.cend() ? *old : RecentColor{dot.color, false};
+                moves.append(Move{entry, pos().x() + dot.rect.left(), true});
+            }
+        }
+        m_moves = moves;
+        m_progress = 0;
+        const PageMotionCurve curve = reorderCurve(m_reduceMotion);
+        m_tween->start(
+            curve.settleTime(), [curve](double t) { return curve.progress(t); },
+            [this](double value) {
+                m_progress = value;
+                update();
+            },
+            [this] {
+                m_moves.clear();
+                m_progress = 1;
+                update();
+            });
+    } else if (m_tween) {
+        m_tween->stop();
+        m_moves.clear();
+        m_progress = 1;
+    }
+    m_colors = colors;
+    if (m_hovered && *m_hovered >= m_colors.size())
+        m_hovered.reset();
+    updateGeometry();
+    update();
+}
+
+QList<RecentColorsStrip::DrawnDot> RecentColorsStrip::drawnDots() const
+{
+    QList<DrawnDot> dots;
+    if (m_moves.isEmpty()) {
+        for (qsizetype i = 0; i < m_colors.size(); ++i)
+            dots.append({m_colors.at(i).color, QRectF(slotLeft(i), 0, kItemSize, kItemSize), 1});
+        return dots;
+    }
+    const double p = m_progress;
+    const double fade = std::clamp(p, 0.0, 1.0);
+    qsizetype slot = 0;
+    for (const Move& move : m_moves) {
+        double left = 0;
+        double opacity = 1;
+        if (move.leaves) {
+            left = *move.fromLeft - pos().x();
+            opacity = 1 - fade;
+        } else {
+            const double target = slotLeft(slot++);
+            if (!move.fromLeft) {
+                left = target;
+                opacity = fade;
+            } else if (m_reduceMotion) {
+                // Under reduced motion a dot that changes places fades out of the old one into the new one.
+                const double from = *move.fromLeft - pos().x();
+                const bool stays = std::abs(from - target) < 0.5;
+                left = stays || fade >= 0.5 ? target : from;
+                opacity = stays ? 1 : std::abs(1 - 2 * fade);
+            } else {
+                const double from = *move.fromLeft - pos().x();
+                left = from + (target - from) * p;
+            }
+        }
+        dots.append({move.entry.color, QRectF(left, 0, kItemSize, kItemSize), opacity});
+    }
+    return dots;
 }
 
 QList<RecentColor> RecentColorsStrip::colors() const
@@ -121,9 +378,14 @@ QMenu* RecentColorsStrip::makePinMenu(const RecentColor& entry, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     const PickedColor color = entry.color;
-    QAction* action = menu->addAction(entry.isPinned ? tr("Unpin") : tr("Pin"));
+    QAction* action = menu->addAction(pinActionName(entry.isPinned));
     connect(action, &QAction::triggered, this, [this, color] { togglePin(color); });
     return menu;
+}
+
+QString RecentColorsStrip::pinActionName(bool isPinned)
+{
+    return isPinned ? tr("Unpin") : tr("Pin");
 }
 
 void RecentColorsStrip::setConfirmed(std::optional<PickedColor> color)
@@ -193,6 +455,8 @@ void RecentColorsStrip::mouseReleaseEvent(QMouseEvent* event)
 
 void RecentColorsStrip::hideEvent(QHideEvent* event)
 {
+    if (m_tween)
+        m_tween->finish();
     // The check mark belongs to the strip on screen.
     m_confirmTask.cancel();
     setConfirmed(std::nullopt);
@@ -234,16 +498,24 @@ void RecentColorsStrip::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QList<QRectF> rects = itemRects();
-    for (qsizetype i = 0; i < rects.size(); ++i) {
-        const RecentColor& entry = m_colors.at(i);
-        const QRectF item = rects.at(i);
+    for (const DrawnDot& drawn : drawnDots()) {
+        if (drawn.opacity <= 0)
+            continue;
+        const auto entry = std::find_if(m_colors.cbegin(), m_colors.cend(),
+                                        [&](const RecentColor& shown) { return shown.color == drawn.color; });
+        const bool isPinned = entry != m_colors.cend()
+                                  ? entry->isPinned
+                                  : std::any_of(m_moves.cbegin(), m_moves.cend(), [&](const Move& move) {
+                                        return move.entry.color == drawn.color && move.entry.isPinned;
+                                    });
+        painter.setOpacity(drawn.opacity);
+        const QRectF item = drawn.rect;
         const QRectF dot(item.center().x() - kSwatchSize / 2, item.center().y() - kSwatchSize / 2,
                          kSwatchSize, kSwatchSize);
-        ColorSwatch::paint(painter, dot, entry.color);
-        if (m_confirmed == entry.color)
-            NotchSymbol::paint(painter, dot, QStringLiteral("checkmark"), confirmationColor(entry.color), 8);
-        if (entry.isPinned) {
+        ColorSwatch::paint(painter, dot, drawn.color);
+        if (m_confirmed == drawn.color)
+            NotchSymbol::paint(painter, dot, QStringLiteral("checkmark"), confirmationColor(drawn.color), 8);
+        if (isPinned) {
             // The pin badge at the dot's top-trailing corner, moved 2 points out.
             const QRectF badge(dot.right() - 4, dot.top() - 4, 6, 6);
             NotchSymbol::paint(painter, badge, QStringLiteral("pin.fill"), Qt::white, 6);

@@ -1,6 +1,7 @@
 #include "colorpicker/ui/ScreenshotColorSampler.h"
 
 #include "colorpicker/ui/ColorSamplerWindow.h"
+#include "platform/InputGrab.h"
 #include "platform/Log.h"
 
 #include <QCursor>
@@ -11,8 +12,8 @@
 
 namespace lumrik {
 
-ScreenshotColorSampler::ScreenshotColorSampler(Grab grab, QObject* parent)
-    : QObject(parent), m_grab(std::move(grab))
+ScreenshotColorSampler::ScreenshotColorSampler(Grab grab, InputGrab* input, QObject* parent)
+    : QObject(parent), m_grab(std::move(grab)), m_input(input ? *input : InputGrab::shared())
 {
     if (!m_grab)
         m_grab = [](QScreen* screen) { return screen->grabWindow(0).toImage(); };
@@ -23,10 +24,9 @@ ScreenshotColorSampler::~ScreenshotColorSampler()
     closeWindows();
 }
 
-void ScreenshotColorSampler::start(Answer answer)
+bool ScreenshotColorSampler::start(Answer answer)
 {
     cancel();
-    m_answer = std::move(answer);
     m_previousFocus = QGuiApplication::focusWindow();
     QScreen* pointerScreen = QGuiApplication::screenAt(QCursor::pos());
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -44,6 +44,20 @@ void ScreenshotColorSampler::start(Answer answer)
         window->setGeometry(geometry);
         connect(window, &ColorSamplerWindow::picked, this, [this](const QColor& color) { finish(color); });
         connect(window, &ColorSamplerWindow::cancelled, this, [this] { finish(std::nullopt); });
+        // The window that holds the pointer hears of it over the other screens too.
+        connect(window, &ColorSamplerWindow::pointerMoved, this, [this, window](const QPointF& global) {
+            for (const QPointer<ColorSamplerWindow>& other : m_windows) {
+                if (!other || other == window)
+                    continue;
+                const QPoint local = other->mapFromGlobal(global).toPoint();
+                other->showPointer(other->rect().contains(local) ? std::optional(local) : std::nullopt);
+            }
+        });
+        connect(window, &ColorSamplerWindow::clickedElsewhere, this, [this](const QPointF& global) {
+            if (ColorSamplerWindow* other = windowAt(global))
+                if (const std::optional<QColor> color = other->colorAt(other->mapFromGlobal(global)))
+                    finish(color);
+        });
         m_windows.emplace_back(window);
         window->showFullScreen();
         if (screen == pointerScreen || !m_keyboardWindow)
@@ -51,15 +65,26 @@ void ScreenshotColorSampler::start(Answer answer)
     }
     if (m_windows.empty()) {
         // Nothing to show (a desktop that refuses screen pictures): the pick ends as if cancelled.
+        m_answer = std::move(answer);
         QTimer::singleShot(0, this, [this] { finish(std::nullopt); });
-        return;
+        return true;
     }
-    if (m_keyboardWindow) {
-        m_keyboardWindow->raise();
-        m_keyboardWindow->activateWindow();
-        m_keyboardWindow->setFocus(Qt::ActiveWindowFocusReason);
-        m_keyboardWindow->grabKeyboard();
+    m_keyboardWindow->raise();
+    m_keyboardWindow->activateWindow();
+    m_keyboardWindow->setFocus(Qt::ActiveWindowFocusReason);
+    if (!m_input.hold(m_keyboardWindow->windowHandle())) {
+        qCDebug(log::colorPicker) << "Pointer or keyboard held by another program: the sampler shows nothing";
+        // The pictures go now rather than at the next turn of the event loop.
+        for (const QPointer<ColorSamplerWindow>& window : m_windows)
+            delete window.data();
+        closeWindows();
+        return false;
     }
+    m_holding = true;
+    // Keys reach this window whichever of the program's windows has the focus.
+    m_keyboardWindow->grabKeyboard();
+    m_answer = std::move(answer);
+    return true;
 }
 
 void ScreenshotColorSampler::cancel()
@@ -80,8 +105,12 @@ void ScreenshotColorSampler::finish(std::optional<QColor> color)
 
 void ScreenshotColorSampler::closeWindows()
 {
-    if (m_keyboardWindow)
+    if (m_keyboardWindow) {
         m_keyboardWindow->releaseKeyboard();
+        if (m_holding)
+            m_input.release(m_keyboardWindow->windowHandle());
+    }
+    m_holding = false;
     m_keyboardWindow = nullptr;
     const bool hadWindows = !m_windows.empty();
     for (const QPointer<ColorSamplerWindow>& window : m_windows) {
@@ -95,6 +124,14 @@ void ScreenshotColorSampler::closeWindows()
     if (hadWindows && m_previousFocus)
         m_previousFocus->requestActivate();
     m_previousFocus = nullptr;
+}
+
+ColorSamplerWindow* ScreenshotColorSampler::windowAt(const QPointF& global) const
+{
+    for (const QPointer<ColorSamplerWindow>& window : m_windows)
+        if (window && window->geometry().contains(global.toPoint()))
+            return window;
+    return nullptr;
 }
 
 } // namespace lumrik

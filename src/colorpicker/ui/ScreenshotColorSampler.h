@@ -14,30 +14,36 @@ class QScreen;
 namespace lumrik {
 
 class ColorSamplerWindow;
+class InputGrab;
 
 // The desktop's screen colour sampler: a picture of every screen, taken when the sampler starts, shown
-// full screen under a loupe until the user clicks a pixel or cancels. The sampler takes the keyboard
-// while it shows (for Escape) and gives it back when it goes.
+// full screen under a loupe until the user clicks a pixel or cancels. The sampler holds pointer and
+// keyboard while it shows (for the click and Escape) and gives them back when it goes; when another
+// program holds either, it shows nothing.
 class ScreenshotColorSampler final : public QObject, public ScreenColorSampler {
     Q_OBJECT
 public:
     // Takes a screen's picture, in device pixels; null when the desktop refuses it.
     using Grab = std::function<QImage(QScreen*)>;
 
-    // grab: the screen's own picture when empty.
-    explicit ScreenshotColorSampler(Grab grab = {}, QObject* parent = nullptr);
+    // grab: the screen's own picture when empty; input: the desktop's pointer and keyboard grabs when null.
+    explicit ScreenshotColorSampler(Grab grab = {}, InputGrab* input = nullptr, QObject* parent = nullptr);
     ~ScreenshotColorSampler() override;
 
-    void start(Answer answer) override;
+    bool start(Answer answer) override;
     void cancel() override;
 
 private:
     void finish(std::optional<QColor> color);
     void closeWindows();
+    ColorSamplerWindow* windowAt(const QPointF& global) const;
 
     Grab m_grab;
+    InputGrab& m_input;
     std::vector<QPointer<ColorSamplerWindow>> m_windows;
+    // The window under the pointer at the start, which holds pointer and keyboard.
     QPointer<ColorSamplerWindow> m_keyboardWindow;
+    bool m_holding = false;
     QPointer<QWindow> m_previousFocus;
     Answer m_answer;
 };

@@ -3,6 +3,7 @@
 #include "notch/ClosedActivity.h"
 #include "notch/ClosedModeSelection.h"
 #include "notch/ClosedNotchContent.h"
+#include "notch/NotchPageMotion.h"
 #include "notch/OpenNotchPage.h"
 #include "notch/ui/NotchLockLayer.h"
 #include "notch/ui/NotchOverlay.h"
@@ -57,6 +58,9 @@ struct NotchContentFactory {
     std::function<void(QWidget* view, NotchPageStack& stack, NotchContentChange change)> update;
     // Closed activities: what the shown event is; a new one builds a new view (nothing: none to tell).
     std::function<std::optional<QUuid>(NotchPageStack& stack)> identity;
+    // Closed activities: how the view comes and goes while the closed notch stays, given whether motion is
+    // reduced (nothing: it changes at once).
+    std::function<PageTransition(bool reduceMotion)> transition;
     // Open pages: the work the page wants while it shows, by identity (read under observation; nothing:
     // none), and what starts it on the next turn and returns what cancels it.
     std::function<std::optional<QString>(NotchPageStack& stack, const QString& subject)> workID;

@@ -378,9 +378,19 @@ void NotchPageStack::refreshClosed()
             factory && factory->identity)
             accessoryID = factory->identity(*this);
     }
+    // Activities that bring a transition of their own play it while the closed notch stays on screen.
+    const bool activityMoves = animated && m_closedBuilt && m_closed->isVisible();
+    QWidget* insertedActivity = nullptr;
     if (m_activityKind != plan.activity || m_activityAccessory != accessoryID) {
+        if (const NotchContentFactory* factory =
+                m_activityKind ? NotchContentRegistry::activity(*m_activityKind) : nullptr;
+            m_activity && activityMoves && factory && factory->transition)
+            m_motion->playRemoval(m_activity, factory->transition(m_reduceMotion).removal,
+                                  PageMotion::closedModeSpring());
         delete m_activity;
         m_activity = plan.activity ? makeActivity(*plan.activity) : nullptr;
+        if (m_activity && activityMoves)
+            insertedActivity = m_activity;
         m_activityKind = plan.activity;
         m_activityAccessory = accessoryID;
         if (m_activity) {
@@ -403,6 +413,11 @@ void NotchPageStack::refreshClosed()
     m_closed->setProperty("isNotchTucked", m_tucked);
     m_closed->raise();
     layoutChildren();
+    if (const NotchContentFactory* factory =
+            insertedActivity && plan.activity ? NotchContentRegistry::activity(*plan.activity) : nullptr;
+        factory && factory->transition)
+        m_motion->playInsertion(insertedActivity, factory->transition(m_reduceMotion).insertion,
+                                PageMotion::closedModeSpring());
     if (!m_closedBuilt) {
         m_closedBuilt = true;
         m_closed->show();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -12,6 +15,14 @@ namespace lumrik::xcb {
 template <class T> std::unique_ptr<T, decltype(&std::free)> owned(T* reply)
 {
     return {reply, &std::free};
+}
+
+// The program's own connection to its X display (Qt's), or null away from X11.
+inline xcb_connection_t* applicationConnection()
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
 }
 
 // The root window of the given screen of a connection, or XCB_WINDOW_NONE when there is no such screen.

@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -353,6 +354,13 @@ TEST_F(WatchlistGroup, DraggingARowReordersOnDrop)
     EXPECT_FALSE(list->draggedId());
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(stored(), names({"ETH", "SOL", "BTC"}));
+
+    // The rows change under a resting pointer: the hovered row is the one under it now.
+    QCursor::setPos(list->viewport()->mapToGlobal(rowCenter(1).toPoint()));
+    hover(QEvent::HoverEnter, rowCenter(1));
+    EXPECT_EQ(list->hoveredId(), QStringLiteral("SOL"));
+    settings.trackedCryptoIds.set(names({"SOL", "ETH", "BTC"}));
+    EXPECT_EQ(list->hoveredId(), QStringLiteral("ETH"));
 }
 
 // The looks move on the injected clock: hover and lift fade in 0.15 s, the rows a drag passes slide with a

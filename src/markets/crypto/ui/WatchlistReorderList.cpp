@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
@@ -237,8 +238,10 @@ void WatchlistReorderList::setIds(const QStringList& ids)
     }
     // The list is as tall as its rows: the settings page scrolls, not the list.
     setFixedHeight(static_cast<int>(ids.size()) * WatchlistCoinRow::kHeight + 12 + 2 * frameWidth());
-    if (m_hovered && !ids.contains(*m_hovered))
-        m_hovered.reset();
+    // The rows moved under the pointer: the hovered one is the one it is over now.
+    const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
+    const QModelIndex under = viewport()->rect().contains(pointer) ? indexAt(pointer) : QModelIndex();
+    m_hovered = under.isValid() ? std::optional<QString>(idAt(under.row())) : std::nullopt;
     followMotion();
     // A coin moved by the menu, the keyboard or another window slides from its old place into its new one;
     // a dropped row is in place already.

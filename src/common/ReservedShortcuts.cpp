@@ -18,6 +18,7 @@ constexpr quint32 kKeyT = 17;
 constexpr quint32 kKeyL = 37;
 constexpr quint32 kKeyF2 = 120;
 constexpr quint32 kKeyF4 = 118;
+constexpr quint32 kKeyPrint = 105;
 
 constexpr std::array kTable{
     ReservedShortcut{ShortcutSpec::kTabKey, kAlt,
@@ -26,6 +27,7 @@ constexpr std::array kTable{
     ReservedShortcut{kKeyL, kCtrl | kAlt, QT_TRANSLATE_NOOP("ReservedShortcuts", "Lock Screen")},
     ReservedShortcut{ShortcutSpec::kForwardDeleteKey, kCtrl | kAlt,
                      QT_TRANSLATE_NOOP("ReservedShortcuts", "Log Out")},
+    ReservedShortcut{kKeyPrint, 0, QT_TRANSLATE_NOOP("ReservedShortcuts", "taking screenshots")},
     ReservedShortcut{kKeyF4, kAlt, QT_TRANSLATE_NOOP("ReservedShortcuts", "closing windows")},
     ReservedShortcut{kKeyF2, kAlt, QT_TRANSLATE_NOOP("ReservedShortcuts", "running a command")},
     ReservedShortcut{kKeyT, kCtrl | kAlt, QT_TRANSLATE_NOOP("ReservedShortcuts", "opening a terminal")},

@@ -12,7 +12,7 @@ namespace lumrik {
 namespace {
 
 // Qt keys and their virtual key codes; shifted symbols share the code of their key.
-constexpr std::array<std::pair<int, quint32>, 92> kKeyCodes{{
+constexpr std::array<std::pair<int, quint32>, 93> kKeyCodes{{
     {Qt::Key_A, 0},
     {Qt::Key_S, 1},
     {Qt::Key_D, 2},
@@ -78,6 +78,8 @@ constexpr std::array<std::pair<int, quint32>, 92> kKeyCodes{{
     {Qt::Key_F10, 109},
     {Qt::Key_F11, 103},
     {Qt::Key_F12, 111},
+    // Print Screen is the key that stands where F13 does.
+    {Qt::Key_Print, 105},
     {Qt::Key_Insert, 114},
     {Qt::Key_Home, 115},
     {Qt::Key_PageUp, 116},
@@ -110,13 +112,13 @@ constexpr std::array<std::pair<int, quint32>, 92> kKeyCodes{{
 const QHash<quint32, QString>& captions()
 {
     static const QHash<quint32, QString> table{
-        {49, QStringLiteral("Space")}, {36, QStringLiteral("↩")},   {48, QStringLiteral("⇥")},
-        {51, QStringLiteral("⌫")},     {123, QStringLiteral("←")},  {124, QStringLiteral("→")},
-        {126, QStringLiteral("↑")},    {125, QStringLiteral("↓")},  {122, QStringLiteral("F1")},
-        {120, QStringLiteral("F2")},   {99, QStringLiteral("F3")},  {118, QStringLiteral("F4")},
-        {96, QStringLiteral("F5")},    {97, QStringLiteral("F6")},  {98, QStringLiteral("F7")},
-        {100, QStringLiteral("F8")},   {101, QStringLiteral("F9")}, {109, QStringLiteral("F10")},
-        {103, QStringLiteral("F11")},  {111, QStringLiteral("F12")}};
+        {49, QStringLiteral("Space")}, {36, QStringLiteral("↩")},    {48, QStringLiteral("⇥")},
+        {51, QStringLiteral("⌫")},     {123, QStringLiteral("←")},   {124, QStringLiteral("→")},
+        {126, QStringLiteral("↑")},    {125, QStringLiteral("↓")},   {122, QStringLiteral("F1")},
+        {120, QStringLiteral("F2")},   {99, QStringLiteral("F3")},   {118, QStringLiteral("F4")},
+        {96, QStringLiteral("F5")},    {97, QStringLiteral("F6")},   {98, QStringLiteral("F7")},
+        {100, QStringLiteral("F8")},   {101, QStringLiteral("F9")},  {109, QStringLiteral("F10")},
+        {103, QStringLiteral("F11")},  {111, QStringLiteral("F12")}, {105, QStringLiteral("Print")}};
     return table;
 }
 

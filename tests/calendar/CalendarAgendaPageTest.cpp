@@ -2,6 +2,7 @@
 #include "calendar/CalendarService.h"
 #include "calendar/ui/CalendarNewEventComposer.h"
 #include "calendar/ui/CalendarNotchView.h"
+#include "calendar/ui/CalendarPillButtonStyle.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchTestModels.h"
 #include "platform/Clock.h"
@@ -10,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +130,36 @@ protected:
     QStringList launched;
     bool reduceMotion = false;
 };
+
+// The pill is as wide as its padding, glyph and text; the text is black on white and stays out of the
+// padding; the plus keeps its own small size.
+TEST(CalendarPillButtonStyleTest, BlackLabelOnAWhiteCapsule)
+{
+    using CalendarPainting::Glyph;
+    const QFont font = CalendarPillButtonStyle::font();
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), CalendarPainting::typeface(11.5, QFont::DemiBold).pointSizeF());
+    EXPECT_EQ(font.weight(), QFont::DemiBold);
+    const double text = CalendarPainting::textWidth(QStringLiteral("Add"), font);
+    EXPECT_DOUBLE_EQ(CalendarPillButtonStyle::width(QStringLiteral("Add")), 11 + text + 11);
+    EXPECT_DOUBLE_EQ(CalendarPillButtonStyle::width(QStringLiteral("Add"), Glyph::Plus),
+                     11 + 9.5 + 4 + text + 11);
+
+    const double width = CalendarPillButtonStyle::width(QStringLiteral("Add"), Glyph::Plus);
+    QImage image(static_cast<int>(std::ceil(width)) + 20, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        CalendarPillButtonStyle::paint(painter, QRectF(10, 0, width, 24), QStringLiteral("Add"), Glyph::Plus);
+    }
+    int dark = 0;
+    for (int x = 10 + 11; x < 10 + static_cast<int>(width) - 11; ++x)
+        for (int y = 4; y < 20; ++y)
+            dark += qGray(image.pixel(x, y)) < 80;
+    EXPECT_GT(dark, 20); // the glyph and the text, in black
+    for (const int x : {10 + 8, 10 + static_cast<int>(width) - 8})
+        EXPECT_EQ(image.pixel(x, 12), qRgb(255, 255, 255)) << x; // the padding is plain white
+    EXPECT_EQ(image.pixel(3, 12), qRgb(0, 0, 0));                // outside the capsule
+}
 
 TEST_F(CalendarAgendaPageTest, TodayShowsTheMeetingCardOverTheListAndTheSlot)
 {

@@ -6,7 +6,7 @@
 #  3. The strip's plus button opens the search panel, which then (and only then) takes the keyboard; typing
 #     "sol" and Return adds Solana; the stored settings list SOL and the strip shows it; the closed panel
 #     hands the keyboard back.
-#  4. A long press on BTC and a drag one place to the right store the new order.
+#  4. A long press on BTC and a drag one place to the right store the new order; Done ends the rearranging.
 # Screenshots of each step are kept in coin_watchlist/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
@@ -115,8 +115,14 @@ shot dragging
 xdotool mouseup 1
 reordered() { [ "$(watchlist)" = '["ETH","BTC","SOL"]' ]; }
 wait_for reordered || fail_with_shot "the drag did not store ETH, BTC, SOL: $(watchlist)"
-notch_settled
 shot reordered
+# The coins jiggle until the mode ends: Done, above the strip, ends it.
+done_place() { grep 'Coin strip Done button at' "$log" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/'; }
+read -r dx dy < <(done_place) || fail_with_shot "no Done button was drawn"
+xdotool mousemove --sync "$dx" "$dy" click 1
+wait_for grep -q 'Coin strip rearranging ended' "$log" || fail_with_shot "Done did not end the rearranging"
+notch_settled
+shot done
 
 # The keyboard goes back once the panel is gone: typing reaches the terminal again.
 xdotool mousemove 960 700

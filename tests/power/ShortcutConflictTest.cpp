@@ -32,6 +32,8 @@ TEST(ReservedShortcuts, ExactMatchesOnly)
         {37, kCtrl | kAlt, QStringLiteral("Lock Screen")},
         {37, kCtrl | kAlt | kSuper, std::nullopt},
         {117, kCtrl | kAlt, QStringLiteral("Log Out")},
+        {105, 0, QStringLiteral("taking screenshots")},
+        {105, kShift, std::nullopt},
         {118, kAlt, QStringLiteral("closing windows")},
         {120, kAlt, QStringLiteral("running a command")},
         {17, kCtrl | kAlt, QStringLiteral("opening a terminal")},
@@ -40,6 +42,10 @@ TEST(ReservedShortcuts, ExactMatchesOnly)
     };
     for (const auto& c : cases)
         EXPECT_EQ(reservedShortcutName(c.keyCode, c.modifiers), c.name) << c.keyCode << " " << c.modifiers;
+    // Print Screen is a key of the stored shortcuts.
+    EXPECT_EQ(ShortcutSpec::keyCodeForQtKey(Qt::Key_Print), 105u);
+    EXPECT_EQ(ShortcutSpec::qtKeyForKeyCode(105), Qt::Key_Print);
+    EXPECT_EQ(ShortcutSpec::keyLabel(105), QStringLiteral("Print"));
 }
 
 TEST(ShortcutConflict, FirstRuleThatAppliesWins)

@@ -5,6 +5,7 @@
 #include "calendar/ui/CalendarNewEventComposer.h"
 #include "calendar/ui/CalendarPageCatcher.h"
 #include "calendar/ui/CalendarPainting.h"
+#include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/DetailMotion.h"
@@ -358,7 +359,8 @@ QRectF CalendarAgendaPage::joinRect(const Day& day) const
     const CalendarEventItem& event = day.focused ? *day.focused : day.agenda.upcomingToday.front();
     if (!event.meetingLink)
         return {};
-    const double width = pillWidth(QCoreApplication::translate("CalendarAgendaPage", "Join"), true);
+    const double width = CalendarPillButtonStyle::width(
+        QCoreApplication::translate("CalendarAgendaPage", "Join"), Glyph::Video);
     if (day.focused)
         return {card.right() - 11 - width, card.bottom() - 8 - 24, width, 24};
     return {card.right() - 11 - width, card.bottom() - 8 - 24, width, 24};
@@ -1114,7 +1116,8 @@ void CalendarAgendaPage::paintCard(QPainter& painter, const Day& day, const Cale
     }
     if (!join.isNull()) {
         const PressedLook look(painter, *m_press, {Button::Join}, join);
-        drawPill(painter, join, QCoreApplication::translate("CalendarAgendaPage", "Join"), Glyph::Video);
+        CalendarPillButtonStyle::paint(
+            painter, join, QCoreApplication::translate("CalendarAgendaPage", "Join"), Glyph::Video);
     }
     if (const QRectF open = openCalendarRect(day); !open.isNull()) {
         const PressedLook look(painter, *m_press, {Button::OpenCalendar}, open);

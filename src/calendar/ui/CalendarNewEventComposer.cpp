@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarEventItem.h"
 #include "calendar/ui/CalendarPainting.h"
+#include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
 
@@ -75,10 +76,8 @@ QRectF CalendarNewEventComposer::laterRect() const
 
 QRectF CalendarNewEventComposer::addRect() const
 {
-    const double labelWidth =
-        CalendarPainting::textWidth(QCoreApplication::translate("CalendarNewEventComposer", "Add"),
-                                    CalendarPainting::typeface(11.5, QFont::DemiBold));
-    const double pillWidth = 11 + 10 + 4 + labelWidth + 11;
+    const double pillWidth = CalendarPillButtonStyle::width(
+        QCoreApplication::translate("CalendarNewEventComposer", "Add"), CalendarPainting::Glyph::Plus);
     return {width() - pillWidth, kRowTop, pillWidth, kRowHeight};
 }
 
@@ -120,8 +119,8 @@ void CalendarNewEventComposer::paintEvent(QPaintEvent*)
     }
     {
         const Look look(painter, *m_press, static_cast<int>(Button::Add), addRect());
-        drawPill(painter, addRect(), QCoreApplication::translate("CalendarNewEventComposer", "Add"),
-                 Glyph::Plus);
+        CalendarPillButtonStyle::paint(
+            painter, addRect(), QCoreApplication::translate("CalendarNewEventComposer", "Add"), Glyph::Plus);
     }
 
     if (m_message) {

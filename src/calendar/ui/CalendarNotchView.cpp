@@ -3,6 +3,7 @@
 #include "calendar/CalendarPageGeometry.h"
 #include "calendar/ui/CalendarAgendaPage.h"
 #include "calendar/ui/CalendarPainting.h"
+#include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
 #include "onboarding/GuidedTourSamples.h"
@@ -129,7 +130,7 @@ QRectF CalendarNotchView::promptButtonRect() const
     const double left = (width() - blockWidth) / 2 + kBadge + kPromptSpacing;
     const double height = this->height() - CalendarPageGeometry::kInsetTop - 6;
     const double top = CalendarPageGeometry::kInsetTop + height / 2 + 14;
-    return {left, top, CalendarPainting::pillWidth(*title, false), 24};
+    return {left, top, CalendarPillButtonStyle::width(*title), CalendarPillButtonStyle::kHeight};
 }
 
 void CalendarNotchView::paintEvent(QPaintEvent*)
@@ -165,7 +166,7 @@ void CalendarNotchView::paintEvent(QPaintEvent*)
                      Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, detail(access));
     if (const auto title = buttonTitle(access)) {
         const CalendarPressEffect::Look look(painter, *m_press, kPromptButton, promptButtonRect());
-        drawPill(painter, promptButtonRect(), *title, std::nullopt);
+        CalendarPillButtonStyle::paint(painter, promptButtonRect(), *title);
     }
 }
 

@@ -100,28 +100,6 @@ void drawCloseButton(QPainter& painter, const QRectF& rect, bool hovered)
     drawGlyph(painter, rect, Glyph::Close, white(hovered ? 0.9 : 0.6), white(hovered ? 0.18 : 0.1));
 }
 
-qreal pillWidth(const QString& text, bool withGlyph)
-{
-    return 11 + (withGlyph ? 14 : 0) + textWidth(text, typeface(11.5, QFont::DemiBold)) + 11;
-}
-
-void drawPill(QPainter& painter, const QRectF& rect, const QString& text, std::optional<Glyph> glyph)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(rect, rect.height() / 2, rect.height() / 2);
-    qreal x = rect.left() + 11;
-    if (glyph) {
-        drawGlyph(painter, QRectF(x - 2, rect.top(), 14, rect.height()), *glyph, Qt::black);
-        x += 14;
-    }
-    drawText(painter, QRectF(x, rect.top(), rect.right() - x - 8, rect.height()), text,
-             typeface(11.5, QFont::DemiBold), Qt::black);
-    painter.restore();
-}
-
 void drawDot(QPainter& painter, const QPointF& centre, qreal size, const QColor& color)
 {
     painter.save();

@@ -11,7 +11,7 @@ class QPainter;
 namespace lumrik {
 
 // The calendar page's shared drawing: fonts, colours, one-line texts (always plain, elided at the end),
-// the small glyphs and the button shapes.
+// the small glyphs and the close button (the pill buttons are CalendarPillButtonStyle's).
 namespace CalendarPainting {
 
 enum class Glyph { ChevronBack, ChevronForward, Plus, Close, Video };
@@ -28,9 +28,6 @@ void drawText(QPainter& painter, const QRectF& rect, const QString& text, const 
 void drawGlyph(QPainter& painter, const QRectF& rect, Glyph glyph, const QColor& color,
                const QColor& fill = Qt::transparent);
 void drawCloseButton(QPainter& painter, const QRectF& rect, bool hovered);
-// The white call-to-action capsule with black text and an optional leading glyph.
-void drawPill(QPainter& painter, const QRectF& rect, const QString& text, std::optional<Glyph> glyph);
-qreal pillWidth(const QString& text, bool withGlyph);
 void drawDot(QPainter& painter, const QPointF& centre, qreal size, const QColor& color);
 
 } // namespace CalendarPainting

@@ -5,6 +5,7 @@
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NavigationIcon.h"
 #include "notch/ui/NotchContentRegistry.h"
+#include "notch/ui/RearrangeDoneButton.h"
 #include "notch/ui/RearrangeEditEvents.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QVariantAnimation>
 
@@ -39,7 +39,7 @@ const QList<NotchMode>& pageOrder()
 }
 
 constexpr double kRowHeight = TopNavigationBar::kHeight;
-constexpr double kDoneHeight = 22;
+constexpr double kDoneHeight = RearrangeDoneButton::kHeight;
 
 } // namespace
 
@@ -435,10 +435,9 @@ void TopNavigationBar::endIconDrag()
 
 QRectF TopNavigationBar::doneButtonRect() const
 {
-    const double textWidth = fontMetrics().horizontalAdvance(tr("Done"));
-    const double buttonWidth = textWidth + 20;
+    const QSizeF size = RearrangeDoneButton::size();
     const double trailing = m_isIsland ? 4 : 14;
-    return {width() - trailing - buttonWidth, kRowHeight - 2, buttonWidth, kDoneHeight};
+    return {width() - trailing - size.width(), kRowHeight - 2, size.width(), size.height()};
 }
 
 void TopNavigationBar::paintEvent(QPaintEvent*)
@@ -461,19 +460,7 @@ void TopNavigationBar::paintEvent(QPaintEvent*)
     if (!m_editing)
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF button = doneButtonRect();
-    QPainterPath capsule;
-    capsule.addRoundedRect(button, button.height() / 2, button.height() / 2);
-    painter.fillPath(capsule, QColor::fromRgbF(0.2f, 0.2f, 0.2f, 1));
-    painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.12f), 0.5));
-    painter.drawPath(capsule);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    font.setWeight(QFont::DemiBold);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(button, Qt::AlignCenter, tr("Done"));
+    RearrangeDoneButton::paint(painter, doneButtonRect());
 }
 
 void TopNavigationBar::mousePressEvent(QMouseEvent* event)

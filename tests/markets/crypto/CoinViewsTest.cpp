@@ -11,6 +11,7 @@
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
 #include "music/MusicPlayerManager.h"
 #include "notch/ui/KeyboardRequestEvent.h"
+#include "notch/ui/RearrangeDoneButton.h"
 
 #include "markets/MarketsTestSupport.h"
 #include "notch/NotchTestSupport.h"
@@ -18,8 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 
 using namespace lumrik;
 
@@ -169,7 +172,7 @@ TEST_F(CoinViewsTest, StripRemovesAndMovesThroughItsActions)
     MarketStripActions actions{[&](const CryptoPrice& coin) { selected.push_back(coin.coinId); },
                                [&](const QStringList& order) { saved.push_back(order); },
                                [&](const QString& id) { removed.push_back(id); }};
-    CoinStripView strip({clock, scheduler, nullptr, {}}, actions, {});
+    CoinStripView strip({clock, scheduler, nullptr, {}, {}}, actions, {});
     strip.resize(440, 48);
     strip.show();
     const std::vector<CryptoPrice> coins{test::makePrice(QStringLiteral("A"), 1),
@@ -203,6 +206,103 @@ TEST_F(CoinViewsTest, StripRemovesAndMovesThroughItsActions)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&strip, &escape);
     EXPECT_FALSE(strip.isEditing());
+}
+
+// The rearrange look: the plus button's two looks, the Done button of the navigation bar above the strip,
+// red remove badges, the jiggle (frames only while editing, none with reduced motion, which outlines the
+// coins instead), and a lifted coin that rises under the pointer above the strip and settles into its slot.
+TEST_F(CoinViewsTest, StripRearrangeLook)
+{
+    struct Look {
+        bool hovered;
+        double fill, ring, symbol;
+    };
+    for (const Look look : {Look{false, 0.09, 0.14, 0.7}, Look{true, 0.16, 0.24, 0.95}}) {
+        const CoinStripView::AddButtonLook drawn = CoinStripView::addButtonLook(look.hovered);
+        EXPECT_DOUBLE_EQ(drawn.fill, look.fill);
+        EXPECT_DOUBLE_EQ(drawn.ring, look.ring);
+        EXPECT_DOUBLE_EQ(drawn.symbol, look.symbol);
+    }
+
+    std::vector<QStringList> saved;
+    MarketStripActions actions{{}, [&](const QStringList& order) { saved.push_back(order); }, {}};
+    bool reduce = false;
+    QWidget page;
+    page.resize(440, 140);
+    auto* strip =
+        new CoinStripView({clock, scheduler, nullptr, {}, [&reduce] { return reduce; }}, actions, {}, &page);
+    strip->setGeometry(0, 50, 440, 48);
+    page.show();
+    strip->setItems({test::makePrice(QStringLiteral("A"), 1), test::makePrice(QStringLiteral("B"), 1),
+                     test::makePrice(QStringLiteral("C"), 1)},
+                    QStringLiteral("B"));
+    scheduler.advance(1); // the strip has scrolled to B
+    EXPECT_FALSE(strip->isDoneButtonShown());
+    EXPECT_TRUE(strip->badgeRect(QStringLiteral("A")).isEmpty());
+
+    strip->beginEditing();
+    ASSERT_TRUE(strip->isDoneButtonShown());
+    const QRectF done = strip->doneButtonRect();
+    EXPECT_EQ(done.size(), RearrangeDoneButton::size());
+    EXPECT_DOUBLE_EQ(done.right(), 440);
+    EXPECT_DOUBLE_EQ(done.bottom(), 2); // above the strip, overlapping its top by 2 points
+    EXPECT_TRUE(strip->jiggleOf(QStringLiteral("A")).has_value());
+    EXPECT_FALSE(strip->isOutlined());
+    EXPECT_TRUE(strip->isJiggleTicking());
+    scheduler.advance(0.1);
+    const QRectF badge = strip->badgeRect(QStringLiteral("A"));
+    ASSERT_FALSE(badge.isEmpty());
+    // Beside the cross, inside the disc.
+    const QColor red =
+        page.grab().toImage().pixelColor(strip->mapTo(&page, (badge.center() + QPointF(0, 4.5)).toPoint()));
+    EXPECT_GT(red.red(), 150);
+    EXPECT_GT(red.red(), 2 * red.green());
+
+    // Lifting B: drawn above the strip at its slot, rising to full size; its neighbours make room.
+    const QRectF slot = strip->cellRect(QStringLiteral("B"));
+    QWidget* cell = page.childAt(strip->mapTo(&page, slot.center().toPoint()));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(QRectF(QPointF(cell->mapTo(strip, QPoint(0, 0))), QSizeF(cell->size())), slot)
+        << cell->metaObject()->className() << " " << cell->objectName().toStdString();
+    const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, cell->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(cell, &event);
+    };
+    const QPointF grab(22, 22);
+    // The mode's watch asks where the pointer is: on the strip, so the press keeps the mode.
+    QCursor::setPos(cell->mapToGlobal(grab.toPoint()));
+    mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    EXPECT_EQ(strip->liftedId(), QStringLiteral("B"));
+    ASSERT_NE(strip->liftedView(), nullptr);
+    EXPECT_EQ(strip->liftedView()->parentWidget(), &page);
+    EXPECT_FALSE(strip->jiggleOf(QStringLiteral("B")).has_value());
+    EXPECT_DOUBLE_EQ(strip->liftedRaise(), 0);
+    EXPECT_EQ(strip->liftedRect().center(), slot.center());
+    scheduler.advance(1);
+    EXPECT_NEAR(strip->liftedRaise(), 1, 1e-6);
+    mouse(QEvent::MouseMove, grab + QPointF(58, 0), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(strip->liftedRect().center().x(), slot.center().x() + 58);
+    mouse(QEvent::MouseButtonRelease, grab + QPointF(58, 0), Qt::NoButton);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
+    // It comes down into its new slot, then the strip draws it again.
+    EXPECT_EQ(strip->liftedId(), QStringLiteral("B"));
+    scheduler.advance(1);
+    EXPECT_FALSE(strip->liftedId());
+    EXPECT_EQ(strip->liftedView(), nullptr);
+
+    strip->endEditing();
+    EXPECT_FALSE(strip->isDoneButtonShown());
+    scheduler.advance(0.1);
+    EXPECT_FALSE(strip->isJiggleTicking());
+
+    // With reduced motion the coins stand still, outlined.
+    reduce = true;
+    strip->beginEditing();
+    EXPECT_TRUE(strip->isOutlined());
+    EXPECT_FALSE(strip->jiggleOf(QStringLiteral("A")).has_value());
+    EXPECT_FALSE(strip->isJiggleTicking());
+    strip->endEditing();
 }
 
 // Records the keyboard requests that reach a window.

@@ -2,8 +2,10 @@
 #include "markets/crypto/ui/WatchlistCoinLogo.h"
 #include "markets/crypto/ui/WatchlistCoinRow.h"
 #include "markets/crypto/ui/WatchlistReorderList.h"
+#include "markets/crypto/ui/WatchlistRowMotion.h"
 #include "markets/crypto/ui/WatchlistSearchRow.h"
 #include "markets/crypto/ui/WatchlistSettingsGroup.h"
+#include "notch/FrameTween.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Observation.h"
@@ -15,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -116,7 +119,8 @@ TEST(WatchlistCoinRowLook, RemoveButtonBackgroundAndDivider)
         delegate.paintRow(painter, row, state);
         return image;
     };
-    State state{QStringLiteral("BTC"), std::nullopt, std::nullopt, true, false, false, false, false};
+    State state;
+    state.id = QStringLiteral("BTC");
     const QImage idle = render(state);
     state.isHovered = true;
     const QImage hovered = render(state);
@@ -151,6 +155,7 @@ struct WatchlistGroup : ::testing::Test {
     SettingsManager settings{*defaults, center};
     ManualClock clock;
     ManualScheduler scheduler{clock};
+    bool reduceMotion = false;
     std::unique_ptr<WatchlistSettingsGroup> group;
 
     void SetUp() override
@@ -160,10 +165,28 @@ struct WatchlistGroup : ::testing::Test {
             settings, &scheduler, [](QString) -> Task<MarketResult<QList<CoinSearchResult>>> {
                 co_return QList<CoinSearchResult>{};
             });
+        group->list()->setMotion(clock, scheduler, [this] { return reduceMotion; });
         group->resize(500, 700);
         group->show();
     }
     QStringList stored() const { return settings.trackedCryptoIds(); }
+    // A mouse event on the list's rows, at a point of its viewport.
+    void send(QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+    {
+        QWidget* viewport = group->list()->viewport();
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+    void hover(QEvent::Type type, QPointF at)
+    {
+        QWidget* viewport = group->list()->viewport();
+        QHoverEvent event(type, at, viewport->mapToGlobal(at), at);
+        QApplication::sendEvent(viewport, &event);
+    }
+    QPointF rowCenter(int row) const
+    {
+        return QRectF(group->list()->visualItemRect(group->list()->item(row))).center();
+    }
     static QStringList actionTexts(const QMenu* menu)
     {
         QStringList texts;
@@ -279,12 +302,7 @@ TEST(WatchlistReorderDrag, ShiftsAndTargets)
 TEST_F(WatchlistGroup, DraggingARowReordersOnDrop)
 {
     WatchlistReorderList* list = group->list();
-    QWidget* viewport = list->viewport();
-    const QPointF start = QRectF(list->visualItemRect(list->item(0))).center();
-    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    };
+    const QPointF start = rowCenter(0);
     // Under 4 points is a click: it selects and starts no drag.
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(0, 3), Qt::LeftButton);
@@ -300,19 +318,28 @@ TEST_F(WatchlistGroup, DraggingARowReordersOnDrop)
     EXPECT_FALSE(list->rowState(1, false).showsDivider);
     send(QEvent::MouseMove, start + QPointF(0, 500), Qt::LeftButton);
     EXPECT_EQ(list->dragTarget(), 2);
-    EXPECT_EQ(list->rowState(1, false).offset, -52);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(list->rowState(1, false).offset, -52);
     send(QEvent::MouseMove, start + QPointF(0, 78), Qt::LeftButton);
     EXPECT_EQ(list->dragTarget(), 2); // 1.5 rows round away from zero
     send(QEvent::MouseButtonRelease, start + QPointF(0, 78), Qt::NoButton);
     EXPECT_TRUE(list->isSettling());
     EXPECT_FALSE(list->rowState(0, false).isLifted);
-    // A new drag is ignored while the drop settles.
+    // A new drag is ignored while the drop settles, and nothing is stored before the row arrives.
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(0, 60), Qt::LeftButton);
     EXPECT_EQ(list->dragTarget(), 2);
     send(QEvent::MouseButtonRelease, start + QPointF(0, 60), Qt::NoButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!list->draggedId(), 10000);
+    scheduler.advance(0.05);
+    EXPECT_EQ(stored(), names({"BTC", "ETH", "SOL"}));
+    scheduler.advance(1);
+    EXPECT_FALSE(list->draggedId());
     EXPECT_EQ(stored(), names({"ETH", "SOL", "BTC"}));
+    // The stored order arrives with every row in its slot: nothing slides again.
+    for (int row = 0; row < 3; ++row)
+        EXPECT_DOUBLE_EQ(list->rowState(row, false).offset, 0) << row;
+    EXPECT_FALSE(list->motion().isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 
     // A drop where the drag began stores nothing.
     int writes = 0;
@@ -323,9 +350,114 @@ TEST_F(WatchlistGroup, DraggingARowReordersOnDrop)
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(0, 20), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, start + QPointF(0, 20), Qt::NoButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!list->draggedId(), 10000);
+    scheduler.advance(1);
+    EXPECT_FALSE(list->draggedId());
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(stored(), names({"ETH", "SOL", "BTC"}));
+
+    // The rows change under a resting pointer: the hovered row is the one under it now.
+    QCursor::setPos(list->viewport()->mapToGlobal(rowCenter(1).toPoint()));
+    hover(QEvent::HoverEnter, rowCenter(1));
+    EXPECT_EQ(list->hoveredId(), QStringLiteral("SOL"));
+    settings.trackedCryptoIds.set(names({"SOL", "ETH", "BTC"}));
+    EXPECT_EQ(list->hoveredId(), QStringLiteral("ETH"));
+}
+
+// The looks move on the injected clock: hover and lift fade in 0.15 s, the rows a drag passes slide with a
+// spring (a 0.2 s ease-in-out with reduced motion), and frames run only while something moves.
+TEST_F(WatchlistGroup, RowsMoveOverTime)
+{
+    WatchlistReorderList* list = group->list();
+    hover(QEvent::HoverEnter, rowCenter(1));
+    EXPECT_EQ(list->hoveredId(), QStringLiteral("ETH"));
+    EXPECT_DOUBLE_EQ(list->rowState(1, true).hoverAmount.value(), 0);
+    scheduler.advance(0.075);
+    const double halfway = list->rowState(1, true).hoverAmount.value();
+    EXPECT_GT(halfway, 0.3);
+    EXPECT_LT(halfway, 1);
+    EXPECT_GT(WatchlistCoinRow::backgroundOpacity(list->rowState(1, true)), 0);
+    EXPECT_LT(WatchlistCoinRow::backgroundOpacity(list->rowState(1, true)), 0.05);
+    scheduler.advance(0.1);
+    EXPECT_DOUBLE_EQ(list->rowState(1, true).hoverAmount.value(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    // Moving to the next row hands the hover over; leaving the list fades it out.
+    hover(QEvent::HoverMove, rowCenter(2));
+    scheduler.advance(0.2);
+    EXPECT_DOUBLE_EQ(list->rowState(1, false).hoverAmount.value(), 0);
+    EXPECT_DOUBLE_EQ(list->rowState(2, true).hoverAmount.value(), 1);
+    hover(QEvent::HoverLeave, QPointF(-1, -1));
+    EXPECT_FALSE(list->hoveredId());
+    scheduler.advance(0.2);
+    EXPECT_DOUBLE_EQ(list->rowState(2, false).hoverAmount.value(), 0);
+
+    struct Case {
+        bool reduced;
+        double midwayFrom, midwayTo; // ETH's offset 0.1 s after the target passes it
+        bool overshoots;             // somewhere past −52 on its way
+    };
+    for (const Case c : {Case{false, -45, -28, true}, Case{true, -26.5, -25.5, false}}) {
+        SCOPED_TRACE(c.reduced);
+        reduceMotion = c.reduced;
+        send(QEvent::MouseButtonPress, rowCenter(0), Qt::LeftButton);
+        send(QEvent::MouseMove, rowCenter(0) + QPointF(0, 10), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(list->rowState(0, false).liftAmount.value(), 0);
+        scheduler.advance(0.2);
+        EXPECT_DOUBLE_EQ(list->rowState(0, false).liftAmount.value(), 1);
+        // The lifted row follows the pointer at once; its neighbour slides.
+        const double lifted = list->draggedRowRect().top();
+        send(QEvent::MouseMove, rowCenter(0) + QPointF(0, 60), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(list->draggedRowRect().top(), lifted + 50);
+        EXPECT_DOUBLE_EQ(list->rowState(1, false).offset, 0);
+        scheduler.advance(0.1);
+        const double midway = list->rowState(1, false).offset;
+        EXPECT_GT(midway, c.midwayFrom);
+        EXPECT_LT(midway, c.midwayTo);
+        double lowest = midway;
+        while (list->motion().isMoving()) {
+            scheduler.advance(FrameTween::kFrameInterval);
+            lowest = std::min(lowest, list->rowState(1, false).offset);
+        }
+        EXPECT_EQ(lowest < -52.01, c.overshoots);
+        EXPECT_DOUBLE_EQ(list->rowState(1, false).offset, -52);
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+        // Dropped where it began: the neighbour slides back and the row lands.
+        send(QEvent::MouseMove, rowCenter(0) + QPointF(0, 5), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, rowCenter(0) + QPointF(0, 5), Qt::NoButton);
+        scheduler.advance(1);
+        EXPECT_FALSE(list->draggedId());
+        EXPECT_DOUBLE_EQ(list->rowState(1, false).offset, 0);
+        EXPECT_EQ(scheduler.pendingCount(), 0);
+        EXPECT_EQ(stored(), names({"BTC", "ETH", "SOL"}));
+    }
+
+    // A coin moved from the menu slides from its old place into its new one.
+    reduceMotion = false;
+    group->move(QStringLiteral("SOL"), 0);
+    EXPECT_DOUBLE_EQ(list->rowState(0, false).offset, 104);
+    EXPECT_DOUBLE_EQ(list->rowState(1, false).offset, -52);
+    scheduler.advance(1);
+    EXPECT_DOUBLE_EQ(list->rowState(0, false).offset, 0);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+}
+
+// The dragged row and its shadow are drawn over the list's surroundings, not cut at the list's edge.
+TEST_F(WatchlistGroup, TheLiftedRowIsNotCutAtTheListsEdge)
+{
+    WatchlistReorderList* list = group->list();
+    const QPoint below = list->viewport()->mapTo(
+        group.get(), QPoint(list->viewport()->width() / 2, list->viewport()->height() + 10));
+    const QRgb idle = group->grab().toImage().pixel(below);
+    send(QEvent::MouseButtonPress, rowCenter(2), Qt::LeftButton);
+    send(QEvent::MouseMove, rowCenter(2) + QPointF(0, 20), Qt::LeftButton);
+    scheduler.advance(0.2);
+    ASSERT_NE(list->liftLayer(), nullptr);
+    EXPECT_EQ(list->dragTarget(), 2);
+    EXPECT_TRUE(list->liftLayer()->geometry().contains(below));
+    EXPECT_NE(group->grab().toImage().pixel(below), idle);
+    send(QEvent::MouseButtonRelease, rowCenter(2) + QPointF(0, 20), Qt::NoButton);
+    scheduler.advance(1);
+    EXPECT_EQ(list->liftLayer(), nullptr);
+    EXPECT_EQ(group->grab().toImage().pixel(below), idle);
 }
 
 TEST_F(WatchlistGroup, RowsShowPricesAndLogos)

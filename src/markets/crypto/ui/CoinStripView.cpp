@@ -5,23 +5,30 @@
 #include "markets/crypto/WatchlistEditing.h"
 #include "markets/crypto/ui/CoinAvatar.h"
 #include "markets/crypto/ui/CompactCryptoView.h"
+#include "markets/crypto/ui/DetailMotion.h"
 #include "markets/data/CoinCatalog.h"
 #include "markets/stocks/StockLogoStore.h"
+#include "notch/NotchAnimation.h"
 #include "notch/NotchInteractionController.h"
+#include "notch/ui/RearrangeDoneButton.h"
 #include "notch/ui/RearrangeEditEvents.h"
 #include "notch/ui/StripPressOrDrag.h"
 #include "notch/ui/StripScrollDriver.h"
 #include "platform/Clock.h"
+#include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLineF>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTransform>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -78,6 +85,53 @@ std::vector<CoinStripLayout::FadeStop> CoinStripLayout::edgeFadeStops(double str
 
 // Cells -------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The remove badge of a coin, in the coin's 44-point frame: a 20-point box over its top trailing corner,
+// moved 5 points out and 3 up, whose circle takes the clicks; the red disc in its middle is 14 across.
+constexpr QPointF kBadgeCentre(44 - 20 + 5 + 10, -3 + 10);
+constexpr double kBadgeReach = 10;
+constexpr double kBadgeDisc = 14;
+constexpr double kJiggleFrame = 1.0 / 60;
+
+// The rearrange look turns and bobs a coin about its frame's centre (jiggling), or shrinks it to 92 %
+// (outlined, with reduced motion).
+QTransform editTransform(const QRectF& frame, const std::optional<JiggleMotion>& jiggle, bool outlined,
+                         double t)
+{
+    QTransform transform;
+    transform.translate(frame.center().x(), frame.center().y());
+    if (jiggle) {
+        transform.translate(0, jiggle->bob(t));
+        transform.rotate(jiggle->angle(t));
+    }
+    if (outlined)
+        transform.scale(0.92, 0.92);
+    transform.translate(-frame.center().x(), -frame.center().y());
+    return transform;
+}
+
+void paintBadge(QPainter& painter, const QPointF& centre)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(centre.x() - kBadgeDisc / 2, centre.y() - kBadgeDisc / 2, kBadgeDisc, kBadgeDisc);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 59, 48));
+    painter.drawEllipse(disc);
+    // The rim lies inside the disc.
+    painter.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.4f), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    const double arm = 2.4;
+    painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+    painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+    painter.restore();
+}
+
+} // namespace
+
 class CoinStripCell : public QWidget {
 public:
     CoinStripCell(CoinStripView& strip, CryptoPrice coin, QWidget* parent)
@@ -98,24 +152,34 @@ public:
         m_coin = coin;
         update();
     }
-    QRectF badgeRect() const { return QRectF(width() - 15, -3 + 0, 18, 18); }
+    bool badgeHit(const QPointF& point) const
+    {
+        return showsBadge() && QLineF(point, kBadgeCentre).length() <= kBadgeReach;
+    }
     bool showsBadge() const { return m_strip.m_isEditing && m_strip.m_items.size() > 1 && !isDragged(); }
     bool isDragged() const { return m_strip.m_drag && m_strip.m_drag->id == m_coin.coinId; }
+    // The lifted copy stands in for a dragged or settling coin.
+    bool isLifted() const { return isDragged() || m_strip.m_settlingId == m_coin.coinId; }
+    QTransform editLook() const
+    {
+        return editTransform(QRectF(rect()), m_strip.jiggleOf(m_coin.coinId), m_strip.isOutlined(),
+                             m_strip.m_environment.clock.uptime());
+    }
     StripPressOrDrag* press = nullptr;
-    double shift = 0; // points of room made for a dragged coin
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (isLifted())
+            return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(editLook());
         const bool selected = m_coin.coinId == m_strip.m_selectedId;
         double side = selected ? 44 : 38;
         if (press)
             side *= press->scale();
         const QRectF avatar((44 - side) / 2, (44 - side) / 2, side, side);
-        if (isDragged())
-            painter.setOpacity(0.35);
         CoinAvatar::paint(painter, avatar.adjusted(1, 1, -1, -1), m_coin.coinId, m_coin.symbol, m_coin.image,
                           selected);
         if (selected) {
@@ -123,20 +187,11 @@ protected:
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(avatar.adjusted(0.75, 0.75, -0.75, -0.75));
         }
-        if (m_strip.m_isEditing) {
-            // The rearrange look: an outline ring (Linux draws no jiggle, so nothing ticks while editing).
-            painter.setPen(QPen(QColor(255, 255, 255, 90), 1, Qt::DashLine));
-            painter.drawEllipse(avatar.adjusted(2, 2, -2, -2));
-        }
-        if (showsBadge()) {
-            const QRectF badge = badgeRect().intersected(QRectF(rect()));
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(70, 70, 74));
-            painter.drawEllipse(badge);
-            painter.setPen(QPen(Qt::white, 1.4));
-            const QPointF c = badge.center();
-            painter.drawLine(c + QPointF(-3, -3), c + QPointF(3, 3));
-            painter.drawLine(c + QPointF(-3, 3), c + QPointF(3, -3));
+        if (m_strip.isOutlined()) {
+            // The rearrange look under reduced motion: a ring inside the coin's bounds.
+            painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.35f), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(avatar.adjusted(0.5, 0.5, -0.5, -0.5));
         }
     }
 
@@ -145,27 +200,90 @@ private:
     CryptoPrice m_coin;
 };
 
+// The remove badges over the coins, drawn above the cells so that they reach past a coin's frame; they turn
+// and bob with their coins.
+class CoinStripBadges : public QWidget {
+public:
+    CoinStripBadges(CoinStripView& strip, QWidget* parent) : QWidget(parent), m_strip(strip)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (const auto& cell : m_strip.m_cells) {
+            if (!cell || !cell->showsBadge())
+                continue;
+            QTransform transform = cell->editLook();
+            transform *= QTransform::fromTranslate(cell->x() - x(), cell->y() - y());
+            painter.setTransform(transform);
+            paintBadge(painter, kBadgeCentre);
+        }
+    }
+
+private:
+    CoinStripView& m_strip;
+};
+
+// The coin being dragged (or settling into its slot after the drop), above the strip and everything around
+// it, so that its larger size and its shadow are not cut at the strip's edges. It takes no clicks.
+class LiftedCoin : public QWidget {
+public:
+    static constexpr int kSide = 76;
+
+    LiftedCoin(CoinStripView& strip, QWidget* parent) : QWidget(parent), m_strip(strip)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("liftedCoin"));
+        resize(kSide, kSide);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const std::optional<QString> id = m_strip.liftedId();
+        if (!id)
+            return;
+        const auto coin = std::find_if(m_strip.m_items.begin(), m_strip.m_items.end(),
+                                       [&](const CryptoPrice& item) { return item.coinId == *id; });
+        if (coin == m_strip.m_items.end())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double raise = m_strip.liftedRaise();
+        const bool selected = coin->coinId == m_strip.m_selectedId;
+        const double side = selected ? 44 : 38;
+        const QPointF centre(width() / 2.0, height() / 2.0);
+        painter.translate(centre);
+        const double scale = 1 + (CoinStripView::kLiftedScale - 1) * raise;
+        painter.scale(scale, scale);
+        const QRectF avatar(-side / 2, -side / 2, side, side);
+        if (raise > 0) {
+            // Black at 0.5, 6 points soft, 3 points down.
+            painter.setPen(Qt::NoPen);
+            for (int ring = 6; ring > 0; ring -= 2) {
+                const double grow = ring / 2.0;
+                painter.setBrush(QColor::fromRgbF(0, 0, 0, static_cast<float>(raise * 0.5 / 3)));
+                painter.drawEllipse(avatar.translated(0, 3 * raise).adjusted(-grow, -grow, grow, grow));
+            }
+        }
+        CoinAvatar::paint(painter, avatar.adjusted(1, 1, -1, -1), coin->coinId, coin->symbol, coin->image,
+                          selected);
+        if (selected) {
+            painter.setPen(QPen(QColor(255, 255, 255, 140), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(avatar.adjusted(0.75, 0.75, -0.75, -0.75));
+        }
+    }
+
+private:
+    CoinStripView& m_strip;
+};
+
 namespace {
-
-void paintPlus(QPainter& painter, const QRectF&, bool hovered)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, hovered ? 46 : 26));
-    painter.drawEllipse(QRectF(4, 4, 36, 36));
-    painter.setPen(QPen(QColor(255, 255, 255, 200), 1.8, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(22, 15), QPointF(22, 29));
-    painter.drawLine(QPointF(15, 22), QPointF(29, 22));
-}
-
-void paintDone(QPainter& painter, const QRectF& bounds, bool)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 46));
-    painter.drawRoundedRect(bounds, 9, 9);
-    painter.setPen(Qt::white);
-    painter.setFont(notchBannerFont(10, QFont::DemiBold));
-    painter.drawText(bounds, Qt::AlignCenter, QCoreApplication::translate("CoinStripView", "Done"));
-}
 
 class EdgeFade : public QWidget {
 public:
@@ -213,16 +331,45 @@ CoinStripView::CoinStripView(Environment environment, MarketStripActions actions
     m_driver->setScrollView(m_scroll);
     m_scroll->viewport()->installEventFilter(this);
     m_addButton = new PaintedButton(
-        QSize(44, 44), tr("Add coin"), &paintPlus,
+        QSize(44, 44), tr("Add coin"),
+        [this](QPainter& painter, const QRectF& bounds, bool hovered) {
+            const AddButtonLook look = addButtonLook(hovered);
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            // Dimmed while the coins are rearranged.
+            if (m_isEditing)
+                painter.setOpacity(kEditingAddOpacity);
+            const QRectF circle(bounds.center() - QPointF(18, 18), QSizeF(36, 36));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgbF(1, 1, 1, static_cast<float>(look.fill)));
+            painter.drawEllipse(circle);
+            painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, static_cast<float>(look.ring)), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
+            NotchSymbol::paint(painter, circle, QStringLiteral("plus"),
+                               QColor::fromRgbF(1, 1, 1, static_cast<float>(look.symbol)), 15);
+            painter.restore();
+        },
         [this] {
             if (!m_isEditing && m_onAdd)
                 m_onAdd();
         },
         m_content);
+    m_badges = new CoinStripBadges(*this, m_content);
     m_fade = new EdgeFade(this);
+    // Above the strip, beside whatever stands over it: a child of the strip's parent when it has one.
     m_doneButton = new PaintedButton(
-        QSize(52, 18), tr("Done"), &paintDone, [this] { endEditing(); }, this);
+        RearrangeDoneButton::size().toSize(), RearrangeDoneButton::text(),
+        [](QPainter& painter, const QRectF& bounds, bool) { RearrangeDoneButton::paint(painter, bounds); },
+        [this] { endEditing(); }, parentWidget() ? parentWidget() : this);
     m_doneButton->hide();
+    m_content->installEventFilter(this);
+    m_raise =
+        std::make_unique<Fader>(m_environment.clock, m_environment.scheduler, 0.0, [this] { placeLifted(); });
+    m_settleX = std::make_unique<Fader>(m_environment.clock, m_environment.scheduler, 0.0, [this] {
+        m_liftedCentre.setX(m_settleX->value());
+        placeLifted();
+    });
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_drag && m_pressedCell)
             moved(m_pressedCell, QCursor::pos());
@@ -232,6 +379,166 @@ CoinStripView::CoinStripView(Environment environment, MarketStripActions actions
 CoinStripView::~CoinStripView()
 {
     m_editEvents->stop();
+    // Both may live with the strip's parent.
+    delete m_lifted;
+    if (m_doneButton && m_doneButton->parentWidget() != this)
+        delete m_doneButton;
+}
+
+CoinStripView::AddButtonLook CoinStripView::addButtonLook(bool hovered)
+{
+    return hovered ? AddButtonLook{0.16, 0.24, 0.95} : AddButtonLook{0.09, 0.14, 0.7};
+}
+
+bool CoinStripView::reduceMotion() const
+{
+    return m_environment.reduceMotion ? m_environment.reduceMotion()
+                                      : DesktopAccessibility::current().reduceMotion;
+}
+
+std::optional<JiggleMotion> CoinStripView::jiggleOf(const QString& id) const
+{
+    if (!m_isEditing || reduceMotion() || (m_drag && m_drag->id == id))
+        return std::nullopt;
+    const auto found = m_jiggle.constFind(id);
+    return found == m_jiggle.cend() ? std::nullopt : std::optional<JiggleMotion>(*found);
+}
+
+bool CoinStripView::isOutlined() const
+{
+    return m_isEditing && reduceMotion();
+}
+
+void CoinStripView::tickJiggle()
+{
+    if (!m_isEditing || reduceMotion() || !isVisible()) {
+        m_jiggleFrame.cancel();
+        return;
+    }
+    for (const auto& cell : m_cells)
+        if (cell)
+            cell->update();
+    m_badges->update();
+    m_jiggleFrame = ScheduledTask(m_environment.scheduler,
+                                  m_environment.scheduler.schedule(kJiggleFrame, [this] { tickJiggle(); }));
+}
+
+bool CoinStripView::isDoneButtonShown() const
+{
+    return m_doneButton->isVisible();
+}
+
+void CoinStripView::placeDoneButton()
+{
+    const QPoint topRight = mappedTo(m_doneButton->parentWidget(), QPointF(width(), 0)).toPoint();
+    m_doneButton->move(topRight.x() - m_doneButton->width(), topRight.y() - m_doneButton->height() + 2);
+    m_doneButton->setVisible(m_isEditing && isVisible());
+    m_doneButton->raise();
+    if (m_doneButton->isVisible() && log::crypto().isDebugEnabled()) {
+        // Where the Done button is on screen (journeys click it).
+        const QPoint centre = m_doneButton->mapToGlobal(m_doneButton->rect().center());
+        if (centre == m_loggedDone)
+            return;
+        m_loggedDone = centre;
+        qCDebug(log::crypto).noquote()
+            << QStringLiteral("Coin strip Done button at %1,%2").arg(centre.x()).arg(centre.y());
+    }
+}
+
+QRectF CoinStripView::badgeRect(const QString& id) const
+{
+    for (const auto& cell : m_cells)
+        if (cell && cell->coin().coinId == id && cell->showsBadge())
+            return QRectF(QPointF(cell->mapTo(this, QPoint(0, 0))) + kBadgeCentre -
+                              QPointF(kBadgeDisc / 2, kBadgeDisc / 2),
+                          QSizeF(kBadgeDisc, kBadgeDisc));
+    return {};
+}
+
+QPointF CoinStripView::slotCentre(int index) const
+{
+    const double room = CoinStripLayout::leadingRoom(width() + 2 * CoinStripLayout::kOverflow);
+    const QPointF inContent(room + index * CoinStripLayout::kPitch + CoinStripLayout::kSlot / 2,
+                            2 + CoinStripLayout::kSlot / 2);
+    return QPointF(m_content->mapTo(this, QPoint(0, 0))) + inContent;
+}
+
+std::optional<QString> CoinStripView::liftedId() const
+{
+    if (m_drag)
+        return m_drag->id;
+    return m_settlingId;
+}
+
+QRectF CoinStripView::liftedRect() const
+{
+    if (!liftedId())
+        return {};
+    return QRectF(m_liftedCentre - QPointF(22, 22), QSizeF(44, 44));
+}
+
+double CoinStripView::liftedRaise() const
+{
+    return liftedId() ? m_raise->value() : 0;
+}
+
+void CoinStripView::placeLifted()
+{
+    if (!liftedId()) {
+        delete m_lifted;
+        return;
+    }
+    if (!m_lifted) {
+        QWidget* host = parentWidget() ? parentWidget() : this;
+        m_lifted = new LiftedCoin(*this, host);
+    }
+    QWidget* host = m_lifted->parentWidget();
+    const QPointF centre =
+        host == this ? m_liftedCentre : QPointF(mapTo(host, QPoint(0, 0))) + m_liftedCentre;
+    m_lifted->move(static_cast<int>(std::lround(centre.x() - LiftedCoin::kSide / 2.0)),
+                   static_cast<int>(std::lround(centre.y() - LiftedCoin::kSide / 2.0)));
+    m_lifted->raise();
+    m_lifted->show();
+    m_lifted->update();
+}
+
+void CoinStripView::settleLifted(const QString& id, int target)
+{
+    // The dropped coin slides from where it was let go into its slot and comes down to its size.
+    m_settlingId = id;
+    const NotchAnimation settle =
+        reduceMotion() ? NotchAnimation::easeInOut(0.2) : NotchAnimation::spring(0.35, 0.68);
+    const auto curve = reduceMotion()
+                           ? easeOutTiming(0.2)
+                           : std::function<double(double)>([settle](double t) { return settle.progress(t); });
+    m_settleX->jumpTo(m_liftedCentre.x());
+    // Landed once both the slide and the coming down are over (either may have nothing to do).
+    const auto landed = [this] {
+        if (m_raise->isRunning() || m_settleX->isRunning() || !m_settlingId)
+            return;
+        m_settlingId.reset();
+        placeLifted();
+        for (const auto& cell : m_cells)
+            if (cell)
+                cell->update();
+    };
+    m_raise->animateTo(0, settle.settleTime(), curve, landed);
+    m_settleX->animateTo(slotCentre(target).x(), settle.settleTime(), curve, landed);
+    landed();
+}
+
+QPointF CoinStripView::mappedTo(const QWidget* other, const QPointF& point) const
+{
+    if (other == this)
+        return point;
+    const QPoint origin = other->mapFromGlobal(mapToGlobal(QPoint(0, 0)));
+    return QPointF(origin) + point;
+}
+
+void CoinStripView::moveEvent(QMoveEvent*)
+{
+    placeDoneButton();
+    placeLifted();
 }
 
 QStringList CoinStripView::ids() const
@@ -324,11 +631,13 @@ void CoinStripView::layoutContent()
     }
     m_addButton->move(static_cast<int>(std::lround(room + count * CoinStripLayout::kPitch)), 2);
     m_addButton->setEnabled(!m_isEditing);
+    m_addButton->update();
+    m_badges->setGeometry(m_content->rect());
+    m_badges->raise();
+    m_badges->update();
     m_fade->setGeometry(rect());
     m_fade->raise();
-    m_doneButton->move(width() - m_doneButton->width() - 4, 0);
-    m_doneButton->setVisible(m_isEditing);
-    m_doneButton->raise();
+    placeDoneButton();
 }
 
 double CoinStripView::scrollOffset() const
@@ -363,7 +672,10 @@ QRectF CoinStripView::addButtonRect() const
 
 QRectF CoinStripView::doneButtonRect() const
 {
-    return QRectF(m_doneButton->geometry());
+    const QWidget* parent = m_doneButton->parentWidget();
+    const QPointF topLeft = parent == this ? QPointF(m_doneButton->pos())
+                                           : QPointF(mapFromGlobal(parent->mapToGlobal(m_doneButton->pos())));
+    return QRectF(topLeft, QSizeF(m_doneButton->size()));
 }
 
 void CoinStripView::beginEditing()
@@ -371,6 +683,7 @@ void CoinStripView::beginEditing()
     if (m_isEditing)
         return;
     m_isEditing = true;
+    m_jiggle = JiggleMotion::randomized(ids());
     m_editEvents->start(
         [this] {
             const QPoint local = mapFromGlobal(QCursor::pos());
@@ -382,6 +695,7 @@ void CoinStripView::beginEditing()
     for (const auto& cell : m_cells)
         if (cell)
             cell->update();
+    tickJiggle();
     qCDebug(log::crypto) << "Coin strip rearranging began";
     Q_EMIT editingChanged(true);
 }
@@ -390,9 +704,12 @@ void CoinStripView::endEditing()
 {
     if (!m_isEditing)
         return;
-    m_isEditing = false;
     m_editEvents->stop();
-    m_drag.reset();
+    m_jiggleFrame.cancel();
+    // A coin held as the mode ends is dropped at its target.
+    if (m_drag)
+        released(m_pressedCell);
+    m_isEditing = false;
     m_pressedCell.clear();
     layoutContent();
     update();
@@ -450,8 +767,7 @@ void CoinStripView::pressed(CoinStripCell* cell, const QPointF& global)
     if (m_isEditing) {
         if (cell->press)
             cell->press->itemDisappeared();
-        m_drag = Drag{id, start, start, global.x(), scrollOffset()};
-        layoutContent();
+        lift(id, start, global);
         return;
     }
     m_longPress = ScheduledTask(m_environment.scheduler,
@@ -461,9 +777,28 @@ void CoinStripView::pressed(CoinStripCell* cell, const QPointF& global)
                                     if (m_pressedCell->press)
                                         m_pressedCell->press->itemDisappeared();
                                     beginEditing();
-                                    m_drag = Drag{id, start, start, global.x(), scrollOffset()};
-                                    layoutContent();
+                                    lift(id, start, global);
                                 }));
+}
+
+void CoinStripView::lift(const QString& id, int start, const QPointF& global)
+{
+    // A coin still settling from the last drop lands at once.
+    if (m_settleX->isRunning())
+        m_settleX->finish();
+    m_settlingId.reset();
+    const QPointF centre = slotCentre(start);
+    m_drag = Drag{id, start, start, global.x(), scrollOffset(), centre.x()};
+    m_liftedCentre = centre;
+    // Drawn in place at its size first, then it rises.
+    m_raise->jumpTo(0);
+    placeLifted();
+    const NotchAnimation rise = NotchAnimation::spring(0.25, 0.7);
+    m_raise->animateTo(1, rise.settleTime(), [rise](double t) { return rise.progress(t); });
+    layoutContent();
+    for (const auto& cell : m_cells)
+        if (cell)
+            cell->update();
 }
 
 void CoinStripView::moved(CoinStripCell*, const QPointF& global)
@@ -476,14 +811,8 @@ void CoinStripView::moved(CoinStripCell*, const QPointF& global)
         layoutContent();
     }
     // The lifted coin follows the pointer.
-    if (CoinStripCell* cell = m_pressedCell) {
-        const double room = CoinStripLayout::leadingRoom(width() + 2 * CoinStripLayout::kOverflow);
-        const double base = room + m_drag->start * CoinStripLayout::kPitch;
-        cell->move(static_cast<int>(
-                       std::lround(base + global.x() - m_drag->grabX + scrollOffset() - m_drag->scrollStart)),
-                   0);
-        cell->raise();
-    }
+    m_liftedCentre.setX(m_drag->startX + global.x() - m_drag->grabX);
+    placeLifted();
 }
 
 void CoinStripView::released(CoinStripCell*)
@@ -497,6 +826,7 @@ void CoinStripView::released(CoinStripCell*)
     layoutContent();
     const QStringList list = ids();
     const QStringList moved = movingWatchlistId(drag.id, drag.target, list);
+    settleLifted(drag.id, drag.target);
     if (moved != list && m_actions.save)
         m_actions.save(moved);
 }
@@ -520,6 +850,15 @@ bool CoinStripView::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    if (watched == m_content && event->type() == QEvent::MouseButtonPress && m_isEditing) {
+        // The part of a remove badge that reaches past its coin.
+        const QPointF point = static_cast<QMouseEvent*>(event)->position();
+        for (const auto& cell : m_cells)
+            if (cell && cell->badgeHit(point - QPointF(cell->pos()))) {
+                removeCoin(cell->coin().coinId);
+                return true;
+            }
+    }
     auto* cell = dynamic_cast<CoinStripCell*>(watched);
     if (!cell)
         return QWidget::eventFilter(watched, event);
@@ -528,7 +867,7 @@ bool CoinStripView::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             break;
-        if (m_isEditing && cell->showsBadge() && cell->badgeRect().contains(mouse->position())) {
+        if (m_isEditing && cell->badgeHit(mouse->position())) {
             removeCoin(cell->coin().coinId);
             return true;
         }
@@ -599,6 +938,10 @@ void CoinStripView::hideEvent(QHideEvent*)
     m_longPress.cancel();
     m_didInitialAlignment = false;
     endEditing();
+    // Nothing moves while nobody looks.
+    m_raise->finish();
+    m_settleX->finish();
+    m_doneButton->hide();
 }
 
 } // namespace lumrik

@@ -2,6 +2,7 @@
 
 #include "markets/crypto/MarketShelf.h"
 #include "markets/data/CryptoPrice.h"
+#include "notch/JiggleMotion.h"
 #include "platform/Scheduler.h"
 
 #include <QPointer>
@@ -18,6 +19,7 @@ namespace lumrik {
 
 class Clock;
 class CoinStripCell;
+class Fader;
 class RearrangeEditEvents;
 class StripInteractionSink;
 class StripScrollDriver;
@@ -51,9 +53,11 @@ struct CoinStripLayout {
 
 // The horizontal strip of the watchlist's coins at the top of the crypto page: the selected coin drawn
 // larger and kept in the middle, a click selects, the wheel and a drag pan, the plus button adds. A long
-// press (0.5 s) starts the rearrange mode: remove badges, a Done button, drag to reorder; Escape, Done or a
-// click elsewhere in Lumrik ends it. Moves and scrolls tick on the notch's frame scheduler only while
-// they run. GUI thread only.
+// press (0.5 s) starts the rearrange mode: the coins jiggle (or, with reduced motion, show an outline
+// ring), carry red remove badges, the plus button dims and the rearrange Done button stands above the
+// strip; a lifted coin rises under the pointer, larger and shadowed, and settles into its new slot on
+// release. Escape, Done or a click elsewhere in Lumrik ends the mode. Moves, scrolls and the jiggle tick
+// on the notch's frame scheduler only while they run. GUI thread only.
 class CoinStripView : public QWidget {
     Q_OBJECT
 public:
@@ -62,7 +66,18 @@ public:
         Scheduler& scheduler; // the notch's frame scheduler
         StripInteractionSink* sink = nullptr;
         std::function<bool()> hapticsEnabled; // only read; haptics do nothing on Linux
+        std::function<bool()> reduceMotion;   // unset: the desktop's setting
     };
+    // The plus button's white opacities: its fill, ring and symbol, under the pointer or not.
+    struct AddButtonLook {
+        double fill;
+        double ring;
+        double symbol;
+    };
+    static AddButtonLook addButtonLook(bool hovered);
+    static constexpr double kEditingAddOpacity = 0.25;
+    // The lifted coin's look: 1.1 times larger with a shadow of black at 0.5, 6 points soft, 3 down.
+    static constexpr double kLiftedScale = 1.1;
     static constexpr double kLongPress = 0.5;
 
     CoinStripView(Environment environment, MarketStripActions actions, std::function<void()> onAdd,
@@ -88,7 +103,21 @@ public:
     // Where cells are, for tests and journeys: the cell of a coin in strip coordinates.
     QRectF cellRect(const QString& id) const;
     QRectF addButtonRect() const;
+    // The Done button in strip coordinates (it stands above the strip, overlapping its top by 2 points).
     QRectF doneButtonRect() const;
+    bool isDoneButtonShown() const;
+    // A coin's remove badge (a circle) in strip coordinates; empty while it shows none.
+    QRectF badgeRect(const QString& id) const;
+    // The rearrange look of a coin: its jiggle (none while standing still) and its outline ring.
+    std::optional<JiggleMotion> jiggleOf(const QString& id) const;
+    bool isOutlined() const;
+    bool isJiggleTicking() const { return m_jiggleFrame.isPending(); }
+    // The lifted coin while it is dragged or settles: its rectangle in strip coordinates at scale 1 and how
+    // far it has risen (0 to 1); none otherwise.
+    std::optional<QString> liftedId() const;
+    QRectF liftedRect() const;
+    QWidget* liftedView() const { return m_lifted; }
+    double liftedRaise() const;
 
 Q_SIGNALS:
     void editingChanged(bool editing);
@@ -98,9 +127,22 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     friend class CoinStripCell;
+    friend class CoinStripBadges;
+    friend class LiftedCoin;
+    bool reduceMotion() const;
+    void tickJiggle();
+    void placeDoneButton();
+    void placeLifted();
+    // Where a slot's centre is, in strip coordinates.
+    QPointF slotCentre(int index) const;
+    void settleLifted(const QString& id, int target);
+    // A point of the strip in another widget's coordinates (not necessarily an ancestor).
+    QPointF mappedTo(const QWidget* other, const QPointF& point) const;
+    void lift(const QString& id, int start, const QPointF& global);
     void rebuildCells();
     // With debug logging: where the coins and the plus button are on screen (the journeys read it).
     void logPositions() const;
@@ -121,7 +163,16 @@ private:
     QWidget* m_content;
     QWidget* m_fade;
     QWidget* m_addButton;
-    QWidget* m_doneButton;
+    QPointer<QWidget> m_doneButton; // may belong to the strip's parent
+    QWidget* m_badges;
+    QPointer<QWidget> m_lifted;
+    QHash<QString, JiggleMotion> m_jiggle;
+    ScheduledTask m_jiggleFrame;
+    std::unique_ptr<Fader> m_raise;
+    std::unique_ptr<Fader> m_settleX;
+    std::optional<QString> m_settlingId;
+    QPointF m_liftedCentre;
+    QPoint m_loggedDone;
     std::unique_ptr<StripScrollDriver> m_driver;
     RearrangeEditEvents* m_editEvents;
     std::vector<QPointer<CoinStripCell>> m_cells;
@@ -133,6 +184,7 @@ private:
         int target = 0;
         double grabX = 0;       // global x of the press
         double scrollStart = 0; // the strip's offset then
+        double startX = 0;      // the centre of its slot then, in strip coordinates
     };
     std::optional<Drag> m_drag;
     QPointer<CoinStripCell> m_pressedCell;

@@ -41,8 +41,11 @@ CryptoWatchlistHost::CryptoWatchlistHost(CryptoViewModel& viewModel, Environment
     };
     SettingsManager& settings = m_environment.settings;
     m_strip = new CoinStripView(
-        {m_environment.clock, m_environment.scheduler, m_environment.sink,
-         [&settings] { return settings.hapticsEnabled(); }},
+        {m_environment.clock,
+         m_environment.scheduler,
+         m_environment.sink,
+         [&settings] { return settings.hapticsEnabled(); },
+         {}},
         std::move(actions), [this] { openSheet(); }, this);
     m_observer.follow([this] { refresh(); });
     WatchlistFocusRequest& focus =

@@ -87,11 +87,8 @@ QRectF WatchlistCoinRow::removeButtonRect(const QRectF& row, Qt::LayoutDirection
 
 double WatchlistCoinRow::backgroundOpacity(const State& state)
 {
-    if (state.isLifted)
-        return 0.14;
-    if (state.isSelected)
-        return 0.1;
-    return state.isHovered ? 0.05 : 0;
+    const double rest = state.isSelected ? 0.1 : 0.05 * hoverAmount(state);
+    return rest + (0.14 - rest) * liftAmount(state);
 }
 
 QString WatchlistCoinRow::removeHelp(const QString& id)
@@ -104,30 +101,33 @@ void WatchlistCoinRow::paintRow(QPainter& painter, const QRectF& rect, const Sta
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (state.isLifted) {
+    const double lift = liftAmount(state);
+    if (lift > 0) {
         // Raised above its neighbours: a little larger, with a soft shadow below.
+        const double scale = 1 + (kLiftedScale - 1) * lift;
         painter.translate(rect.center());
-        painter.scale(kLiftedScale, kLiftedScale);
+        painter.scale(scale, scale);
         painter.translate(-rect.center());
     }
     const QRectF card = rect.adjusted(6, 0, -6, 0);
-    if (state.isLifted) {
+    if (lift > 0) {
         painter.setPen(Qt::NoPen);
         for (int ring = 10; ring > 0; ring -= 2) {
             QPainterPath shadow;
             shadow.addRoundedRect(
                 card.translated(0, 4).adjusted(-ring / 2.0, -ring / 2.0, ring / 2.0, ring / 2.0),
                 12 + ring / 2.0, 12 + ring / 2.0);
-            painter.fillPath(shadow, QColor(0, 0, 0, static_cast<int>(0.4 * 255 / 5 * (11 - ring) / 10)));
+            painter.fillPath(shadow,
+                             QColor(0, 0, 0, static_cast<int>(lift * 0.4 * 255 / 5 * (11 - ring) / 10)));
         }
     }
     if (const double fill = backgroundOpacity(state); fill > 0) {
         QPainterPath background;
         background.addRoundedRect(card, 12, 12);
-        painter.fillPath(background,
-                         state.isLifted ? QColor::fromRgbF(0.18f, 0.18f, 0.18f) : SettingsStyle::white(fill));
-        if (state.isLifted)
-            painter.fillPath(background, SettingsStyle::white(fill));
+        // A lifted row hides the rows it passes over.
+        if (lift > 0)
+            painter.fillPath(background, QColor::fromRgbF(0.18f, 0.18f, 0.18f, static_cast<float>(lift)));
+        painter.fillPath(background, SettingsStyle::white(fill));
     }
 
     const QString rowSymbol = symbol(state.id, state.price);
@@ -173,9 +173,9 @@ void WatchlistCoinRow::paintRow(QPainter& painter, const QRectF& rect, const Sta
     painter.drawText(placed(rect, QRectF(textStart, rect.center().y() + 1, textWidth, 16), direction),
                      leading, elided(symbolFont, rowSymbol, textWidth));
 
-    if (removeButtonIsActive(state))
+    if (const double shown = removeButtonOpacity(state); shown > 0)
         SettingsStyle::paintSymbol(painter, placed(rect, button, direction), QStringLiteral("minus.circle"),
-                                   SettingsStyle::white(0.5), 15);
+                                   SettingsStyle::white(0.5 * shown), 15);
     painter.restore();
 
     if (drawsDivider(state)) {

@@ -36,6 +36,10 @@ public:
         double offset = 0;
         // The list draws the row itself, above the others (the dragged row).
         bool isDrawnByList = false;
+        // How far the row is into its hovered and lifted looks (0 to 1) while they fade; unset, the look
+        // follows isHovered and isLifted.
+        std::optional<double> hoverAmount;
+        std::optional<double> liftAmount;
     };
     // The state of the row at an index, given the style's hover flag.
     using StateOf = std::function<State(const QModelIndex& index, bool isHovered)>;
@@ -57,8 +61,19 @@ public:
     // The square of the remove button in a row's rectangle.
     static QRectF removeButtonRect(const QRectF& row, Qt::LayoutDirection direction = Qt::LeftToRight);
     static bool removeButtonIsActive(const State& state) { return state.isHovered && !state.isLifted; }
-    // The white of the row's rounded background: lifted, selected, hovered or none.
+    static double hoverAmount(const State& state)
+    {
+        return state.hoverAmount.value_or(state.isHovered ? 1 : 0);
+    }
+    static double liftAmount(const State& state) { return state.liftAmount.value_or(state.isLifted ? 1 : 0); }
+    // The white of the row's rounded background: lifted, selected, hovered or none (between them while
+    // the hovered and lifted looks fade).
     static double backgroundOpacity(const State& state);
+    // The remove button shows with the hover and hides as the row lifts.
+    static double removeButtonOpacity(const State& state)
+    {
+        return hoverAmount(state) * (1 - liftAmount(state));
+    }
     static bool drawsDivider(const State& state)
     {
         return state.showsDivider && !state.isHovered && !state.isSelected;

@@ -1,16 +1,20 @@
 #include "markets/crypto/ui/WatchlistReorderList.h"
 
 #include "markets/crypto/WatchlistEditing.h"
+#include "markets/crypto/ui/WatchlistRowMotion.h"
+#include "platform/Clock.h"
+#include "platform/DesktopAccessibility.h"
+#include "platform/Scheduler.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -130,6 +134,39 @@ private:
     mutable QHash<QString, QAccessible::Id> m_rows;
 };
 
+// The dragged row, drawn over the list's surroundings: the list's own viewport would cut its shadow and the
+// row itself at the list's edges.
+class LiftLayer final : public QWidget {
+public:
+    LiftLayer(const WatchlistReorderList& list, QWidget* host) : QWidget(host), m_list(list)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("watchlistLiftLayer"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_list.paintDragged(painter);
+    }
+
+private:
+    const WatchlistReorderList& m_list;
+};
+
+// What the lifted row may cover: the viewport of the scroll area the list sits in, else its window.
+QWidget* liftHost(QWidget* list)
+{
+    for (QWidget* widget = list->parentWidget(); widget; widget = widget->parentWidget()) {
+        const auto* area = qobject_cast<QAbstractScrollArea*>(widget->parentWidget());
+        if ((area && area->viewport() == widget) || widget->isWindow())
+            return widget;
+    }
+    return list;
+}
+
 QAccessibleInterface* reorderListAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("lumrik::WatchlistReorderList"))
@@ -140,11 +177,14 @@ QAccessibleInterface* reorderListAccessible(const QString& className, QObject* o
 } // namespace
 
 WatchlistReorderList::WatchlistReorderList(QWidget* parent)
-    : QListWidget(parent),
-      m_rows(new WatchlistCoinRow(
-          [this](const QModelIndex& index, bool isHovered) { return rowState(index.row(), isHovered); },
-          this)),
-      m_settle(new QVariantAnimation(this))
+    : QListWidget(parent), m_rows(new WatchlistCoinRow(
+                               // A click lands where the pointer is: the delegate may know of it first.
+                               [this](const QModelIndex& index, bool isHovered) {
+                                   return rowState(index.row(), isHovered || idAt(index.row()) == m_hovered);
+                               },
+                               this)),
+      m_motion(std::make_unique<WatchlistRowMotion>(SystemClock::shared(), TimerScheduler::shared(),
+                                                    [this] { refresh(); }))
 {
     // Before anything asks for the list's accessible interface.
     static const bool installed = [] {
@@ -152,6 +192,7 @@ WatchlistReorderList::WatchlistReorderList(QWidget* parent)
         return true;
     }();
     Q_UNUSED(installed);
+    m_motion->setReduceMotion([] { return DesktopAccessibility::current().reduceMotion; });
     setItemDelegate(m_rows);
     setUniformItemSizes(true);
     setMouseTracking(true);
@@ -165,27 +206,28 @@ WatchlistReorderList::WatchlistReorderList(QWidget* parent)
     setSpacing(0);
     setViewportMargins(0, 6, 0, 6);
     connect(m_rows, &WatchlistCoinRow::removeRequested, this, &WatchlistReorderList::removeRequested);
-    // The dropped row's glide into its slot.
-    m_settle->setDuration(200);
-    m_settle->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_settle, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_dragTranslation = value.toDouble();
-        viewport()->update();
-    });
-    connect(m_settle, &QVariantAnimation::finished, this, [this] {
-        const QStringList current = ids();
-        const QStringList order = movingWatchlistId(*m_dragged, m_dragTarget, current);
-        m_dragged.reset();
-        m_dragTranslation = 0;
-        m_settling = false;
-        viewport()->update();
-        if (order != current)
-            Q_EMIT commitRequested(order);
-    });
+}
+
+WatchlistReorderList::~WatchlistReorderList()
+{
+    delete m_liftLayer;
+}
+
+void WatchlistReorderList::setMotion(Clock& clock, Scheduler& frames, std::function<bool()> reduceMotion)
+{
+    m_motion->setMotion(clock, frames);
+    m_motion->setReduceMotion(std::move(reduceMotion));
+    followMotion();
 }
 
 void WatchlistReorderList::setIds(const QStringList& ids)
 {
+    const QStringList before = this->ids();
+    if (before == ids)
+        return;
+    // Another window changed the list under a drag: the drag ends where it is.
+    if (m_dragged)
+        endDrag();
     const QSignalBlocker blocker(this);
     clear();
     for (const QString& id : ids) {
@@ -196,6 +238,21 @@ void WatchlistReorderList::setIds(const QStringList& ids)
     }
     // The list is as tall as its rows: the settings page scrolls, not the list.
     setFixedHeight(static_cast<int>(ids.size()) * WatchlistCoinRow::kHeight + 12 + 2 * frameWidth());
+    // The rows moved under the pointer: the hovered one is the one it is over now.
+    const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
+    const QModelIndex under = viewport()->rect().contains(pointer) ? indexAt(pointer) : QModelIndex();
+    m_hovered = under.isValid() ? std::optional<QString>(idAt(under.row())) : std::nullopt;
+    followMotion();
+    // A coin moved by the menu, the keyboard or another window slides from its old place into its new one;
+    // a dropped row is in place already.
+    const bool dropped = m_committed == ids;
+    m_committed.reset();
+    if (dropped)
+        return;
+    for (int row = 0; row < ids.size(); ++row)
+        if (const qsizetype was = before.indexOf(ids.at(row)); was >= 0 && was != row)
+            m_motion->placeShift(ids.at(row), static_cast<double>(was - row));
+    followMotion();
 }
 
 QStringList WatchlistReorderList::ids() const
@@ -242,13 +299,46 @@ WatchlistCoinRow::State WatchlistReorderList::rowState(int row, bool isHovered) 
     if (m_dragged) {
         state.isDrawnByList = row == m_dragStart;
         state.isLifted = state.isDrawnByList && !m_settling;
-        state.offset = shift(row, m_dragStart, m_dragTarget) * double(WatchlistCoinRow::kHeight);
     }
     // Dividers hide while a row is dragged.
     state.showsDivider = row + 1 < count() && !m_dragged;
     // During a drag the pointer carries the dragged row: no row beneath it counts as hovered.
     state.isHovered = isHovered && !m_dragged;
+    const WatchlistRowMotion::Look look = m_motion->look(state.id);
+    state.hoverAmount = look.hover;
+    state.liftAmount = look.lift;
+    state.offset = look.shift * WatchlistCoinRow::kHeight;
     return state;
+}
+
+void WatchlistReorderList::followMotion()
+{
+    QList<std::pair<QString, WatchlistRowMotion::Target>> rows;
+    for (int row = 0; row < count(); ++row) {
+        const QString id = idAt(row);
+        WatchlistRowMotion::Target target;
+        target.hovered = m_hovered == id && !m_dragged;
+        target.lifted = m_dragged && row == m_dragStart && !m_settling;
+        target.shift = m_dragged && row != m_dragStart ? shift(row, m_dragStart, m_dragTarget) : 0;
+        rows.append({id, target});
+    }
+    m_motion->follow(rows);
+    refresh();
+}
+
+void WatchlistReorderList::refresh()
+{
+    viewport()->update();
+    if (m_liftLayer)
+        m_liftLayer->update();
+}
+
+void WatchlistReorderList::setHovered(std::optional<QString> id)
+{
+    if (id == m_hovered)
+        return;
+    m_hovered = std::move(id);
+    followMotion();
 }
 
 QMenu* WatchlistReorderList::contextMenu(int row, QWidget* parent)
@@ -313,6 +403,26 @@ int WatchlistReorderList::targetFor(int start, double translation, int count)
     return std::clamp(start + steps, 0, std::max(0, count - 1));
 }
 
+bool WatchlistReorderList::viewportEvent(QEvent* event)
+{
+    const bool handled = QListWidget::viewportEvent(event);
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove: {
+        const QModelIndex index = indexAt(static_cast<QHoverEvent*>(event)->position().toPoint());
+        setHovered(index.isValid() ? std::optional<QString>(idAt(index.row())) : std::nullopt);
+        break;
+    }
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        setHovered(std::nullopt);
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
 void WatchlistReorderList::mousePressEvent(QMouseEvent* event)
 {
     QListWidget::mousePressEvent(event);
@@ -336,12 +446,15 @@ void WatchlistReorderList::mouseMoveEvent(QMouseEvent* event)
         m_dragged = idAt(m_pressedRow);
         m_dragStart = m_dragTarget = m_pressedRow;
         setCurrentRow(m_pressedRow);
+        showLiftLayer();
     }
     if (m_settling)
         return;
     m_dragTranslation = moved.y();
-    m_dragTarget = targetFor(m_dragStart, m_dragTranslation, count());
-    viewport()->update();
+    const int target = targetFor(m_dragStart, m_dragTranslation, count());
+    // The dragged row follows the pointer without easing; the others slide when the target changes.
+    m_dragTarget = target;
+    followMotion();
 }
 
 void WatchlistReorderList::mouseReleaseEvent(QMouseEvent* event)
@@ -357,22 +470,64 @@ void WatchlistReorderList::mouseReleaseEvent(QMouseEvent* event)
 void WatchlistReorderList::settle()
 {
     m_settling = true;
-    m_settle->stop();
-    m_settle->setStartValue(m_dragTranslation);
-    m_settle->setEndValue(static_cast<double>(m_dragTarget - m_dragStart) * WatchlistCoinRow::kHeight);
-    m_settle->start();
+    followMotion();
+    // The dropped row glides into its slot while the others already stand around it; then the new order
+    // and the cleared offsets take effect together, so nothing jumps.
+    m_motion->glide(m_dragTranslation,
+                    static_cast<double>(m_dragTarget - m_dragStart) * WatchlistCoinRow::kHeight, [this] {
+                        const QStringList current = ids();
+                        const QStringList order = movingWatchlistId(*m_dragged, m_dragTarget, current);
+                        endDrag();
+                        if (order != current) {
+                            m_committed = order;
+                            Q_EMIT commitRequested(order);
+                            // A refused order leaves the rows where they were.
+                            if (m_committed)
+                                m_committed.reset();
+                        }
+                    });
 }
 
-void WatchlistReorderList::paintEvent(QPaintEvent* event)
+void WatchlistReorderList::endDrag()
 {
-    QListWidget::paintEvent(event);
+    m_motion->stopGlide();
+    m_dragged.reset();
+    m_dragTranslation = 0;
+    m_settling = false;
+    m_pressedAt.reset();
+    followMotion();
+    // The rows stand in their slots at once: the new order (if any) arrives in the same turn.
+    for (const QString& id : ids())
+        m_motion->placeShift(id, 0);
+    delete m_liftLayer;
+    refresh();
+}
+
+void WatchlistReorderList::showLiftLayer()
+{
+    if (!m_liftLayer)
+        m_liftLayer = new LiftLayer(*this, liftHost(this));
+    m_liftLayer->setGeometry(m_liftLayer->parentWidget()->rect());
+    m_liftLayer->raise();
+    m_liftLayer->show();
+}
+
+QRectF WatchlistReorderList::draggedRowRect() const
+{
+    if (!m_dragged || !m_liftLayer || m_dragStart >= count())
+        return {};
+    const QRect slot = visualItemRect(item(m_dragStart));
+    const double offset = m_settling ? m_motion->glideOffset() : m_dragTranslation;
+    const QPoint origin = viewport()->mapTo(m_liftLayer->parentWidget(), slot.topLeft());
+    return QRectF(origin - m_liftLayer->pos(), slot.size()).translated(0, offset);
+}
+
+void WatchlistReorderList::paintDragged(QPainter& painter) const
+{
     if (!m_dragged || m_dragStart >= count())
         return;
     // The dragged row passes over its neighbours, following the pointer.
-    QPainter painter(viewport());
-    const QRect slot = visualItemRect(item(m_dragStart));
-    const WatchlistCoinRow::State state = rowState(m_dragStart, false);
-    m_rows->paintRow(painter, QRectF(slot).translated(0, m_dragTranslation), state, layoutDirection());
+    m_rows->paintRow(painter, draggedRowRect(), rowState(m_dragStart, false), layoutDirection());
 }
 
 } // namespace lumrik

@@ -3,27 +3,40 @@
 #include "markets/crypto/ui/WatchlistCoinRow.h"
 
 #include <QListWidget>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QMenu;
-class QVariantAnimation;
 
 namespace lumrik {
+
+class Clock;
+class Scheduler;
+class WatchlistRowMotion;
 
 // The watched coins of the settings window, one 52-point WatchlistCoinRow each, in the stored order. A row
 // is reordered by dragging it in place (the others slide aside, the dropped row glides into its slot), by its
 // context menu ("Move to Top", "Move Up", "Move Down", "Remove from Watchlist") or by the accessibility
 // actions "Move up" and "Move down"; the list only reports these through its signals, and its owner stores
-// the new order (and handles the keyboard).
+// the new order (and handles the keyboard). Rows fade into their hovered and lifted looks, the others
+// slide aside with a spring while a row is dragged (a short ease with reduced motion), and the dragged row
+// is drawn over the list's surroundings so its shadow is not cut at the list's edge.
 class WatchlistReorderList : public QListWidget {
     Q_OBJECT
 public:
     using PriceOf = std::function<std::optional<CryptoPrice>(const QString& id)>;
 
     explicit WatchlistReorderList(QWidget* parent = nullptr);
+    ~WatchlistReorderList() override;
+
+    // Where the rows' motion takes its time and frames, and whether motion is reduced (asked whenever
+    // something starts to move); by default the system clock, Qt timers and the desktop's setting.
+    void setMotion(Clock& clock, Scheduler& frames, std::function<bool()> reduceMotion);
+    const WatchlistRowMotion& motion() const { return *m_motion; }
 
     // Shows these ids in order (the whole stored watchlist, so a row is an index in it).
     void setIds(const QStringList& ids);
@@ -45,6 +58,14 @@ public:
     static int targetFor(int start, double translation, int count);
     // What a row draws, given whether the pointer is over it.
     WatchlistCoinRow::State rowState(int row, bool isHovered) const;
+    // The coin under the pointer.
+    const std::optional<QString>& hoveredId() const { return m_hovered; }
+    // Where the dragged row is drawn: the widget over the list's surroundings (none while no row is
+    // dragged), and the row's rectangle in it.
+    QWidget* liftLayer() const { return m_liftLayer; }
+    QRectF draggedRowRect() const;
+    // Draws the dragged row on the lift layer.
+    void paintDragged(QPainter& painter) const;
     WatchlistCoinRow* rowDelegate() const { return m_rows; }
 
     // The row's context menu (its owner deletes it).
@@ -64,11 +85,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QString idAt(int row) const;
     void settle();
+    void setHovered(std::optional<QString> id);
+    // Gives the motion every row's target.
+    void followMotion();
+    // Repaints the rows and the dragged row.
+    void refresh();
+    void showLiftLayer();
+    void endDrag();
 
     WatchlistCoinRow* m_rows;
     PriceOf m_price;
@@ -81,7 +109,11 @@ private:
     int m_dragTarget = 0;
     double m_dragTranslation = 0;
     bool m_settling = false;
-    QVariantAnimation* m_settle;
+    std::optional<QString> m_hovered;
+    // The order a drop asked to store: it arrives without sliding the rows again.
+    std::optional<QStringList> m_committed;
+    std::unique_ptr<WatchlistRowMotion> m_motion;
+    QPointer<QWidget> m_liftLayer;
 };
 
 } // namespace lumrik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notch/GuidedTourAnchors.h"
 #include "notch/NotchModules.h"
 #include "settings/NotchMode.h"
 
@@ -28,9 +29,6 @@ struct GuidedTourContext {
 // The tour's steps, in the tour's order. (No step sizes the closed notch: no display here has a camera
 // housing to fit it to.)
 enum class GuidedTourStep { OpenNotch, Pages, WindowSwitcher, FaceUnlock, Finish };
-
-// What a stop's spotlight surrounds: a measured element of the notch.
-enum class GuidedTourAnchor { Notch, NavigationRow, SettingsButton };
 
 // One stop of the tour: its card's texts, what the spotlight surrounds and what the notch does meanwhile.
 struct GuidedTourStop {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "notch/GuidedTourAnchors.h"
-#include "notch/NotchModules.h"
+#include "onboarding/GuidedTourContext.h"
 #include "settings/NotchMode.h"
 
 #include <QString>
@@ -10,21 +10,6 @@
 #include <vector>
 
 namespace lumrik {
-
-// What the tour's stops read of the user's set-up.
-struct GuidedTourContext {
-    struct WindowSwitcher {
-        QString shortcut; // the keys that show the switcher
-        QString hold;     // the key held while it shows
-        bool operator==(const WindowSwitcher&) const = default;
-    };
-    NotchModules modules;
-    std::optional<QString> openShortcut; // the open-notch shortcut's text, when one is set
-    std::optional<WindowSwitcher> windowSwitcher;
-    bool faceUnlockEnabled = false;
-    bool faceUnlockAvailable = false;
-    bool operator==(const GuidedTourContext&) const = default;
-};
 
 // The tour's steps, in the tour's order. (No step sizes the closed notch: no display here has a camera
 // housing to fit it to.)

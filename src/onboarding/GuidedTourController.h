@@ -1,45 +1,156 @@
 #pragma once
 
-#include "platform/Log.h"
-#include "platform/SharedInstance.h"
+#include "common/ShortcutSpec.h"
+#include "notch/GuidedTourNotchRequest.h"
+#include "notch/NotchScreenMetrics.h"
+#include "onboarding/GuidedTourModel.h"
+#include "onboarding/GuidedTourMotion.h"
+#include "onboarding/GuidedTourOverlayHost.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Observation.h"
+#include "platform/Scheduler.h"
+#include "settings/NotchScreen.h"
 
 #include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace lumrik {
 
-// The in-notch guided tour; its model exists exactly while a tour runs.
+class AccessibilityAnnouncer;
+class GuidedTourAnchors;
+class SettingsManager;
+class UserDefaults;
+
+// Runs the guided tour from its start to its end: builds the tour's model for the display under the pointer,
+// covers every display with an overlay (the tour's display also gets the spotlight and the card), asks the
+// notch to follow each stop, waits for the notch to come to rest before it trusts measured frames, keeps the
+// spotlight and card placed, and ends the tour on Escape, on the card's buttons, when a display is added,
+// removed or changed, and when the machine sleeps, the screen locks or the session goes inactive. Every end
+// stores "guidedTourCompleted" and returns the notches to their own behaviour.
+//
+// While no tour runs it has no overlay, no timer and no observation (a start asked for after onboarding
+// waits 0.9 s first). GUI thread only.
 class GuidedTourController {
 public:
-    static GuidedTourController& shared() { return sharedInstance<GuidedTourController>(); }
-    bool hasModel() const { return m_running; }
-    void setRunning(bool running) { m_running = running; }
-    // Starts the tour at once, even when it was completed before. The tour's overlay comes with the tour
-    // itself; until a starter is set, a request only counts.
-    void start()
-    {
-        ++m_startCount;
-        if (m_starter)
-            m_starter();
-    }
-    int startCount() const { return m_startCount; }
-    // Starts the tour unless it was completed before (the first-run window asks when it closes).
-    void startIfNeeded()
-    {
-        ++m_startIfNeededCount;
-        qCInfo(log::app) << "Guided tour: start asked" << (m_completed ? "(completed before)" : "");
-        if (!m_completed)
-            start();
-    }
-    int startIfNeededCount() const { return m_startIfNeededCount; }
-    void setCompleted(bool completed) { m_completed = completed; }
-    void setStarter(std::function<void()> starter) { m_starter = std::move(starter); }
+    struct Environment {
+        Scheduler& scheduler;
+        NotificationCenter& center;
+        UserDefaults& defaults;
+        SettingsManager& settings;
+        GuidedTourAnchors& anchors;
+        AccessibilityAnnouncer& announcer;
+        // Every display, in the system's order, and the one under the pointer.
+        std::function<QList<NotchScreen>()> screens;
+        std::function<std::optional<QString>()> pointerScreenID;
+        std::function<NotchScreenMetrics(const NotchScreen&)> metrics;
+        // Nobody looks: asleep, displays asleep, screen locked or the session switched away.
+        std::function<bool()> isSuspended;
+        std::function<bool()> reduceMotion;
+        // The window switcher's shortcut in force, while the switcher is on.
+        std::function<std::optional<ShortcutSpec>()> windowSwitcherShortcut;
+        // Answers (on the GUI thread) whether the keyring holds a saved face; never prompts.
+        std::function<void(std::function<void(bool)>)> readSavedFace;
+        // The sample content of the pages, shown while the tour runs.
+        std::function<void(bool)> showSamples;
+        // The first-run window is open.
+        std::function<bool()> isOnboardingShown;
+        // The overlay of a display; model: the tour's model on the tour's display, none on the others.
+        std::function<std::unique_ptr<GuidedTourOverlayHost>(const NotchScreen&, GuidedTourModel*)>
+            makeOverlay;
+    };
+    // What a change of the notch request asks of the spotlight: the spring it moves with and whether the
+    // notch itself moves (the settle then waits for it).
+    struct Motion {
+        GuidedTourMotion::Spring spring;
+        bool isNotchMoving = false;
+        bool operator==(const Motion&) const = default;
+    };
+
+    static constexpr double kStartDelay = 0.9;
+    static constexpr double kPlacementDebounce = 0.12;
+    static constexpr double kCloseDelay = 0.25 + 0.05;
+    static constexpr double kOpenSettingsDelay = 0.3;
+    static QString completedKey() { return QStringLiteral("guidedTourCompleted"); }
+
+    explicit GuidedTourController(Environment environment);
+    ~GuidedTourController();
+    // The program's controller: the views set the overlay and the pointer's display (setViewHooks).
+    static GuidedTourController& shared();
+    void
+    setViewHooks(std::function<std::unique_ptr<GuidedTourOverlayHost>(const NotchScreen&, GuidedTourModel*)>
+                     makeOverlay,
+                 std::function<std::optional<QString>()> pointerScreenID,
+                 std::function<bool()> isOnboardingShown);
+
+    // Starts the tour 0.9 s after the first-run window closed, unless it was completed before.
+    void startIfNeeded();
+    // Starts the tour now (the About page's tour row): not while one runs or nobody looks at the screen.
+    void start();
+    // Ends the tour: stores completion and closes every overlay.
+    void finish();
+
+    bool hasModel() const { return m_model != nullptr; }
+    GuidedTourModel* model() const { return m_model.get(); }
+    // A start waits for the keyring's answer about the saved face.
+    bool isStarting() const { return m_isStarting; }
+    bool isStartPending() const { return m_pendingStart.isPending(); }
+    const std::optional<QString>& screenID() const { return m_screenID; }
+    const std::optional<GuidedTourNotchRequest>& lastRequest() const { return m_lastRequest; }
+    const GuidedTourMotion::Spring& spring() const { return m_spring; }
+    const std::optional<GuidedTourPlacement>& applied() const { return m_applied; }
+    // Overlays shown for the running tour, and those still fading out.
+    int overlayCount() const { return static_cast<int>(m_overlays.size()); }
+    int closingOverlayCount() const;
+
+    // The request that shows a stop on the tour's display, and the one that ends the tour.
+    static GuidedTourNotchRequest request(const std::optional<QString>& screenID, const GuidedTourStop& stop);
+    static GuidedTourNotchRequest finalRequest(const std::optional<QString>& screenID);
+    // The spring and moving flag of going from the last request (none at a tour's first stop) to next.
+    static Motion motion(const std::optional<GuidedTourNotchRequest>& last,
+                         const GuidedTourNotchRequest& next, double animationSpeed);
+    // What a screen reader says for a stop: title, message and "Part n of m".
+    static QString announcement(const GuidedTourStop& stop, int index, int count);
 
 private:
-    bool m_running = false;
-    int m_startCount = 0;
-    int m_startIfNeededCount = 0;
-    bool m_completed = false;
-    std::function<void()> m_starter;
+    struct Closing {
+        std::unique_ptr<GuidedTourModel> model;
+        std::vector<std::unique_ptr<GuidedTourOverlayHost>> overlays;
+        ScheduledTask task;
+    };
+
+    void begin(const NotchScreen& screen, bool hasSavedFace);
+    void stepChanged(const GuidedTourStop& stop);
+    void scheduleSettle();
+    void settle();
+    void applyPlacement(bool animated);
+    void trackPlacement();
+    void placementChanged();
+    void installObservers();
+    void openSettings();
+    GuidedTourMotion::Spring defaultSpring() const;
+
+    Environment m_env;
+    std::unique_ptr<GuidedTourModel> m_model;
+    std::vector<std::unique_ptr<GuidedTourOverlayHost>> m_overlays;
+    GuidedTourOverlayHost* m_overlay = nullptr; // the tour's display's overlay
+    std::optional<GuidedTourPlacement> m_applied;
+    GuidedTourMotion::Spring m_spring;
+    std::vector<ScopedObservation> m_observers;
+    std::optional<QString> m_screenID;
+    QRectF m_screenFrame;
+    std::optional<GuidedTourNotchRequest> m_lastRequest;
+    ScheduledTask m_settleTask;
+    ScheduledTask m_placementTask;
+    ScheduledTask m_placementWake;
+    ScheduledTask m_pendingStart;
+    ScheduledTask m_openSettingsTask;
+    ObservationHandle m_placementTracking;
+    std::list<Closing> m_closing;
+    bool m_isStarting = false;
+    quint64 m_startGeneration = 0;
 };
 
 } // namespace lumrik

@@ -1,5 +1,6 @@
 #include "onboarding/GuidedTourPlacement.h"
 
+#include "notch/NotchSizes.h"
 #include "notch/NotchViewModel.h"
 
 #include <algorithm>
@@ -16,6 +17,27 @@ bool close(const QRectF& a, const QRectF& b)
 }
 
 } // namespace
+
+GuidedTourLayout GuidedTourLayout::make(const QRectF& screen, const QRectF& available,
+                                        const NotchScreenMetrics& metrics, const NotchModules& modules,
+                                        const NotchIconArrangement& arrangement)
+{
+    GuidedTourLayout layout;
+    layout.screenFrame = screen;
+    layout.visibleFrame = available.translated(-screen.topLeft());
+    layout.metrics = metrics;
+    layout.topInset = metrics.islandTopInset();
+    // The bar as the open notch lays it out, without the file tray's icon.
+    NotchSizeInput bar;
+    bar.metrics = metrics;
+    bar.modules = modules;
+    bar.arrangement = arrangement;
+    bar.trayFileCount = 0;
+    layout.openWidth = NotchSizes::navigationLayout(bar);
+    layout.settingsCenterX = NotchSizes::navigationBar(bar).iconOffset(
+        NotchNavigationItem::settings(), NotchSizes::navigationCentreWidth(bar));
+    return layout;
+}
 
 double GuidedTourLayout::openPageHeight(NotchMode page)
 {

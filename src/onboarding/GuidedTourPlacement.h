@@ -1,7 +1,9 @@
 #pragma once
 
+#include "notch/NotchModules.h"
 #include "notch/NotchScreenMetrics.h"
 #include "onboarding/GuidedTourStop.h"
+#include "settings/NotchIconArrangement.h"
 #include "settings/NotchMode.h"
 
 #include <QRectF>
@@ -33,6 +35,13 @@ struct GuidedTourLayout {
     double openWidth = 540;                // the open notch's width
     std::optional<double> settingsCenterX; // the settings button's centre from the notch's middle, once known
     bool operator==(const GuidedTourLayout&) const = default;
+
+    // The layout of a display (screen and available geometry in global coordinates) whose notch has the
+    // given metrics, with the pages and icon arrangement of the navigation bar: the open width and the
+    // settings button's place are the bar's own, counting every page that is on but never the file tray.
+    static GuidedTourLayout make(const QRectF& screen, const QRectF& available,
+                                 const NotchScreenMetrics& metrics, const NotchModules& modules,
+                                 const NotchIconArrangement& arrangement);
 
     // The open notch's page heights.
     static double openPageHeight(NotchMode page);

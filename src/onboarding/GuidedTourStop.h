@@ -1,6 +1,7 @@
 #pragma once
 
-#include "notch/NotchModules.h"
+#include "notch/GuidedTourAnchors.h"
+#include "onboarding/GuidedTourContext.h"
 #include "settings/NotchMode.h"
 
 #include <QString>
@@ -10,27 +11,9 @@
 
 namespace lumrik {
 
-// What the tour's stops read of the user's set-up.
-struct GuidedTourContext {
-    struct WindowSwitcher {
-        QString shortcut; // the keys that show the switcher
-        QString hold;     // the key held while it shows
-        bool operator==(const WindowSwitcher&) const = default;
-    };
-    NotchModules modules;
-    std::optional<QString> openShortcut; // the open-notch shortcut's text, when one is set
-    std::optional<WindowSwitcher> windowSwitcher;
-    bool faceUnlockEnabled = false;
-    bool faceUnlockAvailable = false;
-    bool operator==(const GuidedTourContext&) const = default;
-};
-
 // The tour's steps, in the tour's order. (No step sizes the closed notch: no display here has a camera
 // housing to fit it to.)
 enum class GuidedTourStep { OpenNotch, Pages, WindowSwitcher, FaceUnlock, Finish };
-
-// What a stop's spotlight surrounds: a measured element of the notch.
-enum class GuidedTourAnchor { Notch, NavigationRow, SettingsButton };
 
 // One stop of the tour: its card's texts, what the spotlight surrounds and what the notch does meanwhile.
 struct GuidedTourStop {

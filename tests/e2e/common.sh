@@ -366,6 +366,20 @@ open_notifications_settings()
     open_settings_section Notifications "$1"
 }
 
+# The guided tour's last placement as the program logged it: the spotlight's x y w h, then the card's.
+tour_placement()
+{
+    grep "Tour spotlight at" "$log" | tail -1 |
+        sed 's/.*Tour spotlight at \([-0-9 ]*\), card at \([-0-9 ]*\)$/\1 \2/'
+}
+# Clicks the tour's card where it holds no button (its top edge): the overlay then takes the tour's keys.
+click_tour_card()
+{
+    local sx sy sw sh cx cy cw ch
+    read -r sx sy sw sh cx cy cw ch < <(tour_placement)
+    xdotool mousemove --sync $((cx + cw / 2)) $((cy + 6)) click 1
+}
+
 # Whether trayer, the tray host of the scripts, has its panel up. The tree is read whole before it is
 # searched: grep -q would stop reading at the panel, and xwininfo, still writing, would end on a broken pipe,
 # which the journeys' pipefail takes for a failed check (once openbox has framed the panel, the tree is

@@ -107,6 +107,12 @@ wait_for window_gone || fail_with_shot "the window did not close"
 [ "$(setting onboardingCompleted)" = true ] || fail_with_shot "onboardingCompleted not stored"
 wait_for terminal_active || fail_with_shot "the keyboard did not go back to the terminal (active $(active))"
 [ "$(grep -c "Guided tour: start asked" "$log")" -eq 1 ] || fail_with_shot "the tour was not asked once"
+# The guided tour follows; once clicked into, Escape ends it.
+wait_for grep -q "Tour step settled: openNotch" "$log" || fail_with_shot "the guided tour did not start"
+click_tour_card
+xdotool key Escape
+wait_for grep -q "Guided tour ended" "$log" || fail_with_shot "Escape did not end the guided tour"
+[ "$(setting guidedTourCompleted)" = true ] || fail_with_shot "the tour's completion was not stored"
 [ "$(refusals)" -eq 4 ] || fail_with_shot "more refusals than closes asked for"
 # The notch follows the new coin: opened, its coin strip lists SOL.
 xdotool mousemove 960 300

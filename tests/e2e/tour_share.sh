@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# The share card driven as a person would: the tray menu's "Share Your Notch…" opens the share window on the
-# music page, Copy Image puts an image/png on the clipboard, Save… writes a PNG through the file dialog, and
-# Escape closes the window. With a player publishing a titled track the saved card is byte-identical: only
-# the samples are drawn. Screenshots in tour_share/ beside where ctest runs it.
+# The guided tour and the share card driven as a person would.
+# Tour: Settings › About › Replay tour covers the display with the tour's overlay and a card at the first
+# stop, where a click in the spotlight's hole reaches a plain window below that records its clicks (xev);
+# once clicked into, the overlay takes the keys: Right moves on to the pages stop, Escape ends the tour, stores
+# "guidedTourCompleted" and gives the notch back its own behaviour. Once without a compositor, once with
+# xcompmgr (the dim shows only then); screenshots of both stops each time.
+# Share: the tray menu's "Share Your Notch…" opens the share window on the music page, Copy Image puts an
+# image/png on the clipboard, Save… writes a PNG through the file dialog, and Escape closes the window. With a
+# player publishing a titled track the saved card is byte-identical: only the samples are drawn. Screenshots in
+# tour_share/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -10,8 +16,8 @@ source "$here/common.sh"
 
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/tour_share
 mkdir -p "$out"
-pid= tray_pid= wm= player=
-trap 'end_journey "$pid" "$tray_pid" "$wm" "$player"' EXIT
+pid= tray_pid= wm= player= clicks_pid= compositor=
+trap 'end_journey "$pid" "$tray_pid" "$wm" "$player" "$clicks_pid" "$compositor"' EXIT
 # Without the market pages the share card starts on the music page.
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
@@ -24,6 +30,7 @@ pid=$!
 wait_for grep -q "observations" "$log" || fail "the launch did not finish"
 
 shot() { import -window root "$out/$1.png"; }
+fail_with_shot() { shot failure || true; fail "$@"; }
 # Where the share window logged a control ("Share control NAME at X Y").
 share_place() { grep "Share control $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
 ready_count() { grep -c "Share card ready: music" "$log" || true; }
@@ -61,6 +68,91 @@ save_card()
     wait_for test -s "$1" || fail "Save… wrote no file at $1"
     [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the saved file is no PNG"
 }
+
+
+# The guided tour.
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+completed() { grep -q '"guidedTourCompleted": true' "$defaults"; }
+tours_started() { grep -c "Guided tour started with" "$log" || true; }
+tours_ended() { grep -c "Guided tour ended" "$log" || true; }
+settled_at() { [ "$(grep "Tour step settled:" "$log" | tail -1 | awk '{print $NF}')" = "$1" ]; }
+# A plain window under the top-left part of the display that records its clicks.
+start_click_recorder()
+{
+    xev -geometry 900x200+0+0 -name "Click recorder" -event button >"$work/clicks.txt" 2>&1 &
+    clicks_pid=$!
+    wait_for xdotool search --onlyvisible --name "^Click recorder$" || fail "xev showed no window"
+    recorder=$(xdotool search --onlyvisible --name "^Click recorder$" | head -1)
+}
+clicks() { grep -c "ButtonPress" "$work/clicks.txt" || true; }
+# Whether a count has grown past what it was: grown COUNTER BEFORE
+grown() { [ "$($1)" -gt "$2" ]; }
+# Settings › About › Replay tour; the tour runs and has come to rest on its first stop.
+start_tour()
+{
+    local started
+    started=$(tours_started)
+    open_settings_section About about.tour || fail "the About page shows no tour row"
+    local x y
+    read -r x y < <(settled_read 0 0 1920 1080 place about.tour)
+    xdotool mousemove --sync "$x" "$y" click 1
+    wait_for grown tours_started "$started" || fail_with_shot "Replay tour started no tour"
+    wait_for settled_at openNotch || fail_with_shot "the tour did not come to rest on its first stop"
+}
+# One tour from its start to Escape; $1 names its screenshots (plain: no compositor runs).
+run_tour()
+{
+    local ended sx sy sw sh cx cy cw ch before
+    ended=$(tours_ended)
+    start_tour
+    read -r sx sy sw sh cx cy cw ch < <(tour_placement)
+    # The first stop: the spotlight on the closed notch at the top centre, the card below it.
+    [ "$sy" -le 2 ] && [ $((sx + sw / 2 - 960)) -le 2 ] && [ $((960 - sx - sw / 2)) -le 2 ] ||
+        fail_with_shot "the first stop's spotlight is not on the notch: $sx $sy $sw $sh"
+    [ "$cy" -ge $((sy + sh)) ] || fail_with_shot "the card is not below the notch: $cx $cy"
+    wait_settled 0 0 1920 1080 || fail_with_shot "the overlay kept moving"
+    shot "tour-$1-first-stop"
+
+    # A click in the spotlight's hole, off the notch's rounded lower corner, reaches the window below (checked
+    # without a compositor).
+    if [ "$1" = plain ]; then
+        before=$(clicks)
+        xdotool windowraise "$recorder"
+        xdotool mousemove --sync $((sx + 1)) $((sy + sh - 2)) click 1
+        wait_for -t 5 grown clicks "$before" ||
+            fail_with_shot "a click in the spotlight ($sx $sy $sw $sh) did not reach the window below"
+        settled_at openNotch || fail_with_shot "the click in the hole moved the tour"
+    fi
+
+    # Clicked into, the overlay takes the tour's keys: Right moves on to the pages (the notch opens).
+    click_tour_card
+    xdotool key Right
+    wait_for settled_at pages || fail_with_shot "Right did not move on to the pages"
+    wait_settled 0 0 1920 1080 || fail_with_shot "the overlay kept moving on the pages stop"
+    shot "tour-$1-pages-stop"
+
+    # Escape ends the tour and stores its completion.
+    click_tour_card
+    xdotool key Escape
+    wait_for grown tours_ended "$ended" || fail_with_shot "Escape did not end the tour"
+    wait_for completed || fail_with_shot "the tour's completion was not stored"
+    # The notch has its own behaviour back: closed again, nothing of the tour left on screen.
+    wait_for closed_notch_shown || fail_with_shot "the notch did not close after the tour"
+    wait_settled 0 0 1920 1080
+    shot "tour-$1-ended"
+}
+
+start_click_recorder
+open_settings_from_tray
+run_tour plain
+# With a compositor the display is dimmed around the spotlight.
+xcompmgr >"$work/xcompmgr.log" 2>&1 &
+compositor=$!
+wait_for grep -q "A compositor runs" "$log" || fail_with_shot "the program did not see xcompmgr start"
+run_tour composited
+kill "$compositor" 2>/dev/null || true
+wait "$compositor" 2>/dev/null || true
+compositor=
 
 open_share
 shot share_window

@@ -30,8 +30,12 @@
 #include "music/ui/MusicNotchContent.h"
 #include "music/ui/MusicSettingsPage.h"
 #include "notch/ui/NotificationsSettingsPage.h"
+#include "onboarding/GuidedTourController.h"
 #include "onboarding/OnboardingPermissions.h"
 #include "onboarding/PrivacyStatusModel.h"
+#include "onboarding/ui/GuidedTourOverlay.h"
+#include "onboarding/ui/GuidedTourPanel.h"
+#include "onboarding/ui/OnboardingController.h"
 #include "onboarding/ui/PrivacySettingsContent.h"
 #include "platform/UserDefaults.h"
 #include "power/ui/ExtrasSettingsPage.h"
@@ -88,6 +92,13 @@ void registerFeatures()
     SettingsPages::add(SettingsSection::Extras, &ExtrasSettingsPage::make);
     AltTabController::shared().setViewHooks([] { return std::make_unique<AltTabPanel>(); },
                                             &ShortcutRecorder::isAnyRecording);
+    // The guided tour's overlays, on the display under the pointer once the first-run window has gone.
+    GuidedTourController::shared().setViewHooks(
+        &GuidedTourPanel::make, [] { return AppShell::shared().pointerScreenID(); },
+        [] {
+            const QWidget* window = OnboardingController::shared().window();
+            return window && window->isVisible();
+        });
     SettingsPages::add(SettingsSection::Clipboard, &ClipboardSettingsPage::make);
     SettingsPages::add(SettingsSection::Calendar, &CalendarSettingsPage::make);
     SettingsPages::add(SettingsSection::ColorPicker, &ColorPickerSettingsPage::make);

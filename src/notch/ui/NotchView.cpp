@@ -8,6 +8,7 @@
 #include "notch/ScreenFlag.h"
 #include "notch/TrayAddRequest.h"
 #include "notch/TrayDragOutActivity.h"
+#include "notch/ui/GuidedTourAnchorProbe.h"
 #include "notch/ui/NotchNotificationBannerView.h"
 #include "notch/ui/NotchPageStack.h"
 #include "platform/Clock.h"
@@ -60,6 +61,8 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     // The shell and the pages inside it take their own clicks; hover and taps on the closed notch are
     // followed on the window (eventFilter), before any page sees the pointer.
     m_shell = new NotchShell(this);
+    // The guided tour points at the notch's outline.
+    GuidedTourAnchorProbe::mark(m_shell, GuidedTourAnchor::Notch);
     NotchPageStack::Callbacks callbacks;
     // Programs and launchers are shown in their folder, never run.
     callbacks.openTrayFile = [](const QUrl& url) { DesktopFiles::open(url); };

@@ -2,6 +2,7 @@
 
 #include "notch/HapticFeedback.h"
 #include "notch/NotchSpring.h"
+#include "notch/ui/GuidedTourAnchorProbe.h"
 #include "notch/ui/KeyboardRequestEvent.h"
 #include "notch/ui/NavigationIcon.h"
 #include "notch/ui/NotchContentRegistry.h"
@@ -87,6 +88,8 @@ TopNavigationBar::TopNavigationBar(Model model, double housingWidth, bool isIsla
             icon->setLiftScale(1.0 + 0.1 * std::max(remaining, 0.0));
         }
     });
+    // The guided tour points at the row and at its settings button.
+    GuidedTourAnchorProbe::mark(this, GuidedTourAnchor::NavigationRow);
     m_observer.follow([this] { refresh(); });
 }
 
@@ -186,6 +189,8 @@ void TopNavigationBar::refresh()
             icon = new NavigationIcon(symbol(item), false, item.kind == NotchNavigationItem::Kind::Settings,
                                       this);
             icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+            if (item.kind == NotchNavigationItem::Kind::Settings)
+                GuidedTourAnchorProbe::mark(icon, GuidedTourAnchor::SettingsButton);
             icon->show();
         }
         icon->setIcon(symbol(item));

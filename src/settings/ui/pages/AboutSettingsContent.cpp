@@ -14,6 +14,7 @@
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsLinkRows.h"
+#include "settings/ui/SettingsPlaceLog.h"
 #include "settings/ui/SettingsStyle.h"
 #include "share/ShareNotchController.h"
 #include "support/CrashReporter.h"
@@ -129,6 +130,7 @@ AboutSettingsContent::AboutSettingsContent(QWidget* parent) : QWidget(parent)
     tours->addRow(new SettingsDivider(56));
     m_tour = secondary(QCoreApplication::translate("AboutSettings", "Replay tour"));
     connect(m_tour, &QPushButton::clicked, this, [] { GuidedTourController::shared().start(); });
+    logPlaceForJourneys(m_tour, QStringLiteral("about.tour"));
     tours->addRow(new SettingsRow(
         QStringLiteral("hand.point.up.left.fill"), kTeal,
         QCoreApplication::translate("AboutSettings", "Notch tour"),

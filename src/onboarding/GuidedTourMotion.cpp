@@ -1,0 +1,42 @@
+#include "onboarding/GuidedTourMotion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace lumrik::GuidedTourMotion {
+
+Spring Spring::forAnimationSpeed(double animationSpeed)
+{
+    return {0.42 / std::max(animationSpeed, 0.5), 0.8};
+}
+
+double Spring::settleTime(double distance, double threshold) const
+{
+    constexpr double kStep = 1.0 / 240;
+    constexpr double kLimit = 2.0;
+    const double omega = 2 * std::numbers::pi / std::max(response, 1e-6);
+    const double zeta = dampingFraction;
+    double t = 0;
+    while (true) {
+        const double envelope = zeta < 1 ? std::exp(-zeta * omega * t) / std::sqrt(1 - zeta * zeta)
+                                         : std::exp(-omega * t) * (1 + omega * t);
+        if (distance * envelope <= threshold)
+            return t;
+        t += kStep;
+        if (t >= kLimit)
+            return t;
+    }
+}
+
+double settleDelay(bool isMoving, const Spring& spring, bool reduceMotion)
+{
+    if (reduceMotion)
+        return 0.25;
+    if (!isMoving)
+        return 0.15;
+    const double seconds = spring.settleTime(260, 0.5);
+    return (std::trunc(seconds * 1000) + 20) / 1000;
+}
+
+} // namespace lumrik::GuidedTourMotion

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "notch/FrameTween.h"
+#include "onboarding/GuidedTourMotion.h"
+#include "onboarding/GuidedTourStop.h"
+
+#include <QPointF>
+#include <QWidget>
+
+#include <functional>
+
+namespace lumrik {
+
+class Clock;
+class PaintedButton;
+class Scheduler;
+
+// The tour's card and the box it travels in. The box is 536 × 456, the card sits 48 points in from its
+// top-left corner (room for its shadow and its entrance); the card is 340 wide and as tall as its stop's
+// texts need. It shows the progress dots with "Skip tour" (not on the last stop), the stop's icon, title and
+// message, then "Back" (after the first stop), "Settings" (on the last) and "Next", or "Done" on the last
+// stop. Its buttons never take the keyboard; clicks elsewhere on the card do nothing. GUI thread only.
+class GuidedTourCard : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize kBoxSize{536, 456};
+    static constexpr double kMargin = 48;
+    static constexpr double kWidth = 340;
+
+    GuidedTourCard(Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
+    ~GuidedTourCard() override;
+
+    // Shows a stop: its texts and the buttons its place in the tour calls for.
+    void setStop(const GuidedTourStop& stop, int index, int count);
+    int index() const { return m_index; }
+    int count() const { return m_count; }
+    bool isLast() const { return m_index + 1 >= m_count; }
+    void setReduceMotion(bool reduceMotion);
+    void setSpring(const GuidedTourMotion::Spring& spring) { m_spring = spring; }
+
+    // The card's frame in the box.
+    QRectF cardRect() const { return {kMargin, kMargin, kWidth, m_height}; }
+    // Moves the box so that the card's top-left corner lands on topLeft (parent coordinates).
+    void moveCard(const QPointF& topLeft, const GuidedTourTransition& transition);
+    // The card's top-left corner on screen now (mid-move too) and where it is heading.
+    QPointF shownTopLeft() const { return pos() + QPointF(kMargin, kMargin); }
+    QPointF targetTopLeft() const { return m_target; }
+    bool isMoving() const { return m_move.isRunning() || m_entrance.isRunning(); }
+    // The card's entrance: it grows from 94 % to full size from its top edge as it fades in (it only fades
+    // in under reduced motion).
+    void enter();
+    double shownOpacity() const { return m_opacity * m_moveOpacity; }
+    double shownScale() const { return m_scale; }
+    // Stops every animation, leaving the card where it is heading, fully shown.
+    void settle();
+
+    // What the progress dots say to a screen reader.
+    QString progressText() const;
+    // The symbol shown beside a step's title.
+    static QString symbolName(GuidedTourStep step);
+
+    PaintedButton* skipButton() const { return m_skip; }
+    PaintedButton* backButton() const { return m_back; }
+    PaintedButton* settingsButton() const { return m_settings; }
+    PaintedButton* nextButton() const { return m_next; }
+
+    // Told whenever the box has moved (each frame of a move included).
+    std::function<void()> onMoved;
+
+Q_SIGNALS:
+    void nextRequested();
+    void backRequested();
+    void closeRequested();
+    void settingsRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void relayout();
+    QRectF titleRect() const;
+    QRectF messageRect() const;
+
+    GuidedTourStop m_stop;
+    int m_index = 0;
+    int m_count = 1;
+    double m_height = 0;
+    QPointF m_target;
+    Clock& m_clock;
+    Scheduler& m_scheduler;
+    FrameTween m_move;
+    FrameTween m_entrance;
+    GuidedTourMotion::Spring m_spring;
+    bool m_reduceMotion = false;
+    double m_opacity = 1;
+    double m_moveOpacity = 1;
+    double m_scale = 1;
+    PaintedButton* m_skip = nullptr;
+    PaintedButton* m_back = nullptr;
+    PaintedButton* m_settings = nullptr;
+    PaintedButton* m_next = nullptr;
+};
+
+} // namespace lumrik

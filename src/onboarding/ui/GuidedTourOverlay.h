@@ -1,0 +1,105 @@
+#pragma once
+
+#include "onboarding/GuidedTourMotion.h"
+#include "onboarding/GuidedTourPlacement.h"
+
+#include <QPointer>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+
+#include <optional>
+
+namespace lumrik {
+
+class Clock;
+class CompositorWatch;
+class DesktopWindows;
+class GuidedTourCard;
+class GuidedTourModel;
+class GuidedTourSpotlightView;
+class InputShape;
+class Scheduler;
+
+// The tour's overlay over one display: a frameless, see-through, top-most tool window as large as the
+// display, kept off task bars. It dims the display; on the tour's display (made with the tour's model) it
+// also cuts the spotlight and carries the card. The lit holes around the notch and the spotlight are holes
+// in the window's input shape, so a click there reaches the window beneath; a click on the dim does
+// nothing. Where no compositor runs, only the holes' outlines and the card are part of the window.
+//
+// It never takes the keyboard on its own: once the user clicks into the tour's overlay its keys drive the
+// tour (Return, Enter and Right: next, or the end on the last stop; Left: back, swallowed on the first
+// stop; Escape: the end). The card's buttons say the same through the same signals. The overlay changes
+// nothing itself: whoever runs the tour moves the model and applies the next placement. GUI thread only.
+class GuidedTourOverlay : public QWidget {
+    Q_OBJECT
+public:
+    struct Services {
+        Clock& clock;
+        Scheduler& scheduler;
+        InputShape& shape;
+        DesktopWindows& windows;
+        // Followed while the overlay lives, when given: the dim comes and goes with the compositor.
+        CompositorWatch* compositor = nullptr;
+    };
+
+    // model: the tour's model on the tour's display (it must outlive the overlay), none on the others.
+    GuidedTourOverlay(QScreen* screen, GuidedTourModel* model, const Services& services);
+    ~GuidedTourOverlay() override;
+
+    QScreen* screen() const { return m_screen; }
+    bool isTourDisplay() const { return m_model != nullptr; }
+
+    // Shows the overlay over its display without taking the keyboard (the card makes its entrance).
+    void showOverlay();
+    // Hides it and stops every animation; nothing runs for it afterwards.
+    void hideOverlay();
+
+    // Moves the spotlight and the card to a placement (overlay coordinates: the display's top-left is the
+    // origin), and shows the model's current stop on the card. The first placement is shown at once.
+    void apply(const std::optional<GuidedTourPlacement>& placement, const GuidedTourTransition& transition);
+    void setReduceMotion(bool reduceMotion);
+    void setSpring(const GuidedTourMotion::Spring& spring);
+
+    // The part of the window that takes clicks, and the part that is drawn where nothing is see-through
+    // (none: all of it), both in window coordinates.
+    QRegion inputRegion() const { return m_inputRegion; }
+    std::optional<QRegion> visibleRegion() const { return m_visibleRegion; }
+    // While true every click passes through the overlay (it fades out at the end of the tour).
+    void setIgnoresClicks(bool ignores);
+    bool ignoresClicks() const { return m_ignoresClicks; }
+    // Tells the overlay whether a compositor runs now (it draws the dim only then).
+    void setShowsTransparency(bool shows);
+
+    GuidedTourSpotlightView* spotlightView() const { return m_spotlight; }
+    GuidedTourCard* card() const { return m_card; }
+
+Q_SIGNALS:
+    void nextRequested();
+    void backRequested();
+    void closeRequested();
+    void settingsRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateRegions();
+    void refreshCard();
+
+    QPointer<QScreen> m_screen;
+    GuidedTourModel* m_model;
+    Services m_services;
+    GuidedTourSpotlightView* m_spotlight = nullptr;
+    GuidedTourCard* m_card = nullptr;
+    QRegion m_inputRegion;
+    std::optional<QRegion> m_visibleRegion;
+    bool m_showsTransparency = true;
+    bool m_entered = false;
+    bool m_ignoresClicks = false;
+};
+
+} // namespace lumrik

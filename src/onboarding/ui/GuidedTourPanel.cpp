@@ -1,0 +1,96 @@
+#include "onboarding/ui/GuidedTourPanel.h"
+
+#include "onboarding/ui/GuidedTourOverlay.h"
+#include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
+#include "platform/DesktopWindows.h"
+#include "platform/InputShape.h"
+#include "platform/Scheduler.h"
+#include "settings/NotchScreen.h"
+
+#include <QEasingCurve>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariantAnimation>
+
+namespace lumrik {
+
+GuidedTourPanel::GuidedTourPanel(QScreen* screen, GuidedTourModel* model)
+    : m_overlay(new GuidedTourOverlay(screen, model,
+                                      {SystemClock::shared(), TimerScheduler::shared(), InputShape::shared(),
+                                       DesktopWindows::shared(), &CompositorWatch::shared()})),
+      m_fade(new QVariantAnimation(this))
+{
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (m_overlay)
+            m_overlay->setWindowOpacity(value.toDouble());
+    });
+    // A copy runs: the request may close the panel, which drops its requests.
+    const auto forward = [](std::function<void()> request) {
+        if (request)
+            request();
+    };
+    connect(m_overlay, &GuidedTourOverlay::nextRequested, this, [this, forward] { forward(onNext); });
+    connect(m_overlay, &GuidedTourOverlay::backRequested, this, [this, forward] { forward(onBack); });
+    connect(m_overlay, &GuidedTourOverlay::closeRequested, this, [this, forward] { forward(onEnd); });
+    connect(m_overlay, &GuidedTourOverlay::settingsRequested, this,
+            [this, forward] { forward(onOpenSettings); });
+}
+
+GuidedTourPanel::~GuidedTourPanel()
+{
+    if (m_overlay) {
+        m_overlay->hideOverlay();
+        delete m_overlay.data();
+    }
+}
+
+std::unique_ptr<GuidedTourOverlayHost> GuidedTourPanel::make(const NotchScreen& display,
+                                                             GuidedTourModel* model)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screenID(screen) == display.screenID)
+            return std::make_unique<GuidedTourPanel>(screen, model);
+    }
+    return nullptr;
+}
+
+void GuidedTourPanel::fade(double to, int milliseconds)
+{
+    m_fade->stop();
+    m_fade->setStartValue(m_overlay ? m_overlay->windowOpacity() : 0.0);
+    m_fade->setEndValue(to);
+    m_fade->setDuration(milliseconds);
+    m_fade->setEasingCurve(to > 0 ? QEasingCurve::OutCubic : QEasingCurve::InCubic);
+    m_fade->start();
+}
+
+void GuidedTourPanel::show()
+{
+    if (!m_overlay || m_closed)
+        return;
+    m_overlay->setWindowOpacity(0);
+    m_overlay->showOverlay();
+    fade(1, kFadeInMs);
+}
+
+void GuidedTourPanel::apply(const GuidedTourPlacement& placement, const GuidedTourTransition& transition)
+{
+    if (m_overlay && !m_closed)
+        m_overlay->apply(placement, transition);
+}
+
+void GuidedTourPanel::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    // Requests still on their way find nothing to do.
+    onNext = onBack = onEnd = onOpenSettings = {};
+    if (!m_overlay)
+        return;
+    m_overlay->setIgnoresClicks(true);
+    fade(0, kFadeOutMs);
+}
+
+} // namespace lumrik

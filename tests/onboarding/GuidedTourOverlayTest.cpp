@@ -1,0 +1,461 @@
+#include "onboarding/ui/GuidedTourOverlay.h"
+#include "markets/converter/ui/PaintedButton.h"
+#include "onboarding/GuidedTourModel.h"
+#include "onboarding/GuidedTourMotion.h"
+#include "onboarding/ui/GuidedTourCard.h"
+#include "onboarding/ui/GuidedTourSpotlightView.h"
+#include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
+#include "platform/DesktopWindows.h"
+#include "platform/InputShape.h"
+#include "platform/Scheduler.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace lumrik;
+
+namespace {
+
+class RecordingShape final : public InputShape {
+public:
+    QList<std::optional<QRegion>> inputs;
+    QList<std::optional<QRegion>> visibles;
+    void setInputRegion(QWindow*, const std::optional<QRegion>& region) override { inputs << region; }
+    void setVisibleRegion(QWindow*, const std::optional<QRegion>& region) override { visibles << region; }
+    bool showsTransparency() const override { return true; }
+};
+
+class FakeCompositor final : public CompositorWatch {
+public:
+    bool composited = true;
+    bool isComposited() const override { return composited; }
+    void set(bool on)
+    {
+        composited = on;
+        Q_EMIT compositedChanged(on);
+    }
+};
+
+class FakeDesktop final : public DesktopWindows {
+public:
+    int keptOffTaskbars = 0;
+    std::optional<WindowId> activeWindow() override { return std::nullopt; }
+    void activate(WindowId, const QWindow*) override {}
+    void keepOffTaskbars(QWindow*) override { ++keptOffTaskbars; }
+};
+
+GuidedTourLayout layoutFor(const QRectF& screen)
+{
+    GuidedTourLayout layout;
+    layout.screenFrame = QRectF(QPointF(0, 0), screen.size());
+    layout.visibleFrame = layout.screenFrame.adjusted(0, 24, 0, 0);
+    layout.metrics.notchHeight = 32;
+    return layout;
+}
+
+// A spotlight below the notch (the navigation row) and the notch at the top centre of an 800-wide display.
+GuidedTourPlacement rowPlacement(double x = 300)
+{
+    GuidedTourPlacement placement;
+    placement.notch = QRectF(300, 0, 200, 32);
+    placement.notchShape = GuidedTourSpotlightShape::notch(6, 10);
+    placement.spotlight = QRectF(x, 60, 200, 40);
+    placement.shape = GuidedTourSpotlightShape::roundedRect(12);
+    placement.card =
+        GuidedTourPlacement::cardFrame(QRectF(0, 24, 800, 776), placement.notch, placement.spotlight);
+    return placement;
+}
+
+struct OverlayFixture {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    RecordingShape shape;
+    FakeDesktop desktop;
+    FakeCompositor compositor;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    GuidedTourModel model{GuidedTourStop::stops({}), layoutFor(screen->geometry())}; // 3 stops
+    std::unique_ptr<GuidedTourOverlay> overlay;
+
+    explicit OverlayFixture(bool tourDisplay = true)
+    {
+        overlay = std::make_unique<GuidedTourOverlay>(
+            screen, tourDisplay ? &model : nullptr,
+            GuidedTourOverlay::Services{clock, scheduler, shape, desktop, &compositor});
+    }
+    void settle() { scheduler.advance(3); }
+};
+
+int elementCount(const QPainterPath& path)
+{
+    return path.elementCount();
+}
+
+} // namespace
+
+TEST(GuidedTourMotion, SettleDelaysFollowTheSpring)
+{
+    using GuidedTourMotion::Spring;
+    struct Case {
+        Spring spring;
+        bool moving;
+        bool reduceMotion;
+        int milliseconds;
+    };
+    const Case cases[] = {
+        {Spring::forAnimationSpeed(1), true, false, 586},
+        {Spring::forAnimationSpeed(0.5), true, false, 1153},
+        {Spring::forAnimationSpeed(0.25), true, false, 1153}, // clamped to half speed
+        {Spring::forAnimationSpeed(1), false, false, 150},
+        {Spring::forAnimationSpeed(1), true, true, 250},
+        {Spring{0.42, 0.01}, true, false, 2024}, // the search stops at 2 s
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::lround(GuidedTourMotion::settleDelay(c.moving, c.spring, c.reduceMotion) * 1000),
+                  c.milliseconds)
+            << c.spring.response << " " << c.spring.dampingFraction;
+    EXPECT_DOUBLE_EQ(Spring::forAnimationSpeed(2).response, 0.21);
+    // Critically damped and beyond use the envelope without oscillation: it settles, and later than 0.8's.
+    const double critical = Spring{0.42, 1.0}.settleTime(260, 0.5);
+    EXPECT_GT(critical, 0.3);
+    EXPECT_LT(critical, 2);
+    EXPECT_GT((Spring{0.42, 1.5}.settleTime(260, 0.5)), 0.0);
+}
+
+TEST(GuidedTourSpotlight, ANewOverlayDimsEverythingUntilTheFirstPlacementShowsAtOnce)
+{
+    OverlayFixture f;
+    GuidedTourSpotlightView& view = *f.overlay->spotlightView();
+    EXPECT_TRUE(view.holes().isEmpty());
+    EXPECT_EQ(f.overlay->inputRegion(), QRegion(f.overlay->rect()) - QRegion()); // every click is taken
+    EXPECT_TRUE(view.shownPaths().dimPath().contains(QPointF(400, 16)));
+
+    f.overlay->apply(rowPlacement(), GuidedTourTransition::springing({}));
+    EXPECT_FALSE(view.isMoving());
+    EXPECT_EQ(view.shownPaths(), view.targetPaths());
+    EXPECT_FALSE(view.shownPaths().dimPath().contains(QPointF(400, 80))); // the spotlight is lit
+    EXPECT_FALSE(view.shownPaths().dimPath().contains(QPointF(400, 16))); // and so is the notch
+    EXPECT_TRUE(view.shownPaths().dimPath().contains(QPointF(100, 400)));
+    EXPECT_EQ(f.scheduler.pendingCount(), 0);
+}
+
+TEST(GuidedTourSpotlight, ASpringMoveBlendsFromWhatIsOnScreenWithEqualElementCounts)
+{
+    OverlayFixture f;
+    GuidedTourSpotlightView& view = *f.overlay->spotlightView();
+    f.overlay->apply(rowPlacement(100), GuidedTourTransition::none());
+    const int dimElements = elementCount(view.shownPaths().dimPath());
+    const int notchElements = elementCount(view.shownPaths().notchDimPath());
+
+    f.overlay->apply(rowPlacement(500), GuidedTourTransition::springing({}));
+    EXPECT_TRUE(view.isMoving());
+    f.scheduler.advance(0.1);
+    const auto midway = view.shownPaths();
+    EXPECT_NE(midway, view.targetPaths());
+    EXPECT_EQ(elementCount(midway.dimPath()), dimElements);
+    EXPECT_EQ(elementCount(midway.notchDimPath()), notchElements);
+    const double midX = midway.dim[1].front().start.x();
+    EXPECT_GT(midX, 100);
+    EXPECT_LT(midX, 500 + 50);
+
+    // Interrupted: the next move starts where the spotlight is on screen, not where it was heading.
+    f.overlay->apply(rowPlacement(300), GuidedTourTransition::springing({}));
+    EXPECT_DOUBLE_EQ(view.shownPaths().dim[1].front().start.x(), midX);
+    f.settle();
+    EXPECT_FALSE(view.isMoving());
+    EXPECT_EQ(view.shownPaths(), view.targetPaths());
+    EXPECT_EQ(f.scheduler.pendingCount(), 0);
+}
+
+TEST(GuidedTourSpotlight, AFadeDipsTheDimAndSwapsAtTheDipWhileTheCardFadesOutAndIn)
+{
+    OverlayFixture f;
+    GuidedTourSpotlightView& view = *f.overlay->spotlightView();
+    GuidedTourCard& card = *f.overlay->card();
+    f.overlay->apply(rowPlacement(100), GuidedTourTransition::none());
+    card.settle();
+    const auto before = view.shownPaths();
+    const QPointF cardBefore = card.shownTopLeft();
+    GuidedTourPlacement next = rowPlacement(500);
+    next.card.moveTopLeft(QPointF(40, 400));
+    f.overlay->apply(next, GuidedTourTransition::fade());
+
+    // Step through the fade: the dim dips to 0.4 at its middle, where the holes swap; the card is gone
+    // around the middle and comes back at its new place.
+    double lowestDim = 1;
+    double lowestCard = 1;
+    double swappedAt = -1;
+    double cardMovedAt = -1;
+    for (double t = 0; t < 0.25; t += 1.0 / 240) {
+        f.scheduler.advance(1.0 / 240);
+        lowestDim = std::min(lowestDim, view.dimOpacity());
+        lowestCard = std::min(lowestCard, card.shownOpacity());
+        if (swappedAt < 0 && view.shownPaths() != before) {
+            swappedAt = t;
+            EXPECT_EQ(view.shownPaths(), view.targetPaths());
+        }
+        if (cardMovedAt < 0 && card.shownTopLeft() != cardBefore) {
+            cardMovedAt = t;
+            EXPECT_EQ(card.shownTopLeft(), QPointF(40, 400));
+            EXPECT_LT(card.shownOpacity(), 0.1);
+        }
+    }
+    EXPECT_NEAR(lowestDim, 0.4, 0.05);
+    EXPECT_LT(lowestCard, 0.05);
+    EXPECT_NEAR(swappedAt, 0.1, 0.02);
+    EXPECT_NEAR(cardMovedAt, 0.1, 0.02);
+    f.settle();
+    EXPECT_DOUBLE_EQ(view.dimOpacity(), 1);
+    EXPECT_DOUBLE_EQ(card.shownOpacity(), 1);
+}
+
+TEST(GuidedTourOverlay, HolesLetClicksThroughWhileTheDimAndTheCardTakeThem)
+{
+    OverlayFixture f;
+    f.overlay->showOverlay();
+    const GuidedTourPlacement placement = rowPlacement();
+    f.overlay->apply(placement, GuidedTourTransition::none());
+    f.settle();
+    const QRegion input = f.overlay->inputRegion();
+    EXPECT_FALSE(input.contains(QPoint(400, 80)));     // inside the spotlight
+    EXPECT_FALSE(input.contains(QPoint(400, 16)));     // inside the notch
+    EXPECT_TRUE(input.contains(QPoint(100, 400)));     // the dim
+    EXPECT_TRUE(input.contains(QPoint(300 - 12, 80))); // just beside the spotlight
+    const QRectF cardFrame(placement.card.topLeft(), QSizeF(GuidedTourCard::kWidth, 100));
+    EXPECT_TRUE(input.contains(cardFrame.center().toPoint()));
+    ASSERT_FALSE(f.shape.inputs.isEmpty());
+    EXPECT_EQ(f.shape.inputs.last(), std::optional<QRegion>(input));
+    // With a compositor the whole window is drawn.
+    EXPECT_FALSE(f.overlay->visibleRegion().has_value());
+    // Fading out, it lets every click through.
+    f.overlay->setIgnoresClicks(true);
+    EXPECT_TRUE(f.overlay->inputRegion().isEmpty());
+    EXPECT_EQ(f.shape.inputs.last(), std::optional<QRegion>(QRegion()));
+}
+
+TEST(GuidedTourOverlay, WithoutACompositorOnlyTheOutlinesAndTheCardAreDrawn)
+{
+    OverlayFixture f;
+    f.overlay->showOverlay();
+    const GuidedTourPlacement placement = rowPlacement();
+    f.overlay->apply(placement, GuidedTourTransition::none());
+    f.compositor.set(false);
+    f.settle();
+    ASSERT_TRUE(f.overlay->visibleRegion().has_value());
+    const QRegion visible = *f.overlay->visibleRegion();
+    EXPECT_FALSE(f.overlay->spotlightView()->drawsDim());
+    EXPECT_FALSE(visible.contains(QPoint(100, 400))); // no dim
+    EXPECT_FALSE(visible.contains(QPoint(400, 80)));  // nor the lit middle
+    EXPECT_TRUE(visible.contains(QPoint(400, 60)));   // the spotlight's top edge
+    EXPECT_TRUE(visible.contains(placement.card.topLeft().toPoint() + QPoint(170, 40))); // the card
+    EXPECT_EQ(f.shape.visibles.last(), f.overlay->visibleRegion());
+    f.compositor.set(true);
+    EXPECT_FALSE(f.overlay->visibleRegion().has_value());
+    EXPECT_EQ(f.shape.visibles.last(), std::nullopt);
+}
+
+TEST(GuidedTourOverlay, KeysAskForTheNextStopTheLastOneOrTheEnd)
+{
+    struct Case {
+        int index;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* signal; // nullptr: nothing asked
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Return, Qt::NoModifier, "next", true},
+        {0, Qt::Key_Return, Qt::ShiftModifier, "next", true},
+        {0, Qt::Key_Enter, Qt::KeypadModifier, "next", true},
+        {1, Qt::Key_Right, Qt::NoModifier, "next", true},
+        {2, Qt::Key_Return, Qt::NoModifier, "close", true}, // the last stop ends the tour
+        {1, Qt::Key_Escape, Qt::NoModifier, "close", true},
+        {0, Qt::Key_Left, Qt::NoModifier, nullptr, true}, // swallowed on the first stop
+        {2, Qt::Key_Left, Qt::NoModifier, "back", true},
+        {1, Qt::Key_A, Qt::NoModifier, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        OverlayFixture f;
+        f.model.advance(c.index);
+        QSignalSpy next(f.overlay.get(), &GuidedTourOverlay::nextRequested);
+        QSignalSpy back(f.overlay.get(), &GuidedTourOverlay::backRequested);
+        QSignalSpy close(f.overlay.get(), &GuidedTourOverlay::closeRequested);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        press.setAccepted(false);
+        QApplication::sendEvent(f.overlay.get(), &press);
+        const std::string what = c.signal ? c.signal : "";
+        EXPECT_EQ(next.count(), what == "next" ? 1 : 0) << c.index << " " << c.key;
+        EXPECT_EQ(back.count(), what == "back" ? 1 : 0) << c.index << " " << c.key;
+        EXPECT_EQ(close.count(), what == "close" ? 1 : 0) << c.index << " " << c.key;
+        EXPECT_EQ(press.isAccepted(), c.accepted) << c.index << " " << c.key;
+    }
+}
+
+TEST(GuidedTourOverlay, OnlyTheTourDisplayCarriesTheCardAndMayTakeTheKeyboard)
+{
+    OverlayFixture tour;
+    OverlayFixture other(false);
+    EXPECT_NE(tour.overlay->card(), nullptr);
+    EXPECT_EQ(other.overlay->card(), nullptr);
+    EXPECT_FALSE(tour.overlay->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(other.overlay->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    for (OverlayFixture* f : {&tour, &other}) {
+        const Qt::WindowFlags flags = f->overlay->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+        EXPECT_TRUE(f->overlay->testAttribute(Qt::WA_ShowWithoutActivating));
+        EXPECT_TRUE(f->overlay->testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_EQ(f->overlay->geometry(), f->screen->geometry());
+        f->overlay->showOverlay();
+        EXPECT_EQ(f->desktop.keptOffTaskbars, 1);
+        EXPECT_NE(QApplication::focusWidget(), f->overlay.get()); // shown without taking the keyboard
+    }
+}
+
+TEST(GuidedTourOverlay, NothingRunsForAHiddenOverlay)
+{
+    OverlayFixture f;
+    f.overlay->showOverlay();
+    f.overlay->apply(rowPlacement(100), GuidedTourTransition::none());
+    f.overlay->apply(rowPlacement(500), GuidedTourTransition::springing({}));
+    f.scheduler.advance(0.05);
+    EXPECT_GT(f.scheduler.pendingCount(), 0);
+    f.overlay->hideOverlay();
+    EXPECT_FALSE(f.overlay->isVisible());
+    EXPECT_EQ(f.scheduler.pendingCount(), 0);
+    f.overlay.reset();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<GuidedTourOverlay*>(widget), nullptr);
+}
+
+TEST(GuidedTourCard, ButtonsFollowThePlaceInTheTour)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    GuidedTourCard card(clock, scheduler);
+    const auto stops = GuidedTourStop::stops({});
+    ASSERT_EQ(stops.size(), 3U);
+    struct Case {
+        int index;
+        bool skip, back, settings;
+        QString main;
+    };
+    const Case cases[] = {{0, true, false, false, QStringLiteral("Next")},
+                          {1, true, true, false, QStringLiteral("Next")},
+                          {2, false, true, true, QStringLiteral("Done")}};
+    for (const Case& c : cases) {
+        card.setStop(stops[size_t(c.index)], c.index, 3);
+        EXPECT_EQ(!card.skipButton()->isHidden(), c.skip) << c.index;
+        EXPECT_EQ(!card.backButton()->isHidden(), c.back) << c.index;
+        EXPECT_EQ(!card.settingsButton()->isHidden(), c.settings) << c.index;
+        EXPECT_EQ(card.nextButton()->accessibleName(), c.main) << c.index;
+        // Every shown button lies inside the card, the main one at its bottom-right.
+        const QRectF frame = card.cardRect();
+        for (PaintedButton* button :
+             {card.skipButton(), card.backButton(), card.settingsButton(), card.nextButton()}) {
+            if (!button->isHidden())
+                EXPECT_TRUE(frame.contains(QRectF(button->geometry()))) << c.index;
+        }
+        EXPECT_NEAR(card.nextButton()->geometry().right() + 1, frame.right() - 18, 1) << c.index;
+        EXPECT_NEAR(card.nextButton()->geometry().bottom() + 1, frame.bottom() - 18, 1) << c.index;
+        if (c.back)
+            EXPECT_LT(card.backButton()->geometry().right(), card.nextButton()->geometry().left());
+    }
+    EXPECT_EQ(card.progressText(), QStringLiteral("Part 3 of 3"));
+    EXPECT_DOUBLE_EQ(card.cardRect().width(), 340);
+
+    // A longer message makes a taller card, never wider than the box allows.
+    GuidedTourStop wordy = stops[0];
+    const double shortHeight = (card.setStop(wordy, 0, 3), card.cardRect().height());
+    wordy.message = wordy.message.repeated(4);
+    card.setStop(wordy, 0, 3);
+    EXPECT_GT(card.cardRect().height(), shortHeight);
+    EXPECT_LE(card.cardRect().bottom(), GuidedTourCard::kBoxSize.height() - GuidedTourCard::kMargin);
+}
+
+TEST(GuidedTourCard, ClicksOnTheButtonsAskForTheirStep)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    GuidedTourCard card(clock, scheduler);
+    const auto stops = GuidedTourStop::stops({});
+    QSignalSpy next(&card, &GuidedTourCard::nextRequested);
+    QSignalSpy back(&card, &GuidedTourCard::backRequested);
+    QSignalSpy close(&card, &GuidedTourCard::closeRequested);
+    QSignalSpy settings(&card, &GuidedTourCard::settingsRequested);
+    card.show();
+    const auto click = [](QWidget* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+    card.setStop(stops[1], 1, 3);
+    click(card.nextButton());
+    click(card.backButton());
+    click(card.skipButton());
+    EXPECT_EQ(next.count(), 1);
+    EXPECT_EQ(back.count(), 1);
+    EXPECT_EQ(close.count(), 1);
+    card.setStop(stops[2], 2, 3);
+    click(card.nextButton()); // "Done"
+    click(card.settingsButton());
+    EXPECT_EQ(next.count(), 1);
+    EXPECT_EQ(close.count(), 2);
+    EXPECT_EQ(settings.count(), 1);
+    // None of them takes the keyboard.
+    for (PaintedButton* button :
+         {card.skipButton(), card.backButton(), card.settingsButton(), card.nextButton()})
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(GuidedTourCard, TheEntranceGrowsAndFadesInOnTheSpring)
+{
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    GuidedTourCard card(clock, scheduler);
+    card.enter();
+    EXPECT_DOUBLE_EQ(card.shownOpacity(), 0);
+    EXPECT_DOUBLE_EQ(card.shownScale(), 0.94);
+    scheduler.advance(0.07); // still within the delay
+    EXPECT_DOUBLE_EQ(card.shownOpacity(), 0);
+    scheduler.advance(2);
+    EXPECT_DOUBLE_EQ(card.shownOpacity(), 1);
+    EXPECT_DOUBLE_EQ(card.shownScale(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    card.setReduceMotion(true);
+    card.enter();
+    EXPECT_DOUBLE_EQ(card.shownScale(), 1); // only fades under reduced motion
+    scheduler.advance(0.1);
+    EXPECT_GT(card.shownOpacity(), 0.5);
+    scheduler.advance(0.2);
+    EXPECT_DOUBLE_EQ(card.shownOpacity(), 1);
+}
+
+TEST(GuidedTourOverlay, RendersTheDimTheLitHolesAndTheCard)
+{
+    OverlayFixture f;
+    f.overlay->showOverlay();
+    const GuidedTourPlacement placement = rowPlacement();
+    f.overlay->apply(placement, GuidedTourTransition::none());
+    f.settle();
+    const QImage image = f.overlay->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (const QByteArray out = qgetenv("LUMRIK_TOUR_RENDER"); !out.isEmpty())
+        image.save(QString::fromLocal8Bit(out));
+    const qreal ratio = image.devicePixelRatio();
+    const auto at = [&](QPointF point) { return image.pixelColor((point * ratio).toPoint()); };
+    EXPECT_NEAR(at({100, 400}).alphaF(), 0.58, 0.02); // the dim
+    EXPECT_EQ(at({100, 400}).black(), 255);
+    EXPECT_EQ(at({400, 80}).alpha(), 0);        // the lit spotlight
+    EXPECT_NEAR(at({400, 50}).alpha(), 148, 2); // the dim between notch and spotlight
+    EXPECT_EQ(at(placement.card.topLeft() + QPointF(170, 60)).alpha(), 255); // the card is opaque
+}

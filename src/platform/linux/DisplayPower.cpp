@@ -12,11 +12,18 @@ namespace lumrik::DisplayPower {
 
 namespace {
 
+// The program's own X connection, when its server has the DPMS extension. A request of an extension the
+// server lacks (Xvfb, Xwayland, many remote-desktop servers) makes libxcb close the connection for good,
+// which ends the program; the answer to the check is kept by libxcb, so asking again costs nothing.
 xcb_connection_t* programConnection()
 {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return nullptr;
+    const xcb_query_extension_reply_t* dpms = xcb_get_extension_data(connection, &xcb_dpms_id);
+    return dpms && dpms->present ? connection : nullptr;
 }
 
 } // namespace

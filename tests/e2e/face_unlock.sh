@@ -1,60 +1,213 @@
 #!/usr/bin/env bash
-# Face unlock at a lock of the real test build, on a virtual X display with openbox and a tray host, with
-# logind's stand-in on a private system bus holding this process's session (XDG_SESSION_ID): a lock while
-# Face Unlock is off and no face is saved arms nothing and logs why, with the Linux reasons; the notch and
-# the keyboard focus stay as they were while locked; Control pressed twice while locked but unarmed starts no
-# look; no key code reaches the log. Screenshots in face_unlock/ beside where ctest runs it.
+# Face unlock at a lock of the real test build, on a virtual X display with openbox, a tray host and a
+# terminal that has the keyboard, with logind's stand-in on a private system bus holding this process's
+# session (XDG_SESSION_ID) and a locker that follows logind.
+# First a lock while Face Unlock is off and no face is saved: nothing arms, the log says why with the Linux
+# reasons, Control pressed twice starts no look. Then a face is saved (the stored form, made from a
+# public-domain portrait and put in gnome-keyring by lumrik_e2e_face_template), Face Unlock is on and the
+# camera plays another person's portrait (LUMRIK_TEST_FRAMES, paced): at the lock a presence probe looks;
+# after 2 s without input a pointer move is someone coming back and a scan looks; Control pressed twice
+# starts a keyboard scan; none ends matched, no Unlock reaches logind (the stand-in's call log), and
+# the locker's own unlock plays the check ring and stops the watching.
+# While locked the notch and the keyboard focus stay as they were; no key code reaches the log. Screenshots
+# in face_unlock/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
+portraits=$(cd "$(dirname "$0")/../fixtures/portraits" && pwd)
+if [ ! -s "$portraits/grace_hopper.jpg" ] || [ ! -s "$portraits/astronaut.png" ] ||
+    [ ! -s /usr/share/dlib/shape_predictor_68_face_landmarks.dat ]; then
+    echo "SKIP: portraits (scripts/fetch_portraits.sh) or the landmark model (libdlib-data) missing"
+    exit 77
+fi
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/face_unlock
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
 
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
-    >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' >"$defaults"
+
+# The camera's pictures: another person's portrait (a still picture never blinks, and a scan accepts a face
+# only after a blink: a match needs a blinking camera).
+frames=$work/frames
+mkdir -p "$frames"
+convert "$portraits/astronaut.png" -crop 300x300+74+0 +repage -resize 440x440 -background gray50 -gravity center \
+    -extent 640x480 "$frames/other.png"
+
+printf pw | gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.log" 2>&1 &
+keyring=$!
+secrets_up() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.freedesktop.secrets | grep -q true
+}
+wait_for secrets_up || fail "gnome-keyring did not start"
 
 start_system_bus
 start_logind_mock
 
 start_openbox
 pid=
-trap 'end_journey ${pid:+"$pid"} "$logind" "$system_bus" "$wm" ${tray_pid:+"$tray_pid"}' EXIT
+terminal_pid=
+trap 'end_journey ${pid:+"$pid"} ${terminal_pid:+"$terminal_pid"} "$logind" "$keyring" "$system_bus" "$wm" ${tray_pid:+"$tray_pid"}' EXIT
 start_trayer
-xdotool mousemove --sync 300 900
-"$binary" >"$log" 2>&1 &
-pid=$!
-wait_for xdotool search --name 'Lumrik Notch' || fail "no notch window"
-wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
-band=(560 0 800 40)
+start_terminal typing "cat >$work/typed.txt"
 focus_before=$(active)
+
+start_lumrik() {
+    LUMRIK_TEST_FRAMES=$frames LUMRIK_TEST_FRAMES_PACED=1 "$binary" >>"$log" 2>&1 &
+    pid=$!
+    wait_for xdotool search --name 'Lumrik Notch' || fail "no notch window"
+    wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
+}
+start_lumrik
+band=(560 0 800 40)
+wait_settled "${band[@]}" || fail_with_shot "the notch did not settle"
 notch_before=$(screen_digest "${band[@]}")
 
-# Lock: the session's LockedHint and its Lock signal, as a screen locker sets them.
-login1 $session org.freedesktop.login1.Session.SetLockedHint true >/dev/null
-login1 $session org.freedesktop.login1.Session.Lock >/dev/null
+# Lock and unlock as a screen locker does: the session's LockedHint and its Lock signal; the locker unlocks
+# by itself with LockedHint cleared and the session's Unlock signal (no call of Unlock: those are the
+# program's own, counted in the stand-in's call log).
+lock() {
+    login1 "$session" org.freedesktop.login1.Session.SetLockedHint true >/dev/null
+    login1 "$session" org.freedesktop.login1.Session.Lock >/dev/null
+}
+locker_unlocks() {
+    login1 "$session" org.freedesktop.login1.Session.SetLockedHint false >/dev/null
+    login1 "$session" org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.login1.Session Unlock '' '[]' >/dev/null
+}
+# The program's Unlock calls on our session, and on the manager any unlock of all sessions.
+unlock_calls() {
+    login1 "$session" org.freedesktop.DBus.Mock.GetMethodCalls Unlock | grep -o 'uint64 [0-9]*' | wc -l
+}
+no_unlock_sessions() {
+    local method
+    for method in UnlockSessions UnlockSession; do
+        ! login1 /org/freedesktop/login1 org.freedesktop.DBus.Mock.GetMethodCalls "$method" | grep -q "uint64" || return 1
+    done
+}
+locked_hint() {
+    gdbus call --system --dest org.freedesktop.login1 --object-path "$session" \
+        --method org.freedesktop.DBus.Properties.Get org.freedesktop.login1.Session LockedHint
+}
+unlocked() { locked_hint | grep -q false; }
+count() { grep -c "$1" "$log" || true; }
+# Waits until the log has N lines with the text: logged N TEXT
+logged() { [ "$(count "$2")" -ge "$1" ]; }
+# The milliseconds since the last input on the display (MIT-SCREEN-SAVER).
+x_idle_ms() {
+    /usr/bin/python3 -c '
+import ctypes, ctypes.util
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+xss = ctypes.cdll.LoadLibrary("libXss.so.1")
+class Info(ctypes.Structure):
+    _fields_ = [("window", ctypes.c_ulong), ("state", ctypes.c_int), ("kind", ctypes.c_int),
+                ("til_or_since", ctypes.c_ulong), ("idle", ctypes.c_ulong), ("eventMask", ctypes.c_ulong)]
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+xss.XScreenSaverAllocInfo.restype = ctypes.POINTER(Info)
+xss.XScreenSaverQueryInfo.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Info)]
+display = x11.XOpenDisplay(None)
+info = xss.XScreenSaverAllocInfo()
+xss.XScreenSaverQueryInfo(display, x11.XDefaultRootWindow(display), info)
+print(info.contents.idle)'
+}
+# Nobody has touched anything for 2.5 s, and the lock is 3.5 s old (an earlier input is someone who never
+# left). since_lock is the time of the lock, from $EPOCHREALTIME.
+away() {
+    [ "$(x_idle_ms)" -ge 2500 ] && [ $((${EPOCHREALTIME/./} - ${since_lock/./})) -ge 3500000 ]
+}
+notch_back() { [ "$(screen_digest "${band[@]}")" = "$notch_before" ]; }
+still_as_before() {
+    [ "$(active)" = "$focus_before" ] || fail_with_shot "the keyboard focus moved while locked ($1)"
+    [ "$(screen_digest "${band[@]}")" = "$notch_before" ] || fail_with_shot "the notch changed while locked ($1)"
+}
+
+# 1. Not ready: Face Unlock off, no face saved. Nothing arms; Control twice starts no look.
+lock
 wait_for grep -q "Lock: Face Unlock not armed (" "$log" || fail_with_shot "the lock was not seen"
 line=$(grep "Lock: Face Unlock not armed (" "$log" | tail -1)
 for reason in "Face Unlock off" "no face enrolled"; do
     case $line in *"$reason"*) ;; *) fail "the arm line misses \"$reason\": $line" ;; esac
 done
-# Control twice while locked: not armed, so no look starts.
-xdotool key ctrl
-xdotool key ctrl
-xdotool key a
+xdotool key --delay 120 ctrl ctrl a
 wait_settled "${band[@]}" || true
-shot locked
-[ "$(active)" = "$focus_before" ] || fail_with_shot "the keyboard focus moved while locked"
-[ "$(screen_digest "${band[@]}")" = "$notch_before" ] || fail_with_shot "the notch changed while locked"
+shot not_armed
+still_as_before "not armed"
 ! grep -q "double tap\|scan (" "$log" || fail "a look started while not armed"
-! grep -qi "keycode\|keysym" "$log" || fail "a key code reached the log"
+locker_unlocks
+wait_for grep -q "Return detector stopped\|Unlocked →" "$log" || true
+kill -TERM "$pid"
+wait "$pid" || fail "exit status $? after the unarmed lock"
+pid=
 
-# Unlock: nothing was armed, so the normal notch stays as it was.
-login1 $session org.freedesktop.login1.Session.SetLockedHint false >/dev/null
-login1 $session org.freedesktop.login1.Session.Unlock >/dev/null
-wait_settled "${band[@]}" || true
-shot unlocked
+# The face saved, Face Unlock on.
+# (in the keyring item's stored form, made from the portrait the camera plays)
+"$LUMRIK_E2E_FACE_TEMPLATE" "$portraits/grace_hopper.jpg" --save 2>"$work/face_template.log" ||
+    fail "the face could not be saved: $(cat "$work/face_template.log")"
+secret-tool search --all service com.quorvanta.app.faceunlock 2>&1 | grep -q "^attribute.account = template-v2" ||
+    fail "no face item in the keyring"
+printf '{\n  "onboardingCompleted": true,\n  "faceUnlockEnabled": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
+    >"$defaults"
+activate_window "$terminal"
+start_lumrik
+wait_settled "${band[@]}" || fail_with_shot "the notch did not settle"
+notch_before=$(screen_digest "${band[@]}")
+
+# 2. Lock (a presence probe looks at once), 2 s without input, a pointer move: someone is back, a scan looks.
+lock
+wait_for logged 1 "Lock: armed" || fail_with_shot "the lock was not armed: $(grep 'not armed' "$log" | tail -1)"
+since_lock=$EPOCHREALTIME
+wait_for logged 1 "Locked (.* → probe" || fail_with_shot "no presence probe at the lock"
+wait_for logged 1 "Watching for input (4 Hz)" || fail_with_shot "no input watch while armed"
+wait_for away || fail "the display never went idle (idle $(x_idle_ms) ms)"
+still_as_before "armed, before the return"
+shot locked
+# Input while a probe looks is not a return (the watch pauses): the pointer moves once the watch runs and
+# nobody has touched anything for 2 s, again after each look that came between.
+watching() { [ "$(grep -o "Watching for input\|Stopped watching for input" "$log" | tail -1)" = "Watching for input" ]; }
+come_back() {
+    logged 1 "Someone is back" && return 0
+    if watching && away; then
+        xdotool mousemove --sync 900 600 mousemove --sync 960 640
+    fi
+    return 1
+}
+wait_for -t 90 come_back || fail_with_shot "the return was not seen"
+# The return starts a scan at once, or a presence probe whose attentive face starts it.
+wait_for logged 1 "Someone is back.* → scan (returned)\|Probe saw an attentive face → scan (" ||
+    fail_with_shot "no scan on the return: $(grep 'Someone is back\|Probe' "$log" | tail -2)"
+# Refused, or no face seen in the scan's time when the machine is slow to load the landmark model.
+wait_for -t 60 logged 1 "Scan ended: notRecognized\|Scan ended: noFace" ||
+    fail_with_shot "another person's face was not refused: $(grep 'Scan ended' "$log" | tail -1)"
+# 3. Control pressed twice: a keyboard scan (unless the lock's camera time is spent), refused too.
+xdotool key --delay 150 ctrl ctrl
+wait_for logged 1 "double tap → " || fail_with_shot "Control twice was not seen"
+if logged 1 "double tap → scan (keyboard)"; then
+    wait_for -t 60 logged 2 "Scan ended: " || fail_with_shot "the keyboard scan did not end"
+fi
+still_as_before "refused faces"
+shot refused
+[ "$(unlock_calls)" = 0 ] || fail "an Unlock was asked for another person's face"
+locked_hint | grep -q true || fail "the session was unlocked for another person's face"
+grep -q "Stopped watching for input\|Watching for input" "$log" || true
+# The locker unlocks by itself: the check ring, everything of the lock stops.
+locker_unlocks
+wait_for logged 1 "Return detector stopped" || fail "the return detector kept running after the unlock"
+wait_for logged 1 "Lock-screen picture shown: .*check ring" || fail_with_shot "no check ring after the locker's unlock"
+wait_for notch_back || fail_with_shot "the notch did not return"
+
+no_unlock_sessions || fail "all sessions were asked to unlock"
+! grep -qi "keycode\|keysym" "$log" || fail "a key code reached the log"
+[ "$(count "Frame source opened")" = "$(count "Face camera stopped after")" ] || fail "a camera was left open"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
+wait_settled "${band[@]}" || true
+shot after
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
 echo "PASS"

@@ -3,8 +3,10 @@
 // the 1600 × 900 card around it, pinned to one core (goal: at most 150 ms together). Counters: the peak
 // memory the first card added (goal: at most 40 MB) and the memory still held after everything made for it
 // was freed (goal: none of it).
+#include "calendar/CalendarSampleSlot.h"
 #include "markets/crypto/CryptoViewModel.h"
-#include "notch/ShareNotchSamples.h"
+#include "music/MusicSampleSlot.h"
+#include "notch/NotchSamples.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -48,8 +50,9 @@ struct ShareCardRun {
         environment.center = &center;
         CryptoViewModel viewModel(std::nullopt, nullptr, nullptr, std::nullopt, environment);
         ShareNotchSnapshotter snapshotter(viewModel, {settings, center, clock, scheduler});
-        const ShareNotchSamples samples{GuidedTourSamples::makeCalendarEvents(clock.now()),
-                                        GuidedTourSamples::makeNowPlaying()};
+        NotchSamples samples;
+        samples.set<CalendarSampleSlot>(GuidedTourSamples::makeCalendarEvents(clock.now()));
+        samples.set<MusicSampleSlot>(GuidedTourSamples::makeNowPlaying());
         std::optional<ShareNotchImage> picture;
         bool done = false;
         auto job =

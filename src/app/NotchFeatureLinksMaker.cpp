@@ -141,6 +141,7 @@ NotchFeatureLinks makeNotchFeatureLinks(NotchViewModel& notchViewModel, NotchVie
     links.isColorPicking = [picker = s.colorPicker] { return picker->isPicking(); };
     links.pickColor = [] { ColorPickerController::shared().pick(); };
     links.showsNowPlayingExpansion = [music = s.music] { return music->showNowPlayingExpansion(); };
+    links.togglePlayPause = [music = s.music] { music->togglePlayPause(); };
     links.makeConverter = [make = s.makeConverter]() -> std::shared_ptr<ConverterViewModel> {
         return make ? make() : ConverterViewModel::makeShared();
     };

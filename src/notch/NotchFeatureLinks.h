@@ -48,6 +48,8 @@ struct NotchFeatureLinks {
     std::function<void()> pickColor;
     // Whether the closed notch grows for the track that plays.
     std::function<bool()> showsNowPlayingExpansion;
+    // Plays or pauses the track (the closed notch's compact control).
+    std::function<void()> togglePlayPause;
     // The notch's converter model and flying cover, built on first use.
     std::function<std::shared_ptr<ConverterViewModel>()> makeConverter;
     std::function<std::shared_ptr<MusicCoverFlight>()> makeCoverFlight;

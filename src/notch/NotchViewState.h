@@ -8,9 +8,9 @@
 #include "notch/NotchFeatureLinks.h"
 #include "notch/NotchInteractionController.h"
 #include "notch/NotchNudge.h"
+#include "notch/NotchSamples.h"
 #include "notch/NotchSizes.h"
 #include "notch/NotchTrayList.h"
-#include "notch/ShareNotchSamples.h"
 #include "platform/Observation.h"
 #include "platform/Scheduler.h"
 #include "settings/NotchMode.h"
@@ -132,7 +132,7 @@ public:
     Observed<std::optional<ClosedPillSides>> coinShortSides{m_registrar};
     Observed<std::optional<NotchMode>> lastOpenPage{m_registrar};
     // Sample content while the notch is rendered into a share card; nothing otherwise.
-    Observed<std::optional<ShareNotchSamples>> shareSamples{m_registrar};
+    Observed<std::optional<NotchSamples>> shareSamples{m_registrar};
 
     // Lazily built fields: created on the first call, the same object afterwards.
     ConverterViewModel& converterViewModel() const;

@@ -1,12 +1,18 @@
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/FileThumbnails.h"
 
+#include "calendar/CalendarSampleSlot.h"
 #include "music/ArtworkImage.h"
+#include "music/MusicSampleSlot.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/SharedInstance.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLinearGradient>
+#include <QMimeDatabase>
 #include <QPainter>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -106,26 +112,49 @@ GuidedTourSamples& GuidedTourSamples::shared()
 
 std::vector<GuidedTourSampleFile> GuidedTourSamples::makeTrayFiles()
 {
-    const auto file = [](const char* name, const QString& subtitle) {
-        const QString fileName = QString::fromLatin1(name);
-        return GuidedTourSampleFile{fileName, subtitle, FileThumbnails::typeIcon(fileName, 112)};
-    };
-    return {file("Itinerary.pdf", QStringLiteral("PDF \u00b7 248 kB")),
-            file("Beach.jpg", QStringLiteral("JPG \u00b7 3.1 MB")),
-            file("Notes.txt", QStringLiteral("TXT \u00b7 4 kB"))};
+    constexpr int kIconSide = 112;
+    // A folder has no name to tell its type by: the desktop's folder icon.
+    const QMimeType folder = QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory"));
+    QIcon folderIcon = QIcon::fromTheme(folder.iconName());
+    if (folderIcon.isNull())
+        folderIcon = QIcon::fromTheme(QStringLiteral("folder"));
+    const QString brief = QCoreApplication::translate("GuidedTourSamples", "Brief.pdf");
+    return {{brief, QStringLiteral("PDF \u00b7 2.4 MB"),
+             FileThumbnails::typeIcon(QStringLiteral("Brief.pdf"), kIconSide)},
+            {QCoreApplication::translate("GuidedTourSamples", "Moodboard"),
+             QCoreApplication::translate("GuidedTourSamples", "12 items"),
+             folderIcon.isNull() ? QImage() : folderIcon.pixmap(kIconSide, kIconSide).toImage()}};
+}
+
+void GuidedTourSamples::activate(const QDateTime& now)
+{
+    if (m_isActive.peek())
+        return;
+    Content content{makeNowPlaying(), makeCalendarEvents(now), makeTrayFiles()};
+    if (this == &shared()) {
+        NotchSamples slots;
+        slots.set<MusicSampleSlot>(content.nowPlaying);
+        slots.set<CalendarSampleSlot>(content.calendarEvents);
+        NotchTourSamples::shared().show(std::move(slots));
+    }
+    m_content.set(std::move(content));
+    m_isActive.set(true);
+}
+
+void GuidedTourSamples::deactivate()
+{
+    m_isActive.set(false);
+    m_content.set(std::nullopt);
+    if (this == &shared())
+        NotchTourSamples::shared().clear();
 }
 
 void GuidedTourSamples::setActive(bool active)
 {
-    if (active) {
-        if (m_isActive.peek())
-            return;
-        m_content.set(Content{makeNowPlaying(), {}, makeTrayFiles()});
-        m_isActive.set(true);
-        return;
-    }
-    m_isActive.set(false);
-    m_content.set(std::nullopt);
+    if (active)
+        activate(QDateTime::currentDateTime());
+    else
+        deactivate();
 }
 
 NowPlayingInfo GuidedTourSamples::makeNowPlaying()

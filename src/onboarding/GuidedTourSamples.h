@@ -28,14 +28,17 @@ public:
     // What the pages show in place of their own content while the tour runs.
     struct Content {
         NowPlayingInfo nowPlaying;                     // the music page's track when the player has none
-        std::vector<CalendarEventItem> calendarEvents; // the calendar page's day (none yet)
+        std::vector<CalendarEventItem> calendarEvents; // the calendar page's day
         std::vector<GuidedTourSampleFile> trayFiles;   // the tray page's files while the tray is empty
         bool operator==(const Content&) const = default;
     };
 
     static GuidedTourSamples& shared();
     bool isActive() const { return m_isActive.get(); }
-    // Activating builds the content once (it is kept while the tour stays active); deactivating drops it.
+    // Activating builds the content once for the day of now (it is kept while the tour stays active);
+    // deactivating drops it. The shared samples also hand the pages their slots (NotchTourSamples).
+    void activate(const QDateTime& now);
+    void deactivate();
     void setActive(bool active);
     const std::optional<Content>& content() const { return m_content.get(); }
 

@@ -1,6 +1,8 @@
 #include "share/ShareNotchModel.h"
 
+#include "calendar/CalendarSampleSlot.h"
 #include "music/MusicPlayerManager.h"
+#include "music/MusicSampleSlot.h"
 #include "notch/NotchModules.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
@@ -77,10 +79,10 @@ bool ShareNotchModel::usesLiveSong() const
 void ShareNotchModel::render()
 {
     const ShareCardPage shown = page();
-    ShareNotchSamples samples;
-    samples.calendarEvents = GuidedTourSamples::makeCalendarEvents(m_services.clock.now());
+    NotchSamples samples;
+    samples.set<CalendarSampleSlot>(GuidedTourSamples::makeCalendarEvents(m_services.clock.now()));
     if (!usesLiveSong())
-        samples.nowPlaying = GuidedTourSamples::makeNowPlaying();
+        samples.set<MusicSampleSlot>(GuidedTourSamples::makeNowPlaying());
     // The render in flight ends here: only the newest one reaches the card.
     m_renderJob.reset();
     m_image.set(QImage());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notch/ShareNotchSamples.h"
+#include "notch/NotchSamples.h"
 #include "share/ShareCardPage.h"
 #include "share/ShareNotchImage.h"
 
@@ -23,7 +23,7 @@ public:
     virtual ~ShareNotchSnapshots() = default;
     // Starts a picture of the open notch on page showing samples; done gets it, or nothing when none could
     // be made.
-    virtual std::unique_ptr<Job> render(ShareCardPage page, const ShareNotchSamples& samples, Done done) = 0;
+    virtual std::unique_ptr<Job> render(ShareCardPage page, const NotchSamples& samples, Done done) = 0;
 };
 
 } // namespace lumrik

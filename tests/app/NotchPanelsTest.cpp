@@ -9,6 +9,7 @@
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "settings/SettingsManager.h"
+#include "support/FakeWindowing.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,42 +23,9 @@ using namespace lumrik;
 
 namespace {
 
-class RecordingShape final : public InputShape {
-public:
-    QList<std::optional<QRegion>> inputs;
-    QList<std::optional<QRegion>> visibles;
-    bool transparency = true;
-    void setInputRegion(QWindow*, const std::optional<QRegion>& region) override { inputs << region; }
-    void setVisibleRegion(QWindow*, const std::optional<QRegion>& region) override { visibles << region; }
-    bool showsTransparency() const override { return transparency; }
-};
-
-// The compositor as the panel sees it: it starts and ends when the test says.
-class FakeCompositor final : public CompositorWatch {
-public:
-    bool composited = true;
-    bool isComposited() const override { return composited; }
-    void set(bool on)
-    {
-        composited = on;
-        Q_EMIT compositedChanged(on);
-    }
-};
-
-// The window manager as the panel sees it: who is active, and what the panel asked for.
-class FakeDesktop final : public DesktopWindows {
-public:
-    std::optional<WindowId> active;
-    QList<WindowId> activated;
-    int keptOffTaskbars = 0;
-    std::optional<WindowId> activeWindow() override { return active; }
-    void activate(WindowId window, const QWindow*) override
-    {
-        activated << window;
-        active = window;
-    }
-    void keepOffTaskbars(QWindow*) override { ++keptOffTaskbars; }
-};
+using test::FakeCompositor;
+using test::FakeDesktop;
+using test::RecordingShape;
 
 constexpr DesktopWindows::WindowId kTerminal = 0x4200007;
 

@@ -5,6 +5,7 @@
 #include "audio/AudioOutputPicker.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
+#include "music/MusicSampleSlot.h"
 #include "music/MusicVolumeReveal.h"
 #include "music/SystemVolume.h"
 #include "music/ui/AudioOutputButton.h"
@@ -15,7 +16,7 @@
 #include "music/ui/MusicVolumeSlider.h"
 #include "music/ui/ProgressBarView.h"
 #include "notch/NotchNudge.h"
-#include "notch/ShareNotchSamples.h"
+#include "notch/NotchSamples.h"
 #include "notch/ui/MusicPageGlow.h"
 #include "onboarding/GuidedTourSamples.h"
 #include "settings/SettingsManager.h"
@@ -259,14 +260,14 @@ TEST_F(MusicPageTest, NothingPlayingShowsTheEmptyStateWithoutControls)
 TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
 {
     NotchNudge nudge;
-    std::optional<ShareNotchSamples> share;
+    std::optional<NotchSamples> share;
     ExpandedMusicContent::Hooks hooks;
     hooks.nudge = &nudge;
     // The real track that plays later must not reach the lyrics host.
     hooks.lyricsLookup = [](const LyricsService::Track&, LyricsService::Completion done) {
         done(std::nullopt);
     };
-    hooks.shareSamples = [&share]() -> const ShareNotchSamples* { return share ? &*share : nullptr; };
+    hooks.shareSamples = [&share]() -> const NotchSamples* { return share ? &*share : nullptr; };
     ExpandedMusicContent page(*manager, settings, scheduler, std::move(hooks));
     page.resize(540, 146);
     page.show();
@@ -308,14 +309,15 @@ TEST_F(MusicPageTest, ASampleTrackIsLaidOutWithInertControlsThatStillNudge)
     // the user lets the song playing now show (samples without a track) does the real track show, and it
     // all counts as a sample.
     FakeMprisPlayer& player = startPlaying();
-    share = ShareNotchSamples{{}, GuidedTourSamples::makeNowPlaying()};
+    share = NotchSamples();
+    share->set<MusicSampleSlot>(GuidedTourSamples::makeNowPlaying());
     ExpandedMusicContent::Hooks sharing;
-    sharing.shareSamples = [&share]() -> const ShareNotchSamples* { return &*share; };
+    sharing.shareSamples = [&share]() -> const NotchSamples* { return &*share; };
     ExpandedMusicContent shared(*manager, settings, scheduler, std::move(sharing));
     shared.resize(540, 146);
     shared.show();
     EXPECT_EQ(shared.displayTrack()->title, GuidedTourSamples::makeNowPlaying().title);
-    share->nowPlaying.reset();
+    share->remove<MusicSampleSlot>();
     EXPECT_EQ(shared.displayTrack()->title, QStringLiteral("Song"));
     EXPECT_TRUE(shared.isSample());
     EXPECT_FALSE(shared.lyricsView()->isVisible()) << "never lyrics on a share card";

@@ -9,6 +9,7 @@
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 #include "platform/Scheduler.h"
+#include "support/FakeWindowing.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
@@ -27,33 +28,9 @@ using namespace lumrik;
 
 namespace {
 
-class RecordingShape final : public InputShape {
-public:
-    QList<std::optional<QRegion>> inputs;
-    QList<std::optional<QRegion>> visibles;
-    void setInputRegion(QWindow*, const std::optional<QRegion>& region) override { inputs << region; }
-    void setVisibleRegion(QWindow*, const std::optional<QRegion>& region) override { visibles << region; }
-    bool showsTransparency() const override { return true; }
-};
-
-class FakeCompositor final : public CompositorWatch {
-public:
-    bool composited = true;
-    bool isComposited() const override { return composited; }
-    void set(bool on)
-    {
-        composited = on;
-        Q_EMIT compositedChanged(on);
-    }
-};
-
-class FakeDesktop final : public DesktopWindows {
-public:
-    int keptOffTaskbars = 0;
-    std::optional<WindowId> activeWindow() override { return std::nullopt; }
-    void activate(WindowId, const QWindow*) override {}
-    void keepOffTaskbars(QWindow*) override { ++keptOffTaskbars; }
-};
+using test::FakeCompositor;
+using test::FakeDesktop;
+using test::RecordingShape;
 
 GuidedTourLayout layoutFor(const QRectF& screen)
 {

@@ -14,7 +14,7 @@ class FakeShareSnapshots final : public ShareNotchSnapshots {
 public:
     struct Request {
         ShareCardPage page;
-        ShareNotchSamples samples;
+        NotchSamples samples;
         Done done;
         bool cancelled = false;
     };
@@ -27,7 +27,7 @@ public:
         std::shared_ptr<Request> m_request;
     };
 
-    std::unique_ptr<Job> render(ShareCardPage page, const ShareNotchSamples& samples, Done done) override
+    std::unique_ptr<Job> render(ShareCardPage page, const NotchSamples& samples, Done done) override
     {
         requests.push_back(std::make_shared<Request>(Request{page, samples, std::move(done)}));
         return std::make_unique<FakeJob>(requests.back());

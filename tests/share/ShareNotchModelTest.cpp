@@ -2,7 +2,9 @@
 #include "share/FakeShareSnapshots.h"
 #include "share/ShareSnapshotSettle.h"
 
+#include "calendar/CalendarSampleSlot.h"
 #include "markets/MarketsTestSupport.h"
+#include "music/MusicSampleSlot.h"
 #include "notch/NotchTestSupport.h"
 #include "onboarding/GuidedTourSamples.h"
 
@@ -80,22 +82,23 @@ TEST(ShareNotchModel, DrawsOnlySamplesUnlessTheSongPlayingNowIsAllowed)
     test::playTrack(f.music, QStringLiteral("My Real Song"));
     ShareNotchModel& model = f.make();
     const auto& first = f.snapshots.requests.back()->samples;
-    ASSERT_TRUE(first.nowPlaying);
-    EXPECT_EQ(first.nowPlaying->title, GuidedTourSamples::makeNowPlaying().title);
-    ASSERT_EQ(first.calendarEvents.size(), 4u);
-    EXPECT_EQ(first.calendarEvents[0].title, QStringLiteral("Design review"));
+    ASSERT_TRUE(first.find<MusicSampleSlot>());
+    EXPECT_EQ(first.find<MusicSampleSlot>()->title, GuidedTourSamples::makeNowPlaying().title);
+    ASSERT_TRUE(first.find<CalendarSampleSlot>());
+    ASSERT_EQ(first.find<CalendarSampleSlot>()->size(), 4u);
+    EXPECT_EQ(first.find<CalendarSampleSlot>()->front().title, QStringLiteral("Design review"));
 
     model.setPage(ShareCardPage::Music);
     model.setShowsSong(true);
     EXPECT_TRUE(model.usesLiveSong());
-    EXPECT_FALSE(f.snapshots.requests.back()->samples.nowPlaying) << "the live song shows";
+    EXPECT_FALSE(f.snapshots.requests.back()->samples.contains<MusicSampleSlot>()) << "the live song shows";
 
     // Nothing playing: the switch on still shows the sample song.
     test::playTrack(f.music, QString());
     EXPECT_FALSE(model.usesLiveSong());
     model.setShowsSong(false);
     model.setShowsSong(true);
-    EXPECT_TRUE(f.snapshots.requests.back()->samples.nowPlaying);
+    EXPECT_TRUE(f.snapshots.requests.back()->samples.contains<MusicSampleSlot>());
 }
 
 TEST(ShareNotchModel, AFailedDrawingShowsTheFailedStatusForFourSeconds)

@@ -1,6 +1,8 @@
 #include "share/ui/ShareNotchSnapshotter.h"
 
+#include "calendar/CalendarSampleSlot.h"
 #include "common/AppNotifications.h"
+#include "music/MusicSampleSlot.h"
 #include "notch/NotchNotificationCenter.h"
 #include "notch/NotchNotificationSoundPlayer.h"
 #include "notch/NotchTestModels.h"
@@ -27,7 +29,7 @@ struct SnapshotFixture : test::NotchModelsHarness {
     ShareNotchSnapshotter snapshotter{*viewModel,
                                       {settings, center, clock, scheduler, &banners, &stocks, &music}};
 
-    std::optional<ShareNotchImage> take(ShareCardPage page, const ShareNotchSamples& samples)
+    std::optional<ShareNotchImage> take(ShareCardPage page, const NotchSamples& samples)
     {
         std::optional<std::optional<ShareNotchImage>> result;
         auto job = snapshotter.render(
@@ -39,10 +41,13 @@ struct SnapshotFixture : test::NotchModelsHarness {
     }
 };
 
-ShareNotchSamples samples()
+NotchSamples samples()
 {
-    return {GuidedTourSamples::makeCalendarEvents(QDateTime(QDate(2026, 3, 2), QTime(10, 7))),
-            GuidedTourSamples::makeNowPlaying()};
+    NotchSamples samples;
+    samples.set<CalendarSampleSlot>(
+        GuidedTourSamples::makeCalendarEvents(QDateTime(QDate(2026, 3, 2), QTime(10, 7))));
+    samples.set<MusicSampleSlot>(GuidedTourSamples::makeNowPlaying());
+    return samples;
 }
 
 } // namespace

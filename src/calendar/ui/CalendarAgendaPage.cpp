@@ -1,6 +1,7 @@
 #include "calendar/ui/CalendarAgendaPage.h"
 
 #include "calendar/CalendarPageGeometry.h"
+#include "calendar/CalendarSampleSlot.h"
 #include "calendar/CalendarService.h"
 #include "calendar/ui/CalendarNewEventComposer.h"
 #include "calendar/ui/CalendarPageCatcher.h"
@@ -9,9 +10,9 @@
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/DetailMotion.h"
-#include "notch/ShareNotchSamples.h"
+#include "notch/NotchSamples.h"
+#include "notch/NotchTourSamples.h"
 #include "notch/ui/KeyboardRequestEvent.h"
-#include "onboarding/GuidedTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/Clock.h"
 #include "platform/DesktopAccessibility.h"
@@ -108,8 +109,8 @@ CalendarAgendaPage::CalendarAgendaPage(Services services, QWidget* parent)
         m_services.calendar.referenceDate();
         m_services.calendar.hasLoaded();
         m_services.calendar.weeks();
-        GuidedTourSamples::shared().isActive();
-        GuidedTourSamples::shared().content();
+        NotchTourSamples::shared().isActive();
+        NotchTourSamples::shared().samples();
         modelChanged();
     });
 }
@@ -128,16 +129,19 @@ bool CalendarAgendaPage::reduceMotion() const
 
 std::optional<std::vector<CalendarEventItem>> CalendarAgendaPage::sampleEvents(const QDateTime& now) const
 {
-    if (m_services.samples)
-        return m_services.samples->calendarEvents;
-    const GuidedTourSamples& tour = GuidedTourSamples::shared();
+    if (m_services.samples) {
+        const auto* events = m_services.samples->find<CalendarSampleSlot>();
+        return events ? *events : std::vector<CalendarEventItem>{};
+    }
+    const NotchTourSamples& tour = NotchTourSamples::shared();
     if (!tour.isActive())
         return std::nullopt;
     const CalendarSystem calendar = m_services.calendarSystem();
     if (m_services.calendar.access() == CalendarAccess::Granted &&
         !CalendarAgenda::upcoming(m_services.calendar.events(), now, calendar).upcomingToday.empty())
         return std::nullopt;
-    return tour.content() ? tour.content()->calendarEvents : std::vector<CalendarEventItem>{};
+    const auto* events = tour.find<CalendarSampleSlot>();
+    return events ? *events : std::vector<CalendarEventItem>{};
 }
 
 QDateTime CalendarAgendaPage::currentDayStart() const

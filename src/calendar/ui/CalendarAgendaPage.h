@@ -24,7 +24,7 @@ class CalendarService;
 class Clock;
 class Fader;
 class UserDefaults;
-struct ShareNotchSamples;
+class NotchSamples;
 
 // The calendar page's agenda: one day at a time, the date column with its all-day chips on the left; on
 // the right the week header over the day: the next event (or the focused one) as a card over a scrolling
@@ -41,7 +41,7 @@ public:
         Clock& clock;
         Scheduler& frames;
         AccessibilityAnnouncer& announcer;
-        const ShareNotchSamples* samples = nullptr;
+        const NotchSamples* samples = nullptr;
         // The user's calendar (time zone and first weekday).
         std::function<CalendarSystem()> calendarSystem = &CalendarSystem::current;
         // The desktop's reduced motion setting.

@@ -6,7 +6,7 @@
 #include "calendar/ui/CalendarPillButtonStyle.h"
 #include "calendar/ui/CalendarPressEffect.h"
 #include "common/ui/NotchSymbol.h"
-#include "onboarding/GuidedTourSamples.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "platform/UserDefaults.h"
 
@@ -37,7 +37,7 @@ CalendarNotchView::CalendarNotchView(double width, double height, Services servi
     resize(static_cast<int>(width), static_cast<int>(height));
     m_observer.follow([this] {
         m_services.calendar.access();
-        GuidedTourSamples::shared().isActive();
+        NotchTourSamples::shared().isActive();
         showAgendaOrPrompt();
     });
     connect(m_agenda, &CalendarAgendaPage::composingChanged, this, &CalendarNotchView::showAgendaOrPrompt);
@@ -67,8 +67,8 @@ bool CalendarNotchView::showsAgenda() const
 {
     // An open composer keeps the agenda until it closes: an add refused because the folders can no
     // longer be read keeps the title, the start and the composer's message in view; the prompt follows.
-    return m_services.calendar.access() == CalendarAccess::Granted ||
-           GuidedTourSamples::shared().isActive() || m_services.samples || m_agenda->composing();
+    return m_services.calendar.access() == CalendarAccess::Granted || NotchTourSamples::shared().isActive() ||
+           m_services.samples || m_agenda->composing();
 }
 
 void CalendarNotchView::resizeEvent(QResizeEvent* event)

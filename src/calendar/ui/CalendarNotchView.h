@@ -15,7 +15,7 @@ class CalendarPressEffect;
 class Clock;
 class Scheduler;
 class UserDefaults;
-struct ShareNotchSamples;
+class NotchSamples;
 
 // The calendar page of the open notch: the agenda while calendar folders can be read (or while the tour's
 // or the share card's samples show), else the prompt that explains calendar folders and offers to choose
@@ -29,7 +29,7 @@ public:
         Clock& clock;
         Scheduler& frames;
         AccessibilityAnnouncer& announcer;
-        const ShareNotchSamples* samples = nullptr;
+        const NotchSamples* samples = nullptr;
         std::function<CalendarSystem()> calendarSystem = &CalendarSystem::current;
         std::function<bool()> reduceMotion = &CalendarAgendaPage::desktopReducesMotion;
     };

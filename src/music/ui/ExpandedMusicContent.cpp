@@ -4,6 +4,7 @@
 #include "common/ui/NavigationSymbol.h"
 #include "music/MusicCoverFlight.h"
 #include "music/MusicPageState.h"
+#include "music/MusicSampleSlot.h"
 #include "music/ui/AudioOutputButton.h"
 #include "music/ui/MusicArtworkTile.h"
 #include "music/ui/MusicTransportButton.h"
@@ -13,9 +14,9 @@
 #include "notch/FrameTween.h"
 #include "notch/NotchAnimation.h"
 #include "notch/NotchNudge.h"
-#include "notch/ShareNotchSamples.h"
+#include "notch/NotchSamples.h"
+#include "notch/NotchTourSamples.h"
 #include "notch/ValueWatch.h"
-#include "onboarding/GuidedTourSamples.h"
 #include "platform/AccessibilityAnnouncer.h"
 #include "settings/SettingsManager.h"
 
@@ -353,13 +354,15 @@ void ExpandedMusicContent::setIsland(bool island)
 std::optional<NowPlayingInfo> ExpandedMusicContent::sampleTrack() const
 {
     if (m_hooks.shareSamples) {
-        if (const ShareNotchSamples* samples = m_hooks.shareSamples())
-            return samples->nowPlaying;
+        if (const NotchSamples* samples = m_hooks.shareSamples()) {
+            const NowPlayingInfo* track = samples->find<MusicSampleSlot>();
+            return track ? std::optional(*track) : std::nullopt;
+        }
     }
     if (m_player.nowPlaying())
         return std::nullopt;
-    if (const auto& tour = GuidedTourSamples::shared().content())
-        return tour->nowPlaying;
+    if (const NowPlayingInfo* tour = NotchTourSamples::shared().find<MusicSampleSlot>())
+        return *tour;
     return std::nullopt;
 }
 
@@ -367,8 +370,9 @@ std::optional<NowPlayingInfo> ExpandedMusicContent::displayTrack() const
 {
     // The share card's sample track stands in for the one playing: the user's own never reaches the card.
     if (m_hooks.shareSamples) {
-        if (const ShareNotchSamples* samples = m_hooks.shareSamples(); samples && samples->nowPlaying)
-            return samples->nowPlaying;
+        if (const NotchSamples* samples = m_hooks.shareSamples();
+            samples && samples->contains<MusicSampleSlot>())
+            return *samples->find<MusicSampleSlot>();
     }
     if (const auto& track = m_player.nowPlaying())
         return track;

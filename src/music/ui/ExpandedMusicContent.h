@@ -25,7 +25,7 @@ class Clock;
 class FrameTween;
 class MusicCoverFlight;
 class NotchNudge;
-struct ShareNotchSamples;
+class NotchSamples;
 class MusicTransportButton;
 class MusicVolumeButton;
 class MusicVolumeSlider;
@@ -60,7 +60,7 @@ public:
         NotchNudge* nudge = nullptr;                  // the notch's nudge for previous, play and next
         Clock* clock = nullptr;                       // none: a new track's artwork replaces the old at once
         // The share card's samples while it renders the notch (read under observation).
-        std::function<const ShareNotchSamples*()> shareSamples;
+        std::function<const NotchSamples*()> shareSamples;
     };
 
     // The page's geometry for a page of the given width (all in the page's coordinates).

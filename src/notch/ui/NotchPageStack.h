@@ -32,7 +32,7 @@ class NotchViewModel;
 class MusicCoverFlight;
 class MusicPlayerManager;
 class NotchNudge;
-struct ShareNotchSamples;
+class NotchSamples;
 class NotchInteractionController;
 class NotchTrayList;
 class PageMotionLayer;
@@ -113,7 +113,7 @@ public:
     struct MusicLinks {
         MusicCoverFlight* coverFlight = nullptr;
         NotchNudge* nudge = nullptr;
-        std::function<const ShareNotchSamples*()> shareSamples;
+        std::function<const NotchSamples*()> shareSamples;
     };
     void setMusicLinks(MusicLinks links);
     MusicPageGlow* musicGlow() const { return m_glow; }

@@ -79,7 +79,8 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     callbacks.onCompactMusicPlaybackToggle = [this] {
         // The tap plays or pauses; it must not open the notch too.
         m_state.suppressNextClosedTapOpen.set(true);
-        m_state.music().togglePlayPause();
+        if (const auto& toggle = m_state.links().togglePlayPause)
+            toggle();
     };
     callbacks.onCompactTimerToggle = [this] { m_state.suppressNextClosedTapOpen.set(true); };
     callbacks.collapse = [this] { animate(m_state.closeAnimation(), [this] { m_viewModel.collapse(); }); };
@@ -94,11 +95,10 @@ NotchView::NotchView(NotchGeometryModel& geometry, NotchViewModel& viewModel, co
     m_pageStack->setStripInteractionSink(&m_stripSink);
     m_pageStack->setClosedSignals([this] { return m_state.closedActivityFlags(); });
     m_shell->setContent(m_pageStack);
-    m_pageStack->setMusicLinks(
-        {&m_state.coverFlight(), &m_state.nudge(), [this]() -> const ShareNotchSamples* {
-             const auto& samples = m_state.shareSamples();
-             return samples ? &*samples : nullptr;
-         }});
+    m_pageStack->setMusicLinks({&m_state.coverFlight(), &m_state.nudge(), [this]() -> const NotchSamples* {
+                                    const auto& samples = m_state.shareSamples();
+                                    return samples ? &*samples : nullptr;
+                                }});
     m_overlay = NotchContentRegistry::makeOverlay(m_state, m_services.clock, m_frames, this);
     m_lockLayer = NotchContentRegistry::makeLockLayer(m_state, m_services.clock, m_frames, m_shell);
     if (m_lockLayer) {

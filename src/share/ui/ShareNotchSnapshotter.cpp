@@ -22,7 +22,7 @@ const QString kScreenID = QStringLiteral("lumrik.share-card");
 class SnapshotJob final : public ShareNotchSnapshots::Job {
 public:
     SnapshotJob(CryptoViewModel& viewModel, const NotchView::Services& services, ShareCardPage page,
-                const ShareNotchSamples& samples, ShareNotchSnapshots::Done done)
+                const NotchSamples& samples, ShareNotchSnapshots::Done done)
         : m_viewModel(viewModel), m_done(std::move(done)),
           m_geometry(std::make_unique<NotchGeometryModel>(kScreenID, ShareNotchSnapshotter::metrics())),
           m_settle(
@@ -119,7 +119,7 @@ private:
     ShareSnapshotSettle m_settle;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     ChartTaskHandle m_chartTask;
-    const ShareNotchSamples m_samples;
+    const NotchSamples m_samples;
     const ShareCardPage m_page;
     const NotchView::Services m_services;
     QSizeF m_size;
@@ -134,7 +134,7 @@ ShareNotchSnapshotter::ShareNotchSnapshotter(CryptoViewModel& viewModel, NotchVi
 }
 
 std::unique_ptr<ShareNotchSnapshots::Job>
-ShareNotchSnapshotter::render(ShareCardPage page, const ShareNotchSamples& samples, Done done)
+ShareNotchSnapshotter::render(ShareCardPage page, const NotchSamples& samples, Done done)
 {
     return std::make_unique<SnapshotJob>(m_viewModel, m_services, page, samples, std::move(done));
 }

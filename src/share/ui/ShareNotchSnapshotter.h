@@ -25,7 +25,7 @@ public:
     // viewModel is kept for every picture (with its announcements off); services are the notch view's, whose
     // scheduler also times the waits.
     ShareNotchSnapshotter(CryptoViewModel& viewModel, NotchView::Services services);
-    std::unique_ptr<Job> render(ShareCardPage page, const ShareNotchSamples& samples, Done done) override;
+    std::unique_ptr<Job> render(ShareCardPage page, const NotchSamples& samples, Done done) override;
 
     // The fixed metrics of the picture's notch: a 185-point housing, 32 points high.
     static NotchScreenMetrics metrics();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/CompositorWatch.h"
+#include "platform/DesktopWindows.h"
+#include "platform/InputShape.h"
+
+#include <QList>
+#include <QRegion>
+
+#include <optional>
+
+namespace lumrik::test {
+
+// The window shapes a window asked for, in order.
+class RecordingShape final : public InputShape {
+public:
+    QList<std::optional<QRegion>> inputs;
+    QList<std::optional<QRegion>> visibles;
+    bool transparency = true;
+    void setInputRegion(QWindow*, const std::optional<QRegion>& region) override { inputs << region; }
+    void setVisibleRegion(QWindow*, const std::optional<QRegion>& region) override { visibles << region; }
+    bool showsTransparency() const override { return transparency; }
+};
+
+// The compositor as a window sees it: it starts and ends when the test says.
+class FakeCompositor final : public CompositorWatch {
+public:
+    bool composited = true;
+    bool isComposited() const override { return composited; }
+    void set(bool on)
+    {
+        composited = on;
+        Q_EMIT compositedChanged(on);
+    }
+};
+
+// The window manager as a window sees it: who is active, and what the window asked for.
+class FakeDesktop final : public DesktopWindows {
+public:
+    std::optional<WindowId> active;
+    QList<WindowId> activated;
+    int keptOffTaskbars = 0;
+    std::optional<WindowId> activeWindow() override { return active; }
+    void activate(WindowId window, const QWindow*) override
+    {
+        activated << window;
+        active = window;
+    }
+    void keepOffTaskbars(QWindow*) override { ++keptOffTaskbars; }
+};
+
+} // namespace lumrik::test

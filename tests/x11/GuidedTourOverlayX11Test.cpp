@@ -1,0 +1,127 @@
+// The tour's overlay on a real X server: a click in the spotlight's hole reaches the window beneath, a
+// click on the dim is the overlay's; without a compositor the window is cut to the outlines and the card.
+#include "onboarding/GuidedTourModel.h"
+#include "onboarding/ui/GuidedTourCard.h"
+#include "onboarding/ui/GuidedTourOverlay.h"
+#include "platform/Clock.h"
+#include "platform/CompositorWatch.h"
+#include "platform/DesktopWindows.h"
+#include "platform/InputShape.h"
+#include "platform/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+using namespace lumrik;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int ms = 10000)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!condition() && guard.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+void click(const QPoint& p)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                                 QStringLiteral("click"), QStringLiteral("1")}),
+              0);
+}
+
+// A plain window that counts the presses it gets.
+class Recorder : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++presses;
+        event->accept();
+    }
+};
+
+// Counts the presses a widget gets.
+class PressCounter final : public QObject {
+public:
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(GuidedTourOverlayOnX, ClicksReachTheWindowBeneathThroughTheHolesWithAndWithoutACompositor)
+{
+    Recorder below;
+    below.setWindowFlags(Qt::FramelessWindowHint);
+    below.setGeometry(250, 40, 300, 100);
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    QScreen* screen = QGuiApplication::primaryScreen();
+    GuidedTourLayout layout;
+    layout.screenFrame = QRectF(QPointF(0, 0), screen->geometry().size());
+    layout.visibleFrame = layout.screenFrame;
+    GuidedTourModel model(GuidedTourStop::stops({}), layout);
+    GuidedTourOverlay overlay(
+        screen, &model,
+        {clock, scheduler, InputShape::shared(), DesktopWindows::shared(), &CompositorWatch::shared()});
+    PressCounter overlayPresses;
+    PressCounter cardPresses;
+    overlay.installEventFilter(&overlayPresses);
+    overlay.card()->installEventFilter(&cardPresses);
+    overlay.showOverlay();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+    GuidedTourPlacement placement;
+    placement.notch = QRectF(860, 0, 200, 32);
+    placement.notchShape = GuidedTourSpotlightShape::notch(6, 10);
+    placement.spotlight = QRectF(300, 60, 200, 40);
+    placement.shape = GuidedTourSpotlightShape::roundedRect(12);
+    placement.card = QRectF(230, 300, 340, 196);
+    overlay.apply(placement, GuidedTourTransition::none());
+    scheduler.advance(3);
+
+    // No compositor: only the outlines and the card are part of the window; beside them the window
+    // beneath gets the click, on the card the card does.
+    ASSERT_TRUE(overlay.visibleRegion().has_value());
+    click(QPoint(270, 125));
+    ASSERT_TRUE(waitFor([&] { return below.presses == 1; }));
+    click(QPoint(400, 330));
+    ASSERT_TRUE(waitFor([&] { return cardPresses.presses == 1; }));
+    EXPECT_EQ(below.presses, 1);
+
+    // With a compositor the dim takes the clicks, and the spotlight's hole lets them through.
+    QProcess compositor;
+    compositor.start(QStringLiteral("xcompmgr"), QStringList());
+    ASSERT_TRUE(compositor.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return !overlay.visibleRegion().has_value(); }));
+    click(QPoint(270, 125));
+    ASSERT_TRUE(waitFor([&] { return overlayPresses.presses == 1; }));
+    EXPECT_EQ(below.presses, 1);
+    click(QPoint(400, 80));
+    EXPECT_TRUE(waitFor([&] { return below.presses == 2; }));
+    EXPECT_EQ(overlayPresses.presses, 1);
+    overlay.hideOverlay();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    compositor.terminate();
+    compositor.waitForFinished(5000);
+}

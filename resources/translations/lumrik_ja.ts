@@ -827,13 +827,6 @@
     </message>
 </context>
 <context>
-    <name>CoinStripView</name>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1067,37 +1060,6 @@
     <message>
         <source>Copy</source>
         <translation>コピー</translation>
-    </message>
-</context>
-<context>
-    <name>ExtrasSettingsContent</name>
-    <message>
-        <source>Window Switcher</source>
-        <translation>ウインドウスイッチャー</translation>
-    </message>
-    <message>
-        <source>Window switcher</source>
-        <translation>ウインドウスイッチャー</translation>
-    </message>
-    <message>
-        <source>Switch between windows from the keyboard</source>
-        <translation>キーボードでウインドウを切り替え</translation>
-    </message>
-    <message>
-        <source>Type shortcut…</source>
-        <translation>ショートカットを入力…</translation>
-    </message>
-    <message>
-        <source>Shortcut</source>
-        <translation>ショートカット</translation>
-    </message>
-    <message>
-        <source>Needs an X11 session</source>
-        <translation>X11セッションが必要です</translation>
-    </message>
-    <message>
-        <source>On Wayland the window switcher cannot take its shortcut.</source>
-        <translation>Waylandでは、ウインドウスイッチャーはショートカットを登録できません。</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1655,13 @@
     </message>
 </context>
 <context>
+    <name>GuidedTourController</name>
+    <message>
+        <source>Part %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuidedTourSamples</name>
     <message>
         <source>Sunlit Morning</source>
@@ -1737,6 +1706,18 @@
     <message>
         <source>Team standup</source>
         <translation>チームの朝会</translation>
+    </message>
+    <message>
+        <source>Brief.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 items</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2503,13 @@
     </message>
 </context>
 <context>
+    <name>RearrangeDoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">完了</translation>
+    </message>
+</context>
+<context>
     <name>RemoteConfigController</name>
     <message>
         <source>Update recommended</source>
@@ -2565,6 +2553,10 @@
     <message>
         <source>opening a terminal</source>
         <translation>端末を開く操作</translation>
+    </message>
+    <message>
+        <source>taking screenshots</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3402,6 +3394,88 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabSettingsSection</name>
+    <message>
+        <source>Window switcher</source>
+        <translation type="unfinished">ウインドウスイッチャー</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished">ショートカット</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own keys, beside the desktop’s own switcher, which keeps Super+Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished">キー</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished">アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Not needed on X11: Lumrik takes your keys before the app in front sees them, and brings the window you pick to the front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you pick to the front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation type="unfinished">X11セッションが必要です</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation type="unfinished">Waylandでは、ウインドウスイッチャーはショートカットを登録できません。</translation>
+    </message>
+    <message>
+        <source>Window previews</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows what is in each window. Captured only while the switcher is open, never saved or sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for an X11 session. On Wayland the switcher cannot take its keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch</source>
+        <extracomment>%1 is a shortcut such as Alt+Tab, %2 its modifiers such as Alt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the desktop has it back. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumrik takes %1 only while the switcher is on, and Super+Tab stays the desktop’s own. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any key with Ctrl, Alt or Super. Hold %1 and press %2 again to move on, with Shift to go back</source>
+        <extracomment>%1 is the shortcut&apos;s modifiers such as Alt, %2 its key such as Tab.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -3777,10 +3851,6 @@ Passwords are never kept.</source>
     <message>
         <source>Add coin</source>
         <translation>コインを追加</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -4715,6 +4785,57 @@ and it shows up here.</source>
     <message>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>コインや株式のベルをクリックすると、価格アラートを設定できます。</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::GuidedTourCard</name>
+    <message>
+        <source>Lumrik tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">戻る</translation>
+    </message>
+    <message>
+        <source>Shows the previous step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">設定</translation>
+    </message>
+    <message>
+        <source>Ends the tour and opens Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished">次へ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">完了</translation>
+    </message>
+    <message>
+        <source>Skip tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the tour. Esc does the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the tour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the next step.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6063,10 +6184,6 @@ and it shows up here.</source>
     <message>
         <source>Color Picker</source>
         <translation>カラーピッカー</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
     </message>
 </context>
 <context>

@@ -827,13 +827,6 @@
     </message>
 </context>
 <context>
-    <name>CoinStripView</name>
-    <message>
-        <source>Done</source>
-        <translation>Bitti</translation>
-    </message>
-</context>
-<context>
     <name>CompactColorPeekView</name>
     <message>
         <source>Copied</source>
@@ -1067,37 +1060,6 @@
     <message>
         <source>Copy</source>
         <translation>Kopyala</translation>
-    </message>
-</context>
-<context>
-    <name>ExtrasSettingsContent</name>
-    <message>
-        <source>Window Switcher</source>
-        <translation>Pencere Değiştirici</translation>
-    </message>
-    <message>
-        <source>Window switcher</source>
-        <translation>Pencere değiştirici</translation>
-    </message>
-    <message>
-        <source>Switch between windows from the keyboard</source>
-        <translation>Klavyeden pencereler arasında geçiş yapın</translation>
-    </message>
-    <message>
-        <source>Type shortcut…</source>
-        <translation>Kısayolu girin…</translation>
-    </message>
-    <message>
-        <source>Shortcut</source>
-        <translation>Kısayol</translation>
-    </message>
-    <message>
-        <source>Needs an X11 session</source>
-        <translation>X11 oturumu gerekir</translation>
-    </message>
-    <message>
-        <source>On Wayland the window switcher cannot take its shortcut.</source>
-        <translation>Wayland&apos;de pencere değiştirici kendi kısayolunu kaydedemez.</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1655,13 @@
     </message>
 </context>
 <context>
+    <name>GuidedTourController</name>
+    <message>
+        <source>Part %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuidedTourSamples</name>
     <message>
         <source>Sunlit Morning</source>
@@ -1738,6 +1707,18 @@
         <source>Team standup</source>
         <translation>Günlük ekip toplantısı</translation>
     </message>
+    <message>
+        <source>Brief.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 items</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>
@@ -1779,7 +1760,7 @@
     </message>
     <message>
         <source>Turn on Face Unlock in Settings to unlock your computer with a glance.</source>
-        <translation>Bilgisayarınızın kilidini bir bakışla açmak için Ayarlar'da Yüz Tanıma Kilidi'ni açın.</translation>
+        <translation>Bilgisayarınızın kilidini bir bakışla açmak için Ayarlar&apos;da Yüz Tanıma Kilidi&apos;ni açın.</translation>
     </message>
     <message>
         <source>You’re all set</source>
@@ -1787,7 +1768,7 @@
     </message>
     <message>
         <source>Everything else is in Settings.</source>
-        <translation>Geri kalan her şey Ayarlar'da.</translation>
+        <translation>Geri kalan her şey Ayarlar&apos;da.</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2503,13 @@
     </message>
 </context>
 <context>
+    <name>RearrangeDoneButton</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Bitti</translation>
+    </message>
+</context>
+<context>
     <name>RemoteConfigController</name>
     <message>
         <source>Update recommended</source>
@@ -2565,6 +2553,10 @@
     <message>
         <source>opening a terminal</source>
         <translation>terminal açma</translation>
+    </message>
+    <message>
+        <source>taking screenshots</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3402,6 +3394,88 @@
     </message>
 </context>
 <context>
+    <name>lumrik::AltTabSettingsSection</name>
+    <message>
+        <source>Window switcher</source>
+        <translation type="unfinished">Pencere değiştirici</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished">Kısayol</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own keys, beside the desktop’s own switcher, which keeps Super+Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished">Tuşlar</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished">Erişilebilirlik</translation>
+    </message>
+    <message>
+        <source>Not needed on X11: Lumrik takes your keys before the app in front sees them, and brings the window you pick to the front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you pick to the front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs an X11 session</source>
+        <translation type="unfinished">X11 oturumu gerekir</translation>
+    </message>
+    <message>
+        <source>On Wayland the window switcher cannot take its shortcut.</source>
+        <translation type="unfinished">Wayland&apos;de pencere değiştirici kendi kısayolunu kaydedemez.</translation>
+    </message>
+    <message>
+        <source>Window previews</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows what is in each window. Captured only while the switcher is open, never saved or sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for an X11 session. On Wayland the switcher cannot take its keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1 to see every window, then let go of %2 to switch</source>
+        <extracomment>%1 is a shortcut such as Alt+Tab, %2 its modifiers such as Alt.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the desktop has it back. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumrik takes %1 only while the switcher is on, and Super+Tab stays the desktop’s own. Previews are taken only while the switcher is open and are never saved or sent.</source>
+        <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any key with Ctrl, Alt or Super. Hold %1 and press %2 again to move on, with Shift to go back</source>
+        <extracomment>%1 is the shortcut&apos;s modifiers such as Alt, %2 its key such as Tab.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lumrik::AppShell</name>
     <message>
         <source>Lumrik</source>
@@ -3777,10 +3851,6 @@ Parolalar asla tutulmaz.</translation>
     <message>
         <source>Add coin</source>
         <translation>Coin ekle</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Bitti</translation>
     </message>
 </context>
 <context>
@@ -4715,6 +4785,57 @@ burada görünecek.</translation>
     <message>
         <source>Click the bell on a coin or stock to set a price alert.</source>
         <translation>Fiyat uyarısı ayarlamak için bir coin&apos;in veya hissenin üzerindeki zile tıklayın.</translation>
+    </message>
+</context>
+<context>
+    <name>lumrik::GuidedTourCard</name>
+    <message>
+        <source>Lumrik tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Geri</translation>
+    </message>
+    <message>
+        <source>Shows the previous step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Ayarlar</translation>
+    </message>
+    <message>
+        <source>Ends the tour and opens Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Bitti</translation>
+    </message>
+    <message>
+        <source>Skip tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the tour. Esc does the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the tour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the next step.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5823,7 +5944,7 @@ burada görünecek.</translation>
     </message>
     <message>
         <source>Post on X</source>
-        <translation>X'te Paylaş</translation>
+        <translation>X&apos;te Paylaş</translation>
     </message>
     <message>
         <source>Copy Image</source>
@@ -6063,10 +6184,6 @@ burada görünecek.</translation>
     <message>
         <source>Color Picker</source>
         <translation>Renk Seçici</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Bitti</translation>
     </message>
 </context>
 <context>

@@ -1669,7 +1669,7 @@
     <name>GuidedTourController</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1720,15 +1720,15 @@
     </message>
     <message>
         <source>Brief.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing.pdf</translation>
     </message>
     <message>
         <source>Moodboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodboard</translation>
     </message>
     <message>
         <source>12 items</source>
-        <translation type="unfinished"></translation>
+        <translation>12 Objekte</translation>
     </message>
 </context>
 <context>
@@ -2521,7 +2521,7 @@
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@
     </message>
     <message>
         <source>taking screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen von Bildschirmfotos</translation>
     </message>
 </context>
 <context>
@@ -3422,82 +3422,82 @@
     <name>lumrik::AltTabSettingsSection</name>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished">Fensterwechsler</translation>
+        <translation>Fensterwechsler</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished">Kurzbefehl</translation>
+        <translation>Kurzbefehl</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Your own keys, beside the desktop’s own switcher, which keeps Super+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine eigenen Tasten, neben dem Wechsler des Desktops, der Super+Tab behält</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">Tasten</translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Bedienungshilfen</translation>
+        <translation>Bedienungshilfen</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes your keys before the app in front sees them, and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter X11 nicht nötig: Lumrik erhält deine Tasten, bevor die App im Vordergrund sie sieht, und holt das gewählte Fenster nach vorn</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter X11 nicht nötig: Lumrik übernimmt Super+Tab vom Desktop und holt das gewählte Fenster nach vorn</translation>
     </message>
     <message>
         <source>Needs an X11 session</source>
-        <translation type="unfinished">Braucht eine X11-Sitzung</translation>
+        <translation>Braucht eine X11-Sitzung</translation>
     </message>
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
-        <translation type="unfinished">Unter Wayland kann der Fensterwechsler seinen Kurzbefehl nicht belegen.</translation>
+        <translation>Unter Wayland kann der Fensterwechsler seinen Kurzbefehl nicht belegen.</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstervorschau</translation>
     </message>
     <message>
         <source>Shows what is in each window. Captured only while the switcher is open, never saved or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, was in jedem Fenster ist. Nur aufgenommen, solange der Wechsler offen ist, nie gespeichert oder gesendet</translation>
     </message>
     <message>
         <source>Waiting for an X11 session. On Wayland the switcher cannot take its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf eine X11-Sitzung. Unter Wayland kann der Wechsler seine Tasten nicht belegen</translation>
     </message>
     <message>
         <source>Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster anstelle von Super+Tab des Desktops, mit Vorschau. Lass Super los, um zu wechseln</translation>
     </message>
     <message>
         <source>Press %1 to see every window, then let go of %2 to switch</source>
         <extracomment>%1 is a shortcut such as Alt+Tab, %2 its modifiers such as Alt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drücke %1, um alle Fenster zu sehen, und lass dann %2 los, um zu wechseln</translation>
     </message>
     <message>
         <source>Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the desktop has it back. Previews are taken only while the switcher is open and are never saved or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik belegt Super+Tab nur, solange der Fensterwechsler eingeschaltet ist: Schaltest du ihn aus oder beendest du Lumrik, bekommt der Desktop die Kombination zurück. Vorschauen werden nur aufgenommen, solange der Wechsler offen ist, und nie gespeichert oder gesendet.</translation>
     </message>
     <message>
         <source>Lumrik takes %1 only while the switcher is on, and Super+Tab stays the desktop’s own. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik belegt %1 nur, solange der Fensterwechsler eingeschaltet ist, und Super+Tab bleibt beim Desktop. Vorschauen werden nur aufgenommen, solange der Wechsler offen ist, und nie gespeichert oder gesendet.</translation>
     </message>
     <message>
         <source>Any key with Ctrl, Alt or Super. Hold %1 and press %2 again to move on, with Shift to go back</source>
         <extracomment>%1 is the shortcut&apos;s modifiers such as Alt, %2 its key such as Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jede Taste mit Ctrl, Alt oder Super. Halte %1 gedrückt und drücke erneut %2, um weiterzugehen, mit Shift zurück</translation>
     </message>
     <message>
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstelle von Super+Tab des Desktops. Super+Shift+Tab geht zurück</translation>
     </message>
 </context>
 <context>
@@ -4821,51 +4821,51 @@ dann erscheint es hier.</translation>
     <name>lumrik::GuidedTourCard</name>
     <message>
         <source>Lumrik tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik-Tour</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Shows the previous step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den vorherigen Schritt.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Ends the tour and opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Tour und öffnet die Einstellungen.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Skip tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour überspringen</translation>
     </message>
     <message>
         <source>Ends the tour. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Tour. Esc tut dasselbe.</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2</translation>
     </message>
     <message>
         <source>Ends the tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Tour.</translation>
     </message>
     <message>
         <source>Shows the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den nächsten Schritt.</translation>
     </message>
 </context>
 <context>

@@ -1669,7 +1669,7 @@
     <name>GuidedTourController</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1720,15 +1720,15 @@
     </message>
     <message>
         <source>Brief.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing.pdf</translation>
     </message>
     <message>
         <source>Moodboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiración</translation>
     </message>
     <message>
         <source>12 items</source>
-        <translation type="unfinished"></translation>
+        <translation>12 elementos</translation>
     </message>
 </context>
 <context>
@@ -2521,7 +2521,7 @@
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@
     </message>
     <message>
         <source>taking screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>hacer capturas de pantalla</translation>
     </message>
 </context>
 <context>
@@ -3422,82 +3422,82 @@
     <name>lumrik::AltTabSettingsSection</name>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished">Selector de ventanas</translation>
+        <translation>Selector de ventanas</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished">Atajo</translation>
+        <translation>Atajo</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Your own keys, beside the desktop’s own switcher, which keeps Super+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus propias teclas, junto al selector del escritorio, que conserva Super+Tab</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">Teclas</translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Accesibilidad</translation>
+        <translation>Accesibilidad</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes your keys before the app in front sees them, and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>No hace falta en X11: Lumrik recibe tus teclas antes que la app en primer plano y trae al frente la ventana que elijas</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>No hace falta en X11: Lumrik toma Super+Tab del escritorio y trae al frente la ventana que elijas</translation>
     </message>
     <message>
         <source>Needs an X11 session</source>
-        <translation type="unfinished">Necesita una sesión X11</translation>
+        <translation>Necesita una sesión X11</translation>
     </message>
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
-        <translation type="unfinished">En Wayland, el selector de ventanas no puede usar su atajo.</translation>
+        <translation>En Wayland, el selector de ventanas no puede usar su atajo.</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas previas de ventanas</translation>
     </message>
     <message>
         <source>Shows what is in each window. Captured only while the switcher is open, never saved or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra qué hay en cada ventana. Se capturan solo mientras el selector está abierto y nunca se guardan ni se envían</translation>
     </message>
     <message>
         <source>Waiting for an X11 session. On Wayland the switcher cannot take its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando una sesión X11. En Wayland, el selector no puede usar sus teclas</translation>
     </message>
     <message>
         <source>Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las ventanas en lugar del Super+Tab del escritorio, con vistas previas. Suelta Super para cambiar</translation>
     </message>
     <message>
         <source>Press %1 to see every window, then let go of %2 to switch</source>
         <extracomment>%1 is a shortcut such as Alt+Tab, %2 its modifiers such as Alt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa %1 para ver todas las ventanas y luego suelta %2 para cambiar</translation>
     </message>
     <message>
         <source>Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the desktop has it back. Previews are taken only while the switcher is open and are never saved or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik usa Super+Tab solo mientras el selector está activado: desactívalo o sal de Lumrik y el escritorio lo recupera. Las vistas previas se toman solo mientras el selector está abierto y nunca se guardan ni se envían.</translation>
     </message>
     <message>
         <source>Lumrik takes %1 only while the switcher is on, and Super+Tab stays the desktop’s own. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik usa %1 solo mientras el selector está activado, y Super+Tab sigue siendo del escritorio. Las vistas previas se toman solo mientras el selector está abierto y nunca se guardan ni se envían.</translation>
     </message>
     <message>
         <source>Any key with Ctrl, Alt or Super. Hold %1 and press %2 again to move on, with Shift to go back</source>
         <extracomment>%1 is the shortcut&apos;s modifiers such as Alt, %2 its key such as Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier tecla con Ctrl, Alt o Super. Mantén %1 y pulsa %2 otra vez para avanzar, con Shift para retroceder</translation>
     </message>
     <message>
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>En lugar del Super+Tab del escritorio. Super+Shift+Tab retrocede</translation>
     </message>
 </context>
 <context>
@@ -4821,51 +4821,51 @@ y aparecerá aquí.</translation>
     <name>lumrik::GuidedTourCard</name>
     <message>
         <source>Lumrik tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrido por Lumrik</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Atrás</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Shows the previous step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el paso anterior.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Ajustes</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Ends the tour and opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina el recorrido y abre Ajustes.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Siguiente</translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Skip tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir recorrido</translation>
     </message>
     <message>
         <source>Ends the tour. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina el recorrido. Esc hace lo mismo.</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2</translation>
     </message>
     <message>
         <source>Ends the tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina el recorrido.</translation>
     </message>
     <message>
         <source>Shows the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el paso siguiente.</translation>
     </message>
 </context>
 <context>

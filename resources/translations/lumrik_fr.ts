@@ -1669,7 +1669,7 @@
     <name>GuidedTourController</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1720,15 +1720,15 @@
     </message>
     <message>
         <source>Brief.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Brief.pdf</translation>
     </message>
     <message>
         <source>Moodboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspiration</translation>
     </message>
     <message>
         <source>12 items</source>
-        <translation type="unfinished"></translation>
+        <translation>12 éléments</translation>
     </message>
 </context>
 <context>
@@ -2521,7 +2521,7 @@
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@
     </message>
     <message>
         <source>taking screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>faire des captures d’écran</translation>
     </message>
 </context>
 <context>
@@ -3422,82 +3422,82 @@
     <name>lumrik::AltTabSettingsSection</name>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished">Sélecteur de fenêtres</translation>
+        <translation>Sélecteur de fenêtres</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished">Raccourci</translation>
+        <translation>Raccourci</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Your own keys, beside the desktop’s own switcher, which keeps Super+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos propres touches, en plus du sélecteur du bureau, qui garde Super+Tab</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">Touches</translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Accessibilité</translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes your keys before the app in front sees them, and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutile sous X11 : Lumrik capte vos touches avant que l’app active ne les voie, et met la fenêtre choisie au premier plan</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutile sous X11 : Lumrik reprend Super+Tab au bureau et met la fenêtre choisie au premier plan</translation>
     </message>
     <message>
         <source>Needs an X11 session</source>
-        <translation type="unfinished">Nécessite une session X11</translation>
+        <translation>Nécessite une session X11</translation>
     </message>
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
-        <translation type="unfinished">Sous Wayland, le sélecteur de fenêtres ne peut pas prendre son raccourci.</translation>
+        <translation>Sous Wayland, le sélecteur de fenêtres ne peut pas prendre son raccourci.</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçus des fenêtres</translation>
     </message>
     <message>
         <source>Shows what is in each window. Captured only while the switcher is open, never saved or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre le contenu de chaque fenêtre. Capturé seulement quand le sélecteur est ouvert, jamais enregistré ni envoyé</translation>
     </message>
     <message>
         <source>Waiting for an X11 session. On Wayland the switcher cannot take its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d’une session X11. Sous Wayland, le sélecteur ne peut pas prendre ses touches</translation>
     </message>
     <message>
         <source>Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres à la place du Super+Tab du bureau, aperçus compris. Relâchez Super pour changer de fenêtre</translation>
     </message>
     <message>
         <source>Press %1 to see every window, then let go of %2 to switch</source>
         <extracomment>%1 is a shortcut such as Alt+Tab, %2 its modifiers such as Alt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 pour voir toutes les fenêtres, puis relâchez %2 pour changer de fenêtre</translation>
     </message>
     <message>
         <source>Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the desktop has it back. Previews are taken only while the switcher is open and are never saved or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik ne prend Super+Tab que lorsque le sélecteur est activé : désactivez-le ou quittez Lumrik, et le bureau le récupère. Les aperçus ne sont pris que lorsque le sélecteur est ouvert, et ne sont jamais enregistrés ni envoyés.</translation>
     </message>
     <message>
         <source>Lumrik takes %1 only while the switcher is on, and Super+Tab stays the desktop’s own. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik ne prend %1 que lorsque le sélecteur est activé, et Super+Tab reste au bureau. Les aperçus ne sont pris que lorsque le sélecteur est ouvert, et ne sont jamais enregistrés ni envoyés.</translation>
     </message>
     <message>
         <source>Any key with Ctrl, Alt or Super. Hold %1 and press %2 again to move on, with Shift to go back</source>
         <extracomment>%1 is the shortcut&apos;s modifiers such as Alt, %2 its key such as Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N’importe quelle touche avec Ctrl, Alt ou Super. Maintenez %1 et appuyez à nouveau sur %2 pour avancer, avec Shift pour revenir</translation>
     </message>
     <message>
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>À la place du Super+Tab du bureau. Super+Shift+Tab revient en arrière</translation>
     </message>
 </context>
 <context>
@@ -4821,51 +4821,51 @@ et cela apparaîtra ici.</translation>
     <name>lumrik::GuidedTourCard</name>
     <message>
         <source>Lumrik tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite de Lumrik</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Shows the previous step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l’étape précédente.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Réglages</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Ends the tour and opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine la visite et ouvre les réglages.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Skip tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer la visite</translation>
     </message>
     <message>
         <source>Ends the tour. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine la visite. Échap fait de même.</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
     <message>
         <source>Ends the tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine la visite.</translation>
     </message>
     <message>
         <source>Shows the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l’étape suivante.</translation>
     </message>
 </context>
 <context>

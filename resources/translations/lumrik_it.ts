@@ -1669,7 +1669,7 @@
     <name>GuidedTourController</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio %1 di %2</translation>
     </message>
 </context>
 <context>
@@ -1720,15 +1720,15 @@
     </message>
     <message>
         <source>Brief.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Brief.pdf</translation>
     </message>
     <message>
         <source>Moodboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodboard</translation>
     </message>
     <message>
         <source>12 items</source>
-        <translation type="unfinished"></translation>
+        <translation>12 elementi</translation>
     </message>
 </context>
 <context>
@@ -2521,7 +2521,7 @@
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fine</translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@
     </message>
     <message>
         <source>taking screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>fare screenshot</translation>
     </message>
 </context>
 <context>
@@ -3422,82 +3422,82 @@
     <name>lumrik::AltTabSettingsSection</name>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished">Selettore finestre</translation>
+        <translation>Selettore finestre</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished">Scorciatoia</translation>
+        <translation>Scorciatoia</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzata</translation>
     </message>
     <message>
         <source>Your own keys, beside the desktop’s own switcher, which keeps Super+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi tasti, accanto al selettore del desktop, che conserva Super+Tab</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">Tasti</translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Accessibilità</translation>
+        <translation>Accessibilità</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes your keys before the app in front sees them, and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Non serve su X11: Lumrik riceve i tuoi tasti prima che li veda l’app attiva e porta in primo piano la finestra che scegli</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Non serve su X11: Lumrik prende Super+Tab dal desktop e porta in primo piano la finestra che scegli</translation>
     </message>
     <message>
         <source>Needs an X11 session</source>
-        <translation type="unfinished">Richiede una sessione X11</translation>
+        <translation>Richiede una sessione X11</translation>
     </message>
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
-        <translation type="unfinished">Su Wayland il selettore finestre non può usare la sua scorciatoia.</translation>
+        <translation>Su Wayland il selettore finestre non può usare la sua scorciatoia.</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprime delle finestre</translation>
     </message>
     <message>
         <source>Shows what is in each window. Captured only while the switcher is open, never saved or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra cosa c’è in ogni finestra. Catturate solo mentre il selettore è aperto, mai salvate né inviate</translation>
     </message>
     <message>
         <source>Waiting for an X11 session. On Wayland the switcher cannot take its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di una sessione X11. Su Wayland il selettore non può usare i suoi tasti</translation>
     </message>
     <message>
         <source>Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le finestre al posto del Super+Tab del desktop, anteprime incluse. Rilascia Super per passare a quella scelta</translation>
     </message>
     <message>
         <source>Press %1 to see every window, then let go of %2 to switch</source>
         <extracomment>%1 is a shortcut such as Alt+Tab, %2 its modifiers such as Alt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Premi %1 per vedere tutte le finestre, poi rilascia %2 per passare a quella scelta</translation>
     </message>
     <message>
         <source>Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the desktop has it back. Previews are taken only while the switcher is open and are never saved or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik prende Super+Tab solo mentre il selettore è attivo: disattivalo o esci da Lumrik e il desktop lo riavrà. Le anteprime vengono catturate solo mentre il selettore è aperto e non vengono mai salvate né inviate.</translation>
     </message>
     <message>
         <source>Lumrik takes %1 only while the switcher is on, and Super+Tab stays the desktop’s own. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik prende %1 solo mentre il selettore è attivo, e Super+Tab resta al desktop. Le anteprime vengono catturate solo mentre il selettore è aperto e non vengono mai salvate né inviate.</translation>
     </message>
     <message>
         <source>Any key with Ctrl, Alt or Super. Hold %1 and press %2 again to move on, with Shift to go back</source>
         <extracomment>%1 is the shortcut&apos;s modifiers such as Alt, %2 its key such as Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi tasto con Ctrl, Alt o Super. Tieni premuto %1 e premi di nuovo %2 per andare avanti, con Shift per tornare indietro</translation>
     </message>
     <message>
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Al posto del Super+Tab del desktop. Super+Shift+Tab torna indietro</translation>
     </message>
 </context>
 <context>
@@ -4821,51 +4821,51 @@ e apparirà qui.</translation>
     <name>lumrik::GuidedTourCard</name>
     <message>
         <source>Lumrik tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour di Lumrik</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Shows the previous step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il passaggio precedente.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Impostazioni</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Ends the tour and opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina il tour e apre le impostazioni.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fine</translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Skip tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta il tour</translation>
     </message>
     <message>
         <source>Ends the tour. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina il tour. Esc fa lo stesso.</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio %1 di %2</translation>
     </message>
     <message>
         <source>Ends the tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina il tour.</translation>
     </message>
     <message>
         <source>Shows the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il passaggio successivo.</translation>
     </message>
 </context>
 <context>

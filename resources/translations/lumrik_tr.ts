@@ -1658,7 +1658,7 @@
     <name>GuidedTourController</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1709,15 +1709,15 @@
     </message>
     <message>
         <source>Brief.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Brif.pdf</translation>
     </message>
     <message>
         <source>Moodboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodboard</translation>
     </message>
     <message>
         <source>12 items</source>
-        <translation type="unfinished"></translation>
+        <translation>12 öge</translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2506,7 @@
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Bitti</translation>
+        <translation>Bitti</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>taking screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran görüntüsü alma</translation>
     </message>
 </context>
 <context>
@@ -3397,82 +3397,82 @@
     <name>lumrik::AltTabSettingsSection</name>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished">Pencere değiştirici</translation>
+        <translation>Pencere değiştirici</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished">Kısayol</translation>
+        <translation>Kısayol</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>Your own keys, beside the desktop’s own switcher, which keeps Super+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünün kendi değiştiricisinin yanında kendi tuşlarınız; Super+Tab masaüstünde kalır</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">Tuşlar</translation>
+        <translation>Tuşlar</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Erişilebilirlik</translation>
+        <translation>Erişilebilirlik</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes your keys before the app in front sees them, and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>X11&apos;de gerekmez: Lumrik tuşlarınızı öndeki uygulama görmeden önce alır ve seçtiğiniz pencereyi öne getirir</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>X11&apos;de gerekmez: Lumrik Super+Tab&apos;ı masaüstünden alır ve seçtiğiniz pencereyi öne getirir</translation>
     </message>
     <message>
         <source>Needs an X11 session</source>
-        <translation type="unfinished">X11 oturumu gerekir</translation>
+        <translation>X11 oturumu gerekir</translation>
     </message>
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
-        <translation type="unfinished">Wayland&apos;de pencere değiştirici kendi kısayolunu kaydedemez.</translation>
+        <translation>Wayland&apos;de pencere değiştirici kendi kısayolunu kaydedemez.</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere önizlemeleri</translation>
     </message>
     <message>
         <source>Shows what is in each window. Captured only while the switcher is open, never saved or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Her pencerede ne olduğunu gösterir. Yalnızca değiştirici açıkken alınır; asla kaydedilmez veya gönderilmez</translation>
     </message>
     <message>
         <source>Waiting for an X11 session. On Wayland the switcher cannot take its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>X11 oturumu bekleniyor. Wayland&apos;de değiştirici kendi tuşlarını kaydedemez</translation>
     </message>
     <message>
         <source>Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünün Super+Tab&apos;ı yerine, önizlemeleriyle birlikte tüm pencereler. Geçiş yapmak için Super tuşunu bırakın</translation>
     </message>
     <message>
         <source>Press %1 to see every window, then let go of %2 to switch</source>
         <extracomment>%1 is a shortcut such as Alt+Tab, %2 its modifiers such as Alt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tüm pencereleri görmek için %1 tuşlarına basın, ardından geçiş yapmak için %2 tuşunu bırakın</translation>
     </message>
     <message>
         <source>Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the desktop has it back. Previews are taken only while the switcher is open and are never saved or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik, Super+Tab&apos;ı yalnızca değiştirici açıkken alır: değiştiriciyi kapatın veya Lumrik&apos;ten çıkın, Super+Tab masaüstüne geri döner. Önizlemeler yalnızca değiştirici açıkken alınır ve asla kaydedilmez veya gönderilmez.</translation>
     </message>
     <message>
         <source>Lumrik takes %1 only while the switcher is on, and Super+Tab stays the desktop’s own. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik, %1 kısayolunu yalnızca değiştirici açıkken alır; Super+Tab masaüstünde kalır. Önizlemeler yalnızca değiştirici açıkken alınır ve asla kaydedilmez veya gönderilmez.</translation>
     </message>
     <message>
         <source>Any key with Ctrl, Alt or Super. Hold %1 and press %2 again to move on, with Shift to go back</source>
         <extracomment>%1 is the shortcut&apos;s modifiers such as Alt, %2 its key such as Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl, Alt veya Super ile herhangi bir tuş. İlerlemek için %1 tuşunu basılı tutup %2 tuşuna yeniden basın, geri gitmek için Shift tuşunu da basılı tutun</translation>
     </message>
     <message>
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünün kendi Super+Tab&apos;ı yerine. Super+Shift+Tab geri gider</translation>
     </message>
 </context>
 <context>
@@ -4791,51 +4791,51 @@ burada görünecek.</translation>
     <name>lumrik::GuidedTourCard</name>
     <message>
         <source>Lumrik tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik turu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Shows the previous step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki adımı gösterir.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Ayarlar</translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Ends the tour and opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turu bitirir ve Ayarlar&apos;ı açar.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Bitti</translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Skip tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Turu atla</translation>
     </message>
     <message>
         <source>Ends the tour. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turu bitirir. Esc de aynısını yapar.</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm %1 / %2</translation>
     </message>
     <message>
         <source>Ends the tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turu bitirir.</translation>
     </message>
     <message>
         <source>Shows the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki adımı gösterir.</translation>
     </message>
 </context>
 <context>

@@ -1658,7 +1658,7 @@
     <name>GuidedTourController</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2단계 중 %1단계</translation>
     </message>
 </context>
 <context>
@@ -1709,15 +1709,15 @@
     </message>
     <message>
         <source>Brief.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>기획안.pdf</translation>
     </message>
     <message>
         <source>Moodboard</source>
-        <translation type="unfinished"></translation>
+        <translation>무드보드</translation>
     </message>
     <message>
         <source>12 items</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 12개</translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2506,7 @@
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>taking screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 찍기</translation>
     </message>
 </context>
 <context>
@@ -3397,82 +3397,82 @@
     <name>lumrik::AltTabSettingsSection</name>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished">창 전환기</translation>
+        <translation>창 전환기</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished">단축키</translation>
+        <translation>단축키</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정</translation>
     </message>
     <message>
         <source>Your own keys, beside the desktop’s own switcher, which keeps Super+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>원하는 키를 사용합니다. Super+Tab은 데스크톱 자체 전환기가 계속 사용합니다</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">키</translation>
+        <translation>키</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">접근성</translation>
+        <translation>접근성</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes your keys before the app in front sees them, and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>X11에서는 필요 없음: Lumrik이 앞에 있는 앱보다 먼저 키를 받고, 선택한 창을 앞으로 가져옵니다</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>X11에서는 필요 없음: Lumrik이 데스크톱에서 Super+Tab을 넘겨받고, 선택한 창을 앞으로 가져옵니다</translation>
     </message>
     <message>
         <source>Needs an X11 session</source>
-        <translation type="unfinished">X11 세션 필요</translation>
+        <translation>X11 세션 필요</translation>
     </message>
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
-        <translation type="unfinished">Wayland에서는 창 전환기가 단축키를 등록할 수 없습니다.</translation>
+        <translation>Wayland에서는 창 전환기가 단축키를 등록할 수 없습니다.</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>창 미리 보기</translation>
     </message>
     <message>
         <source>Shows what is in each window. Captured only while the switcher is open, never saved or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>각 창의 내용을 보여 줍니다. 전환기가 열려 있는 동안에만 캡처하며, 저장하거나 전송하지 않습니다</translation>
     </message>
     <message>
         <source>Waiting for an X11 session. On Wayland the switcher cannot take its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>X11 세션을 기다리는 중입니다. Wayland에서는 전환기가 키를 등록할 수 없습니다</translation>
     </message>
     <message>
         <source>Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱의 Super+Tab 대신 모든 창을 미리 보기와 함께 표시합니다. Super 키에서 손을 떼면 전환됩니다</translation>
     </message>
     <message>
         <source>Press %1 to see every window, then let go of %2 to switch</source>
         <extracomment>%1 is a shortcut such as Alt+Tab, %2 its modifiers such as Alt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 키를 누르면 모든 창이 보이고, %2 키에서 손을 떼면 전환됩니다</translation>
     </message>
     <message>
         <source>Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the desktop has it back. Previews are taken only while the switcher is open and are never saved or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik은 전환기가 켜져 있는 동안에만 Super+Tab을 사용합니다. 전환기를 끄거나 Lumrik을 종료하면 데스크톱이 다시 사용합니다. 미리 보기는 전환기가 열려 있는 동안에만 캡처되며, 저장되거나 전송되지 않습니다.</translation>
     </message>
     <message>
         <source>Lumrik takes %1 only while the switcher is on, and Super+Tab stays the desktop’s own. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik은 전환기가 켜져 있는 동안에만 %1 키를 사용하며, Super+Tab은 계속 데스크톱이 사용합니다. 미리 보기는 전환기가 열려 있는 동안에만 캡처되며, 저장되거나 전송되지 않습니다.</translation>
     </message>
     <message>
         <source>Any key with Ctrl, Alt or Super. Hold %1 and press %2 again to move on, with Shift to go back</source>
         <extracomment>%1 is the shortcut&apos;s modifiers such as Alt, %2 its key such as Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl, Alt 또는 Super와 함께 누르는 아무 키. %1 키를 누른 채 %2 키를 다시 누르면 다음으로, Shift 키도 함께 누르면 이전으로 이동합니다</translation>
     </message>
     <message>
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱 자체의 Super+Tab 대신 사용합니다. Super+Shift+Tab을 누르면 이전으로 이동합니다</translation>
     </message>
 </context>
 <context>
@@ -4791,51 +4791,51 @@ and it shows up here.</source>
     <name>lumrik::GuidedTourCard</name>
     <message>
         <source>Lumrik tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik 투어</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">뒤로</translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Shows the previous step.</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 단계를 보여 줍니다.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">설정</translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Ends the tour and opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>투어를 끝내고 설정을 엽니다.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Skip tour</source>
-        <translation type="unfinished"></translation>
+        <translation>투어 건너뛰기</translation>
     </message>
     <message>
         <source>Ends the tour. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>투어를 끝냅니다. Esc 키를 눌러도 끝납니다.</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2단계 중 %1단계</translation>
     </message>
     <message>
         <source>Ends the tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>투어를 끝냅니다.</translation>
     </message>
     <message>
         <source>Shows the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 단계를 보여 줍니다.</translation>
     </message>
 </context>
 <context>

@@ -1658,7 +1658,7 @@
     <name>GuidedTourController</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步,共 %2 步</translation>
     </message>
 </context>
 <context>
@@ -1709,15 +1709,15 @@
     </message>
     <message>
         <source>Brief.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>项目简介.pdf</translation>
     </message>
     <message>
         <source>Moodboard</source>
-        <translation type="unfinished"></translation>
+        <translation>情绪板</translation>
     </message>
     <message>
         <source>12 items</source>
-        <translation type="unfinished"></translation>
+        <translation>12 个项目</translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2506,7 @@
     <name>RearrangeDoneButton</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>taking screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>截图</translation>
     </message>
 </context>
 <context>
@@ -3397,82 +3397,82 @@
     <name>lumrik::AltTabSettingsSection</name>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished">窗口切换器</translation>
+        <translation>窗口切换器</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished">快捷键</translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Your own keys, beside the desktop’s own switcher, which keeps Super+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>使用你自己的按键,桌面自带的切换器仍保留 Super+Tab</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">按键</translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">无障碍</translation>
+        <translation>无障碍</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes your keys before the app in front sees them, and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>在 X11 下无需此项:Lumrik 会在前台应用收到按键之前接收它们,并将你选择的窗口调到前台</translation>
     </message>
     <message>
         <source>Not needed on X11: Lumrik takes Super+Tab from the desktop and brings the window you pick to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>在 X11 下无需此项:Lumrik 从桌面接管 Super+Tab,并将你选择的窗口调到前台</translation>
     </message>
     <message>
         <source>Needs an X11 session</source>
-        <translation type="unfinished">需要 X11 会话</translation>
+        <translation>需要 X11 会话</translation>
     </message>
     <message>
         <source>On Wayland the window switcher cannot take its shortcut.</source>
-        <translation type="unfinished">在 Wayland 下,窗口切换器无法注册其快捷键。</translation>
+        <translation>在 Wayland 下,窗口切换器无法注册其快捷键。</translation>
     </message>
     <message>
         <source>Window previews</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口预览</translation>
     </message>
     <message>
         <source>Shows what is in each window. Captured only while the switcher is open, never saved or sent</source>
-        <translation type="unfinished"></translation>
+        <translation>显示每个窗口中的内容。仅在切换器打开时截取,从不保存或发送</translation>
     </message>
     <message>
         <source>Waiting for an X11 session. On Wayland the switcher cannot take its keys</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 X11 会话。在 Wayland 下,切换器无法注册其按键</translation>
     </message>
     <message>
         <source>Every window in place of the desktop’s Super+Tab, previews included. Let go of Super to switch</source>
-        <translation type="unfinished"></translation>
+        <translation>取代桌面的 Super+Tab 显示所有窗口,包括预览。松开 Super 即可切换</translation>
     </message>
     <message>
         <source>Press %1 to see every window, then let go of %2 to switch</source>
         <extracomment>%1 is a shortcut such as Alt+Tab, %2 its modifiers such as Alt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按 %1 查看所有窗口,然后松开 %2 即可切换</translation>
     </message>
     <message>
         <source>Lumrik takes Super+Tab only while the switcher is on: turn it off or quit Lumrik and the desktop has it back. Previews are taken only while the switcher is open and are never saved or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik 仅在切换器开启时占用 Super+Tab:关闭切换器或退出 Lumrik 后,桌面即可重新使用它。预览仅在切换器打开时截取,从不保存或发送。</translation>
     </message>
     <message>
         <source>Lumrik takes %1 only while the switcher is on, and Super+Tab stays the desktop’s own. Previews are taken only while the switcher is open and are never saved or sent.</source>
         <extracomment>%1 is the switcher&apos;s shortcut, such as Alt+Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik 仅在切换器开启时占用 %1,Super+Tab 仍归桌面使用。预览仅在切换器打开时截取,从不保存或发送。</translation>
     </message>
     <message>
         <source>Any key with Ctrl, Alt or Super. Hold %1 and press %2 again to move on, with Shift to go back</source>
         <extracomment>%1 is the shortcut&apos;s modifiers such as Alt, %2 its key such as Tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>任意键搭配 Ctrl、Alt 或 Super。按住 %1 并再次按 %2 可切换到下一个,同时按住 Shift 则返回上一个</translation>
     </message>
     <message>
         <source>In place of the desktop’s own Super+Tab. Super+Shift+Tab goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>取代桌面自带的 Super+Tab。按 Super+Shift+Tab 返回上一个</translation>
     </message>
 </context>
 <context>
@@ -4791,51 +4791,51 @@ and it shows up here.</source>
     <name>lumrik::GuidedTourCard</name>
     <message>
         <source>Lumrik tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumrik 导览</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">返回</translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Shows the previous step.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示上一步。</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Ends the tour and opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束导览并打开设置。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Skip tour</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过导览</translation>
     </message>
     <message>
         <source>Ends the tour. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束导览。按 Esc 也可以。</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步,共 %2 步</translation>
     </message>
     <message>
         <source>Ends the tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束导览。</translation>
     </message>
     <message>
         <source>Shows the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示下一步。</translation>
     </message>
 </context>
 <context>

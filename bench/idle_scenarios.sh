@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Idle cost of the test build with the desktop services a feature follows standing in beside it, one
 # scenario after another on one virtual X display with openbox and a tray host: the program starts, the
-# scenario's state is set up and left to settle for 10 s, then the CPU time and context switches of all its
-# threads are sampled over 30 s (LUMRIK_BENCH_IDLE seconds) by proc_sampler.py, with the thread that woke
-# most named. The test build carries the sanitizers, so CPU times are several times a release build's; the
-# switches (the wake-ups) are what the scenarios are compared by, against "baseline" measured the same way.
+# scenario's state is set up and left to settle for 10 s (LUMRIK_BENCH_SETTLE seconds), then the CPU time and
+# context switches of all its threads are sampled over 30 s (LUMRIK_BENCH_IDLE seconds) by proc_sampler.py,
+# with the threads that woke most named. A settling time past 30 s lets the thread pools of the start-up's
+# work wind down first (each idle thread wakes once as it expires). The test build carries the sanitizers,
+# so CPU times are several times a release build's; the switches (the wake-ups) are what the scenarios are
+# compared by, against "baseline" measured the same way.
 #
 # Scenarios:
 #   baseline     every default area on, nothing else
 #   site         the maker's site (a signed notices document) served on 127.0.0.1 and fetched once
+#   settings     the settings window open on the page it opens with
 #   privacy      the settings window open on its Privacy page
 #   power        UPower with a discharging battery, every live activity on
 #   accessories  BlueZ with an adapter and a paired headset that stays disconnected, the monitor watching
@@ -31,7 +34,11 @@ start_openbox
 start_trayer
 xdotool mousemove --sync 300 900
 
-defaults() { printf '{\n  "onboardingCompleted": true%b\n}\n' "$1" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"; }
+# LUMRIK_BENCH_MARKETS_OFF=1 switches the market pages off in every scenario: with no server to answer,
+# their price requests retry on a back-off whose wake-ups would blur a comparison.
+markets_off=
+[ "${LUMRIK_BENCH_MARKETS_OFF:-0}" = 1 ] && markets_off=',\n  "cryptoEnabled": false,\n  "stocksEnabled": false'
+defaults() { printf '{\n  "onboardingCompleted": true%b%b\n}\n' "$markets_off" "$1" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"; }
 start_program() {
     QT_LOGGING_RULES='com.quorvanta.app.*.debug=true' "$binary" >"$log" 2>&1 &
     pid=$!
@@ -79,6 +86,11 @@ scenario() {
         start_program
         wait_for -t 60 grep -q "Notices .* accepted" "$log" || fail "the notices were not fetched"
         ;;
+    settings)
+        defaults ''
+        start_program
+        open_settings_from_tray
+        ;;
     privacy)
         defaults ''
         start_program
@@ -119,7 +131,7 @@ scenario() {
         ;;
     *) fail "unknown scenario $name" ;;
     esac
-    sleep 10 # the settling time before the window, as bench/idle_cost.sh waits
+    sleep "${LUMRIK_BENCH_SETTLE:-10}" # the settling time before the window, as bench/idle_cost.sh waits
     kill -0 "$pid" 2>/dev/null || fail "the program ended in the scenario $name"
     "$here/proc_sampler.py" --threads "$pid" "$window" >"$work/sample"
     echo "idle $window s: $(head -1 "$work/sample")"

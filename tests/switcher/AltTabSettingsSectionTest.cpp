@@ -2,9 +2,9 @@
 // trigger, and the texts built from the shortcut.
 #include "switcher/ui/AltTabSettingsSection.h"
 
-#include "onboarding/ui/PrivacySettingsContent.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
+#include "settings/ui/PermissionStateBadge.h"
 #include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsRow.h"
 #include "settings/ui/SettingsSwitch.h"

@@ -24,80 +24,13 @@ namespace lumrik {
 namespace {
 
 constexpr int kDividerInset = 56;
-constexpr qreal kBadgePoints = 12;
-constexpr int kBadgeSymbol = 13;
 
 QString trText(const char* text)
 {
     return QCoreApplication::translate("PrivacySettingsContent", text);
 }
 
-QFont badgeFont()
-{
-    return SettingsStyle::font(kBadgePoints, QFont::Medium);
-}
-
 } // namespace
-
-PermissionStateBadge::PermissionStateBadge(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setState(PermissionState::unknown, true);
-}
-
-void PermissionStateBadge::setState(PermissionState state, bool applies)
-{
-    if (!applies) {
-        m_text = trText("Not needed");
-        m_symbol = QStringLiteral("minus.circle");
-        m_color = SettingsStyle::white(0.5);
-    } else {
-        switch (state) {
-        case PermissionState::granted:
-            m_text = trText("Allowed");
-            m_symbol = QStringLiteral("checkmark.circle.fill");
-            m_color = SettingsColors::green;
-            break;
-        case PermissionState::notAsked:
-            m_text = trText("Not asked");
-            m_symbol = QStringLiteral("circle.dashed");
-            m_color = SettingsStyle::white(0.5);
-            break;
-        case PermissionState::denied:
-            m_text = trText("Off");
-            m_symbol = QStringLiteral("xmark.circle.fill");
-            m_color = SettingsColors::red;
-            break;
-        case PermissionState::unknown:
-            m_text = trText("Unknown");
-            m_symbol = QStringLiteral("questionmark.circle");
-            m_color = SettingsStyle::white(0.5);
-            break;
-        }
-    }
-    setAccessibleName(m_text);
-    updateGeometry();
-    update();
-}
-
-QSize PermissionStateBadge::sizeHint() const
-{
-    const QFontMetrics metrics(badgeFont());
-    return {kBadgeSymbol + 4 + metrics.horizontalAdvance(m_text) + 1,
-            std::max(kBadgeSymbol, metrics.height())};
-}
-
-void PermissionStateBadge::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF symbol(0, (height() - kBadgeSymbol) / 2.0, kBadgeSymbol, kBadgeSymbol);
-    NotchSymbol::paint(painter, symbol, m_symbol, m_color, kBadgeSymbol);
-    painter.setFont(badgeFont());
-    painter.setPen(m_color);
-    painter.drawText(rect().adjusted(kBadgeSymbol + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_text);
-}
 
 QString PrivacySettingsContent::title(PrivacyPermission permission)
 {

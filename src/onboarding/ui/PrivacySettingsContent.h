@@ -2,6 +2,7 @@
 
 #include "common/PrivacyPermission.h"
 #include "platform/Observation.h"
+#include "settings/ui/PermissionStateBadge.h"
 
 #include <QMetaObject>
 #include <QWidget>
@@ -15,28 +16,6 @@ namespace lumrik {
 class PrivacyStatusModel;
 class SettingsGroup;
 class SettingsRow;
-
-// The coloured state at the end of a permission row: a symbol and a word ("Allowed", "Not asked", "Off",
-// "Unknown", or a grey "Not needed" for a permission that needs no consent here).
-class PermissionStateBadge : public QWidget {
-    Q_OBJECT
-public:
-    explicit PermissionStateBadge(QWidget* parent = nullptr);
-    // applies false: "Not needed", whatever the state.
-    void setState(PermissionState state, bool applies);
-    QString text() const { return m_text; }
-    QString symbol() const { return m_symbol; }
-    QColor color() const { return m_color; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString m_text;
-    QString m_symbol;
-    QColor m_color;
-};
 
 // The Privacy section of the settings window: every permission Lumrik can use, what it is for, how it
 // stands and a button to the desktop's pane for it; then what is stored on this computer and the privacy

@@ -1,7 +1,7 @@
 #include "switcher/ui/AltTabSettingsSection.h"
 
-#include "onboarding/ui/PrivacySettingsContent.h"
 #include "settings/SettingsManager.h"
+#include "settings/ui/PermissionStateBadge.h"
 #include "settings/ui/SettingsColors.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsGroup.h"

@@ -97,12 +97,20 @@ in_sheet() {
 read -r _ _ < <(settled_read "$sx" "$sy" "$sw" "$sh" in_sheet message) || fail_with_shot "the sheet kept changing"
 xdotool type --delay 20 "The notch flickers after waking up"
 # What's included opens the list of what goes with the message.
+# The message editor's caret blinks now: what must stand still is the sheet below it, from the What's
+# included row down (on a loaded machine a screenshot of the whole sheet may never miss a blink).
+below_editor() {
+    local y
+    read -r _ y < <(in_sheet included) && [ -n "$y" ] && echo "$sx $((y - 20)) $sw $((sy + sh - y + 20))"
+}
 read -r sx sy sw sh < <(wait_stable sheet_frame) || fail_with_shot "the sheet kept moving"
-read -r x y < <(settled_read "$sx" "$sy" "$sw" "$sh" in_sheet included) || fail_with_shot "no What's included"
+read -r bx by bw bh < <(wait_stable below_editor) || fail_with_shot "no What's included"
+read -r x y < <(settled_read "$bx" "$by" "$bw" "$bh" in_sheet included) || fail_with_shot "no What's included"
 xdotool mousemove --sync "$x" "$y" click 1
 wait_for grep -q "What's included opened" "$log" || fail_with_shot "What's included did not open"
 read -r sx sy sw sh < <(wait_stable sheet_frame) || fail_with_shot "the sheet kept moving"
-wait_settled "$sx" "$sy" "$sw" "$sh" || fail_with_shot "the sheet kept changing"
+read -r bx by bw bh < <(wait_stable below_editor) || fail_with_shot "What's included moved away"
+wait_settled "$bx" "$by" "$bw" "$bh" || fail_with_shot "the sheet kept changing"
 shot feedback-sheet
 xdotool key ctrl+Return
 wait_for posted /api/feedback || fail_with_shot "Ctrl+Return posted nothing to /api/feedback"

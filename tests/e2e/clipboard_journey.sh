@@ -54,7 +54,12 @@ wait_for grep -q 'Launch step 22' "$log" || fail "the launch did not finish"
 # Copies in other programs, each waited for until Lumrik has kept it (one look 0.75 s after a change).
 kept() { grep -c 'Clipboard kept' "$log" || true; }
 copied() { wait_for sh -c "[ \$(grep -c 'Clipboard kept' '$log') -ge $1 ]" || fail_with_shot "copy $1 was not kept"; }
-copy() { printf '%s' "$1" | xclip -selection clipboard; copied $(($(kept) + 1)); }
+# The count is taken before the copy: Lumrik may keep it before xclip has even returned.
+copy() {
+    local next=$(($(kept) + 1))
+    printf '%s' "$1" | xclip -selection clipboard
+    copied "$next"
+}
 copy 'alpha from xclip'
 alpha_kept=$(grep -o 'Clipboard kept \[[0-9a-f]*\]' "$log" | tail -1)
 before=$(kept)

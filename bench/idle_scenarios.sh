@@ -29,15 +29,25 @@ window=${LUMRIK_BENCH_IDLE:-30}
 unset QT_LOGGING_RULES
 
 pid= server= system_bus= mock= tray_pid= wm=
-trap 'end_journey ${pid:+"$pid"} ${server:+"$server"} ${mock:+"$mock"} ${system_bus:+"$system_bus"} ${tray_pid:+"$tray_pid"} ${wm:+"$wm"}' EXIT
+trap 'end_journey ${pid:+"$pid"} ${server:+"$server"} ${markets_server:+"$markets_server"} ${mock:+"$mock"} ${system_bus:+"$system_bus"} ${tray_pid:+"$tray_pid"} ${wm:+"$wm"}' EXIT
 start_openbox
 start_trayer
 xdotool mousemove --sync 300 900
 
 # LUMRIK_BENCH_MARKETS_OFF=1 switches the market pages off in every scenario: with no server to answer,
 # their price requests retry on a back-off whose wake-ups would blur a comparison.
+# LUMRIK_BENCH_MARKETS_SERVED=1 keeps them on, as a user has them, and answers every price, chart, search and
+# rate request from the wire samples on 127.0.0.1, so that the markets refresh on their own schedule only.
 markets_off=
 [ "${LUMRIK_BENCH_MARKETS_OFF:-0}" = 1 ] && markets_off=',\n  "cryptoEnabled": false,\n  "stocksEnabled": false'
+markets_server=
+if [ "${LUMRIK_BENCH_MARKETS_SERVED:-0}" = 1 ]; then
+    serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER YAHOO_CHART YAHOO_SEARCH FRANKFURTER
+    export LUMRIK_CURRENCY_API_URL=$origin
+    markets_server=$server
+    rm -f "$work/port" # the maker site of the site scenario writes its own
+    server=
+fi
 defaults() { printf '{\n  "onboardingCompleted": true%b%b\n}\n' "$markets_off" "$1" >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"; }
 start_program() {
     QT_LOGGING_RULES='com.quorvanta.app.*.debug=true' "$binary" >"$log" 2>&1 &

@@ -21,4 +21,9 @@ function(lumrik_precompile target kind)
     endif()
     string(TOUPPER ${kind} kind)
     target_precompile_headers(${target} PRIVATE ${LUMRIK_PCH_${kind}})
+    # A compiler cache can keep files built on a precompiled header only when clang leaves the header
+    # files' times out of it (the cache's own settings come from scripts/test_build.sh).
+    if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
 endfunction()

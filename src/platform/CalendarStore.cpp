@@ -854,8 +854,11 @@ readFile(const QString& path, const QString& entry, const QDateTime& from, const
         qCWarning(log::calendar) << "calendar file" << log::escaped(entry) << "is over 8 MiB; it is skipped";
         found->rejected = true;
     } else {
-        ParsedFile parsed = parseText(file.read(CalendarStore::kMaxFileBytes), from, to, ownAddresses, entry,
-                                      control.isCancelled);
+        // As many bytes as the opened file holds: a read of the limit itself would set aside 8 MiB for
+        // every file, which a folder of a hundred thousand small ones pays for in full.
+        const qint64 size = std::min<qint64>(opened.st_size, CalendarStore::kMaxFileBytes);
+        ParsedFile parsed =
+            parseText(file.read(size), from, to, ownAddresses, entry, control.isCancelled);
         if (parsed.cancelled) {
             cancelled = true;
             return nullptr;

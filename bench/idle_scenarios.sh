@@ -15,7 +15,11 @@
 #   privacy      the settings window open on its Privacy page
 #   power        UPower with a discharging battery, every live activity on
 #   accessories  BlueZ with an adapter and a paired headset that stays disconnected, the monitor watching
+#   earbuds      BlueZ with paired earbuds of a model whose case tells its batteries (case opening on, as by
+#                default): the monitor scans for the case's messages in bursts
 #   locked       the session locked (logind), Face Unlock off
+#   keepawake    Keep Awake for 2 hours from the tray menu (logind's stand-in holds the lock), its countdown in
+#                the closed notch
 # Usage: bench/idle_scenarios.sh build/test/src/lumrik [SCENARIO...]   (default: all of them)
 set -euo pipefail
 binary=$1
@@ -128,6 +132,41 @@ scenario() {
         start_program
         wait_for grep -q "Bluetooth accessories: service read" "$log" || fail "BlueZ was not read"
         ;;
+    earbuds)
+        defaults ''
+        start_system_bus
+        /usr/bin/python3 -m dbusmock --system -t bluez5 >"$work/bluez.log" 2>&1 &
+        mock=$!
+        local call=(gdbus call --system --dest org.bluez --object-path /org/bluez --method)
+        local device=/org/bluez/hci0/dev_11_22_33_44_55_88
+        wait_for "${call[@]}" org.bluez.Mock.AddAdapter hci0 desk || fail "BlueZ's stand-in did not start"
+        "${call[@]}" org.bluez.Mock.AddDevice hci0 11:22:33:44:55:88 "Earbuds" >/dev/null
+        "${call[@]}" org.bluez.Mock.PairDevice hci0 11:22:33:44:55:88 2360344 >/dev/null
+        gdbus call --system --dest org.bluez --object-path "$device" \
+            --method org.freedesktop.DBus.Mock.UpdateProperties org.bluez.Device1 \
+            "{'Class': <uint32 2360344>, 'Modalias': <'bluetooth:v004Cp2014d0100'>}" >/dev/null
+        start_program
+        wait_for grep -q "Bluetooth accessories: service read" "$log" || fail "BlueZ was not read"
+        ;;
+    keepawake)
+        defaults ''
+        start_system_bus
+        start_logind_mock
+        mock=$logind
+        start_program
+        # The tray menu's Keep Awake submenu, its third entry (For 2 Hours).
+        wait_for icon_shows || fail "no status icon in the tray"
+        local ix iy iw ih
+        read -r ix iy iw ih < <(icon_geometry)
+        xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
+        wait_for menu_shows || fail "the status menu did not open"
+        xdotool key Down Down Right
+        submenu_shows() { [ "$(shown_windows | while read -r w; do xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo "$w"; done | wc -l)" -ge 2 ]; }
+        wait_for submenu_shows || fail "the Keep Awake submenu did not open"
+        xdotool key Down Down Return
+        wait_for grep -q "Keep Awake on until" "$log" || fail "For 2 Hours did not start Keep Awake"
+        xdotool mousemove --sync 300 900
+        ;;
     locked)
         defaults ''
         start_system_bus
@@ -143,8 +182,12 @@ scenario() {
     esac
     sleep "${LUMRIK_BENCH_SETTLE:-10}" # the settling time before the window, as bench/idle_cost.sh waits
     kill -0 "$pid" 2>/dev/null || fail "the program ended in the scenario $name"
+    local scans=0
+    [ "$name" = earbuds ] && scans=$(grep -c 'StartDiscovery' "$work/bluez.log" || true)
     "$here/proc_sampler.py" --threads "$pid" "$window" >"$work/sample"
     echo "idle $window s: $(head -1 "$work/sample")"
+    [ "$name" = earbuds ] &&
+        echo "  scan bursts in the window: $(($(grep -c 'StartDiscovery' "$work/bluez.log" || true) - scans))"
     kill -0 "$pid" 2>/dev/null || fail "the program ended in the scenario $name"
     # The threads that woke most: the line's last field is switches=N.
     tail -n +2 "$work/sample" | awk '{n = $NF; sub("switches=", "", n); print n "\t" $0}' | sort -rn | head -3 |

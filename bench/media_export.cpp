@@ -1,6 +1,6 @@
 // Converting a large clip costs the program almost no memory of its own: the work is ffmpeg's, in a child
-// process. A clip of about 200 MB (LUMRIK_BENCH_CLIP_MB) is made with ffmpeg, then converted to MP4 and to M4A
-// through the tray's exporter while this process's resident memory is sampled every 20 ms; the goal is at
+// process. A clip of about 200 MB (LUMRIK_BENCH_CLIP_MB) is made with ffmpeg, then converted to MP4 and to
+// M4A through the tray's exporter while this process's resident memory is sampled every 20 ms; the goal is at
 // most 5 MB above the level before the conversion. Needs ffmpeg and ffprobe on the PATH.
 #include "tray/MediaExporter.h"
 
@@ -89,7 +89,8 @@ int main(int argc, char** argv)
         sampler.join();
         const QString name = ConversionTargets::rawValue(target);
         if (!result) {
-            std::printf("%s: failed (%s)\n", qPrintable(name), qPrintable(conversionErrorName(result.error())));
+            std::printf("%s: failed (%s)\n", qPrintable(name),
+                        qPrintable(conversionErrorName(result.error())));
             return 1;
         }
         std::printf("%s: %lld ms, resident %.1f MB before, peak %.1f MB above it\n", qPrintable(name),

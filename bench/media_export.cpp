@@ -37,20 +37,34 @@ long residentKiB()
     return 0;
 }
 
-// A clip of about megabytes MB: a moving test picture with a tone, at a bit rate that reaches the size.
+// A clip of about megabytes MB: a moving test picture under noise (which no encoder can shrink below the
+// bit rate asked for) with a tone.
 bool makeClip(const QString& path, int megabytes)
 {
     const int seconds = 40;
     const int kbits = megabytes * 8 * 1024 / seconds;
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 {QStringLiteral("-v"),
+                  QStringLiteral("error"),
+                  QStringLiteral("-y"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
                   QStringLiteral("testsrc2=size=1280x720:rate=30:duration=%1").arg(seconds),
-                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), QStringLiteral("-c:v"),
-                  QStringLiteral("mpeg4"), QStringLiteral("-b:v"), QStringLiteral("%1k").arg(kbits),
-                  QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), path});
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+                  QStringLiteral("-vf"),
+                  QStringLiteral("noise=alls=40:allf=t+u"),
+                  QStringLiteral("-c:v"),
+                  QStringLiteral("mpeg4"),
+                  QStringLiteral("-b:v"),
+                  QStringLiteral("%1k").arg(kbits),
+                  QStringLiteral("-c:a"),
+                  QStringLiteral("pcm_s16le"),
+                  path});
     return ffmpeg.waitForFinished(10 * 60'000) && ffmpeg.exitCode() == 0;
 }
 

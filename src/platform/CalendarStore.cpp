@@ -215,6 +215,28 @@ Zone zoneOf(icalproperty* property, const icaltimetype& value, const EmbeddedZon
 }
 
 // The instant of a wall time; a date is the start of that day on the local calendar.
+// The UTC offset of a zone through a whole day when it stays the same all day, kept per thread: each time
+// made in a zone costs Qt a search of the zone's rules (past its data's last transition, a list of the
+// year's transitions made anew), while the events of a calendar fall on comparatively few days. Nothing
+// for a day with a transition in it.
+std::optional<int> steadyOffset(const QTimeZone& zone, const QDate& date)
+{
+    thread_local std::map<std::pair<QByteArray, qint64>, std::optional<int>> known;
+    std::pair key{zone.id(), date.toJulianDay()};
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    const QDateTime start = date.startOfDay(zone);
+    const QDateTime end = date.addDays(1).startOfDay(zone);
+    std::optional<int> offset;
+    if (start.isValid() && end.isValid() && start.secsTo(end) == 24 * 60 * 60 &&
+        zone.offsetFromUtc(start) == zone.offsetFromUtc(end.addSecs(-1)))
+        offset = zone.offsetFromUtc(start);
+    if (known.size() >= 4096)
+        known.clear();
+    known.emplace(std::move(key), offset);
+    return offset;
+}
+
 QDateTime instantOf(icaltimetype value, const Zone& zone)
 {
     const QDate date(value.year, value.month, value.day);
@@ -229,7 +251,14 @@ QDateTime instantOf(icaltimetype value, const Zone& zone)
     case Zone::Kind::Utc:
         return QDateTime(date, time, QTimeZone::utc());
     case Zone::Kind::Named:
-        return QDateTime(date, time, zone.named);
+        if (const std::optional<int> offset = steadyOffset(zone.named, date))
+            return QDateTime(date, time, Qt::OffsetFromUTC, *offset);
+        if (QDateTime exact(date, time, zone.named); exact.isValid())
+            return exact;
+        // A wall time skipped by a transition forward is read with the offset before the gap (taken a day
+        // earlier: no zone moves twice within a day).
+        return QDateTime(date, time, Qt::OffsetFromUTC,
+                         zone.named.offsetFromUtc(QDateTime(date, time, QTimeZone::utc()).addDays(-1)));
     case Zone::Kind::Embedded:
         value.zone = nullptr;
         return QDateTime::fromSecsSinceEpoch(
@@ -857,8 +886,7 @@ readFile(const QString& path, const QString& entry, const QDateTime& from, const
         // As many bytes as the opened file holds: a read of the limit itself would set aside 8 MiB for
         // every file, which a folder of a hundred thousand small ones pays for in full.
         const qint64 size = std::min<qint64>(opened.st_size, CalendarStore::kMaxFileBytes);
-        ParsedFile parsed =
-            parseText(file.read(size), from, to, ownAddresses, entry, control.isCancelled);
+        ParsedFile parsed = parseText(file.read(size), from, to, ownAddresses, entry, control.isCancelled);
         if (parsed.cancelled) {
             cancelled = true;
             return nullptr;

@@ -136,6 +136,39 @@ TEST_F(CalendarStoreTest, ARuleWithoutEndIsExpandedOnlyUpToTheWindow)
     EXPECT_EQ(events[1].end, utc("2026-07-02T07:00:00Z"));
 }
 
+// Times in a named zone are the zone's instants on days with a transition (Berlin's at 02:00, Chile's at
+// midnight) as on the days around them; a wall time the transition forward skips is read with the offset
+// before the gap. Read twice, so that what the first read keeps serves the second.
+TEST_F(CalendarStoreTest, TimesInANamedZoneAreTheZonesInstantsOnEveryDay)
+{
+    const char* const cases[][3] = {
+        {"Europe/Berlin", "20260328T233000", "2026-03-28T22:30:00Z"},
+        {"Europe/Berlin", "20260329T013000", "2026-03-29T00:30:00Z"},
+        {"Europe/Berlin", "20260329T023000", "2026-03-29T01:30:00Z"}, // in the gap
+        {"Europe/Berlin", "20260329T033000", "2026-03-29T01:30:00Z"},
+        {"Europe/Berlin", "20261025T013000", "2026-10-24T23:30:00Z"},
+        {"Europe/Berlin", "20261025T033000", "2026-10-25T02:30:00Z"},
+        {"Europe/Berlin", "20260701T090000", "2026-07-01T07:00:00Z"},
+        {"America/Santiago", "20260905T233000", "2026-09-06T03:30:00Z"},
+        {"America/Santiago", "20260906T003000", "2026-09-06T04:30:00Z"}, // in the gap
+        {"America/Santiago", "20260906T090000", "2026-09-06T12:00:00Z"},
+        {"America/Santiago", "20260405T090000", "2026-04-05T13:00:00Z"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [zone, wall, instant] : cases) {
+            SCOPED_TRACE(std::string(zone) + " " + wall);
+            const QByteArray text = QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:z\r\nSUMMARY:Z\r\n"
+                                               "DTSTART;TZID=") +
+                                    zone + ':' + wall +
+                                    "\r\nDURATION:PT30M\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+            const auto events = CalendarStore::parse(
+                text, utc("2026-01-01T00:00:00Z"), utc("2027-01-01T00:00:00Z"), {}, QStringLiteral("z.ics"));
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].start, utc(instant));
+        }
+    }
+}
+
 TEST_F(CalendarStoreTest, RulesThatBeganLongAgoStillReachTheWindow)
 {
     struct Case {

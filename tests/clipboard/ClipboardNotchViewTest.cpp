@@ -7,6 +7,7 @@
 #include "clipboard/ui/ClipboardNotchView.h"
 #include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ui/RecentColorsStrip.h"
+#include "notch/NotchNotification.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "support/TestSupport.h"
@@ -325,6 +326,96 @@ TEST_F(PageFixture, AResultTakesTheCardAndItsButtonsAct)
     EXPECT_FALSE(page->resultPanel());
     EXPECT_FALSE(suggestions.suggestion(fingerprint)->result);
     EXPECT_FALSE(page->hasFocus());
+}
+
+// The banner's Add proposes the event in the card of the page it opens; nothing is written until the card's
+// Add. The proposal waits while the pointer visits other rows and while the notch closes (its page goes) and
+// opens again (a new page): that Add then writes the event once; Cancel drops a proposal without writing.
+TEST_F(PageFixture, TheBannersProposalWaitsInTheCardUntilItsAddOrCancel)
+{
+    QList<ClipboardEventDraft> added;
+    QList<size_t> reveals;
+    ClipboardSuggestions::BannerServices services;
+    services.isEnabled = [] { return false; }; // no reading: the suggestion below is the test's own
+    services.addEvent = [&added](const ClipboardEventDraft& draft) {
+        added << draft;
+        return ClipboardActions::AddEventOutcome::Added;
+    };
+    services.reveal = [&reveals](size_t fingerprint) { reveals << fingerprint; };
+    suggestions.setBannerServices(services);
+    suggestions.attach(history);
+    copy(QStringLiteral("an older copy"));
+    copy(QStringLiteral("Lunch with Sam tomorrow at 1pm"));
+    const ClipboardItem item = history.items()[0];
+    const QDateTime start(QDate(2026, 12, 17), QTime(13, 0));
+    ClipboardEventDraft draft;
+    draft.title = QStringLiteral("Lunch with Sam");
+    draft.start = start;
+    draft.end = start.addSecs(3600);
+    suggestions.setSuggestion(item.fingerprint, ClipboardSuggestion{false, {}, draft, false, {}, {}});
+
+    const auto proposal = [&] {
+        const ClipboardSuggestion* suggestion = suggestions.suggestion(item.fingerprint);
+        return suggestion && suggestion->result &&
+               std::holds_alternative<ClipboardActionResult::Event>(suggestion->result->value);
+    };
+    const auto pressAdd = [&] {
+        const auto panel = page->resultPanel();
+        ASSERT_TRUE(panel);
+        const qsizetype add = panel->buttons.indexOf(ClipboardResultPanel::Button::Add);
+        ASSERT_GE(add, 0);
+        const QPoint at =
+            ClipboardResultPanel::buttonRects(page->resultPanelRect(), *panel).at(add).center().toPoint();
+        QTest::mouseMove(page.get(), at);
+        QTest::mouseClick(page.get(), Qt::LeftButton, {}, at);
+    };
+
+    // The banner's button: a proposal and a reveal, no event.
+    suggestions.bannerNotification(ClipboardBannerKind{ClipboardBannerKind::Event{draft}}, item)
+        .action->perform();
+    EXPECT_TRUE(added.isEmpty());
+    EXPECT_EQ(reveals, QList<size_t>{item.fingerprint});
+    ASSERT_TRUE(proposal());
+    page->show();
+    ASSERT_EQ(page->selectedItem()->fingerprint, item.fingerprint);
+    ASSERT_TRUE(page->resultPanel() && page->resultPanel()->event);
+
+    // The pointer crosses the older copy's row: its card shows; back on the dated copy, the proposal again.
+    QTest::mouseMove(page.get(), page->rowRect(1).center().toPoint());
+    EXPECT_FALSE(page->resultPanel());
+    QTest::mouseMove(page.get(), page->rowRect(0).center().toPoint());
+    ASSERT_TRUE(page->resultPanel());
+
+    // The pointer leaves, the notch closes: the page goes, the proposal stays; a new page shows it.
+    QTest::mouseMove(page.get(), QPoint(page->width() + 50, page->height() + 50));
+    page->hide();
+    page.reset();
+    EXPECT_TRUE(proposal());
+    EXPECT_TRUE(added.isEmpty());
+    page = std::make_unique<ClipboardNotchView>(history, guard, suggestions, clock);
+    page->resize(560, 186);
+    page->show();
+    pressAdd();
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first(), draft);
+    ASSERT_TRUE(suggestions.suggestion(item.fingerprint)->result);
+    EXPECT_TRUE(std::holds_alternative<ClipboardActionResult::EventAdded>(
+        suggestions.suggestion(item.fingerprint)->result->value));
+    EXPECT_FALSE(page->hasFocus());
+
+    // Proposed again (the chip first closes the added event) and cancelled: nothing more is written.
+    suggestions.perform(item, ClipboardAction::AddToCalendar);
+    suggestions.perform(item, ClipboardAction::AddToCalendar);
+    ASSERT_TRUE(proposal());
+    const auto panel = page->resultPanel();
+    ASSERT_TRUE(panel);
+    const qsizetype cancel = panel->buttons.indexOf(ClipboardResultPanel::Button::Cancel);
+    ASSERT_GE(cancel, 0);
+    QTest::mouseClick(
+        page.get(), Qt::LeftButton, {},
+        ClipboardResultPanel::buttonRects(page->resultPanelRect(), *panel).at(cancel).center().toPoint());
+    EXPECT_FALSE(proposal());
+    EXPECT_EQ(added.size(), 1);
 }
 
 TEST(ClipboardResultPanelTest, EachResultHasItsTitleNoteAndButtons)

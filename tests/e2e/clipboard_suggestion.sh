@@ -2,7 +2,8 @@
 # A suggestion banner of the real program: with the clipboard history on and a calendar folder chosen, a
 # date copied in another program (xclip) is read once copying has settled and offered as "Add ... to
 # Calendar?" in a banner under the closed notch; its button opens the clipboard page at the copy with the
-# proposed event in the card's result panel, whose Add writes it into the calendar folder.
+# proposed event in the card's result panel, which waits there while the person leaves the notch and comes
+# back; its Add writes it into the calendar folder.
 # A JSON copy then offers "Tidy this JSON?"; its button copies the tidied text, which gets no banner of its
 # own; the clipboard page shows the copy's chips. Nothing takes the keyboard. Screenshots in clipboard_suggestion/ beside where ctest runs it.
 set -euo pipefail
@@ -94,6 +95,18 @@ notch_settled
 shot result-panel
 [ "$(active)" = "$terminal" ] || fail_with_shot "the result panel took the keyboard (active $(active))"
 grep -q 'Event \[[0-9a-f]*\]: added' "$log" && fail "the event was added before Add was pressed"
+# The person leaves the notch before adding: it closes, and the proposal waits in the card for their return.
+xdotool mousemove --sync 960 150
+notch_settled
+xdotool mousemove 300 700
+wait_for notch_closed || fail_with_shot "the notch stayed open"
+grep -q 'Event \[[0-9a-f]*\]: added' "$log" && fail "leaving the notch added the event"
+xdotool mousemove --sync 960 300
+xdotool mousemove --sync 1010 18
+wait_for notch_open || fail_with_shot "the notch did not open again"
+notch_settled
+wait_for red_button || fail_with_shot "the proposed event was gone when the person came back"
+shot result-panel-again
 read -r add_x add_y < <(red_button)
 xdotool mousemove "$add_x" "$add_y" click 1
 wait_for grep -q 'Event \[[0-9a-f]*\]: added to the calendar' "$log" || fail_with_shot "the event was not added"

@@ -48,6 +48,21 @@ protected:
     bool sessionSuspended = false;
 };
 
+// A left-button mouse event at a point of a coin strip's cell.
+void sendToCell(QWidget* cell, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, cell->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(cell, &event);
+}
+
+// Presses a cell at a point of it. The rearrange mode's watch asks where the pointer is: on the strip, so
+// the press keeps the mode.
+void pressCell(QWidget* cell, QPointF at)
+{
+    QCursor::setPos(cell->mapToGlobal(at.toPoint()));
+    sendToCell(cell, QEvent::MouseButtonPress, at, Qt::LeftButton);
+}
+
 } // namespace
 
 TEST_F(CoinViewsTest, TickerRotatesEachIntervalOnlyWhileItMay)
@@ -265,13 +280,10 @@ TEST_F(CoinViewsTest, StripRearrangeLook)
     ASSERT_EQ(QRectF(QPointF(cell->mapTo(strip, QPoint(0, 0))), QSizeF(cell->size())), slot)
         << cell->metaObject()->className() << " " << cell->objectName().toStdString();
     const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, cell->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(cell, &event);
+        sendToCell(cell, type, at, buttons);
     };
     const QPointF grab(22, 22);
-    // The mode's watch asks where the pointer is: on the strip, so the press keeps the mode.
-    QCursor::setPos(cell->mapToGlobal(grab.toPoint()));
-    mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    pressCell(cell, grab);
     EXPECT_EQ(strip->liftedId(), QStringLiteral("B"));
     ASSERT_NE(strip->liftedView(), nullptr);
     EXPECT_EQ(strip->liftedView()->parentWidget(), &page);
@@ -303,6 +315,79 @@ TEST_F(CoinViewsTest, StripRearrangeLook)
     EXPECT_FALSE(strip->jiggleOf(QStringLiteral("A")).has_value());
     EXPECT_FALSE(strip->isJiggleTicking());
     strip->endEditing();
+}
+
+// While a coin is dragged its neighbours slide aside on the shift spring (a slight overshoot, then at rest
+// one slot over), or ease in and out over 0.2 s under reduced motion; turning back slides them from where
+// they are, and the drop puts every coin in its place at once.
+TEST_F(CoinViewsTest, StripNeighboursSlideAsideWhileACoinIsDragged)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduced motion" : "spring");
+        QWidget page;
+        page.resize(440, 140);
+        auto* strip = new CoinStripView({clock, scheduler, nullptr, {}, [reduce] { return reduce; }},
+                                        MarketStripActions{}, {}, &page);
+        strip->setGeometry(0, 50, 440, 48);
+        page.show();
+        strip->setItems({test::makePrice(QStringLiteral("A"), 1), test::makePrice(QStringLiteral("B"), 1),
+                         test::makePrice(QStringLiteral("C"), 1), test::makePrice(QStringLiteral("D"), 1)},
+                        QStringLiteral("A"));
+        scheduler.advance(1);
+        strip->beginEditing();
+        const QString a = QStringLiteral("A"), b = QStringLiteral("B"), c = QStringLiteral("C"),
+                      d = QStringLiteral("D");
+        const double bHome = strip->cellRect(b).x();
+        QWidget* cell = page.childAt(strip->mapTo(&page, strip->cellRect(a).center().toPoint()));
+        ASSERT_NE(cell, nullptr);
+        const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            sendToCell(cell, type, at, buttons);
+        };
+        const QPointF grab(22, 22);
+        pressCell(cell, grab);
+        scheduler.advance(1);
+
+        // A held two slots on: B and C make room, D stays.
+        mouse(QEvent::MouseMove, grab + QPointF(2 * 58, 0), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(strip->shiftOf(b), 0); // nothing has moved yet
+        double deepest = 0;
+        double atTenth = 0;
+        for (int frame = 1; frame <= 60; ++frame) {
+            scheduler.advance(1.0 / 60);
+            deepest = std::min(deepest, strip->shiftOf(b));
+            if (frame == 6)
+                atTenth = strip->shiftOf(b);
+            EXPECT_DOUBLE_EQ(strip->shiftOf(c), strip->shiftOf(b));
+            EXPECT_NEAR(strip->cellRect(b).x(), bHome + 58 * strip->shiftOf(b), 0.51); // drawn where it is
+        }
+        EXPECT_DOUBLE_EQ(strip->shiftOf(d), 0);
+        EXPECT_LT(atTenth, -0.2);
+        EXPECT_GT(atTenth, -0.95);
+        if (reduce) {
+            EXPECT_NEAR(atTenth, -0.5, 0.02); // the middle of the ease-in-out
+            EXPECT_GE(deepest, -1);
+        } else {
+            EXPECT_LT(deepest, -1.005); // the spring's overshoot
+        }
+        scheduler.advance(1);
+        EXPECT_DOUBLE_EQ(strip->shiftOf(b), -1);
+        EXPECT_DOUBLE_EQ(strip->cellRect(b).x(), bHome - 58);
+
+        // Back one slot: C returns from where it stands, B stays aside.
+        mouse(QEvent::MouseMove, grab + QPointF(58, 0), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(strip->shiftOf(c), -1);
+        scheduler.advance(0.05);
+        EXPECT_GT(strip->shiftOf(c), -1);
+        EXPECT_LT(strip->shiftOf(c), 0);
+        EXPECT_DOUBLE_EQ(strip->shiftOf(b), -1);
+
+        // The drop: nothing slides back.
+        mouse(QEvent::MouseButtonRelease, grab + QPointF(58, 0), Qt::NoButton);
+        for (const QString& id : {b, c, d})
+            EXPECT_DOUBLE_EQ(strip->shiftOf(id), 0) << id.toStdString();
+        strip->endEditing();
+        scheduler.advance(1);
+    }
 }
 
 // Records the keyboard requests that reach a window.

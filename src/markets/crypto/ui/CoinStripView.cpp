@@ -612,23 +612,9 @@ void CoinStripView::layoutContent()
                           height());
     const int count = static_cast<int>(m_items.size());
     m_content->resize(static_cast<int>(std::ceil(CoinStripLayout::contentWidth(count, visible))), height());
+    followShifts();
+    placeCells();
     const double room = CoinStripLayout::leadingRoom(visible);
-    for (int i = 0; i < count; ++i) {
-        CoinStripCell* cell = m_cells[static_cast<size_t>(i)];
-        if (!cell)
-            continue;
-        double shift = 0;
-        if (m_drag && cell->coin().coinId != m_drag->id) {
-            if (m_drag->start < i && i <= m_drag->target)
-                shift = -1;
-            else if (m_drag->target <= i && i < m_drag->start)
-                shift = 1;
-        }
-        double x = room + i * CoinStripLayout::kPitch + shift * CoinStripLayout::kPitch;
-        if (m_drag && cell->coin().coinId == m_drag->id)
-            x = room + m_drag->start * CoinStripLayout::kPitch;
-        cell->move(static_cast<int>(std::lround(x)), 2);
-    }
     m_addButton->move(static_cast<int>(std::lround(room + count * CoinStripLayout::kPitch)), 2);
     m_addButton->setEnabled(!m_isEditing);
     m_addButton->update();
@@ -638,6 +624,72 @@ void CoinStripView::layoutContent()
     m_fade->setGeometry(rect());
     m_fade->raise();
     placeDoneButton();
+}
+
+int CoinStripView::shiftTarget(int index, const QString& id) const
+{
+    // The coins between the dragged coin's slot and its target close up towards the slot it left.
+    if (!m_drag || id == m_drag->id)
+        return 0;
+    if (m_drag->start < index && index <= m_drag->target)
+        return -1;
+    if (m_drag->target <= index && index < m_drag->start)
+        return 1;
+    return 0;
+}
+
+void CoinStripView::followShifts()
+{
+    if (!m_drag) {
+        // A drop puts every coin in its place at once: the saved order takes over from the shifts.
+        m_shifts.clear();
+        return;
+    }
+    const NotchAnimation spring = NotchAnimation::spring(0.32, 0.78);
+    const bool reduce = reduceMotion();
+    const double duration = reduce ? 0.2 : spring.settleTime();
+    const auto timing =
+        reduce ? easeInOutTiming(0.2)
+               : std::function<double(double)>([spring](double t) { return spring.progress(t); });
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const QString& id = m_items[i].coinId;
+        const int target = shiftTarget(static_cast<int>(i), id);
+        auto found = m_shifts.find(id);
+        if (found == m_shifts.end()) {
+            if (target == 0)
+                continue;
+            found = m_shifts
+                        .emplace(id, std::make_unique<Fader>(m_environment.clock, m_environment.scheduler,
+                                                             0.0, [this] { placeCells(); }))
+                        .first;
+        }
+        found->second->animateTo(target, duration, timing);
+    }
+    // Coins that left the strip meanwhile.
+    const QStringList present = ids();
+    for (auto it = m_shifts.begin(); it != m_shifts.end();)
+        it = present.contains(it->first) ? std::next(it) : m_shifts.erase(it);
+}
+
+double CoinStripView::shiftOf(const QString& id) const
+{
+    const auto found = m_shifts.find(id);
+    return found == m_shifts.end() ? 0 : found->second->value();
+}
+
+void CoinStripView::placeCells()
+{
+    const double room = CoinStripLayout::leadingRoom(width() + 2 * CoinStripLayout::kOverflow);
+    for (size_t i = 0; i < m_cells.size(); ++i) {
+        CoinStripCell* cell = m_cells[i];
+        if (!cell)
+            continue;
+        const QString& id = cell->coin().coinId;
+        // The dragged coin's own view keeps its slot (hidden under the lifted coin).
+        const double slot = m_drag && id == m_drag->id ? m_drag->start : static_cast<double>(i) + shiftOf(id);
+        cell->move(static_cast<int>(std::lround(room + slot * CoinStripLayout::kPitch)), 2);
+    }
+    m_badges->update(); // the badges ride on their coins
 }
 
 double CoinStripView::scrollOffset() const

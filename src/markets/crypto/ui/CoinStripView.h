@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,7 +56,8 @@ struct CoinStripLayout {
 // larger and kept in the middle, a click selects, the wheel and a drag pan, the plus button adds. A long
 // press (0.5 s) starts the rearrange mode: the coins jiggle (or, with reduced motion, show an outline
 // ring), carry red remove badges, the plus button dims and the rearrange Done button stands above the
-// strip; a lifted coin rises under the pointer, larger and shadowed, and settles into its new slot on
+// strip; a lifted coin rises under the pointer, larger and shadowed, its neighbours slide aside on a spring
+// (eased in and out with reduced motion) to show where it will land, and it settles into its new slot on
 // release. Escape, Done or a click elsewhere in Lumrik ends the mode. Moves, scrolls and the jiggle tick
 // on the notch's frame scheduler only while they run. GUI thread only.
 class CoinStripView : public QWidget {
@@ -118,6 +120,9 @@ public:
     QRectF liftedRect() const;
     QWidget* liftedView() const { return m_lifted; }
     double liftedRaise() const;
+    // How many slots a coin stands aside from its own while another one is dragged (−1 … 1, between the
+    // two while it slides there).
+    double shiftOf(const QString& id) const;
 
 Q_SIGNALS:
     void editingChanged(bool editing);
@@ -147,6 +152,12 @@ private:
     // With debug logging: where the coins and the plus button are on screen (the journeys read it).
     void logPositions() const;
     void layoutContent();
+    // Moves the coins to their slots plus their shifts.
+    void placeCells();
+    // The shift a dragged coin's neighbour makes room with: −1, 0 or +1 slot.
+    int shiftTarget(int index, const QString& id) const;
+    // Starts the neighbours' slides towards their shifts, or with no drag sets every shift back at once.
+    void followShifts();
     void pressed(CoinStripCell* cell, const QPointF& global);
     void moved(CoinStripCell* cell, const QPointF& global);
     void released(CoinStripCell* cell);
@@ -170,6 +181,8 @@ private:
     ScheduledTask m_jiggleFrame;
     std::unique_ptr<Fader> m_raise;
     std::unique_ptr<Fader> m_settleX;
+    // The neighbours' shifts while a coin is dragged, by coin id (absent: 0).
+    std::map<QString, std::unique_ptr<Fader>> m_shifts;
     std::optional<QString> m_settlingId;
     QPointF m_liftedCentre;
     QPoint m_loggedDone;

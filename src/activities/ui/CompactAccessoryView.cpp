@@ -95,6 +95,16 @@ void CompactAccessoryView::setLayout(const ClosedNotchLayout& layout)
     update();
 }
 
+PageTransition CompactAccessoryView::transition(bool reduceMotion)
+{
+    using Anchor = PageTransitionLeg::Anchor;
+    const PageSwapEffect still{1, 1, 0};
+    const PageMotionCurve end =
+        reduceMotion ? PageMotionCurve::spring(0.3, 1.0) : PageMotionCurve::spring(0.45, 1.0);
+    return {{still, still, std::nullopt, Anchor::Centre},
+            {still, {0, reduceMotion ? 1.0 : 0.96, 0}, end, Anchor::Centre}};
+}
+
 double CompactAccessoryView::fraction(std::optional<int> level)
 {
     if (!level || *level < 1)

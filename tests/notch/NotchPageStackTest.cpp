@@ -383,6 +383,8 @@ TEST_F(PageStackTest, LiveActivitiesComeAndGoWithTheirTransitions)
     EXPECT_FALSE(stack->motion()->effectOf(shown));
     scheduler.advance(2);
     EXPECT_EQ(shown->shown(), 1);
+    EXPECT_EQ(shown->grab().toImage().pixelColor(0, 0).alpha(), 0)
+        << "the snapshot that leaves has no background";
     signal(nullptr);
     EXPECT_EQ(stack->motion()->playingCount(), 1);
     scheduler.advance(2);

@@ -37,6 +37,8 @@ CompactAccessoryView::CompactAccessoryView(const AccessoryActivity& activity, do
       m_entrance(clock, scheduler), m_dim(clock, scheduler), m_sweep(clock, scheduler),
       m_spin(clock, scheduler)
 {
+    // Drawn over the closed notch, and grabbed as it is for the snapshot that leaves: no background.
+    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!activity.animatesIn) {
         m_shown = 1;

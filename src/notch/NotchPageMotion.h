@@ -48,6 +48,8 @@ struct PageTransitionLeg {
     std::optional<PageMotionCurve> curve;
     Anchor anchor = Anchor::TopCentre; // the fixed point of the scale
     bool operator==(const PageTransitionLeg&) const = default;
+    // Whether the view looks any different along the way (a leg that does not is no motion at all).
+    bool moves() const { return from != to; }
 };
 
 struct PageTransition {

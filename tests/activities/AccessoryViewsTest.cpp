@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -244,4 +245,13 @@ TEST(BluetoothAccessorySettingsRows, DependentRowsFollowTheMainSwitch)
     bus.accessState = BluetoothAccessState::Denied;
     Q_EMIT bus.accessChanged();
     EXPECT_FALSE(rows.caseOpenRow()->isEnabled());
+
+    // Whatever changed while the user was elsewhere is read again on coming back, without a click.
+    bus.accessState = BluetoothAccessState::Allowed;
+    EXPECT_FALSE(rows.caseOpenRow()->isEnabled()) << "not told yet";
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(rows.caseOpenRow()->isEnabled());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(rows.caseOpenRow()->isEnabled());
+    EXPECT_TRUE(monitor.isWatching());
 }

@@ -3,10 +3,12 @@
 #include "activities/MediaKeyMonitor.h"
 #include "activities/ui/BatteryIconView.h"
 #include "activities/ui/ChargingNotificationView.h"
+#include "activities/ui/CompactAccessoryView.h"
 #include "activities/ui/CompactClockTimerView.h"
 #include "activities/ui/MediaKeyNotificationView.h"
 #include "activities/ui/NotchHUDSettingsGroups.h"
 #include "notch/ui/ClosedCompactWings.h"
+#include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotificationBannerSettingsGroup.h"
 #include "notch/ui/NotificationsSettingsPage.h"
 #include "platform/Clock.h"
@@ -79,6 +81,11 @@ TEST(MediaKeyNotificationView, StartsAtTheLevelThenSpringsAndSwitchesLayoutByFit
     view.setFit(ClosedWingFit::Short);
     EXPECT_TRUE(view.ring()->isHidden());
     EXPECT_EQ(view.barRect().right(), 300 - 4);
+
+    // With reduced motion the drawn level jumps.
+    view.setReduceMotion(true);
+    monitor.setLevels(0.2, 0.5);
+    EXPECT_EQ(view.animatedValue(), 0.2);
 }
 
 TEST(ChargingNotificationView, RingGlyphAndReducedMotion)
@@ -168,6 +175,142 @@ TEST(CompactClockTimerView, BadgeCountdownSpokenValueAndHover)
     view->hide();
     EXPECT_EQ(hovers, (std::vector<bool>{true, false}));
     EXPECT_FALSE(view->isHoveringControl());
+}
+
+// How each live activity comes and goes while the closed notch stays, as the notch is told it.
+TEST(LiveActivityTransitions, ScaleAndFadeAboutTheCentreAndJumpWithReducedMotion)
+{
+    using Anchor = PageTransitionLeg::Anchor;
+    struct Case {
+        ClosedActivity activity;
+        PageTransition (*transition)(bool);
+        double inScale;
+        double outScale;
+    };
+    const Case cases[] = {
+        {ClosedActivity::Charging, &ChargingNotificationView::transition, 0.9, 0.9},
+        {ClosedActivity::Volume, &MediaKeyNotificationView::transition, 0.9, 0.9},
+        {ClosedActivity::Brightness, &MediaKeyNotificationView::transition, 0.9, 0.9},
+        {ClosedActivity::Timer, &CompactClockTimerView::transition, 0.94, 0.96},
+    };
+    for (const Case& c : cases) {
+        const NotchContentFactory* factory = NotchContentRegistry::activity(c.activity);
+        ASSERT_TRUE(factory && factory->transition) << static_cast<int>(c.activity);
+        for (const bool reduced : {false, true})
+            EXPECT_EQ(factory->transition(reduced), c.transition(reduced)) << static_cast<int>(c.activity);
+        const PageTransition moving = c.transition(false);
+        EXPECT_EQ(moving.insertion.from, (PageSwapEffect{0, c.inScale, 0}));
+        EXPECT_EQ(moving.insertion.to, (PageSwapEffect{1, 1, 0}));
+        EXPECT_EQ(moving.removal.from, (PageSwapEffect{1, 1, 0}));
+        EXPECT_EQ(moving.removal.to, (PageSwapEffect{0, c.outScale, 0}));
+        EXPECT_EQ(moving.insertion.anchor, Anchor::Centre);
+        EXPECT_EQ(moving.removal.anchor, Anchor::Centre);
+        const PageTransition reduced = c.transition(true);
+        EXPECT_FALSE(reduced.insertion.moves());
+        EXPECT_FALSE(reduced.removal.moves());
+    }
+    // An accessory comes in by its own entrance and leaves on the spring that ends its event: shrinking
+    // to 96 % as it fades, or fading alone.
+    const NotchContentFactory* accessory = NotchContentRegistry::activity(ClosedActivity::Accessory);
+    ASSERT_TRUE(accessory && accessory->transition);
+    EXPECT_EQ(accessory->transition(false), CompactAccessoryView::transition(false));
+    for (const bool reduced : {false, true}) {
+        const PageTransition t = CompactAccessoryView::transition(reduced);
+        EXPECT_FALSE(t.insertion.moves());
+        EXPECT_EQ(t.removal.to, (PageSwapEffect{0, reduced ? 1.0 : 0.96, 0}));
+        EXPECT_EQ(t.removal.curve, PageMotionCurve::spring(reduced ? 0.3 : 0.45, 1.0));
+        EXPECT_EQ(t.removal.anchor, Anchor::Centre);
+    }
+}
+
+TEST(CompactClockTimerView, DigitsRollRingEasesBadgeSpringsWhileOnScreen)
+{
+    ClockTimerMonitor monitor;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    const auto timers = [&monitor](double remaining, int count) {
+        QList<ClockTimerSnapshot> list;
+        for (int i = 0; i < count; ++i)
+            list.append({i + 1, 100, remaining + i, std::nullopt, false});
+        monitor.setTimers(list);
+    };
+    timers(90, 1);
+    CompactClockTimerView view(monitor, clock, scheduler, {}, {});
+    view.resize(300, 32);
+    view.show();
+    EXPECT_FALSE(view.isMoving()) << "nothing moves before anything changes";
+
+    // Wide wings: the changed digits roll from the last second's text over a quarter second.
+    timers(89, 1);
+    EXPECT_EQ(view.previousCountdownText(), QStringLiteral("1:30"));
+    EXPECT_EQ(view.countdownText(), QStringLiteral("1:29"));
+    EXPECT_EQ(view.digitProgress(), 0);
+    scheduler.advance(0.125);
+    EXPECT_GT(view.digitProgress(), 0.2);
+    EXPECT_LT(view.digitProgress(), 0.8);
+    scheduler.advance(0.2);
+    EXPECT_EQ(view.digitProgress(), 1);
+    EXPECT_FALSE(view.isMoving()) << "no frames once the digits stand";
+    EXPECT_NEAR(view.ring()->fraction(), 0.89, 1e-9) << "the hidden ring takes its share at once";
+
+    // Narrow wings: the ring eases to the new share instead; the digits are not drawn.
+    view.setFit(ClosedWingFit::Compact);
+    timers(79, 1);
+    EXPECT_EQ(view.digitProgress(), 1);
+    EXPECT_NEAR(view.ring()->fraction(), 0.89, 1e-9);
+    scheduler.advance(0.125);
+    EXPECT_GT(view.ring()->fraction(), 0.79);
+    EXPECT_LT(view.ring()->fraction(), 0.89);
+    scheduler.advance(0.2);
+    EXPECT_NEAR(view.ring()->fraction(), 0.79, 1e-9);
+    EXPECT_FALSE(view.isMoving());
+
+    // The badge springs in from half its size and out again, keeping its text while it leaves.
+    timers(79, 2);
+    EXPECT_EQ(view.badgeText(), QStringLiteral("+1"));
+    EXPECT_EQ(view.badgeProgress(), 0);
+    scheduler.advance(0.1);
+    EXPECT_GT(view.badgeProgress(), 0.3);
+    scheduler.advance(2);
+    EXPECT_NEAR(view.badgeProgress(), 1, 1e-9);
+    timers(79, 3);
+    EXPECT_EQ(view.badgeText(), QStringLiteral("+2"));
+    EXPECT_FALSE(view.isMoving()) << "another count: the badge stays";
+    timers(79, 1);
+    EXPECT_TRUE(view.badgeText().isEmpty());
+    scheduler.advance(0.1);
+    EXPECT_LT(view.badgeProgress(), 0.7);
+    scheduler.advance(2);
+    EXPECT_NEAR(view.badgeProgress(), 0, 1e-9);
+    EXPECT_FALSE(view.isMoving());
+
+    // Reduced motion, or a view off screen: every change jumps and no frame runs.
+    struct Case {
+        bool reduceMotion;
+        bool shown;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        view.setReduceMotion(c.reduceMotion);
+        view.setVisible(c.shown);
+        view.setFit(ClosedWingFit::Full);
+        timers(50, 2);
+        EXPECT_EQ(view.digitProgress(), 1);
+        EXPECT_EQ(view.badgeProgress(), 1);
+        view.setFit(ClosedWingFit::Compact);
+        timers(40, 1);
+        EXPECT_NEAR(view.ring()->fraction(), 0.4, 1e-9);
+        EXPECT_EQ(view.badgeProgress(), 0);
+        EXPECT_FALSE(view.isMoving()) << c.reduceMotion;
+    }
+    // A change under way when the view leaves the screen ends where it was heading.
+    view.setReduceMotion(false);
+    view.show();
+    timers(30, 2);
+    EXPECT_TRUE(view.isMoving());
+    view.hide();
+    EXPECT_FALSE(view.isMoving());
+    EXPECT_NEAR(view.ring()->fraction(), 0.3, 1e-9);
+    EXPECT_EQ(view.badgeProgress(), 1);
 }
 
 TEST(NotchHUDSettingsGroups, RowsByBatteryAndTheClockGate)

@@ -106,7 +106,9 @@ wait_for grep -q "Clock timers: running" "$log" || fail_with_shot "the running t
 control_at() { grep "Clock timer control at" "$log" | tail -1 | sed 's/.*control at \([0-9]*\) \([0-9]*\),.*/\1 \2/'; }
 control_shows() { [ -n "$(control_at)" ]; }
 wait_for control_shows || fail_with_shot "the countdown wings did not show"
-read -r cx cy < <(settled_read "${band[@]}" control_at) || fail_with_shot "the countdown wings kept moving"
+# The countdown's digits roll with every second: the control's wing, left of the housing, is what must
+# stand still before the click.
+read -r cx cy < <(settled_read 560 0 380 40 control_at) || fail_with_shot "the countdown wings kept moving"
 shot countdown
 xdotool mousemove --sync "$cx" "$cy" click 1
 wait_for test -e "$started" || fail_with_shot "a click on the timer control did not start the Clock entry"

@@ -338,6 +338,71 @@ TEST_F(PageStackTest, TheColourPeekGrowsInAndShrinksOut)
     EXPECT_EQ(CompactColorPeekView::transition(true).removal.to.scale, 1);
 }
 
+// The timer wings come in and go as snapshots on the closed notch's spring; an accessory comes in by its
+// own entrance and leaves as a snapshot; with reduced motion the timer jumps and the accessory fades out.
+TEST_F(PageStackTest, LiveActivitiesComeAndGoWithTheirTransitions)
+{
+    makeStack();
+    ClosedNotchSignals flags;
+    const auto signal = [&](void (*set)(ClosedNotchSignals&)) {
+        flags = {};
+        if (set)
+            set(flags);
+        stack->setClosedSignals([&flags] { return flags; });
+    };
+    const auto timer = [](ClosedNotchSignals& f) { f.hasClockTimer = true; };
+    const auto accessory = [](ClosedNotchSignals& f) { f.hasAccessory = true; };
+    AccessoryActivity event;
+    event.id = QUuid::createUuid();
+    event.accessory.address = QStringLiteral("aa:bb");
+    accessories.setCurrent(event);
+    signal(nullptr);
+    scheduler.advance(1);
+
+    signal(timer);
+    QPointer<QWidget> view = stack->closedActivityView();
+    ASSERT_TRUE(dynamic_cast<CompactClockTimerView*>(view.data()));
+    auto effect = stack->motion()->effectOf(view);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(*effect, (PageSwapEffect{0, 0.94, 0}));
+    EXPECT_FALSE(view->isVisible()) << "its snapshot comes in";
+    scheduler.advance(2);
+    EXPECT_FALSE(stack->motion()->isPlaying());
+    EXPECT_TRUE(view->isVisible());
+
+    // Replaced while still coming in: one snapshot leaves from where the entrance had got to.
+    signal(nullptr);
+    scheduler.advance(2);
+    signal(timer);
+    scheduler.advance(0.05);
+    signal(accessory);
+    EXPECT_EQ(stack->motion()->playingCount(), 1) << "the timer's entrance ended with it";
+    auto* shown = dynamic_cast<CompactAccessoryView*>(stack->closedActivityView());
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible()) << "no snapshot: its own entrance plays";
+    EXPECT_FALSE(stack->motion()->effectOf(shown));
+    scheduler.advance(2);
+    EXPECT_EQ(shown->shown(), 1);
+    EXPECT_EQ(shown->grab().toImage().pixelColor(0, 0).alpha(), 0)
+        << "the snapshot that leaves has no background";
+    signal(nullptr);
+    EXPECT_EQ(stack->motion()->playingCount(), 1);
+    scheduler.advance(2);
+    EXPECT_FALSE(stack->motion()->isPlaying()) << "no frames once it is gone";
+
+    stack->setReduceMotion(true);
+    signal(timer);
+    EXPECT_FALSE(stack->motion()->isPlaying());
+    EXPECT_TRUE(stack->closedActivityView()->isVisible()) << "at once";
+    signal(nullptr);
+    EXPECT_FALSE(stack->motion()->isPlaying());
+    signal(accessory);
+    signal(nullptr);
+    EXPECT_EQ(stack->motion()->playingCount(), 1) << "an accessory still fades out";
+    scheduler.advance(2);
+    EXPECT_FALSE(stack->motion()->isPlaying());
+}
+
 TEST_F(PageStackTest, ClosedModeRuleRunsOnItsHooksOnly)
 {
     settings.notchDisplayMode.set(NotchDisplayMode::Crypto);

@@ -38,6 +38,13 @@ template <class View> NotchContentFactory::Update updater()
     };
 }
 
+// A factory with the way its view comes and goes while the closed notch stays.
+NotchContentFactory moving(NotchContentFactory factory, PageTransition (*transition)(bool reduceMotion))
+{
+    factory.transition = transition;
+    return factory;
+}
+
 QWidget* makeMediaKeyView(NotchPageStack& stack, MediaKeyNotificationView::Kind kind)
 {
     auto* view = new MediaKeyNotificationView(kind, MediaKeyMonitor::shared(), stack.services().clock,
@@ -52,55 +59,61 @@ void registerContent()
 {
     NotchContentRegistry::addActivity(
         ClosedActivity::Timer,
-        {[](NotchPageStack& stack) -> QWidget* {
-             const std::function<void()> toggle = stack.callbacks().onCompactTimerToggle;
-             auto* view = new CompactClockTimerView(
-                 ClockTimerMonitor::shared(), stack.services().clock, stack.services().scheduler,
-                 stack.callbacks().onCompactMusicPlaybackControlHoverChanged, [toggle] {
-                     if (toggle)
-                         toggle();
-                     ClockTimerMonitor::openClock();
-                 });
-             follow(view, stack);
-             return view;
-         },
-         updater<CompactClockTimerView>()});
+        moving({[](NotchPageStack& stack) -> QWidget* {
+                    const std::function<void()> toggle = stack.callbacks().onCompactTimerToggle;
+                    auto* view = new CompactClockTimerView(
+                        ClockTimerMonitor::shared(), stack.services().clock, stack.services().scheduler,
+                        stack.callbacks().onCompactMusicPlaybackControlHoverChanged, [toggle] {
+                            if (toggle)
+                                toggle();
+                            ClockTimerMonitor::openClock();
+                        });
+                    follow(view, stack);
+                    return view;
+                },
+                updater<CompactClockTimerView>()},
+               &CompactClockTimerView::transition));
     NotchContentRegistry::addActivity(ClosedActivity::Brightness,
-                                      {[](NotchPageStack& stack) -> QWidget* {
-                                           return makeMediaKeyView(
-                                               stack, MediaKeyNotificationView::Kind::Brightness);
-                                       },
-                                       updater<MediaKeyNotificationView>()});
-    NotchContentRegistry::addActivity(
-        ClosedActivity::Volume, {[](NotchPageStack& stack) -> QWidget* {
-                                     return makeMediaKeyView(stack, MediaKeyNotificationView::Kind::Volume);
-                                 },
-                                 updater<MediaKeyNotificationView>()});
+                                      moving({[](NotchPageStack& stack) -> QWidget* {
+                                                  return makeMediaKeyView(
+                                                      stack, MediaKeyNotificationView::Kind::Brightness);
+                                              },
+                                              updater<MediaKeyNotificationView>()},
+                                             &MediaKeyNotificationView::transition));
+    NotchContentRegistry::addActivity(ClosedActivity::Volume,
+                                      moving({[](NotchPageStack& stack) -> QWidget* {
+                                                  return makeMediaKeyView(
+                                                      stack, MediaKeyNotificationView::Kind::Volume);
+                                              },
+                                              updater<MediaKeyNotificationView>()},
+                                             &MediaKeyNotificationView::transition));
     NotchContentRegistry::addActivity(
         ClosedActivity::Accessory,
-        {[](NotchPageStack& stack) -> QWidget* {
-             AccessoryActivityCenter* center = stack.services().accessoryActivity;
-             auto* view = new CompactAccessoryView(currentAccessory(stack).value_or(AccessoryActivity{}),
-                                                   stack.housingWidth(), stack.services().clock,
-                                                   stack.services().scheduler);
-             follow(view, stack);
-             view->follow(center ? *center : AccessoryActivityCenter::shared());
-             return view;
-         },
-         updater<CompactAccessoryView>(),
-         [](NotchPageStack& stack) -> std::optional<QUuid> {
-             const std::optional<AccessoryActivity> accessory = currentAccessory(stack);
-             return accessory ? std::optional<QUuid>(accessory->id) : std::nullopt;
-         }});
-    NotchContentRegistry::addActivity(
-        ClosedActivity::Charging, {[](NotchPageStack& stack) -> QWidget* {
-                                       auto* view = new ChargingNotificationView(BatteryMonitor::shared(),
-                                                                                 stack.services().clock,
-                                                                                 stack.services().scheduler);
-                                       follow(view, stack);
-                                       return view;
-                                   },
-                                   updater<ChargingNotificationView>()});
+        moving({[](NotchPageStack& stack) -> QWidget* {
+                    AccessoryActivityCenter* center = stack.services().accessoryActivity;
+                    auto* view = new CompactAccessoryView(
+                        currentAccessory(stack).value_or(AccessoryActivity{}), stack.housingWidth(),
+                        stack.services().clock, stack.services().scheduler);
+                    follow(view, stack);
+                    view->follow(center ? *center : AccessoryActivityCenter::shared());
+                    return view;
+                },
+                updater<CompactAccessoryView>(),
+                [](NotchPageStack& stack) -> std::optional<QUuid> {
+                    const std::optional<AccessoryActivity> accessory = currentAccessory(stack);
+                    return accessory ? std::optional<QUuid>(accessory->id) : std::nullopt;
+                }},
+               &CompactAccessoryView::transition));
+    NotchContentRegistry::addActivity(ClosedActivity::Charging,
+                                      moving({[](NotchPageStack& stack) -> QWidget* {
+                                                  auto* view = new ChargingNotificationView(
+                                                      BatteryMonitor::shared(), stack.services().clock,
+                                                      stack.services().scheduler);
+                                                  follow(view, stack);
+                                                  return view;
+                                              },
+                                              updater<ChargingNotificationView>()},
+                                             &ChargingNotificationView::transition));
 }
 
 } // namespace lumrik::ActivitiesNotchContent

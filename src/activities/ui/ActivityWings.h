@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notch/ClosedNotchLayout.h"
+#include "notch/NotchPageMotion.h"
 
 #include <QRectF>
 
@@ -22,6 +23,19 @@ inline QRectF trailingBox(const QRectF& bounds, const ClosedNotchLayout& layout)
 inline bool isNarrow(ClosedWingFit fit)
 {
     return fit == ClosedWingFit::Housing || fit == ClosedWingFit::Compact;
+}
+
+// How a live activity comes and goes while the closed notch stays: faded and scaled about its centre from
+// inScale on the way in and to outScale on the way out, with the spring of the closed notch's changes.
+// With reduced motion it changes at once.
+inline PageTransition scaleAndFade(double inScale, double outScale, bool reduceMotion)
+{
+    using Anchor = PageTransitionLeg::Anchor;
+    if (reduceMotion)
+        return {{{1, 1, 0}, {1, 1, 0}, std::nullopt, Anchor::Centre},
+                {{1, 1, 0}, {1, 1, 0}, std::nullopt, Anchor::Centre}};
+    return {{{0, inScale, 0}, {1, 1, 0}, std::nullopt, Anchor::Centre},
+            {{1, 1, 0}, {0, outScale, 0}, std::nullopt, Anchor::Centre}};
 }
 
 } // namespace lumrik::ActivityWings

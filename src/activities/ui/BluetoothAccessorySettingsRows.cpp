@@ -7,6 +7,7 @@
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsToggleRow.h"
 
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 namespace lumrik {
@@ -88,6 +89,11 @@ BluetoothAccessorySettingsRows::BluetoothAccessorySettingsRows(BluetoothAccessor
         store(BluetoothAccessorySetting::caseOpenBattery), this);
     layout->addWidget(m_caseOpen);
     m_observer.follow([this] { updateEnabled(); });
+    // Coming back to the program (after turning Bluetooth on, say) reads the access again.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_monitor.applyAccess();
+    });
 }
 
 BluetoothAccessorySettingsRows::~BluetoothAccessorySettingsRows() = default;

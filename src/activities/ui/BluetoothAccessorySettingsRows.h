@@ -13,8 +13,8 @@ class UserDefaults;
 
 // The Banners group's accessory rows: the main switch (connections, gated by the Bluetooth service being
 // there), disconnections and the case-open battery. The two dependent rows are enabled only while the
-// main switch is on and Bluetooth is not refused. Every change of the main switch, and every showing of
-// the rows, has the monitor read the access again and start or stop watching.
+// main switch is on and Bluetooth is not refused. Every change of the main switch, every showing of the
+// rows and every return to the program has the monitor read the access again and start or stop watching.
 class BluetoothAccessorySettingsRows : public QWidget {
     Q_OBJECT
 public:

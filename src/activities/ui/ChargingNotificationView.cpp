@@ -39,6 +39,11 @@ ChargingNotificationView::ChargingNotificationView(BatteryMonitor& battery, Cloc
 
 ChargingNotificationView::~ChargingNotificationView() = default;
 
+PageTransition ChargingNotificationView::transition(bool reduceMotion)
+{
+    return ActivityWings::scaleAndFade(0.9, 0.9, reduceMotion);
+}
+
 QString ChargingNotificationView::accessibleValue() const
 {
     return QLocale().toString(m_level) + QLocale().percent();

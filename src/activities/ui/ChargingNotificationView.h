@@ -2,6 +2,7 @@
 
 #include "notch/ClosedNotchLayout.h"
 #include "notch/FrameTween.h"
+#include "notch/NotchPageMotion.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
@@ -28,6 +29,8 @@ public:
     void setLayout(const ClosedNotchLayout& layout);
     void setReduceMotion(bool reduceMotion);
     ClosedWingFit fit() const { return m_fit; }
+    // In from 90 % and out to 90 %, fading; at once with reduced motion.
+    static PageTransition transition(bool reduceMotion);
 
     // What is drawn, for tests.
     QRectF badgeRect() const;

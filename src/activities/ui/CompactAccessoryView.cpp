@@ -37,6 +37,8 @@ CompactAccessoryView::CompactAccessoryView(const AccessoryActivity& activity, do
       m_entrance(clock, scheduler), m_dim(clock, scheduler), m_sweep(clock, scheduler),
       m_spin(clock, scheduler)
 {
+    // Drawn over the closed notch, and grabbed as it is for the snapshot that leaves: no background.
+    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!activity.animatesIn) {
         m_shown = 1;
@@ -93,6 +95,16 @@ void CompactAccessoryView::setLayout(const ClosedNotchLayout& layout)
 {
     m_layout = layout;
     update();
+}
+
+PageTransition CompactAccessoryView::transition(bool reduceMotion)
+{
+    using Anchor = PageTransitionLeg::Anchor;
+    const PageSwapEffect still{1, 1, 0};
+    const PageMotionCurve end =
+        reduceMotion ? PageMotionCurve::spring(0.3, 1.0) : PageMotionCurve::spring(0.45, 1.0);
+    return {{still, still, std::nullopt, Anchor::Centre},
+            {still, {0, reduceMotion ? 1.0 : 0.96, 0}, end, Anchor::Centre}};
 }
 
 double CompactAccessoryView::fraction(std::optional<int> level)

@@ -3,6 +3,7 @@
 #include "activities/AccessoryActivityCenter.h"
 #include "notch/ClosedNotchLayout.h"
 #include "notch/FrameTween.h"
+#include "notch/NotchPageMotion.h"
 #include "platform/Observation.h"
 
 #include <QImage>
@@ -52,6 +53,9 @@ public:
     static double fraction(std::optional<int> level);
     // Green at 21 % or more or while charging, red below, faint white without a level.
     static QColor levelColor(std::optional<int> level, bool charging);
+    // Its own entrance brings the view in; it leaves fading and shrinking to 96 % (fading alone with
+    // reduced motion) with the spring that ends an accessory event.
+    static PageTransition transition(bool reduceMotion);
 
     // What is drawn now, for tests.
     double shown() const { return m_shown; }

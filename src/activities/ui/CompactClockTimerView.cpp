@@ -5,6 +5,7 @@
 #include "common/ui/NotchSymbol.h"
 #include "music/PlaybackTimeText.h"
 #include "notch/ClosedWingText.h"
+#include "notch/NotchAnimation.h"
 #include "notch/ui/ClosedCompactWings.h"
 #include "platform/Log.h"
 
@@ -20,6 +21,21 @@ namespace lumrik {
 namespace {
 
 const QColor kOrange(0xff, 0x95, 0x00);
+// The countdown's change: its digits roll, or its ring eases, over a quarter second.
+constexpr double kCountdownSeconds = 0.25;
+
+double easeInOut(double seconds)
+{
+    static const NotchAnimation ease = NotchAnimation::easeInOut(kCountdownSeconds);
+    return ease.progress(seconds);
+}
+
+QFont badgeFont()
+{
+    QFont font = closedWingFont(QFont::Black);
+    font.setPointSizeF(7.5 * 72.0 / 96.0);
+    return font;
+}
 
 // One element for assistive technology, its children ignored, with the one action the control has.
 class ClockTimerAccessible final : public QAccessibleWidget {
@@ -62,7 +78,8 @@ CompactClockTimerView::CompactClockTimerView(ClockTimerMonitor& monitor, Clock& 
                                              std::function<void(bool)> onControlHoverChanged,
                                              std::function<void()> onControlTap, QWidget* parent)
     : QWidget(parent), m_monitor(monitor), m_onHover(std::move(onControlHoverChanged)),
-      m_onTap(std::move(onControlTap)), m_hoverTween(clock, scheduler)
+      m_onTap(std::move(onControlTap)), m_hoverTween(clock, scheduler), m_badgeTween(clock, scheduler),
+      m_digitTween(clock, scheduler), m_ringTween(clock, scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
@@ -77,8 +94,9 @@ CompactClockTimerView::CompactClockTimerView(ClockTimerMonitor& monitor, Clock& 
     m_ring = new ClosedLevelRing(1, kOrange, m_layout, this);
     m_ring->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_observer.follow([this] {
-        m_ring->setFraction(1 - m_monitor.progress());
-        m_monitor.timers();
+        const double fraction = 1 - m_monitor.progress();
+        followCountdown(remainingSeconds(), fraction);
+        followBadge(furtherTimers());
         setAccessibleDescription(accessibilityValueText());
         update();
     });
@@ -86,6 +104,95 @@ CompactClockTimerView::CompactClockTimerView(ClockTimerMonitor& monitor, Clock& 
 }
 
 CompactClockTimerView::~CompactClockTimerView() = default;
+
+PageTransition CompactClockTimerView::transition(bool reduceMotion)
+{
+    return ActivityWings::scaleAndFade(0.94, 0.96, reduceMotion);
+}
+
+void CompactClockTimerView::setReduceMotion(bool reduceMotion)
+{
+    m_reduceMotion = reduceMotion;
+    if (reduceMotion)
+        settle();
+}
+
+bool CompactClockTimerView::isMoving() const
+{
+    return m_hoverTween.isRunning() || m_badgeTween.isRunning() || m_digitTween.isRunning() ||
+           m_ringTween.isRunning();
+}
+
+// Everything that moves jumps to where it is heading.
+void CompactClockTimerView::settle()
+{
+    for (FrameTween* tween : {&m_badgeTween, &m_digitTween, &m_ringTween}) {
+        if (tween->isRunning())
+            tween->finish();
+    }
+}
+
+void CompactClockTimerView::followCountdown(int seconds, double fraction)
+{
+    m_ringTarget = fraction;
+    if (seconds == m_shownSeconds) {
+        // The same second: the ring takes a new share at once, unless it is easing there anyway.
+        if (!m_ringTween.isRunning())
+            m_ring->setFraction(fraction);
+        return;
+    }
+    const QString before = m_shownSeconds < 0 ? QString() : clockCountdownText(m_shownSeconds);
+    m_shownSeconds = seconds;
+    const bool moves = !before.isEmpty() && isVisible() && !m_reduceMotion;
+    const bool narrow = ActivityWings::isNarrow(m_fit);
+    // Only what is drawn moves: the digits in the wide wings, the ring in the narrow ones.
+    if (moves && !narrow) {
+        m_previousCountdown = before;
+        m_digitTween.start(kCountdownSeconds, &easeInOut, [this](double value) {
+            m_digits = value;
+            update();
+        });
+    } else {
+        m_digitTween.stop();
+        m_digits = 1;
+    }
+    if (moves && narrow) {
+        const double from = m_ring->fraction();
+        m_ringTween.start(kCountdownSeconds, &easeInOut, [this, from](double value) {
+            m_ring->setFraction(from + (m_ringTarget - from) * value);
+        });
+    } else {
+        m_ringTween.stop();
+        m_ring->setFraction(fraction);
+    }
+}
+
+void CompactClockTimerView::followBadge(int further)
+{
+    if (further == m_shownFurther)
+        return;
+    const bool had = m_shownFurther > 0;
+    m_shownFurther = further;
+    if (further > 0)
+        m_badgeText = badgeText();
+    if (had == (further > 0))
+        return; // another count in the badge that stays
+    const double to = further > 0 ? 1 : 0;
+    if (!isVisible() || m_reduceMotion) {
+        m_badgeTween.stop();
+        m_badge = to;
+        return;
+    }
+    // In and out with opacity and a scale from 0.5, on a spring.
+    const double from = m_badge;
+    const NotchAnimation spring = NotchAnimation::spring(0.35, 0.75);
+    m_badgeTween.start(
+        spring.settleTime(), [spring](double t) { return spring.progress(t); },
+        [this, from, to](double value) {
+            m_badge = from + (to - from) * value;
+            update(controlRect().adjusted(-2, -2, 12, 2).toAlignedRect());
+        });
+}
 
 QString CompactClockTimerView::openClockActionName()
 {
@@ -222,8 +329,9 @@ void CompactClockTimerView::leaveEvent(QEvent*)
 
 void CompactClockTimerView::hideEvent(QHideEvent*)
 {
-    // A view that goes while the pointer rests on it leaves no hover behind.
+    // A view that goes while the pointer rests on it leaves no hover behind; nothing moves off screen.
     setHovering(false);
+    settle();
 }
 
 void CompactClockTimerView::paintEvent(QPaintEvent*)
@@ -255,26 +363,70 @@ void CompactClockTimerView::paintEvent(QPaintEvent*)
     const double symbol = 0.62 * c * (m_hovering && !m_reduceMotion ? 0.9 : 1.0);
     NotchSymbol::paint(painter, QRectF(centre - QPointF(c / 2, c / 2), QSizeF(c, c)), QStringLiteral("timer"),
                        kOrange, symbol);
-    if (const QString badge = badgeText(); !badge.isEmpty()) {
-        QFont font = closedWingFont(QFont::Black);
-        font.setPointSizeF(7.5 * 72.0 / 96.0);
-        const QFontMetricsF metrics(font);
-        const double w = std::max(11.0, metrics.horizontalAdvance(badge) + 5);
-        const QRectF pill(control.right() + 1 - w, (height() - c) / 2 - 3, w, 11);
+    if (m_badge > 0 && !m_badgeText.isEmpty()) {
+        const QRectF pill = badgeRect(m_badgeText);
+        painter.save();
+        painter.setOpacity(std::min(m_badge, 1.0));
+        const double scale = 0.5 + 0.5 * m_badge;
+        painter.translate(pill.center());
+        painter.scale(scale, scale);
+        painter.translate(-pill.center());
         painter.setPen(Qt::NoPen);
         painter.setBrush(kOrange);
         painter.drawRoundedRect(pill, 5.5, 5.5);
         painter.setPen(Qt::black);
-        painter.setFont(font);
-        painter.drawText(pill, Qt::AlignCenter, badge);
+        painter.setFont(badgeFont());
+        painter.drawText(pill, Qt::AlignCenter, m_badgeText);
+        painter.restore();
     }
     if (!ActivityWings::isNarrow(m_fit)) {
-        painter.setPen(Qt::white);
-        painter.setFont(closedWingFont(QFont::DemiBold));
         const double inset = m_layout.isIsland ? 12 : 4;
-        painter.drawText(QRectF(0, 0, width() - inset, height()), Qt::AlignRight | Qt::AlignVCenter,
-                         countdownText());
+        paintCountdown(painter, QRectF(0, 0, width() - inset, height()));
     }
+}
+
+QRectF CompactClockTimerView::badgeRect(const QString& text) const
+{
+    const double w = std::max(11.0, QFontMetricsF(badgeFont()).horizontalAdvance(text) + 5);
+    return {controlRect().right() + 1 - w, (height() - controlDiameter()) / 2 - 3, w, 11};
+}
+
+// The countdown, right-aligned one character at a time: while a new second comes in, each character
+// that changed rolls up, the old one rising out and fading as the new one rises in from below.
+void CompactClockTimerView::paintCountdown(QPainter& painter, const QRectF& area) const
+{
+    painter.save();
+    const QFont font = closedWingFont(QFont::DemiBold);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QFontMetricsF metrics(font);
+    const QString after = countdownText();
+    const QString before = m_digits < 1 ? m_previousCountdown : after;
+    const double rise = metrics.height() * 0.6;
+    const double p = std::clamp(m_digits, 0.0, 1.0);
+    double right = area.right();
+    for (qsizetype i = 1; i <= std::max(after.size(), before.size()); ++i) {
+        const QChar now = i <= after.size() ? after.at(after.size() - i) : QChar();
+        const QChar was = i <= before.size() ? before.at(before.size() - i) : QChar();
+        const double width = std::max(now.isNull() ? 0.0 : metrics.horizontalAdvance(now),
+                                      was.isNull() ? 0.0 : metrics.horizontalAdvance(was));
+        const QRectF cell(right - width, area.top(), width, area.height());
+        right -= width;
+        if (now == was) {
+            painter.drawText(cell, Qt::AlignCenter, QString(now));
+            continue;
+        }
+        if (!was.isNull()) {
+            painter.setOpacity(1 - p);
+            painter.drawText(cell.translated(0, -rise * p), Qt::AlignCenter, QString(was));
+        }
+        if (!now.isNull()) {
+            painter.setOpacity(p);
+            painter.drawText(cell.translated(0, rise * (1 - p)), Qt::AlignCenter, QString(now));
+        }
+        painter.setOpacity(1);
+    }
+    painter.restore();
 }
 
 } // namespace lumrik

@@ -2,11 +2,14 @@
 
 #include "notch/ClosedNotchLayout.h"
 #include "notch/FrameTween.h"
+#include "notch/NotchPageMotion.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
 
 #include <functional>
+
+class QPainter;
 
 namespace lumrik {
 
@@ -18,7 +21,10 @@ class Scheduler;
 // A running Clock timer in the closed wings: the leading wing holds the timer control (a click opens the
 // Clock application; the pointer on it grows an orange disc), with a "+N" badge for further timers; the
 // trailing wing holds a ring that empties as the first timer runs down (narrow wings) or its countdown
-// (wide wings). It reads the monitor's timers, which change at most once a second.
+// (wide wings). It reads the monitor's timers, which change at most once a second. Each new second rolls
+// the changed digits of the countdown, or eases the ring, over a quarter second; the badge springs in and
+// out. Frames run only while something moves and the view is on screen; with reduced motion all of it
+// jumps.
 class CompactClockTimerView final : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +35,9 @@ public:
 
     void setFit(ClosedWingFit fit);
     void setLayout(const ClosedNotchLayout& layout);
-    void setReduceMotion(bool reduceMotion) { m_reduceMotion = reduceMotion; }
+    void setReduceMotion(bool reduceMotion);
+    // In from 94 % and out to 96 %, fading; at once with reduced motion.
+    static PageTransition transition(bool reduceMotion);
 
     // The whole seconds left on the first timer (0 when none or under a second… rounded up).
     int remainingSeconds() const;
@@ -42,6 +50,12 @@ public:
     // The control's frame (c + 8 wide, the closed height) and its disc's diameter.
     QRectF controlRect() const;
     double controlDiameter() const;
+    // What moves now, for tests: the badge's presence (0 gone, 1 in; the spring may overshoot, its scale
+    // is 0.5 + 0.5 × this), how far the countdown's digits have rolled from the text before (1: still).
+    double badgeProgress() const { return m_badge; }
+    double digitProgress() const { return m_digits; }
+    const QString& previousCountdownText() const { return m_previousCountdown; }
+    bool isMoving() const;
     bool isHoveringControl() const { return m_hovering; }
     double hoverProgress() const { return m_hover; }
     ClosedLevelRing* ring() const { return m_ring; }
@@ -61,6 +75,11 @@ protected:
 private:
     void setHovering(bool hovering);
     void place();
+    void followCountdown(int seconds, double fraction);
+    void followBadge(int further);
+    void settle();
+    void paintCountdown(QPainter& painter, const QRectF& area) const;
+    QRectF badgeRect(const QString& text) const;
 
     ClockTimerMonitor& m_monitor;
     std::function<void(bool)> m_onHover;
@@ -73,6 +92,16 @@ private:
     bool m_pressed = false;
     double m_hover = 0;
     FrameTween m_hoverTween;
+    FrameTween m_badgeTween;
+    FrameTween m_digitTween;
+    FrameTween m_ringTween;
+    double m_badge = 0;
+    int m_shownFurther = 0;
+    QString m_badgeText; // the last "+N", drawn while the badge leaves
+    int m_shownSeconds = -1;
+    double m_digits = 1;
+    QString m_previousCountdown;
+    double m_ringTarget = 1;
     QPoint m_loggedControl{-1, -1};
     Observer m_observer;
 };

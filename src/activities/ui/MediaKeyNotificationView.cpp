@@ -37,6 +37,11 @@ MediaKeyNotificationView::MediaKeyNotificationView(Kind kind, MediaKeyMonitor& m
             setAnimated(level);
             return;
         }
+        if (m_reduceMotion) {
+            m_tween.stop();
+            setAnimated(level);
+            return;
+        }
         const double from = m_animated;
         const NotchAnimation spring = NotchAnimation::spring(0.35, 0.8);
         m_tween.start(
@@ -48,6 +53,18 @@ MediaKeyNotificationView::MediaKeyNotificationView(Kind kind, MediaKeyMonitor& m
 }
 
 MediaKeyNotificationView::~MediaKeyNotificationView() = default;
+
+PageTransition MediaKeyNotificationView::transition(bool reduceMotion)
+{
+    return ActivityWings::scaleAndFade(0.9, 0.9, reduceMotion);
+}
+
+void MediaKeyNotificationView::setReduceMotion(bool reduceMotion)
+{
+    m_reduceMotion = reduceMotion;
+    if (reduceMotion && m_tween.isRunning())
+        m_tween.finish();
+}
 
 QString MediaKeyNotificationView::symbolName(Kind kind, double level)
 {

@@ -2,6 +2,7 @@
 
 #include "notch/ClosedNotchLayout.h"
 #include "notch/FrameTween.h"
+#include "notch/NotchPageMotion.h"
 #include "platform/Observation.h"
 
 #include <QWidget>
@@ -28,6 +29,10 @@ public:
 
     void setFit(ClosedWingFit fit);
     void setLayout(const ClosedNotchLayout& layout);
+    // With reduced motion the drawn level jumps to each new level.
+    void setReduceMotion(bool reduceMotion);
+    // In from 90 % and out to 90 %, fading; at once with reduced motion.
+    static PageTransition transition(bool reduceMotion);
 
     // The symbol of a kind at a level.
     static QString symbolName(Kind kind, double level);
@@ -58,6 +63,7 @@ private:
     double m_level = 0;
     double m_animated = 0;
     bool m_hasLevel = false;
+    bool m_reduceMotion = false;
     Observer m_observer;
 };
 

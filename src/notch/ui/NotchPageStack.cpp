@@ -384,9 +384,17 @@ void NotchPageStack::refreshClosed()
     if (m_activityKind != plan.activity || m_activityAccessory != accessoryID) {
         if (const NotchContentFactory* factory =
                 m_activityKind ? NotchContentRegistry::activity(*m_activityKind) : nullptr;
-            m_activity && activityMoves && factory && factory->transition)
-            m_motion->playRemoval(m_activity, factory->transition(m_reduceMotion).removal,
-                                  PageMotion::closedModeSpring());
+            m_activity && activityMoves && factory && factory->transition) {
+            PageTransitionLeg removal = factory->transition(m_reduceMotion).removal;
+            // A view still coming in leaves from where its entrance has got to.
+            if (const std::optional<PageSwapEffect> now = m_motion->effectOf(m_activity))
+                removal.from = *now;
+            if (removal.moves())
+                m_motion->playRemoval(m_activity, removal, PageMotion::closedModeSpring());
+        }
+        // The address of the view may come back for the next one: its entrance must not go on.
+        if (m_activity)
+            m_motion->cancel(m_activity);
         delete m_activity;
         m_activity = plan.activity ? makeActivity(*plan.activity) : nullptr;
         if (m_activity && activityMoves)
@@ -415,9 +423,11 @@ void NotchPageStack::refreshClosed()
     layoutChildren();
     if (const NotchContentFactory* factory =
             insertedActivity && plan.activity ? NotchContentRegistry::activity(*plan.activity) : nullptr;
-        factory && factory->transition)
-        m_motion->playInsertion(insertedActivity, factory->transition(m_reduceMotion).insertion,
-                                PageMotion::closedModeSpring());
+        factory && factory->transition) {
+        const PageTransitionLeg insertion = factory->transition(m_reduceMotion).insertion;
+        if (insertion.moves())
+            m_motion->playInsertion(insertedActivity, insertion, PageMotion::closedModeSpring());
+    }
     if (!m_closedBuilt) {
         m_closedBuilt = true;
         m_closed->show();

@@ -399,16 +399,11 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
     }));
 }
 
-// The saved face for a scan, read from the keyring off the GUI thread (no face when it does not answer in 2
-// s).
-void loadSavedFace(std::function<void(std::optional<FaceTemplate>)> done)
+// The saved face, read from the keyring off the GUI thread at each lock (no face when it does not answer in
+// 2 s).
+void loadSavedFace(std::function<void(std::optional<StoredFaceTemplate>)> done)
 {
-    FaceUnlockVault::shared().readFace(TimerScheduler::shared(), qApp,
-                                       [done = std::move(done)](std::optional<StoredFaceTemplate> stored) {
-                                           if (!stored)
-                                               return done(std::nullopt);
-                                           done(stored->face);
-                                       });
+    FaceUnlockVault::shared().readFace(TimerScheduler::shared(), qApp, std::move(done));
 }
 
 } // namespace

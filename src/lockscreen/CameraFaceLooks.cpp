@@ -3,6 +3,8 @@
 #include "lockscreen/FaceAnalyzer.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 namespace lumrik {
 
 using Event = FaceUnlockPolicy::Event;
@@ -36,7 +38,38 @@ void CameraFaceLooks::stop()
         m_camera.reset();
     }
     m_probe.reset();
+    m_waitingScan.reset();
     ++m_generation;
+}
+
+void CameraFaceLooks::reloadFace()
+{
+    m_face.reset();
+    readFace(true);
+}
+
+void CameraFaceLooks::readFace(bool atLock)
+{
+    const quint64 read = ++m_faceRead;
+    m_readingFace = true;
+    std::weak_ptr<bool> alive = m_alive;
+    m_loadFace([this, alive, read, atLock](std::optional<StoredFaceTemplate> face) {
+        if (alive.expired() || read != m_faceRead)
+            return;
+        m_readingFace = false;
+        m_face = std::move(face);
+        if (atLock && m_face && m_onFaceRead)
+            m_onFaceRead(*m_face);
+        const auto waiting = std::exchange(m_waitingScan, std::nullopt);
+        if (!waiting || waiting->generation != m_generation)
+            return;
+        if (!m_face) {
+            qCInfo(log::faceUnlock) << "Scan not started: the saved face could not be read";
+            report(Event::scanEnded(FaceScanResult::cameraUnavailable));
+            return;
+        }
+        scanWith(*m_face, waiting->timeout, waiting->attentiveFrames);
+    });
 }
 
 void CameraFaceLooks::startProbe()
@@ -73,23 +106,15 @@ void CameraFaceLooks::startScan(FaceScanTrigger, double timeout, bool, qint64 at
         scanWith(*m_face, timeout, attentiveFrames);
         return;
     }
-    // The saved face is read once; the running probe's camera is released meanwhile.
+    // No saved face at hand (its read is still out, or found none): the running probe's camera is released
+    // while it is read.
     stop();
-    const quint64 generation = m_generation;
-    m_loadFace([this, generation, timeout, attentiveFrames](std::optional<FaceTemplate> face) {
-        if (generation != m_generation)
-            return;
-        if (!face) {
-            qCInfo(log::faceUnlock) << "Scan not started: the saved face could not be read";
-            report(Event::scanEnded(FaceScanResult::cameraUnavailable));
-            return;
-        }
-        m_face = std::move(face);
-        scanWith(*m_face, timeout, attentiveFrames);
-    });
+    m_waitingScan = WaitingScan{m_generation, timeout, attentiveFrames};
+    if (!m_readingFace)
+        readFace(false);
 }
 
-void CameraFaceLooks::scanWith(const FaceTemplate& face, double timeout, qint64 attentiveFrames)
+void CameraFaceLooks::scanWith(const StoredFaceTemplate& stored, double timeout, qint64 attentiveFrames)
 {
     if (m_scan) {
         m_scan->silence();
@@ -103,7 +128,7 @@ void CameraFaceLooks::scanWith(const FaceTemplate& face, double timeout, qint64 
     const quint64 generation = m_generation;
     m_scan = std::make_unique<FaceAuthenticationScan>(
         *m_camera, m_device ? m_device() : QString(),
-        FaceAuthenticationProgress(face, FaceAnalyzer::faceprintRevision(),
+        FaceAuthenticationProgress(stored.face, FaceAnalyzer::faceprintRevision(),
                                    static_cast<int>(attentiveFrames)),
         timeout, m_scheduler);
     qCInfo(log::faceUnlock).noquote()
@@ -115,16 +140,25 @@ void CameraFaceLooks::scanWith(const FaceTemplate& face, double timeout, qint64 
             if (m_onHint)
                 m_onHint(hint);
         },
-        [this, generation](FaceScanResult result, std::optional<FaceLesson>) {
+        [this, generation, stored](FaceScanResult result, std::optional<FaceLesson> lesson) {
             if (generation != m_generation)
                 return;
+            std::optional<FaceUnlockLesson> taught;
+            if (lesson) {
+                const auto& camera = stored.face.camera;
+                taught =
+                    FaceUnlockLesson{*lesson, stored, camera ? std::optional(camera->model) : std::nullopt};
+            }
             // The scan ends from inside the camera's frame delivery: the camera is released on the next turn.
-            m_finishing = ScheduledTask(m_scheduler, m_scheduler.schedule(0, [this, generation, result] {
-                if (generation != m_generation)
-                    return;
-                stop();
-                report(Event::scanEnded(result));
-            }));
+            m_finishing = ScheduledTask(
+                m_scheduler, m_scheduler.schedule(0, [this, generation, result, taught = std::move(taught)] {
+                    if (generation != m_generation)
+                        return;
+                    stop();
+                    if (m_onTaught)
+                        m_onTaught(result, taught);
+                    report(Event::scanEnded(result));
+                }));
         });
 }
 

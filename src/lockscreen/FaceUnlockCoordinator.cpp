@@ -3,6 +3,10 @@
 #include "common/SystemActivity.h"
 #include "lockscreen/CameraFaceLooks.h"
 #include "lockscreen/FaceCameraSelection.h"
+#include "lockscreen/FaceEnrollmentScan.h"
+#include "lockscreen/FaceUnlockCameraHint.h"
+#include "lockscreen/FaceUnlockVault.h"
+#include "notch/NotchNotificationCenter.h"
 #include "platform/LockInputWatch.h"
 #include "platform/Log.h"
 #include "platform/SharedInstance.h"
@@ -10,9 +14,12 @@
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace lumrik {
 
@@ -167,6 +174,15 @@ FaceUnlockCoordinator::Services programServices()
     services.session = session.get();
     services.startsOnReturn = [] { return SettingsManager::shared().faceUnlockStartsOnReturn.get(); };
     services.displayAsleep = [] { return SystemActivity::shared().isDisplayAsleep(); };
+    services.learn = [](const FaceUnlockLesson& taught,
+                        std::function<void(std::optional<StoredFaceTemplate>)> done) {
+        FaceUnlockVault::shared().learn(taught.lesson, taught.face, taught.cameraKey, qApp, std::move(done));
+    };
+    services.postCameraHint = [](const FaceCameraDevice& camera) {
+        FaceUnlockCameraHint::post(camera, UserDefaults::standard(), [](NotchNotification banner) {
+            NotchNotificationCenter::shared().post(std::move(banner));
+        });
+    };
     return services;
 }
 
@@ -185,7 +201,7 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
     // The camera's looks, on the first camera found as a look starts.
     auto looks = std::make_unique<CameraFaceLooks>(
         TimerScheduler::shared(),
-        [this](std::function<void(std::optional<FaceTemplate>)> done) {
+        [this](std::function<void(std::optional<StoredFaceTemplate>)> done) {
             if (m_loadFace)
                 m_loadFace(std::move(done));
             else
@@ -197,12 +213,22 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
             return cameras.empty() ? QStringLiteral("/dev/video0") : cameras.front().id;
         });
     looks->setReport([this](const Event& event) { handle(event); });
+    looks->setTaughtHandler([this](FaceScanResult result, std::optional<FaceUnlockLesson> lesson) {
+        scanTaught(result, std::move(lesson));
+    });
+    // The camera looks on request go through, checked against the face each lock reads.
+    looks->setFaceReadHandler([this](const StoredFaceTemplate& face) {
+        if (const auto camera = FaceUnlockCameraHint::cameraNeedingSetup(
+                FaceEnrollmentScan::listCameras(), SettingsManager::shared().faceUnlockCamera.get(),
+                FaceCameraHardware::current(), face.face))
+            noteCameraNeedingSetup(*camera);
+    });
     m_services.looks = looks.get();
     m_ownLooks = std::move(looks);
 }
 
 void FaceUnlockCoordinator::setFaceLoader(
-    std::function<void(std::function<void(std::optional<FaceTemplate>)>)> load)
+    std::function<void(std::function<void(std::optional<StoredFaceTemplate>)>)> load)
 {
     m_loadFace = std::move(load);
 }
@@ -265,6 +291,8 @@ void FaceUnlockCoordinator::arm()
     if (m_services.looks)
         m_services.looks->stop();
     m_isArmed = false;
+    m_cameraNeedingSetup.reset();
+    m_pendingLesson.reset();
     std::weak_ptr<bool> alive = m_alive;
     // The local facts first (off the GUI thread), then our logind session, read afresh.
     auto withSession = [this, alive, lock](FaceUnlockReadiness readiness) {
@@ -301,6 +329,9 @@ void FaceUnlockCoordinator::armWith(const FaceUnlockReadiness& readiness, qint64
         return;
     }
     m_isArmed = true;
+    // Read afresh at each lock: a face set up again or deleted since counts from this lock on.
+    if (m_services.looks)
+        m_services.looks->reloadFace();
     const bool startsOnReturn = !m_services.startsOnReturn || m_services.startsOnReturn();
     qCInfo(log::faceUnlock).noquote()
         << QStringLiteral("Lock: armed, starts on return %1").arg(flagText(startsOnReturn));
@@ -322,6 +353,7 @@ std::pair<bool, bool> FaceUnlockCoordinator::didUnlock()
 {
     const bool armed = m_isArmed;
     const bool byFace = m_typedSession && *m_typedSession == m_lockSession;
+    learnFromMatch(byFace);
     m_typedSession.reset();
     // A new number: answers of this lock's request that arrive later are dropped.
     ++m_lockSession;
@@ -330,7 +362,46 @@ std::pair<bool, bool> FaceUnlockCoordinator::didUnlock()
         m_services.looks->stop();
     m_isArmed = false;
     updateWatching();
+    if (auto camera = std::exchange(m_cameraNeedingSetup, std::nullopt); camera && m_services.postCameraHint)
+        m_services.postCameraHint(*camera);
     return {armed, byFace};
+}
+
+void FaceUnlockCoordinator::scanTaught(FaceScanResult result, std::optional<FaceUnlockLesson> lesson)
+{
+    // A scan without a verdict on the face leaves an earlier lesson in place.
+    if (result == FaceScanResult::matched || result == FaceScanResult::notRecognized)
+        m_pendingLesson = std::move(lesson);
+}
+
+void FaceUnlockCoordinator::noteCameraNeedingSetup(const FaceCameraDevice& camera)
+{
+    if (!m_isArmed)
+        return;
+    qCInfo(log::faceUnlock).noquote()
+        << QStringLiteral("The face is not set up with the camera in use (\"%1\"): a hint follows the unlock")
+               .arg(camera.name);
+    m_cameraNeedingSetup = camera;
+}
+
+void FaceUnlockCoordinator::learnFromMatch(bool byFace)
+{
+    const auto pending = std::exchange(m_pendingLesson, std::nullopt);
+    // Only a match whose request unlocked this lock teaches: another unlock says nothing about the face.
+    if (!pending || !byFace || !m_services.learn)
+        return;
+    const double distance = std::round(static_cast<double>(pending->lesson.distance) * 100) / 100;
+    m_services.learn(
+        *pending, [distance](std::optional<StoredFaceTemplate> learnt) {
+            if (!learnt) {
+                qCInfo(log::faceUnlock)
+                    << "Did not learn from the match: the saved face changed, or could not be checked";
+                return;
+            }
+            qCInfo(log::faceUnlock).noquote()
+                << QStringLiteral("Learnt the face from the match (face print at %1\u00d7 its limit)")
+                       .arg(QString::number(distance, 'g', QLocale::FloatingPointShortest));
+        });
 }
 
 void FaceUnlockCoordinator::lockScreenVisibilityChanged()

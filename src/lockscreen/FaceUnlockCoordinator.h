@@ -1,11 +1,12 @@
 #pragma once
 
-#include "lockscreen/FaceTemplate.h"
+#include "lockscreen/FaceCameraSelection.h"
 #include "lockscreen/FaceUnlockPolicy.h"
 #include "lockscreen/FaceUnlockReadiness.h"
 #include "lockscreen/FaceUnlockRequest.h"
 #include "lockscreen/LockReturnDetector.h"
 #include "lockscreen/ModifierDoubleTap.h"
+#include "lockscreen/StoredFaceTemplate.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/SessionUnlock.h"
@@ -17,6 +18,14 @@ namespace lumrik {
 
 class UserDefaults;
 
+// What a matched scan could teach the saved face: the lesson, the saved face it was matched against and the
+// enrolled camera of the template it used (its model; absent for a template without a camera).
+struct FaceUnlockLesson {
+    FaceLesson lesson;
+    StoredFaceTemplate face;
+    std::optional<QString> cameraKey;
+};
+
 // The looks of face unlock: the camera's presence probe and face scan. Each reports through the
 // coordinator's handle() (probeSawAttention, probeCameraFailed, scanEnded).
 class FaceUnlockLooks {
@@ -27,6 +36,9 @@ public:
                            qint64 attentiveFrames) = 0;
     // Releases the camera; nothing is reported for a look that was running.
     virtual void stop() = 0;
+    // A lock began: the saved face is read afresh, since it may have been replaced or deleted since the last
+    // lock. A scan that starts before the answer waits for it.
+    virtual void reloadFace() = 0;
 };
 
 // Arms face unlock at a lock, feeds the policy its events, carries out its commands (looks, the unlock
@@ -51,6 +63,12 @@ public:
         std::function<void(bool)> watchKeys;
         // Feedback for the lock screen.
         std::function<void(const FaceUnlockPolicy::Feedback&)> show;
+        // Adds a match's lesson to the saved face, off the GUI thread, and answers on it with the new saved
+        // face; nothing when the saved face is no longer the one matched or could not be written.
+        std::function<void(const FaceUnlockLesson&, std::function<void(std::optional<StoredFaceTemplate>)>)>
+            learn;
+        // Tells the user, after the unlock, that the chosen camera has no saved face yet.
+        std::function<void(const FaceCameraDevice&)> postCameraHint;
     };
 
     FaceUnlockCoordinator();
@@ -62,8 +80,8 @@ public:
 
     // Starts once.
     void start();
-    // The program hands over how the saved face is read for a scan (off the GUI thread, answered on it).
-    void setFaceLoader(std::function<void(std::function<void(std::optional<FaceTemplate>)>)> load);
+    // The program hands over how the saved face is read at each lock (off the GUI thread, answered on it).
+    void setFaceLoader(std::function<void(std::function<void(std::optional<StoredFaceTemplate>)>)> load);
     // The program hands over how the readiness is read (the keyring lives in the shell).
     void setReadinessReader(std::function<void(std::function<void(const FaceUnlockReadiness&)>)> read);
     bool isStarted() const { return m_started; }
@@ -75,6 +93,13 @@ public:
     void lockScreenVisibilityChanged();
 
     void handle(const FaceUnlockPolicy::Event& event);
+
+    // The looks' findings while armed: what a scan that ended could teach (before its scanEnded; kept until
+    // the unlock, learnt only when this lock's request unlocked), and a chosen camera the saved face was not
+    // set up with (its hint follows the unlock).
+    void scanTaught(FaceScanResult result, std::optional<FaceUnlockLesson> lesson);
+    void noteCameraNeedingSetup(const FaceCameraDevice& camera);
+    bool hasPendingLesson() const { return m_pendingLesson.has_value(); }
 
     // The input watchers: a sample of the idle time (4 Hz while an automatic look may start), a key press
     // (only that one happened, now), the modifiers held now (a ModifierDoubleTap mask).
@@ -105,6 +130,7 @@ private:
     void updateWatching();
     void scheduleInputPoll();
     void armWith(const FaceUnlockReadiness& readiness, qint64 lock);
+    void learnFromMatch(bool byFace);
 
     Services m_services;
     FaceUnlockPolicy m_policy;
@@ -122,8 +148,10 @@ private:
     ScheduledTask m_inputPoll;
     std::unique_ptr<FaceUnlockRequest> m_request;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::optional<FaceUnlockLesson> m_pendingLesson;
+    std::optional<FaceCameraDevice> m_cameraNeedingSetup;
     std::unique_ptr<FaceUnlockLooks> m_ownLooks;
-    std::function<void(std::function<void(std::optional<FaceTemplate>)>)> m_loadFace;
+    std::function<void(std::function<void(std::optional<StoredFaceTemplate>)>)> m_loadFace;
 };
 
 } // namespace lumrik

@@ -156,4 +156,13 @@ void FaceUnlockVault::deleteFace(QObject* context, std::function<void()> done)
         context, [this] { deleteFaceNow(); }, std::move(done));
 }
 
+void FaceUnlockVault::learn(const FaceLesson& lesson, const StoredFaceTemplate& held,
+                            const std::optional<QString>& cameraKey, QObject* context,
+                            std::function<void(std::optional<StoredFaceTemplate>)> done)
+{
+    runOffGuiThread<std::optional<StoredFaceTemplate>>(
+        context, [this, lesson, held, cameraKey] { return learnNow(lesson, held, cameraKey); },
+        std::move(done));
+}
+
 } // namespace lumrik

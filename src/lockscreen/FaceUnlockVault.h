@@ -59,6 +59,9 @@ public:
                   const std::optional<QDateTime>& ownerApprovedAt, QObject* context,
                   std::function<void(Expected<void, SaveError>)> done);
     void deleteFace(QObject* context, std::function<void()> done);
+    void learn(const FaceLesson& lesson, const StoredFaceTemplate& held,
+               const std::optional<QString>& cameraKey, QObject* context,
+               std::function<void(std::optional<StoredFaceTemplate>)> done);
 
     // Moves saved items to the program-only form; nothing was ever saved in another form on this system.
     static void migrateItems();

@@ -8,7 +8,9 @@
 # camera plays another person's portrait (LUMRIK_TEST_FRAMES, paced): at the lock a presence probe looks;
 # after 2 s without input a pointer move is someone coming back and a scan looks; Control pressed twice
 # starts a keyboard scan; none ends matched, no Unlock reaches logind (the stand-in's call log), and
-# the locker's own unlock plays the check ring and stops the watching.
+# the locker's own unlock plays the check ring and stops the watching. Started again with another camera than
+# the face's, a lock's unlock brings the notch's hint to set Face Unlock up for it, whose Set Up opens
+# Settings › Lock Screen.
 # While locked the notch and the keyboard focus stay as they were; no key code reaches the log. Screenshots
 # in face_unlock/ beside where ctest runs it.
 set -euo pipefail
@@ -205,9 +207,37 @@ no_unlock_sessions || fail "all sessions were asked to unlock"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 wait_settled "${band[@]}" || true
 shot after
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+# Quits the program, which must end cleanly: quit_lumrik WHEN
+quit_lumrik() {
+    kill -TERM "$pid"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "exit status $status $1"
+}
+quit_lumrik "after the locks"
+
+# 4. The camera in use is not the one the face was set up with: the unlock after the next lock asks, in the
+# notch, to set Face Unlock up for it; its Set Up opens Settings › Lock Screen.
+xdotool mousemove --sync 20 900
+LUMRIK_TEST_CAMERA="1111:2222:Desk Camera" start_lumrik
+lock
+wait_for logged 2 "Lock: armed" || fail_with_shot "the lock was not armed with the other camera"
+wait_for logged 1 'not set up with the camera in use ("Desk Camera")' ||
+    fail_with_shot "the camera without the face was not noticed"
+locker_unlocks
+button_at() { grep "Banner button $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+has_button() { [ -n "$(button_at "$1")" ]; }
+wait_for has_button "Set Up" || fail_with_shot "no camera hint after the unlock"
+read -r bx by < <(wait_stable button_at "Set Up") || fail_with_shot "the hint kept moving"
+# The pointer on the banner's texts holds it up while it is looked at.
+xdotool mousemove --sync $((bx - 160)) "$by"
+read -r bx by < <(settled_read 560 30 800 70 button_at "Set Up") || fail_with_shot "the hint kept moving"
+shot camera_hint
+xdotool mousemove --sync "$bx" "$by" click 1
+wait_for xdotool search --onlyvisible --name "^Lumrik Settings$" || fail_with_shot "Set Up did not open the settings"
+wait_for place_shows faceDelete || fail_with_shot "Set Up did not open the Lock Screen page"
+wait_settled 0 0 1920 1080 || true
+shot camera_hint_settings
+quit_lumrik "after the camera hint"
 echo "PASS"

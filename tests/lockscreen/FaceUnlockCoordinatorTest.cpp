@@ -1,6 +1,14 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
+#include "common/AppNotifications.h"
+#include "lockscreen/CameraFaceLooks.h"
+#include "lockscreen/FaceUnlockCameraHint.h"
 #include "lockscreen/LockScreenController.h"
+#include "platform/FolderFrameSource.h"
+#include "platform/NotificationCenter.h"
+#include "settings/SettingsRouter.h"
 #include "support/TestSupport.h"
+
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +56,8 @@ struct RecordedLooks : FaceUnlockLooks {
         calls << QStringLiteral("scan ") + faceScanTriggerName(trigger);
     }
     void stop() override { calls << QStringLiteral("stop"); }
+    void reloadFace() override { ++reloads; }
+    int reloads = 0;
 };
 
 // A session manager that answers at once: our session locked until an obeyed unlock.
@@ -71,6 +81,23 @@ struct ScriptedSession : SessionUnlock {
     }
 };
 
+// Sees nobody in any picture.
+struct NobodyAnalyzer : FaceAnalyzer {
+    void prepare() override {}
+    void release() override {}
+    FaceFrame analyze(const LumaImage&, bool) override { return {}; }
+};
+
+FaceTemplate faceSetUpWith(const QString& model, FaceCameraKind kind = FaceCameraKind::external)
+{
+    FaceTemplate face;
+    face.printRevision = 1;
+    face.samples = {FaceSample{{0.5f}, {1, 1}, std::nullopt}};
+    face.createdAt = QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
+    face.camera = FaceTemplate::EnrolledCamera{model, model + QStringLiteral(" Camera"), kind};
+    return face;
+}
+
 struct Rig {
     ManualClock clock;
     ManualScheduler scheduler{clock};
@@ -81,23 +108,71 @@ struct Rig {
     // The last input, on the clock's uptime: 10 s before the lock.
     double lastInput = -10;
     std::vector<bool> keyWatch;
+    // What the vault was asked to learn, and what it answers.
+    std::vector<FaceUnlockLesson> learnt;
+    std::optional<StoredFaceTemplate> learnAnswer;
+    std::vector<FaceCameraDevice> hints;
+    // With the camera's looks: the saved face the keyring holds, whether it answers at once, the reads
+    // still waiting for an answer, the faces a lock's read found.
+    std::optional<StoredFaceTemplate> saved;
+    bool keyringAnswersAtOnce = true;
+    std::vector<std::function<void(std::optional<StoredFaceTemplate>)>> waitingReads;
+    int reads = 0;
+    std::vector<StoredFaceTemplate> facesRead;
+    std::unique_ptr<CameraFaceLooks> cameraLooks;
     std::unique_ptr<FaceUnlockCoordinator> coordinator;
 
-    Rig()
+    enum class Looks { recorded, camera };
+    explicit Rig(Looks kind = Looks::recorded)
     {
+        if (kind == Looks::camera)
+            makeCameraLooks();
         session.state.locked = true;
         FaceUnlockCoordinator::Services services;
         services.clock = &clock;
         services.scheduler = &scheduler;
         services.defaults = &*defaults;
         services.session = &session;
-        services.looks = &looks;
+        services.looks = cameraLooks ? static_cast<FaceUnlockLooks*>(cameraLooks.get()) : &looks;
+        services.learn = [this](const FaceUnlockLesson& lesson, auto done) {
+            learnt.push_back(lesson);
+            done(learnAnswer);
+        };
+        services.postCameraHint = [this](const FaceCameraDevice& camera) { hints.push_back(camera); };
         services.readReadiness = [this](auto done) { done(readiness); };
         services.startsOnReturn = [] { return true; };
         services.displayAsleep = [] { return false; };
         services.idleSeconds = [this] { return std::optional<double>(clock.uptime() - lastInput); };
         services.watchKeys = [this](bool on) { keyWatch.push_back(on); };
         coordinator = std::make_unique<FaceUnlockCoordinator>(services);
+        if (cameraLooks) {
+            cameraLooks->setReport([this](const Event& event) { coordinator->handle(event); });
+            cameraLooks->setTaughtHandler(
+                [this](FaceScanResult result, std::optional<FaceUnlockLesson> lesson) {
+                    coordinator->scanTaught(result, std::move(lesson));
+                });
+            cameraLooks->setFaceReadHandler(
+                [this](const StoredFaceTemplate& face) { facesRead.push_back(face); });
+        }
+    }
+    void makeCameraLooks()
+    {
+        cameraLooks = std::make_unique<CameraFaceLooks>(
+            scheduler,
+            [this](std::function<void(std::optional<StoredFaceTemplate>)> done) {
+                ++reads;
+                if (keyringAnswersAtOnce)
+                    done(saved);
+                else
+                    waitingReads.push_back(std::move(done));
+            },
+            [this](FaceCamera::Mode mode) {
+                std::vector<QImage> blank{QImage(64, 48, QImage::Format_RGB32)};
+                return std::make_unique<FaceCamera>(
+                    mode, std::make_unique<FolderFrameSource>(std::move(blank), clock, scheduler),
+                    std::make_shared<NobodyAnalyzer>(), FaceCamera::Analysis::inline_);
+            },
+            [] { return QStringLiteral("/dev/video0"); });
     }
     // Time passes without input.
     void wait(double seconds) { scheduler.advance(seconds); }
@@ -206,6 +281,210 @@ TEST(FaceUnlockCoordinatorTest, HistoryIsSavedWhenItChanges)
     const auto stored = FaceUnlockHistory::load(*rig.defaults);
     EXPECT_EQ(stored.faceUnlocks, 1);
     EXPECT_EQ(stored.cameraUse.size(), 1u); // the first probe, ended by the click
+}
+
+TEST(FaceUnlockCoordinatorTest, TheSavedFaceIsReadAgainAtEachLock)
+{
+    FaceUnlockLog log;
+    Rig rig(Rig::Looks::camera);
+    const auto scansStarted = [&] { return log.lines().filter(QStringLiteral("Scan camera:")).size(); };
+    rig.saved = StoredFaceTemplate::of(faceSetUpWith(QStringLiteral("A")));
+    rig.coordinator->arm();
+    EXPECT_EQ(rig.reads, 1);
+    rig.coordinator->handle(Event::of(Event::Kind::click));
+    EXPECT_EQ(scansStarted(), 1);
+    rig.coordinator->didUnlock();
+
+    // Deleted while unlocked: the next lock reads again and finds none, so a click scans nothing.
+    rig.saved.reset();
+    rig.coordinator->arm();
+    EXPECT_EQ(rig.reads, 2);
+    rig.coordinator->handle(Event::of(Event::Kind::click));
+    EXPECT_EQ(scansStarted(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("Scan not started: the saved face could not be read")));
+    rig.coordinator->didUnlock();
+
+    // Set up again, with the keyring slow to answer: a click waits for the read, the camera released.
+    rig.saved = StoredFaceTemplate::of(faceSetUpWith(QStringLiteral("B")));
+    rig.keyringAnswersAtOnce = false;
+    rig.coordinator->arm();
+    ASSERT_EQ(rig.waitingReads.size(), 1u);
+    rig.coordinator->handle(Event::of(Event::Kind::click));
+    EXPECT_EQ(rig.waitingReads.size(), 1u) << "the scan joins the read that is out";
+    EXPECT_EQ(scansStarted(), 1);
+    rig.waitingReads.front()(rig.saved);
+    EXPECT_EQ(scansStarted(), 2);
+    EXPECT_TRUE(
+        log.lines().filter(QStringLiteral("Scan camera:")).last().endsWith(QStringLiteral("starting")));
+    ASSERT_EQ(rig.facesRead.size(), 2u);
+    EXPECT_EQ(rig.facesRead.back(), *rig.saved);
+    // An answer that comes after the next lock began is dropped.
+    rig.coordinator->didUnlock();
+    rig.coordinator->arm();
+    ASSERT_EQ(rig.waitingReads.size(), 2u);
+    rig.waitingReads.front()(std::nullopt);
+    rig.waitingReads.back()(rig.saved);
+    EXPECT_EQ(rig.facesRead.size(), 3u);
+}
+
+TEST(FaceUnlockCoordinatorTest, LearnsFromAMatchOnlyWhenItsRequestUnlocked)
+{
+    const FaceUnlockLesson taught{FaceLesson{FaceSample{{0.25f}, {1, 1}, std::nullopt}, 0.8666f},
+                                  StoredFaceTemplate::of(faceSetUpWith(QStringLiteral("A"))),
+                                  QStringLiteral("A")};
+    struct Case {
+        const char* name;
+        bool lockerObeys;
+        std::optional<FaceScanResult> laterScan; // another scan ended, without a lesson, before the match
+        bool vaultLearns;
+        bool learns;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"learnt", true, std::nullopt, true, true,
+         "Learnt the face from the match (face print at 0.87\u00d7"},
+        {"a look without a verdict keeps it", true, FaceScanResult::noFace, true, true, "Learnt the face"},
+        {"a rejection drops it", true, FaceScanResult::notRecognized, true, false, nullptr},
+        {"the locker ignored the request", false, std::nullopt, true, false, nullptr},
+        {"the saved face changed", true, std::nullopt, false, true, "Did not learn from the match"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaceUnlockLog log;
+        Rig rig;
+        rig.session.lockerObeys = c.lockerObeys;
+        if (c.vaultLearns)
+            rig.learnAnswer = taught.face;
+        rig.coordinator->arm();
+        rig.coordinator->handle(Event::of(Event::Kind::click));
+        rig.coordinator->scanTaught(FaceScanResult::matched, taught);
+        if (c.laterScan)
+            rig.coordinator->scanTaught(*c.laterScan, std::nullopt);
+        rig.coordinator->handle(Event::scanEnded(FaceScanResult::matched));
+        rig.wait(3);
+        rig.coordinator->didUnlock();
+        EXPECT_FALSE(rig.coordinator->hasPendingLesson());
+        ASSERT_EQ(rig.learnt.size(), c.learns ? 1u : 0u);
+        if (c.learns) {
+            EXPECT_EQ(rig.learnt.front().lesson, taught.lesson);
+            EXPECT_EQ(rig.learnt.front().face, taught.face);
+            EXPECT_EQ(rig.learnt.front().cameraKey, taught.cameraKey);
+        }
+        if (c.line)
+            EXPECT_TRUE(log.contains(QString::fromUtf8(c.line))) << log.lines().join(u'\n').toStdString();
+    }
+    // A new lock forgets what the last one's scan taught.
+    Rig rig;
+    rig.coordinator->arm();
+    rig.coordinator->scanTaught(FaceScanResult::matched, taught);
+    EXPECT_TRUE(rig.coordinator->hasPendingLesson());
+    rig.coordinator->arm();
+    EXPECT_FALSE(rig.coordinator->hasPendingLesson());
+}
+
+TEST(FaceUnlockCoordinatorTest, ACameraWithoutTheFaceGetsItsHintAfterTheUnlock)
+{
+    const FaceCameraDevice desk{QStringLiteral("/dev/video2"), QStringLiteral("1234:5678"),
+                                QStringLiteral("Desk Camera"), FaceCameraKind::external};
+    Rig rig;
+    // Face Unlock off or not ready: no lock is armed and nothing is noted.
+    rig.readiness.enabled = false;
+    rig.coordinator->arm();
+    rig.coordinator->noteCameraNeedingSetup(desk);
+    rig.coordinator->didUnlock();
+    EXPECT_TRUE(rig.hints.empty());
+    rig.readiness.enabled = true;
+    rig.coordinator->arm();
+    rig.coordinator->noteCameraNeedingSetup(desk);
+    EXPECT_TRUE(rig.hints.empty()) << "not while locked";
+    rig.coordinator->didUnlock();
+    ASSERT_EQ(rig.hints.size(), 1u);
+    EXPECT_EQ(rig.hints.front(), desk);
+    // Noted for one lock only.
+    rig.coordinator->arm();
+    rig.coordinator->didUnlock();
+    EXPECT_EQ(rig.hints.size(), 1u);
+}
+
+TEST(FaceUnlockCameraHint, ShowsForTheChosenCameraWithoutTheFaceOncePerCamera)
+{
+    const FaceCameraDevice builtIn{QStringLiteral("/dev/video0"), QStringLiteral("0000:0001"),
+                                   QStringLiteral("Integrated Camera"), FaceCameraKind::builtIn};
+    const FaceCameraDevice desk{QStringLiteral("/dev/video2"), QStringLiteral("1234:5678"),
+                                QStringLiteral("Desk Camera"), FaceCameraKind::external};
+    const auto pick = [](const FaceCameraDevice& camera) {
+        return FaceCameraPreference::forDevice(camera.id, camera.model, camera.name);
+    };
+    FaceTemplate legacy = faceSetUpWith(QStringLiteral("x"));
+    legacy.camera.reset();
+    struct Case {
+        const char* name;
+        std::vector<FaceCameraDevice> cameras;
+        FaceCameraPreference preference;
+        FaceTemplate face;
+        std::optional<FaceCameraDevice> needsSetup;
+    };
+    const Case cases[] = {
+        {"set up with the chosen camera",
+         {builtIn, desk},
+         {},
+         faceSetUpWith(builtIn.model, builtIn.kind),
+         {}},
+        {"another camera chosen",
+         {builtIn, desk},
+         pick(desk),
+         faceSetUpWith(builtIn.model, builtIn.kind),
+         desk},
+        {"found automatically", {desk}, {}, faceSetUpWith(builtIn.model, builtIn.kind), desk},
+        {"chosen camera unplugged", {builtIn}, pick(desk), faceSetUpWith(builtIn.model, builtIn.kind), {}},
+        {"no camera", {}, {}, faceSetUpWith(builtIn.model), {}},
+        {"a face from before cameras were told apart", {desk}, {}, legacy, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(
+            FaceUnlockCameraHint::cameraNeedingSetup(c.cameras, c.preference, FaceCameraHardware{}, c.face),
+            c.needsSetup);
+    }
+
+    test::TempDefaults defaults;
+    std::vector<NotchNotification> posted;
+    const auto post = [&](NotchNotification banner) { posted.push_back(std::move(banner)); };
+    EXPECT_TRUE(FaceUnlockCameraHint::post(desk, *defaults, post));
+    EXPECT_FALSE(FaceUnlockCameraHint::post(desk, *defaults, post));
+    // Without a model, a camera is known by its name.
+    const FaceCameraDevice unnamed{
+        QStringLiteral("/dev/video4"), {}, QStringLiteral("USB Camera"), FaceCameraKind::external};
+    EXPECT_TRUE(FaceUnlockCameraHint::post(unnamed, *defaults, post));
+    auto moved = unnamed;
+    moved.id = QStringLiteral("/dev/video6");
+    EXPECT_FALSE(FaceUnlockCameraHint::post(moved, *defaults, post));
+    EXPECT_EQ(defaults->stringArray(QString::fromLatin1(FaceUnlockCameraHint::kShownKey)),
+              (QStringList{desk.model, unnamed.name}));
+    ASSERT_EQ(posted.size(), 2u);
+
+    const NotchNotification& banner = posted.front();
+    EXPECT_EQ(banner.key(), QStringLiteral("faceUnlockCamera"));
+    EXPECT_EQ(banner.title, QStringLiteral("Set up Face Unlock for this camera"));
+    EXPECT_EQ(banner.subtitle, QStringLiteral("Your face isn’t set up with “Desk Camera” yet"));
+    EXPECT_EQ(banner.duration, std::chrono::seconds(10));
+    ASSERT_TRUE(banner.action);
+    EXPECT_EQ(banner.action->title, QStringLiteral("Set Up"));
+    EXPECT_FALSE(banner.action->keepsBanner);
+    // Set Up (and a click on the banner) opens Settings › Lock Screen.
+    int opened = 0;
+    const auto token = NotificationCenter::defaultCenter().addObserver(AppNotifications::openSettings(), qApp,
+                                                                       [&](const auto&) { ++opened; });
+    SettingsRouter::shared().setPendingSection(std::nullopt);
+    banner.action->perform();
+    EXPECT_EQ(SettingsRouter::shared().pendingSection(), SettingsSection::LockScreen);
+    EXPECT_EQ(opened, 1);
+    SettingsRouter::shared().setPendingSection(std::nullopt);
+    std::get<NotchNotification::Perform>(banner.onTap).perform();
+    EXPECT_EQ(SettingsRouter::shared().pendingSection(), SettingsSection::LockScreen);
+    EXPECT_EQ(opened, 2);
+    NotificationCenter::defaultCenter().removeObserver(token);
+    SettingsRouter::shared().setPendingSection(std::nullopt);
 }
 
 // The lock-screen controller.

@@ -324,10 +324,17 @@ void installFrameSources()
     if (const QString pam = qEnvironmentVariable("LUMRIK_TEST_PAM_DIR"); !pam.isEmpty())
         FaceUnlockOwnerCheck::setPamConfigDir(pam);
     // The journeys' camera: one built-in camera that plays the folder, which this account may open.
+    // LUMRIK_TEST_CAMERA=<model>:<name> makes it another camera than the one faces are set up with.
     if (!qEnvironmentVariable("LUMRIK_TEST_FRAMES").isEmpty()) {
         FaceEnrollmentScan::setCameraLister([] {
-            return std::vector<FaceCameraDevice>{{QStringLiteral("/dev/video0"), QStringLiteral("0000:0000"),
-                                                  QStringLiteral("Test Camera"), FaceCameraKind::builtIn}};
+            FaceCameraDevice camera{QStringLiteral("/dev/video0"), QStringLiteral("0000:0000"),
+                                    QStringLiteral("Test Camera"), FaceCameraKind::builtIn};
+            const QString other = qEnvironmentVariable("LUMRIK_TEST_CAMERA");
+            if (const qsizetype colon = other.lastIndexOf(u':'); colon > 0) {
+                camera.model = other.left(colon);
+                camera.name = other.mid(colon + 1);
+            }
+            return std::vector<FaceCameraDevice>{camera};
         });
         FaceUnlockSetup::setReader([](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
             runOffGuiThread<FaceUnlockSetup>(
@@ -399,16 +406,11 @@ void readFaceUnlockReadiness(std::function<void(const FaceUnlockReadiness&)> don
     }));
 }
 
-// The saved face for a scan, read from the keyring off the GUI thread (no face when it does not answer in 2
-// s).
-void loadSavedFace(std::function<void(std::optional<FaceTemplate>)> done)
+// The saved face, read from the keyring off the GUI thread at each lock (no face when it does not answer in
+// 2 s).
+void loadSavedFace(std::function<void(std::optional<StoredFaceTemplate>)> done)
 {
-    FaceUnlockVault::shared().readFace(TimerScheduler::shared(), qApp,
-                                       [done = std::move(done)](std::optional<StoredFaceTemplate> stored) {
-                                           if (!stored)
-                                               return done(std::nullopt);
-                                           done(stored->face);
-                                       });
+    FaceUnlockVault::shared().readFace(TimerScheduler::shared(), qApp, std::move(done));
 }
 
 } // namespace

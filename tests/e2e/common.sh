@@ -186,6 +186,14 @@ print(info.contents.idle)'
 }
 # Whether nobody has touched anything for MS milliseconds: idle_for MS
 idle_for() { [ "$(x_idle_ms)" -ge "$1" ]; }
+# Face unlock watches for someone coming back (the last of its watch lines in the log says so); input while
+# a look runs is not a return: watching_for_return
+watching_for_return() {
+    [ "$(grep -o "Watching for input\|Stopped watching for input" "$log" | tail -1)" = "Watching for input" ]
+}
+# Nobody has touched anything for 2.5 s, and the lock is 3.5 s old (an earlier input is someone who never
+# left): away_since LOCK_TIME (microseconds, as from microseconds)
+away_since() { idle_for 2500 && [ $(($(microseconds) - $1)) -ge 3500000 ]; }
 # The brightness (0 black ... 255 white) of one pixel of the screen: screen_level X Y
 screen_level()
 {

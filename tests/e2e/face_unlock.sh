@@ -106,11 +106,8 @@ unlocked() { locked_hint | grep -q false; }
 count() { grep -c "$1" "$log" || true; }
 # Waits until the log has N lines with the text: logged N TEXT
 logged() { [ "$(count "$2")" -ge "$1" ]; }
-# Nobody has touched anything for 2.5 s, and the lock is 3.5 s old (an earlier input is someone who never
-# left). since_lock is the time of the lock in microseconds.
-away() {
-    idle_for 2500 && [ $(($(microseconds) - since_lock)) -ge 3500000 ]
-}
+# Someone could come back: since_lock is the time of the lock.
+away() { away_since "$since_lock"; }
 notch_back() { [ "$(screen_digest "${band[@]}")" = "$notch_before" ]; }
 still_as_before() {
     [ "$(active)" = "$focus_before" ] || fail_with_shot "the keyboard focus moved while locked ($1)"
@@ -159,10 +156,9 @@ still_as_before "armed, before the return"
 shot locked
 # Input while a probe looks is not a return (the watch pauses): the pointer moves once the watch runs and
 # nobody has touched anything for 2 s, again after each look that came between.
-watching() { [ "$(grep -o "Watching for input\|Stopped watching for input" "$log" | tail -1)" = "Watching for input" ]; }
 come_back() {
     logged 1 "Someone is back" && return 0
-    if watching && away; then
+    if watching_for_return && away; then
         xdotool mousemove --sync 900 600 mousemove --sync 960 640
     fi
     return 1
@@ -207,7 +203,7 @@ wait_for -t 60 since_mark "Probe ended: no attentive face" || fail_with_shot "th
 still_as_before "armed, nobody there"
 owner_back() {
     since_mark "Someone is back" && return 0
-    if watching && away; then
+    if watching_for_return && away; then
         camera_plays "$work/owner/camera"
         xdotool mousemove --sync 700 500 mousemove --sync 760 540
     fi

@@ -85,11 +85,21 @@ unlock_calls() {
 }
 
 # 1. The owner in front of the camera: a lock (2 s after the last input: not a lock by hand, whose looks wait)
-# is unlocked by her face, and the face success plays in the closed notch while frames are taken.
+# is unlocked by her face, and the face success plays in the closed notch while frames are taken. A probe
+# may see her (unless the landmark model takes longer to load than a probe looks), else she moves the
+# pointer once the watch runs and nobody has touched anything for 2 s: a scan.
 wait_for idle_for 2000 || fail "the display never went idle"
 lock
 wait_for logged 1 "Lock: armed" || fail_with_shot "the lock was not armed"
-wait_for -t 90 logged 1 "Scan ended: matched" ||
+since_lock=$(microseconds)
+face_unlocked() {
+    logged 1 "Scan ended: matched" && return 0
+    if watching_for_return && away_since "$since_lock"; then
+        xdotool mousemove --sync 700 500 mousemove --sync 760 540
+    fi
+    return 1
+}
+wait_for -t 90 face_unlocked ||
     fail_with_shot "the owner's face did not unlock: $(grep 'Probe\|Scan ended\|No automatic look' "$log" | tail -2)"
 frame capture "$screen" "$work/face_marks" 4 >/dev/null &
 capture=$!

@@ -21,13 +21,20 @@ void FaceUnlockRequest::start(qint64 lock, CurrentLock currentLock, std::functio
     m_report = std::move(report);
     m_running = true;
     std::weak_ptr<bool> alive = m_alive;
-    const auto stillWanted = [this, alive, lock] {
-        return !alive.expired() && m_running && m_currentLock() == lock;
+    // Asked just before the call goes out. The unlock is the face's from then on: logind tells the screen
+    // locker, and with the session's Unlock signal this program, before it answers the call.
+    const auto stillWanted = [this, alive, lock, requested] {
+        const bool wanted = !alive.expired() && m_running && m_currentLock() == lock;
+        if (wanted && requested)
+            requested();
+        return wanted;
     };
     m_session.requestUnlock(
-        stillWanted, [this, alive, lock, requested](SessionUnlock::Outcome outcome, const QString& detail) {
+        stillWanted, [this, alive, lock](SessionUnlock::Outcome outcome, const QString& detail) {
             if (alive.expired() || !m_running)
                 return;
+            if (outcome == SessionUnlock::Outcome::requested)
+                qCInfo(log::faceUnlock) << "Asked logind to unlock this session";
             if (m_currentLock() != lock) {
                 // Unlocked or locked anew meanwhile: this request is over.
                 finish(lock, std::nullopt);
@@ -46,9 +53,6 @@ void FaceUnlockRequest::start(qint64 lock, CurrentLock currentLock, std::functio
             case SessionUnlock::Outcome::requested:
                 break;
             }
-            qCInfo(log::faceUnlock) << "Asked logind to unlock this session";
-            if (requested)
-                requested();
             m_confirm = ScheduledTask(m_scheduler, m_scheduler.schedule(kConfirmSeconds, [this, alive, lock] {
                 m_session.readState([this, alive, lock](const SessionUnlock::State& state) {
                     if (alive.expired() || !m_running)

@@ -28,8 +28,9 @@ public:
     FaceUnlockRequest(const FaceUnlockRequest&) = delete;
     FaceUnlockRequest& operator=(const FaceUnlockRequest&) = delete;
 
-    // Starts the request for lock number lock. currentLock tells the lock now; requested runs once the
-    // unlock was asked for (the coordinator notes the lock as unlocked by the face).
+    // Starts the request for lock number lock. currentLock tells the lock now; requested runs as the unlock
+    // is asked for, before logind answers (the coordinator notes the lock as unlocked by the face; a failed
+    // request reports unavailable).
     void start(qint64 lock, CurrentLock currentLock, std::function<void()> requested, Report report);
     bool isRunning() const { return m_running; }
 

@@ -165,6 +165,35 @@ wait_redrawn()
     wait_for "${limit[@]}" screen_changed "$@" && wait_settled "${limit[@]}" "${@:2}"
 }
 
+# The milliseconds since the last input on the display (MIT-SCREEN-SAVER).
+x_idle_ms() {
+    /usr/bin/python3 -c '
+import ctypes, ctypes.util
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+xss = ctypes.cdll.LoadLibrary("libXss.so.1")
+class Info(ctypes.Structure):
+    _fields_ = [("window", ctypes.c_ulong), ("state", ctypes.c_int), ("kind", ctypes.c_int),
+                ("til_or_since", ctypes.c_ulong), ("idle", ctypes.c_ulong), ("eventMask", ctypes.c_ulong)]
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+xss.XScreenSaverAllocInfo.restype = ctypes.POINTER(Info)
+xss.XScreenSaverQueryInfo.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Info)]
+display = x11.XOpenDisplay(None)
+info = xss.XScreenSaverAllocInfo()
+xss.XScreenSaverQueryInfo(display, x11.XDefaultRootWindow(display), info)
+print(info.contents.idle)'
+}
+# Whether nobody has touched anything for MS milliseconds: idle_for MS
+idle_for() { [ "$(x_idle_ms)" -ge "$1" ]; }
+# Face unlock watches for someone coming back (the last of its watch lines in the log says so); input while
+# a look runs is not a return: watching_for_return
+watching_for_return() {
+    [ "$(grep -o "Watching for input\|Stopped watching for input" "$log" | tail -1)" = "Watching for input" ]
+}
+# Nobody has touched anything for 2.5 s, and the lock is 3.5 s old (an earlier input is someone who never
+# left): away_since LOCK_TIME (microseconds, as from microseconds)
+away_since() { idle_for 2500 && [ $(($(microseconds) - $1)) -ge 3500000 ]; }
 # The brightness (0 black ... 255 white) of one pixel of the screen: screen_level X Y
 screen_level()
 {

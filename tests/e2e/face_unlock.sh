@@ -4,13 +4,15 @@
 # session (XDG_SESSION_ID) and a locker that follows logind.
 # First a lock while Face Unlock is off and no face is saved: nothing arms, the log says why with the Linux
 # reasons, Control pressed twice starts no look. Then a face is saved (the stored form, made from a
-# public-domain portrait and put in gnome-keyring by lumrik_e2e_face_template), Face Unlock is on and the
-# camera plays another person's portrait (LUMRIK_TEST_FRAMES, paced): at the lock a presence probe looks;
-# after 2 s without input a pointer move is someone coming back and a scan looks; Control pressed twice
-# starts a keyboard scan; none ends matched, no Unlock reaches logind (the stand-in's call log), and
-# the locker's own unlock plays the check ring and stops the watching. Started again with another camera than
-# the face's, a lock's unlock brings the notch's hint to set Face Unlock up for it, whose Set Up opens
-# Settings › Lock Screen.
+# public-domain portrait and put in gnome-keyring by lumrik_e2e_face_template) and Face Unlock is on. The
+# camera (LUMRIK_TEST_FRAMES, paced) first plays another person's portrait: at the lock a presence probe
+# looks; after 2 s without input a pointer move is someone coming back and a scan looks; Control pressed
+# twice starts a keyboard scan; none ends matched, no Unlock reaches logind (the stand-in's call log), and
+# the locker's own unlock plays the check ring and stops the watching. Then at the next lock the camera
+# sees nobody, and the owner comes back blinking (lumrik_e2e_blinking_face): a pointer move after 2 s
+# without input, a scan, a match, and exactly one Unlock of our session; the locker follows it and the
+# notch plays the face success. Started again with another camera than the face's, a lock's unlock brings the
+# notch's hint to set Face Unlock up for it, whose Set Up opens Settings › Lock Screen.
 # While locked the notch and the keyboard focus stay as they were; no key code reaches the log. Screenshots
 # in face_unlock/ beside where ctest runs it.
 set -euo pipefail
@@ -31,12 +33,20 @@ fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' >"$defaults"
 
-# The camera's pictures: another person's portrait (a still picture never blinks, and a scan accepts a face
-# only after a blink: a match needs a blinking camera).
+# The camera's pictures, one folder for each scene; LUMRIK_TEST_FRAMES names a link to the one playing,
+# read as each look opens the camera. The owner's face blinks (a scan accepts a face only after a blink, and
+# a still picture never blinks); the saved face is made from the same picture with open eyes.
+"$LUMRIK_E2E_BLINKING_FACE" "$work/owner" >"$work/blinking_face.log" 2>&1 ||
+    fail "no blinking face: $(cat "$work/blinking_face.log")"
+mkdir -p "$work/other" "$work/nobody"
+cp "$portraits/grace_hopper.jpg" "$work/other/"
+convert -size 640x480 xc:gray50 "$work/nobody/empty.png"
 frames=$work/frames
-mkdir -p "$frames"
-convert "$portraits/astronaut.png" -crop 300x300+74+0 +repage -resize 440x440 -background gray50 -gravity center \
-    -extent 640x480 "$frames/other.png"
+camera_plays() {
+    ln -sfn "$1" "$frames.next"
+    mv -Tf "$frames.next" "$frames"
+}
+camera_plays "$work/other"
 
 printf pw | gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.log" 2>&1 &
 keyring=$!
@@ -97,30 +107,8 @@ unlocked() { locked_hint | grep -q false; }
 count() { grep -c "$1" "$log" || true; }
 # Waits until the log has N lines with the text: logged N TEXT
 logged() { [ "$(count "$2")" -ge "$1" ]; }
-# The milliseconds since the last input on the display (MIT-SCREEN-SAVER).
-x_idle_ms() {
-    /usr/bin/python3 -c '
-import ctypes, ctypes.util
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-xss = ctypes.cdll.LoadLibrary("libXss.so.1")
-class Info(ctypes.Structure):
-    _fields_ = [("window", ctypes.c_ulong), ("state", ctypes.c_int), ("kind", ctypes.c_int),
-                ("til_or_since", ctypes.c_ulong), ("idle", ctypes.c_ulong), ("eventMask", ctypes.c_ulong)]
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-xss.XScreenSaverAllocInfo.restype = ctypes.POINTER(Info)
-xss.XScreenSaverQueryInfo.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Info)]
-display = x11.XOpenDisplay(None)
-info = xss.XScreenSaverAllocInfo()
-xss.XScreenSaverQueryInfo(display, x11.XDefaultRootWindow(display), info)
-print(info.contents.idle)'
-}
-# Nobody has touched anything for 2.5 s, and the lock is 3.5 s old (an earlier input is someone who never
-# left). since_lock is the time of the lock, from $EPOCHREALTIME.
-away() {
-    [ "$(x_idle_ms)" -ge 2500 ] && [ $((${EPOCHREALTIME/./} - ${since_lock/./})) -ge 3500000 ]
-}
+# Someone could come back: since_lock is the time of the lock.
+away() { away_since "$since_lock"; }
 notch_back() { [ "$(screen_digest "${band[@]}")" = "$notch_before" ]; }
 still_as_before() {
     [ "$(active)" = "$focus_before" ] || fail_with_shot "the keyboard focus moved while locked ($1)"
@@ -145,9 +133,9 @@ kill -TERM "$pid"
 wait "$pid" || fail "exit status $? after the unarmed lock"
 pid=
 
-# The face saved, Face Unlock on.
-# (in the keyring item's stored form, made from the portrait the camera plays)
-"$LUMRIK_E2E_FACE_TEMPLATE" "$portraits/grace_hopper.jpg" --save 2>"$work/face_template.log" ||
+# The owner's face saved, Face Unlock on.
+# (in the keyring item's stored form, made from the owner's picture)
+"$LUMRIK_E2E_FACE_TEMPLATE" "$work/owner/face.png" --save 2>"$work/face_template.log" ||
     fail "the face could not be saved: $(cat "$work/face_template.log")"
 secret-tool search --all service com.quorvanta.app.faceunlock 2>&1 | grep -q "^attribute.account = template-v2" ||
     fail "no face item in the keyring"
@@ -161,7 +149,7 @@ notch_before=$(screen_digest "${band[@]}")
 # 2. Lock (a presence probe looks at once), 2 s without input, a pointer move: someone is back, a scan looks.
 lock
 wait_for logged 1 "Lock: armed" || fail_with_shot "the lock was not armed: $(grep 'not armed' "$log" | tail -1)"
-since_lock=$EPOCHREALTIME
+since_lock=$(microseconds)
 wait_for logged 1 "Locked (.* → probe" || fail_with_shot "no presence probe at the lock"
 wait_for logged 1 "Watching for input (4 Hz)" || fail_with_shot "no input watch while armed"
 wait_for away || fail "the display never went idle (idle $(x_idle_ms) ms)"
@@ -169,10 +157,9 @@ still_as_before "armed, before the return"
 shot locked
 # Input while a probe looks is not a return (the watch pauses): the pointer moves once the watch runs and
 # nobody has touched anything for 2 s, again after each look that came between.
-watching() { [ "$(grep -o "Watching for input\|Stopped watching for input" "$log" | tail -1)" = "Watching for input" ]; }
 come_back() {
     logged 1 "Someone is back" && return 0
-    if watching && away; then
+    if watching_for_return && away; then
         xdotool mousemove --sync 900 600 mousemove --sync 960 640
     fi
     return 1
@@ -200,6 +187,42 @@ locker_unlocks
 wait_for logged 1 "Return detector stopped" || fail "the return detector kept running after the unlock"
 wait_for logged 1 "Lock-screen picture shown: .*check ring" || fail_with_shot "no check ring after the locker's unlock"
 wait_for notch_back || fail_with_shot "the notch did not return"
+
+# 4. The owner comes back: at the lock the camera sees nobody; once the watch runs and nobody has touched
+# anything for 2 s, the owner sits down blinking and moves the pointer: a scan, a match, one Unlock. The log
+# from here on: since_mark TEXT.
+camera_plays "$work/nobody"
+# (2 s after the last input: a lock by hand keeps automatic looks quiet for a while)
+wait_for idle_for 2000 || fail "the display never went idle (idle $(x_idle_ms) ms)"
+mark=$(wc -l <"$log")
+since_mark() { tail -n +"$((mark + 1))" "$log" | grep -q "$1"; }
+lock
+wait_for since_mark "Lock: armed" || fail_with_shot "the second lock was not armed"
+since_lock=$(microseconds)
+wait_for since_mark "Locked (.* → probe" || fail_with_shot "no presence probe at the second lock"
+wait_for -t 60 since_mark "Probe ended: no attentive face" || fail_with_shot "the probe at the lock saw a face"
+still_as_before "armed, nobody there"
+owner_back() {
+    since_mark "Someone is back" && return 0
+    if watching_for_return && away; then
+        camera_plays "$work/owner/camera"
+        xdotool mousemove --sync 700 500 mousemove --sync 760 540
+    fi
+    return 1
+}
+wait_for -t 90 owner_back || fail_with_shot "the owner's return was not seen"
+wait_for since_mark "Someone is back.* → scan (returned)\|Probe saw an attentive face → scan (" ||
+    fail_with_shot "no scan on the owner's return: $(grep 'Someone is back\|Probe' "$log" | tail -2)"
+wait_for -t 60 since_mark "Scan ended: matched" ||
+    fail_with_shot "the owner's face was not recognised: $(grep 'Scan ended' "$log" | tail -1)"
+wait_for since_mark "Asked logind to unlock this session" || fail_with_shot "no unlock was asked for"
+wait_for unlocked || fail_with_shot "the session stayed locked"
+wait_for since_mark "Return detector stopped" || fail "the return detector kept running after the face unlock"
+wait_for since_mark "Lock-screen picture shown: .*face success" || fail_with_shot "no face success after the face unlock"
+shot face_success
+[ "$(unlock_calls)" = 1 ] || fail "$(unlock_calls) Unlock calls for one face unlock"
+wait_for notch_back || fail_with_shot "the notch did not return after the face unlock"
+! since_mark "did not unlock the session" || fail "the followed unlock was taken for a refusal"
 
 no_unlock_sessions || fail "all sessions were asked to unlock"
 ! grep -qi "keycode\|keysym" "$log" || fail "a key code reached the log"

@@ -1,5 +1,6 @@
 #include "lockscreen/FaceAnalyzer.h"
 #include "FacePortraits.h"
+#include "lockscreen/FaceAuthenticationProgress.h"
 #include "lockscreen/FaceMatcher.h"
 #include "lockscreen/FaceTemplate.h"
 
@@ -32,8 +33,7 @@ protected:
                                QLatin1String(FaceAnalyzer::kLandmarkModelFile)))
             GTEST_SKIP() << "no landmark model in /usr/share/dlib (libdlib-data)";
         grace = portrait(QStringLiteral("grace_hopper.jpg"));
-        // The astronaut's head and shoulders: her face is small in the whole picture.
-        astronaut = portrait(QStringLiteral("astronaut.png")).copy(74, 0, 300, 300);
+        astronaut = astronautHead();
         if (grace.isNull() || astronaut.isNull())
             GTEST_SKIP() << "portraits missing: run scripts/fetch_portraits.sh";
     }
@@ -41,6 +41,24 @@ protected:
     static FaceFrame analyse(const QImage& frame, bool identity = true)
     {
         return analyzer().analyze(lumaOfImage(frame), identity);
+    }
+
+    // The saved face made from the picture as the journeys' face template makes it: drawn at a few sizes,
+    // places, tilts and lights.
+    static FaceTemplate enrolled(const QImage& picture)
+    {
+        static const Placement enrolment[] = {
+            {440, 0, 0, 0, 1},      {420, 12, -8, 0, 0.9},     {460, -15, 10, 0, 1.1},
+            {430, 20, 5, 3, 1},     {450, -10, -12, -3, 0.85}, {410, 5, 15, 0, 1.05},
+            {470, -20, 0, 2, 0.95}, {425, 8, -15, -2, 1},      {445, 0, 8, 0, 0.8}};
+        FaceTemplate face;
+        for (const Placement& placement : enrolment) {
+            const FaceFrame frame = analyse(placed(picture, placement));
+            if (frame.print && frame.geometry)
+                face.samples.push_back({*frame.print, *frame.geometry, std::nullopt});
+        }
+        std::tie(face.printThreshold, face.geometryThreshold) = FaceMatcher::thresholds(face.samples);
+        return face;
     }
 
     QImage grace;
@@ -92,21 +110,7 @@ TEST_F(FaceAnalyzerTest, TwoFacesAndTinyFaces)
 
 TEST_F(FaceAnalyzerTest, JitteredCopiesMatchTheirOwnTemplateOnly)
 {
-    const std::vector<Placement> enrolment{
-        {440, 0, 0, 0, 1},      {420, 12, -8, 0, 0.9},     {460, -15, 10, 0, 1.1},
-        {430, 20, 5, 3, 1},     {450, -10, -12, -3, 0.85}, {410, 5, 15, 0, 1.05},
-        {470, -20, 0, 2, 0.95}, {425, 8, -15, -2, 1},      {445, 0, 8, 0, 0.8}};
     const std::vector<Placement> looks{{435, 3, 3, 1, 1}, {400, 30, -30, 0, 0.7}, {455, -25, 20, -1, 1.15}};
-    auto enrol = [&](const QImage& picture) {
-        FaceTemplate face;
-        for (const Placement& placement : enrolment) {
-            const FaceFrame frame = analyse(placed(picture, placement));
-            if (frame.print && frame.geometry)
-                face.samples.push_back({*frame.print, *frame.geometry, std::nullopt});
-        }
-        std::tie(face.printThreshold, face.geometryThreshold) = FaceMatcher::thresholds(face.samples);
-        return face;
-    };
     auto matches = [&](const FaceTemplate& face, const QImage& frameImage) {
         const FaceFrame frame = analyse(frameImage);
         if (!frame.print || !frame.geometry)
@@ -114,8 +118,8 @@ TEST_F(FaceAnalyzerTest, JitteredCopiesMatchTheirOwnTemplateOnly)
         const auto score = FaceMatcher::score(&*frame.print, *frame.geometry, face.samples, false);
         return score.print <= face.printThreshold && score.geometry <= face.geometryThreshold;
     };
-    const FaceTemplate graceFace = enrol(grace);
-    const FaceTemplate astronautFace = enrol(astronaut);
+    const FaceTemplate graceFace = enrolled(grace);
+    const FaceTemplate astronautFace = enrolled(astronaut);
     for (const FaceTemplate* face : {&graceFace, &astronautFace}) {
         EXPECT_GE(face->samples.size(), 8u);
         // The descriptor's scale puts the thresholds inside the band, not at its ends.
@@ -147,4 +151,33 @@ TEST_F(FaceAnalyzerTest, DetectorOnLabelledFacesInTheWild)
     // Measured with this detector and threshold: 79 faces found, no other picture taken for one.
     EXPECT_GE(found[0], 70);
     EXPECT_LE(found[1], 3);
+}
+
+// The face-unlock journeys' camera blinks with the astronaut's painted lids: the shut picture reads as closed
+// eyes by the scan's rule (under 0.6 of the open level) and still as her face in the same box, so open, open,
+// open, shut, open at the camera's rate is a blink and the scan matches; the still picture never blinks.
+TEST_F(FaceAnalyzerTest, PaintedLidsMakeABlinkTheScanAccepts)
+{
+    const FaceFrame open = analyse(placed(astronaut, kAstronautAtCamera));
+    const FaceFrame closed = analyse(placed(astronautHeadEyesShut(), kAstronautAtCamera));
+    EXPECT_TRUE(FaceAuthenticationProgress::isAttentive(open));
+    ASSERT_TRUE(open.eyeOpenness && closed.eyeOpenness && closed.geometry);
+    EXPECT_LT(*closed.eyeOpenness, 0.5f * *open.eyeOpenness);
+    EXPECT_EQ(closed.faceCount, 1);
+    EXPECT_NEAR(closed.faceWidth, open.faceWidth, 0.1f * open.faceWidth);
+
+    const FaceTemplate face = enrolled(astronaut);
+    auto scan = [&](const std::vector<const FaceFrame*>& frames) {
+        FaceAuthenticationProgress progress(face, std::nullopt, 3);
+        FaceScanStep step;
+        for (size_t i = 0; i < frames.size() && step.kind == FaceScanStep::Kind::hint; ++i) {
+            FaceFrame frame = *frames[i];
+            frame.time = static_cast<double>(i) / 15;
+            step = progress.observe(frame);
+        }
+        return step;
+    };
+    EXPECT_EQ(scan({&open, &open, &open, &closed, &open}), FaceScanStep::matched());
+    // The still picture is asked to blink.
+    EXPECT_EQ(scan({&open, &open, &open, &open, &open, &open}), FaceScanStep::of(FaceScanHint::blink));
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cstring>
 
@@ -15,6 +16,60 @@ QString portraitsFolder()
 QImage portrait(const QString& name)
 {
     return QImage(portraitsFolder() + QLatin1Char('/') + name);
+}
+
+QImage astronautHead()
+{
+    const QImage whole = portrait(QStringLiteral("astronaut.png"));
+    return whole.isNull() ? QImage() : whole.copy(74, 0, 300, 300);
+}
+
+QImage astronautHeadEyesShut()
+{
+    QImage head = astronautHead().convertToFormat(QImage::Format_RGB32);
+    if (head.isNull())
+        return head;
+    // Each eye: its centre and its lower lid from corner to corner (a quadratic curve through `dip`), in the
+    // head's pixels.
+    struct Eye {
+        QPointF centre;
+        QPointF from;
+        QPointF dip;
+        QPointF to;
+    };
+    const Eye eyes[] = {{{129.5, 101.5}, {120, 102}, {129, 106}, {139, 103}},
+                        {{172.5, 104}, {163, 104}, {172, 108}, {182, 105}}};
+    // The skin's colour: the mean of the lid above the eye and the cheek below it.
+    auto skinAround = [&head](QPointF centre) {
+        int red = 0, green = 0, blue = 0, count = 0;
+        for (const double dy : {-6.5, 8.5}) {
+            for (int x = -1; x <= 1; ++x) {
+                for (int y = -1; y <= 1; ++y) {
+                    const QRgb pixel =
+                        head.pixel(static_cast<int>(centre.x()) + x, static_cast<int>(centre.y() + dy) + y);
+                    red += qRed(pixel);
+                    green += qGreen(pixel);
+                    blue += qBlue(pixel);
+                    ++count;
+                }
+            }
+        }
+        return QColor(red / count, green / count, blue / count);
+    };
+    QPainter painter(&head);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Eye& eye : eyes) {
+        const QColor skin = skinAround(eye.centre);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(skin);
+        painter.drawEllipse(eye.centre, 10, 5);
+        QPainterPath lashes(eye.from);
+        lashes.quadTo(eye.dip, eye.to);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(70, 45, 35), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(lashes);
+    }
+    return head;
 }
 
 QImage placed(const QImage& picture, const Placement& placement)

@@ -201,3 +201,34 @@ TEST(FaceUnlockRequestTest, NothingIsAskedOrReportedOutsideItsLock)
     }
     EXPECT_EQ(logind.calls(sessionPath(QStringLiteral("c1")), QStringLiteral("Unlock")), 0);
 }
+
+// logind's order: it tells the screen locker, and with the session's Unlock signal this program, to unlock
+// before it answers the call. The lock then ends before the answer arrives; the unlock is still the face's.
+TEST(FaceUnlockRequestTest, AnUnlockAnnouncedBeforeLogindAnswersIsTheFaces)
+{
+    class AnnouncingSession final : public SessionUnlock {
+    public:
+        std::function<void()> announce;
+        void readState(StateHandler done) override { done({}); }
+        void requestUnlock(std::function<bool()> stillWanted, OutcomeHandler done) override
+        {
+            if (!stillWanted())
+                return done(Outcome::withdrawn, {});
+            announce();
+            done(Outcome::requested, {});
+        }
+    };
+    AnnouncingSession session;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    FaceUnlockRequest request(session, scheduler);
+    qint64 current = 1;
+    session.announce = [&] { current = 2; };
+    bool requested = false;
+    bool reported = false;
+    request.start(
+        1, [&] { return current; }, [&] { requested = true; }, [&](auto) { reported = true; });
+    EXPECT_TRUE(requested);
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(request.isRunning());
+}

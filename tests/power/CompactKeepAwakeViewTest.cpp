@@ -13,17 +13,35 @@
 
 #include <QImage>
 
+#include <memory>
+
 using namespace lumrik;
+
+namespace {
+
+// A session of some minutes that starts now, and its wings (not yet shown) on a manual clock.
+struct Wings {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    KeepAwakeController controller;
+    std::unique_ptr<CompactKeepAwakeView> view;
+
+    Wings(int minutes, KeepAwakeDuration duration)
+    {
+        const QDateTime start = clock.now();
+        controller.setSession(KeepAwakeSession{start, start.addSecs(minutes * 60), duration});
+        view = std::make_unique<CompactKeepAwakeView>(controller, clock, scheduler);
+        view->resize(240, 32);
+    }
+};
+
+} // namespace
 
 TEST(CompactKeepAwakeView, CountsDownOnTheMinuteGridOnlyWhileShown)
 {
-    ManualClock clock;
-    ManualScheduler scheduler(clock);
-    KeepAwakeController controller;
-    const QDateTime start = clock.now();
-    controller.setSession(KeepAwakeSession{start, start.addSecs(150 * 60), KeepAwakeDuration::TwoHours});
-    CompactKeepAwakeView view(controller, clock, scheduler);
-    view.resize(240, 32);
+    Wings wings(150, KeepAwakeDuration::TwoHours);
+    auto& [clock, scheduler, controller, shown] = wings;
+    CompactKeepAwakeView& view = *shown;
     EXPECT_FALSE(view.isOnMinuteGrid()) << "nothing runs before it is shown";
     view.show();
     EXPECT_EQ(view.countdownText(), QStringLiteral("2h 30m"));
@@ -70,13 +88,9 @@ TEST(CompactKeepAwakeView, CountsDownOnTheMinuteGridOnlyWhileShown)
 // second; under reduced motion, hidden or in a narrow fit the text changes at once.
 TEST(CompactKeepAwakeView, TheChangedDigitsRollDownOnTheFrames)
 {
-    ManualClock clock;
-    ManualScheduler scheduler(clock);
-    KeepAwakeController controller;
-    const QDateTime start = clock.now();
-    controller.setSession(KeepAwakeSession{start, start.addSecs(60 * 60), KeepAwakeDuration::OneHour});
-    CompactKeepAwakeView view(controller, clock, scheduler);
-    view.resize(240, 32);
+    Wings wings(60, KeepAwakeDuration::OneHour);
+    auto& [clock, scheduler, controller, shown] = wings;
+    CompactKeepAwakeView& view = *shown;
     view.show();
     auto render = [&] {
         QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);

@@ -64,13 +64,22 @@ public:
         std::free(info);
         return on;
     }
+    void reset() const
+    {
+        xcb_force_screen_saver(m_c, XCB_SCREEN_SAVER_RESET);
+        xcb_flush(m_c);
+    }
     bool becomesOn() const
     {
         return test::waitUntil([&] { return isOn(); });
     }
-    bool becomesOff() const
+    // Ends a running screen saver, as input would, and watches it for more than twice its timeout: true
+    // when it did not start again. (The server's suspension does not end a running saver: it only keeps
+    // the next one from starting.)
+    bool staysOffAfterReset() const
     {
-        return test::waitUntil([&] { return !isOn(); });
+        reset();
+        return !test::waitUntil([&] { return isOn(); }, 2500);
     }
 
 private:
@@ -128,7 +137,7 @@ TEST(X11ScreenSaverSuspend, HoldsTheServersScreenSaverOffUntilResumed)
     EXPECT_TRUE(suspension.suspend());
     EXPECT_TRUE(suspension.suspend()) << "a second ask holds the one suspension";
     EXPECT_TRUE(suspension.isSuspended());
-    EXPECT_TRUE(saver.becomesOff()) << "a running screen saver ends";
+    EXPECT_TRUE(saver.staysOffAfterReset());
 
     // One resume ends it, though suspend was asked twice.
     suspension.resume();
@@ -138,7 +147,7 @@ TEST(X11ScreenSaverSuspend, HoldsTheServersScreenSaverOffUntilResumed)
     {
         X11ScreenSaverSuspend scoped;
         ASSERT_TRUE(scoped.suspend());
-        EXPECT_TRUE(saver.becomesOff());
+        EXPECT_TRUE(saver.staysOffAfterReset());
     }
     EXPECT_TRUE(saver.becomesOn()) << "gone with its owner";
     EXPECT_EQ(xcb_connection_has_error(c), 0);
@@ -195,7 +204,7 @@ TEST(X11ScreenSaverSuspend, IsKeepAwakesDisplayLockOnlyWhereNoScreensaverService
     EXPECT_EQ(acquire(assertion, true), true);
     ASSERT_TRUE(test::waitUntil([&] { return assertion.holdsDisplayLock(); }));
     EXPECT_TRUE(assertion.suspendsXScreenSaver());
-    EXPECT_TRUE(saver.becomesOff());
+    EXPECT_TRUE(saver.staysOffAfterReset());
 
     // The display option turned off while the session runs: the suspension ends, the computer stays awake.
     EXPECT_EQ(acquire(assertion, false), true);
@@ -206,8 +215,8 @@ TEST(X11ScreenSaverSuspend, IsKeepAwakesDisplayLockOnlyWhereNoScreensaverService
     // On again, then Keep Awake ends.
     EXPECT_EQ(acquire(assertion, true), true);
     ASSERT_TRUE(test::waitUntil([&] { return assertion.suspendsXScreenSaver(); }));
-    EXPECT_TRUE(saver.becomesOff());
     assertion.release();
     EXPECT_FALSE(assertion.holdsDisplayLock());
+    saver.reset();
     EXPECT_TRUE(saver.becomesOn());
 }

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -12,6 +15,7 @@ namespace {
 
 constexpr qint64 kLineLimit = 4096;
 constexpr int kLineCount = 20000;
+constexpr qint64 kIconFileLimit = 4 * 1024 * 1024;
 
 QString withSuffix(const QString& id)
 {
@@ -74,7 +78,11 @@ QString locate(const QString& id)
     return QStandardPaths::locate(QStandardPaths::ApplicationsLocation, withSuffix(id));
 }
 
-std::optional<QString> displayName(const QString& id)
+namespace {
+
+// A key's value in the [Desktop Entry] group of an installed entry (untranslated); none when it is not
+// installed or the value is empty.
+std::optional<QString> entryValue(const QString& id, const QString& key)
 {
     const QString path = locate(id);
     if (path.isEmpty())
@@ -82,17 +90,52 @@ std::optional<QString> displayName(const QString& id)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    const QString prefix = key + QLatin1Char('=');
     bool inEntry = false;
     for (int lines = 0; lines < kLineCount && !file.atEnd(); ++lines) {
         const QString line = QString::fromUtf8(file.readLine(kLineLimit)).trimmed();
         if (line.startsWith(QLatin1Char('[')))
             inEntry = line == QStringLiteral("[Desktop Entry]");
-        else if (inEntry && line.startsWith(QStringLiteral("Name="))) {
-            const QString name = line.mid(5).trimmed();
-            return name.isEmpty() ? std::nullopt : std::optional(name);
+        else if (inEntry && line.startsWith(prefix)) {
+            const QString value = line.mid(prefix.size()).trimmed();
+            return value.isEmpty() ? std::nullopt : std::optional(value);
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> displayName(const QString& id)
+{
+    return entryValue(id, QStringLiteral("Name"));
+}
+
+std::optional<QString> iconName(const QString& id)
+{
+    return entryValue(id, QStringLiteral("Icon"));
+}
+
+QImage icon(const QString& id, int pixels)
+{
+    const std::optional<QString> name = iconName(id);
+    if (!name || pixels <= 0)
+        return {};
+    const QSize side(pixels, pixels);
+    if (QDir::isAbsolutePath(*name)) {
+        // A file of the entry's choosing: read only when it is a plain file of a sensible size, and decoded
+        // straight to the size asked for.
+        const QFileInfo file(*name);
+        if (!file.isFile() || file.size() > kIconFileLimit)
+            return {};
+        QImageReader reader(file.filePath());
+        const QSize size = reader.size();
+        if (size.isValid())
+            reader.setScaledSize(size.scaled(side, Qt::KeepAspectRatio));
+        return reader.read();
+    }
+    const QIcon themed = QIcon::fromTheme(*name);
+    return themed.isNull() ? QImage() : themed.pixmap(side).toImage();
 }
 
 std::optional<QString> defaultFor(const QString& mimeType)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,12 @@ bool isValidID(const QString& id);
 QString locate(const QString& id);
 // The Name of an installed entry (untranslated); none when it is not installed or names nothing.
 std::optional<QString> displayName(const QString& id);
+// The Icon of an installed entry: an icon theme name or an absolute file path; none when it is not installed
+// or names none.
+std::optional<QString> iconName(const QString& id);
+// The entry's icon at pixels a side (from the icon theme, or its file when Icon is a path of at most 4 MiB);
+// a null image when the entry is not installed or its icon cannot be found. Needs the GUI application.
+QImage icon(const QString& id, int pixels);
 // The installed entry that opens mimeType: the first listed under [Default Applications] in the
 // mimeapps.list files (the user's configuration first, then the system's, then the applications folders'),
 // else the first of the entries that say they open it in the applications folders' mimeinfo.cache.

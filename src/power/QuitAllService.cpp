@@ -115,6 +115,7 @@ QuitAllService& QuitAllService::shared()
         environment.center = &NotificationCenter::defaultCenter();
         environment.ownPid = ::getpid();
         environment.appName = [](const QString& id) { return DesktopEntries::displayName(id); };
+        environment.appIcon = [](const QString& id, int pixels) { return DesktopEntries::icon(id, pixels); };
         return new QuitAllService(std::move(environment));
     }();
     return *service;
@@ -438,6 +439,7 @@ void QuitAllService::reset()
     m_recheck.cancel();
     m_exitWatches.clear();
     m_pending.clear();
+    m_waitingIcon.reset();
 }
 
 void QuitAllService::actAnyway(QuitAllAfterAction action)
@@ -477,12 +479,34 @@ void QuitAllService::postQuittingBanner()
     m_environment.post(notice);
 }
 
+QImage QuitAllService::appIcon(const App& app) const
+{
+    if (m_environment.appIcon && !app.id.isEmpty()) {
+        if (QImage image = m_environment.appIcon(app.id, kIconPixels); !image.isNull())
+            return image;
+    }
+    if (m_environment.windows) {
+        for (DesktopWindows::WindowId window : app.windows) {
+            if (QImage image = m_environment.windows->windowIcon(window, kIconPixels); !image.isNull())
+                return image;
+        }
+    }
+    return {};
+}
+
 void QuitAllService::postWaitingBanner()
 {
     if (m_phase != Phase::Waiting || m_pending.isEmpty() || !m_environment.post)
         return;
+    const App& waitingFor = m_pending.first();
+    if (!m_waitingIcon || m_waitingIcon->first != waitingFor)
+        m_waitingIcon.emplace(waitingFor, appIcon(waitingFor));
+    const QImage& image = m_waitingIcon->second;
     NotchNotification notice =
-        banner(m_bannerKey, NotchNotification::SymbolIcon{QStringLiteral("hourglass"), QColor(255, 149, 0)},
+        banner(m_bannerKey,
+               image.isNull() ? NotchNotification::Icon(NotchNotification::SymbolIcon{
+                                    QStringLiteral("hourglass"), QColor(255, 149, 0)})
+                              : NotchNotification::Icon(NotchNotification::ImageIcon{image}),
                120, NotchNotification::Priority::High);
     const QString first = m_pending.first().name.isEmpty() ? tr("an app") : m_pending.first().name;
     const int more = static_cast<int>(m_pending.size()) - 1;

@@ -7,6 +7,7 @@
 #include "platform/Scheduler.h"
 #include "settings/QuitAllAfterAction.h"
 
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace lumrik {
 
@@ -58,6 +60,8 @@ public:
         qint64 ownPid = 0;
         // The name shown for a desktop id (its entry's Name), when known.
         std::function<std::optional<QString>(const QString& id)> appName;
+        // The icon of a desktop id's entry at a size in pixels (null when it has none).
+        std::function<QImage(const QString& id, int pixels)> appIcon;
         // Watch processes through pidfds.
         bool watchExits = true;
     };
@@ -67,6 +71,8 @@ public:
     static constexpr double kWaitSeconds = 120;
     // While quitting, the window list is read again this often to see applications whose windows are gone.
     static constexpr double kRecheckSeconds = 1;
+    // The side of the application icon the waiting banner shows, in pixels (the banner scales it down).
+    static constexpr int kIconPixels = 64;
 
     static QString shortcutPressedNotification() { return QStringLiteral("QuitAllShortcutPressed"); }
 
@@ -102,6 +108,9 @@ public:
     // The title of the countdown and quitting banners.
     static QString progressText(int count, QuitAllAfterAction action);
     static QString afterActionLabel(QuitAllAfterAction action);
+    // The icon the waiting banner shows for an application: its entry's icon, else one of its windows' own
+    // icons, else none.
+    QImage appIcon(const App& app) const;
 
 private:
     void begin();
@@ -134,6 +143,9 @@ private:
     int m_total = 0;
     ScheduledTask m_timer;
     ScheduledTask m_recheck;
+    // The icon of the application the waiting banner names, kept while it is the one named, so that posting
+    // the banner again leaves its icon as it was.
+    std::optional<std::pair<App, QImage>> m_waitingIcon;
     std::map<qint64, std::unique_ptr<ProcessExitWatch>> m_exitWatches;
 };
 

@@ -4,7 +4,7 @@
 # holds one sleep lock and a screensaver cookie; Turn Off gives both back. Quit All's shortcut, with two
 # xlogos open and the journey's terminal on the keep-open list, counts down in a banner, closes the xlogos
 # (asked politely) while the terminal stays, and then asks logind to suspend, once; an xlogo without the close
-# request stays open and is waited for until the banner's "Sleep anyway". Settings › Extras shows
+# request stays open and is waited for, its icon in the banner, until the banner's "Sleep anyway". Settings › Extras shows
 # the Keep Awake, Quit All & Sleep and switcher blocks in that order; its Keep Awake switch starts a session
 # whose lock goes with the program when it quits. Screenshots in keep_awake/ beside where
 # ctest runs it.
@@ -20,6 +20,12 @@ fail_with_shot() { shot failure || true; fail "$* (see $out/failure.png)"; }
 
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "quitAllEnabled": true,\n  "quitAllAfterAction": "sleep",\n  "quitAllKeepOpen": ["xterm"]\n}\n' \
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
+
+# The xlogos' desktop entry, with an icon of its own: the waiting banner shows it.
+mkdir -p "$XDG_DATA_HOME/applications"
+/usr/bin/convert -size 48x48 xc:'#2e7d32' -fill '#fdd835' -draw 'circle 24,24 24,6' "$work/xlogo-icon.png"
+printf '[Desktop Entry]\nType=Application\nName=X Logo\nExec=xlogo\nIcon=%s\n' "$work/xlogo-icon.png" \
+    >"$XDG_DATA_HOME/applications/xlogo.desktop"
 
 start_system_bus
 /usr/bin/python3 -m dbusmock --system -t logind >"$work/logind.log" 2>&1 &
@@ -121,6 +127,10 @@ read -r bx by < <(wait_stable anyway_at) || fail_with_shot "no Sleep anyway butt
 xdotool mousemove --sync $((bx - 200)) "$by"
 read -r bx by < <(settled_read 560 0 800 120 anyway_at) || fail_with_shot "the waiting banner kept moving"
 shot waiting_banner
+# The banner shows the xlogo's icon (its yellow disc) from the desktop entry.
+icon_pixels=$(/usr/bin/convert "$out/waiting_banner.png" -crop 800x120+560+0 +repage -fuzz 6% -fill black \
+    +opaque '#fdd835' -fill white -opaque '#fdd835' -format '%[fx:round(mean*w*h)]' info:)
+[ "$icon_pixels" -ge 30 ] || fail_with_shot "the waiting banner does not show the xlogo's icon ($icon_pixels pixels)"
 xdotool mousemove --sync "$bx" "$by" click 1
 wait_for counted suspends 2 || fail_with_shot "Sleep anyway did not suspend"
 xdotool search --onlyvisible --class xlogo >/dev/null || fail_with_shot "the xlogo that was not asked was closed"

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace lumrik;
@@ -58,4 +60,53 @@ TEST(DesktopEntries, DefaultsFollowTheListsAndOnlyInstalledEntriesStart)
     EXPECT_FALSE(DesktopEntries::launch(QStringLiteral("gone")));
     ASSERT_TRUE(DesktopEntries::launch(QStringLiteral("org.example.Agenda.desktop")));
     EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(started); }));
+}
+
+// An entry's icon: a name looked up in the icon theme, or a file of its own when small enough; none for an
+// entry without one, a missing entry or an icon that is nowhere.
+TEST(DesktopEntries, IconsComeFromTheThemeOrTheEntrysOwnFile)
+{
+    QTemporaryDir root;
+    const QString home = root.filePath(QStringLiteral("home"));
+    test::ScopedEnvironment data("XDG_DATA_HOME", home.toUtf8());
+    test::ScopedEnvironment dataDirs("XDG_DATA_DIRS", root.filePath(QStringLiteral("none")).toUtf8());
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const QString icons = root.filePath(QStringLiteral("icons"));
+    write(icons + QStringLiteral("/hicolor/index.theme"),
+          "[Icon Theme]\nName=hicolor\nDirectories=48x48/apps\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    QImage red(48, 48, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QDir().mkpath(icons + QStringLiteral("/hicolor/48x48/apps"));
+    ASSERT_TRUE(red.save(icons + QStringLiteral("/hicolor/48x48/apps/org.example.Themed.png")));
+    QIcon::setThemeSearchPaths({icons});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+
+    QImage blue(200, 100, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    const QString own = root.filePath(QStringLiteral("own.png"));
+    ASSERT_TRUE(blue.save(own));
+    const QString huge = root.filePath(QStringLiteral("huge.png"));
+    write(huge, QByteArray(5 * 1024 * 1024, 'x'));
+    const QString apps = home + QStringLiteral("/applications/");
+    write(apps + QStringLiteral("org.example.Themed.desktop"), "[Desktop Entry]\nName=T\nIcon=org.example.Themed\n");
+    write(apps + QStringLiteral("org.example.Own.desktop"), "[Desktop Entry]\nName=O\nIcon=" + own.toUtf8() + "\n");
+    write(apps + QStringLiteral("org.example.Huge.desktop"), "[Desktop Entry]\nIcon=" + huge.toUtf8() + "\n");
+    write(apps + QStringLiteral("org.example.Lost.desktop"), "[Desktop Entry]\nIcon=org.example.Nowhere\n");
+    write(apps + QStringLiteral("org.example.None.desktop"),
+          "[Desktop Entry]\nName=N\n[Desktop Action New]\nIcon=org.example.Themed\n");
+
+    EXPECT_EQ(DesktopEntries::iconName(QStringLiteral("org.example.Themed")), QStringLiteral("org.example.Themed"));
+    const QImage themed = DesktopEntries::icon(QStringLiteral("org.example.Themed"), 32);
+    ASSERT_FALSE(themed.isNull());
+    EXPECT_EQ(themed.size(), QSize(32, 32));
+    EXPECT_EQ(themed.pixelColor(16, 16), QColor(Qt::red));
+    const QImage file = DesktopEntries::icon(QStringLiteral("org.example.Own"), 32);
+    EXPECT_EQ(file.size(), QSize(32, 16)) << "decoded to the size asked for, its shape kept";
+    EXPECT_EQ(file.pixelColor(16, 8), QColor(Qt::blue));
+    for (const char* none : {"org.example.Huge", "org.example.Lost", "org.example.None", "org.example.Gone"})
+        EXPECT_TRUE(DesktopEntries::icon(QString::fromLatin1(none), 32).isNull()) << none;
+
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }

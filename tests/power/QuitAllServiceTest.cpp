@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSet>
 
 using namespace lumrik;
@@ -36,7 +37,9 @@ public:
             }
         return false;
     }
+    QImage windowIcon(WindowId id, int) override { return icons.value(id); }
     QList<ClientWindow> windows;
+    QMap<WindowId, QImage> icons;
     QList<WindowId> asked;
     bool closesWhenAsked = true;
 };
@@ -72,6 +75,8 @@ struct Fixture {
     QSet<QString> dismissed;
     QStringList takenDown;
     bool recording = false;
+    // The icons of the applications' desktop entries, by desktop id.
+    QMap<QString, QImage> entryIcons;
     std::unique_ptr<QuitAllService> service;
 
     Fixture()
@@ -89,6 +94,10 @@ struct Fixture {
         environment.isRecordingShortcut = [this] { return recording; };
         environment.ownPid = 100;
         environment.watchExits = false;
+        environment.appIcon = [this](const QString& id, int pixels) {
+            EXPECT_EQ(pixels, QuitAllService::kIconPixels);
+            return entryIcons.value(id);
+        };
         service = std::make_unique<QuitAllService>(std::move(environment));
         settings.quitAllEnabled.set(true);
         service->start();
@@ -246,4 +255,55 @@ TEST(QuitAllService, ProgressTexts)
               QStringLiteral("Quitting 2 apps and locking…"));
     EXPECT_EQ(QuitAllService::progressText(3, QuitAllAfterAction::Nothing),
               QStringLiteral("Quitting 3 apps…"));
+}
+
+// The waiting banner shows the application it names: its entry's icon, else its window's own, else an
+// hourglass; the same image while the same application is waited for, the next one's when it goes.
+TEST(QuitAllService, TheWaitingBannerShowsTheAppsIcon)
+{
+    auto filled = [](Qt::GlobalColor colour) {
+        QImage image(QuitAllService::kIconPixels, QuitAllService::kIconPixels, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image;
+    };
+    auto waitingIcon = [](const NotchNotification& notice) -> QVariant {
+        if (const auto* image = std::get_if<NotchNotification::ImageIcon>(&notice.icon))
+            return image->image;
+        if (const auto* symbol = std::get_if<NotchNotification::SymbolIcon>(&notice.icon))
+            return symbol->name;
+        return {};
+    };
+    Fixture f;
+    f.settings.quitAllAfterAction.set(QuitAllAfterAction::Nothing);
+    f.windows.windows = {window(5, 400, "Entry", false), window(6, 500, "Own", false),
+                         window(7, 600, "Plain", false), window(8, 700, "Both", false)};
+    f.entryIcons[QStringLiteral("entry")] = filled(Qt::red);
+    f.entryIcons[QStringLiteral("both")] = filled(Qt::green);
+    f.windows.icons[6] = filled(Qt::blue);
+    f.windows.icons[8] = filled(Qt::yellow);
+    const QImage entry = f.entryIcons[QStringLiteral("entry")], own = f.windows.icons[6];
+
+    f.press();
+    f.scheduler.advance(3 + QuitAllService::kQuitSeconds);
+    ASSERT_EQ(f.service->phase(), QuitAllService::Phase::Waiting);
+    EXPECT_EQ(waitingIcon(f.banners.back()), QVariant(entry));
+    const qint64 shown = std::get<NotchNotification::ImageIcon>(f.banners.back().icon).image.cacheKey();
+    f.press(); // shows the banner again
+    EXPECT_EQ(std::get<NotchNotification::ImageIcon>(f.banners.back().icon).image.cacheKey(), shown)
+        << "the same image, so the banner does not change";
+
+    const struct {
+        DesktopWindows::WindowId goes;
+        QVariant icon;
+    } steps[] = {
+        {5, QVariant(own)},                     // no entry icon: the window's own
+        {6, QVariant(QStringLiteral("hourglass"))}, // neither
+        {7, QVariant(filled(Qt::green))},       // the entry's icon before the window's
+    };
+    for (const auto& step : steps) {
+        f.windows.windows.removeIf([&](const Window& w) { return w.id == step.goes; });
+        f.scheduler.advance(QuitAllService::kRecheckSeconds);
+        ASSERT_EQ(f.service->phase(), QuitAllService::Phase::Waiting) << step.goes;
+        EXPECT_EQ(waitingIcon(f.banners.back()), step.icon) << "after " << step.goes << " went";
+    }
 }

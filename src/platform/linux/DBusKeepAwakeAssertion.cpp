@@ -19,8 +19,10 @@ constexpr quint32 kSessionManagerSuspendFlag = 4;
 } // namespace
 
 DBusKeepAwakeAssertion::DBusKeepAwakeAssertion(QDBusConnection systemBus, QDBusConnection sessionBus,
-                                               QObject* parent)
-    : KeepAwakeAssertion(parent), m_system(std::move(systemBus)), m_session(std::move(sessionBus))
+                                               QObject* parent,
+                                               std::unique_ptr<X11ScreenSaverSuspend> screenSaver)
+    : KeepAwakeAssertion(parent), m_system(std::move(systemBus)), m_session(std::move(sessionBus)),
+      m_screenSaver(screenSaver ? std::move(screenSaver) : std::make_unique<X11ScreenSaverSuspend>())
 {}
 
 DBusKeepAwakeAssertion::~DBusKeepAwakeAssertion()
@@ -94,7 +96,7 @@ void DBusKeepAwakeAssertion::askSystemLocks()
 
 void DBusKeepAwakeAssertion::askDisplayLock()
 {
-    if (m_screenSaverCookie || m_displayAsk)
+    if (holdsDisplayLock() || m_displayAsk)
         return;
     m_displayAsk = true;
     ask(Lock::ScreenSaver);
@@ -104,6 +106,7 @@ void DBusKeepAwakeAssertion::dropDisplayLock()
 {
     if (m_screenSaverCookie)
         giveBack(Lock::ScreenSaver, *std::exchange(m_screenSaverCookie, std::nullopt));
+    m_screenSaver->resume();
 }
 
 void DBusKeepAwakeAssertion::ask(Lock lock)
@@ -147,8 +150,12 @@ void DBusKeepAwakeAssertion::answered(Lock lock, quint64 generation, const QDBus
     if (lock == Lock::ScreenSaver) {
         if (current)
             m_displayAsk = false;
-        if (!granted)
+        if (!granted) {
+            // No screensaver service (or none that answers): the X server's own screen saver is held off.
+            if (current && m_wantsDisplay)
+                m_screenSaver->suspend();
             return;
+        }
         const quint32 value = reply.arguments().constFirst().toUInt();
         if (current && m_wantsDisplay && !m_screenSaverCookie)
             m_screenSaverCookie = value;
@@ -210,6 +217,7 @@ void DBusKeepAwakeAssertion::release()
         if (auto& held = cookie(lock))
             giveBack(lock, *std::exchange(held, std::nullopt));
     }
+    m_screenSaver->resume();
     if (!m_waiters.empty())
         QMetaObject::invokeMethod(
             this,

@@ -8,15 +8,61 @@
 #include "platform/Log.h"
 #include "power/KeepAwakeController.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace lumrik {
 
+namespace {
+
+// A right-aligned text counting down from previous, progress 0 … 1: characters are paired from the right
+// edge; each one that changed slides down and out while its successor comes down from above, fading as
+// they go; the others stand still.
+void paintCountdownRoll(QPainter& painter, const QRectF& line, const QString& text, const QString& previous,
+                        double progress)
+{
+    const QFontMetricsF metrics(painter.font());
+    const double baseline = line.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    const double travel = metrics.height();
+    // Where the character fromRight places from the right edge starts.
+    auto left = [&](const QString& s, qsizetype fromRight) {
+        const qsizetype at = s.size() - 1 - fromRight;
+        return line.right() - metrics.horizontalAdvance(s.mid(at));
+    };
+    painter.save();
+    painter.setClipRect(line);
+    const double opacity = painter.opacity();
+    for (qsizetype k = 0; k < std::max(text.size(), previous.size()); ++k) {
+        const bool hasNew = k < text.size(), hasOld = k < previous.size();
+        const QChar now = hasNew ? text.at(text.size() - 1 - k) : QChar();
+        const QChar before = hasOld ? previous.at(previous.size() - 1 - k) : QChar();
+        if (hasNew && hasOld && now == before && std::abs(left(text, k) - left(previous, k)) < 0.01) {
+            painter.setOpacity(opacity);
+            painter.drawText(QPointF(left(text, k), baseline), QString(now));
+            continue;
+        }
+        if (hasOld) {
+            painter.setOpacity(opacity * (1 - progress));
+            painter.drawText(QPointF(left(previous, k), baseline + progress * travel), QString(before));
+        }
+        if (hasNew) {
+            painter.setOpacity(opacity * progress);
+            painter.drawText(QPointF(left(text, k), baseline - (1 - progress) * travel), QString(now));
+        }
+    }
+    painter.restore();
+}
+
+} // namespace
+
 CompactKeepAwakeView::CompactKeepAwakeView(KeepAwakeController& controller, Clock& clock,
                                            Scheduler& scheduler, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_clock(clock), m_scheduler(scheduler)
+    : QWidget(parent), m_controller(controller), m_clock(clock), m_scheduler(scheduler),
+      m_roll(clock, scheduler)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -24,12 +70,23 @@ CompactKeepAwakeView::CompactKeepAwakeView(KeepAwakeController& controller, Cloc
     m_ring = new ClosedLevelRing(1, keepAwakeTint(), m_layout, this);
     m_observer.follow([this] {
         m_session = m_controller.session();
-        refresh();
+        refresh(true);
     });
     place();
 }
 
 CompactKeepAwakeView::~CompactKeepAwakeView() = default;
+
+PageTransition CompactKeepAwakeView::transition(bool reduceMotion)
+{
+    using Anchor = PageTransitionLeg::Anchor;
+    // The spring the closed notch gives a keep-awake session coming or going; nothing moves under reduced
+    // motion (a transition without duration shows its end at once).
+    const PageMotionCurve curve =
+        reduceMotion ? PageMotionCurve::easeOut(0) : PageMotionCurve::spring(0.4, 0.8);
+    return {{{0, reduceMotion ? 1 : 0.94, 0}, {1, 1, 0}, curve, Anchor::Centre},
+            {{1, 1, 0}, {0, reduceMotion ? 1 : 0.96, 0}, curve, Anchor::Centre}};
+}
 
 QString CompactKeepAwakeView::countdownText() const
 {
@@ -75,6 +132,13 @@ void CompactKeepAwakeView::setLayout(const ClosedNotchLayout& layout)
     place();
 }
 
+void CompactKeepAwakeView::setReduceMotion(bool reduceMotion)
+{
+    m_reduceMotion = reduceMotion;
+    if (reduceMotion)
+        m_roll.finish();
+}
+
 void CompactKeepAwakeView::place()
 {
     const bool ring = ActivityWings::isNarrow(m_fit) && m_session && m_session->endsAt;
@@ -84,9 +148,10 @@ void CompactKeepAwakeView::place()
     update();
 }
 
-void CompactKeepAwakeView::refresh()
+void CompactKeepAwakeView::refresh(bool animated)
 {
     m_ring->setFraction(remainingFraction());
+    showText(countdownText(), animated);
     setAccessibleDescription(accessibilityValueText());
     place();
     scheduleTick();
@@ -102,7 +167,29 @@ void CompactKeepAwakeView::scheduleTick()
     if (!next)
         return;
     m_tick = ScheduledTask(m_scheduler, m_scheduler.schedule(static_cast<double>(now.msecsTo(*next)) / 1000.0,
-                                                             [this] { refresh(); }));
+                                                             [this] { refresh(true); }));
+}
+
+void CompactKeepAwakeView::showText(const QString& text, bool animated)
+{
+    if (text == m_shownText)
+        return;
+    // The digits roll only from one count of minutes to the next while the text is in sight.
+    const bool rolls = animated && !m_reduceMotion && isVisible() && !ActivityWings::isNarrow(m_fit) &&
+                       !m_shownText.isEmpty() && !text.isEmpty();
+    m_previousText = std::exchange(m_shownText, text);
+    if (!rolls) {
+        m_roll.stop();
+        m_rollProgress = 1;
+        return;
+    }
+    const PageMotionCurve curve = PageMotionCurve::easeInOut(kRollSeconds);
+    m_roll.start(
+        kRollSeconds, [curve](double t) { return curve.progress(t); },
+        [this](double progress) {
+            m_rollProgress = progress;
+            update();
+        });
 }
 
 void CompactKeepAwakeView::resizeEvent(QResizeEvent*)
@@ -112,12 +199,14 @@ void CompactKeepAwakeView::resizeEvent(QResizeEvent*)
 
 void CompactKeepAwakeView::showEvent(QShowEvent*)
 {
-    refresh();
+    // What changed while hidden is simply there.
+    refresh(false);
 }
 
 void CompactKeepAwakeView::hideEvent(QHideEvent*)
 {
     m_tick.cancel();
+    m_roll.finish();
 }
 
 void CompactKeepAwakeView::paintEvent(QPaintEvent*)
@@ -128,7 +217,7 @@ void CompactKeepAwakeView::paintEvent(QPaintEvent*)
     const QRectF cup(ActivityWings::isNarrow(m_fit) ? 0 : 4, (height() - 18) / 2.0, 18, 18);
     NotchSymbol::paint(painter, cup, QStringLiteral("cup.and.saucer.fill"), keepAwakeTint(), 14);
     const double inset = ActivityWings::isNarrow(m_fit) ? 0 : (m_layout.isIsland ? 12 : 4);
-    const QString text = countdownText();
+    const QString& text = m_shownText;
     if (log::app().isDebugEnabled() && text != m_loggedText) {
         // What the journeys read of the wings.
         m_loggedText = text;
@@ -147,7 +236,11 @@ void CompactKeepAwakeView::paintEvent(QPaintEvent*)
         return;
     painter.setPen(Qt::white);
     painter.setFont(closedWingFont(QFont::DemiBold));
-    painter.drawText(QRectF(0, 0, width() - inset, height()), Qt::AlignRight | Qt::AlignVCenter, text);
+    const QRectF line(0, 0, width() - inset, height());
+    if (m_roll.isRunning())
+        paintCountdownRoll(painter, line, text, m_previousText, m_rollProgress);
+    else
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, text);
 }
 
 } // namespace lumrik

@@ -13,24 +13,27 @@ void follow(CompactKeepAwakeView* view, NotchPageStack& stack)
 {
     view->setFit(stack.closedWingFit());
     view->setLayout(stack.closedLayout());
+    view->setReduceMotion(stack.reduceMotion());
 }
 
 } // namespace
 
 void registerContent()
 {
-    NotchContentRegistry::addActivity(
-        ClosedActivity::KeepAwake, {[](NotchPageStack& stack) -> QWidget* {
-                                        auto* view = new CompactKeepAwakeView(KeepAwakeController::shared(),
-                                                                              stack.services().clock,
-                                                                              stack.services().scheduler);
-                                        follow(view, stack);
-                                        return view;
-                                    },
-                                    [](QWidget* view, NotchPageStack& stack, NotchContentChange) {
-                                        if (auto* shown = qobject_cast<CompactKeepAwakeView*>(view))
-                                            follow(shown, stack);
-                                    }});
+    NotchContentFactory wings(
+        [](NotchPageStack& stack) -> QWidget* {
+            // The stack's scheduler is the notch's frame scheduler: the digits roll on its frames.
+            auto* view = new CompactKeepAwakeView(KeepAwakeController::shared(), stack.services().clock,
+                                                  stack.services().scheduler);
+            follow(view, stack);
+            return view;
+        },
+        [](QWidget* view, NotchPageStack& stack, NotchContentChange) {
+            if (auto* shown = qobject_cast<CompactKeepAwakeView*>(view))
+                follow(shown, stack);
+        });
+    wings.transition = &CompactKeepAwakeView::transition;
+    NotchContentRegistry::addActivity(ClosedActivity::KeepAwake, std::move(wings));
 }
 
 } // namespace lumrik::KeepAwakeNotchContent

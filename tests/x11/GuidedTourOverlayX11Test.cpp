@@ -125,3 +125,63 @@ TEST(GuidedTourOverlayOnX, ClicksReachTheWindowBeneathThroughTheHolesWithAndWith
     compositor.terminate();
     compositor.waitForFinished(5000);
 }
+
+TEST(GuidedTourOverlayOnX, TheWindowThatHadTheKeyboardGetsItBackWhenTheTourEnds)
+{
+    // openbox gives the keyboard on click and tells who has it, as the desktops the tour meets do.
+    QProcess wm;
+    wm.start(QStringLiteral("openbox"), QStringList());
+    ASSERT_TRUE(wm.waitForStarted());
+    DesktopWindows& desktop = DesktopWindows::shared();
+    QWidget typing;
+    typing.setWindowTitle(QStringLiteral("Typing"));
+    typing.setGeometry(100, 600, 300, 200);
+    typing.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&typing));
+    const auto isActive = [&](const QWidget& widget) { return desktop.activeWindow() == widget.winId(); };
+    // Asked again while waiting: the window manager may still be starting.
+    ASSERT_TRUE(waitFor([&] {
+        typing.activateWindow();
+        return isActive(typing);
+    }));
+
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    QScreen* screen = QGuiApplication::primaryScreen();
+    GuidedTourLayout layout;
+    layout.screenFrame = QRectF(QPointF(0, 0), screen->geometry().size());
+    layout.visibleFrame = layout.screenFrame;
+    GuidedTourModel model(GuidedTourStop::stops({}), layout);
+    GuidedTourOverlay overlay(screen, &model,
+                              {clock, scheduler, InputShape::shared(), desktop, &CompositorWatch::shared()});
+    overlay.showOverlay();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+    GuidedTourPlacement placement;
+    placement.notch = QRectF(860, 0, 200, 32);
+    placement.notchShape = GuidedTourSpotlightShape::notch(6, 10);
+    placement.spotlight = QRectF(300, 60, 200, 40);
+    placement.shape = GuidedTourSpotlightShape::roundedRect(12);
+    placement.card = QRectF(230, 300, 340, 196);
+    overlay.apply(placement, GuidedTourTransition::none());
+    scheduler.advance(3);
+    // Shown without taking the keyboard.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(isActive(typing));
+
+    // A click on the card gives the overlay the keyboard: Escape reaches it.
+    click(QPoint(400, 310));
+    ASSERT_TRUE(waitFor([&] { return isActive(overlay); }));
+    int ends = 0;
+    QObject::connect(&overlay, &GuidedTourOverlay::closeRequested, [&] { ++ends; });
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}),
+              0);
+    ASSERT_TRUE(waitFor([&] { return ends == 1; }));
+
+    // The end gives it back to the window that had it.
+    overlay.returnKeyboard();
+    EXPECT_TRUE(waitFor([&] { return isActive(typing); }));
+    EXPECT_FALSE(overlay.holdsKeyboard());
+    overlay.hideOverlay();
+    wm.terminate();
+    wm.waitForFinished(5000);
+}

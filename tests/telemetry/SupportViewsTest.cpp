@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lumrik {
 namespace {
 
@@ -196,6 +198,77 @@ TEST_F(SupportViewsTest, TheSheetFollowsTheController)
     EXPECT_TRUE(sheet.form()->isHidden());
     EXPECT_EQ(sheet.height(), heightBefore);
     EXPECT_TRUE(sheet.spinner()->isHidden());
+}
+
+TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJumpWithReducedMotion)
+{
+    constexpr double kFrame = 1.0 / 60;
+    // The thank-you check mark springs from 60 % past full size and back, then stops asking for frames.
+    FeedbackSentView sent(clock, scheduler);
+    sent.setReduceMotion(false);
+    sent.resize(412, 300);
+    sent.show();
+    EXPECT_EQ(sent.checkScale(), 0.6);
+    EXPECT_TRUE(sent.isMoving());
+    double highest = 0;
+    for (double t = 0; t < 0.3; t += kFrame) {
+        scheduler.advance(kFrame);
+        highest = std::max(highest, sent.checkScale());
+    }
+    EXPECT_GT(highest, 1.01); // the overshoot of a damping fraction of 0.55
+    scheduler.advance(FeedbackSentView::kCheckSpring.settleTime());
+    EXPECT_EQ(sent.checkScale(), 1.0);
+    EXPECT_FALSE(sent.isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    // Shown again it starts over; hidden half-way it stops at once.
+    sent.hide();
+    sent.show();
+    EXPECT_EQ(sent.checkScale(), 0.6);
+    scheduler.advance(0.05);
+    EXPECT_GT(sent.checkScale(), 0.6);
+    sent.hide();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    // Reduced motion: at full size at once, no frame.
+    sent.setReduceMotion(true);
+    sent.show();
+    EXPECT_EQ(sent.checkScale(), 1.0);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    sent.hide();
+
+    // The disclosure's chevron turns a quarter on its spring; a turn back starts where it is.
+    FeedbackController controller(env);
+    FeedbackDiagnosticsCard card(controller);
+    card.setReduceMotion(false);
+    card.resize(412, card.sizeHint().height());
+    card.show();
+    const int pendingBefore = scheduler.pendingCount();
+    card.setExpanded(true);
+    EXPECT_EQ(card.chevronAngle(), 0);
+    EXPECT_TRUE(card.isChevronTurning());
+    scheduler.advance(0.06);
+    const double partWay = card.chevronAngle();
+    EXPECT_GT(partWay, 0);
+    EXPECT_LT(partWay, FeedbackDiagnosticsCard::kOpenAngle);
+    card.setExpanded(false);
+    EXPECT_EQ(card.chevronAngle(), partWay);
+    scheduler.advance(FeedbackDiagnosticsCard::kDisclosureSpring.settleTime());
+    EXPECT_EQ(card.chevronAngle(), 0);
+    card.setExpanded(true);
+    scheduler.advance(FeedbackDiagnosticsCard::kDisclosureSpring.settleTime());
+    EXPECT_EQ(card.chevronAngle(), FeedbackDiagnosticsCard::kOpenAngle);
+    EXPECT_FALSE(card.isChevronTurning());
+    EXPECT_EQ(scheduler.pendingCount(), pendingBefore);
+    // Hidden half-way: at its end at once. Reduced motion: no turn at all.
+    card.setExpanded(false);
+    scheduler.advance(0.03);
+    card.hide();
+    EXPECT_EQ(card.chevronAngle(), 0);
+    EXPECT_EQ(scheduler.pendingCount(), pendingBefore);
+    card.show();
+    card.setReduceMotion(true);
+    card.setExpanded(true);
+    EXPECT_EQ(card.chevronAngle(), FeedbackDiagnosticsCard::kOpenAngle);
+    EXPECT_EQ(scheduler.pendingCount(), pendingBefore);
 }
 
 TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)

@@ -1,5 +1,6 @@
 #include "support/ui/FeedbackSentView.h"
 
+#include "platform/DesktopAccessibility.h"
 #include "settings/ui/SettingsStyle.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,9 @@ private:
 };
 } // namespace
 
-FeedbackSentView::FeedbackSentView(QWidget* parent) : QWidget(parent)
+FeedbackSentView::FeedbackSentView(const Clock& clock, Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent), m_reduceMotion(DesktopAccessibility::current().reduceMotion),
+      m_spring(clock, scheduler)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(12);
@@ -52,24 +55,33 @@ FeedbackSentView::FeedbackSentView(QWidget* parent) : QWidget(parent)
     layout->addWidget(subtitle, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     setAccessibleName(title->text() + QLatin1Char(' ') + subtitle->text());
+}
 
-    // A lively spring: response 0.45 s, a little overshoot.
-    m_spring.setStartValue(0.6);
-    m_spring.setEndValue(1.0);
-    m_spring.setDuration(450);
-    m_spring.setEasingCurve(QEasingCurve(QEasingCurve::OutBack));
-    connect(&m_spring, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_scale = value.toDouble();
-        m_check->update();
-    });
+void FeedbackSentView::setScale(double scale)
+{
+    m_scale = scale;
+    m_check->update();
 }
 
 void FeedbackSentView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_scale = 0.6;
+    if (m_reduceMotion) {
+        m_spring.stop();
+        setScale(1.0);
+        return;
+    }
+    setScale(kCheckStartScale);
+    m_spring.start(
+        kCheckSpring.settleTime(), [](double t) { return kCheckSpring.progress(t); },
+        [this](double fraction) { setScale(kCheckStartScale + (1.0 - kCheckStartScale) * fraction); });
+}
+
+void FeedbackSentView::hideEvent(QHideEvent* event)
+{
+    // Nobody looks: no more frames; the next showing starts over.
     m_spring.stop();
-    m_spring.start();
+    QWidget::hideEvent(event);
 }
 
 } // namespace lumrik

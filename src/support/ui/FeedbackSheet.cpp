@@ -232,7 +232,7 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [&controller] { controller.send(); });
 
     stack->addWidget(m_form);
-    m_sent = new FeedbackSentView(backdrop);
+    m_sent = new FeedbackSentView(controller.clock(), controller.scheduler(), backdrop);
     stack->addWidget(m_sent);
     m_sent->hide();
     // Hidden under the thank-you view, the form still holds the sheet's size.

@@ -207,8 +207,11 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
     FeedbackSentView sent(clock, scheduler);
     sent.setReduceMotion(false);
     sent.resize(412, 300);
-    sent.show();
+    sent.setPresent(true);
+    EXPECT_FALSE(sent.isHidden());
     EXPECT_EQ(sent.checkScale(), 0.6);
+    EXPECT_EQ(sent.entranceOpacity(), 0);
+    EXPECT_DOUBLE_EQ(sent.entranceScale(), 0.9);
     EXPECT_TRUE(sent.isMoving());
     double highest = 0;
     for (double t = 0; t < 0.3; t += kFrame) {
@@ -216,24 +219,39 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
         highest = std::max(highest, sent.checkScale());
     }
     EXPECT_GT(highest, 1.01); // the overshoot of a damping fraction of 0.55
+    EXPECT_GT(sent.presence(), 0.9);
     scheduler.advance(FeedbackSentView::kCheckSpring.settleTime());
     EXPECT_EQ(sent.checkScale(), 1.0);
+    EXPECT_EQ(sent.entranceOpacity(), 1.0);
+    EXPECT_EQ(sent.entranceScale(), 1.0);
     EXPECT_FALSE(sent.isMoving());
     EXPECT_EQ(scheduler.pendingCount(), 0);
-    // Shown again it starts over; hidden half-way it stops at once.
-    sent.hide();
-    sent.show();
+    // Gone, then back: it leaves on the spring and is hidden at the end; back in, everything starts over.
+    sent.setPresent(false);
+    EXPECT_FALSE(sent.isHidden());
+    scheduler.advance(FeedbackSentView::kEntranceSpring.settleTime());
+    EXPECT_TRUE(sent.isHidden());
+    EXPECT_EQ(sent.presence(), 0);
+    sent.setPresent(true);
     EXPECT_EQ(sent.checkScale(), 0.6);
     scheduler.advance(0.05);
     EXPECT_GT(sent.checkScale(), 0.6);
+    // Hidden half-way, everything stops at once, the entrance at its end.
     sent.hide();
+    EXPECT_EQ(sent.presence(), 1.0);
     EXPECT_EQ(scheduler.pendingCount(), 0);
-    // Reduced motion: at full size at once, no frame.
-    sent.setReduceMotion(true);
-    sent.show();
-    EXPECT_EQ(sent.checkScale(), 1.0);
+    // Reduced motion: the check mark at full size at once and a short fade without growing.
+    FeedbackSentView still(clock, scheduler);
+    still.setReduceMotion(true);
+    still.setPresent(true);
+    EXPECT_EQ(still.checkScale(), 1.0);
+    scheduler.advance(FeedbackSentView::kReducedFade / 2);
+    EXPECT_GT(still.entranceOpacity(), 0.5); // eased out
+    EXPECT_LT(still.entranceOpacity(), 1.0);
+    EXPECT_EQ(still.entranceScale(), 1.0);
+    scheduler.advance(FeedbackSentView::kReducedFade);
+    EXPECT_EQ(still.entranceOpacity(), 1.0);
     EXPECT_EQ(scheduler.pendingCount(), 0);
-    sent.hide();
 
     // The disclosure's chevron turns a quarter on its spring; a turn back starts where it is.
     FeedbackController controller(env);

@@ -301,7 +301,7 @@ void FeedbackSheet::refresh()
     m_error->setText(phase.text);
     // No effect of its own on the form: the effects inside it (fades, the dimmed diagnostics) cannot nest.
     m_form->setVisible(!sent);
-    fadeVisible(m_sent, sent);
+    m_sent->setPresent(sent);
     if (sent)
         m_sent->raise();
 }

@@ -16,7 +16,7 @@ class FrameTween {
 public:
     static constexpr double kFrameInterval = 1.0 / 60;
 
-    FrameTween(const Clock& clock, Scheduler& scheduler) : m_clock(clock), m_scheduler(scheduler) {}
+    FrameTween(Clock& clock, Scheduler& scheduler) : m_clock(clock), m_scheduler(scheduler) {}
     FrameTween(const FrameTween&) = delete;
     FrameTween& operator=(const FrameTween&) = delete;
 
@@ -36,7 +36,7 @@ private:
     void tick();
     void scheduleNext();
 
-    const Clock& m_clock;
+    Clock& m_clock;
     Scheduler& m_scheduler;
     double m_start = 0;
     double m_duration = 0;

@@ -67,7 +67,7 @@ private:
 };
 } // namespace
 
-FeedbackSentView::FeedbackSentView(const Clock& clock, Scheduler& scheduler, QWidget* parent)
+FeedbackSentView::FeedbackSentView(Clock& clock, Scheduler& scheduler, QWidget* parent)
     : QWidget(parent), m_reduceMotion(DesktopAccessibility::current().reduceMotion),
       m_spring(clock, scheduler), m_entrance(clock, scheduler)
 {

@@ -28,7 +28,7 @@ public:
     static constexpr double kReducedFade = 0.15;
     static constexpr double kEntranceStartScale = 0.9;
 
-    FeedbackSentView(const Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
+    FeedbackSentView(Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);
     double checkScale() const { return m_scale; }
     bool isMoving() const { return m_spring.isRunning() || m_entrance.isRunning(); }
     // Comes (shown, then fading in) or goes (fading out, then hidden).

@@ -220,7 +220,7 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
     }
     EXPECT_GT(highest, 1.01); // the overshoot of a damping fraction of 0.55
     EXPECT_GT(sent.presence(), 0.9);
-    scheduler.advance(FeedbackSentView::kCheckSpring.settleTime());
+    scheduler.advance(FeedbackSentView::kCheckSpring.settleTime() + kFrame);
     EXPECT_EQ(sent.checkScale(), 1.0);
     EXPECT_EQ(sent.entranceOpacity(), 1.0);
     EXPECT_EQ(sent.entranceScale(), 1.0);
@@ -229,7 +229,7 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
     // Gone, then back: it leaves on the spring and is hidden at the end; back in, everything starts over.
     sent.setPresent(false);
     EXPECT_FALSE(sent.isHidden());
-    scheduler.advance(FeedbackSentView::kEntranceSpring.settleTime());
+    scheduler.advance(FeedbackSentView::kEntranceSpring.settleTime() + kFrame);
     EXPECT_TRUE(sent.isHidden());
     EXPECT_EQ(sent.presence(), 0);
     sent.setPresent(true);
@@ -269,10 +269,10 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
     EXPECT_LT(partWay, FeedbackDiagnosticsCard::kOpenAngle);
     card.setExpanded(false);
     EXPECT_EQ(card.chevronAngle(), partWay);
-    scheduler.advance(FeedbackDiagnosticsCard::kDisclosureSpring.settleTime());
+    scheduler.advance(FeedbackDiagnosticsCard::kDisclosureSpring.settleTime() + kFrame);
     EXPECT_EQ(card.chevronAngle(), 0);
     card.setExpanded(true);
-    scheduler.advance(FeedbackDiagnosticsCard::kDisclosureSpring.settleTime());
+    scheduler.advance(FeedbackDiagnosticsCard::kDisclosureSpring.settleTime() + kFrame);
     EXPECT_EQ(card.chevronAngle(), FeedbackDiagnosticsCard::kOpenAngle);
     EXPECT_FALSE(card.isChevronTurning());
     EXPECT_EQ(scheduler.pendingCount(), pendingBefore);

@@ -55,7 +55,7 @@ public:
         QString baseURL;
         SupportSystemInfo system;
         std::optional<QString> deviceHash;
-        const Clock* clock = nullptr;
+        Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
         // Reads the log lines and the camera state off the GUI thread and answers on it.
         std::function<void(std::function<void(FeedbackDiagnostics::Background)>)> gatherBackground;
@@ -78,6 +78,9 @@ public:
 
     const SupportSystemInfo& system() const { return m_env.system; }
     const std::optional<QString>& deviceHash() const { return m_env.deviceHash; }
+    // The clock and scheduler of its timers, which the sheet's motion runs on too.
+    Clock& clock() const { return *m_env.clock; }
+    Scheduler& scheduler() const { return *m_env.scheduler; }
 
     // Opens the sheet (a form sent before starts empty) and gathers the diagnostics anew.
     void present();

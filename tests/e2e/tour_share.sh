@@ -3,7 +3,8 @@
 # Tour: Settings › About › Replay tour covers the display with the tour's overlay and a card at the first
 # stop, where a click in the spotlight's hole reaches a plain window below that records its clicks (xev);
 # once clicked into, the overlay takes the keys: Right moves on to the pages stop, Escape ends the tour, stores
-# "guidedTourCompleted" and gives the notch back its own behaviour. Once without a compositor, once with
+# "guidedTourCompleted", gives the notch back its own behaviour and the keyboard back to the window that had
+# it before the click. Once without a compositor, once with
 # xcompmgr (the dim shows only then); screenshots of both stops each time.
 # Share: the tray menu's "Share Your Notch…" opens the share window on the music page, Copy Image puts an
 # image/png on the clipboard, Save… writes a PNG through the file dialog, and Escape closes the window. With a
@@ -99,10 +100,13 @@ start_tour()
     wait_for grown tours_started "$started" || fail_with_shot "Replay tour started no tour"
     wait_for settled_at openNotch || fail_with_shot "the tour did not come to rest on its first stop"
 }
+# Whether the window manager reports the keyboard with window $1 (xdotool's decimal id), or elsewhere.
+keyboard_with() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+keyboard_moved() { ! keyboard_with "$1"; }
 # One tour from its start to Escape; $1 names its screenshots (plain: no compositor runs).
 run_tour()
 {
-    local ended sx sy sw sh cx cy cw ch before
+    local ended sx sy sw sh cx cy cw ch before keyboard_before
     ended=$(tours_ended)
     start_tour
     read -r sx sy sw sh cx cy cw ch < <(tour_placement)
@@ -125,7 +129,9 @@ run_tour()
     fi
 
     # Clicked into, the overlay takes the tour's keys: Right moves on to the pages (the notch opens).
+    keyboard_before=$(xdotool getactivewindow 2>/dev/null || true)
     click_tour_card
+    wait_for keyboard_moved "$keyboard_before" || fail_with_shot "a click on the card did not take the keyboard"
     xdotool key Right
     wait_for settled_at pages || fail_with_shot "Right did not move on to the pages"
     wait_settled 0 0 1920 1080 || fail_with_shot "the overlay kept moving on the pages stop"
@@ -136,6 +142,9 @@ run_tour()
     xdotool key Escape
     wait_for grown tours_ended "$ended" || fail_with_shot "Escape did not end the tour"
     wait_for completed || fail_with_shot "the tour's completion was not stored"
+    # The window that had the keyboard before the overlay took it has it back.
+    wait_for keyboard_with "$keyboard_before" ||
+        fail_with_shot "the keyboard went to $(xdotool getactivewindow), not back to $keyboard_before"
     # The notch has its own behaviour back: closed again, nothing of the tour left on screen.
     wait_for closed_notch_shown || fail_with_shot "the notch did not close after the tour"
     wait_settled 0 0 1920 1080

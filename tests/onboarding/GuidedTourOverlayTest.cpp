@@ -284,9 +284,11 @@ TEST(GuidedTourOverlay, OnlyTheTourDisplayCarriesTheCardAndMayTakeTheKeyboard)
     OverlayFixture other(false);
     EXPECT_NE(tour.overlay->card(), nullptr);
     EXPECT_EQ(other.overlay->card(), nullptr);
-    EXPECT_FALSE(tour.overlay->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
-    EXPECT_TRUE(other.overlay->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(tour.overlay->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(other.overlay->focusPolicy(), Qt::NoFocus);
     for (OverlayFixture* f : {&tour, &other}) {
+        // Neither accepts the keyboard until a click asks for it.
+        EXPECT_TRUE(f->overlay->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         const Qt::WindowFlags flags = f->overlay->windowFlags();
         EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
         EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
@@ -297,6 +299,67 @@ TEST(GuidedTourOverlay, OnlyTheTourDisplayCarriesTheCardAndMayTakeTheKeyboard)
         f->overlay->showOverlay();
         EXPECT_EQ(f->desktop.keptOffTaskbars, 1);
         EXPECT_NE(QApplication::focusWidget(), f->overlay.get()); // shown without taking the keyboard
+    }
+}
+
+TEST(GuidedTourOverlay, AClickTakesTheKeyboardAndTheEndGivesItBackToWhoHadIt)
+{
+    const auto press = [](GuidedTourOverlay& overlay, QPoint at) {
+        QTest::mousePress(overlay.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(overlay.windowHandle(), Qt::LeftButton, {}, at);
+    };
+    const auto acceptsFocus = [](GuidedTourOverlay& overlay) {
+        return !overlay.windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    };
+    OverlayFixture f;
+    f.desktop.active = 0x4200007;
+    f.overlay->showOverlay();
+    f.overlay->apply(rowPlacement(), GuidedTourTransition::none());
+    EXPECT_FALSE(f.overlay->holdsKeyboard());
+    EXPECT_FALSE(acceptsFocus(*f.overlay));
+
+    // A click on the dim, then one on the card: the window noted is the one before the first.
+    press(*f.overlay, QPoint(20, 700));
+    EXPECT_TRUE(f.overlay->holdsKeyboard());
+    EXPECT_TRUE(acceptsFocus(*f.overlay));
+    f.desktop.active = f.overlay->windowHandle()->winId();
+    press(*f.overlay, f.overlay->card()->geometry().center());
+    EXPECT_TRUE(f.desktop.activated.isEmpty());
+    f.overlay->returnKeyboard();
+    EXPECT_EQ(f.desktop.activated, QList<DesktopWindows::WindowId>{0x4200007});
+    EXPECT_FALSE(f.overlay->holdsKeyboard());
+    EXPECT_FALSE(acceptsFocus(*f.overlay));
+    // Given back once: hiding the overlay afterwards asks for nothing more.
+    f.overlay->hideOverlay();
+    EXPECT_EQ(f.desktop.activated.size(), 1);
+
+    // Nobody had the keyboard (or the overlay itself): nothing to give back. Hidden while holding it: given
+    // back on the way out.
+    for (const std::optional<DesktopWindows::WindowId> before :
+         {std::optional<DesktopWindows::WindowId>(), std::optional<DesktopWindows::WindowId>(0x1a00003)}) {
+        OverlayFixture g;
+        g.desktop.active = before;
+        g.overlay->showOverlay();
+        press(*g.overlay, QPoint(20, 700));
+        EXPECT_TRUE(g.overlay->holdsKeyboard());
+        g.overlay->hideOverlay();
+        EXPECT_EQ(g.desktop.activated,
+                  before ? QList<DesktopWindows::WindowId>{*before} : QList<DesktopWindows::WindowId>());
+    }
+
+    // Fading out, and on a display without the tour, clicks take nothing.
+    OverlayFixture fading;
+    fading.desktop.active = 0x4200007;
+    fading.overlay->showOverlay();
+    fading.overlay->setIgnoresClicks(true);
+    press(*fading.overlay, QPoint(20, 700));
+    OverlayFixture other(false);
+    other.desktop.active = 0x4200007;
+    other.overlay->showOverlay();
+    press(*other.overlay, QPoint(20, 700));
+    for (OverlayFixture* g : {&fading, &other}) {
+        EXPECT_FALSE(g->overlay->holdsKeyboard());
+        EXPECT_FALSE(acceptsFocus(*g->overlay));
     }
 }
 

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lumrik {
 namespace {
 
@@ -196,6 +198,95 @@ TEST_F(SupportViewsTest, TheSheetFollowsTheController)
     EXPECT_TRUE(sheet.form()->isHidden());
     EXPECT_EQ(sheet.height(), heightBefore);
     EXPECT_TRUE(sheet.spinner()->isHidden());
+}
+
+TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJumpWithReducedMotion)
+{
+    constexpr double kFrame = 1.0 / 60;
+    // The thank-you check mark springs from 60 % past full size and back, then stops asking for frames.
+    FeedbackSentView sent(clock, scheduler);
+    sent.setReduceMotion(false);
+    sent.resize(412, 300);
+    sent.setPresent(true);
+    EXPECT_FALSE(sent.isHidden());
+    EXPECT_EQ(sent.checkScale(), 0.6);
+    EXPECT_EQ(sent.entranceOpacity(), 0);
+    EXPECT_DOUBLE_EQ(sent.entranceScale(), 0.9);
+    EXPECT_TRUE(sent.isMoving());
+    double highest = 0;
+    for (double t = 0; t < 0.3; t += kFrame) {
+        scheduler.advance(kFrame);
+        highest = std::max(highest, sent.checkScale());
+    }
+    EXPECT_GT(highest, 1.01); // the overshoot of a damping fraction of 0.55
+    EXPECT_GT(sent.presence(), 0.9);
+    scheduler.advance(FeedbackSentView::kCheckSpring.settleTime() + kFrame);
+    EXPECT_EQ(sent.checkScale(), 1.0);
+    EXPECT_EQ(sent.entranceOpacity(), 1.0);
+    EXPECT_EQ(sent.entranceScale(), 1.0);
+    EXPECT_FALSE(sent.isMoving());
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    // Gone, then back: it leaves on the spring and is hidden at the end; back in, everything starts over.
+    sent.setPresent(false);
+    EXPECT_FALSE(sent.isHidden());
+    scheduler.advance(FeedbackSentView::kEntranceSpring.settleTime() + kFrame);
+    EXPECT_TRUE(sent.isHidden());
+    EXPECT_EQ(sent.presence(), 0);
+    sent.setPresent(true);
+    EXPECT_EQ(sent.checkScale(), 0.6);
+    scheduler.advance(0.05);
+    EXPECT_GT(sent.checkScale(), 0.6);
+    // Hidden half-way, everything stops at once, the entrance at its end.
+    sent.hide();
+    EXPECT_EQ(sent.presence(), 1.0);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+    // Reduced motion: the check mark at full size at once and a short fade without growing.
+    FeedbackSentView still(clock, scheduler);
+    still.setReduceMotion(true);
+    still.setPresent(true);
+    EXPECT_EQ(still.checkScale(), 1.0);
+    scheduler.advance(FeedbackSentView::kReducedFade / 2);
+    EXPECT_GT(still.entranceOpacity(), 0.5); // eased out
+    EXPECT_LT(still.entranceOpacity(), 1.0);
+    EXPECT_EQ(still.entranceScale(), 1.0);
+    scheduler.advance(FeedbackSentView::kReducedFade);
+    EXPECT_EQ(still.entranceOpacity(), 1.0);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // The disclosure's chevron turns a quarter on its spring; a turn back starts where it is.
+    FeedbackController controller(env);
+    FeedbackDiagnosticsCard card(controller);
+    card.setReduceMotion(false);
+    card.resize(412, card.sizeHint().height());
+    card.show();
+    const int pendingBefore = scheduler.pendingCount();
+    card.setExpanded(true);
+    EXPECT_EQ(card.chevronAngle(), 0);
+    EXPECT_TRUE(card.isChevronTurning());
+    scheduler.advance(0.06);
+    const double partWay = card.chevronAngle();
+    EXPECT_GT(partWay, 0);
+    EXPECT_LT(partWay, FeedbackDiagnosticsCard::kOpenAngle);
+    card.setExpanded(false);
+    EXPECT_EQ(card.chevronAngle(), partWay);
+    scheduler.advance(FeedbackDiagnosticsCard::kDisclosureSpring.settleTime() + kFrame);
+    EXPECT_EQ(card.chevronAngle(), 0);
+    card.setExpanded(true);
+    scheduler.advance(FeedbackDiagnosticsCard::kDisclosureSpring.settleTime() + kFrame);
+    EXPECT_EQ(card.chevronAngle(), FeedbackDiagnosticsCard::kOpenAngle);
+    EXPECT_FALSE(card.isChevronTurning());
+    EXPECT_EQ(scheduler.pendingCount(), pendingBefore);
+    // Hidden half-way: at its end at once. Reduced motion: no turn at all.
+    card.setExpanded(false);
+    scheduler.advance(0.03);
+    card.hide();
+    EXPECT_EQ(card.chevronAngle(), 0);
+    EXPECT_EQ(scheduler.pendingCount(), pendingBefore);
+    card.show();
+    card.setReduceMotion(true);
+    card.setExpanded(true);
+    EXPECT_EQ(card.chevronAngle(), FeedbackDiagnosticsCard::kOpenAngle);
+    EXPECT_EQ(scheduler.pendingCount(), pendingBefore);
 }
 
 TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)

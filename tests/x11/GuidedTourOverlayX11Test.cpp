@@ -65,6 +65,43 @@ public:
     }
 };
 
+// The tour's overlay over the primary display on the manual clock, with the spotlight on the row at
+// (300, 60) and the card at (230, 300).
+struct TourOverlayOnX {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    QScreen* screen = QGuiApplication::primaryScreen();
+    GuidedTourModel model{GuidedTourStop::stops({}), layout(screen)};
+    GuidedTourOverlay overlay{
+        screen,
+        &model,
+        {clock, scheduler, InputShape::shared(), DesktopWindows::shared(), &CompositorWatch::shared()}};
+
+    static GuidedTourLayout layout(const QScreen* screen)
+    {
+        GuidedTourLayout layout;
+        layout.screenFrame = QRectF(QPointF(0, 0), screen->geometry().size());
+        layout.visibleFrame = layout.screenFrame;
+        return layout;
+    }
+    // Shows the overlay and places the spotlight and the card.
+    bool show()
+    {
+        overlay.showOverlay();
+        if (!QTest::qWaitForWindowExposed(&overlay))
+            return false;
+        GuidedTourPlacement placement;
+        placement.notch = QRectF(860, 0, 200, 32);
+        placement.notchShape = GuidedTourSpotlightShape::notch(6, 10);
+        placement.spotlight = QRectF(300, 60, 200, 40);
+        placement.shape = GuidedTourSpotlightShape::roundedRect(12);
+        placement.card = QRectF(230, 300, 340, 196);
+        overlay.apply(placement, GuidedTourTransition::none());
+        scheduler.advance(3);
+        return true;
+    }
+};
+
 } // namespace
 
 TEST(GuidedTourOverlayOnX, ClicksReachTheWindowBeneathThroughTheHolesWithAndWithoutACompositor)
@@ -75,30 +112,13 @@ TEST(GuidedTourOverlayOnX, ClicksReachTheWindowBeneathThroughTheHolesWithAndWith
     below.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
 
-    ManualClock clock;
-    ManualScheduler scheduler{clock};
-    QScreen* screen = QGuiApplication::primaryScreen();
-    GuidedTourLayout layout;
-    layout.screenFrame = QRectF(QPointF(0, 0), screen->geometry().size());
-    layout.visibleFrame = layout.screenFrame;
-    GuidedTourModel model(GuidedTourStop::stops({}), layout);
-    GuidedTourOverlay overlay(
-        screen, &model,
-        {clock, scheduler, InputShape::shared(), DesktopWindows::shared(), &CompositorWatch::shared()});
+    TourOverlayOnX tour;
+    GuidedTourOverlay& overlay = tour.overlay;
     PressCounter overlayPresses;
     PressCounter cardPresses;
     overlay.installEventFilter(&overlayPresses);
     overlay.card()->installEventFilter(&cardPresses);
-    overlay.showOverlay();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
-    GuidedTourPlacement placement;
-    placement.notch = QRectF(860, 0, 200, 32);
-    placement.notchShape = GuidedTourSpotlightShape::notch(6, 10);
-    placement.spotlight = QRectF(300, 60, 200, 40);
-    placement.shape = GuidedTourSpotlightShape::roundedRect(12);
-    placement.card = QRectF(230, 300, 340, 196);
-    overlay.apply(placement, GuidedTourTransition::none());
-    scheduler.advance(3);
+    ASSERT_TRUE(tour.show());
 
     // No compositor: only the outlines and the card are part of the window; beside them the window
     // beneath gets the click, on the card the card does.
@@ -121,7 +141,51 @@ TEST(GuidedTourOverlayOnX, ClicksReachTheWindowBeneathThroughTheHolesWithAndWith
     EXPECT_TRUE(waitFor([&] { return below.presses == 2; }));
     EXPECT_EQ(overlayPresses.presses, 1);
     overlay.hideOverlay();
-    EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_EQ(tour.scheduler.pendingCount(), 0);
     compositor.terminate();
     compositor.waitForFinished(5000);
+}
+
+TEST(GuidedTourOverlayOnX, TheWindowThatHadTheKeyboardGetsItBackWhenTheTourEnds)
+{
+    // openbox gives the keyboard on click and tells who has it, as the desktops the tour meets do.
+    QProcess wm;
+    wm.start(QStringLiteral("openbox"), QStringList());
+    ASSERT_TRUE(wm.waitForStarted());
+    DesktopWindows& desktop = DesktopWindows::shared();
+    QWidget typing;
+    typing.setWindowTitle(QStringLiteral("Typing"));
+    typing.setGeometry(100, 600, 300, 200);
+    typing.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&typing));
+    const auto isActive = [&](const QWidget& widget) { return desktop.activeWindow() == widget.winId(); };
+    // Asked again while waiting: the window manager may still be starting.
+    ASSERT_TRUE(waitFor([&] {
+        typing.activateWindow();
+        return isActive(typing);
+    }));
+
+    TourOverlayOnX tour;
+    GuidedTourOverlay& overlay = tour.overlay;
+    ASSERT_TRUE(tour.show());
+    // Shown without taking the keyboard.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(isActive(typing));
+
+    // A click on the card gives the overlay the keyboard: Escape reaches it.
+    click(QPoint(400, 310));
+    ASSERT_TRUE(waitFor([&] { return isActive(overlay); }));
+    int ends = 0;
+    QObject::connect(&overlay, &GuidedTourOverlay::closeRequested, [&] { ++ends; });
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}),
+              0);
+    ASSERT_TRUE(waitFor([&] { return ends == 1; }));
+
+    // The end gives it back to the window that had it.
+    overlay.returnKeyboard();
+    EXPECT_TRUE(waitFor([&] { return isActive(typing); }));
+    EXPECT_FALSE(overlay.holdsKeyboard());
+    overlay.hideOverlay();
+    wm.terminate();
+    wm.waitForFinished(5000);
 }

@@ -15,9 +15,10 @@
 namespace lumrik {
 
 GuidedTourOverlay::GuidedTourOverlay(QScreen* screen, GuidedTourModel* model, const Services& services)
+    // No overlay accepts the keyboard until a click into the tour's overlay asks for it (takeKeyboard): the
+    // window manager would hand it over before the press arrives, and who had it would be lost.
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::NoDropShadowWindowHint |
-                           (model ? Qt::WindowFlags() : Qt::WindowFlags(Qt::WindowDoesNotAcceptFocus))),
+                           Qt::NoDropShadowWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_screen(screen), m_model(model), m_services(services)
 {
     setWindowTitle(QStringLiteral("Lumrik Tour"));
@@ -68,8 +69,11 @@ void GuidedTourOverlay::showOverlay()
         // The window is made on its display before it is mapped, so the hints reach the window manager
         // with the first map.
         winId();
-        if (QWindow* window = windowHandle())
+        if (QWindow* window = windowHandle()) {
             window->setScreen(m_screen);
+            if (m_model)
+                window->installEventFilter(this);
+        }
         setGeometry(m_screen->geometry());
     }
     show();
@@ -81,6 +85,7 @@ void GuidedTourOverlay::showOverlay()
 
 void GuidedTourOverlay::hideOverlay()
 {
+    returnKeyboard();
     m_spotlight->stopMove();
     if (m_card)
         m_card->settle();
@@ -202,6 +207,59 @@ void GuidedTourOverlay::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+bool GuidedTourOverlay::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every press on the window, the card's buttons included, passes here before it reaches a widget.
+    if (event->type() == QEvent::MouseButtonPress && watched == windowHandle() && m_model && !m_ignoresClicks)
+        takeKeyboard();
+    return QWidget::eventFilter(watched, event);
+}
+
+void GuidedTourOverlay::changeEvent(QEvent* event)
+{
+    // Another window took the keyboard (a click through a hole): the next click into the overlay notes
+    // that one and takes it again.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_holdsKeyboard) {
+        m_holdsKeyboard = false;
+        m_previousActiveWindow.reset();
+        setAcceptsFocus(false);
+    }
+    QWidget::changeEvent(event);
+}
+
+void GuidedTourOverlay::setAcceptsFocus(bool accepts)
+{
+    if (QWindow* window = windowHandle();
+        window && window->flags().testFlag(Qt::WindowDoesNotAcceptFocus) == accepts)
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, !accepts);
+}
+
+void GuidedTourOverlay::takeKeyboard()
+{
+    const QWindow* window = windowHandle();
+    if (!window)
+        return;
+    if (!m_holdsKeyboard) {
+        const std::optional<quint64> active = m_services.windows.activeWindow();
+        m_previousActiveWindow = active && *active != window->winId() ? active : std::nullopt;
+        m_holdsKeyboard = true;
+        setAcceptsFocus(true);
+    }
+    activateWindow();
+}
+
+void GuidedTourOverlay::returnKeyboard()
+{
+    if (!m_holdsKeyboard)
+        return;
+    const std::optional<quint64> previous = m_previousActiveWindow;
+    m_holdsKeyboard = false;
+    m_previousActiveWindow.reset();
+    setAcceptsFocus(false);
+    if (previous)
+        m_services.windows.activate(*previous, windowHandle());
 }
 
 void GuidedTourOverlay::mousePressEvent(QMouseEvent* event)

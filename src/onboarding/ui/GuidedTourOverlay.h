@@ -29,8 +29,10 @@ class Scheduler;
 //
 // It never takes the keyboard on its own: once the user clicks into the tour's overlay its keys drive the
 // tour (Return, Enter and Right: next, or the end on the last stop; Left: back, swallowed on the first
-// stop; Escape: the end). The card's buttons say the same through the same signals. The overlay changes
-// nothing itself: whoever runs the tour moves the model and applies the next placement. GUI thread only.
+// stop; Escape: the end). The window that had the keyboard before that click gets it back when the
+// overlay gives it up (returnKeyboard: the tour ends). The card's buttons say the same through the same
+// signals. The overlay changes nothing itself: whoever runs the tour moves the model and applies the next
+// placement. GUI thread only.
 class GuidedTourOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -52,8 +54,12 @@ public:
 
     // Shows the overlay over its display without taking the keyboard (the card makes its entrance).
     void showOverlay();
-    // Hides it and stops every animation; nothing runs for it afterwards.
+    // Hides it and stops every animation; nothing runs for it afterwards. The keyboard goes back first.
     void hideOverlay();
+    // When a click gave the overlay the keyboard and it still holds it: hands it back to the window that
+    // had it before that click. Clicking into the overlay again takes it again.
+    void returnKeyboard();
+    bool holdsKeyboard() const { return m_holdsKeyboard; }
 
     // Moves the spotlight and the card to a placement (overlay coordinates: the display's top-left is the
     // origin), and shows the model's current stop on the card. The first placement is shown at once.
@@ -81,6 +87,8 @@ Q_SIGNALS:
     void settingsRequested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -89,6 +97,8 @@ protected:
 private:
     void updateRegions();
     void refreshCard();
+    void takeKeyboard();
+    void setAcceptsFocus(bool accepts);
 
     QPointer<QScreen> m_screen;
     GuidedTourModel* m_model;
@@ -100,6 +110,9 @@ private:
     bool m_showsTransparency = true;
     bool m_entered = false;
     bool m_ignoresClicks = false;
+    bool m_holdsKeyboard = false;
+    // The window that had the keyboard when a click gave it to the overlay.
+    std::optional<quint64> m_previousActiveWindow;
 };
 
 } // namespace lumrik

@@ -90,6 +90,7 @@ void GuidedTourPanel::close()
     if (!m_overlay)
         return;
     m_overlay->setIgnoresClicks(true);
+    m_overlay->returnKeyboard();
     fade(0, kFadeOutMs);
 }
 

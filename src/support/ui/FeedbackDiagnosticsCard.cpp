@@ -1,6 +1,7 @@
 #include "support/ui/FeedbackDiagnosticsCard.h"
 
 #include "common/Palette.h"
+#include "platform/DesktopAccessibility.h"
 #include "platform/Log.h"
 #include "settings/ui/SettingsDivider.h"
 #include "settings/ui/SettingsStyle.h"
@@ -34,10 +35,10 @@ QLabel* text(const QString& content, qreal size, QFont::Weight weight, double op
     return label;
 }
 
-// The disclosure's chevron: right while closed, down while open.
+// The disclosure's chevron, turned by its angle in degrees: 0 points right, 90 down.
 class Chevron : public QWidget {
 public:
-    Chevron(const bool& open, QWidget* parent) : QWidget(parent), m_open(open)
+    Chevron(const double& angle, QWidget* parent) : QWidget(parent), m_angle(angle)
     {
         setFixedSize(14, 14);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -49,14 +50,13 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(width() / 2.0, height() / 2.0);
-        if (m_open)
-            painter.rotate(90);
+        painter.rotate(m_angle);
         SettingsStyle::paintSymbol(painter, QRectF(-7, -7, 14, 14), QStringLiteral("chevron.right"),
                                    SettingsStyle::white(0.4), 11);
     }
 
 private:
-    const bool& m_open;
+    const double& m_angle;
 };
 
 QLabel* sectionTitle(const QString& title, QWidget* parent)
@@ -114,7 +114,9 @@ QString FeedbackDiagnosticsCard::deviceIdText(const QString& hash)
 }
 
 FeedbackDiagnosticsCard::FeedbackDiagnosticsCard(FeedbackController& controller, QWidget* parent)
-    : GlassCard(18, std::nullopt, parent), m_controller(controller)
+    : GlassCard(18, std::nullopt, parent), m_controller(controller),
+      m_reduceMotion(DesktopAccessibility::current().reduceMotion),
+      m_chevronTurn(controller.clock(), controller.scheduler())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -143,7 +145,8 @@ FeedbackDiagnosticsCard::FeedbackDiagnosticsCard(FeedbackController& controller,
     what->setAttribute(Qt::WA_TransparentForMouseEvents);
     disclosureLayout->addWidget(what);
     disclosureLayout->addStretch(1);
-    disclosureLayout->addWidget(new Chevron(m_expanded, m_disclosure));
+    m_chevron = new Chevron(m_chevronAngle, m_disclosure);
+    disclosureLayout->addWidget(m_chevron);
     m_disclosure->setMinimumHeight(disclosureLayout->sizeHint().height());
     connect(m_disclosure, &QPushButton::clicked, this, [this] { setExpanded(!m_expanded); });
     layout->addWidget(m_disclosure);
@@ -165,12 +168,43 @@ void FeedbackDiagnosticsCard::setExpanded(bool expanded)
 {
     m_expanded = expanded;
     m_list->setVisible(expanded);
+    turnChevron(expanded ? kOpenAngle : 0);
     qCDebug(log::app) << (expanded ? "What's included opened" : "What's included closed");
     m_disclosure->setAccessibleDescription(
         expanded ? QCoreApplication::translate("FeedbackDiagnosticsCard", "Expanded")
                  : QCoreApplication::translate("FeedbackDiagnosticsCard", "Collapsed"));
     m_disclosure->update();
     updateGeometry();
+}
+
+void FeedbackDiagnosticsCard::turnChevron(double angle)
+{
+    // Unseen or with reduced motion it is simply there; otherwise it springs from where it is now.
+    if (m_reduceMotion || !isVisible()) {
+        m_chevronTurn.stop();
+        setChevronAngle(angle);
+        return;
+    }
+    const double from = m_chevronAngle;
+    if (from == angle && !m_chevronTurn.isRunning())
+        return;
+    m_chevronTurn.start(
+        kDisclosureSpring.settleTime(), [](double t) { return kDisclosureSpring.progress(t); },
+        [this, from, angle](double fraction) { setChevronAngle(from + (angle - from) * fraction); });
+}
+
+void FeedbackDiagnosticsCard::setChevronAngle(double angle)
+{
+    m_chevronAngle = angle;
+    m_chevron->update();
+}
+
+void FeedbackDiagnosticsCard::hideEvent(QHideEvent* event)
+{
+    // No frames while nobody looks: the chevron is at its end.
+    m_chevronTurn.stop();
+    setChevronAngle(m_expanded ? kOpenAngle : 0);
+    GlassCard::hideEvent(event);
 }
 
 void FeedbackDiagnosticsCard::setShowsLog(bool shows)

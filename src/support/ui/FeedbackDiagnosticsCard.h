@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/ui/GlassStyle.h"
+#include "notch/FrameTween.h"
+#include "notch/NotchAnimation.h"
 #include "platform/Observation.h"
 #include "support/FeedbackDiagnostics.h"
 
@@ -25,8 +27,17 @@ class FeedbackDiagnosticsCard : public GlassCard {
 public:
     explicit FeedbackDiagnosticsCard(FeedbackController& controller, QWidget* parent = nullptr);
 
+    // Opening and closing "What's included" turns the chevron by a quarter on this spring.
+    static constexpr NotchAnimation kDisclosureSpring{NotchAnimation::Kind::Spring, 0.25, 0.85};
+    static constexpr double kOpenAngle = 90;
+
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded);
+    // The chevron's turn in degrees (0: right, 90: down) and whether it is on its way.
+    double chevronAngle() const { return m_chevronAngle; }
+    bool isChevronTurning() const { return m_chevronTurn.isRunning(); }
+    // Follows the desktop's setting from the start.
+    void setReduceMotion(bool reduce) { m_reduceMotion = reduce; }
     bool showsLog() const { return m_showsLog; }
     void setShowsLog(bool shows);
 
@@ -51,8 +62,13 @@ public:
 
     static constexpr int kMaxListHeight = 210;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void rebuild();
+    void turnChevron(double angle);
+    void setChevronAngle(double angle);
     void addRow(QVBoxLayout* section, const QString& label, const QString& value);
 
     FeedbackController& m_controller;
@@ -67,6 +83,10 @@ private:
     QList<QPair<QString, QString>> m_rows;
     bool m_expanded = false;
     bool m_showsLog = false;
+    bool m_reduceMotion = false;
+    QWidget* m_chevron = nullptr;
+    double m_chevronAngle = 0;
+    FrameTween m_chevronTurn;
     Observer m_observer;
 };
 

@@ -1,8 +1,13 @@
 #include "support/ui/FeedbackSentView.h"
 
+#include "platform/DesktopAccessibility.h"
 #include "settings/ui/SettingsStyle.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QEasingCurve>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -34,10 +39,40 @@ protected:
 private:
     const double& m_scale;
 };
+
+// Draws the view with the opacity and about the centre at the scale of its entrance.
+class EntranceEffect : public QGraphicsEffect {
+public:
+    EntranceEffect(const FeedbackSentView& view, QObject* parent) : QGraphicsEffect(parent), m_view(view) {}
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset);
+        const double scale = m_view.entranceScale();
+        const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
+        painter->save();
+        painter->setOpacity(painter->opacity() * m_view.entranceOpacity());
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->translate(centre);
+        painter->scale(scale, scale);
+        painter->translate(-centre);
+        painter->drawPixmap(offset, pixmap);
+        painter->restore();
+    }
+
+private:
+    const FeedbackSentView& m_view;
+};
 } // namespace
 
-FeedbackSentView::FeedbackSentView(QWidget* parent) : QWidget(parent)
+FeedbackSentView::FeedbackSentView(Clock& clock, Scheduler& scheduler, QWidget* parent)
+    : QWidget(parent), m_reduceMotion(DesktopAccessibility::current().reduceMotion),
+      m_spring(clock, scheduler), m_entrance(clock, scheduler)
 {
+    m_effect = new EntranceEffect(*this, this);
+    setGraphicsEffect(m_effect);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(12);
     layout->addStretch(1);
@@ -52,24 +87,76 @@ FeedbackSentView::FeedbackSentView(QWidget* parent) : QWidget(parent)
     layout->addWidget(subtitle, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     setAccessibleName(title->text() + QLatin1Char(' ') + subtitle->text());
+}
 
-    // A lively spring: response 0.45 s, a little overshoot.
-    m_spring.setStartValue(0.6);
-    m_spring.setEndValue(1.0);
-    m_spring.setDuration(450);
-    m_spring.setEasingCurve(QEasingCurve(QEasingCurve::OutBack));
-    connect(&m_spring, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_scale = value.toDouble();
-        m_check->update();
-    });
+void FeedbackSentView::setScale(double scale)
+{
+    m_scale = scale;
+    m_check->update();
 }
 
 void FeedbackSentView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_scale = 0.6;
+    if (m_reduceMotion) {
+        m_spring.stop();
+        setScale(1.0);
+        return;
+    }
+    setScale(kCheckStartScale);
+    m_spring.start(
+        kCheckSpring.settleTime(), [](double t) { return kCheckSpring.progress(t); },
+        [this](double fraction) { setScale(kCheckStartScale + (1.0 - kCheckStartScale) * fraction); });
+}
+
+void FeedbackSentView::hideEvent(QHideEvent* event)
+{
+    // Nobody looks: no more frames. The entrance is where it was headed; the check mark starts over when
+    // the view shows again.
     m_spring.stop();
-    m_spring.start();
+    m_entrance.finish();
+    QWidget::hideEvent(event);
+}
+
+double FeedbackSentView::entranceOpacity() const
+{
+    return std::clamp(m_presence, 0.0, 1.0);
+}
+
+double FeedbackSentView::entranceScale() const
+{
+    return m_reduceMotion ? 1.0 : kEntranceStartScale + (1.0 - kEntranceStartScale) * m_presence;
+}
+
+void FeedbackSentView::setPresence(double presence)
+{
+    m_presence = presence;
+    m_effect->update();
+}
+
+void FeedbackSentView::setPresent(bool present)
+{
+    if (m_present == present)
+        return;
+    m_present = present;
+    const double from = m_presence;
+    const double to = present ? 1.0 : 0.0;
+    if (present)
+        show();
+    const auto frame = [this, from, to](double fraction) { setPresence(from + (to - from) * fraction); };
+    const auto done = [this, present] {
+        if (!present)
+            hide();
+    };
+    if (m_reduceMotion) {
+        m_entrance.start(
+            kReducedFade,
+            [](double t) { return QEasingCurve(QEasingCurve::OutQuad).valueForProgress(t / kReducedFade); },
+            frame, done);
+    } else {
+        m_entrance.start(
+            kEntranceSpring.settleTime(), [](double t) { return kEntranceSpring.progress(t); }, frame, done);
+    }
 }
 
 } // namespace lumrik

@@ -232,7 +232,7 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [&controller] { controller.send(); });
 
     stack->addWidget(m_form);
-    m_sent = new FeedbackSentView(backdrop);
+    m_sent = new FeedbackSentView(controller.clock(), controller.scheduler(), backdrop);
     stack->addWidget(m_sent);
     m_sent->hide();
     // Hidden under the thank-you view, the form still holds the sheet's size.
@@ -301,7 +301,7 @@ void FeedbackSheet::refresh()
     m_error->setText(phase.text);
     // No effect of its own on the form: the effects inside it (fades, the dimmed diagnostics) cannot nest.
     m_form->setVisible(!sent);
-    fadeVisible(m_sent, sent);
+    m_sent->setPresent(sent);
     if (sent)
         m_sent->raise();
 }

@@ -1071,6 +1071,21 @@
     </message>
 </context>
 <context>
+    <name>FaceUnlockCameraHint</name>
+    <message>
+        <source>Set up Face Unlock for this camera</source>
+        <translation>Configura el desbloqueo facial para esta cámara</translation>
+    </message>
+    <message>
+        <source>Your face isn’t set up with “%1” yet</source>
+        <translation>Tu cara aún no está configurada con «%1»</translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation>Configurar</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockOwnerCheck</name>
     <message>
         <source>That is not the login password of this account.</source>

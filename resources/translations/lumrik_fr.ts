@@ -1071,6 +1071,21 @@
     </message>
 </context>
 <context>
+    <name>FaceUnlockCameraHint</name>
+    <message>
+        <source>Set up Face Unlock for this camera</source>
+        <translation>Configurez le déverrouillage facial pour cette caméra</translation>
+    </message>
+    <message>
+        <source>Your face isn’t set up with “%1” yet</source>
+        <translation>Votre visage n’est pas encore configuré avec « %1 »</translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation>Configurer</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockOwnerCheck</name>
     <message>
         <source>That is not the login password of this account.</source>

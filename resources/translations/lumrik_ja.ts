@@ -1063,6 +1063,21 @@
     </message>
 </context>
 <context>
+    <name>FaceUnlockCameraHint</name>
+    <message>
+        <source>Set up Face Unlock for this camera</source>
+        <translation>このカメラで顔認証を設定</translation>
+    </message>
+    <message>
+        <source>Your face isn’t set up with “%1” yet</source>
+        <translation>顔はまだ「%1」で登録されていません</translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation>登録</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockOwnerCheck</name>
     <message>
         <source>That is not the login password of this account.</source>

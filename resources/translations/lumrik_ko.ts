@@ -1063,6 +1063,21 @@
     </message>
 </context>
 <context>
+    <name>FaceUnlockCameraHint</name>
+    <message>
+        <source>Set up Face Unlock for this camera</source>
+        <translation>이 카메라로 얼굴 인식 잠금 해제 설정</translation>
+    </message>
+    <message>
+        <source>Your face isn’t set up with “%1” yet</source>
+        <translation>얼굴이 아직 “%1”에 등록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation>등록</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockOwnerCheck</name>
     <message>
         <source>That is not the login password of this account.</source>

@@ -1071,6 +1071,21 @@
     </message>
 </context>
 <context>
+    <name>FaceUnlockCameraHint</name>
+    <message>
+        <source>Set up Face Unlock for this camera</source>
+        <translation>Stel ontgrendelen met gezicht in voor deze camera</translation>
+    </message>
+    <message>
+        <source>Your face isn’t set up with “%1” yet</source>
+        <translation>Je gezicht is nog niet ingesteld met ‘%1’</translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation>Instellen</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockOwnerCheck</name>
     <message>
         <source>That is not the login password of this account.</source>

@@ -1063,6 +1063,21 @@
     </message>
 </context>
 <context>
+    <name>FaceUnlockCameraHint</name>
+    <message>
+        <source>Set up Face Unlock for this camera</source>
+        <translation>Bu kamera için Yüz Tanıma Kilidi’ni ayarlayın</translation>
+    </message>
+    <message>
+        <source>Your face isn’t set up with “%1” yet</source>
+        <translation>Yüzünüz henüz “%1” ile ayarlanmadı</translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation>Ayarla</translation>
+    </message>
+</context>
+<context>
     <name>FaceUnlockOwnerCheck</name>
     <message>
         <source>That is not the login password of this account.</source>

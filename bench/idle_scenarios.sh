@@ -89,6 +89,19 @@ site_ready() {
     export LUMRIK_TEST_SITE=$origin LUMRIK_TEST_KEYS="2026-10=$key" LUMRIK_TEST_CA=$work/tls-cert.pem
 }
 
+# BlueZ's stand-in on the private system bus with an adapter and one paired device: start_bluez ADDRESS NAME
+# CLASS; its process is $mock, the device's object path $device.
+start_bluez() {
+    start_system_bus
+    /usr/bin/python3 -m dbusmock --system -t bluez5 >"$work/bluez.log" 2>&1 &
+    mock=$!
+    local call=(gdbus call --system --dest org.bluez --object-path /org/bluez --method)
+    device=/org/bluez/hci0/dev_${1//:/_}
+    wait_for "${call[@]}" org.bluez.Mock.AddAdapter hci0 desk || fail "BlueZ's stand-in did not start"
+    "${call[@]}" org.bluez.Mock.AddDevice hci0 "$1" "$2" >/dev/null
+    "${call[@]}" org.bluez.Mock.PairDevice hci0 "$1" "$3" >/dev/null
+}
+
 scenario() {
     local name=$1
     echo "== $name"
@@ -122,26 +135,13 @@ scenario() {
         ;;
     accessories)
         defaults ''
-        start_system_bus
-        /usr/bin/python3 -m dbusmock --system -t bluez5 >"$work/bluez.log" 2>&1 &
-        mock=$!
-        local call=(gdbus call --system --dest org.bluez --object-path /org/bluez --method)
-        wait_for "${call[@]}" org.bluez.Mock.AddAdapter hci0 desk || fail "BlueZ's stand-in did not start"
-        "${call[@]}" org.bluez.Mock.AddDevice hci0 11:22:33:44:55:66 "Studio Headset" >/dev/null
-        "${call[@]}" org.bluez.Mock.PairDevice hci0 11:22:33:44:55:66 2360324 >/dev/null
+        start_bluez 11:22:33:44:55:66 "Studio Headset" 2360324
         start_program
         wait_for grep -q "Bluetooth accessories: service read" "$log" || fail "BlueZ was not read"
         ;;
     earbuds)
         defaults ''
-        start_system_bus
-        /usr/bin/python3 -m dbusmock --system -t bluez5 >"$work/bluez.log" 2>&1 &
-        mock=$!
-        local call=(gdbus call --system --dest org.bluez --object-path /org/bluez --method)
-        local device=/org/bluez/hci0/dev_11_22_33_44_55_88
-        wait_for "${call[@]}" org.bluez.Mock.AddAdapter hci0 desk || fail "BlueZ's stand-in did not start"
-        "${call[@]}" org.bluez.Mock.AddDevice hci0 11:22:33:44:55:88 "Earbuds" >/dev/null
-        "${call[@]}" org.bluez.Mock.PairDevice hci0 11:22:33:44:55:88 2360344 >/dev/null
+        start_bluez 11:22:33:44:55:88 Earbuds 2360344
         gdbus call --system --dest org.bluez --object-path "$device" \
             --method org.freedesktop.DBus.Mock.UpdateProperties org.bluez.Device1 \
             "{'Class': <uint32 2360344>, 'Modalias': <'bluetooth:v004Cp2014d0100'>}" >/dev/null
@@ -155,14 +155,7 @@ scenario() {
         mock=$logind
         start_program
         # The tray menu's Keep Awake submenu, its third entry (For 2 Hours).
-        wait_for icon_shows || fail "no status icon in the tray"
-        local ix iy iw ih
-        read -r ix iy iw ih < <(icon_geometry)
-        xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
-        wait_for menu_shows || fail "the status menu did not open"
-        xdotool key Down Down Right
-        submenu_shows() { [ "$(shown_windows | while read -r w; do xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo "$w"; done | wc -l)" -ge 2 ]; }
-        wait_for submenu_shows || fail "the Keep Awake submenu did not open"
+        open_keep_awake_submenu || fail "the Keep Awake submenu did not open"
         xdotool key Down Down Return
         wait_for grep -q "Keep Awake on until" "$log" || fail "For 2 Hours did not start Keep Awake"
         xdotool mousemove --sync 300 900

@@ -346,6 +346,20 @@ menu_shows()
 
 # Opens the status menu of the program ($pid), waits until it shows, and picks an entry counted from the
 # bottom (1 is Quit Lumrik). The open menu holds the keyboard, so the keys reach it in order.
+# Opens the status menu's Keep Awake entry (the second one that takes the keyboard) and its submenu, whose
+# first entry then has the keyboard; returns 1 when the menu or the submenu did not show.
+open_keep_awake_submenu()
+{
+    wait_for icon_shows || return 1
+    local ix iy iw ih
+    read -r ix iy iw ih < <(icon_geometry)
+    xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
+    wait_for menu_shows || return 1
+    xdotool key Down Down Right
+    submenu_shows() { [ "$(shown_windows | while read -r w; do xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo "$w"; done | wc -l)" -ge 2 ]; }
+    wait_for submenu_shows
+}
+
 tray_pick_from_bottom()
 {
     wait_for icon_shows || fail "no status icon in the tray"

@@ -67,18 +67,8 @@ wait_for xdotool search --name 'Lumrik Notch' || fail "no notch window"
 wait_for closed_notch_shown || fail_with_shot "the closed notch did not show"
 band=(560 0 800 40)
 
-# The tray menu's Keep Awake entry (the second one that takes the keyboard) and its submenu.
-open_keep_awake_menu()
-{
-    wait_for icon_shows || fail "no status icon in the tray"
-    local ix iy iw ih
-    read -r ix iy iw ih < <(icon_geometry)
-    xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
-    wait_for menu_shows || fail_with_shot "the status menu did not open"
-    xdotool key Down Down Right
-    submenu_shows() { [ "$(shown_windows | while read -r w; do xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo "$w"; done | wc -l)" -ge 2 ]; }
-    wait_for submenu_shows || fail_with_shot "the Keep Awake submenu did not open"
-}
+# The tray menu's Keep Awake entry and its submenu.
+open_keep_awake_menu() { open_keep_awake_submenu || fail_with_shot "the Keep Awake submenu did not open"; }
 open_keep_awake_menu
 wait_settled 0 0 1920 400 || true
 shot tray_submenu

@@ -93,16 +93,20 @@ read -r sx sy sw sh < <(wait_stable sheet_frame) || fail_with_shot "the sheet ke
 in_sheet() {
     grep "Settings control feedback.$1 inside at" "$log" | tail -1 | awk -v x="$sx" -v y="$sy" '{print x + $(NF-1), y + $NF}'
 }
-# The message editor has the keyboard when the sheet comes up.
-read -r _ _ < <(settled_read "$sx" "$sy" "$sw" "$sh" in_sheet message) || fail_with_shot "the sheet kept changing"
-xdotool type --delay 20 "The notch flickers after waking up"
-# What's included opens the list of what goes with the message.
-# The message editor's caret blinks now: what must stand still is the sheet below it, from the What's
-# included row down (on a loaded machine a screenshot of the whole sheet may never miss a blink).
+# The sheet from the What's included row down (below the message editor).
 below_editor() {
     local y
     read -r _ y < <(in_sheet included) && [ -n "$y" ] && echo "$sx $((y - 20)) $sw $((sy + sh - y + 20))"
 }
+# The message editor has the keyboard when the sheet comes up, its caret blinking: what must stand still
+# before typing is the sheet below it (on a loaded machine a screenshot of the whole sheet may never miss a
+# blink).
+read -r _ _ < <(wait_stable in_sheet message) || fail_with_shot "the sheet did not place its message editor"
+read -r bx by bw bh < <(wait_stable below_editor) || fail_with_shot "no What's included"
+wait_settled "$bx" "$by" "$bw" "$bh" || fail_with_shot "the sheet kept changing"
+xdotool type --delay 20 "The notch flickers after waking up"
+# What's included opens the list of what goes with the message.
+# The message editor's caret blinks now: what must stand still is the sheet below it.
 read -r sx sy sw sh < <(wait_stable sheet_frame) || fail_with_shot "the sheet kept moving"
 read -r bx by bw bh < <(wait_stable below_editor) || fail_with_shot "no What's included"
 read -r x y < <(settled_read "$bx" "$by" "$bw" "$bh" in_sheet included) || fail_with_shot "no What's included"

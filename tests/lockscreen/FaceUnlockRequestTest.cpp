@@ -140,6 +140,8 @@ TEST(FaceUnlockRequestTest, AMatchUnlocksOurSessionOnceOrIsRejectedAfterThreeSec
         request.start(
             7, [] { return qint64(7); }, [&] { requested = true; }, [&](auto o) { outcome = o; });
         ASSERT_TRUE(test::waitUntil([&] { return requested; }));
+        // The unlock counts from the call; the confirmation's three seconds run from logind's answer.
+        ASSERT_TRUE(test::waitUntil([&] { return scheduler.pendingCount() > 0; }));
         EXPECT_EQ(logind.calls(sessionPath(QStringLiteral("c1")), QStringLiteral("Unlock")), 1);
         scheduler.advance(2.9);
         EXPECT_TRUE(request.isRunning());

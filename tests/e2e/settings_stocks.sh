@@ -62,6 +62,15 @@ window_settled
 shot stocks-pane
 xdotool mousemove --sync "$fx" "$fy" click 1
 xdotool type --delay 60 'aapu'
+# From here the search field has the keyboard and its caret blinks: what must stand still is the window
+# below the field's line (the hits and the list), wherever the wheel has moved the field.
+window_settled() {
+    local y
+    read -r _ y < <(field_place)
+    y=$((y + 14))
+    [ "$y" -ge "$wy" ] || y=$wy
+    wait_settled "$wx" "$y" "$ww" $((wy + wh - y)) || fail_with_shot "the settings window kept changing"
+}
 add_line() { grep 'Stocks pane add AAPU at' "$log" | tail -1; }
 has_add() { [ -n "$(add_line)" ]; }
 wait_for has_add ||
@@ -77,7 +86,8 @@ for _ in $(seq 1 30); do
     window_settled
 done
 add_shown || fail_with_shot "the hit's Add button never came into view ($(add_line))"
-read -r ax ay < <(settled_read "$wx" "$wy" "$ww" "$wh" add_place) || fail_with_shot "the hit's Add button kept moving ($(add_line))"
+window_settled
+read -r ax ay < <(wait_stable add_place) || fail_with_shot "the hit's Add button kept moving ($(add_line))"
 window_settled
 shot hits
 xdotool mousemove --sync "$ax" "$ay" click 1

@@ -11,6 +11,8 @@
 #include "notch/ui/NotchContentRegistry.h"
 #include "notch/ui/NotchPageStack.h"
 
+#include <utility>
+
 namespace lumrik::ActivitiesNotchContent {
 
 namespace {
@@ -73,20 +75,14 @@ void registerContent()
                 },
                 updater<CompactClockTimerView>()},
                &CompactClockTimerView::transition));
-    NotchContentRegistry::addActivity(ClosedActivity::Brightness,
-                                      moving({[](NotchPageStack& stack) -> QWidget* {
-                                                  return makeMediaKeyView(
-                                                      stack, MediaKeyNotificationView::Kind::Brightness);
-                                              },
-                                              updater<MediaKeyNotificationView>()},
-                                             &MediaKeyNotificationView::transition));
-    NotchContentRegistry::addActivity(ClosedActivity::Volume,
-                                      moving({[](NotchPageStack& stack) -> QWidget* {
-                                                  return makeMediaKeyView(
-                                                      stack, MediaKeyNotificationView::Kind::Volume);
-                                              },
-                                              updater<MediaKeyNotificationView>()},
-                                             &MediaKeyNotificationView::transition));
+    for (const auto& [activity, kind] :
+         {std::pair{ClosedActivity::Brightness, MediaKeyNotificationView::Kind::Brightness},
+          std::pair{ClosedActivity::Volume, MediaKeyNotificationView::Kind::Volume}})
+        NotchContentRegistry::addActivity(activity, moving({[kind](NotchPageStack& stack) -> QWidget* {
+                                                                return makeMediaKeyView(stack, kind);
+                                                            },
+                                                            updater<MediaKeyNotificationView>()},
+                                                           &MediaKeyNotificationView::transition));
     NotchContentRegistry::addActivity(
         ClosedActivity::Accessory,
         moving({[](NotchPageStack& stack) -> QWidget* {

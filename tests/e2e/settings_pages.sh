@@ -121,13 +121,17 @@ section Calendar
 click_control calendarEnabled
 click_control calendarEnabled.continue
 chooser=
-chooser_shows() { chooser=$(xdotool search --name "Choose a Calendar Folder" | head -1) && [ -n "$chooser" ]; }
+# Only a chooser on screen counts: the dialog's first window may be made anew before it shows.
+chooser_shows() { chooser=$(xdotool search --onlyvisible --name "^Choose a Calendar Folder$" | head -1) && [ -n "$chooser" ]; }
 wait_for chooser_shows || fail_with_shot "Continue opened no folder chooser"
 last_frame=
 wait_for window_still || true
 shot calendar-chooser
-xdotool windowactivate --sync "$chooser" type --delay 20 "$calendars"
-xdotool key --window "$chooser" Return
+# The folder is typed and confirmed as a person would: into the chooser on screen once it has the keyboard.
+wait_for chooser_shows || fail_with_shot "the folder chooser left before it was used"
+activate_window "$chooser" || fail_with_shot "the folder chooser never got the keyboard"
+xdotool type --delay 20 "$calendars"
+xdotool key Return
 chooser_gone() { ! xdotool search --name "Choose a Calendar Folder" >/dev/null; }
 wait_for chooser_gone || fail_with_shot "the folder chooser stayed open"
 wait_for stored_is calendarEnabled true || fail_with_shot "calendarEnabled stored $(stored calendarEnabled)"

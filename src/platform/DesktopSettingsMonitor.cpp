@@ -2,6 +2,8 @@
 
 #include "platform/SharedInstance.h"
 
+#include <QByteArray>
+
 #include <gio/gio.h>
 
 namespace lumrik {
@@ -31,6 +33,27 @@ std::optional<bool> boolean(GSettings* settings, const char* key)
     return g_settings_get_boolean(settings, key) != FALSE;
 }
 
+bool hasKey(GSettings* settings, const char* key)
+{
+    if (!settings)
+        return false;
+    GSettingsSchema* schema = nullptr;
+    g_object_get(settings, "settings-schema", &schema, nullptr);
+    const bool has = schema && g_settings_schema_has_key(schema, key);
+    if (schema)
+        g_settings_schema_unref(schema);
+    return has;
+}
+
+// The string value of key, which the schema must have.
+QByteArray text(GSettings* settings, const char* key)
+{
+    gchar* value = g_settings_get_string(settings, key);
+    QByteArray result(value);
+    g_free(value);
+    return result;
+}
+
 void settingsChanged(GSettings*, gchar*, gpointer monitor);
 
 } // namespace
@@ -39,6 +62,8 @@ struct DesktopSettingsMonitor::Schemas {
     GSettings* interface = openSettings("org.gnome.desktop.interface", "enable-animations");
     GSettings* accessibility = openSettings("org.gnome.desktop.a11y.interface", "high-contrast");
     GSettings* sound = openSettings("org.gnome.desktop.sound", "event-sounds");
+    // Older desktops have the interface schema without the colour scheme.
+    bool hasColorScheme = hasKey(interface, "color-scheme");
 
     void connect(DesktopSettingsMonitor* monitor)
     {
@@ -89,9 +114,17 @@ void DesktopSettingsMonitor::reload()
     accessibility.reduceMotion = !boolean(m_schemas->interface, "enable-animations").value_or(true);
     accessibility.increaseContrast = boolean(m_schemas->accessibility, "high-contrast").value_or(false);
     const std::optional<bool> sounds = boolean(m_schemas->sound, "event-sounds");
+    const ColorScheme scheme =
+        m_schemas->hasColorScheme && text(m_schemas->interface, "color-scheme") == "prefer-dark"
+            ? ColorScheme::Dark
+            : ColorScheme::Light;
     if (accessibility != m_accessibility) {
         m_accessibility = accessibility;
         Q_EMIT accessibilityChanged();
+    }
+    if (scheme != m_colorScheme) {
+        m_colorScheme = scheme;
+        Q_EMIT colorSchemeChanged();
     }
     if (sounds != m_eventSounds) {
         m_eventSounds = sounds;

@@ -37,11 +37,14 @@ TEST(DesktopSettingsMonitor, ReadsOnceThenFollowsTheChangeSignals)
     DesktopSettingsMonitor monitor;
     EXPECT_FALSE(monitor.accessibility().reduceMotion);
     EXPECT_EQ(monitor.eventSounds(), std::optional<bool>(true));
+    EXPECT_EQ(monitor.colorScheme(), DesktopSettingsMonitor::ColorScheme::Light) << "\"default\" is light";
     int accessibilityChanges = 0;
     int soundChanges = 0;
+    int schemeChanges = 0;
     QObject::connect(&monitor, &DesktopSettingsMonitor::accessibilityChanged,
                      [&] { ++accessibilityChanges; });
     QObject::connect(&monitor, &DesktopSettingsMonitor::eventSoundsChanged, [&] { ++soundChanges; });
+    QObject::connect(&monitor, &DesktopSettingsMonitor::colorSchemeChanged, [&] { ++schemeChanges; });
 
     GSettings* interface = g_settings_new("org.gnome.desktop.interface");
     GSettings* sound = g_settings_new("org.gnome.desktop.sound");
@@ -58,6 +61,23 @@ TEST(DesktopSettingsMonitor, ReadsOnceThenFollowsTheChangeSignals)
     EXPECT_EQ(monitor.eventSounds(), std::optional<bool>(false));
     EXPECT_EQ(soundChanges, 1);
     EXPECT_EQ(accessibilityChanges, 1);
+    EXPECT_EQ(schemeChanges, 0);
+
+    // The colour scheme, where the schema has it: only "prefer-dark" is dark.
+    GSettingsSchema* schema = nullptr;
+    g_object_get(interface, "settings-schema", &schema, nullptr);
+    const bool hasScheme = g_settings_schema_has_key(schema, "color-scheme");
+    g_settings_schema_unref(schema);
+    if (hasScheme) {
+        g_settings_set_string(interface, "color-scheme", "prefer-dark");
+        deliver();
+        EXPECT_EQ(monitor.colorScheme(), DesktopSettingsMonitor::ColorScheme::Dark);
+        g_settings_set_string(interface, "color-scheme", "prefer-light");
+        deliver();
+        EXPECT_EQ(monitor.colorScheme(), DesktopSettingsMonitor::ColorScheme::Light);
+        EXPECT_EQ(schemeChanges, 2);
+        EXPECT_EQ(accessibilityChanges, 1);
+    }
     g_object_unref(interface);
     g_object_unref(sound);
 }

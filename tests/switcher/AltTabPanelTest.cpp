@@ -1,7 +1,9 @@
 // The switcher's panel as it comes and goes: the fade and its curves, a closing panel that no longer reads
-// its session, and the glass with its shadow.
+// its session, and the glass under the panel and the search capsule: body, hairlines, outline and shadow in
+// each look, and the look following the desktop's colour scheme while the panel is open.
 #include "switcher/ui/AltTabPanel.h"
 
+#include "platform/DesktopSettingsMonitor.h"
 #include "switcher/AltTabSession.h"
 
 #include "support/QtPrinters.h"
@@ -11,6 +13,12 @@
 
 #include <QPainter>
 #include <QVariantAnimation>
+
+#include <map>
+
+#define G_SETTINGS_ENABLE_BACKEND
+#include <gio/gio.h>
+#include <gio/gsettingsbackend.h>
 
 using namespace lumrik;
 
@@ -28,6 +36,48 @@ std::unique_ptr<AltTabSession> makeSession()
     }
     return std::make_unique<AltTabSession>(AltTabSelection(windows, false), AltTabLayout::make(3, 1280, 800),
                                            1.0, QPointF());
+}
+
+using Look = AltTabGlassSurface::Look;
+
+// A premultiplied pixel as fractions: alpha and red.
+struct Shade {
+    double alpha = 0;
+    double red = 0;
+};
+
+// src (white or black at opacity) laid over below.
+Shade over(const Shade& below, bool white, double opacity)
+{
+    return {opacity + below.alpha * (1 - opacity), (white ? opacity : 0) + below.red * (1 - opacity)};
+}
+
+Shade shadeAt(const QImage& image, int x, int y)
+{
+    const QRgb px = image.pixel(x, y); // premultiplied, as the image is
+    return {qAlpha(px) / 255.0, qRed(px) / 255.0};
+}
+
+QImage transparentImage(QSize size, double pixelRatio = 1)
+{
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// What the panel shows, drawn into a transparent image (the window's own background left out).
+QImage render(AltTabPanel& panel)
+{
+    QImage image = transparentImage(panel.size());
+    panel.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+void waitForTheFade(AltTabPanel& panel)
+{
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return !panel.fade() || panel.fade()->state() == QAbstractAnimation::Stopped; }));
 }
 
 } // namespace
@@ -75,36 +125,160 @@ TEST(AltTabPanel, AnOpaquePanelComesAndGoesAtOnce)
     EXPECT_TRUE(panel.isHidden());
 }
 
-TEST(AltTabGlassSurface, ShadowOnlyOutsideTheShapeAndOnlyOnGlass)
+TEST(AltTabGlassSurface, EveryLookByColourSchemeCompositorAndAccessibility)
 {
     QPainterPath card;
     card.addRoundedRect(QRectF(48, 48, 300, 200), 23, 23);
     const QSize size(396, 296);
-    AltTabGlassSurface::Look glass{true, false, false};
-    const QImage shadow = AltTabGlassSurface::shadow(card, size, 1.0, glass);
+    std::map<bool, int> shadowBelow; // by dark, with a compositor
+    for (const bool dark : {false, true})
+        for (const bool translucent : {false, true})
+            for (const bool reduceTransparency : {false, true})
+                for (const bool increaseContrast : {false, true}) {
+                    const Look look{translucent, reduceTransparency, increaseContrast, dark};
+                    SCOPED_TRACE(testing::Message() << "dark " << dark << ", translucent " << translucent
+                                                    << ", reduced transparency " << reduceTransparency
+                                                    << ", more contrast " << increaseContrast);
+
+                    // The shadow: only over the desktop, never under the glass, as strong as the scheme says.
+                    const QImage shadow = AltTabGlassSurface::shadow(card, size, 1.0, look);
+                    EXPECT_EQ(shadow.isNull(), !translucent);
+                    if (!shadow.isNull()) {
+                        EXPECT_EQ(qAlpha(shadow.pixel(198, 148)), 0) << "nothing under the glass";
+                        EXPECT_EQ(qAlpha(shadow.pixel(198, 246)), 0) << "nothing inside the bottom edge";
+                        const int below = qAlpha(shadow.pixel(198, 252));
+                        const double opacity = dark ? 0.45 : 0.2;
+                        EXPECT_LE(below, opacity * 255 + 1);
+                        EXPECT_GE(below, opacity * 255 * 0.5) << "below the card, where the shadow falls";
+                        EXPECT_LT(qAlpha(shadow.pixel(198, 44)), below) << "it falls downwards";
+                        EXPECT_EQ(qAlpha(shadow.pixel(2, 2)), 0);
+                        shadowBelow[dark] = below;
+                    }
+
+                    // The body: smoked glass lets the desktop through; without a compositor, or with
+                    // transparency reduced, it is opaque.
+                    QImage body = transparentImage(size);
+                    QPainter bodyPainter(&body);
+                    AltTabGlassSurface::paintBody(bodyPainter, card, look);
+                    bodyPainter.end();
+                    const int middle = qAlpha(body.pixel(198, 148));
+                    if (translucent && !reduceTransparency) {
+                        EXPECT_GT(middle, 120);
+                        EXPECT_LT(middle, 255);
+                    } else {
+                        EXPECT_EQ(middle, 255);
+                    }
+
+                    // The edge at twice the size, on nothing: the outer device pixel has the dark hairline
+                    // over the light one, the next the light one alone, the third nothing; the contrast
+                    // outline (one point) lies over both.
+                    QImage edge = transparentImage(size, 2);
+                    QPainter edgePainter(&edge);
+                    AltTabGlassSurface::paintEdge(edgePainter, card, look);
+                    edgePainter.end();
+                    const double light = dark ? 0.14 : 0.5;
+                    const double shade = dark ? 0.5 : 0.08;
+                    Shade outer = over(over({}, true, light), false, shade);
+                    Shade inner = over({}, true, light);
+                    if (increaseContrast) {
+                        outer = over(outer, true, 0.45);
+                        inner = over(inner, true, 0.45);
+                    }
+                    const auto expectShade = [&](int y, const Shade& expected) {
+                        const Shade got = shadeAt(edge, 396, y);
+                        EXPECT_NEAR(got.alpha, expected.alpha, 0.015) << "row " << y;
+                        EXPECT_NEAR(got.red, expected.red, 0.015) << "row " << y;
+                    };
+                    expectShade(96, outer);
+                    expectShade(97, inner);
+                    expectShade(98, {});
+                    expectShade(296, {}); // the middle stays clear for the content
+                }
+    EXPECT_NEAR(double(shadowBelow[true]) / shadowBelow[false], 0.45 / 0.2, 0.15);
+}
+
+TEST(AltTabPanel, TheSearchCapsuleCastsItsOwnShadowOutsideItsShape)
+{
+    auto session = makeSession();
+    AltTabPanel panel(true);
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    waitForTheFade(panel);
+    const QPainterPath capsule = panel.capsuleShape();
+    const QRectF box = capsule.boundingRect();
+    const int x = int(box.center().x());
+
+    // Its shadow alone: nothing inside the capsule, even by its lower edge; below it, where it falls, some.
+    const QImage shadow = AltTabGlassSurface::shadow(capsule, panel.size(), 1.0, panel.look());
     ASSERT_FALSE(shadow.isNull());
-    EXPECT_EQ(qAlpha(shadow.pixel(198, 148)), 0) << "nothing under the glass";
-    EXPECT_GT(qAlpha(shadow.pixel(198, 258)), 40) << "below the card, where the shadow falls";
-    EXPECT_GT(qAlpha(shadow.pixel(198, 258)), qAlpha(shadow.pixel(198, 40))) << "it falls downwards";
-    EXPECT_EQ(qAlpha(shadow.pixel(2, 2)), 0);
+    for (const QPointF inside : {box.center(), QPointF(box.center().x(), box.bottom() - 1),
+                                 QPointF(box.left() + 4, box.center().y())})
+        EXPECT_EQ(qAlpha(shadow.pixel(inside.toPoint())), 0) << inside.x() << "," << inside.y();
+    EXPECT_GT(qAlpha(shadow.pixel(x, int(box.bottom()) + 5)), 10);
 
-    EXPECT_TRUE(AltTabGlassSurface::shadow(card, size, 1.0, {false, false, false}).isNull()) << "opaque";
-    EXPECT_TRUE(AltTabGlassSurface::shadow(card, size, 1.0, {true, true, false}).isNull())
-        << "transparency reduced";
+    // In the panel: it comes with the capsule, in the gap above the card, and leaves the capsule's glass as
+    // it would be on its own.
+    const QImage closed = render(panel);
+    session->setSearching(true);
+    const QImage searching = render(panel);
+    const QPoint gap(x, int(box.bottom()) + 5);
+    EXPECT_GT(qAlpha(searching.pixel(gap)), qAlpha(closed.pixel(gap)) + 10);
+    QImage alone = transparentImage(panel.size());
+    QPainter p(&alone);
+    p.setRenderHint(QPainter::Antialiasing);
+    AltTabGlassSurface::paintBody(p, capsule, panel.look());
+    AltTabGlassSurface::paintEdge(p, capsule, panel.look());
+    p.end();
+    const QPoint glass(int(box.right()) - 24, int(box.center().y()));
+    EXPECT_NEAR(qAlpha(searching.pixel(glass)), qAlpha(alone.pixel(glass)), 2);
+    EXPECT_NEAR(qRed(searching.pixel(glass)), qRed(alone.pixel(glass)), 2);
+}
 
-    // Smoked glass lets the desktop through; an opaque panel does not. High contrast adds the outline.
-    const auto body = [&](const AltTabGlassSurface::Look& look) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        AltTabGlassSurface::paint(p, card, look);
-        p.end();
-        return image;
-    };
-    const QImage smoked = body(glass);
-    EXPECT_GT(qAlpha(smoked.pixel(198, 148)), 120);
-    EXPECT_LT(qAlpha(smoked.pixel(198, 148)), 255);
-    EXPECT_EQ(qAlpha(body({false, false, false}).pixel(198, 148)), 255);
-    const QImage contrast = body({true, false, true});
-    EXPECT_GT(qRed(contrast.pixel(198, 48)), qRed(smoked.pixel(198, 48))) << "the outline on the top edge";
+TEST(AltTabPanel, FollowsTheDesktopBetweenLightAndDarkWhileOpen)
+{
+    // The in-memory settings of this process: nothing of the user's is read or written.
+    qputenv("GSETTINGS_BACKEND", "memory");
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    GSettingsSchema* schema =
+        source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE) : nullptr;
+    const bool hasScheme = schema && g_settings_schema_has_key(schema, "color-scheme") &&
+                           g_settings_schema_has_key(schema, "enable-animations");
+    if (schema)
+        g_settings_schema_unref(schema);
+    if (!hasScheme)
+        GTEST_SKIP() << "the desktop's interface schema has no colour scheme";
+    GSettingsBackend* backend = g_settings_backend_get_default();
+    const bool inMemory = g_str_equal(G_OBJECT_TYPE_NAME(backend), "GMemorySettingsBackend");
+    g_object_unref(backend);
+    if (!inMemory)
+        GTEST_SKIP() << "the settings were opened before this test (run it on its own, as ctest does)";
+    GSettings* interface = g_settings_new("org.gnome.desktop.interface");
+    g_settings_set_string(interface, "color-scheme", "default");
+
+    auto session = makeSession();
+    AltTabPanel panel(true);
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    waitForTheFade(panel);
+    EXPECT_FALSE(panel.look().dark);
+    const QRectF card = panel.cardShape().boundingRect();
+    const QPoint below(int(card.center().x()), int(card.bottom()) + 4);
+    const QPoint top(int(card.center().x()), int(card.top()));
+    const QImage light = render(panel);
+
+    g_settings_set_string(interface, "color-scheme", "prefer-dark");
+    ASSERT_TRUE(test::waitUntil([&] { return panel.look().dark; }));
+    const QImage dark = render(panel);
+    EXPECT_NEAR(double(qAlpha(dark.pixel(below))) / qAlpha(light.pixel(below)), 0.45 / 0.2, 0.2)
+        << "the shadow";
+    EXPECT_NE(dark.pixel(top), light.pixel(top)) << "the hairlines";
+
+    // Closed, the panel no longer follows; the next opening reads the desktop afresh.
+    panel.close(false);
+    g_settings_set_string(interface, "color-scheme", "prefer-light");
+    ASSERT_TRUE(test::waitUntil([] {
+        return DesktopSettingsMonitor::shared().colorScheme() == DesktopSettingsMonitor::ColorScheme::Light;
+    }));
+    EXPECT_TRUE(panel.look().dark);
+    panel.show(*session, QRect(0, 0, 1280, 800));
+    EXPECT_FALSE(panel.look().dark);
+    g_object_unref(interface);
 }

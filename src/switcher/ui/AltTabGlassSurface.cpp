@@ -1,7 +1,9 @@
 #include "switcher/ui/AltTabGlassSurface.h"
 
+#include "common/ui/GlassStyle.h"
 #include "notch/NotchSurface.h"
 #include "platform/DesktopAccessibility.h"
+#include "platform/DesktopSettingsMonitor.h"
 
 #include <QPainter>
 
@@ -49,7 +51,14 @@ void boxBlur(QImage& image, int r, bool rows)
 AltTabGlassSurface::Look AltTabGlassSurface::current(bool translucent)
 {
     const DesktopAccessibility accessibility = DesktopAccessibility::current();
-    return {translucent, accessibility.reduceTransparency, accessibility.increaseContrast};
+    return {translucent, accessibility.reduceTransparency, accessibility.increaseContrast,
+            DesktopSettingsMonitor::shared().colorScheme() == DesktopSettingsMonitor::ColorScheme::Dark};
+}
+
+std::array<AltTabGlassSurface::Border, 2> AltTabGlassSurface::borders(const Look& look)
+{
+    return {Border{QColor::fromRgbF(1, 1, 1, look.dark ? 0.14f : 0.5f), 1},
+            Border{QColor::fromRgbF(0, 0, 0, look.dark ? 0.5f : 0.08f), 0.5}};
 }
 
 QImage AltTabGlassSurface::shadow(const QPainterPath& shape, QSize size, double pixelRatio, const Look& look)
@@ -66,7 +75,7 @@ QImage AltTabGlassSurface::shadow(const QPainterPath& shape, QSize size, double 
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(scale, scale);
         p.translate(0, kShadowOffset);
-        p.fillPath(shape, QColor::fromRgbF(0, 0, 0, kShadowOpacity));
+        p.fillPath(shape, QColor::fromRgbF(0, 0, 0, float(shadowOpacity(look))));
     }
     // A Gaussian of radius R is close to three box blurs of about R / 2 each.
     const int r = std::max(1, int(std::lround(kShadowRadius * scale / 2)));
@@ -88,21 +97,34 @@ QImage AltTabGlassSurface::shadow(const QPainterPath& shape, QSize size, double 
     return full;
 }
 
-void AltTabGlassSurface::paint(QPainter& painter, const QPainterPath& shape, const Look& look)
+void AltTabGlassSurface::paintBody(QPainter& painter, const QPainterPath& shape, const Look& look)
 {
+    // The smoked tint without its rim: the hairlines take the rim's place.
+    static const GlassSurfaceStyle style = [] {
+        GlassSurfaceStyle body = GlassSurfaceStyle::switcherPanel();
+        body.rimWidth = 0;
+        return body;
+    }();
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
-    paintNotchSurface(painter, shape.boundingRect(), shape, look.translucent,
-                      GlassSurfaceStyle::switcherPanel(), true, look.reduceTransparency);
+    paintNotchSurface(painter, shape.boundingRect(), shape, look.translucent, style, true,
+                      look.reduceTransparency);
     painter.restore();
-    if (look.increaseContrast) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
-        painter.setBrush(Qt::NoBrush);
+}
+
+void AltTabGlassSurface::paintEdge(QPainter& painter, const QPainterPath& shape, const Look& look)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Inside the edge: clipped to the shape, each line twice as wide.
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.setBrush(Qt::NoBrush);
+    for (const Border& border : borders(look)) {
+        painter.setPen(QPen(border.color, 2 * border.width));
         painter.drawPath(shape);
-        painter.restore();
     }
+    painter.restore();
+    GlassStyle::paintContrastBorder(painter, shape, look.increaseContrast);
 }
 
 } // namespace lumrik

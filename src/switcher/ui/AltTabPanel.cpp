@@ -1,6 +1,7 @@
 #include "switcher/ui/AltTabPanel.h"
 
 #include "platform/DesktopAccessibility.h"
+#include "platform/DesktopSettingsMonitor.h"
 #include "platform/DesktopWindows.h"
 #include "platform/InputShape.h"
 
@@ -96,6 +97,13 @@ AltTabPanel::AltTabPanel(std::optional<bool> translucent)
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setWindowTitle(tr("Window Switcher"));
+    // The desktop switching between light and dark (or its contrast) while the panel is open.
+    for (auto changed :
+         {&DesktopSettingsMonitor::colorSchemeChanged, &DesktopSettingsMonitor::accessibilityChanged})
+        connect(&DesktopSettingsMonitor::shared(), changed, this, [this] {
+            if (m_session)
+                refreshLook();
+        });
 }
 
 AltTabPanel::~AltTabPanel()
@@ -112,8 +120,8 @@ void AltTabPanel::show(AltTabSession& session, const QRect& area)
     DesktopWindows::shared().keepOffTaskbars(windowHandle());
     m_lastFrame = QPixmap();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    m_look = AltTabGlassSurface::current(testAttribute(Qt::WA_TranslucentBackground));
-    m_shadow = AltTabGlassSurface::shadow(cardShape(), size(), devicePixelRatioF(), m_look);
+    m_shadow = QImage();
+    refreshLook();
     followSession();
     runFade(true);
     QWidget::show();
@@ -146,6 +154,18 @@ void AltTabPanel::close(bool animated)
         return;
     }
     runFade(false);
+}
+
+void AltTabPanel::refreshLook()
+{
+    const AltTabGlassSurface::Look look =
+        AltTabGlassSurface::current(testAttribute(Qt::WA_TranslucentBackground));
+    if (look == m_look && !m_shadow.isNull())
+        return;
+    m_look = look;
+    m_shadow = AltTabGlassSurface::shadow(cardShape(), size(), devicePixelRatioF(), m_look);
+    m_capsuleShadow = AltTabGlassSurface::shadow(capsuleShape(), size(), devicePixelRatioF(), m_look);
+    update();
 }
 
 // The frame timer runs only while the panel moves: the animation stops itself at its end.
@@ -208,6 +228,14 @@ QPainterPath AltTabPanel::cardShape() const
     return card;
 }
 
+QPainterPath AltTabPanel::capsuleShape() const
+{
+    QPainterPath capsule;
+    const double radius = m_frame.capsule.height() / 2.0;
+    capsule.addRoundedRect(QRectF(m_frame.capsule), radius, radius);
+    return capsule;
+}
+
 std::optional<quint64> AltTabPanel::windowAt(QPoint point) const
 {
     if (!m_session)
@@ -258,23 +286,31 @@ void AltTabPanel::paintContent(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing);
     if (!m_look.translucent)
         p.fillRect(rect(), QColor(24, 24, 26));
-    if (!m_shadow.isNull())
-        p.drawImage(0, 0, m_shadow);
-    AltTabGlassSurface::paint(p, cardShape(), m_look);
-
+    // The capsule first: the panel below it lies over the capsule's shadow.
     const AltTabSelection& selection = m_session->selection();
-    // The search capsule, once the user types.
     if (m_session->isSearching()) {
-        QPainterPath capsule;
-        capsule.addRoundedRect(QRectF(m_frame.capsule), m_frame.capsule.height() / 2.0,
-                               m_frame.capsule.height() / 2.0);
-        AltTabGlassSurface::paint(p, capsule, m_look);
+        const QPainterPath capsule = capsuleShape();
+        if (!m_capsuleShadow.isNull())
+            p.drawImage(0, 0, m_capsuleShadow);
+        AltTabGlassSurface::paintBody(p, capsule, m_look);
         p.setPen(selection.query.isEmpty() ? QColor(255, 255, 255, 110) : Qt::white);
         const QString text = selection.query.isEmpty() ? tr("Search windows") : selection.query;
         p.drawText(m_frame.capsule.adjusted(16, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft,
                    p.fontMetrics().elidedText(text, Qt::ElideLeft, m_frame.capsule.width() - 32));
+        AltTabGlassSurface::paintEdge(p, capsule, m_look);
     }
 
+    if (!m_shadow.isNull())
+        p.drawImage(0, 0, m_shadow);
+    const QPainterPath card = cardShape();
+    AltTabGlassSurface::paintBody(p, card, m_look);
+    paintTiles(p);
+    AltTabGlassSurface::paintEdge(p, card, m_look);
+}
+
+void AltTabPanel::paintTiles(QPainter& p)
+{
+    const AltTabSelection& selection = m_session->selection();
     const int columns = m_session->layout().columns;
     const int rows = m_session->layout().visibleRows;
     if (selection.visible.isEmpty()) {

@@ -54,8 +54,9 @@ public:
     double shown() const { return m_shown; }
     QVariantAnimation* fade() const { return m_fade; }
     const AltTabGlassSurface::Look& look() const { return m_look; }
-    // The grid's card, in the panel.
+    // The grid's card and the search capsule, in the panel.
     QPainterPath cardShape() const;
+    QPainterPath capsuleShape() const;
     static constexpr double kCornerRadius = 23;
 
 protected:
@@ -65,7 +66,10 @@ protected:
 
 private:
     void followSession();
+    // Reads the desktop's look again (colour scheme, contrast) and redraws the shadows for it.
+    void refreshLook();
     void paintContent(QPainter& p);
+    void paintTiles(QPainter& p);
     void runFade(bool opening);
 
     AltTabSession* m_session = nullptr;
@@ -77,6 +81,7 @@ private:
     QPixmap m_lastFrame;
     AltTabGlassSurface::Look m_look;
     QImage m_shadow;
+    QImage m_capsuleShadow;
     Observer m_observer;
 };
 

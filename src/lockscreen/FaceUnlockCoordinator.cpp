@@ -175,8 +175,9 @@ FaceUnlockCoordinator::Services programServices()
     services.startsOnReturn = [] { return SettingsManager::shared().faceUnlockStartsOnReturn.get(); };
     services.displayAsleep = [] { return SystemActivity::shared().isDisplayAsleep(); };
     services.learn = [](const FaceUnlockLesson& taught,
-                        std::function<void(std::optional<StoredFaceTemplate>)> done) {
-        FaceUnlockVault::shared().learn(taught.lesson, taught.face, taught.cameraKey, qApp, std::move(done));
+                        std::function<void(FaceUnlockCoordinator::Services::Learnt)> done) {
+        FaceUnlockVault::shared().learn(taught.lesson, taught.face, taught.cameraKey,
+                                        TimerScheduler::shared(), qApp, std::move(done));
     };
     services.postCameraHint = [](const FaceCameraDevice& camera) {
         FaceUnlockCameraHint::post(camera, UserDefaults::standard(), [](NotchNotification banner) {
@@ -391,17 +392,18 @@ void FaceUnlockCoordinator::learnFromMatch(bool byFace)
     if (!pending || !byFace || !m_services.learn)
         return;
     const double distance = std::round(static_cast<double>(pending->lesson.distance) * 100) / 100;
-    m_services.learn(
-        *pending, [distance](std::optional<StoredFaceTemplate> learnt) {
-            if (!learnt) {
-                qCInfo(log::faceUnlock)
-                    << "Did not learn from the match: the saved face changed, or could not be checked";
-                return;
-            }
-            qCInfo(log::faceUnlock).noquote()
-                << QStringLiteral("Learnt the face from the match (face print at %1\u00d7 its limit)")
-                       .arg(QString::number(distance, 'g', QLocale::FloatingPointShortest));
-        });
+    m_services.learn(*pending, [distance](const Services::Learnt& learnt) {
+        if (!learnt) {
+            qCInfo(log::faceUnlock)
+                << (learnt.error() == FaceUnlockVault::ChangeError::timedOut
+                        ? "Did not learn from the match: the keyring did not answer in time"
+                        : "Did not learn from the match: the saved face changed, or could not be checked");
+            return;
+        }
+        qCInfo(log::faceUnlock).noquote()
+            << QStringLiteral("Learnt the face from the match (face print at %1\u00d7 its limit)")
+                   .arg(QString::number(distance, 'g', QLocale::FloatingPointShortest));
+    });
 }
 
 void FaceUnlockCoordinator::lockScreenVisibilityChanged()

@@ -4,6 +4,7 @@
 #include "lockscreen/FaceUnlockPolicy.h"
 #include "lockscreen/FaceUnlockReadiness.h"
 #include "lockscreen/FaceUnlockRequest.h"
+#include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/LockReturnDetector.h"
 #include "lockscreen/ModifierDoubleTap.h"
 #include "lockscreen/StoredFaceTemplate.h"
@@ -64,9 +65,10 @@ public:
         // Feedback for the lock screen.
         std::function<void(const FaceUnlockPolicy::Feedback&)> show;
         // Adds a match's lesson to the saved face, off the GUI thread, and answers on it with the new saved
-        // face; nothing when the saved face is no longer the one matched or could not be written.
-        std::function<void(const FaceUnlockLesson&, std::function<void(std::optional<StoredFaceTemplate>)>)>
-            learn;
+        // face, or why nothing was written (the saved face is no longer the one matched, the keyring refused
+        // or did not answer in time).
+        using Learnt = Expected<StoredFaceTemplate, FaceUnlockVault::ChangeError>;
+        std::function<void(const FaceUnlockLesson&, std::function<void(Learnt)>)> learn;
         // Tells the user, after the unlock, that the chosen camera has no saved face yet.
         std::function<void(const FaceCameraDevice&)> postCameraHint;
     };

@@ -111,6 +111,7 @@ struct Rig {
     // What the vault was asked to learn, and what it answers.
     std::vector<FaceUnlockLesson> learnt;
     std::optional<StoredFaceTemplate> learnAnswer;
+    FaceUnlockVault::ChangeError learnFailure = FaceUnlockVault::ChangeError::notWritten;
     std::vector<FaceCameraDevice> hints;
     // With the camera's looks: the saved face the keyring holds, whether it answers at once, the reads
     // still waiting for an answer, the faces a lock's read found.
@@ -136,7 +137,8 @@ struct Rig {
         services.looks = cameraLooks ? static_cast<FaceUnlockLooks*>(cameraLooks.get()) : &looks;
         services.learn = [this](const FaceUnlockLesson& lesson, auto done) {
             learnt.push_back(lesson);
-            done(learnAnswer);
+            using Learnt = FaceUnlockCoordinator::Services::Learnt;
+            done(learnAnswer ? Learnt(*learnAnswer) : Learnt(unexpected(learnFailure)));
         };
         services.postCameraHint = [this](const FaceCameraDevice& camera) { hints.push_back(camera); };
         services.readReadiness = [this](auto done) { done(readiness); };
@@ -336,24 +338,30 @@ TEST(FaceUnlockCoordinatorTest, LearnsFromAMatchOnlyWhenItsRequestUnlocked)
         const char* name;
         bool lockerObeys;
         std::optional<FaceScanResult> laterScan; // another scan ended, without a lesson, before the match
-        bool vaultLearns;
+        std::optional<FaceUnlockVault::ChangeError> refused; // why the vault wrote nothing; none: it learns
         bool learns;
         const char* line;
     };
     const Case cases[] = {
-        {"learnt", true, std::nullopt, true, true,
+        {"learnt", true, std::nullopt, std::nullopt, true,
          "Learnt the face from the match (face print at 0.87\u00d7"},
-        {"a look without a verdict keeps it", true, FaceScanResult::noFace, true, true, "Learnt the face"},
-        {"a rejection drops it", true, FaceScanResult::notRecognized, true, false, nullptr},
-        {"the locker ignored the request", false, std::nullopt, true, false, nullptr},
-        {"the saved face changed", true, std::nullopt, false, true, "Did not learn from the match"},
+        {"a look without a verdict keeps it", true, FaceScanResult::noFace, std::nullopt, true,
+         "Learnt the face"},
+        {"a rejection drops it", true, FaceScanResult::notRecognized, std::nullopt, false, nullptr},
+        {"the locker ignored the request", false, std::nullopt, std::nullopt, false, nullptr},
+        {"the saved face changed", true, std::nullopt, FaceUnlockVault::ChangeError::notWritten, true,
+         "Did not learn from the match: the saved face changed"},
+        {"the keyring hangs", true, std::nullopt, FaceUnlockVault::ChangeError::timedOut, true,
+         "Did not learn from the match: the keyring did not answer in time"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FaceUnlockLog log;
         Rig rig;
         rig.session.lockerObeys = c.lockerObeys;
-        if (c.vaultLearns)
+        if (c.refused)
+            rig.learnFailure = *c.refused;
+        else
             rig.learnAnswer = taught.face;
         rig.coordinator->arm();
         rig.coordinator->handle(Event::of(Event::Kind::click));

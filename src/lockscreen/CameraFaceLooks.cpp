@@ -1,6 +1,7 @@
 #include "lockscreen/CameraFaceLooks.h"
 
 #include "lockscreen/FaceAnalyzer.h"
+#include "lockscreen/FaceUnlockSetup.h"
 #include "platform/Log.h"
 
 #include <utility>
@@ -9,15 +10,102 @@ namespace lumrik {
 
 using Event = FaceUnlockPolicy::Event;
 
+namespace {
+
+QString lidName(FaceCameraHardware::Lid lid)
+{
+    switch (lid) {
+    case FaceCameraHardware::Lid::open:
+        return QStringLiteral("open");
+    case FaceCameraHardware::Lid::closed:
+        return QStringLiteral("closed");
+    case FaceCameraHardware::Lid::none:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+QString reasonName(FaceCameraSelection::Unavailable reason)
+{
+    using U = FaceCameraSelection::Unavailable;
+    switch (reason) {
+    case U::pickedCameraMissing:
+        return QStringLiteral("pickedCameraMissing");
+    case U::onlyContinuityCamera:
+        return QStringLiteral("onlyContinuityCamera");
+    case U::continuityNotForAutomaticLooks:
+        return QStringLiteral("continuityNotForAutomaticLooks");
+    case U::noCamera:
+        break;
+    }
+    return QStringLiteral("noCamera");
+}
+
+QString cameraText(const FaceCameraDevice& camera)
+{
+    return faceCameraKindText(camera.kind) + QStringLiteral(" \"") + camera.name + u'"';
+}
+
+// The Camera setting's choice for a kind of look, checked against the saved face (ready without one).
+FaceUnlockCameraStatus statusOf(const FaceCameraSituation& situation, bool onRequest,
+                                const std::optional<StoredFaceTemplate>& face)
+{
+    return FaceUnlockCameraStatus::of(situation.choice(onRequest), face ? &face->face : nullptr,
+                                      situation.hasBuiltInCamera());
+}
+
+QString statusText(const FaceUnlockCameraStatus& status)
+{
+    using Kind = FaceUnlockCameraStatus::Kind;
+    if (status.kind == Kind::unavailable) {
+        QString reason = reasonName(status.reason);
+        if (status.reason == FaceCameraSelection::Unavailable::pickedCameraMissing)
+            reason += QStringLiteral(" (") + status.pickedName + u')';
+        return QStringLiteral("none (") + reason + u')';
+    }
+    const QString camera = cameraText(*status.device);
+    return status.kind == Kind::needsEnrollment ? camera + QStringLiteral(" (face not set up with it)")
+                                                : camera;
+}
+
+// The log text of the camera situation: "lid open, 2 camera(s), automatic: …, on request: …".
+QString describeCameras(const FaceCameraSituation& situation, const std::optional<StoredFaceTemplate>& face)
+{
+    // One arg() call: a camera's name may hold a "%1" of its own.
+    return QStringLiteral("lid %1, %2 camera(s), automatic: %3, on request: %4")
+        .arg(lidName(situation.hardware.lid), QString::number(situation.cameras.size()),
+             statusText(statusOf(situation, false, face)), statusText(statusOf(situation, true, face)));
+}
+
+} // namespace
+
 CameraFaceLooks::CameraFaceLooks(Scheduler& scheduler, LoadFace loadFace, MakeCamera makeCamera,
-                                 std::function<QString()> device)
+                                 ReadCameras cameras)
     : m_scheduler(scheduler), m_loadFace(std::move(loadFace)), m_makeCamera(std::move(makeCamera)),
-      m_device(std::move(device))
+      m_cameras(std::move(cameras))
 {}
+
+FaceCameraSituation CameraFaceLooks::readCameras() const
+{
+    return m_cameras ? m_cameras() : FaceCameraSituation{};
+}
 
 CameraFaceLooks::~CameraFaceLooks()
 {
     stop();
+}
+
+FaceUnlockCameraReport CameraFaceLooks::cameraReport()
+{
+    const FaceCameraSituation situation = readCameras();
+    const auto readyId = [&](bool onRequest) -> std::optional<QString> {
+        const auto status = statusOf(situation, onRequest, m_face);
+        if (status.kind != FaceUnlockCameraStatus::Kind::ready)
+            return std::nullopt;
+        return status.device->id;
+    };
+    return {readyId(false), readyId(true), m_activeCamera && !situation.lists(m_activeCamera->id),
+            describeCameras(situation, m_face)};
 }
 
 void CameraFaceLooks::report(const Event& event)
@@ -37,6 +125,7 @@ void CameraFaceLooks::stop()
         m_camera->stop();
         m_camera.reset();
     }
+    m_activeCamera.reset();
     m_probe.reset();
     m_waitingScan.reset();
     ++m_generation;
@@ -68,18 +157,31 @@ void CameraFaceLooks::readFace(bool atLock)
             report(Event::scanEnded(FaceScanResult::cameraUnavailable));
             return;
         }
-        scanWith(*m_face, waiting->timeout, waiting->attentiveFrames);
+        scanWith(*m_face, waiting->automaticLook, waiting->timeout, waiting->attentiveFrames);
     });
 }
 
 void CameraFaceLooks::startProbe()
 {
     stop();
+    // An automatic look, through the Camera setting's camera when the saved face knows it.
+    const FaceCameraSituation situation = readCameras();
+    const auto status = statusOf(situation, false, m_face);
+    if (status.kind != FaceUnlockCameraStatus::Kind::ready) {
+        qCInfo(log::faceUnlock).noquote() << QStringLiteral("Probe not started: no usable camera (%1)")
+                                                 .arg(describeCameras(situation, m_face));
+        report(Event::of(Event::Kind::probeCameraFailed));
+        return;
+    }
+    qCInfo(log::faceUnlock).noquote()
+        << QStringLiteral("Probe camera: %1, lid %2")
+               .arg(cameraText(*status.device), lidName(situation.hardware.lid));
     const quint64 generation = m_generation;
+    m_activeCamera = status.device;
     m_camera = m_makeCamera(FaceCamera::Mode::probe);
     m_probe = FaceAttentionProbe{};
     m_camera->start(
-        m_device ? m_device() : QString(),
+        m_activeCamera->id,
         [this, generation](const FaceFrame& frame) {
             if (generation != m_generation || !m_probe)
                 return;
@@ -100,52 +202,75 @@ void CameraFaceLooks::startProbe()
         });
 }
 
-void CameraFaceLooks::startScan(FaceScanTrigger, double timeout, bool, qint64 attentiveFrames)
+void CameraFaceLooks::startScan(FaceScanTrigger, double timeout, bool automaticLook, qint64 attentiveFrames)
 {
     if (m_face) {
-        scanWith(*m_face, timeout, attentiveFrames);
+        scanWith(*m_face, automaticLook, timeout, attentiveFrames);
         return;
     }
     // No saved face at hand (its read is still out, or found none): the running probe's camera is released
     // while it is read.
     stop();
-    m_waitingScan = WaitingScan{m_generation, timeout, attentiveFrames};
+    m_waitingScan = WaitingScan{m_generation, automaticLook, timeout, attentiveFrames};
     if (!m_readingFace)
         readFace(false);
 }
 
-void CameraFaceLooks::scanWith(const StoredFaceTemplate& stored, double timeout, qint64 attentiveFrames)
+void CameraFaceLooks::scanWith(const StoredFaceTemplate& stored, bool automaticLook, double timeout,
+                               qint64 attentiveFrames)
 {
     if (m_scan) {
         m_scan->silence();
         m_scan.reset();
         m_camera.reset();
+        m_activeCamera.reset();
     }
     m_probe.reset();
-    const bool running = m_camera && m_camera->isRunning();
+    const bool running = m_camera && m_camera->isRunning() && m_activeCamera;
+    // The probe's camera goes on looking, whatever the Camera setting says now; otherwise the setting's
+    // camera for this kind of look.
+    const FaceCameraSituation situation = readCameras();
+    std::optional<FaceCameraDevice> device =
+        running ? m_activeCamera : situation.choice(!automaticLook).camera;
+    std::optional<FaceTemplate> face;
+    if (device)
+        face = stored.face.templateForCamera(*device, situation.hasBuiltInCamera());
+    if (!face) {
+        qCInfo(log::faceUnlock).noquote()
+            << QStringLiteral("Scan not started: no camera the face was set up with (%1)")
+                   .arg(describeCameras(situation, stored));
+        stop();
+        report(Event::scanEnded(FaceScanResult::cameraUnavailable));
+        return;
+    }
     if (!m_camera)
         m_camera = m_makeCamera(FaceCamera::Mode::match);
+    m_activeCamera = device;
     const quint64 generation = m_generation;
-    m_scan = std::make_unique<FaceAuthenticationScan>(
-        *m_camera, m_device ? m_device() : QString(),
-        FaceAuthenticationProgress(stored.face, FaceAnalyzer::faceprintRevision(),
-                                   static_cast<int>(attentiveFrames)),
-        timeout, m_scheduler);
+    const auto faceprintRevision = FaceAnalyzer::faceprintRevision();
     qCInfo(log::faceUnlock).noquote()
-        << QStringLiteral("Scan camera: %1")
-               .arg(running ? QStringLiteral("from the probe") : QStringLiteral("starting"));
+        << QStringLiteral("Scan camera: %1, %2, matching with the %3")
+               .arg(cameraText(*device),
+                    running ? QStringLiteral("from the probe") : QStringLiteral("starting"),
+                    face->canUseFaceprint(faceprintRevision) ? QStringLiteral("face print")
+                                                             : QStringLiteral("feature print"));
+    m_scan = std::make_unique<FaceAuthenticationScan>(
+        *m_camera, device->id,
+        FaceAuthenticationProgress(*face, faceprintRevision, static_cast<int>(attentiveFrames)), timeout,
+        m_scheduler);
     m_scan->start(
         running,
         [this](FaceScanHint hint) {
             if (m_onHint)
                 m_onHint(hint);
         },
-        [this, generation, stored](FaceScanResult result, std::optional<FaceLesson> lesson) {
+        [this, generation, stored, used = *face](FaceScanResult result, std::optional<FaceLesson> lesson) {
             if (generation != m_generation)
                 return;
             std::optional<FaceUnlockLesson> taught;
             if (lesson) {
-                const auto& camera = stored.face.camera;
+                // The sample belongs to the template of the camera that looked.
+                const auto& camera = used.camera;
                 taught =
                     FaceUnlockLesson{*lesson, stored, camera ? std::optional(camera->model) : std::nullopt};
             }

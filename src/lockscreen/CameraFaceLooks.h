@@ -2,6 +2,7 @@
 
 #include "lockscreen/FaceAuthenticationScan.h"
 #include "lockscreen/FaceCamera.h"
+#include "lockscreen/FaceCameraSelection.h"
 #include "lockscreen/FaceUnlockCoordinator.h"
 #include "lockscreen/StoredFaceTemplate.h"
 
@@ -24,10 +25,11 @@ public:
     using Taught = std::function<void(FaceScanResult, std::optional<FaceUnlockLesson>)>;
     using MakeCamera = std::function<std::unique_ptr<FaceCamera>(FaceCamera::Mode)>;
 
-    // device names the camera to look through, asked as each look starts (listing cameras loads the
-    // multimedia backends: not before a look).
-    CameraFaceLooks(Scheduler& scheduler, LoadFace loadFace, MakeCamera makeCamera,
-                    std::function<QString()> device);
+    // What the camera of a look is chosen from (the cameras present, the lid and screens, the Camera
+    // setting), read as each look starts: listing cameras loads the multimedia backends, not before a look.
+    using ReadCameras = std::function<FaceCameraSituation()>;
+
+    CameraFaceLooks(Scheduler& scheduler, LoadFace loadFace, MakeCamera makeCamera, ReadCameras cameras);
     ~CameraFaceLooks() override;
     void setReport(Report report) { m_report = std::move(report); }
     // Hints of a running scan, for the lock screen.
@@ -40,6 +42,10 @@ public:
         m_onFaceRead = std::move(handler);
     }
 
+    // The camera a running look goes through.
+    const std::optional<FaceCameraDevice>& activeCamera() const { return m_activeCamera; }
+
+    FaceUnlockCameraReport cameraReport() override;
     void startProbe() override;
     void startScan(FaceScanTrigger trigger, double timeout, bool automaticLook,
                    qint64 attentiveFrames) override;
@@ -49,17 +55,19 @@ public:
 private:
     struct WaitingScan {
         quint64 generation = 0;
+        bool automaticLook = false;
         double timeout = 0;
         qint64 attentiveFrames = 0;
     };
+    FaceCameraSituation readCameras() const;
     void readFace(bool atLock);
-    void scanWith(const StoredFaceTemplate& face, double timeout, qint64 attentiveFrames);
+    void scanWith(const StoredFaceTemplate& face, bool automaticLook, double timeout, qint64 attentiveFrames);
     void report(const FaceUnlockPolicy::Event& event);
 
     Scheduler& m_scheduler;
     LoadFace m_loadFace;
     MakeCamera m_makeCamera;
-    std::function<QString()> m_device;
+    ReadCameras m_cameras;
     Report m_report;
     std::function<void(FaceScanHint)> m_onHint;
     Taught m_onTaught;
@@ -70,6 +78,7 @@ private:
     bool m_readingFace = false;
     std::optional<WaitingScan> m_waitingScan;
     std::unique_ptr<FaceCamera> m_camera;
+    std::optional<FaceCameraDevice> m_activeCamera;
     std::unique_ptr<FaceAuthenticationScan> m_scan;
     std::optional<FaceAttentionProbe> m_probe;
     quint64 m_generation = 0;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -71,5 +72,25 @@ Choice choose(const std::vector<FaceCameraDevice>& cameras, const FaceCameraPref
 void startObserving();
 
 } // namespace FaceCameraSelection
+
+// What a camera choice is made from, read at one moment: the cameras present, the lid and screens, and the
+// Camera setting.
+struct FaceCameraSituation {
+    std::vector<FaceCameraDevice> cameras;
+    FaceCameraHardware hardware;
+    FaceCameraPreference preference;
+
+    FaceCameraSelection::Choice choice(bool onRequest) const
+    {
+        return FaceCameraSelection::choose(cameras, preference, hardware.lid, hardware.displayNames,
+                                           onRequest);
+    }
+    bool hasBuiltInCamera() const { return FaceCameraHardware::hasBuiltInCamera(cameras, hardware.lid); }
+    bool lists(const QString& id) const
+    {
+        return std::any_of(cameras.begin(), cameras.end(),
+                           [&](const FaceCameraDevice& c) { return c.id == id; });
+    }
+};
 
 } // namespace lumrik

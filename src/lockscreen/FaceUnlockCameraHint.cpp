@@ -11,15 +11,11 @@
 
 namespace lumrik::FaceUnlockCameraHint {
 
-std::optional<FaceCameraDevice> cameraNeedingSetup(const std::vector<FaceCameraDevice>& cameras,
-                                                   const FaceCameraPreference& preference,
-                                                   const FaceCameraHardware& hardware,
+std::optional<FaceCameraDevice> cameraNeedingSetup(const FaceCameraSituation& situation,
                                                    const FaceTemplate& face)
 {
-    const auto choice =
-        FaceCameraSelection::choose(cameras, preference, hardware.lid, hardware.displayNames, true);
-    const auto status = FaceUnlockCameraStatus::of(
-        choice, &face, FaceCameraHardware::hasBuiltInCamera(cameras, hardware.lid));
+    const auto status =
+        FaceUnlockCameraStatus::of(situation.choice(true), &face, situation.hasBuiltInCamera());
     if (status.kind != FaceUnlockCameraStatus::Kind::needsEnrollment)
         return std::nullopt;
     return status.device;

@@ -18,9 +18,7 @@ namespace FaceUnlockCameraHint {
 
 // The camera looks on request go through (the Camera setting, the cameras present, the lid), when the saved
 // face has no template for it; nothing when there is no such camera or the face knows it.
-std::optional<FaceCameraDevice> cameraNeedingSetup(const std::vector<FaceCameraDevice>& cameras,
-                                                   const FaceCameraPreference& preference,
-                                                   const FaceCameraHardware& hardware,
+std::optional<FaceCameraDevice> cameraNeedingSetup(const FaceCameraSituation& situation,
                                                    const FaceTemplate& face);
 
 // The banner for the camera; its Set Up button and a click on it open Settings › Lock Screen.

@@ -1,5 +1,6 @@
 #include "lockscreen/FaceUnlockCoordinator.h"
 
+#include "common/AppNotifications.h"
 #include "common/SystemActivity.h"
 #include "lockscreen/CameraFaceLooks.h"
 #include "lockscreen/FaceCameraSelection.h"
@@ -164,6 +165,13 @@ QString faceUnlockCommandsText(const std::vector<Command>& commands)
 
 namespace {
 
+// The cameras present (the test build's when it plays pictures), the lid and screens, the Camera setting.
+FaceCameraSituation currentCameras()
+{
+    return {FaceEnrollmentScan::listCameras(), FaceCameraHardware::current(),
+            SettingsManager::shared().faceUnlockCamera.get()};
+}
+
 FaceUnlockCoordinator::Services programServices()
 {
     static const auto session = SessionUnlock::make();
@@ -175,9 +183,12 @@ FaceUnlockCoordinator::Services programServices()
     services.startsOnReturn = [] { return SettingsManager::shared().faceUnlockStartsOnReturn.get(); };
     services.displayAsleep = [] { return SystemActivity::shared().isDisplayAsleep(); };
     services.learn = [](const FaceUnlockLesson& taught,
-                        std::function<void(std::optional<StoredFaceTemplate>)> done) {
-        FaceUnlockVault::shared().learn(taught.lesson, taught.face, taught.cameraKey, qApp, std::move(done));
+                        std::function<void(FaceUnlockCoordinator::Services::Learnt)> done) {
+        FaceUnlockVault::shared().learn(taught.lesson, taught.face, taught.cameraKey,
+                                        TimerScheduler::shared(), qApp, std::move(done));
     };
+    services.center = &NotificationCenter::defaultCenter();
+    services.watchCameras = [] { FaceCameraSelection::startObserving(); };
     services.postCameraHint = [](const FaceCameraDevice& camera) {
         FaceUnlockCameraHint::post(camera, UserDefaults::standard(), [](NotchNotification banner) {
             NotchNotificationCenter::shared().post(std::move(banner));
@@ -198,7 +209,7 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
                      [this](int modifiers) { modifiersChanged(modifiers); });
     m_services.idleSeconds = [watch] { return watch->idleSeconds(); };
     m_services.watchKeys = [watch](bool on) { watch->setWatching(on); };
-    // The camera's looks, on the first camera found as a look starts.
+    // The camera's looks, through the camera the Camera setting chooses as each look starts.
     auto looks = std::make_unique<CameraFaceLooks>(
         TimerScheduler::shared(),
         [this](std::function<void(std::optional<StoredFaceTemplate>)> done) {
@@ -207,21 +218,18 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
             else
                 done(std::nullopt);
         },
-        [](FaceCamera::Mode mode) { return std::make_unique<FaceCamera>(mode); },
-        [] {
-            const auto cameras = FaceCameraSelection::availableCameras();
-            return cameras.empty() ? QStringLiteral("/dev/video0") : cameras.front().id;
-        });
+        [](FaceCamera::Mode mode) { return std::make_unique<FaceCamera>(mode); }, &currentCameras);
     looks->setReport([this](const Event& event) { handle(event); });
     looks->setTaughtHandler([this](FaceScanResult result, std::optional<FaceUnlockLesson> lesson) {
         scanTaught(result, std::move(lesson));
     });
     // The camera looks on request go through, checked against the face each lock reads.
     looks->setFaceReadHandler([this](const StoredFaceTemplate& face) {
-        if (const auto camera = FaceUnlockCameraHint::cameraNeedingSetup(
-                FaceEnrollmentScan::listCameras(), SettingsManager::shared().faceUnlockCamera.get(),
-                FaceCameraHardware::current(), face.face))
+        if (const auto camera = FaceUnlockCameraHint::cameraNeedingSetup(currentCameras(), face.face))
             noteCameraNeedingSetup(*camera);
+        // The cameras the face is set up with may differ from what arming told the policy.
+        if (m_isArmed && m_services.looks)
+            reportCameras(m_services.looks->cameraReport(), false);
     });
     m_services.looks = looks.get();
     m_ownLooks = std::move(looks);
@@ -260,7 +268,18 @@ FaceUnlockCoordinator& FaceUnlockCoordinator::shared()
 
 void FaceUnlockCoordinator::start()
 {
+    if (m_started)
+        return;
     m_started = true;
+    if (m_services.center) {
+        std::weak_ptr<bool> alive = m_alive;
+        m_camerasObserver = ScopedObservation(
+            *m_services.center, m_services.center->addObserver(AppNotifications::faceUnlockCamerasChanged(),
+                                                               nullptr, [this, alive](const Notification&) {
+                                                                   if (!alive.expired())
+                                                                       camerasChanged();
+                                                               }));
+    }
 }
 
 double FaceUnlockCoordinator::referenceTime(const QDateTime& time)
@@ -333,10 +352,14 @@ void FaceUnlockCoordinator::armWith(const FaceUnlockReadiness& readiness, qint64
     if (m_services.looks)
         m_services.looks->reloadFace();
     const bool startsOnReturn = !m_services.startsOnReturn || m_services.startsOnReturn();
-    qCInfo(log::faceUnlock).noquote()
-        << QStringLiteral("Lock: armed, starts on return %1").arg(flagText(startsOnReturn));
-    // Cameras: the readiness found one the user may open; the looks choose it.
-    handle(Event::camerasChanged(true, true));
+    // Cameras that come and go are followed from the first armed lock on.
+    if (m_services.watchCameras)
+        m_services.watchCameras();
+    const auto cameras = m_services.looks ? m_services.looks->cameraReport() : FaceUnlockCameraReport{};
+    qCInfo(log::faceUnlock).noquote() << QStringLiteral("Lock: armed, starts on return %1, %2")
+                                             .arg(flagText(startsOnReturn), cameras.description);
+    m_reportedCameras.reset();
+    reportCameras(cameras, true);
     const double t = now();
     const double idleAtLock = idle();
     m_returnDetector = LockReturnDetector::armed(t, idleAtLock);
@@ -367,6 +390,33 @@ std::pair<bool, bool> FaceUnlockCoordinator::didUnlock()
     return {armed, byFace};
 }
 
+void FaceUnlockCoordinator::camerasChanged()
+{
+    if (!m_isArmed || !m_policy.isLocked || !m_services.looks)
+        return;
+    const auto cameras = m_services.looks->cameraReport();
+    if (cameras.activeCameraGone) {
+        qCInfo(log::faceUnlock).noquote()
+            << QStringLiteral("The camera in use went away (%1)").arg(cameras.description);
+        const auto activity = m_policy.activity.kind;
+        m_services.looks->stop();
+        if (activity == FaceUnlockPolicy::Activity::Kind::probing)
+            handle(Event::of(Event::Kind::probeCameraFailed));
+        else if (activity == FaceUnlockPolicy::Activity::Kind::scanning)
+            handle(Event::scanEnded(FaceScanResult::cameraUnavailable));
+    }
+    reportCameras(cameras, cameras.activeCameraGone);
+}
+
+void FaceUnlockCoordinator::reportCameras(const FaceUnlockCameraReport& cameras, bool force)
+{
+    const std::pair ids{cameras.automatic, cameras.onRequest};
+    if (!force && m_reportedCameras == ids)
+        return;
+    m_reportedCameras = ids;
+    handle(Event::camerasChanged(cameras.automatic.has_value(), cameras.onRequest.has_value()));
+}
+
 void FaceUnlockCoordinator::scanTaught(FaceScanResult result, std::optional<FaceUnlockLesson> lesson)
 {
     // A scan without a verdict on the face leaves an earlier lesson in place.
@@ -391,17 +441,18 @@ void FaceUnlockCoordinator::learnFromMatch(bool byFace)
     if (!pending || !byFace || !m_services.learn)
         return;
     const double distance = std::round(static_cast<double>(pending->lesson.distance) * 100) / 100;
-    m_services.learn(
-        *pending, [distance](std::optional<StoredFaceTemplate> learnt) {
-            if (!learnt) {
-                qCInfo(log::faceUnlock)
-                    << "Did not learn from the match: the saved face changed, or could not be checked";
-                return;
-            }
-            qCInfo(log::faceUnlock).noquote()
-                << QStringLiteral("Learnt the face from the match (face print at %1\u00d7 its limit)")
-                       .arg(QString::number(distance, 'g', QLocale::FloatingPointShortest));
-        });
+    m_services.learn(*pending, [distance](const Services::Learnt& learnt) {
+        if (!learnt) {
+            qCInfo(log::faceUnlock)
+                << (learnt.error() == FaceUnlockVault::ChangeError::timedOut
+                        ? "Did not learn from the match: the keyring did not answer in time"
+                        : "Did not learn from the match: the saved face changed, or could not be checked");
+            return;
+        }
+        qCInfo(log::faceUnlock).noquote()
+            << QStringLiteral("Learnt the face from the match (face print at %1\u00d7 its limit)")
+                   .arg(QString::number(distance, 'g', QLocale::FloatingPointShortest));
+    });
 }
 
 void FaceUnlockCoordinator::lockScreenVisibilityChanged()

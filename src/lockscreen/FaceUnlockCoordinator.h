@@ -4,10 +4,12 @@
 #include "lockscreen/FaceUnlockPolicy.h"
 #include "lockscreen/FaceUnlockReadiness.h"
 #include "lockscreen/FaceUnlockRequest.h"
+#include "lockscreen/FaceUnlockVault.h"
 #include "lockscreen/LockReturnDetector.h"
 #include "lockscreen/ModifierDoubleTap.h"
 #include "lockscreen/StoredFaceTemplate.h"
 #include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Scheduler.h"
 #include "platform/SessionUnlock.h"
 
@@ -26,11 +28,23 @@ struct FaceUnlockLesson {
     std::optional<QString> cameraKey;
 };
 
+// The cameras the looks would go through now, by identifier (none when the chosen camera is absent or the
+// saved face is not set up with it), whether the camera of a running look has gone, and the log text of it
+// all.
+struct FaceUnlockCameraReport {
+    std::optional<QString> automatic;
+    std::optional<QString> onRequest;
+    bool activeCameraGone = false;
+    QString description;
+};
+
 // The looks of face unlock: the camera's presence probe and face scan. Each reports through the
 // coordinator's handle() (probeSawAttention, probeCameraFailed, scanEnded).
 class FaceUnlockLooks {
 public:
     virtual ~FaceUnlockLooks() = default;
+    // Reads the cameras present (GUI thread; it may take a moment).
+    virtual FaceUnlockCameraReport cameraReport() = 0;
     virtual void startProbe() = 0;
     virtual void startScan(FaceScanTrigger trigger, double timeout, bool automaticLook,
                            qint64 attentiveFrames) = 0;
@@ -64,11 +78,16 @@ public:
         // Feedback for the lock screen.
         std::function<void(const FaceUnlockPolicy::Feedback&)> show;
         // Adds a match's lesson to the saved face, off the GUI thread, and answers on it with the new saved
-        // face; nothing when the saved face is no longer the one matched or could not be written.
-        std::function<void(const FaceUnlockLesson&, std::function<void(std::optional<StoredFaceTemplate>)>)>
-            learn;
+        // face, or why nothing was written (the saved face is no longer the one matched, the keyring refused
+        // or did not answer in time).
+        using Learnt = Expected<StoredFaceTemplate, FaceUnlockVault::ChangeError>;
+        std::function<void(const FaceUnlockLesson&, std::function<void(Learnt)>)> learn;
         // Tells the user, after the unlock, that the chosen camera has no saved face yet.
         std::function<void(const FaceCameraDevice&)> postCameraHint;
+        // Where "FaceUnlockCamerasChanged" is posted, and what starts its posts for cameras and displays
+        // (asked at each armed lock; it starts once).
+        NotificationCenter* center = nullptr;
+        std::function<void()> watchCameras;
     };
 
     FaceUnlockCoordinator();
@@ -93,6 +112,10 @@ public:
     void lockScreenVisibilityChanged();
 
     void handle(const FaceUnlockPolicy::Event& event);
+    // A camera came or went, the displays or the Camera setting changed ("FaceUnlockCamerasChanged"): while
+    // armed and locked, a look whose camera went away ends as failed, and the policy hears of the cameras
+    // when they changed.
+    void camerasChanged();
 
     // The looks' findings while armed: what a scan that ended could teach (before its scanEnded; kept until
     // the unlock, learnt only when this lock's request unlocked), and a chosen camera the saved face was not
@@ -131,6 +154,9 @@ private:
     void scheduleInputPoll();
     void armWith(const FaceUnlockReadiness& readiness, qint64 lock);
     void learnFromMatch(bool byFace);
+    // Tells the policy which kinds of look have a camera, unless that is what it was told last (force:
+    // always).
+    void reportCameras(const FaceUnlockCameraReport& report, bool force);
 
     Services m_services;
     FaceUnlockPolicy m_policy;
@@ -150,6 +176,10 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::optional<FaceUnlockLesson> m_pendingLesson;
     std::optional<FaceCameraDevice> m_cameraNeedingSetup;
+    // The cameras last reported to the policy (automatic, on request); none before the first report of a
+    // lock.
+    std::optional<std::pair<std::optional<QString>, std::optional<QString>>> m_reportedCameras;
+    ScopedObservation m_camerasObserver;
     std::unique_ptr<FaceUnlockLooks> m_ownLooks;
     std::function<void(std::function<void(std::optional<StoredFaceTemplate>)>)> m_loadFace;
 };

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <utility>
 
 namespace lumrik {
 
@@ -112,30 +113,49 @@ std::optional<StoredFaceTemplate> FaceUnlockVault::learnNow(const FaceLesson& le
     return next;
 }
 
-void FaceUnlockVault::readFace(Scheduler& scheduler, QObject* context,
-                               std::function<void(std::optional<StoredFaceTemplate>)> done)
+namespace {
+
+// Runs work on a worker and answers with its result, or with late's when kReadSeconds pass on the scheduler
+// first: the first of the two wins, the other is dropped. Both arrive on the GUI thread, and neither once
+// context is gone.
+template <class T>
+void runWithinReadTime(Scheduler& scheduler, QObject* context, std::function<T()> work,
+                       std::function<T()> late, std::function<void(T)> done)
 {
-    // The first of the answer and the time limit wins; both arrive on the GUI thread.
     struct Race {
-        std::function<void(std::optional<StoredFaceTemplate>)> done;
+        std::function<void(T)> done;
         ScheduledTask limit;
     };
     auto race = std::make_shared<Race>();
     race->done = std::move(done);
-    const auto finish = [race](std::optional<StoredFaceTemplate> face) {
+    const auto finish = [race](T result) {
         if (!race->done)
             return;
-        auto done = std::move(race->done);
-        race->done = nullptr;
+        auto done = std::exchange(race->done, nullptr);
         race->limit.cancel();
-        done(std::move(face));
+        done(std::move(result));
     };
-    race->limit = ScheduledTask(scheduler, scheduler.schedule(kReadSeconds, [finish] {
-        qCInfo(log::faceUnlock) << "The keyring did not answer in time: no saved face";
-        finish(std::nullopt);
-    }));
-    runOffGuiThread<std::optional<StoredFaceTemplate>>(
-        context, [this] { return readFaceNow(); }, finish);
+    QPointer<QObject> guard(context);
+    race->limit = ScheduledTask(
+        scheduler, scheduler.schedule(FaceUnlockVault::kReadSeconds, [finish, guard, late = std::move(late)] {
+            if (guard)
+                finish(late());
+        }));
+    runOffGuiThread<T>(context, std::move(work), finish);
+}
+
+} // namespace
+
+void FaceUnlockVault::readFace(Scheduler& scheduler, QObject* context,
+                               std::function<void(std::optional<StoredFaceTemplate>)> done)
+{
+    runWithinReadTime<std::optional<StoredFaceTemplate>>(
+        scheduler, context, [this] { return readFaceNow(); },
+        [] {
+            qCInfo(log::faceUnlock) << "The keyring did not answer in time: no saved face";
+            return std::optional<StoredFaceTemplate>();
+        },
+        std::move(done));
 }
 
 void FaceUnlockVault::saveFace(const FaceTemplate& face, bool hasBuiltInCamera,
@@ -150,19 +170,39 @@ void FaceUnlockVault::saveFace(const FaceTemplate& face, bool hasBuiltInCamera,
         std::move(done));
 }
 
-void FaceUnlockVault::deleteFace(QObject* context, std::function<void()> done)
+void FaceUnlockVault::deleteFace(Scheduler& scheduler, QObject* context,
+                                 std::function<void(Expected<void, ChangeError>)> done)
 {
-    runOffGuiThread(
-        context, [this] { deleteFaceNow(); }, std::move(done));
+    using Result = Expected<void, ChangeError>;
+    runWithinReadTime<Result>(
+        scheduler, context,
+        [this]() -> Result {
+            const int status = deleteFaceNow();
+            if (status == SecretStatus::success)
+                return {};
+            qCWarning(log::faceUnlock) << "Could not delete the face: the keyring answered" << status;
+            return unexpected(ChangeError::notWritten);
+        },
+        []() -> Result {
+            qCWarning(log::faceUnlock) << "The keyring did not answer in time: the face may not be deleted";
+            return unexpected(ChangeError::timedOut);
+        },
+        std::move(done));
 }
 
 void FaceUnlockVault::learn(const FaceLesson& lesson, const StoredFaceTemplate& held,
-                            const std::optional<QString>& cameraKey, QObject* context,
-                            std::function<void(std::optional<StoredFaceTemplate>)> done)
+                            const std::optional<QString>& cameraKey, Scheduler& scheduler, QObject* context,
+                            std::function<void(Expected<StoredFaceTemplate, ChangeError>)> done)
 {
-    runOffGuiThread<std::optional<StoredFaceTemplate>>(
-        context, [this, lesson, held, cameraKey] { return learnNow(lesson, held, cameraKey); },
-        std::move(done));
+    using Result = Expected<StoredFaceTemplate, ChangeError>;
+    runWithinReadTime<Result>(
+        scheduler, context,
+        [this, lesson, held, cameraKey]() -> Result {
+            if (auto learnt = learnNow(lesson, held, cameraKey))
+                return std::move(*learnt);
+            return unexpected(ChangeError::notWritten);
+        },
+        []() -> Result { return unexpected(ChangeError::timedOut); }, std::move(done));
 }
 
 } // namespace lumrik

@@ -28,6 +28,13 @@ public:
         ownerApprovalNeeded, // no approval, or one older than 300 s or dated in the future
         keyringFailed        // the keyring is locked or missing or refused the item; nothing changed
     };
+    // Why a delete or a lesson on a worker did not happen.
+    enum class ChangeError {
+        notWritten, // the keyring refused, or (a lesson) the saved face is not the one held or has no
+                    // template for that camera
+        timedOut // the keyring did not answer within kReadSeconds; what it does later is not waited for
+    };
+    // How long the calls on a worker wait for the keyring (it can hang).
     static constexpr double kReadSeconds = 2;
 
     // Service "com.quorvanta.app.faceunlock", account "template-v2" (legacy "template").
@@ -58,10 +65,12 @@ public:
     void saveFace(const FaceTemplate& face, bool hasBuiltInCamera,
                   const std::optional<QDateTime>& ownerApprovedAt, QObject* context,
                   std::function<void(Expected<void, SaveError>)> done);
-    void deleteFace(QObject* context, std::function<void()> done);
+    // Within kReadSeconds on the scheduler too, else timedOut (the late answer is dropped).
+    void deleteFace(Scheduler& scheduler, QObject* context,
+                    std::function<void(Expected<void, ChangeError>)> done);
     void learn(const FaceLesson& lesson, const StoredFaceTemplate& held,
-               const std::optional<QString>& cameraKey, QObject* context,
-               std::function<void(std::optional<StoredFaceTemplate>)> done);
+               const std::optional<QString>& cameraKey, Scheduler& scheduler, QObject* context,
+               std::function<void(Expected<StoredFaceTemplate, ChangeError>)> done);
 
     // Moves saved items to the program-only form; nothing was ever saved in another form on this system.
     static void migrateItems();

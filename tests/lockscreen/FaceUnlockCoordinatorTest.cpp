@@ -3,7 +3,6 @@
 #include "lockscreen/CameraFaceLooks.h"
 #include "lockscreen/FaceUnlockCameraHint.h"
 #include "lockscreen/LockScreenController.h"
-#include "platform/FolderFrameSource.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsRouter.h"
 #include "support/TestSupport.h"
@@ -50,6 +49,8 @@ private:
 
 struct RecordedLooks : FaceUnlockLooks {
     QStringList calls;
+    FaceUnlockCameraReport cameras{QStringLiteral("/dev/video0"), QStringLiteral("/dev/video0"), false, {}};
+    FaceUnlockCameraReport cameraReport() override { return cameras; }
     void startProbe() override { calls << QStringLiteral("probe"); }
     void startScan(FaceScanTrigger trigger, double, bool, qint64) override
     {
@@ -88,6 +89,28 @@ struct NobodyAnalyzer : FaceAnalyzer {
     FaceFrame analyze(const LumaImage&, bool) override { return {}; }
 };
 
+// A camera that delivers nothing; it notes the devices it was opened on.
+struct NotedSource : FrameSource {
+    NotedSource(QStringList& opened, Scheduler& scheduler) : opened(opened), scheduler(scheduler) {}
+    void start(const QString& device, Done done) override
+    {
+        opened << device;
+        running = true;
+        scheduler.schedule(0, [done = std::move(done)] { done(std::nullopt); });
+    }
+    void stop() override { running = false; }
+    bool isRunning() const override { return running; }
+    QStringList& opened;
+    Scheduler& scheduler;
+    bool running = false;
+};
+
+FaceCameraDevice cameraOf(const QString& model, const QString& id,
+                          FaceCameraKind kind = FaceCameraKind::external)
+{
+    return {id, model, model + QStringLiteral(" Camera"), kind};
+}
+
 FaceTemplate faceSetUpWith(const QString& model, FaceCameraKind kind = FaceCameraKind::external)
 {
     FaceTemplate face;
@@ -111,6 +134,7 @@ struct Rig {
     // What the vault was asked to learn, and what it answers.
     std::vector<FaceUnlockLesson> learnt;
     std::optional<StoredFaceTemplate> learnAnswer;
+    FaceUnlockVault::ChangeError learnFailure = FaceUnlockVault::ChangeError::notWritten;
     std::vector<FaceCameraDevice> hints;
     // With the camera's looks: the saved face the keyring holds, whether it answers at once, the reads
     // still waiting for an answer, the faces a lock's read found.
@@ -120,6 +144,10 @@ struct Rig {
     int reads = 0;
     std::vector<StoredFaceTemplate> facesRead;
     std::unique_ptr<CameraFaceLooks> cameraLooks;
+    // What the looks choose their camera from, and the devices they opened.
+    FaceCameraSituation cameras{{cameraOf(QStringLiteral("A"), QStringLiteral("/dev/video0"))}, {}, {}};
+    QStringList opened;
+    NotificationCenter center;
     std::unique_ptr<FaceUnlockCoordinator> coordinator;
 
     enum class Looks { recorded, camera };
@@ -136,7 +164,8 @@ struct Rig {
         services.looks = cameraLooks ? static_cast<FaceUnlockLooks*>(cameraLooks.get()) : &looks;
         services.learn = [this](const FaceUnlockLesson& lesson, auto done) {
             learnt.push_back(lesson);
-            done(learnAnswer);
+            using Learnt = FaceUnlockCoordinator::Services::Learnt;
+            done(learnAnswer ? Learnt(*learnAnswer) : Learnt(unexpected(learnFailure)));
         };
         services.postCameraHint = [this](const FaceCameraDevice& camera) { hints.push_back(camera); };
         services.readReadiness = [this](auto done) { done(readiness); };
@@ -144,7 +173,9 @@ struct Rig {
         services.displayAsleep = [] { return false; };
         services.idleSeconds = [this] { return std::optional<double>(clock.uptime() - lastInput); };
         services.watchKeys = [this](bool on) { keyWatch.push_back(on); };
+        services.center = &center;
         coordinator = std::make_unique<FaceUnlockCoordinator>(services);
+        coordinator->start();
         if (cameraLooks) {
             cameraLooks->setReport([this](const Event& event) { coordinator->handle(event); });
             cameraLooks->setTaughtHandler(
@@ -167,12 +198,11 @@ struct Rig {
                     waitingReads.push_back(std::move(done));
             },
             [this](FaceCamera::Mode mode) {
-                std::vector<QImage> blank{QImage(64, 48, QImage::Format_RGB32)};
-                return std::make_unique<FaceCamera>(
-                    mode, std::make_unique<FolderFrameSource>(std::move(blank), clock, scheduler),
-                    std::make_shared<NobodyAnalyzer>(), FaceCamera::Analysis::inline_);
+                return std::make_unique<FaceCamera>(mode, std::make_unique<NotedSource>(opened, scheduler),
+                                                    std::make_shared<NobodyAnalyzer>(),
+                                                    FaceCamera::Analysis::inline_);
             },
-            [] { return QStringLiteral("/dev/video0"); });
+            [this] { return cameras; });
     }
     // Time passes without input.
     void wait(double seconds) { scheduler.advance(seconds); }
@@ -306,6 +336,7 @@ TEST(FaceUnlockCoordinatorTest, TheSavedFaceIsReadAgainAtEachLock)
 
     // Set up again, with the keyring slow to answer: a click waits for the read, the camera released.
     rig.saved = StoredFaceTemplate::of(faceSetUpWith(QStringLiteral("B")));
+    rig.cameras.cameras = {cameraOf(QStringLiteral("B"), QStringLiteral("/dev/video0"))};
     rig.keyringAnswersAtOnce = false;
     rig.coordinator->arm();
     ASSERT_EQ(rig.waitingReads.size(), 1u);
@@ -315,7 +346,7 @@ TEST(FaceUnlockCoordinatorTest, TheSavedFaceIsReadAgainAtEachLock)
     rig.waitingReads.front()(rig.saved);
     EXPECT_EQ(scansStarted(), 2);
     EXPECT_TRUE(
-        log.lines().filter(QStringLiteral("Scan camera:")).last().endsWith(QStringLiteral("starting")));
+        log.lines().filter(QStringLiteral("Scan camera:")).last().contains(QStringLiteral(", starting,")));
     ASSERT_EQ(rig.facesRead.size(), 2u);
     EXPECT_EQ(rig.facesRead.back(), *rig.saved);
     // An answer that comes after the next lock began is dropped.
@@ -327,6 +358,154 @@ TEST(FaceUnlockCoordinatorTest, TheSavedFaceIsReadAgainAtEachLock)
     EXPECT_EQ(rig.facesRead.size(), 3u);
 }
 
+TEST(FaceUnlockCoordinatorTest, LooksGoThroughTheCameraTheSettingChooses)
+{
+    const auto laptop = cameraOf(QStringLiteral("L"), QStringLiteral("/dev/video0"), FaceCameraKind::builtIn);
+    const auto desk = cameraOf(QStringLiteral("D"), QStringLiteral("/dev/video2"));
+    const auto chosen = [](const FaceCameraDevice& camera) {
+        return FaceCameraPreference::forDevice(camera.id, camera.model, camera.name);
+    };
+    struct Case {
+        const char* name;
+        FaceCameraPreference preference;
+        QString faceCamera;  // the model the saved face was set up with
+        QString opened;      // the device the probe at the lock and a later click open; empty: none
+        const char* cameras; // the cameras as the arming logs them
+    };
+    const Case cases[] = {
+        {"the chosen external camera, listed second", chosen(desk), QStringLiteral("D"), desk.id,
+         "automatic: external \"D Camera\", on request: external \"D Camera\""},
+        {"automatic: the built-in camera", FaceCameraPreference::automatic(), QStringLiteral("L"), laptop.id,
+         "automatic: builtIn \"L Camera\", on request: builtIn \"L Camera\""},
+        {"the chosen camera is unplugged",
+         FaceCameraPreference::forDevice(QStringLiteral("/dev/video4"), QStringLiteral("G"),
+                                         QStringLiteral("Gone Camera")),
+         QStringLiteral("D"),
+         {},
+         "automatic: none (pickedCameraMissing (Gone Camera)), on request: none (pickedCameraMissing (Gone "
+         "Camera))"},
+        {"the face is not set up with the chosen camera",
+         chosen(laptop),
+         QStringLiteral("D"),
+         {},
+         "automatic: builtIn \"L Camera\" (face not set up with it), on request: builtIn \"L Camera\" (face "
+         "not "
+         "set up with it)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaceUnlockLog log;
+        Rig rig(Rig::Looks::camera);
+        rig.cameras = {{laptop, desk}, {}, c.preference};
+        rig.saved = StoredFaceTemplate::of(faceSetUpWith(c.faceCamera, c.faceCamera == QStringLiteral("L")
+                                                                           ? FaceCameraKind::builtIn
+                                                                           : FaceCameraKind::external));
+        rig.coordinator->arm();
+        const QString cameras = QStringLiteral("lid none, 2 camera(s), ") + QString::fromUtf8(c.cameras);
+        EXPECT_TRUE(log.contains(QStringLiteral("Lock: armed, starts on return true, ") + cameras))
+            << log.lines().join(u'\n').toStdString();
+        rig.wait(2);
+        rig.coordinator->handle(Event::of(Event::Kind::click));
+        rig.wait(0.1);
+        const QStringList expected = c.opened.isEmpty() ? QStringList() : QStringList{c.opened, c.opened};
+        EXPECT_EQ(rig.opened, expected);
+        if (c.opened.isEmpty()) {
+            // The policy knows there is no camera; asked all the same, the looks open none either.
+            EXPECT_TRUE(log.contains(QStringLiteral("Cameras: automatic none, on request none")));
+            rig.cameraLooks->startProbe();
+            EXPECT_TRUE(
+                log.contains(QStringLiteral("Probe not started: no usable camera (") + cameras + u')'));
+            rig.cameraLooks->startScan(FaceScanTrigger::click, 5, false, 2);
+            EXPECT_TRUE(log.contains(
+                QStringLiteral("Scan not started: no camera the face was set up with (") + cameras + u')'));
+            EXPECT_TRUE(rig.opened.isEmpty());
+        }
+        rig.coordinator->didUnlock();
+    }
+
+    // A scan that takes over the probe keeps the probe's camera, even when the setting now chooses another.
+    FaceUnlockLog log;
+    Rig rig(Rig::Looks::camera);
+    rig.cameras = {{laptop, desk}, {}, chosen(desk)};
+    FaceTemplate both = faceSetUpWith(QStringLiteral("D"));
+    both.otherCameras =
+        std::vector<FaceTemplate>{faceSetUpWith(QStringLiteral("L"), FaceCameraKind::builtIn)};
+    rig.saved = StoredFaceTemplate::of(both);
+    rig.cameraLooks->reloadFace();
+    rig.cameraLooks->startProbe();
+    EXPECT_TRUE(log.contains(QStringLiteral("Probe camera: external \"D Camera\", lid none")));
+    rig.wait(0.1);
+    rig.cameras.preference = chosen(laptop);
+    rig.cameraLooks->startScan(FaceScanTrigger::returned, 5, true, 2);
+    EXPECT_EQ(rig.opened, QStringList{desk.id});
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "Scan camera: external \"D Camera\", from the probe, matching with the feature print")));
+    EXPECT_EQ(rig.cameraLooks->activeCamera(), desk);
+    // A scan of its own opens the setting's camera.
+    rig.cameraLooks->stop();
+    rig.cameraLooks->startScan(FaceScanTrigger::click, 5, false, 2);
+    EXPECT_EQ(rig.opened, (QStringList{desk.id, laptop.id}));
+    EXPECT_TRUE(log.contains(QStringLiteral("Scan camera: builtIn \"L Camera\", starting")));
+}
+
+TEST(FaceUnlockCoordinatorTest, ACameraUnpluggedWhileArmedEndsItsLookAndOnePluggedInLooks)
+{
+    const auto laptop = cameraOf(QStringLiteral("L"), QStringLiteral("/dev/video0"), FaceCameraKind::builtIn);
+    const auto desk = cameraOf(QStringLiteral("D"), QStringLiteral("/dev/video2"));
+    FaceUnlockLog log;
+    Rig rig(Rig::Looks::camera);
+    rig.cameras = {{laptop, desk}, {}, FaceCameraPreference::forDevice(desk.id, desk.model, desk.name)};
+    rig.saved = StoredFaceTemplate::of(faceSetUpWith(QStringLiteral("D")));
+    const auto changed = [&] { rig.center.post(AppNotifications::faceUnlockCamerasChanged()); };
+    const auto lines = [&](const QString& start) { return log.lines().filter(start).size(); };
+    // Unarmed, a change does nothing.
+    changed();
+    EXPECT_EQ(lines(QStringLiteral("Cameras:")), 0);
+
+    rig.coordinator->arm();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Lock: armed, starts on return true, lid none, 2 camera(s), "
+                                    "automatic: external \"D Camera\", on request: external \"D Camera\"")));
+    ASSERT_EQ(rig.opened, QStringList{desk.id});
+    // A change that leaves the cameras as they were (another display) tells the policy nothing.
+    const auto reports = lines(QStringLiteral("Cameras:"));
+    changed();
+    EXPECT_EQ(lines(QStringLiteral("Cameras:")), reports);
+    EXPECT_EQ(rig.coordinator->policy().activity.kind, FaceUnlockPolicy::Activity::Kind::probing);
+
+    // The probe's camera is unplugged: the probe fails, and without the chosen camera a click scans nothing.
+    rig.cameras.cameras = {laptop};
+    changed();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("The camera in use went away (lid none, 1 camera(s), automatic: none "
+                                    "(pickedCameraMissing (D Camera)), on request: none "
+                                    "(pickedCameraMissing (D Camera)))")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Probe camera failed \u2192 ")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Cameras: automatic none, on request none \u2192 ")));
+    EXPECT_EQ(rig.coordinator->policy().activity.kind, FaceUnlockPolicy::Activity::Kind::idle);
+    rig.wait(3);
+    rig.coordinator->handle(Event::of(Event::Kind::click));
+    EXPECT_EQ(rig.opened, QStringList{desk.id});
+
+    // Plugged in again on another node: found by its model, and looks go through it.
+    const auto back = cameraOf(QStringLiteral("D"), QStringLiteral("/dev/video3"));
+    rig.cameras.cameras = {laptop, back};
+    changed();
+    EXPECT_TRUE(log.contains(QStringLiteral("Cameras: automatic yes, on request yes \u2192 ")));
+    rig.wait(3);
+    rig.coordinator->handle(Event::of(Event::Kind::click));
+    rig.wait(0.1);
+    ASSERT_FALSE(rig.opened.isEmpty());
+    EXPECT_EQ(rig.opened.last(), back.id);
+    ASSERT_EQ(rig.coordinator->policy().activity.kind, FaceUnlockPolicy::Activity::Kind::scanning);
+    // Unplugged while it scans: the scan ends without a camera.
+    rig.cameras.cameras = {laptop};
+    changed();
+    EXPECT_TRUE(log.contains(QStringLiteral("Scan ended: cameraUnavailable \u2192 ")));
+    EXPECT_NE(rig.coordinator->policy().activity.kind, FaceUnlockPolicy::Activity::Kind::scanning);
+    EXPECT_FALSE(rig.cameraLooks->activeCamera());
+}
+
 TEST(FaceUnlockCoordinatorTest, LearnsFromAMatchOnlyWhenItsRequestUnlocked)
 {
     const FaceUnlockLesson taught{FaceLesson{FaceSample{{0.25f}, {1, 1}, std::nullopt}, 0.8666f},
@@ -336,24 +515,30 @@ TEST(FaceUnlockCoordinatorTest, LearnsFromAMatchOnlyWhenItsRequestUnlocked)
         const char* name;
         bool lockerObeys;
         std::optional<FaceScanResult> laterScan; // another scan ended, without a lesson, before the match
-        bool vaultLearns;
+        std::optional<FaceUnlockVault::ChangeError> refused; // why the vault wrote nothing; none: it learns
         bool learns;
         const char* line;
     };
     const Case cases[] = {
-        {"learnt", true, std::nullopt, true, true,
+        {"learnt", true, std::nullopt, std::nullopt, true,
          "Learnt the face from the match (face print at 0.87\u00d7"},
-        {"a look without a verdict keeps it", true, FaceScanResult::noFace, true, true, "Learnt the face"},
-        {"a rejection drops it", true, FaceScanResult::notRecognized, true, false, nullptr},
-        {"the locker ignored the request", false, std::nullopt, true, false, nullptr},
-        {"the saved face changed", true, std::nullopt, false, true, "Did not learn from the match"},
+        {"a look without a verdict keeps it", true, FaceScanResult::noFace, std::nullopt, true,
+         "Learnt the face"},
+        {"a rejection drops it", true, FaceScanResult::notRecognized, std::nullopt, false, nullptr},
+        {"the locker ignored the request", false, std::nullopt, std::nullopt, false, nullptr},
+        {"the saved face changed", true, std::nullopt, FaceUnlockVault::ChangeError::notWritten, true,
+         "Did not learn from the match: the saved face changed"},
+        {"the keyring hangs", true, std::nullopt, FaceUnlockVault::ChangeError::timedOut, true,
+         "Did not learn from the match: the keyring did not answer in time"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FaceUnlockLog log;
         Rig rig;
         rig.session.lockerObeys = c.lockerObeys;
-        if (c.vaultLearns)
+        if (c.refused)
+            rig.learnFailure = *c.refused;
+        else
             rig.learnAnswer = taught.face;
         rig.coordinator->arm();
         rig.coordinator->handle(Event::of(Event::Kind::click));
@@ -443,7 +628,7 @@ TEST(FaceUnlockCameraHint, ShowsForTheChosenCameraWithoutTheFaceOncePerCamera)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(
-            FaceUnlockCameraHint::cameraNeedingSetup(c.cameras, c.preference, FaceCameraHardware{}, c.face),
+            FaceUnlockCameraHint::cameraNeedingSetup({c.cameras, FaceCameraHardware{}, c.preference}, c.face),
             c.needsSetup);
     }
 

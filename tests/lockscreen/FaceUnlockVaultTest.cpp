@@ -166,7 +166,7 @@ TEST_F(FaceUnlockVaultTest, NoPasswordIsKeptAnywhere)
 
 namespace {
 
-// A store whose reads hang until released.
+// A store whose reads and removals hang until released.
 class HangingStore : public SecretStore {
 public:
     int find(const QString&, const QString&, QByteArray*, bool) override
@@ -178,13 +178,17 @@ public:
     {
         return SecretStatus::failed;
     }
-    int remove(const QString&, const QString&, bool) override { return SecretStatus::success; }
+    int remove(const QString&, const QString&, bool) override
+    {
+        gate.acquire();
+        return SecretStatus::success;
+    }
     QSemaphore gate;
 };
 
 } // namespace
 
-TEST(FaceUnlockVault, AHangingKeyringReadsAsNoFaceAfterTwoSeconds)
+TEST(FaceUnlockVault, AHangingKeyringAnswersAfterTwoSeconds)
 {
     HangingStore store;
     LumrikKeychain keychain(store);
@@ -192,25 +196,79 @@ TEST(FaceUnlockVault, AHangingKeyringReadsAsNoFaceAfterTwoSeconds)
     ManualScheduler scheduler(clock);
     FaceUnlockVault vault(keychain, clock);
     QObject context;
-    int answers = 0;
+    // Each call on a worker: read, delete, learn; what it answered, and how often.
     std::optional<StoredFaceTemplate> face = StoredFaceTemplate{};
+    std::optional<Expected<void, FaceUnlockVault::ChangeError>> deleted;
+    std::optional<Expected<StoredFaceTemplate, FaceUnlockVault::ChangeError>> learnt;
+    int answers = 0;
     vault.readFace(scheduler, &context, [&](std::optional<StoredFaceTemplate> read) {
         ++answers;
         face = read;
     });
+    vault.deleteFace(scheduler, &context, [&](Expected<void, FaceUnlockVault::ChangeError> result) {
+        ++answers;
+        deleted = result;
+    });
+    const StoredFaceTemplate held = StoredFaceTemplate::of(faceFor(u"A"_s));
+    vault.learn(FaceLesson{FaceSample{{0.25f}, {1, 1}, std::nullopt}, 0.1f}, held, u"A"_s, scheduler,
+                &context, [&](Expected<StoredFaceTemplate, FaceUnlockVault::ChangeError> result) {
+                    ++answers;
+                    learnt = result;
+                });
+    // A call whose context is gone by the time limit answers nothing.
+    auto gone = std::make_unique<QObject>();
+    vault.deleteFace(scheduler, gone.get(), [&](auto) { ++answers; });
+    gone.reset();
+
     clock.advance(1.9);
     scheduler.runDue();
     EXPECT_EQ(answers, 0);
     clock.advance(0.1);
     scheduler.runDue();
-    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(answers, 3);
     EXPECT_FALSE(face);
-    // The late answer changes nothing.
-    store.gate.release(4);
+    ASSERT_TRUE(deleted);
+    ASSERT_FALSE(*deleted);
+    EXPECT_EQ(deleted->error(), FaceUnlockVault::ChangeError::timedOut);
+    ASSERT_TRUE(learnt);
+    ASSERT_FALSE(*learnt);
+    EXPECT_EQ(learnt->error(), FaceUnlockVault::ChangeError::timedOut);
+    // The late answers change nothing.
+    store.gate.release(16);
     QThreadPool::globalInstance()->waitForDone(30000);
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(answers, 3);
+}
+
+TEST_F(FaceUnlockVaultTest, DeleteAndLearnAnswerOnTheGuiThread)
+{
+    ManualScheduler scheduler(clock);
+    QObject context;
+    ASSERT_TRUE(vault.saveFaceNow(faceFor(u"A"_s), true, approvedNow()));
+    const auto held = *vault.readFaceNow();
+    const FaceLesson lesson{FaceSample{{0.25f}, {1, 1}, std::nullopt}, 0.1f};
+    std::vector<Expected<StoredFaceTemplate, FaceUnlockVault::ChangeError>> learnt;
+    const auto learn = [&](const QString& camera) {
+        vault.learn(lesson, held, camera, scheduler, &context,
+                    [&](auto result) { learnt.push_back(result); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !learnt.empty(); }, 30000));
+    };
+    learn(u"Z"_s);
+    ASSERT_FALSE(learnt.back()) << "no template for that camera";
+    EXPECT_EQ(learnt.back().error(), FaceUnlockVault::ChangeError::notWritten);
+    learnt.clear();
+    learn(u"A"_s);
+    ASSERT_TRUE(learnt.back());
+    EXPECT_EQ(*vault.readFaceNow(), *learnt.back());
+
+    std::optional<Expected<void, FaceUnlockVault::ChangeError>> deleted;
+    vault.deleteFace(scheduler, &context, [&](auto result) { deleted = result; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deleted.has_value(); }, 30000));
+    EXPECT_TRUE(*deleted);
+    EXPECT_FALSE(vault.hasFaceNow());
+    // The time limit was dropped with the answers.
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 }
 
 TEST(StoredFaceTemplate, ReadsBothFormsAndKeepsWhatOthersWrote)

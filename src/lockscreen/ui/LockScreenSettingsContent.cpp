@@ -82,7 +82,9 @@ LockScreenSettingsContent::Services LockScreenSettingsContent::Services::program
         });
     };
     services.deleteFace = [](QObject* context, std::function<void()> done) {
-        FaceUnlockVault::shared().deleteFace(context, std::move(done));
+        // Refreshed either way: a face the keyring did not delete (in time) stays listed.
+        FaceUnlockVault::shared().deleteFace(TimerScheduler::shared(), context,
+                                             [done = std::move(done)](const auto&) { done(); });
     };
     services.sheet = FaceEnrollmentSheet::Services::program();
     services.settings = &SettingsManager::shared();

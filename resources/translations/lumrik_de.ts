@@ -1745,6 +1745,10 @@
         <source>12 items</source>
         <translation>12 Objekte</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>Lass uns das Design-Review auf Donnerstag verschieben und die Agenda kurz halten.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

@@ -1745,6 +1745,10 @@
         <source>12 items</source>
         <translation>12 elementos</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>Movamos la revisión de diseño al jueves y mantengamos la agenda breve.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

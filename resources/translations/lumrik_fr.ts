@@ -1745,6 +1745,10 @@
         <source>12 items</source>
         <translation>12 éléments</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>Déplaçons la revue de design à jeudi et gardons un ordre du jour court.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

@@ -1745,6 +1745,10 @@
         <source>12 items</source>
         <translation>12 elementi</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>Spostiamo la revisione del design a giovedì e teniamo l’ordine del giorno breve.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

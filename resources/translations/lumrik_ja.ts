@@ -1734,6 +1734,10 @@
         <source>12 items</source>
         <translation>12項目</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>デザインレビューは木曜日に移して、議題は短めにしましょう。</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

@@ -1734,6 +1734,10 @@
         <source>12 items</source>
         <translation>항목 12개</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>디자인 검토를 목요일로 옮기고 안건은 짧게 유지해요.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

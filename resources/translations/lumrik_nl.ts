@@ -1745,6 +1745,10 @@
         <source>12 items</source>
         <translation>12 items</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>Laten we de ontwerpreview naar donderdag verplaatsen en de agenda kort houden.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

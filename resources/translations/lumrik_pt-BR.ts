@@ -1745,6 +1745,10 @@
         <source>12 items</source>
         <translation>12 itens</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>Vamos passar a revisão de design para quinta-feira e manter a pauta curta.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

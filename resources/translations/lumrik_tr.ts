@@ -1734,6 +1734,10 @@
         <source>12 items</source>
         <translation>12 öge</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>Tasarım incelemesini perşembeye alalım ve gündemi kısa tutalım.</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

@@ -1734,6 +1734,10 @@
         <source>12 items</source>
         <translation>12 个项目</translation>
     </message>
+    <message>
+        <source>Let’s move the design review to Thursday and keep the agenda short.</source>
+        <translation>我们把设计评审改到周四，议程尽量简短。</translation>
+    </message>
 </context>
 <context>
     <name>GuidedTourStop</name>

@@ -5,6 +5,7 @@
 #include "clipboard/ClipboardItem.h"
 #include "notch/NotchNotification.h"
 #include "notch/NotchNotificationCenter.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/SharedInstance.h"
@@ -88,8 +89,10 @@ void ClipboardSuggestions::itemsChanged(const QList<ClipboardItem>& items)
     for (const ClipboardItem& item : items)
         live.insert(item.fingerprint);
     const qsizetype before = m_suggestions.size();
+    // While the guided tour shows its samples, their readings (of items never in the history) stay.
+    const bool samplesShown = NotchTourSamples::shared().isActive();
     for (auto it = m_suggestions.begin(); it != m_suggestions.end();)
-        it = live.contains(it.key()) ? std::next(it) : m_suggestions.erase(it);
+        it = samplesShown || live.contains(it.key()) ? std::next(it) : m_suggestions.erase(it);
     if (m_suggestions.size() != before)
         m_revision.set(m_revision.peek() + 1);
     m_liveFingerprints = std::move(live);

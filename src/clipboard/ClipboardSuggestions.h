@@ -91,7 +91,8 @@ public:
     void attach(ClipboardHistory& history);
     // A capture of the history: waits for copying to settle, then reads the item and offers its banner.
     void handleCapture(const ClipboardItem& item);
-    // The history's items changed: suggestions of items no longer there are dropped.
+    // The history's items changed: suggestions of items no longer there are dropped (all are kept while the
+    // guided tour shows its samples, whose cards are read though never in the history).
     void itemsChanged(const QList<ClipboardItem>& items);
     bool isSettling() const { return m_settleTask.isPending(); }
     // Reads an item now; done (optional) runs on the GUI thread once its suggestion is stored (after the

@@ -2,6 +2,7 @@
 #include "platform/FileThumbnails.h"
 
 #include "calendar/CalendarSampleSlot.h"
+#include "clipboard/ClipboardSampleSlot.h"
 #include "music/ArtworkImage.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/NotchTourSamples.h"
@@ -23,29 +24,15 @@ namespace lumrik {
 namespace {
 
 constexpr int kArtworkSide = 140;
+constexpr QSize kPictureSize(160, 100);
 
-// A gradient across the whole picture at -60° (falling to the right), with a pale sun near its top-right
-// corner.
-QImage drawArtwork()
+// An opaque picture of the given size drawn by drawArtwork.
+QImage drawnImage(QSize size, const QList<QColor>& colors)
 {
-    QImage image(kArtworkSide, kArtworkSide, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF rect = image.rect();
-    const double angle = -60.0 * std::numbers::pi / 180.0;
-    // Upward in the drawing's terms is downward on the image.
-    const QPointF direction(std::cos(angle), -std::sin(angle));
-    const double extent = std::abs(rect.width() * direction.x()) + std::abs(rect.height() * direction.y());
-    QLinearGradient gradient(rect.center() - direction * extent / 2, rect.center() + direction * extent / 2);
-    gradient.setColorAt(0, QColor::fromRgbF(1.0F, 0.62F, 0.38F));
-    gradient.setColorAt(0.5, QColor::fromRgbF(0.92F, 0.30F, 0.48F));
-    gradient.setColorAt(1, QColor::fromRgbF(0.36F, 0.24F, 0.70F));
-    painter.fillRect(rect, gradient);
-    const double sun = 0.34 * std::min(rect.width(), rect.height());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.55F));
-    painter.drawEllipse(QRectF(rect.right() - 1.5 * sun, rect.top() + 0.45 * sun, sun, sun));
+    GuidedTourSamples::drawArtwork(painter, colors, true, image.rect());
     return image;
 }
 
@@ -105,6 +92,55 @@ std::vector<CalendarEventItem> GuidedTourSamples::makeCalendarEvents(const QDate
                         {1.0, 0.62, 0.2})};
 }
 
+void GuidedTourSamples::drawArtwork(QPainter& painter, const QList<QColor>& colors, bool sun,
+                                    const QRectF& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double angle = -60.0 * std::numbers::pi / 180.0;
+    // Upward in the drawing's terms is downward on the image.
+    const QPointF direction(std::cos(angle), -std::sin(angle));
+    const double extent = std::abs(rect.width() * direction.x()) + std::abs(rect.height() * direction.y());
+    QLinearGradient gradient(rect.center() - direction * extent / 2, rect.center() + direction * extent / 2);
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        gradient.setColorAt(
+            colors.size() > 1 ? static_cast<double>(i) / static_cast<double>(colors.size() - 1) : 0,
+            colors.at(i));
+    painter.fillRect(rect, gradient);
+    if (sun) {
+        const double side = 0.34 * std::min(rect.width(), rect.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.55F));
+        painter.drawEllipse(QRectF(rect.right() - 1.5 * side, rect.top() + 0.45 * side, side, side));
+    }
+    painter.restore();
+}
+
+QList<ClipboardItem> GuidedTourSamples::makeClipboardItems(const QDateTime& now)
+{
+    ClipboardItem color = ClipboardItem::forText(QStringLiteral("#C8242F"), now.addSecs(-7200));
+    color.isPinned = true;
+    const ClipboardItem::ImageInspection picture{
+        0,
+        drawnImage(kPictureSize, {QColor::fromRgbF(0.4F, 0.7F, 0.98F), QColor::fromRgbF(0.98F, 0.8F, 0.56F)}),
+        QSizeF(1600, 1000)};
+    return {color,
+            ClipboardItem::forText(
+                QCoreApplication::translate(
+                    "GuidedTourSamples",
+                    "Let\u2019s move the design review to Thursday and keep the agenda short."),
+                now.addSecs(-60)),
+            ClipboardItem::forUrl(QUrl(QStringLiteral("https://www.example.com/notes/weekly-plan")),
+                                  now.addSecs(-360)),
+            ClipboardItem::forImage({}, QStringLiteral("image/png"), picture, now.addSecs(-1080))};
+}
+
+bool GuidedTourSamples::isSampleClipboardItem(const QUuid& id) const
+{
+    const auto& current = content();
+    return ClipboardSampleSlot::holds(current ? &current->clipboardItems : nullptr, id);
+}
+
 GuidedTourSamples& GuidedTourSamples::shared()
 {
     return sharedInstance<GuidedTourSamples>();
@@ -130,11 +166,12 @@ void GuidedTourSamples::activate(const QDateTime& now)
 {
     if (m_isActive.peek())
         return;
-    Content content{makeNowPlaying(), makeCalendarEvents(now), makeTrayFiles()};
+    Content content{makeNowPlaying(), makeCalendarEvents(now), makeClipboardItems(now), makeTrayFiles()};
     if (this == &shared()) {
         NotchSamples slots;
         slots.set<MusicSampleSlot>(content.nowPlaying);
         slots.set<CalendarSampleSlot>(content.calendarEvents);
+        slots.set<ClipboardSampleSlot>(content.clipboardItems);
         NotchTourSamples::shared().show(std::move(slots));
     }
     m_content.set(std::move(content));
@@ -166,7 +203,9 @@ NowPlayingInfo GuidedTourSamples::makeNowPlaying()
     info.duration = 214;
     // No player of this computer: a player without id, named by its title.
     info.app = MusicApp::make(QString(), QCoreApplication::translate("GuidedTourSamples", "Music"));
-    info.artwork = drawArtwork();
+    info.artwork = drawnImage(QSize(kArtworkSide, kArtworkSide),
+                              {QColor::fromRgbF(1.0F, 0.62F, 0.38F), QColor::fromRgbF(0.92F, 0.30F, 0.48F),
+                               QColor::fromRgbF(0.36F, 0.24F, 0.70F)});
     info.tint = ArtworkImage::tint(info.artwork);
     return info;
 }

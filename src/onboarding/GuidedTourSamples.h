@@ -1,16 +1,23 @@
 #pragma once
 
 #include "calendar/CalendarEventItem.h"
+#include "clipboard/ClipboardItem.h"
 #include "music/MusicPlayerManager.h"
 #include "platform/Observation.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QUrl>
+#include <QUuid>
 
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace lumrik {
 
@@ -29,7 +36,8 @@ public:
     struct Content {
         NowPlayingInfo nowPlaying;                     // the music page's track when the player has none
         std::vector<CalendarEventItem> calendarEvents; // the calendar page's day
-        std::vector<GuidedTourSampleFile> trayFiles;   // the tray page's files while the tray is empty
+        QList<ClipboardItem> clipboardItems;         // the clipboard page's items while the history is empty
+        std::vector<GuidedTourSampleFile> trayFiles; // the tray page's files while the tray is empty
         bool operator==(const Content&) const = default;
     };
 
@@ -41,6 +49,8 @@ public:
     void deactivate();
     void setActive(bool active);
     const std::optional<Content>& content() const { return m_content.get(); }
+    // Whether the item with this id is one of the sample clipboard items shown now (false while inactive).
+    bool isSampleClipboardItem(const QUuid& id) const;
 
     // The four sample events of the day that holds now (local time): a review six minutes after the
     // current minute, focus time and a one-on-one on the next quarter hours after 75 and 150 minutes, and a
@@ -50,8 +60,14 @@ public:
     static QUrl meetingURL();
     // The sample track: a full record with its drawn cover and that cover's tint.
     static NowPlayingInfo makeNowPlaying();
+    // The four sample clipboard items, dated before now: a pinned colour, a sentence, a link and a picture
+    // (its thumbnail drawn, no bytes of its own). Each call gives them new ids.
+    static QList<ClipboardItem> makeClipboardItems(const QDateTime& now);
     // The sample tray files with their type icons (GUI thread).
     static std::vector<GuidedTourSampleFile> makeTrayFiles();
+    // The samples' pictures: a gradient of the colours (in order, evenly spread) at -60° across rect, with a
+    // pale sun near its top-right corner when sun.
+    static void drawArtwork(QPainter& painter, const QList<QColor>& colors, bool sun, const QRectF& rect);
 
 private:
     ObservationRegistrar m_registrar;

@@ -8,6 +8,7 @@
 #include "clipboard/ui/ClipboardResultText.h"
 #include "colorpicker/ui/RecentColorsStrip.h"
 #include "notch/NotchNotification.h"
+#include "onboarding/GuidedTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "support/TestSupport.h"
@@ -174,6 +175,63 @@ TEST_F(PageFixture, HoverFocusesClickCopiesPinAndClear)
     EXPECT_EQ(history.items()[0].text, QStringLiteral("gamma"));
     EXPECT_FALSE(page->showsClearButton());
     EXPECT_FALSE(page->hasFocus());
+}
+
+// While the guided tour shows its samples, an empty history lists them, inert: no click copies, pins or
+// clears one, and a sample's card never shows a result. The first real copy takes their place.
+TEST_F(PageFixture, TheToursSamplesStandInForAnEmptyHistoryAndNothingActsOnThem)
+{
+    struct TourSamples {
+        ~TourSamples() { GuidedTourSamples::shared().deactivate(); }
+    } restore;
+    ClipboardSuggestions::BannerServices services;
+    services.scheduler = &scheduler;
+    services.clock = &clock;
+    suggestions.setBannerServices(services);
+    suggestions.attach(history);
+    GuidedTourSamples::shared().activate(clock.now());
+    const QList<ClipboardItem> samples = GuidedTourSamples::shared().content()->clipboardItems;
+    page->show();
+    ASSERT_EQ(page->state(), ClipboardNotchView::State::Items);
+    EXPECT_EQ(page->visibleItems(), samples);
+    EXPECT_EQ(page->selectedItem()->id, samples[0].id);
+    EXPECT_TRUE(page->isSample(samples[0].id));
+    EXPECT_FALSE(page->showsClearButton()) << "Clear is for the history only";
+    EXPECT_FALSE(render().isNull());
+
+    // A click on a row, on the pinned row's pin or on the card does nothing.
+    QTest::mouseMove(page.get(), page->rowRect(1).center().toPoint());
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->rowRect(1).center().toPoint());
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->cardRect().center().toPoint());
+    QTest::mouseMove(page.get(), page->rowRect(0).center().toPoint());
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->pinRect(0).center().toPoint());
+    EXPECT_EQ(monitor.writes, 0);
+    EXPECT_TRUE(history.items().isEmpty());
+    EXPECT_FALSE(history.confirmedItemID());
+    EXPECT_EQ(page->visibleItems(), samples) << "the pinned sample stays pinned";
+
+    // Resting on the link reads it though it is in no history; a result for it never shows in its card.
+    QTest::mouseMove(page.get(), page->rowRect(2).center().toPoint());
+    scheduler.advance(ClipboardSuggestions::kFocusSeconds);
+    const size_t link = samples[2].fingerprint;
+    ASSERT_TRUE(suggestions.suggestion(link));
+    ClipboardSuggestion withResult = *suggestions.suggestion(link);
+    withResult.result = ClipboardActionResult{ClipboardActionResult::Summary{QStringLiteral("A plan")}};
+    suggestions.setSuggestion(link, withResult);
+    EXPECT_FALSE(page->resultPanel());
+
+    // A real copy takes the samples' place and acts again; the samples' readings stay while the tour runs.
+    copy(QStringLiteral("alpha"));
+    ASSERT_EQ(page->visibleItems().size(), 1);
+    EXPECT_FALSE(page->isSample(history.items()[0].id));
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, page->cardRect().center().toPoint());
+    ASSERT_TRUE(monitor.written);
+    EXPECT_EQ(monitor.written->text(), QStringLiteral("alpha"));
+    EXPECT_TRUE(suggestions.suggestion(link));
+    GuidedTourSamples::shared().deactivate();
+    history.clear();
+    EXPECT_FALSE(suggestions.suggestion(link));
+    EXPECT_EQ(page->state(), ClipboardNotchView::State::Empty);
 }
 
 TEST_F(PageFixture, FocusRequestFindsItsItemOrWaits)

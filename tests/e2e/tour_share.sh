@@ -5,7 +5,9 @@
 # once clicked into, the overlay takes the keys: Right moves on to the pages stop, Escape ends the tour, stores
 # "guidedTourCompleted", gives the notch back its own behaviour and the keyboard back to the window that had
 # it before the click. Once without a compositor, once with
-# xcompmgr (the dim shows only then); screenshots of both stops each time.
+# xcompmgr (the dim shows only then); screenshots of both stops each time. In the first tour the clipboard
+# icon in the pages stop's spotlight shows the clipboard page with the tour's sample items, and none of them
+# reaches the clipboard history or the clipboard.
 # Share: the tray menu's "Share Your Notch…" opens the share window on the music page, Copy Image puts an
 # image/png on the clipboard, Save… writes a PNG through the file dialog, and Escape closes the window. With a
 # player publishing a titled track the saved card is byte-identical: only the samples are drawn. Screenshots in
@@ -19,8 +21,9 @@ out=${LUMRIK_E2E_OUTPUT:-$PWD}/tour_share
 mkdir -p "$out"
 pid= tray_pid= wm= player= clicks_pid= compositor=
 trap 'end_journey "$pid" "$tray_pid" "$wm" "$player" "$clicks_pid" "$compositor"' EXIT
-# Without the market pages the share card starts on the music page.
-printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false\n}\n' \
+# Without the market pages the share card starts on the music page. The clipboard history is on: the tour's
+# clipboard samples must stay out of it.
+printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "clipboardEnabled": true\n}\n' \
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 command -v trayer >/dev/null || fail "trayer is not installed"
 start_openbox
@@ -137,6 +140,17 @@ run_tour()
     wait_settled 0 0 1920 1080 || fail_with_shot "the overlay kept moving on the pages stop"
     shot "tour-$1-pages-stop"
 
+    # The clipboard icon in the spotlight switches to the clipboard page, which lists the tour's samples
+    # (the pinned colour first, its red swatch in the card) though the history is empty.
+    if [ "$1" = plain ]; then
+        local ix iy
+        read -r ix iy < <(settled_read 560 0 800 120 icon_at Clipboard) || fail_with_shot "no clipboard icon"
+        xdotool mousemove --sync "$ix" "$iy" click 1
+        wait_for sample_colour_shown || fail_with_shot "the clipboard page shows no sample colour"
+        wait_settled 0 0 1920 1080 || fail_with_shot "the clipboard page kept moving"
+        shot "tour-$1-clipboard-page"
+    fi
+
     # Escape ends the tour and stores its completion.
     click_tour_card
     xdotool key Escape
@@ -149,7 +163,21 @@ run_tour()
     wait_for closed_notch_shown || fail_with_shot "the notch did not close after the tour"
     wait_settled 0 0 1920 1080
     shot "tour-$1-ended"
+    # Nothing of the samples reached the history or the clipboard.
+    ! grep -q "Clipboard kept" "$log" || fail "the tour put an item into the clipboard history"
+    case "$(xclip -o -selection clipboard 2>/dev/null || true)" in
+    "#C8242F" | *weekly-plan* | *Thursday*) fail "a tour sample reached the clipboard" ;;
+    esac
 }
+icon_at() { grep "Navigation icon $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+# Pixels of the sample colour #C8242F in the open notch.
+sample_colour_pixels()
+{
+    import -window root -crop 800x300+560+0 +repage png:- 2>/dev/null |
+        convert png:- -fuzz 6% -fill black +opaque '#C8242F' -fill white -opaque '#C8242F' \
+            -format '%[fx:int(mean*w*h)]' info:
+}
+sample_colour_shown() { [ "$(sample_colour_pixels)" -gt 400 ]; }
 
 start_click_recorder
 open_settings_from_tray

@@ -1,9 +1,15 @@
 #include "onboarding/GuidedTourSamples.h"
 #include "calendar/CalendarSampleSlot.h"
+#include "clipboard/ClipboardHistory.h"
+#include "clipboard/ClipboardSampleSlot.h"
+#include "clipboard/FakeClipboardMonitor.h"
 #include "music/MusicSampleSlot.h"
 #include "notch/NotchSamples.h"
 #include "notch/NotchTourSamples.h"
 #include "support/QtPrinters.h"
+
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 
 #include <QTimeZone>
 
@@ -71,6 +77,96 @@ TEST(GuidedTourSamples, OnlyTheSharedSamplesReachThePages)
     EXPECT_EQ(events[1].start, QDateTime(QDate(2026, 3, 3), QTime(1, 15), events[1].start.timeZone()));
     EXPECT_EQ(events[2].start, QDateTime(QDate(2026, 3, 3), QTime(2, 30), events[2].start.timeZone()));
     EXPECT_EQ(events[3].start, QDateTime(QDate(2026, 3, 3), QTime(9, 30), events[3].start.timeZone()));
+}
+
+TEST(GuidedTourSamples, TheClipboardSamplesAreAColourASentenceALinkAndAPictureWithTheHistorysFingerprints)
+{
+    // What the history itself makes of the same copies.
+    test::FakeClipboardMonitor monitor;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    ClipboardHistory history{{monitor, scheduler, clock, nullptr, [] { return false; }, nullptr, {}}};
+    history.setEnabled(true);
+    const auto fingerprintOfCopy = [&](const QString& text) {
+        monitor.copyText(text);
+        scheduler.advance(ClipboardHistory::kTickDelay);
+        return history.items().isEmpty() ? size_t{0} : history.items().front().fingerprint;
+    };
+
+    const QDateTime now(QDate(2026, 3, 2), QTime(10, 7, 42));
+    const QList<ClipboardItem> items = GuidedTourSamples::makeClipboardItems(now);
+    ASSERT_EQ(items.size(), 4);
+    using Kind = ClipboardItem::Kind;
+    const QString link = QStringLiteral("https://www.example.com/notes/weekly-plan");
+    struct Row {
+        Kind kind;
+        QString content; // the text, or the link as copied text
+        qint64 secondsBefore;
+        bool pinned;
+    };
+    const Row rows[] = {
+        {Kind::Text, QStringLiteral("#C8242F"), 7200, true},
+        {Kind::Text,
+         QStringLiteral("Let\u2019s move the design review to Thursday and keep the agenda short."), 60,
+         false},
+        {Kind::Url, link, 360, false},
+        {Kind::Image, {}, 1080, false},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const ClipboardItem& item = items.at(i);
+        EXPECT_EQ(item.kind, rows[i].kind);
+        EXPECT_EQ(item.date.secsTo(now), rows[i].secondsBefore);
+        EXPECT_EQ(item.isPinned, rows[i].pinned);
+        EXPECT_FALSE(item.id.isNull());
+        if (rows[i].kind == Kind::Image) {
+            EXPECT_EQ(item.fingerprint, 0U);
+            continue;
+        }
+        EXPECT_EQ(rows[i].kind == Kind::Url ? item.url.toString() : item.text, rows[i].content);
+        EXPECT_EQ(item.fingerprint, fingerprintOfCopy(rows[i].content));
+    }
+    EXPECT_EQ(items[0].kindLabel(), QStringLiteral("Color"));
+    EXPECT_EQ(items[2].url.host(), QStringLiteral("www.example.com"));
+
+    // The picture: no bytes, a drawn 160 by 100 thumbnail with its sun top right, 1,600 by 1,000 pixels.
+    const ClipboardItem& picture = items[3];
+    EXPECT_TRUE(picture.imageData.isEmpty());
+    EXPECT_EQ(picture.imageType, QStringLiteral("image/png"));
+    EXPECT_EQ(picture.pixelSize, QSizeF(1600, 1000));
+    ASSERT_EQ(picture.thumbnail.size(), QSize(160, 100));
+    EXPECT_EQ(qAlpha(picture.thumbnail.pixel(0, 99)), 255);
+    // The sun's centre is paler than the gradient at the same place along it.
+    EXPECT_GT(qGray(picture.thumbnail.pixel(126, 32)), qGray(picture.thumbnail.pixel(74, 62)) + 20);
+
+    // Every call makes new items.
+    EXPECT_NE(GuidedTourSamples::makeClipboardItems(now).front().id, items.front().id);
+}
+
+TEST(GuidedTourSamples, OnlyTheShownSamplesAreSampleClipboardItems)
+{
+    SharedSamples f;
+    const ClipboardItem real =
+        ClipboardItem::forText(QStringLiteral("#C8242F"), QDateTime::currentDateTime());
+    const QList<ClipboardItem> made = GuidedTourSamples::makeClipboardItems(QDateTime::currentDateTime());
+    EXPECT_FALSE(f.tour.isSampleClipboardItem(made.front().id)) << "inactive";
+    EXPECT_FALSE(f.tour.isSampleClipboardItem(QUuid()));
+
+    f.tour.activate(QDateTime::currentDateTime());
+    const QList<ClipboardItem> shown = f.tour.content()->clipboardItems;
+    ASSERT_EQ(shown.size(), 4);
+    for (const ClipboardItem& item : shown)
+        EXPECT_TRUE(f.tour.isSampleClipboardItem(item.id));
+    EXPECT_FALSE(f.tour.isSampleClipboardItem(real.id)) << "a real item with a sample's text";
+    EXPECT_FALSE(f.tour.isSampleClipboardItem(made.front().id)) << "samples made apart are other items";
+    // The clipboard page reads the same items through its slot.
+    const QList<ClipboardItem>* slot = NotchTourSamples::shared().find<ClipboardSampleSlot>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(*slot, shown);
+
+    f.tour.deactivate();
+    EXPECT_FALSE(f.tour.isSampleClipboardItem(shown.front().id));
+    EXPECT_EQ(NotchTourSamples::shared().find<ClipboardSampleSlot>(), nullptr);
 }
 
 TEST(GuidedTourSamples, TheTrayShowsABriefAndAFolder)

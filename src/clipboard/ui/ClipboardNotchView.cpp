@@ -1,6 +1,7 @@
 #include "clipboard/ui/ClipboardNotchView.h"
 
 #include "clipboard/ClipboardHistory.h"
+#include "clipboard/ClipboardSampleSlot.h"
 #include "clipboard/ClipboardScreenShare.h"
 #include "clipboard/ClipboardSuggestions.h"
 #include "clipboard/ui/ClipboardItemPainter.h"
@@ -10,6 +11,7 @@
 #include "common/ui/NotchSymbol.h"
 #include "markets/crypto/ui/DetailMotion.h"
 #include "notch/NotchAnimation.h"
+#include "notch/NotchTourSamples.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "settings/SettingsManager.h"
@@ -74,6 +76,7 @@ void ClipboardNotchView::followModels()
 {
     m_observer.follow([this] {
         m_history.items();
+        NotchTourSamples::shared().samples();
         m_history.confirmedItemID();
         m_screenShare.hidesClipboard();
         m_suggestions.focusRequest();
@@ -202,19 +205,28 @@ ClipboardNotchView::State ClipboardNotchView::state() const
 {
     if (m_screenShare.hidesClipboard())
         return State::Hidden;
-    if (m_history.items().isEmpty())
+    if (visibleItems().isEmpty())
         return colorsAvailable() ? State::Colors : State::Empty;
     return State::Items;
 }
 
 QList<ClipboardItem> ClipboardNotchView::visibleItems() const
 {
-    return m_history.items().mid(0, 30);
+    const QList<ClipboardItem>& items = m_history.items();
+    if (!items.isEmpty())
+        return items.mid(0, 30);
+    const QList<ClipboardItem>* samples = NotchTourSamples::shared().find<ClipboardSampleSlot>();
+    return samples ? *samples : QList<ClipboardItem>{};
+}
+
+bool ClipboardNotchView::isSample(const QUuid& id) const
+{
+    return ClipboardSampleSlot::holds(NotchTourSamples::shared().find<ClipboardSampleSlot>(), id);
 }
 
 std::optional<ClipboardItem> ClipboardNotchView::selectedItem() const
 {
-    const QList<ClipboardItem>& items = m_history.items();
+    const QList<ClipboardItem> items = visibleItems();
     if (items.isEmpty())
         return std::nullopt;
     if (m_focusedID)
@@ -281,7 +293,9 @@ std::optional<ClipboardResultPanel::Content> ClipboardNotchView::resultPanel() c
     if (state() != State::Items)
         return std::nullopt;
     const std::optional<ClipboardItem> item = selectedItem();
-    const ClipboardSuggestion* suggestion = item ? m_suggestions.suggestion(item->fingerprint) : nullptr;
+    // A sample's card never shows a result.
+    const ClipboardSuggestion* suggestion =
+        item && !isSample(item->id) ? m_suggestions.suggestion(item->fingerprint) : nullptr;
     if (!suggestion || !suggestion->result)
         return std::nullopt;
     return ClipboardResultPanel::content(*suggestion->result);
@@ -537,7 +551,8 @@ void ClipboardNotchView::modelChanged()
 void ClipboardNotchView::followResult()
 {
     const std::optional<ClipboardItem> item = m_shown ? selectedItem() : std::nullopt;
-    const ClipboardSuggestion* suggestion = item ? m_suggestions.suggestion(item->fingerprint) : nullptr;
+    const ClipboardSuggestion* suggestion =
+        item && !isSample(item->id) ? m_suggestions.suggestion(item->fingerprint) : nullptr;
     m_pulse.setActive(suggestion && suggestion->busyAction && state() == State::Items);
     const std::optional<ClipboardResultPanel::Content> panel = m_shown ? resultPanel() : std::nullopt;
     if (!panel || panel->event) {
@@ -566,7 +581,7 @@ void ClipboardNotchView::noteCardItem()
         return;
     m_cardFingerprint = fingerprint;
     if (item)
-        m_suggestions.itemAppeared(*item, false);
+        m_suggestions.itemAppeared(*item, isSample(item->id));
 }
 
 void ClipboardNotchView::handleFocusRequest()
@@ -719,9 +734,12 @@ void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
         m_history.clearUnpinned();
         return;
     }
+    // The tour's samples are only shown: nothing is copied, pinned or run for them.
     if (const auto row = rowAt(point)) {
         const ClipboardItem item = visibleItems().at(*row);
         const bool pinShown = item.isPinned || m_hoveredRow == row;
+        if (isSample(item.id))
+            return;
         if (pinShown && pinRect(*row).contains(point))
             m_history.togglePin(item.id);
         else
@@ -731,7 +749,7 @@ void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
     const QList<QRectF> chips = chipRects();
     for (qsizetype i = 0; i < chips.size(); ++i)
         if (chips.at(i).contains(point)) {
-            if (const auto item = selectedItem())
+            if (const auto item = selectedItem(); item && !isSample(item->id))
                 m_suggestions.perform(*item, chipActions().at(i));
             return;
         }
@@ -742,7 +760,7 @@ void ClipboardNotchView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (cardRect().contains(point))
-        if (const auto item = selectedItem())
+        if (const auto item = selectedItem(); item && !isSample(item->id))
             m_history.copy(*item);
 }
 
@@ -966,7 +984,8 @@ void ClipboardNotchView::paintEvent(QPaintEvent*)
     if (const auto item = selectedItem()) {
         const QList<ClipboardAction> actions = chipActions();
         const QList<QRectF> chips = chipRects();
-        const ClipboardSuggestion* suggestion = m_suggestions.suggestion(item->fingerprint);
+        const ClipboardSuggestion* suggestion =
+            isSample(item->id) ? nullptr : m_suggestions.suggestion(item->fingerprint);
         ClipboardItemPainter::ChipStates states;
         if (suggestion) {
             states.busy = suggestion->busyAction;

@@ -37,7 +37,8 @@ class Scheduler;
 // The clipboard page of the open notch: a large preview card of one item beside the list of the history
 // (glyph, title, pin, age), a header with the count and "Clear" for everything not pinned. A click on a
 // row or on the card copies the item back; the pin keeps it at the top. An empty history shows the empty
-// state; while the screen is shared the hidden state, whatever the history holds. The pointer moves the
+// state, or the guided tour's sample items while the tour shows them (listed like copies, but inert); while
+// the screen is shared the hidden state, whatever the history holds. The pointer moves the
 // preview; nothing here takes the keyboard. The card shows the item's suggestion chips; a click on one runs
 // its action; once the action has a result, the card shows it in a result panel. Ages move on every 30 s
 // while the page shows. With recent colours of the colour picker, the header carries their strip; an empty
@@ -96,7 +97,10 @@ public:
     static constexpr double kColorConfirmationSeconds = 1.2;
 
     State state() const;
+    // The history's newest 30; while it is empty, the guided tour's sample items when it shows them.
     QList<ClipboardItem> visibleItems() const;
+    // Whether an item is one of the tour's samples, which the page shows but never acts on.
+    bool isSample(const QUuid& id) const;
     // The item the card shows: the focused one while it is listed, else the first.
     std::optional<ClipboardItem> selectedItem() const;
     std::optional<QUuid> focusedID() const { return m_focusedID; }

@@ -10,6 +10,7 @@
 #include "support/ui/FeedbackDiagnosticsCard.h"
 #include "support/ui/FeedbackSentView.h"
 #include "support/ui/FeedbackSheet.h"
+#include "support/ui/FrameFade.h"
 #include "support/ui/SupportContactLine.h"
 #include "support/ui/SupportSettingsGroup.h"
 
@@ -188,7 +189,6 @@ TEST_F(SupportViewsTest, TheSheetFollowsTheController)
     EXPECT_EQ(sheet.sendButton()->text(), QStringLiteral("Retry"));
     transport.holdAnswers = true;
     sheet.sendButton()->click();
-    const int heightBefore = sheet.height();
     EXPECT_EQ(sheet.sendButton()->text(), QStringLiteral("Sending…"));
     EXPECT_FALSE(sheet.spinner()->isHidden());
     EXPECT_FALSE(sheet.messageEditor()->isEnabled());
@@ -196,7 +196,12 @@ TEST_F(SupportViewsTest, TheSheetFollowsTheController)
     transport.release();
     EXPECT_FALSE(sheet.sentView()->isHidden());
     EXPECT_TRUE(sheet.form()->isHidden());
-    EXPECT_EQ(sheet.height(), heightBefore);
+    // In the form's place at its size, which the sheet keeps while the form fades out.
+    const int heightSent = sheet.height();
+    EXPECT_EQ(sheet.sentView()->geometry(), sheet.form()->geometry());
+    scheduler.advance(FadeMotion::spring(FeedbackSheet::kPhaseSpring).duration + FrameTween::kFrameInterval);
+    EXPECT_EQ(sheet.formFade().opacity(), 0.0);
+    EXPECT_EQ(sheet.height(), heightSent);
     EXPECT_TRUE(sheet.spinner()->isHidden());
 }
 
@@ -229,7 +234,7 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
     // Gone, then back: it leaves on the spring and is hidden at the end; back in, everything starts over.
     sent.setPresent(false);
     EXPECT_FALSE(sent.isHidden());
-    scheduler.advance(FeedbackSentView::kEntranceSpring.settleTime() + kFrame);
+    scheduler.advance(FeedbackSheet::kPhaseSpring.settleTime() + kFrame);
     EXPECT_TRUE(sent.isHidden());
     EXPECT_EQ(sent.presence(), 0);
     sent.setPresent(true);
@@ -245,11 +250,11 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
     still.setReduceMotion(true);
     still.setPresent(true);
     EXPECT_EQ(still.checkScale(), 1.0);
-    scheduler.advance(FeedbackSentView::kReducedFade / 2);
+    scheduler.advance(FeedbackSheet::kReducedFade / 2);
     EXPECT_GT(still.entranceOpacity(), 0.5); // eased out
     EXPECT_LT(still.entranceOpacity(), 1.0);
     EXPECT_EQ(still.entranceScale(), 1.0);
-    scheduler.advance(FeedbackSentView::kReducedFade);
+    scheduler.advance(FeedbackSheet::kReducedFade);
     EXPECT_EQ(still.entranceOpacity(), 1.0);
     EXPECT_EQ(scheduler.pendingCount(), 0);
 
@@ -286,7 +291,99 @@ TEST_F(SupportViewsTest, TheSpringsRunOnTheFrameSchedulerOnlyWhileTheyMoveAndJum
     card.setReduceMotion(true);
     card.setExpanded(true);
     EXPECT_EQ(card.chevronAngle(), FeedbackDiagnosticsCard::kOpenAngle);
-    EXPECT_EQ(scheduler.pendingCount(), pendingBefore);
+    EXPECT_FALSE(card.isChevronTurning());
+}
+
+// The list under What's included, the form and the error banner fade on the frame scheduler, only while
+// they move: on the disclosure's spring, and on the sheet's spring (a short ease-out with reduced motion)
+// for what follows the phase. Unseen they are at their end at once.
+TEST_F(SupportViewsTest, TheListTheFormAndTheBannerFadeOnTheFrameScheduler)
+{
+    using Phase = FeedbackController::Phase;
+    enum class Part { list, banner, form };
+    const Phase editing;
+    const Phase failed = Phase::failedWith(QStringLiteral("You seem to be offline."));
+    const Phase sent{Phase::Kind::sent, {}};
+    const double springs = FadeMotion::spring(FeedbackDiagnosticsCard::kDisclosureSpring).duration;
+    const double sheetSpring = FadeMotion::spring(FeedbackSheet::kPhaseSpring).duration;
+    const struct {
+        const char* what;
+        Part part;
+        bool reduceMotion;
+        Phase phaseBefore, phaseAfter;
+        bool expandedBefore, expandedAfter;
+        double length;
+    } cases[] = {
+        {"the list opens", Part::list, false, editing, editing, false, true, springs},
+        {"the list closes", Part::list, false, editing, editing, true, false, springs},
+        {"the list fades with reduced motion too", Part::list, true, editing, editing, false, true, springs},
+        {"a failure brings the banner", Part::banner, false, editing, failed, false, false, sheetSpring},
+        {"a retry takes it away", Part::banner, false, failed, editing, false, false, sheetSpring},
+        {"the banner with reduced motion", Part::banner, true, editing, failed, false, false,
+         FeedbackSheet::kReducedFade},
+        {"the form goes once sent", Part::form, false, editing, sent, false, false, sheetSpring},
+        {"the form with reduced motion", Part::form, true, editing, sent, false, false,
+         FeedbackSheet::kReducedFade},
+        {"the form comes back", Part::form, false, sent, editing, false, false, sheetSpring},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FeedbackController controller(env);
+        FeedbackSheet sheet(controller);
+        sheet.setReduceMotion(c.reduceMotion);
+        const FrameFade& fade = c.part == Part::list     ? sheet.card()->listFade()
+                                : c.part == Part::banner ? sheet.errorFade()
+                                                         : sheet.formFade();
+        QWidget* widget = c.part == Part::list     ? static_cast<QWidget*>(sheet.card()->list())
+                          : c.part == Part::banner ? sheet.errorBanner()->parentWidget()
+                                                   : sheet.form();
+        const int idle = scheduler.pendingCount();
+        // Before the sheet shows: at the end at once, without a frame.
+        controller.phase.set(c.phaseBefore);
+        sheet.card()->setExpanded(c.expandedBefore);
+        const bool shownAfter = c.part == Part::list     ? c.expandedAfter
+                                : c.part == Part::banner ? c.phaseAfter == failed
+                                                         : c.phaseAfter != sent;
+        EXPECT_EQ(fade.opacity(), shownAfter ? 0.0 : 1.0);
+        EXPECT_EQ(widget->isHidden(), shownAfter);
+        EXPECT_EQ(scheduler.pendingCount(), idle);
+
+        sheet.show();
+        controller.phase.set(c.phaseAfter);
+        sheet.card()->setExpanded(c.expandedAfter);
+        EXPECT_TRUE(fade.isFading());
+        // A fading widget is on screen, but the form fades as a picture and takes no clicks all the while.
+        EXPECT_EQ(widget->isHidden(), c.part == Part::form);
+        scheduler.advance(c.reduceMotion && c.part != Part::list ? c.length / 2 : 0.05);
+        const double come = shownAfter ? fade.opacity() : 1.0 - fade.opacity();
+        EXPECT_GT(come, c.reduceMotion && c.part != Part::list ? 0.5 : 0.0); // an ease-out is past half
+        EXPECT_LT(come, 1.0);
+        EXPECT_GT(scheduler.pendingCount(), idle);
+        scheduler.advance(c.length);
+        EXPECT_FALSE(fade.isFading());
+        EXPECT_EQ(fade.opacity(), shownAfter ? 1.0 : 0.0);
+        EXPECT_EQ(widget->isHidden(), !shownAfter);
+        EXPECT_EQ(widget->graphicsEffect(), nullptr); // at rest, nothing nests with the effects inside
+        // The thank-you view's spring is the longest; then nothing asks for frames.
+        scheduler.advance(FeedbackSentView::kCheckSpring.settleTime());
+        EXPECT_EQ(scheduler.pendingCount(), idle);
+    }
+
+    // Hidden half-way, a fade is at its end at once and stops asking for frames.
+    FeedbackController controller(env);
+    FeedbackSheet sheet(controller);
+    sheet.setReduceMotion(false);
+    sheet.show();
+    const int idle = scheduler.pendingCount();
+    controller.phase.set(failed);
+    sheet.card()->setExpanded(true);
+    scheduler.advance(0.05);
+    ASSERT_TRUE(sheet.errorFade().isFading());
+    sheet.hide();
+    EXPECT_EQ(sheet.errorFade().opacity(), 1.0);
+    EXPECT_EQ(sheet.card()->listFade().opacity(), 1.0);
+    EXPECT_FALSE(sheet.card()->listFade().isFading());
+    EXPECT_EQ(scheduler.pendingCount(), idle);
 }
 
 TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)

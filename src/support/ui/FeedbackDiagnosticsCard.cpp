@@ -8,6 +8,7 @@
 #include "settings/ui/SettingsToggleRow.h"
 #include "support/FeedbackController.h"
 #include "support/ui/BusySpinner.h"
+#include "support/ui/FrameFade.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -160,6 +161,7 @@ FeedbackDiagnosticsCard::FeedbackDiagnosticsCard(FeedbackController& controller,
     m_list->setMaximumHeight(kMaxListHeight);
     m_list->setVisible(false);
     layout->addWidget(m_list);
+    m_listFade = new FrameFade(*m_list, controller.clock(), controller.scheduler());
     setExpanded(false);
     m_observer.follow([this] { rebuild(); });
 }
@@ -167,7 +169,8 @@ FeedbackDiagnosticsCard::FeedbackDiagnosticsCard(FeedbackController& controller,
 void FeedbackDiagnosticsCard::setExpanded(bool expanded)
 {
     m_expanded = expanded;
-    m_list->setVisible(expanded);
+    // A fade is no motion: the list fades with reduced motion too.
+    m_listFade->setShown(expanded, FadeMotion::spring(kDisclosureSpring));
     turnChevron(expanded ? kOpenAngle : 0);
     qCDebug(log::app) << (expanded ? "What's included opened" : "What's included closed");
     m_disclosure->setAccessibleDescription(

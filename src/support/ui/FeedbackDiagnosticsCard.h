@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace lumrik {
 
 class FeedbackController;
+class FrameFade;
 class SettingsToggleRow;
 
 // The feedback sheet's diagnostics switch and, behind "What's included", everything a message carries with
@@ -27,7 +28,8 @@ class FeedbackDiagnosticsCard : public GlassCard {
 public:
     explicit FeedbackDiagnosticsCard(FeedbackController& controller, QWidget* parent = nullptr);
 
-    // Opening and closing "What's included" turns the chevron by a quarter on this spring.
+    // Opening and closing "What's included" turns the chevron by a quarter and fades the list in or out on
+    // this spring.
     static constexpr NotchAnimation kDisclosureSpring{NotchAnimation::Kind::Spring, 0.25, 0.85};
     static constexpr double kOpenAngle = 90;
 
@@ -49,6 +51,7 @@ public:
     QPushButton* disclosure() const { return m_disclosure; }
     QPushButton* logButton() const { return m_logButton; }
     QScrollArea* list() const { return m_list; }
+    const FrameFade& listFade() const { return *m_listFade; }
     QString logText() const;
 
     // "3024×1964 @2x, notch 185×32, built-in".
@@ -75,6 +78,7 @@ private:
     SettingsToggleRow* m_toggle = nullptr;
     QPushButton* m_disclosure = nullptr;
     QScrollArea* m_list = nullptr;
+    FrameFade* m_listFade = nullptr;
     QWidget* m_content = nullptr;
     QWidget* m_diagnosticsSection = nullptr;
     QLabel* m_diagnosticsTitle = nullptr;

@@ -2,11 +2,11 @@
 
 #include "platform/DesktopAccessibility.h"
 #include "settings/ui/SettingsStyle.h"
+#include "support/ui/FeedbackSheet.h"
 
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QEasingCurve>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QPainter>
@@ -141,6 +141,13 @@ void FeedbackSentView::setPresent(bool present)
     m_present = present;
     const double from = m_presence;
     const double to = present ? 1.0 : 0.0;
+    if (const QWidget* host = parentWidget(); host && !host->isVisible()) {
+        // Nobody sees it come or go: it is where it is headed at once.
+        m_entrance.stop();
+        setPresence(to);
+        setVisible(present);
+        return;
+    }
     if (present)
         show();
     const auto frame = [this, from, to](double fraction) { setPresence(from + (to - from) * fraction); };
@@ -148,15 +155,8 @@ void FeedbackSentView::setPresent(bool present)
         if (!present)
             hide();
     };
-    if (m_reduceMotion) {
-        m_entrance.start(
-            kReducedFade,
-            [](double t) { return QEasingCurve(QEasingCurve::OutQuad).valueForProgress(t / kReducedFade); },
-            frame, done);
-    } else {
-        m_entrance.start(
-            kEntranceSpring.settleTime(), [](double t) { return kEntranceSpring.progress(t); }, frame, done);
-    }
+    const FadeMotion motion = FeedbackSheet::phaseMotion(m_reduceMotion);
+    m_entrance.start(motion.duration, motion.timing, frame, done);
 }
 
 } // namespace lumrik

@@ -23,9 +23,6 @@ public:
     // A lively spring with a little overshoot.
     static constexpr NotchAnimation kCheckSpring{NotchAnimation::Kind::Spring, 0.45, 0.55};
     static constexpr double kCheckStartScale = 0.6;
-    // The sheet's spring for what follows its phase, and the fade that stands in for it.
-    static constexpr NotchAnimation kEntranceSpring{NotchAnimation::Kind::Spring, 0.4, 0.75};
-    static constexpr double kReducedFade = 0.15;
     static constexpr double kEntranceStartScale = 0.9;
 
     FeedbackSentView(Clock& clock, Scheduler& scheduler, QWidget* parent = nullptr);

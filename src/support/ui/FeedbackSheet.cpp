@@ -1,6 +1,7 @@
 #include "support/ui/FeedbackSheet.h"
 
 #include "common/ui/GlassStyle.h"
+#include "platform/DesktopAccessibility.h"
 #include "platform/GraphemeCount.h"
 #include "settings/ui/SettingsButtonStyle.h"
 #include "settings/ui/SettingsPlaceLog.h"
@@ -11,7 +12,6 @@
 #include "support/ui/BusySpinner.h"
 #include "support/ui/FeedbackDiagnosticsCard.h"
 #include "support/ui/FeedbackSentView.h"
-#include "support/ui/SupportFade.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -96,8 +96,13 @@ QString FeedbackSheet::counterAccessibleText(int characters)
     return QCoreApplication::translate("FeedbackSheet", "%n characters left", nullptr, left);
 }
 
+FadeMotion FeedbackSheet::phaseMotion(bool reduceMotion)
+{
+    return reduceMotion ? FadeMotion::easeOut(kReducedFade) : FadeMotion::spring(kPhaseSpring);
+}
+
 FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
-    : QDialog(parent), m_controller(controller)
+    : QDialog(parent), m_controller(controller), m_reduceMotion(DesktopAccessibility::current().reduceMotion)
 {
     setWindowTitle(QCoreApplication::translate("FeedbackSheet", "Send Feedback"));
     setWindowModality(Qt::WindowModal);
@@ -209,6 +214,7 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     errorLayout->addWidget(m_error, 1);
     m_errorRow->hide();
     layout->addWidget(m_errorRow);
+    m_errorFade = new FrameFade(*m_errorRow, controller.clock(), controller.scheduler());
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
@@ -239,6 +245,10 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     QSizePolicy keepsSize = m_form->sizePolicy();
     keepsSize.setRetainSizeWhenHidden(true);
     m_form->setSizePolicy(keepsSize);
+    // The effects inside the form (fades, the dimmed diagnostics) cannot nest under one of its own: it fades
+    // as a picture.
+    m_formFade =
+        new FrameFade(*m_form, controller.clock(), controller.scheduler(), FrameFade::Through::picture);
 
     m_observer.follow([this] { refresh(); });
     for (const auto& [control, name] : {std::pair<QWidget*, const char*>{m_message, "message"},
@@ -295,15 +305,24 @@ void FeedbackSheet::refresh()
                     : phase.kind == FeedbackController::Phase::Kind::failed
                         ? QCoreApplication::translate("FeedbackSheet", "Retry")
                         : QCoreApplication::translate("FeedbackSheet", "Send"));
-    fadeVisible(m_errorRow, phase.kind == FeedbackController::Phase::Kind::failed);
     m_spinner->setVisible(sending);
-    // The failure text is the controller's, already in the user's language.
-    m_error->setText(phase.text);
-    // No effect of its own on the form: the effects inside it (fades, the dimmed diagnostics) cannot nest.
-    m_form->setVisible(!sent);
+    const bool failed = phase.kind == FeedbackController::Phase::Kind::failed;
+    // The failure text is the controller's, already in the user's language; a banner fading out keeps it.
+    if (failed)
+        m_error->setText(phase.text);
+    const FadeMotion motion = phaseMotion(m_reduceMotion);
+    m_errorFade->setShown(failed, motion);
+    m_formFade->setShown(!sent, motion);
     m_sent->setPresent(sent);
     if (sent)
         m_sent->raise();
+}
+
+void FeedbackSheet::setReduceMotion(bool reduce)
+{
+    m_reduceMotion = reduce;
+    m_card->setReduceMotion(reduce);
+    m_sent->setReduceMotion(reduce);
 }
 
 void FeedbackSheet::resizeEvent(QResizeEvent* event)

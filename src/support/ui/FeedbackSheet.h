@@ -1,6 +1,8 @@
 #pragma once
 
+#include "notch/NotchAnimation.h"
 #include "platform/Observation.h"
+#include "support/ui/FrameFade.h"
 
 #include <QDialog>
 
@@ -28,6 +30,11 @@ public:
 
     static constexpr int kWidth = 460;
     static constexpr int kMessageLimit = 2000;
+    // Everything that follows the phase moves on this spring, or with this short ease-out when the desktop
+    // reduces motion: the form, the error banner and the thank-you view.
+    static constexpr NotchAnimation kPhaseSpring{NotchAnimation::Kind::Spring, 0.4, 0.75};
+    static constexpr double kReducedFade = 0.15;
+    static FadeMotion phaseMotion(bool reduceMotion);
 
     // What the counter reads ("57/2000"), its colour and its accessible text.
     static QString counterText(int characters);
@@ -49,6 +56,12 @@ public:
     FeedbackSentView* sentView() const { return m_sent; }
     QWidget* form() const { return m_form; }
     QWidget* spinner() const { return m_spinner; }
+    // The form fades out once the message is sent (and takes no clicks from then on); the error banner
+    // comes and goes with a fade.
+    const FrameFade& formFade() const { return *m_formFade; }
+    const FrameFade& errorFade() const { return *m_errorFade; }
+    // Follows the desktop's setting from the start; passed on to the card and the thank-you view.
+    void setReduceMotion(bool reduce);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,6 +89,9 @@ private:
     QPushButton* m_send = nullptr;
     QWidget* m_spinner = nullptr;
     FeedbackSentView* m_sent = nullptr;
+    FrameFade* m_formFade = nullptr;
+    FrameFade* m_errorFade = nullptr;
+    bool m_reduceMotion = false;
     Observer m_observer;
 };
 

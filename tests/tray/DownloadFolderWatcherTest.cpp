@@ -225,8 +225,17 @@ TEST(DownloadFolderWatcherTest, ABurstOfEntriesCostsOneListing)
     watcher.start();
     ASSERT_TRUE(
         test::waitUntil([&] { return reports.lastState() == State::Watching && watcher.scanCount() == 1; }));
+    // The twenty arrive at once, as a file manager moves them in: written beside the folder first,
+    // then renamed into it (writing them in place could, on a loaded machine, outlast the listing's delay).
+    QTemporaryDir staging;
     for (int i = 0; i < 20; ++i)
-        writeFile(downloads.filePath(QStringLiteral("f%1.txt").arg(i)), 100);
+        writeFile(staging.filePath(QStringLiteral("f%1.txt").arg(i)), 100);
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("f%1.txt").arg(i);
+        ASSERT_EQ(::rename(QFile::encodeName(staging.filePath(name)).constData(),
+                           QFile::encodeName(downloads.filePath(name)).constData()),
+                  0);
+    }
     ASSERT_TRUE(test::waitUntil([&] { return reports.finishedCount() == 1; }, 30000));
     EXPECT_EQ(reports.finished.first().size(), 20);
     // The first listing at start, one for the burst, one for the check a quiet second later.

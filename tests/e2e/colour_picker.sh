@@ -60,22 +60,13 @@ shot peek
 ! grep -q "Clipboard kept" "$log" || fail "the picked colour became a clipboard item"
 wait_for counted "Rest over" 1 || fail "the rest after the pick did not end"
 
-# A locked session refuses a pick: the lock as a screen locker makes it (the session's LockedHint and its
-# Lock signal), then the shortcut: no sampler, the clipboard as it was. The locker's unlock gives picks back.
+# A locked session refuses a pick: the lock as a screen locker makes it, then the shortcut: no sampler, the clipboard as it was. The locker's unlock gives picks back.
 echo "before the lock" | xclip -i -selection clipboard
-lock() {
-    login1 "$session" org.freedesktop.login1.Session.SetLockedHint true >/dev/null
-    login1 "$session" org.freedesktop.login1.Session.Lock >/dev/null
-}
-locker_unlocks() {
-    login1 "$session" org.freedesktop.login1.Session.SetLockedHint false >/dev/null
-    login1 "$session" org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.login1.Session Unlock '' '[]' >/dev/null
-}
 # A lock while the sampler shows takes the frozen desktop down at once: it must not stay above the locker.
 xdotool key ctrl+alt+super+c
 wait_for counted "Loupe shown" 2 || fail_with_shot "the pick before the lock brought up no loupe"
 wait_for sampler_shows || fail_with_shot "no sampler window before the lock"
-lock
+lock_session
 wait_for counted "Pick ended: the screen is locked" 1 || fail_with_shot "the lock did not end the pick"
 wait_for grep -q "Lock: Face Unlock not armed (" "$log" || fail_with_shot "the program did not see the lock"
 sampler_gone() { ! sampler_shows; }

@@ -74,6 +74,8 @@ void ColorPickerController::start()
                                             [this](const Notification&) { registerShortcut(); }));
     m_tokens.push_back(center().addObserver(shortcutPressedNotification(), nullptr,
                                             [this](const Notification&) { handleShortcut(); }));
+    m_tokens.push_back(center().addObserver(AppNotifications::systemActivityChanged(), nullptr,
+                                            [this](const Notification&) { endPickWhenAway(); }));
     registerShortcut();
 }
 
@@ -147,7 +149,7 @@ void ColorPickerController::pick()
         qCDebug(log::colorPicker) << "Pick refused: a mouse button is held";
         return;
     }
-    if (const std::optional<QString> away = m_services.awayReason ? m_services.awayReason() : std::nullopt) {
+    if (const std::optional<QString> away = awayReason()) {
         qCDebug(log::colorPicker).noquote() << QStringLiteral("Pick refused: %1").arg(*away);
         return;
     }
@@ -164,6 +166,28 @@ void ColorPickerController::pick()
     center().post(willPickNotification());
     m_step = ScheduledTask(
         scheduler(), scheduler().schedule(kFirstLook, [this] { presentSamplerWhenQuiet(clock().uptime()); }));
+}
+
+std::optional<QString> ColorPickerController::awayReason() const
+{
+    return m_services.awayReason ? m_services.awayReason() : std::nullopt;
+}
+
+// The screen locked (or the session went away) during a pick: the frozen picture of the desktop must not
+// stay above the locker, so the sampler goes and the pick ends as if cancelled.
+void ColorPickerController::endPickWhenAway()
+{
+    if (m_phase != Phase::Sampling)
+        return;
+    const std::optional<QString> away = awayReason();
+    if (!away)
+        return;
+    qCDebug(log::colorPicker).noquote() << QStringLiteral("Pick ended: %1").arg(*away);
+    m_step.cancel();
+    if (m_sampler && m_samplerShown)
+        m_sampler->cancel();
+    m_samplerShown = false;
+    handleAnswer(std::nullopt);
 }
 
 void ColorPickerController::presentSamplerWhenQuiet(double since)

@@ -66,7 +66,8 @@ public:
     void setAwayReason(std::function<std::optional<QString>()> awayReason);
 
     // Registers the pick hot key and follows its settings ("ColorPickerSettingsChanged"); a press of it
-    // starts a pick while the shortcut is on and no recorder records. Once.
+    // starts a pick while the shortcut is on and no recorder records. Follows "SystemActivityChanged" too:
+    // a pick still sampling when the screen locks or the session goes ends as if cancelled. Once.
     void start();
     // The desktop refused the enabled shortcut at its last registration.
     bool shortcutRegistrationFailed() const { return m_registrationFailed.get(); }
@@ -99,8 +100,10 @@ private:
     ColorHistory& history() const;
     Qt::MouseButtons mouseButtons() const;
     QString phaseText() const;
+    std::optional<QString> awayReason() const;
     void registerShortcut();
     void handleShortcut();
+    void endPickWhenAway();
     void presentSamplerWhenQuiet(double since);
     // False when the sampler could not show now; true when it shows or the pick ended.
     bool showSampler();

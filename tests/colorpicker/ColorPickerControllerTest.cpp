@@ -1,5 +1,6 @@
 #include "colorpicker/ColorPickerController.h"
 #include "colorpicker/ColorHistory.h"
+#include "common/AppNotifications.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "settings/SettingsManager.h"
@@ -272,6 +273,38 @@ TEST_F(ColorPickerControllerTest, RefusedWhileNobodyCanPick)
     away.reset();
     controller.pick();
     EXPECT_TRUE(controller.isPicking());
+}
+
+TEST_F(ColorPickerControllerTest, ALockDuringAPickEndsItAsCancelled)
+{
+    // The lock comes while the panels leave (before the sampler), or while the sampler shows the frozen
+    // desktop: either way no picture stays up, nothing is copied and the panels come back.
+    controller.start();
+    for (const double lockAfter : {0.05, 0.5}) {
+        SCOPED_TRACE(lockAfter);
+        const int starts = sampler->starts;
+        const int cancels = sampler->cancels;
+        recorder.clear();
+        controller.pick();
+        scheduler.advance(lockAfter);
+        const bool samplerShown = sampler->starts > starts;
+        EXPECT_EQ(samplerShown, lockAfter > 0.12);
+        away = QStringLiteral("the screen is locked");
+        center.post(AppNotifications::systemActivityChanged());
+        EXPECT_EQ(sampler->cancels, cancels + (samplerShown ? 1 : 0));
+        EXPECT_FALSE(sampler->pending);
+        scheduler.advance(2.5);
+        EXPECT_EQ(sampler->starts, starts + (samplerShown ? 1 : 0));
+        EXPECT_FALSE(controller.isPicking());
+        EXPECT_EQ(recorder.count(kWill), 1);
+        EXPECT_EQ(recorder.count(kDid), 1);
+        EXPECT_EQ(clipboardText(), QStringLiteral("before"));
+        EXPECT_EQ(controller.peek(), std::nullopt);
+        // A change while nothing is being picked changes nothing.
+        center.post(AppNotifications::systemActivityChanged());
+        EXPECT_EQ(recorder.count(kDid), 1);
+        away.reset();
+    }
 }
 
 TEST_F(ColorPickerControllerTest, TheShortcutFollowsItsSettingsAndStartsAPick)

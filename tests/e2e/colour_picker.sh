@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The colour picker on the real program: over a red desktop, the picker's shortcut brings up the loupe, a
 # click puts "#FF0000" on the clipboard with the transient marker (and no clipboard-history item), and the
-# closed notch shows the peek; Esc during a second pick changes nothing; a restart keeps the colour, stored
-# in the settings file. Screenshots in colour_picker/ beside where ctest runs it.
+# closed notch shows the peek; a lock (logind's stand-in on a private system bus) ends a pick with its
+# sampler at once, while locked the shortcut is refused with no sampler and the clipboard untouched, and
+# after the unlock it picks again; Esc during a pick changes nothing; a restart keeps the colour, stored in
+# the settings file. Screenshots in colour_picker/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,10 +19,12 @@ defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false,\n  "stocksEnabled": false,\n  "colorPickerShortcutEnabled": true,\n  "clipboardEnabled": true\n}\n' \
     >"$defaults"
 
+start_system_bus
+start_logind_mock
 start_openbox
 pid=
 tray_pid=
-trap 'end_journey "$pid" ${tray_pid:+"$tray_pid"} "$wm"' EXIT
+trap 'end_journey "$pid" ${tray_pid:+"$tray_pid"} "$logind" "$system_bus" "$wm"' EXIT
 start_trayer
 xsetroot -solid '#FF0000'
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
@@ -56,11 +60,43 @@ shot peek
 ! grep -q "Clipboard kept" "$log" || fail "the picked colour became a clipboard item"
 wait_for counted "Rest over" 1 || fail "the rest after the pick did not end"
 
+# A locked session refuses a pick: the lock as a screen locker makes it, then the shortcut: no sampler, the clipboard as it was. The locker's unlock gives picks back.
+echo "before the lock" | xclip -i -selection clipboard
+# A lock while the sampler shows takes the frozen desktop down at once: it must not stay above the locker.
+xdotool key ctrl+alt+super+c
+wait_for counted "Loupe shown" 2 || fail_with_shot "the pick before the lock brought up no loupe"
+wait_for sampler_shows || fail_with_shot "no sampler window before the lock"
+lock_session
+wait_for counted "Pick ended: the screen is locked" 1 || fail_with_shot "the lock did not end the pick"
+wait_for grep -q "Lock: Face Unlock not armed (" "$log" || fail_with_shot "the program did not see the lock"
+sampler_gone() { ! sampler_shows; }
+wait_for sampler_gone || fail_with_shot "the sampler stayed up after the lock"
+wait_for counted "Notches back" 2 || fail_with_shot "the notch did not come back after the lock"
+# Within the rest after that pick, but the lock is what refuses it.
+xdotool key ctrl+alt+super+c
+wait_for counted "Pick refused: the screen is locked" 1 || fail_with_shot "the shortcut's press while locked was not refused"
+! sampler_shows || fail_with_shot "a sampler showed while locked"
+[ "$(count "Pick began")" -eq 2 ] || fail "a pick began while locked"
+[ "$(clipboard)" = "before the lock" ] || fail "a pick while locked changed the clipboard to '$(clipboard)'"
+shot locked
+locker_unlocks
+# The unlock reaches the program over the bus, the press over the X server: pressed again until it picks.
+picks_after_press() {
+    xdotool key ctrl+alt+super+c
+    wait_for -t 2 counted "Pick began" "$1"
+}
+wait_for picks_after_press 3 || fail_with_shot "no pick after the unlock"
+wait_for counted "Loupe shown" 3 || fail_with_shot "the pick after the unlock brought up no loupe"
+wait_for sampler_shows || fail_with_shot "no sampler window after the unlock"
+xdotool mousemove --sync 420 620 click 1
+wait_for copied || fail_with_shot "the pick after the unlock copied '$(clipboard)'"
+wait_for counted "Rest over" 3 || fail "the rest after the pick after the unlock did not end"
+
 # Esc during a pick changes nothing. This time over a grid of colours, to look at the loupe.
 xsetroot -mod 6 6 -fg '#00C000' -bg '#2040FF'
 xdotool key ctrl+alt+super+c
-wait_for counted "Loupe shown" 2 || fail_with_shot "the second pick did not bring up the loupe"
-wait_for sampler_shows || fail_with_shot "no sampler window for the second pick"
+wait_for counted "Loupe shown" 4 || fail_with_shot "the Esc pick did not bring up the loupe"
+wait_for sampler_shows || fail_with_shot "no sampler window for the Esc pick"
 xdotool mousemove --sync 700 500
 wait_settled 0 0 1920 1080 || true
 # Nothing stands above the picture, the tray's panel neither (xwininfo lists the top window first).
@@ -68,8 +104,8 @@ top=$(xwininfo -root -children | grep -E '^ +0x' | grep -v '(has no name)' | hea
 [[ "$top" == *'"Pick a Color"'* ]] || fail_with_shot "a window stands above the sampler: $top"
 shot loupe
 xdotool key Escape
-wait_for counted "Sampler answered: cancelled" 1 || fail_with_shot "Esc did not cancel the pick"
-wait_for counted "Notches back" 2 || fail_with_shot "the notch did not come back after Esc"
+wait_for counted "Sampler answered: cancelled" 2 || fail_with_shot "Esc did not cancel the pick"
+wait_for counted "Notches back" 4 || fail_with_shot "the notch did not come back after Esc"
 copied || fail "Esc changed the clipboard to '$(clipboard)'"
 
 # A restart keeps the colour: stored, and offered again by the next run's history.

@@ -514,6 +514,19 @@ start_logind_mock()
         "self.UpdateProperties('', {'LockedHint': dbus.Boolean(False)}); self.EmitSignal('', 'Unlock', '', [])" >/dev/null
     export XDG_SESSION_ID=c1
 }
+# Locks and unlocks that session as a screen locker does: its LockedHint and its Lock signal; the locker's own
+# unlock clears LockedHint and sends the session's Unlock signal (no call of Unlock: the stand-in counts those
+# as the program's).
+lock_session()
+{
+    login1 "$session" org.freedesktop.login1.Session.SetLockedHint true >/dev/null
+    login1 "$session" org.freedesktop.login1.Session.Lock >/dev/null
+}
+locker_unlocks()
+{
+    login1 "$session" org.freedesktop.login1.Session.SetLockedHint false >/dev/null
+    login1 "$session" org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.login1.Session Unlock '' '[]' >/dev/null
+}
 # python-dbusmock's upower on that bus, with the daemon's properties given as JSON (e.g. '{"OnBattery": true}');
 # its process is $upower. start_upower_mock [PARAMETERS]
 start_upower_mock()

@@ -78,17 +78,6 @@ band=(560 0 800 40)
 wait_settled "${band[@]}" || fail_with_shot "the notch did not settle"
 notch_before=$(screen_digest "${band[@]}")
 
-# Lock and unlock as a screen locker does: the session's LockedHint and its Lock signal; the locker unlocks
-# by itself with LockedHint cleared and the session's Unlock signal (no call of Unlock: those are the
-# program's own, counted in the stand-in's call log).
-lock() {
-    login1 "$session" org.freedesktop.login1.Session.SetLockedHint true >/dev/null
-    login1 "$session" org.freedesktop.login1.Session.Lock >/dev/null
-}
-locker_unlocks() {
-    login1 "$session" org.freedesktop.login1.Session.SetLockedHint false >/dev/null
-    login1 "$session" org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.login1.Session Unlock '' '[]' >/dev/null
-}
 # The program's Unlock calls on our session, and on the manager any unlock of all sessions.
 unlock_calls() {
     login1 "$session" org.freedesktop.DBus.Mock.GetMethodCalls Unlock | grep -o 'uint64 [0-9]*' | wc -l
@@ -116,7 +105,7 @@ still_as_before() {
 }
 
 # 1. Not ready: Face Unlock off, no face saved. Nothing arms; Control twice starts no look.
-lock
+lock_session
 wait_for grep -q "Lock: Face Unlock not armed (" "$log" || fail_with_shot "the lock was not seen"
 line=$(grep "Lock: Face Unlock not armed (" "$log" | tail -1)
 for reason in "Face Unlock off" "no face enrolled"; do
@@ -147,7 +136,7 @@ wait_settled "${band[@]}" || fail_with_shot "the notch did not settle"
 notch_before=$(screen_digest "${band[@]}")
 
 # 2. Lock (a presence probe looks at once), 2 s without input, a pointer move: someone is back, a scan looks.
-lock
+lock_session
 wait_for logged 1 "Lock: armed" || fail_with_shot "the lock was not armed: $(grep 'not armed' "$log" | tail -1)"
 since_lock=$(microseconds)
 wait_for logged 1 "Locked (.* → probe" || fail_with_shot "no presence probe at the lock"
@@ -196,7 +185,7 @@ camera_plays "$work/nobody"
 wait_for idle_for 2000 || fail "the display never went idle (idle $(x_idle_ms) ms)"
 mark=$(wc -l <"$log")
 since_mark() { tail -n +"$((mark + 1))" "$log" | grep -q "$1"; }
-lock
+lock_session
 wait_for since_mark "Lock: armed" || fail_with_shot "the second lock was not armed"
 since_lock=$(microseconds)
 wait_for since_mark "Locked (.* → probe" || fail_with_shot "no presence probe at the second lock"
@@ -244,7 +233,7 @@ quit_lumrik "after the locks"
 # notch, to set Face Unlock up for it; its Set Up opens Settings › Lock Screen.
 xdotool mousemove --sync 20 900
 LUMRIK_TEST_CAMERA="1111:2222:Desk Camera" start_lumrik
-lock
+lock_session
 wait_for logged 2 "Lock: armed" || fail_with_shot "the lock was not armed with the other camera"
 wait_for logged 1 'not set up with the camera in use ("Desk Camera")' ||
     fail_with_shot "the camera without the face was not noticed"

@@ -72,11 +72,6 @@ shot before
 notch_before=$(screen_digest "${band[@]}")
 [ "$(frame green "$screen" "${wing[@]}" | cut -d' ' -f2)" -eq 0 ] || fail_with_shot "green in the notch before the lock"
 
-# Lock: the session's LockedHint and its Lock signal, as a screen locker sets them; face unlock arms.
-lock() {
-    login1 $session org.freedesktop.login1.Session.SetLockedHint true >/dev/null
-    login1 $session org.freedesktop.login1.Session.Lock >/dev/null
-}
 count() { grep -c "$1" "$log" || true; }
 logged() { [ "$(count "$2")" -ge "$1" ]; }
 notch_back() { [ "$(screen_digest "${band[@]}")" = "$notch_before" ]; }
@@ -89,7 +84,7 @@ unlock_calls() {
 # may see her (unless the landmark model takes longer to load than a probe looks), else she moves the
 # pointer once the watch runs and nobody has touched anything for 2 s: a scan.
 wait_for idle_for 2000 || fail "the display never went idle"
-lock
+lock_session
 wait_for logged 1 "Lock: armed" || fail_with_shot "the lock was not armed"
 since_lock=$(microseconds)
 face_unlocked() {
@@ -116,7 +111,7 @@ rm -rf "$work/face_marks"
 
 # 2. Nobody in front of the camera: a lock arms face unlock and no look unlocks it.
 camera_plays "$work/nobody"
-lock
+lock_session
 wait_for logged 2 "Lock: armed" || fail_with_shot "the second lock was not armed"
 [ "$(screen_digest "${band[@]}")" = "$notch_before" ] || fail_with_shot "the notch changed while locked"
 

@@ -208,6 +208,9 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
     QObject::connect(watch, &LockInputWatch::modifiersChanged, watch,
                      [this](int modifiers) { modifiersChanged(modifiers); });
     m_services.idleSeconds = [watch] { return watch->idleSeconds(); };
+    m_services.readIdle = [watch](std::function<void(std::optional<double>)> done) {
+        watch->readIdle(std::move(done));
+    };
     m_services.watchKeys = [watch](bool on) { watch->setWatching(on); };
     // The camera's looks, through the camera the Camera setting chooses as each look starts.
     auto looks = std::make_unique<CameraFaceLooks>(
@@ -293,10 +296,17 @@ double FaceUnlockCoordinator::now() const
     return referenceTime(m_services.clock->now());
 }
 
-double FaceUnlockCoordinator::idle() const
+std::optional<double> FaceUnlockCoordinator::idleReading() const
 {
     const auto seconds = m_services.idleSeconds ? m_services.idleSeconds() : std::nullopt;
-    return std::max(0.0, seconds.value_or(0.0));
+    if (!seconds)
+        return std::nullopt;
+    return std::max(0.0, *seconds);
+}
+
+double FaceUnlockCoordinator::idle() const
+{
+    return idleReading().value_or(0.0);
 }
 
 bool FaceUnlockCoordinator::lockScreenVisible() const
@@ -347,6 +357,22 @@ void FaceUnlockCoordinator::armWith(const FaceUnlockReadiness& readiness, qint64
         updateWatching();
         return;
     }
+    // The idle time at the lock tells how it began (by hand, or after the user left).
+    if (!m_services.readIdle) {
+        armReady(lock, idle());
+        return;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    m_services.readIdle([this, alive, lock](std::optional<double> seconds) {
+        if (!alive.expired() && lock == m_lockSession)
+            armReady(lock, std::max(0.0, seconds.value_or(0.0)));
+    });
+}
+
+void FaceUnlockCoordinator::armReady(qint64 lock, double idleAtLock)
+{
+    if (lock != m_lockSession)
+        return;
     m_isArmed = true;
     // Read afresh at each lock: a face set up again or deleted since counts from this lock on.
     if (m_services.looks)
@@ -361,7 +387,6 @@ void FaceUnlockCoordinator::armWith(const FaceUnlockReadiness& readiness, qint64
     m_reportedCameras.reset();
     reportCameras(cameras, true);
     const double t = now();
-    const double idleAtLock = idle();
     m_returnDetector = LockReturnDetector::armed(t, idleAtLock);
     qCInfo(log::faceUnlock).noquote()
         << QStringLiteral("Return detector started (idle at lock %1 s)").arg(seconds(idleAtLock));
@@ -613,8 +638,8 @@ void FaceUnlockCoordinator::updateWatching()
     const bool armedAndLocked = m_isArmed && m_policy.isLocked;
     const bool watch = armedAndLocked && m_policy.canLookAutomatically() && m_services.idleSeconds;
     if (watch && !m_inputPoll.isPending()) {
-        if (m_returnDetector)
-            m_returnDetector->lastInput = std::max(m_returnDetector->lastInput, now() - idle());
+        if (const auto seconds = idleReading(); m_returnDetector && seconds)
+            m_returnDetector->lastInput = std::max(m_returnDetector->lastInput, now() - *seconds);
         qCInfo(log::faceUnlock) << "Watching for input (4 Hz)";
         scheduleInputPoll();
     } else if (!watch && m_inputPoll.isPending()) {
@@ -669,9 +694,10 @@ void FaceUnlockCoordinator::pollInput()
         newKey = m_lastKeyDown;
         m_lastReportedKey = m_lastKeyDown;
     }
+    // Without an idle time nothing tells input from its absence: no return and no activity.
     std::optional<LockReturnDetector::Event> detected;
-    if (m_returnDetector)
-        detected = m_returnDetector->observe(t, idle());
+    if (const auto seconds = idleReading(); m_returnDetector && seconds)
+        detected = m_returnDetector->observe(t, *seconds);
     if (!detected) {
         if (newKey)
             handle(Event::keyTyped(*newKey));

@@ -71,9 +71,12 @@ public:
         std::function<bool()> startsOnReturn;
         // The lock screen is visible: locked, the displays on (the screensaver is the locker's own shield).
         std::function<bool()> displayAsleep;
-        // Seconds since the last input of any kind, when the desktop tells.
+        // Seconds since the last input of any kind, when the desktop tells; and the same read at a lock,
+        // where some desktops answer only later (without it, idleSeconds).
         std::function<std::optional<double>()> idleSeconds;
-        // Starts or stops the raw key watcher (keys while armed and locked).
+        std::function<void(std::function<void(std::optional<double>)>)> readIdle;
+        // Starts or stops the input watch while armed and locked (raw keys on X11, the idle monitor's
+        // watches on Wayland).
         std::function<void(bool)> watchKeys;
         // Feedback for the lock screen.
         std::function<void(const FaceUnlockPolicy::Feedback&)> show;
@@ -144,6 +147,8 @@ public:
 private:
     double now() const;
     bool lockScreenVisible() const;
+    // Seconds since the last input, when the desktop tells; idle() counts an unknown time as none.
+    std::optional<double> idleReading() const;
     double idle() const;
     void carryOut(const FaceUnlockPolicy::Command& command);
     void logAfterHandle(const FaceUnlockPolicy::Event& event,
@@ -153,6 +158,7 @@ private:
     void updateWatching();
     void scheduleInputPoll();
     void armWith(const FaceUnlockReadiness& readiness, qint64 lock);
+    void armReady(qint64 lock, double idleAtLock);
     void learnFromMatch(bool byFace);
     // Tells the policy which kinds of look have a camera, unless that is what it was told last (force:
     // always).

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 namespace lumrik {
@@ -18,10 +19,14 @@ public:
     using QObject::QObject;
     virtual void setWatching(bool watching) = 0;
     virtual bool isWatching() const = 0;
-    // Seconds since the last input of any kind (keys, pointer), when the display tells.
+    // Seconds since the last input of any kind (keys, pointer), when the desktop tells (GNOME's idle
+    // monitor only while watching, once it answered).
     virtual std::optional<double> idleSeconds() = 0;
+    // The same, read now also when not watching; the answer may come later, on the GUI thread.
+    virtual void readIdle(std::function<void(std::optional<double>)> done) { done(idleSeconds()); }
 
-    // The display's watch (X11: XInput 2 and MIT-SCREEN-SAVER).
+    // The desktop's watch: on X11 XInput 2 and MIT-SCREEN-SAVER; on a Wayland session GNOME's idle monitor
+    // where it runs (no keys are seen there).
     static LockInputWatch* make(QObject* parent = nullptr);
 
 Q_SIGNALS:

@@ -4,7 +4,11 @@
 #include "lockscreen/FaceUnlockCameraHint.h"
 #include "lockscreen/LockScreenController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/linux/MutterLockInputWatch.h"
 #include "settings/SettingsRouter.h"
+#include "support/FaceUnlockLog.h"
+#include "support/FakeIdleMonitor.h"
+#include "support/PrivateBus.h"
 #include "support/TestSupport.h"
 
 #include <QTimeZone>
@@ -17,35 +21,7 @@ namespace {
 
 using Event = FaceUnlockPolicy::Event;
 
-// The face-unlock log lines written while it lives.
-class FaceUnlockLog {
-public:
-    FaceUnlockLog()
-    {
-        s_lines = &m_lines;
-        m_previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
-                if (s_lines && QByteArray(context.category) == "com.quorvanta.app.FaceUnlock")
-                    s_lines->append(text);
-            });
-    }
-    ~FaceUnlockLog()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines = nullptr;
-    }
-    const QStringList& lines() const { return m_lines; }
-    bool contains(const QString& start) const
-    {
-        return std::any_of(m_lines.begin(), m_lines.end(),
-                           [&](const QString& l) { return l.startsWith(start); });
-    }
-
-private:
-    static inline QStringList* s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
+using test::FaceUnlockLog;
 
 struct RecordedLooks : FaceUnlockLooks {
     QStringList calls;
@@ -130,6 +106,11 @@ struct Rig {
     FaceUnlockReadiness readiness{true, true, CameraProbe::Result::Opens, true, {}};
     // The last input, on the clock's uptime: 10 s before the lock.
     double lastInput = -10;
+    // What the desktop tells of the idle time in place of the seconds since lastInput, and who else hears
+    // the input watch start and stop.
+    std::function<std::optional<double>()> idleSeconds;
+    std::function<void(std::function<void(std::optional<double>)>)> readIdle;
+    std::function<void(bool)> inputWatch;
     std::vector<bool> keyWatch;
     // What the vault was asked to learn, and what it answers.
     std::vector<FaceUnlockLesson> learnt;
@@ -171,8 +152,20 @@ struct Rig {
         services.readReadiness = [this](auto done) { done(readiness); };
         services.startsOnReturn = [] { return true; };
         services.displayAsleep = [] { return false; };
-        services.idleSeconds = [this] { return std::optional<double>(clock.uptime() - lastInput); };
-        services.watchKeys = [this](bool on) { keyWatch.push_back(on); };
+        services.idleSeconds = [this] {
+            return idleSeconds ? idleSeconds() : std::optional<double>(clock.uptime() - lastInput);
+        };
+        services.readIdle = [this](std::function<void(std::optional<double>)> done) {
+            if (readIdle)
+                readIdle(std::move(done));
+            else
+                done(clock.uptime() - lastInput);
+        };
+        services.watchKeys = [this](bool on) {
+            keyWatch.push_back(on);
+            if (inputWatch)
+                inputWatch(on);
+        };
         services.center = &center;
         coordinator = std::make_unique<FaceUnlockCoordinator>(services);
         coordinator->start();
@@ -272,6 +265,52 @@ TEST(FaceUnlockCoordinatorTest, AReturnScansAndAMatchUnlocksOurSession)
         EXPECT_EQ(rig.coordinator->policy().history.faceUnlocks,
                   lockerObeys ? std::optional<qint64>(1) : std::nullopt);
     }
+}
+
+TEST(FaceUnlockCoordinatorTest, OnWaylandTheIdleMonitorsUserActiveWatchIsTheReturn)
+{
+    FaceUnlockLog log;
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    test::FakeIdleMonitor monitor(bus.address());
+    ASSERT_TRUE(monitor.claim());
+    monitor.idleMs = 10000;
+    Rig rig;
+    MutterLockInputWatch watch(bus.connection(), rig.clock, rig.scheduler);
+    rig.idleSeconds = [&] { return watch.idleSeconds(); };
+    rig.readIdle = [&](auto done) { watch.readIdle(std::move(done)); };
+    rig.inputWatch = [&](bool on) { watch.setWatching(on); };
+    // Armed once the monitor told the idle time at the lock; its watches set, the first probe of the lock
+    // finds nobody.
+    rig.coordinator->arm();
+    ASSERT_TRUE(test::waitUntil([&] { return watch.idleSeconds().has_value(); }));
+    EXPECT_TRUE(log.contains(QStringLiteral("Locked (last input 10.0 s before")));
+    EXPECT_EQ(rig.looks.calls, (QStringList{QStringLiteral("stop"), QStringLiteral("probe")}));
+    rig.wait(3.75);
+    EXPECT_TRUE(rig.coordinator->isWatchingInput());
+    monitor.fire(monitor.watchOf(0));
+    ASSERT_TRUE(test::waitUntil([&] { return watch.idleSeconds() == 0.0; }));
+    rig.wait(0.25);
+    EXPECT_EQ(rig.looks.calls.last(), QStringLiteral("scan returned"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Someone is back: input ")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Key ")));
+    rig.coordinator->didUnlock();
+    ASSERT_TRUE(test::waitUntil([&] { return monitor.watches.empty(); }));
+}
+
+TEST(FaceUnlockCoordinatorTest, WithoutAnIdleTimeNothingCountsAsInput)
+{
+    FaceUnlockLog log;
+    Rig rig;
+    rig.idleSeconds = [] { return std::nullopt; };
+    rig.readIdle = [](auto done) { done(std::nullopt); };
+    // Taken for a lock by hand: no look in the first 30 s; nothing after them either, as no input shows.
+    rig.coordinator->arm();
+    rig.wait(40);
+    EXPECT_TRUE(rig.coordinator->isWatchingInput());
+    EXPECT_EQ(rig.looks.calls, QStringList{QStringLiteral("stop")});
+    EXPECT_FALSE(log.contains(QStringLiteral("Someone is back")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Input ")));
 }
 
 TEST(FaceUnlockCoordinatorTest, ControlTwiceStartsAKeyboardScanOnlyWhileLocked)

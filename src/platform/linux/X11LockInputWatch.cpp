@@ -143,11 +143,6 @@ struct X11LockInputWatch::Idle {
     }
 };
 
-LockInputWatch* LockInputWatch::make(QObject* parent)
-{
-    return new X11LockInputWatch(parent);
-}
-
 X11LockInputWatch::X11LockInputWatch(QObject* parent) : LockInputWatch(parent)
 {}
 

@@ -159,6 +159,11 @@ std::vector<FaceCameraDevice> FaceEnrollmentScan::listCameras()
     return FaceCameraSelection::availableCameras();
 }
 
+FaceCameraSituation FaceEnrollmentScan::currentCameras()
+{
+    return {listCameras(), FaceCameraHardware::current(), SettingsManager::shared().faceUnlockCamera.get()};
+}
+
 bool FaceEnrollmentScan::shouldTurnOnAfterSave(const FaceUnlockSetup& setup, bool enabled)
 {
     return !enabled && setup.isAvailableInThisBuild && setup.missingRequirements().empty();

@@ -165,13 +165,6 @@ QString faceUnlockCommandsText(const std::vector<Command>& commands)
 
 namespace {
 
-// The cameras present (the test build's when it plays pictures), the lid and screens, the Camera setting.
-FaceCameraSituation currentCameras()
-{
-    return {FaceEnrollmentScan::listCameras(), FaceCameraHardware::current(),
-            SettingsManager::shared().faceUnlockCamera.get()};
-}
-
 FaceUnlockCoordinator::Services programServices()
 {
     static const auto session = SessionUnlock::make();
@@ -221,14 +214,16 @@ FaceUnlockCoordinator::FaceUnlockCoordinator() : FaceUnlockCoordinator(programSe
             else
                 done(std::nullopt);
         },
-        [](FaceCamera::Mode mode) { return std::make_unique<FaceCamera>(mode); }, &currentCameras);
+        [](FaceCamera::Mode mode) { return std::make_unique<FaceCamera>(mode); },
+        &FaceEnrollmentScan::currentCameras);
     looks->setReport([this](const Event& event) { handle(event); });
     looks->setTaughtHandler([this](FaceScanResult result, std::optional<FaceUnlockLesson> lesson) {
         scanTaught(result, std::move(lesson));
     });
     // The camera looks on request go through, checked against the face each lock reads.
     looks->setFaceReadHandler([this](const StoredFaceTemplate& face) {
-        if (const auto camera = FaceUnlockCameraHint::cameraNeedingSetup(currentCameras(), face.face))
+        if (const auto camera =
+                FaceUnlockCameraHint::cameraNeedingSetup(FaceEnrollmentScan::currentCameras(), face.face))
             noteCameraNeedingSetup(*camera);
         // The cameras the face is set up with may differ from what arming told the policy.
         if (m_isArmed && m_services.looks)

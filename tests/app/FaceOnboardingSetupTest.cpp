@@ -2,6 +2,7 @@
 // guessed, and the window shown once they are known.
 #include "app/ui/FaceOnboardingSetup.h"
 
+#include "lockscreen/FaceEnrollmentScan.h"
 #include "settings/SettingsManager.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@ using namespace lumrik;
 
 TEST(FaceOnboardingSetup, TheOfferFollowsWhatFaceUnlockNeeds)
 {
+    FaceEnrollmentScan::setCameraLister([] {
+        return std::vector<FaceCameraDevice>{{QStringLiteral("/dev/video0"), QStringLiteral("0000:0000"),
+                                              QStringLiteral("Test Camera"), FaceCameraKind::builtIn}};
+    });
     FaceUnlockSetup read;
     read.camera = CameraProbe::Result::Opens;
     read.hasFace = false;
@@ -42,5 +47,44 @@ TEST(FaceOnboardingSetup, TheOfferFollowsWhatFaceUnlockNeeds)
     EXPECT_FALSE(OnboardingModel::offersFaceUnlock(FaceOnboardingSetup::offer()));
     EXPECT_GE(reads, 3);
     SettingsManager::shared().faceUnlockEnabled.set(false);
+    FaceEnrollmentScan::setCameraLister({});
+    FaceUnlockSetup::setReader({});
+}
+
+TEST(FaceOnboardingSetup, TheOfferNeedsACameraTheChoiceTakes)
+{
+    FaceUnlockSetup::setReader([](QObject* context, std::function<void(const FaceUnlockSetup&)> done) {
+        QTimer::singleShot(0, context, [done = std::move(done)] { done(FaceUnlockSetup{}); });
+    });
+    const FaceCameraDevice camera{QStringLiteral("/dev/video0"), QStringLiteral("0000:0000"),
+                                  QStringLiteral("Test Camera"), FaceCameraKind::builtIn};
+    struct Case {
+        const char* name;
+        std::vector<FaceCameraDevice> cameras;
+        FaceCameraPreference preference;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"the camera, chosen automatically", {camera}, FaceCameraPreference::automatic(), true},
+        {"the camera, picked",
+         {camera},
+         FaceCameraPreference::forDevice(camera.id, camera.model, camera.name),
+         true},
+        {"a node that opens but no camera listed", {}, FaceCameraPreference::automatic(), false},
+        {"the picked camera is gone",
+         {camera},
+         FaceCameraPreference::forDevice(QStringLiteral("/dev/video4"), QStringLiteral("1111:2222"),
+                                         QStringLiteral("Desk Camera")),
+         false},
+    };
+    for (const Case& c : cases) {
+        FaceEnrollmentScan::setCameraLister([cameras = c.cameras] { return cameras; });
+        SettingsManager::shared().faceUnlockCamera.set(c.preference);
+        FaceOnboardingSetup::offer(); // reads afresh
+        QCoreApplication::processEvents();
+        EXPECT_EQ(OnboardingModel::offersFaceUnlock(FaceOnboardingSetup::offer()), c.offered) << c.name;
+    }
+    SettingsManager::shared().faceUnlockCamera.set(FaceCameraPreference::automatic());
+    FaceEnrollmentScan::setCameraLister({});
     FaceUnlockSetup::setReader({});
 }

@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
 # The first-run window as a new user meets it, in a fresh home:
 # The home is new but for a watchlist of two coins (the wire samples price BTC, ETH and SOL) and the crypto
-# page of its own; onboarding has not been completed.
-#  1. The window opens 760 × 640 in the middle of the screen and leaves the keyboard with the terminal.
+# page of its own; onboarding has not been completed. The test build's camera plays a head turning once
+# around (LUMRIK_TEST_FRAMES, paced, as in face_enrolment.sh), the login password is checked by PAM over the
+# journey's own service folder (libpam-wrapper's pam_matrix) and gnome-keyring keeps the saved face.
+#  1. The window opens 760 × 640 in the middle of the screen with five pages and leaves the keyboard with
+#     the terminal.
 #  2. A click gives it the keyboard; Ctrl+W (and the window manager's close) is refused with a beep on the
 #     welcome, personalize and privacy pages.
 #  3. Personalize: a click on the SOL chip stores SOL in the watchlist; the notch's coin strip then lists it.
-#  4. "Start Using Lumrik" stores onboardingCompleted, closes the window, hands the keyboard back to the
+#  4. Face Unlock: "Set Up Face Unlock" asks for the login password with the keyboard in the field (typed
+#     without a click); a wrong one is refused with its message and an empty field, the right one starts
+#     the scan; the ring fills, "Continue" shows "Face Unlock is on": the face is in the keyring
+#     (secret-tool) and faceUnlockEnabled is stored. No password lands in the keyring, the settings, the log
+#     or the terminal.
+#  5. "Start Using Lumrik" stores onboardingCompleted, closes the window, hands the keyboard back to the
 #     terminal and asks the in-notch tour to start, once.
-#  5. A second start opens no window.
+#  6. A second start opens no window.
 # Screenshots of every page are kept in onboarding/ beside where ctest runs it.
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/common.sh"
 
+portraits=$(cd "$(dirname "$0")/../fixtures/portraits" && pwd)
+module=/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so
+if [ ! -s "$portraits/grace_hopper.jpg" ] || [ ! -s /usr/share/dlib/shape_predictor_68_face_landmarks.dat ] ||
+    [ ! -e "$module" ]; then
+    echo "SKIP: portraits (scripts/fetch_portraits.sh), the landmark model (libdlib-data) or libpam-wrapper missing"
+    exit 77
+fi
 out=${LUMRIK_E2E_OUTPUT:-$PWD}/onboarding
 rm -rf "$out" && mkdir -p "$out"
 shot() { import -window root "$out/$1.png"; }
@@ -26,16 +41,36 @@ print(json.dumps(json.load(open(sys.argv[1])).get(sys.argv[2]), separators=(",",
 
 printf '%s\n' '{' '  "separateCryptoAndStocks": true,' '  "trackedCryptoIds": ["BTC","ETH"]' '}' >"$defaults"
 serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER
-trap 'end_journey "$server" "${pid:-}" "${tray_pid:-}" "${terminal_pid:-}" "${wm:-}"' EXIT
+trap 'end_journey "$server" "${pid:-}" "${keyring:-}" "${tray_pid:-}" "${terminal_pid:-}" "${wm:-}"' EXIT
+
+# The camera's pictures, the system's password check of this account, the keyring.
+frames=$work/frames
+mkdir -p "$frames"
+"$LUMRIK_E2E_TURNING_HEAD" "$portraits/grace_hopper.jpg" "$(dirname "$0")/../fixtures/turning_head.txt" "$frames" ||
+    fail "the turning head could not be drawn"
+password=journeylogin4711
+pam=$work/pam
+mkdir -p "$pam"
+printf 'auth required %s passdb=%s\n' "$module" "$pam/passdb" >"$pam/lumrik"
+printf '%s:%s:lumrik\n' "$(id -un)" "$password" >"$pam/passdb"
+echo -n "keyring-pw" | gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.log" 2>&1 &
+keyring=$!
+keyring_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true"
+}
+wait_for keyring_up || fail "gnome-keyring did not come up"
+face_items() { secret-tool search --all service com.quorvanta.app.faceunlock 2>&1 | grep -c "^attribute.account = template-v2" || true; }
 start_openbox
 xsetroot -solid '#808080'
 start_trayer bottom
 typed=$work/typed.txt
 start_terminal onboarding-terminal "cat > '$typed'"
 
-"$binary" >"$log" 2>&1 &
+LUMRIK_TEST_PAM_DIR=$pam LUMRIK_TEST_FRAMES=$frames LUMRIK_TEST_FRAMES_PACED=1 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for xdotool search --onlyvisible --name "Welcome to Lumrik" || fail_with_shot "no first-run window"
+grep -q "Onboarding window shown (required) steps 5" "$log" || fail_with_shot "the tour has no Face Unlock page"
 window=$(xdotool search --onlyvisible --name "Welcome to Lumrik" | head -1)
 geometry() {
     xwininfo -id "$window" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
@@ -52,8 +87,14 @@ window_settled
 [ "$(active)" = "$terminal" ] || fail_with_shot "the window took the keyboard by itself (active $(active))"
 shot welcome
 
-# A place logged by the window's buttons and choices, once the window stands still.
+# A place logged by the window's buttons and choices (each time one shows or moves), once the window stands
+# still.
 place() { grep "Onboarding $1 at" "$log" | tail -1 | awk '{print $(NF-1), $NF}'; }
+# Whether one showed since the log's length was marked (a page's button may share its text with one of an
+# earlier page).
+log_from=1
+mark() { log_from=$(($(wc -l <"$log") + 1)); }
+shows() { tail -n "+$log_from" "$log" | grep -q "Onboarding $1 at"; }
 press() { # "button TEXT" or "choice NAME"
     local at
     at=$(settled_read "$wx" "$wy" "$ww" "$wh" place "$1") && [ -n "$at" ] || fail_with_shot "no $1"
@@ -96,8 +137,53 @@ window_settled
 shot privacy
 refused 4
 
+mark
 press "button Continue"
-wait_for grep -q "Onboarding button Start Using Lumrik at" "$log" || fail_with_shot "no finish page"
+wait_for shows "button Set Up Face Unlock" || fail_with_shot "no Face Unlock page"
+window_settled
+shot face-intro
+[ "$(face_items)" = 0 ] || fail "a face item before the set-up"
+
+# The password field takes the keyboard as it shows: typed without a click. A wrong password first.
+mark
+press "button Set Up Face Unlock"
+wait_for shows "button Save" || fail_with_shot "no password field"
+window_settled
+xdotool type --delay 40 "not-the-password"
+xdotool key Return
+wait_for grep -q "Owner check refused the password" "$log" || fail_with_shot "the wrong password was not refused"
+window_settled
+shot face-password-refused
+# The field is empty again and keeps the keyboard; the right password starts the scan.
+mark
+xdotool type --delay 40 "$password"
+xdotool key Return
+wait_for grep -q "Owner check passed" "$log" || fail_with_shot "the login password was not accepted"
+wait_for shows "button Cancel" || fail_with_shot "the scan did not start"
+wait_for -t 90 grep -qE "Enrolled|Enrolment failed" "$log" || fail_with_shot "the scan did not end"
+grep -q "Enrolled" "$log" || fail_with_shot "the scan failed: $(grep 'Enrolment failed' "$log" | tail -1)"
+wait_for shows "button Continue" || fail_with_shot "no Continue after the scan"
+window_settled
+shot face-scanned
+[ "$(face_items)" = 1 ] || fail_with_shot "no face item in the keyring after the scan"
+
+mark
+press "button Continue"
+wait_for shows "button Continue" || fail_with_shot "the footer's Continue did not show"
+enabled() { [ "$(setting faceUnlockEnabled)" = true ]; }
+wait_for enabled || fail_with_shot "Face Unlock was not switched on"
+window_settled
+shot face-done
+[ ! -s "$typed" ] || fail_with_shot "the terminal got keys: $(cat "$typed")"
+secret-tool search --all service com.quorvanta.app.faceunlock >"$work/items.txt" 2>&1 || true
+! grep -q "$password" "$work/items.txt" || fail "the password is in the keyring"
+! grep -q "$password" "$log" || fail "the password is in the log"
+! grep -rlq --exclude-dir=pam "$password" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" ||
+    fail "the password is in a file of the program"
+
+mark
+press "button Continue"
+wait_for shows "button Start Using Lumrik" || fail_with_shot "no finish page"
 window_settled
 shot finish
 

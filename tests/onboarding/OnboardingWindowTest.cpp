@@ -312,7 +312,11 @@ TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
         return live;
     };
     views.tips = [](QWidget* parent) -> QWidget* {
-        auto* tips = new QLabel(parent);
+        // Lines that wrap, as the tips' details do.
+        auto* tips = new QLabel(
+            QStringLiteral("At the lock screen, press Control twice quickly, on its own. ").repeated(6),
+            parent);
+        tips->setWordWrap(true);
         tips->setObjectName(QStringLiteral("start tips"));
         return tips;
     };
@@ -387,7 +391,11 @@ TEST(OnboardingWindowTest, FacePageWalksThroughItsPhasesWithTheFooter)
     answerSetup(setup);
     f.settle();
     EXPECT_EQ(page->shownPhase(), OnboardingModel::FaceUnlockPhase::done);
-    EXPECT_NE(page->findChild<QLabel*>(QStringLiteral("start tips")), nullptr);
+    auto* tips = page->findChild<QLabel*>(QStringLiteral("start tips"));
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->width(), 520);
+    EXPECT_GE(tips->height(), tips->heightForWidth(tips->width())) << "a wrapped line cut off";
+    EXPECT_NEAR(tips->geometry().center().x(), page->width() / 2, 1);
     EXPECT_TRUE(f.settings.faceUnlockEnabled.get());
     EXPECT_EQ(footer->trailingButton(), footer->pageButton());
     FaceUnlockPage::setFaceViews({});

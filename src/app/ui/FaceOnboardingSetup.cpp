@@ -45,6 +45,16 @@ void runWaiting()
         run();
 }
 
+// The snapshot with the camera a look the user starts would take, chosen from the cameras the Lock Screen
+// page and the looks choose from (the test build's when it plays pictures).
+FaceUnlockSetup withCameraChoice(FaceUnlockSetup setup)
+{
+    const FaceCameraSituation cameras = FaceEnrollmentScan::currentCameras();
+    setup.cameraStatus =
+        FaceUnlockCameraStatus::of(cameras.choice(true), nullptr, cameras.hasBuiltInCamera());
+    return setup;
+}
+
 } // namespace
 
 FaceOnboardingSetup::FaceOnboardingSetup()
@@ -62,7 +72,7 @@ FaceOnboardingSetup::~FaceOnboardingSetup()
 void FaceOnboardingSetup::readSnapshot()
 {
     FaceUnlockSetup::read(QCoreApplication::instance(), [](const FaceUnlockSetup& read) {
-        snapshot() = read;
+        snapshot() = withCameraChoice(read);
         runWaiting();
     });
 }
@@ -110,7 +120,8 @@ OnboardingModel::FaceOffer FaceOnboardingSetup::offer()
     if (!known)
         return offer;
     offer.builtIn = known->isAvailableInThisBuild;
-    offer.hasCamera = known->camera == CameraProbe::Result::Opens;
+    offer.hasCamera = known->camera == CameraProbe::Result::Opens && known->cameraStatus &&
+                      known->cameraStatus->kind != FaceUnlockCameraStatus::Kind::unavailable;
     offer.faceUnlockEnabled = SettingsManager::shared().faceUnlockEnabled();
     offer.hasSavedFace = known->hasFace;
     return offer;
@@ -119,7 +130,7 @@ OnboardingModel::FaceOffer FaceOnboardingSetup::offer()
 void FaceOnboardingSetup::readCameraAccess(std::function<void(bool allowed)> done)
 {
     FaceUnlockSetup::read(&m_context, [done = std::move(done)](const FaceUnlockSetup& read) {
-        snapshot() = read;
+        snapshot() = withCameraChoice(read);
         done(read.cameraAllowed());
     });
 }

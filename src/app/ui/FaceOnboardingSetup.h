@@ -22,7 +22,8 @@ public:
     ~FaceOnboardingSetup() override;
 
     // Hands the first-run window its face set-up. The offer, asked on the GUI thread as the window opens,
-    // reads only what is known of face unlock: nothing known, no face page (see whenKnown).
+    // reads only what is known of face unlock: nothing known, no face page (see whenKnown). It needs a
+    // camera this account may open and one the camera choice takes, as the Lock Screen page does.
     static void install();
     static OnboardingModel::FaceOffer offer();
     // Runs show once the snapshot is known, or after 3 s without it (the window then has no face page).

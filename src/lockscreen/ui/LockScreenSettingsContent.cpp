@@ -52,15 +52,12 @@ LockScreenSettingsContent::Services LockScreenSettingsContent::Services::program
         FaceUnlockSetup::read(context, [context, done = std::move(done)](const FaceUnlockSetup& setup) {
             Snapshot snapshot;
             snapshot.setup = setup;
-            snapshot.cameras = FaceEnrollmentScan::listCameras();
-            const auto hardware = FaceCameraHardware::current();
-            const auto preference = SettingsManager::shared().faceUnlockCamera.get();
-            const auto choice = FaceCameraSelection::choose(snapshot.cameras, preference, hardware.lid,
-                                                            hardware.displayNames, true);
-            const bool hasBuiltIn = FaceCameraHardware::hasBuiltInCamera(snapshot.cameras, hardware.lid);
-            const auto automatic =
-                FaceCameraSelection::choose(snapshot.cameras, FaceCameraPreference::automatic(), hardware.lid,
-                                            hardware.displayNames, true);
+            FaceCameraSituation cameras = FaceEnrollmentScan::currentCameras();
+            snapshot.cameras = cameras.cameras;
+            const auto choice = cameras.choice(true);
+            const bool hasBuiltIn = cameras.hasBuiltInCamera();
+            cameras.preference = FaceCameraPreference::automatic();
+            const auto automatic = cameras.choice(true);
             if (automatic.camera)
                 snapshot.automaticCameraName = automatic.camera->name;
             snapshot.setup.cameraStatus = FaceUnlockCameraStatus::of(choice, nullptr, hasBuiltIn);

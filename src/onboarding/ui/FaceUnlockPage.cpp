@@ -290,9 +290,18 @@ QWidget* FaceUnlockPage::makeDone()
                                         tr("Look at your computer on the lock screen and blink once. Change "
                                            "it any time in Settings › Lock Screen."),
                                         content));
+    // Up to 520 points wide, centred in a row of its own: the row measures the tips' wrapped lines at the
+    // width they get (aligned in the column, the tips would be as wide as their size hint but only as high
+    // as the column's width needs, cutting lines off).
     if (faceViews().tips)
-        if (QWidget* tips = faceViews().tips(content))
-            layout->addWidget(tips, 0, Qt::AlignHCenter);
+        if (QWidget* tips = faceViews().tips(content)) {
+            tips->setMaximumWidth(520);
+            auto* row = new QHBoxLayout;
+            row->addStretch();
+            row->addWidget(tips, 1);
+            row->addStretch();
+            layout->addLayout(row);
+        }
     layout->addStretch(1);
     return content;
 }

@@ -131,6 +131,12 @@ void OnboardingButton::changeEvent(QEvent* event)
     }
 }
 
+void OnboardingButton::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_loggedPlace.clear(); // shown again, it tells its place again
+}
+
 void OnboardingButton::paintEvent(QPaintEvent*)
 {
     if (log::app().isDebugEnabled()) {

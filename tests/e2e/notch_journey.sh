@@ -246,6 +246,8 @@ xdotool mousemove 960 700
 LUMRIK_TEST_BANNER_AFTER=1 "$binary" >>"$log" 2>&1 &
 pid=$!
 wait_for is_dark 960 62 || fail_with_shot "the banner never showed"
+# Its edges are read once it has come to rest (it springs in).
+wait_settled 560 0 800 120 || fail_with_shot "the banner kept moving as it came in"
 shot banner
 # The banner's capsule: the black run along its middle row; its close button sits at its right end.
 row=62

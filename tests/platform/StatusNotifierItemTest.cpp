@@ -13,6 +13,7 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
@@ -48,6 +49,36 @@ public Q_SLOTS:
 };
 
 namespace {
+
+// One event of an EventGroup call, as a host sends it.
+struct HostEvent {
+    int id = 0;
+    QString eventId;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(HostEvent)
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const HostEvent& event)
+{
+    argument.beginStructure();
+    argument << event.id << event.eventId << QDBusVariant(0) << 0U;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, HostEvent& event)
+{
+    argument.beginStructure();
+    QDBusVariant data;
+    uint timestamp = 0;
+    argument >> event.id >> event.eventId >> data >> timestamp;
+    argument.endStructure();
+    return argument;
+}
 
 // A menu item as the host reads it from GetLayout.
 struct Item {
@@ -184,6 +215,18 @@ TEST(StatusNotifierMenu, ClickedTriggersTheAction)
     f.click(root.children[0].id);
     QCoreApplication::processEvents();
     EXPECT_EQ(disabled.count(), 0) << "a disabled item does nothing";
+
+    // Several events in one call: the known ones run, the unknown ones come back as errors.
+    qDBusRegisterMetaType<HostEvent>();
+    qDBusRegisterMetaType<QList<HostEvent>>();
+    const QList<HostEvent> events{{root.children[1].id, QStringLiteral("clicked")},
+                                  {9999, QStringLiteral("clicked")}};
+    const QDBusMessage group = f.call(QStringLiteral("EventGroup"), {QVariant::fromValue(events)});
+    ASSERT_EQ(group.type(), QDBusMessage::ReplyMessage) << group.errorMessage().toStdString();
+    QList<int> idErrors;
+    qvariant_cast<QDBusArgument>(group.arguments().value(0)) >> idErrors;
+    EXPECT_EQ(idErrors, QList<int>{9999});
+    EXPECT_TRUE(test::waitUntil([&] { return opened.count() == 2; }));
 }
 
 TEST(StatusNotifierMenu, ChangesReachTheHost)

@@ -23,7 +23,7 @@ QDBusArgument& operator<<(QDBusArgument& argument, const DBusMenuLayoutItem& ite
 
 const QDBusArgument& operator>>(const QDBusArgument& argument, DBusMenuLayoutItem& item)
 {
-    // Only the exporter's own replies are ever read back (the type needs both directions).
+    // No call takes a layout in: registering the type needs this direction all the same.
     argument.beginStructure();
     argument >> item.id >> item.properties;
     argument.beginArray();

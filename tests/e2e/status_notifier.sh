@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The status icon on a StatusNotifier panel: with status-notifier-watcher on the session bus and no XEmbed
-# tray, the program registers an item whose icon is a symbolic theme icon it ships, shows no tray window of
+# The status icon on a StatusNotifier panel: with status-notifier-watcher and a host on the session bus and
+# no XEmbed tray, the program registers an item whose icon is a symbolic theme icon it ships, shows no tray window of
 # its own, and its menu, read and clicked over D-Bus by a host, quits it.
 set -euo pipefail
 binary=$1
@@ -8,8 +8,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 command -v status-notifier-watcher >/dev/null || { echo "status-notifier-watcher is not installed"; exit 77; }
 watcher=
+host=
 pid=
-trap 'end_journey "${pid:-}" "${watcher:-}"' EXIT
+trap 'end_journey "${pid:-}" "${host:-}" "${watcher:-}"' EXIT
 printf '{\n  "onboardingCompleted": true,\n  "cryptoEnabled": false\n}\n' >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
 status-notifier-watcher >"$work/watcher.log" 2>&1 &
@@ -18,10 +19,15 @@ watcher_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / o
     string:org.kde.StatusNotifierWatcher | grep -q 'boolean true'; }
 wait_for watcher_up || fail "status-notifier-watcher did not start"
 
+/usr/bin/python3 "$here/status_notifier_host.py" "Quit Lumrik" >"$work/host.txt" 2>&1 &
+host=$!
+wait_for grep -q "host: registered" "$work/host.txt" || fail "the test host did not register"
+
 "$binary" >"$log" 2>&1 &
 pid=$!
 wait_for grep -q "Status icon shown by a StatusNotifier host" "$log" || fail "the item was not registered"
-/usr/bin/python3 "$here/status_notifier_host.py" "Quit Lumrik" >"$work/host.txt" || { cat "$work/host.txt"; fail "the host"; }
+wait "$host" || { cat "$work/host.txt"; fail "the host"; }
+host=
 cat "$work/host.txt"
 grep -qx "icon-name: .*-symbolic" "$work/host.txt" || fail "the icon is no symbolic theme icon"
 grep -qx "icon-file: present" "$work/host.txt" || fail "the icon's file is not in its theme path"

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""A StatusNotifier host for the journeys: finds the first item the desktop's watcher holds, checks its
-symbolic icon, opens its menu over com.canonical.dbusmenu and clicks the entry with the given label.
-Prints what it saw, one "key: value" a line; exits 1 on the first thing missing.
+"""A StatusNotifier host for the journeys: registers with the desktop's watcher, waits for the first item
+it holds, checks its symbolic icon, opens its menu over com.canonical.dbusmenu and clicks the entry with
+the given label. Prints what it saw, one "key: value" a line (and "host: registered" once it is a host);
+exits 1 on the first thing missing.
 
   status_notifier_host.py LABEL
 """
@@ -47,6 +48,10 @@ def find(layout, label):
 def main():
     label = sys.argv[1]
     bus = dbus.SessionBus()
+    host = f"org.kde.StatusNotifierHost-{os.getpid()}"
+    bus.request_name(host)
+    bus.get_object(WATCHER, "/StatusNotifierWatcher").RegisterStatusNotifierHost(host, dbus_interface=WATCHER)
+    print("host: registered", flush=True)
     service, path = first_item(bus)
     item = bus.get_object(service, path)
     properties = item.GetAll(ITEM, dbus_interface=dbus.PROPERTIES_IFACE)

@@ -426,6 +426,17 @@ TEST(StatusNotifierItem, FollowsTheWatcher)
     ASSERT_TRUE(test::waitUntil([&] { return registered.count() == 2; }));
     EXPECT_EQ(watcher->items, QStringList{f.item->serviceName()});
     EXPECT_TRUE(f.item->isRegistered());
+
+    // A watcher with no host shows nothing: the item waits for the host.
+    watcher.reset();
+    ASSERT_TRUE(test::waitUntil([&] { return unavailable.count() == 3; }));
+    watcher = std::make_unique<test::TestWatcher>(f.bus.address(), false);
+    ASSERT_TRUE(test::waitUntil([&] { return unavailable.count() == 4; })) << "no host yet";
+    EXPECT_EQ(watcher->items.size(), 1);
+    EXPECT_FALSE(f.item->isRegistered());
+    watcher->addHost();
+    ASSERT_TRUE(test::waitUntil([&] { return registered.count() == 3; }));
+    EXPECT_TRUE(f.item->isRegistered());
 }
 
 #include "StatusNotifierItemTest.moc"

@@ -20,10 +20,13 @@ QString uniqueName(const char* prefix)
 
 } // namespace
 
-TestWatcher::TestWatcher(const QString& address)
-    : m_name(uniqueName("watcher-")), m_bus(QDBusConnection::connectToBus(address, m_name))
+TestWatcher::TestWatcher(const QString& address, bool withHost)
+    : m_name(uniqueName("watcher-")), m_bus(QDBusConnection::connectToBus(address, m_name)),
+      m_hasHost(withHost)
 {
-    m_bus.registerObject(kWatcherPath, this, QDBusConnection::ExportAllSlots);
+    m_bus.registerObject(kWatcherPath, this,
+                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties |
+                             QDBusConnection::ExportAllSignals);
     m_bus.interface()->registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
 }
 
@@ -31,6 +34,12 @@ TestWatcher::~TestWatcher()
 {
     m_bus.unregisterObject(kWatcherPath);
     QDBusConnection::disconnectFromBus(m_name);
+}
+
+void TestWatcher::addHost()
+{
+    m_hasHost = true;
+    Q_EMIT StatusNotifierHostRegistered();
 }
 
 void TestWatcher::RegisterStatusNotifierItem(const QString& service)

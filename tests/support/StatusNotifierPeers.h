@@ -9,23 +9,31 @@
 
 namespace lumrik::test {
 
-// The desktop's StatusNotifierWatcher on a connection of its own: takes every item that registers. The
-// name goes when it is destroyed (as when the watcher exits).
+// The desktop's StatusNotifierWatcher on a connection of its own: takes every item that registers, with a
+// host from the start or one added later. The name goes when it is destroyed (as when the watcher exits).
 class TestWatcher : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hasHost)
 public:
-    explicit TestWatcher(const QString& address);
+    explicit TestWatcher(const QString& address, bool withHost = true);
     ~TestWatcher() override;
 
     QStringList items;
+    bool hasHost() const { return m_hasHost; }
+    // A host registers with the watcher.
+    void addHost();
 
 public Q_SLOTS:
     void RegisterStatusNotifierItem(const QString& service);
 
+Q_SIGNALS:
+    void StatusNotifierHostRegistered();
+
 private:
     QString m_name;
     QDBusConnection m_bus;
+    bool m_hasHost;
 };
 
 // A StatusNotifier host on a connection of its own: calls and waits for the answer in the event loop (the

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -84,6 +85,10 @@ void StatusNotifierItem::start()
                 else
                     claimName();
             });
+    // A host that comes later makes the item shown.
+    m_bus.connect(QString::fromLatin1(kWatcherService), QStringLiteral("/StatusNotifierWatcher"),
+                  QString::fromLatin1(kWatcherService), QStringLiteral("StatusNotifierHostRegistered"), this,
+                  SLOT(hostRegistered()));
     claimName();
 }
 
@@ -130,9 +135,38 @@ void StatusNotifierItem::registerWithWatcher()
                 Q_EMIT unavailable();
                 return;
             }
+            askForHost();
+        });
+}
+
+void StatusNotifierItem::askForHost()
+{
+    // A watcher without a host shows nothing: the item counts once a host is there (a watcher that cannot
+    // tell is taken at its word).
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QString::fromLatin1(kWatcherService), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QString::fromLatin1(kWatcherService) << QStringLiteral("IsStatusNotifierHostRegistered");
+    const quint64 attempt = ++m_attempt;
+    whenAnswered<QDBusPendingReply<QDBusVariant>>(
+        this, m_bus.asyncCall(get, kCallDeadlineMs),
+        [this, attempt](const QDBusPendingReply<QDBusVariant>& reply) {
+            if (attempt != m_attempt)
+                return;
+            if (!reply.isError() && !reply.value().variant().toBool()) {
+                qCInfo(log::app) << "The status notifier watcher has no host yet";
+                Q_EMIT unavailable();
+                return;
+            }
             setRegistered(true);
             Q_EMIT registered();
         });
+}
+
+void StatusNotifierItem::hostRegistered()
+{
+    if (m_nameOwned && !m_registered)
+        registerWithWatcher();
 }
 
 void StatusNotifierItem::setRegistered(bool registered)

@@ -14,7 +14,8 @@ namespace lumrik {
 class StatusNotifierItemAdaptor;
 
 // A status icon published as an org.kde.StatusNotifierItem: an object at /StatusNotifierItem under a bus
-// name of its own, announced to the desktop's StatusNotifierWatcher. The host draws the icon itself: by its
+// name of its own, announced to the desktop's StatusNotifierWatcher, and counted as shown while the watcher
+// has a host. The host draws the icon itself: by its
 // theme name (a "-symbolic" name is recoloured in the panel's own colour) or, for hosts that ignore names,
 // from the pixmaps. Registers again whenever the watcher restarts. GUI thread; every call to the bus is
 // asynchronous and bounded in time; nothing runs while no message comes.
@@ -55,19 +56,23 @@ public:
     static QString installThemeIcon(const QString& base, const QString& iconName, const QByteArray& svg);
 
 Q_SIGNALS:
-    // The watcher took the item: a host shows it.
+    // The watcher took the item and has a host that shows it.
     void registered();
-    // No watcher, the watcher went away, or it refused the item.
+    // No watcher, the watcher went away, it refused the item, or it has no host.
     void unavailable();
     // What the host reports of clicks on the icon, at the pointer in global coordinates.
     void activateRequested(QPoint pointer);
     void secondaryActivateRequested(QPoint pointer);
     void contextMenuRequested(QPoint pointer);
 
+private Q_SLOTS:
+    void hostRegistered();
+
 private:
     friend class StatusNotifierItemAdaptor;
     void claimName();
     void registerWithWatcher();
+    void askForHost();
     void setRegistered(bool registered);
 
     QDBusConnection m_bus;
@@ -79,7 +84,6 @@ private:
     bool m_started = false;
     bool m_nameOwned = false;
     bool m_registered = false;
-    bool m_reportedUnavailable = false;
     quint64 m_attempt = 0;
 };
 

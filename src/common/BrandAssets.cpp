@@ -2,6 +2,7 @@
 
 #include "common/ResourceBundle.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -120,6 +121,18 @@ MenuBarIcon composeMenuBarIcon(const QList<QImage>& images)
         icon.representations.push_back(scaled);
     }
     return icon;
+}
+
+QByteArray menuBarSymbolicIcon()
+{
+    const auto path = ResourceBundle::resourcePath(QStringLiteral("Brand/menubar-bird-symbolic.svg"));
+    if (!path)
+        return {};
+    QFile file(*path);
+    constexpr qint64 kLargestIcon = 64 * 1024;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestIcon)
+        return {};
+    return file.readAll();
 }
 
 QIcon menuBarIcon()

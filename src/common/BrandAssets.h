@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QIcon>
 #include <QImage>
@@ -43,6 +44,9 @@ QColor menuBarIconColor();
 // The status icon's colour on a panel of the given background: black or white, whichever stands out
 // more (at least 4.5 : 1 on any panel colour).
 QColor menuBarIconColor(const QColor& panel);
+// The status icon as a symbolic SVG (the desktop draws it in its panel's own text colour); empty when the
+// bundle lacks it.
+QByteArray menuBarSymbolicIcon();
 // The contrast ratio of two opaque colours (1 to 21), from their relative luminance.
 double contrastRatio(const QColor& a, const QColor& b);
 

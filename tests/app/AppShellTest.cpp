@@ -5,13 +5,17 @@
 #include "power/KeepAwakeController.h"
 #include "settings/SettingsManager.h"
 #include "settings/SettingsRouter.h"
+#include "support/PrivateBus.h"
+#include "support/StatusNotifierPeers.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 
 using namespace lumrik;
 
@@ -39,6 +43,12 @@ const QList<NotchScreen> kTwoDisplays{display("A", QRectF(0, 0, 1920, 1080), tru
                                       display("B", QRectF(1920, 0, 1280, 1024), false)};
 
 struct Shell {
+    explicit Shell(std::optional<QDBusConnection> bus = std::nullopt, QString iconFolder = {})
+        : notifierBus(std::move(bus)), statusIconFolder(std::move(iconFolder))
+    {}
+
+    std::optional<QDBusConnection> notifierBus;
+    QString statusIconFolder;
     test::TempDefaults defaults;
     NotificationCenter center;
     test::NotificationRecorder posted{center};
@@ -62,6 +72,8 @@ struct Shell {
         [this] { calls << QStringLiteral("feedback form"); },
         keepAwake,
         [this] { calls << QStringLiteral("terminate"); },
+        notifierBus,
+        statusIconFolder,
     }};
 
     ~Shell() { SettingsRouter::shared().setPendingSection(std::nullopt); }
@@ -114,6 +126,47 @@ TEST(AppShell, StatusItemFollowsTheMenuBarIconSetting)
     f.settings.menuBarIconEnabled.set(true);
     ASSERT_NE(f.shell.statusItem(), nullptr);
     EXPECT_TRUE(f.shell.statusMenu()->actions().isEmpty()) << "a fresh, empty menu";
+}
+
+TEST(AppShell, StatusNotifierHostsShowTheSymbolicIconAndTheTrayTakesOverWhenTheyGo)
+{
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isReady());
+    QTemporaryDir icons;
+    auto watcher = std::make_unique<test::TestWatcher>(bus.address());
+    Shell f(bus.connection(), icons.path());
+    f.shell.install();
+    EXPECT_EQ(f.shell.statusItem(), nullptr) << "no tray icon while the watcher answers";
+    ASSERT_TRUE(test::waitUntil([&] { return f.shell.showsOnNotifierHost(); }));
+    EXPECT_EQ(f.shell.statusItem(), nullptr);
+    ASSERT_EQ(watcher->items.size(), 1);
+    EXPECT_FALSE(f.shell.statusMenu()->actions().isEmpty()) << "the exported menu has its entries at once";
+
+    test::TestHost host(bus.address());
+    const QString service = watcher->items.first();
+    const QString iconName = host.itemProperty(service, QStringLiteral("IconName")).toString();
+    EXPECT_EQ(iconName, QStringLiteral("lumrik-status-symbolic"));
+    EXPECT_TRUE(QFile::exists(icons.path() + QStringLiteral("/hicolor/scalable/apps/") + iconName +
+                              QStringLiteral(".svg")));
+    const QDBusMessage opened =
+        host.call(service, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                  QStringLiteral("AboutToShow"), {0});
+    EXPECT_EQ(opened.type(), QDBusMessage::ReplyMessage) << "the host opens the shell's menu";
+
+    watcher.reset();
+    ASSERT_TRUE(test::waitUntil([&] { return f.shell.statusItem() != nullptr; }))
+        << "the tray icon comes back";
+    EXPECT_EQ(f.shell.statusItem()->contextMenu(), f.shell.statusMenu());
+    EXPECT_FALSE(f.shell.showsOnNotifierHost());
+
+    watcher = std::make_unique<test::TestWatcher>(bus.address());
+    ASSERT_TRUE(test::waitUntil([&] { return f.shell.showsOnNotifierHost(); }))
+        << "a new watcher takes the item";
+    EXPECT_EQ(f.shell.statusItem(), nullptr);
+
+    f.settings.menuBarIconEnabled.set(false);
+    EXPECT_EQ(f.shell.notifierItem(), nullptr) << "switched off, the item goes";
+    EXPECT_EQ(f.shell.statusMenu(), nullptr);
 }
 
 TEST(AppShell, OpenNotchShortcutRegistersUnderIdOneAndReportsRefusal)

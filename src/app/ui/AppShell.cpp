@@ -3,8 +3,11 @@
 #include "common/AppNotifications.h"
 #include "common/BrandAssets.h"
 #include "common/SystemActivity.h"
+#include "platform/AppPaths.h"
 #include "platform/HotKeys.h"
 #include "platform/Log.h"
+#include "platform/linux/StatusNotifierItem.h"
+#include "platform/ui/DBusMenuExporter.h"
 #include "power/KeepAwakeController.h"
 #include "power/ui/KeepAwakeMenu.h"
 #include "remote/LumrikUpdater.h"
@@ -62,6 +65,8 @@ AppShell::Services AppShell::sharedServices()
         [] { FeedbackController::shared().present(); },
         KeepAwakeController::shared(),
         [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
+        QDBusConnection::sessionBus(),
+        AppPaths::bundleCachePath(QStringLiteral("status-icon")),
     };
 }
 
@@ -88,9 +93,10 @@ void AppShell::applySettings()
 {
     assertMainThread();
     SettingsManager& settings = m_services.settings;
-    if (settings.menuBarIconEnabled() && !m_statusItem)
+    // The menu stands for the status item, whichever host shows it.
+    if (settings.menuBarIconEnabled() && !m_menu)
         createStatusItem();
-    else if (!settings.menuBarIconEnabled() && m_statusItem)
+    else if (!settings.menuBarIconEnabled() && m_menu)
         removeStatusItem();
 
     const bool registered = settings.globalShortcutEnabled()
@@ -101,23 +107,89 @@ void AppShell::applySettings()
 
 void AppShell::createStatusItem()
 {
-    auto* item = new QSystemTrayIcon(BrandAssets::menuBarIcon(), this);
-    item->setToolTip(tr("Lumrik"));
     // The entries are added each time the menu is about to open.
     auto* menu = new QMenu;
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { menuNeedsUpdate(menu); });
-    item->setContextMenu(menu);
+    m_menu = menu;
+    if (m_services.statusNotifierBus && m_services.statusNotifierBus->isConnected())
+        offerNotifierItem();
+    else
+        showTrayIcon();
+}
+
+void AppShell::offerNotifierItem()
+{
+    const QString iconName = QStringLiteral("lumrik-status-symbolic");
+    const QString themePath = m_services.statusIconFolder;
+    if (StatusNotifierItem::installThemeIcon(themePath, iconName, BrandAssets::menuBarSymbolicIcon())
+            .isEmpty()) {
+        showTrayIcon();
+        return;
+    }
+    // Hosts that ignore icon names draw these, in the grey that stands out from any panel.
+    const QIcon drawn = BrandAssets::menuBarIcon();
+    QList<QImage> pixmaps;
+    for (const qreal ratio : {1.0, 2.0})
+        pixmaps << drawn.pixmap(QSize(18, 15), ratio).toImage();
+    const QString menuPath = QStringLiteral("/MenuBar");
+    const QDBusConnection& bus = *m_services.statusNotifierBus;
+    m_menuExporter = new DBusMenuExporter(bus, menuPath, m_menu, this);
+    m_notifierItem = new StatusNotifierItem(
+        bus, {QStringLiteral("lumrik"), tr("Lumrik"), iconName, themePath, pixmaps, tr("Lumrik")}, menuPath,
+        this);
+    connect(m_notifierItem, &StatusNotifierItem::registered, this, [this] {
+        removeTrayIcon();
+        // Hosts that never announce an opening still find the entries.
+        if (m_menu)
+            menuNeedsUpdate(m_menu);
+        qCInfo(log::app).noquote() << "Status icon shown by a StatusNotifier host as"
+                                   << m_notifierItem->serviceName();
+    });
+    connect(m_notifierItem, &StatusNotifierItem::unavailable, this, &AppShell::showTrayIcon);
+    connect(m_notifierItem, &StatusNotifierItem::activateRequested, this, &AppShell::popUpMenu);
+    connect(m_notifierItem, &StatusNotifierItem::contextMenuRequested, this, &AppShell::popUpMenu);
+    m_notifierItem->start();
+}
+
+bool AppShell::showsOnNotifierHost() const
+{
+    return m_notifierItem && m_notifierItem->isRegistered();
+}
+
+void AppShell::popUpMenu(QPoint at)
+{
+    if (m_menu)
+        m_menu->popup(at.isNull() ? m_services.pointer() : at);
+}
+
+void AppShell::showTrayIcon()
+{
+    if (m_statusItem || !m_menu)
+        return;
+    auto* item = new QSystemTrayIcon(BrandAssets::menuBarIcon(), this);
+    item->setToolTip(tr("Lumrik"));
+    item->setContextMenu(m_menu);
     // A left click opens the same menu.
     connect(item, &QSystemTrayIcon::activated, this, [item](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger && item->contextMenu())
             item->contextMenu()->popup(item->geometry().bottomLeft());
     });
     m_statusItem = item;
-    m_menu = menu;
+    m_panelColour.reset();
+    m_seenPanel.reset();
+    m_samePanelReads = 0;
     item->show();
     followPanelColourSoon(10);
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qCInfo(log::app) << "No system tray on this desktop yet; the status icon appears when one starts";
+}
+
+void AppShell::removeTrayIcon()
+{
+    if (!m_statusItem)
+        return;
+    m_statusItem->hide();
+    delete m_statusItem;
 }
 
 void AppShell::followPanelColourSoon(int attemptsLeft)
@@ -172,10 +244,9 @@ bool AppShell::followPanelColour()
 
 void AppShell::removeStatusItem()
 {
-    if (m_statusItem) {
-        m_statusItem->hide();
-        delete m_statusItem;
-    }
+    removeTrayIcon();
+    delete m_notifierItem;
+    delete m_menuExporter;
     delete m_menu;
 }
 

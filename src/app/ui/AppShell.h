@@ -2,8 +2,11 @@
 
 #include "app/GlobalHotkey.h"
 #include "platform/NotificationCenter.h"
+#include "platform/linux/StatusNotifierItem.h"
+#include "platform/ui/DBusMenuExporter.h"
 #include "settings/NotchScreen.h"
 
+#include <QDBusConnection>
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
@@ -25,6 +28,9 @@ class SettingsManager;
 
 // The program's status-bar item (a tray icon) with its menu, and the system-wide shortcut that opens or
 // closes the notch of the display under the pointer. Follows the menu-bar icon and shortcut settings.
+// Where a StatusNotifierWatcher runs, the icon is a StatusNotifierItem of our own with a symbolic icon the
+// panel draws in its own colour, and its menu is exported over D-Bus; else (and whenever the watcher goes)
+// it is a QSystemTrayIcon, drawn black or white after the panel behind it.
 class AppShell : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +53,10 @@ public:
         KeepAwakeController& keepAwake;
         // Asks the application to quit (the termination steps run on the way out).
         std::function<void()> terminate;
+        // The session bus the StatusNotifierItem is offered on; none keeps to the QSystemTrayIcon.
+        std::optional<QDBusConnection> statusNotifierBus;
+        // The folder the symbolic icon is written to (as an icon theme base).
+        QString statusIconFolder;
     };
 
     explicit AppShell(Services services, QObject* parent = nullptr);
@@ -67,7 +77,11 @@ public:
     // The status item's frame on screen, when the tray host tells it.
     std::optional<QRect> statusItemFrame() const;
 
+    // The tray icon while the QSystemTrayIcon shows it (none while a StatusNotifier host does).
     QSystemTrayIcon* statusItem() const { return m_statusItem; }
+    // The StatusNotifierItem while one is offered, and whether a host took it.
+    StatusNotifierItem* notifierItem() const { return m_notifierItem; }
+    bool showsOnNotifierHost() const;
     QMenu* statusMenu() const { return m_menu; }
     const GlobalHotkey& hotkey() const { return m_hotkey; }
     bool shortcutRegistrationFailed() const { return m_shortcutRegistrationFailed; }
@@ -93,6 +107,10 @@ private:
     void toggleNotch();
     void createStatusItem();
     void removeStatusItem();
+    void offerNotifierItem();
+    void showTrayIcon();
+    void removeTrayIcon();
+    void popUpMenu(QPoint at);
     QMenu* makeKeepAwakeMenu(QMenu* parent);
     // Draws the status icon black or white, whichever stands out from the panel behind it (read from the
     // screen where a tray embeds the icon as a window); false while the icon has no place on screen yet.
@@ -102,6 +120,8 @@ private:
     Services m_services;
     QPointer<QSystemTrayIcon> m_statusItem;
     QPointer<QMenu> m_menu;
+    QPointer<StatusNotifierItem> m_notifierItem;
+    QPointer<DBusMenuExporter> m_menuExporter;
     std::optional<QColor> m_panelColour;
     std::optional<QColor> m_seenPanel;
     int m_samePanelReads = 0;

@@ -161,7 +161,9 @@ FeedbackDiagnosticsCard::FeedbackDiagnosticsCard(FeedbackController& controller,
     m_list->setMaximumHeight(kMaxListHeight);
     m_list->setVisible(false);
     layout->addWidget(m_list);
-    m_listFade = new FrameFade(*m_list, controller.clock(), controller.scheduler());
+    // The card grows and shrinks with the list, and the sheet with the card.
+    m_listFade = new FrameFade(*m_list, controller.clock(), controller.scheduler(),
+                               FrameFade::Through::effect, FrameFade::Room::follows);
     setExpanded(false);
     m_observer.follow([this] { rebuild(); });
 }

@@ -29,7 +29,7 @@ public:
     explicit FeedbackDiagnosticsCard(FeedbackController& controller, QWidget* parent = nullptr);
 
     // Opening and closing "What's included" turns the chevron by a quarter and fades the list in or out on
-    // this spring.
+    // this spring; the card's height follows the list on it.
     static constexpr NotchAnimation kDisclosureSpring{NotchAnimation::Kind::Spring, 0.25, 0.85};
     static constexpr double kOpenAngle = 90;
 

@@ -130,6 +130,13 @@ TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
     controller.includeDiagnostics.set(false);
     EXPECT_EQ(card.diagnosticsTitle(), QStringLiteral("DIAGNOSTICS (OFF, NOT SENT)"));
     EXPECT_EQ(card.diagnosticsOpacity(), 0.45);
+    // Dimmed by its colours (an effect would nest under the list's fade): the title at 45 % of its 45 %.
+    const auto texts = card.list()->widget()->findChildren<QLabel*>();
+    const auto title = std::find_if(texts.begin(), texts.end(), [](const QLabel* label) {
+        return label->text() == QStringLiteral("DIAGNOSTICS (OFF, NOT SENT)");
+    });
+    ASSERT_NE(title, texts.end());
+    EXPECT_NEAR((*title)->palette().color(QPalette::WindowText).alphaF(), 0.45 * 0.45, 0.01);
     EXPECT_FALSE(controller.makeSubmission().json().contains("x86_64"));
 }
 

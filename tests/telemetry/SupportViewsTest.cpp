@@ -14,6 +14,7 @@
 #include "support/ui/SupportContactLine.h"
 #include "support/ui/SupportSettingsGroup.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -129,6 +130,13 @@ TEST_F(SupportViewsTest, TheCardListsEverythingThatIsSentAndNothingElse)
     controller.includeDiagnostics.set(false);
     EXPECT_EQ(card.diagnosticsTitle(), QStringLiteral("DIAGNOSTICS (OFF, NOT SENT)"));
     EXPECT_EQ(card.diagnosticsOpacity(), 0.45);
+    // Dimmed by its colours (an effect would nest under the list's fade): the title at 45 % of its 45 %.
+    const auto texts = card.list()->widget()->findChildren<QLabel*>();
+    const auto title = std::find_if(texts.begin(), texts.end(), [](const QLabel* label) {
+        return label->text() == QStringLiteral("DIAGNOSTICS (OFF, NOT SENT)");
+    });
+    ASSERT_NE(title, texts.end());
+    EXPECT_NEAR((*title)->palette().color(QPalette::WindowText).alphaF(), 0.45 * 0.45, 0.01);
     EXPECT_FALSE(controller.makeSubmission().json().contains("x86_64"));
 }
 
@@ -383,7 +391,128 @@ TEST_F(SupportViewsTest, TheListTheFormAndTheBannerFadeOnTheFrameScheduler)
     EXPECT_EQ(sheet.errorFade().opacity(), 1.0);
     EXPECT_EQ(sheet.card()->listFade().opacity(), 1.0);
     EXPECT_FALSE(sheet.card()->listFade().isFading());
+    // Their rooms too: their layouts decide again.
+    EXPECT_EQ(sheet.errorFade().heldHeight(), -1);
+    EXPECT_EQ(sheet.card()->listFade().heldHeight(), -1);
     EXPECT_EQ(scheduler.pendingCount(), idle);
+}
+
+// Handles the layout requests a change posted, one level a pass, up to the window.
+void settleLayouts()
+{
+    for (int level = 0; level < 10; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// The sheet's and the card's heights follow the list and the error banner on their motions: part-way
+// strictly between the two rest heights, exactly at the rest height in the end, without frames at rest.
+TEST_F(SupportViewsTest, TheSheetsHeightFollowsTheListAndTheBanner)
+{
+    using Phase = FeedbackController::Phase;
+    const Phase editing;
+    const Phase failed = Phase::failedWith(QStringLiteral("You seem to be offline. Your message is kept; try "
+                                                          "again when you’re connected."));
+    const Phase sending{Phase::Kind::sending, {}};
+    constexpr double kFrame = FrameTween::kFrameInterval;
+    const double listSpring = FadeMotion::spring(FeedbackDiagnosticsCard::kDisclosureSpring).duration;
+    const double sheetSpring = FadeMotion::spring(FeedbackSheet::kPhaseSpring).duration;
+    struct Heights {
+        int sheet, card;
+    };
+    // A sheet put in a state before it shows, so nothing moves: its rest heights there.
+    const auto atRest = [this](const Phase& phase, bool expanded) {
+        FeedbackController controller(env);
+        FeedbackSheet sheet(controller);
+        controller.phase.set(phase);
+        sheet.card()->setExpanded(expanded);
+        sheet.show();
+        settleLayouts();
+        return Heights{sheet.height(), sheet.card()->height()};
+    };
+    const struct {
+        const char* what;
+        bool reduceMotion;
+        Phase phaseBefore, phaseAfter;
+        bool expandedBefore, expandedAfter;
+        double length;
+    } cases[] = {
+        {"the list opens", false, editing, editing, false, true, listSpring},
+        {"the list closes", false, editing, editing, true, false, listSpring},
+        {"the list opens on its spring with reduced motion too", true, editing, editing, false, true,
+         listSpring},
+        {"a failure brings the banner", false, editing, failed, true, true, sheetSpring},
+        {"a retry takes it away", false, failed, sending, false, false, sheetSpring},
+        {"the banner comes with reduced motion", true, editing, failed, false, false,
+         FeedbackSheet::kReducedFade},
+        {"and goes", true, failed, editing, false, false, FeedbackSheet::kReducedFade},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Heights before = atRest(c.phaseBefore, c.expandedBefore);
+        const Heights after = atRest(c.phaseAfter, c.expandedAfter);
+        const bool listMoves = c.expandedBefore != c.expandedAfter;
+        ASSERT_NE(before.sheet, after.sheet);
+        EXPECT_EQ(before.card != after.card, listMoves);
+
+        FeedbackController controller(env);
+        FeedbackSheet sheet(controller);
+        sheet.setReduceMotion(c.reduceMotion);
+        controller.phase.set(c.phaseBefore);
+        sheet.card()->setExpanded(c.expandedBefore);
+        sheet.show();
+        settleLayouts();
+        EXPECT_EQ(sheet.height(), before.sheet);
+        const int top = sheet.y();
+        const int idle = scheduler.pendingCount();
+
+        controller.phase.set(c.phaseAfter);
+        sheet.card()->setExpanded(c.expandedAfter);
+        settleLayouts();
+        const bool eased = c.reduceMotion && !listMoves;
+        scheduler.advance(eased ? c.length / 2 : 0.06);
+        settleLayouts();
+        const auto between = [](int value, int a, int b) {
+            return value > std::min(a, b) && value < std::max(a, b);
+        };
+        EXPECT_TRUE(between(sheet.height(), before.sheet, after.sheet))
+            << sheet.height() << " between " << before.sheet << " and " << after.sheet;
+        if (listMoves)
+            EXPECT_TRUE(between(sheet.card()->height(), before.card, after.card))
+                << sheet.card()->height() << " between " << before.card << " and " << after.card;
+        if (eased) // an ease-out is past half-way at half its length
+            EXPECT_GT(std::abs(sheet.height() - before.sheet), std::abs(after.sheet - before.sheet) / 2);
+        EXPECT_EQ(sheet.y(), top);
+
+        scheduler.advance(c.length + kFrame);
+        settleLayouts();
+        EXPECT_EQ(sheet.height(), after.sheet);
+        EXPECT_EQ(sheet.card()->height(), after.card);
+        EXPECT_EQ(sheet.errorFade().heldHeight(), -1);
+        EXPECT_EQ(sheet.card()->listFade().heldHeight(), -1);
+        EXPECT_EQ(sheet.y(), top);
+        EXPECT_EQ(scheduler.pendingCount(), idle);
+    }
+
+    // A failure and a retry: once the banner has gone the sheet is as tall as it was before it came.
+    FeedbackController controller(env);
+    FeedbackSheet sheet(controller);
+    sheet.setReduceMotion(false);
+    sheet.show();
+    sheet.messageEditor()->setPlainText(QStringLiteral("The notch flickers"));
+    settleLayouts();
+    const int first = sheet.height();
+    transport.script = {test::FakeSupportTransport::offline()};
+    sheet.sendButton()->click();
+    scheduler.advance(sheetSpring + kFrame);
+    settleLayouts();
+    EXPECT_GT(sheet.height(), first);
+    transport.holdAnswers = true;
+    sheet.sendButton()->click();
+    ASSERT_EQ(controller.phase().kind, Phase::Kind::sending);
+    scheduler.advance(sheetSpring + kFrame);
+    settleLayouts();
+    EXPECT_EQ(sheet.height(), first);
+    transport.release();
 }
 
 TEST_F(SupportViewsTest, TheSupportGroupAsksAboutWaitingCrashReports)

@@ -30,9 +30,16 @@ void BusySpinner::hideEvent(QHideEvent* event)
     m_timer.stop();
 }
 
+void BusySpinner::setOpacity(double opacity)
+{
+    m_opacity = opacity;
+    update();
+}
+
 void BusySpinner::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setOpacity(m_opacity);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(SettingsStyle::white(0.8), 2, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);

@@ -11,6 +11,8 @@ class BusySpinner : public QWidget {
 public:
     explicit BusySpinner(int side, QWidget* parent = nullptr);
     bool isTurning() const { return m_timer.isActive(); }
+    // Drawn at this share of its own strength (dimmed beside dimmed text).
+    void setOpacity(double opacity);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -20,6 +22,7 @@ protected:
 private:
     QTimer m_timer;
     int m_angle = 0;
+    double m_opacity = 1.0;
 };
 
 } // namespace lumrik

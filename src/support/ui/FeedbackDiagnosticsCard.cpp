@@ -11,7 +11,6 @@
 #include "support/ui/FrameFade.h"
 
 #include <QCoreApplication>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -60,14 +59,25 @@ private:
     const double& m_angle;
 };
 
-QLabel* sectionTitle(const QString& title, QWidget* parent)
+// A colour at a share of its own opacity, as a style sheet names it.
+QString dimmedName(QColor color, double dimmed)
+{
+    color.setAlphaF(static_cast<float>(color.alphaF() * dimmed));
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+QLabel* sectionTitle(const QString& title, double dimmed, QWidget* parent)
 {
     auto* label = new QLabel(title.toUpper(), parent);
     QFont font = SettingsStyle::font(10, QFont::Bold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, SettingsStyle::white(0.45));
+    palette.setColor(QPalette::WindowText, SettingsStyle::white(0.45 * dimmed));
     label->setPalette(palette);
     return label;
 }
@@ -161,7 +171,9 @@ FeedbackDiagnosticsCard::FeedbackDiagnosticsCard(FeedbackController& controller,
     m_list->setMaximumHeight(kMaxListHeight);
     m_list->setVisible(false);
     layout->addWidget(m_list);
-    m_listFade = new FrameFade(*m_list, controller.clock(), controller.scheduler());
+    // The card grows and shrinks with the list, and the sheet with the card.
+    m_listFade = new FrameFade(*m_list, controller.clock(), controller.scheduler(),
+                               FrameFade::Through::effect, FrameFade::Room::follows);
     setExpanded(false);
     m_observer.follow([this] { rebuild(); });
 }
@@ -227,10 +239,7 @@ QString FeedbackDiagnosticsCard::diagnosticsTitle() const
 
 double FeedbackDiagnosticsCard::diagnosticsOpacity() const
 {
-    const auto* effect = m_diagnosticsSection
-                             ? qobject_cast<QGraphicsOpacityEffect*>(m_diagnosticsSection->graphicsEffect())
-                             : nullptr;
-    return effect ? effect->opacity() : 1.0;
+    return m_dimmed;
 }
 
 QString FeedbackDiagnosticsCard::logText() const
@@ -238,17 +247,18 @@ QString FeedbackDiagnosticsCard::logText() const
     return m_logBlock ? m_logBlock->text() : QString();
 }
 
-void FeedbackDiagnosticsCard::addRow(QVBoxLayout* section, const QString& label, const QString& value)
+void FeedbackDiagnosticsCard::addRow(QVBoxLayout* section, const QString& label, const QString& value,
+                                     double dimmed)
 {
     auto* row = new QWidget(section->parentWidget());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    auto* name = text(label, 11.5, QFont::Normal, 0.55, row);
+    auto* name = text(label, 11.5, QFont::Normal, 0.55 * dimmed, row);
     name->setFixedWidth(kLabelWidth);
     name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(name, 0, Qt::AlignTop);
-    auto* shown = text(value, 11.5, QFont::Normal, 0.85, row);
+    auto* shown = text(value, 11.5, QFont::Normal, 0.85 * dimmed, row);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(shown, 1, Qt::AlignTop);
     section->addWidget(row);
@@ -259,6 +269,8 @@ void FeedbackDiagnosticsCard::rebuild()
 {
     // What this reads is followed: every change of the switch, the snapshot or the hash rebuilds the list.
     const bool included = m_controller.includeDiagnostics();
+    // What is not sent is drawn dimmed, by its colours: an effect here would nest under the list's fade.
+    m_dimmed = included ? 1.0 : kDimmed;
     const std::optional<FeedbackDiagnostics> diagnostics = m_controller.diagnostics();
     const SupportSystemInfo& system = m_controller.system();
     const int scroll = m_list->verticalScrollBar()->value();
@@ -276,7 +288,7 @@ void FeedbackDiagnosticsCard::rebuild()
     alwaysLayout->setContentsMargins(0, 0, 0, 0);
     alwaysLayout->setSpacing(5);
     alwaysLayout->addWidget(
-        sectionTitle(QCoreApplication::translate("FeedbackDiagnosticsCard", "Always sent"), always));
+        sectionTitle(QCoreApplication::translate("FeedbackDiagnosticsCard", "Always sent"), 1.0, always));
     addRow(
         alwaysLayout, QCoreApplication::translate("FeedbackDiagnosticsCard", "Message"),
         QCoreApplication::translate("FeedbackDiagnosticsCard", "Type, text, and your email if you add one"));
@@ -293,7 +305,7 @@ void FeedbackDiagnosticsCard::rebuild()
     m_diagnosticsTitle = sectionTitle(
         included ? QCoreApplication::translate("FeedbackDiagnosticsCard", "Added by diagnostics")
                  : QCoreApplication::translate("FeedbackDiagnosticsCard", "Diagnostics (off, not sent)"),
-        m_diagnosticsSection);
+        m_dimmed, m_diagnosticsSection);
     added->addWidget(m_diagnosticsTitle);
     if (!diagnostics) {
         auto* reading = new QWidget(m_diagnosticsSection);
@@ -301,34 +313,37 @@ void FeedbackDiagnosticsCard::rebuild()
         readingLayout->setContentsMargins(0, 0, 0, 0);
         readingLayout->setSpacing(6);
         auto* spinner = new BusySpinner(12, reading);
+        spinner->setOpacity(m_dimmed);
         spinner->show();
         readingLayout->addWidget(spinner);
         readingLayout->addWidget(text(QCoreApplication::translate("FeedbackDiagnosticsCard", "Reading…"),
-                                      11.5, QFont::Normal, 0.5, reading));
+                                      11.5, QFont::Normal, 0.5 * m_dimmed, reading));
         readingLayout->addStretch(1);
         added->addWidget(reading);
     } else {
         addRow(added, QCoreApplication::translate("FeedbackDiagnosticsCard", "Computer"),
                QStringLiteral("%1 · %2 GB")
                    .arg(diagnostics->system.architecture)
-                   .arg(diagnostics->system.physicalMemoryGB));
+                   .arg(diagnostics->system.physicalMemoryGB),
+               m_dimmed);
         for (const FeedbackDiagnostics::Display& display : diagnostics->displays)
             addRow(added, QCoreApplication::translate("FeedbackDiagnosticsCard", "Screen"),
-                   screenText(display));
+                   screenText(display), m_dimmed);
         addRow(added, QCoreApplication::translate("FeedbackDiagnosticsCard", "Modules on"),
-               modulesText(diagnostics->modules));
+               modulesText(diagnostics->modules), m_dimmed);
         addRow(added, QCoreApplication::translate("FeedbackDiagnosticsCard", "On-device model"),
-               diagnostics->appleIntelligence);
+               diagnostics->appleIntelligence, m_dimmed);
         addRow(added, QCoreApplication::translate("FeedbackDiagnosticsCard", "Accessibility"),
-               permissionText(diagnostics->permissions.accessibility));
+               permissionText(diagnostics->permissions.accessibility), m_dimmed);
         addRow(added, QCoreApplication::translate("FeedbackDiagnosticsCard", "Camera"),
-               permissionText(diagnostics->permissions.camera));
+               permissionText(diagnostics->permissions.camera), m_dimmed);
         if (const auto& hash = m_controller.deviceHash())
             addRow(added, QCoreApplication::translate("FeedbackDiagnosticsCard", "Device ID"),
-                   deviceIdText(*hash));
+                   deviceIdText(*hash), m_dimmed);
         const int count = static_cast<int>(diagnostics->logs.size());
         addRow(added, QCoreApplication::translate("FeedbackDiagnosticsCard", "Lumrik log"),
-               QCoreApplication::translate("FeedbackDiagnosticsCard", "Last %n line(s)", nullptr, count));
+               QCoreApplication::translate("FeedbackDiagnosticsCard", "Last %n line(s)", nullptr, count),
+               m_dimmed);
         if (count > 0) {
             QWidget* logRow = added->itemAt(added->count() - 1)->widget();
             m_logButton = new QPushButton(logRow);
@@ -337,7 +352,7 @@ void FeedbackDiagnosticsCard::rebuild()
             m_logButton->setFont(SettingsStyle::font(11.5, QFont::Medium));
             m_logButton->setStyleSheet(
                 QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                    .arg(Palette::accentCoral.name()));
+                    .arg(dimmedName(Palette::accentCoral, m_dimmed)));
             static_cast<QHBoxLayout*>(logRow->layout())->addWidget(m_logButton, 0, Qt::AlignTop);
             connect(m_logButton, &QPushButton::clicked, this, [this] { setShowsLog(!m_showsLog); });
             m_logBlock = new QLabel(diagnostics->logs.join(QLatin1Char('\n')), m_diagnosticsSection);
@@ -349,15 +364,13 @@ void FeedbackDiagnosticsCard::rebuild()
             mono.setFamily(QStringLiteral("monospace"));
             m_logBlock->setFont(mono);
             m_logBlock->setStyleSheet(
-                QStringLiteral("QLabel { color: rgba(255,255,255,179); background: rgba(0,0,0,64); "
-                               "border-radius: 8px; padding: 8px; }"));
+                QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 8px; }")
+                    .arg(dimmedName(SettingsStyle::white(0.7), m_dimmed),
+                         dimmedName(QColor(0, 0, 0, 64), m_dimmed)));
             added->addWidget(m_logBlock);
             setShowsLog(m_showsLog);
         }
     }
-    auto* effect = new QGraphicsOpacityEffect(m_diagnosticsSection);
-    effect->setOpacity(included ? 1.0 : kDimmed);
-    m_diagnosticsSection->setGraphicsEffect(effect);
     layout->addWidget(m_diagnosticsSection);
     layout->addWidget(
         text(QCoreApplication::translate("FeedbackDiagnosticsCard",

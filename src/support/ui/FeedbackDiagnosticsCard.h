@@ -29,7 +29,7 @@ public:
     explicit FeedbackDiagnosticsCard(FeedbackController& controller, QWidget* parent = nullptr);
 
     // Opening and closing "What's included" turns the chevron by a quarter and fades the list in or out on
-    // this spring.
+    // this spring; the card's height follows the list on it.
     static constexpr NotchAnimation kDisclosureSpring{NotchAnimation::Kind::Spring, 0.25, 0.85};
     static constexpr double kOpenAngle = 90;
 
@@ -72,7 +72,7 @@ private:
     void rebuild();
     void turnChevron(double angle);
     void setChevronAngle(double angle);
-    void addRow(QVBoxLayout* section, const QString& label, const QString& value);
+    void addRow(QVBoxLayout* section, const QString& label, const QString& value, double dimmed = 1.0);
 
     FeedbackController& m_controller;
     SettingsToggleRow* m_toggle = nullptr;
@@ -88,6 +88,7 @@ private:
     bool m_expanded = false;
     bool m_showsLog = false;
     bool m_reduceMotion = false;
+    double m_dimmed = 1.0;
     QWidget* m_chevron = nullptr;
     double m_chevronAngle = 0;
     FrameTween m_chevronTurn;

@@ -199,12 +199,16 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     emailBlock->addWidget(m_emailWarning);
     layout->addLayout(emailBlock);
 
+    // The card and the error banner under it share one block: the banner brings the space above it along,
+    // so that its room can grow from nothing and shrink back to nothing.
+    auto* cardBlock = new QVBoxLayout;
+    cardBlock->setSpacing(0);
     m_card = new FeedbackDiagnosticsCard(controller, m_form);
-    layout->addWidget(m_card);
+    cardBlock->addWidget(m_card);
 
     m_errorRow = new QWidget(m_form);
     auto* errorLayout = new QHBoxLayout(m_errorRow);
-    errorLayout->setContentsMargins(0, 0, 0, 0);
+    errorLayout->setContentsMargins(0, layout->spacing(), 0, 0);
     errorLayout->setSpacing(6);
     auto* warningSign = new QLabel(QStringLiteral("⚠"), m_errorRow);
     colour(warningSign, kOrange);
@@ -213,8 +217,10 @@ FeedbackSheet::FeedbackSheet(FeedbackController& controller, QWidget* parent)
     colour(m_error, kOrange);
     errorLayout->addWidget(m_error, 1);
     m_errorRow->hide();
-    layout->addWidget(m_errorRow);
-    m_errorFade = new FrameFade(*m_errorRow, controller.clock(), controller.scheduler());
+    cardBlock->addWidget(m_errorRow);
+    layout->addLayout(cardBlock);
+    m_errorFade = new FrameFade(*m_errorRow, controller.clock(), controller.scheduler(),
+                                FrameFade::Through::effect, FrameFade::Room::follows);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);

@@ -57,7 +57,7 @@ public:
     QWidget* form() const { return m_form; }
     QWidget* spinner() const { return m_spinner; }
     // The form fades out once the message is sent (and takes no clicks from then on); the error banner
-    // comes and goes with a fade.
+    // comes and goes with a fade, its room (and so the sheet's height) growing and shrinking along.
     const FrameFade& formFade() const { return *m_formFade; }
     const FrameFade& errorFade() const { return *m_errorFade; }
     // Follows the desktop's setting from the start; passed on to the card and the thank-you view.

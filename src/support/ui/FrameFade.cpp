@@ -4,11 +4,13 @@
 #include <QEasingCurve>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumrik {
 
@@ -57,8 +59,8 @@ FadeMotion FadeMotion::easeOut(double duration)
         }};
 }
 
-FrameFade::FrameFade(QWidget& widget, Clock& clock, Scheduler& scheduler, Through through)
-    : QObject(&widget), m_widget(widget), m_through(through), m_tween(clock, scheduler),
+FrameFade::FrameFade(QWidget& widget, Clock& clock, Scheduler& scheduler, Through through, Room room)
+    : QObject(&widget), m_widget(widget), m_through(through), m_room(room), m_tween(clock, scheduler),
       m_shown(!widget.isHidden()), m_opacity(m_shown ? 1.0 : 0.0)
 {
     widget.installEventFilter(this);
@@ -82,6 +84,8 @@ void FrameFade::setShown(bool shown, const FadeMotion& motion)
         settle();
         return;
     }
+    // Measured before the widget is shown or taken out of its layout's hands.
+    const int heightFrom = m_room == Room::follows ? shownHeight() : 0;
     if (m_through == Through::effect) {
         if (!m_effect) {
             m_effect = new QGraphicsOpacityEffect(&m_widget);
@@ -107,10 +111,57 @@ void FrameFade::setShown(bool shown, const FadeMotion& motion)
     }
     const double from = m_opacity;
     const double to = shown ? 1.0 : 0.0;
+    const int heightTo = m_room == Room::follows && shown ? restHeight() : 0;
     m_tween.start(
         motion.duration, motion.timing,
-        [this, from, to](double fraction) { setOpacity(from + (to - from) * fraction); },
+        [this, from, to, heightFrom, heightTo](double fraction) {
+            setOpacity(from + (to - from) * fraction);
+            if (m_room == Room::follows)
+                hold(static_cast<int>(std::lround(heightFrom + (heightTo - heightFrom) * fraction)));
+        },
         [this] { settle(); });
+}
+
+int FrameFade::shownHeight() const
+{
+    if (m_held >= 0)
+        return m_held;
+    return m_widget.isHidden() ? 0 : m_widget.height();
+}
+
+int FrameFade::restHeight() const
+{
+    // What its layout gives it at rest: its height for the width the layout has, within its own limits.
+    int width = m_widget.width();
+    if (const QWidget* parent = m_widget.parentWidget();
+        parent && parent->layout() && parent->layout()->contentsRect().isValid())
+        width = parent->layout()->contentsRect().width();
+    int height = m_widget.hasHeightForWidth() ? m_widget.heightForWidth(width) : -1;
+    if (height < 0)
+        height = m_widget.sizeHint().height();
+    const bool held = m_held >= 0;
+    return std::clamp(height, held ? m_ownMinimum : m_widget.minimumHeight(),
+                      held ? m_ownMaximum : m_widget.maximumHeight());
+}
+
+void FrameFade::hold(int height)
+{
+    if (m_held < 0) {
+        m_ownMinimum = m_widget.minimumHeight();
+        m_ownMaximum = m_widget.maximumHeight();
+    }
+    // A spring passes its end a little; never below nothing.
+    m_held = std::max(height, 0);
+    m_widget.setFixedHeight(m_held);
+}
+
+void FrameFade::release()
+{
+    if (m_held < 0)
+        return;
+    m_held = -1;
+    m_widget.setMinimumHeight(m_ownMinimum);
+    m_widget.setMaximumHeight(m_ownMaximum);
 }
 
 void FrameFade::setOpacity(double opacity)
@@ -133,6 +184,8 @@ void FrameFade::settle()
     // At rest the widget is drawn as it is: no effect that could nest with those inside it.
     if (m_effect)
         m_widget.setGraphicsEffect(nullptr);
+    // Its layout decides again; going, it is hidden in the same step, so its room never comes back between.
+    release();
     setWidgetVisible(m_shown);
 }
 

@@ -142,8 +142,8 @@ void AppShell::offerNotifierItem()
         // Hosts that never announce an opening still find the entries.
         if (m_menu)
             menuNeedsUpdate(m_menu);
-        qCInfo(log::app).noquote() << "Status icon shown by a StatusNotifier host as"
-                                   << m_notifierItem->serviceName();
+        qCDebug(log::app).noquote() << "Status icon shown by a StatusNotifier host as"
+                                    << m_notifierItem->serviceName();
     });
     connect(m_notifierItem, &StatusNotifierItem::unavailable, this, &AppShell::showTrayIcon);
     connect(m_notifierItem, &StatusNotifierItem::activateRequested, this, &AppShell::popUpMenu);

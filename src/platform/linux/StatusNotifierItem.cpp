@@ -76,7 +76,7 @@ void StatusNotifierItem::start()
             [this](const QString&, const QString&, const QString& newOwner) {
                 setRegistered(false);
                 if (newOwner.isEmpty()) {
-                    qCInfo(log::app) << "The status notifier watcher went away";
+                    qCDebug(log::app) << "The status notifier watcher went away";
                     Q_EMIT unavailable();
                     return;
                 }
@@ -130,7 +130,7 @@ void StatusNotifierItem::registerWithWatcher()
             if (attempt != m_attempt)
                 return;
             if (reply.isError()) {
-                qCInfo(log::app).noquote()
+                qCDebug(log::app).noquote()
                     << "No status notifier watcher took the item:" << reply.error().name();
                 Q_EMIT unavailable();
                 return;
@@ -154,7 +154,7 @@ void StatusNotifierItem::askForHost()
             if (attempt != m_attempt)
                 return;
             if (!reply.isError() && !reply.value().variant().toBool()) {
-                qCInfo(log::app) << "The status notifier watcher has no host yet";
+                qCDebug(log::app) << "The status notifier watcher has no host yet";
                 Q_EMIT unavailable();
                 return;
             }

@@ -562,3 +562,38 @@ start_sound_server()
     wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulseaudio.log")"
     pactl set-default-sink "${1%%=*}"
 }
+
+# The Secret Service: a login keyring made and unlocked in the journey's home ($keyring is its process).
+start_keyring()
+{
+    printf pw | gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.log" 2>&1 &
+    keyring=$!
+    wait_for secrets_up || fail "gnome-keyring did not start"
+}
+secrets_up()
+{
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.freedesktop.secrets | grep -q true
+}
+# How many saved faces the keyring holds.
+face_items() { secret-tool search --all service com.quorvanta.app.faceunlock 2>&1 | grep -c "^attribute.account = template-v2" || true; }
+
+# The system's password check of this account through pam_wrapper's module $module: a service folder $pam
+# whose only password, $password, is one only the journey knows.
+make_password_check()
+{
+    password=journeylogin4711
+    pam=$work/pam
+    mkdir -p "$pam"
+    printf 'auth required %s passdb=%s\n' "$module" "$pam/passdb" >"$pam/lumrik"
+    printf '%s:%s:lumrik\n' "$(id -un)" "$password" >"$pam/passdb"
+}
+
+# The camera's pictures of a head turning round (from the portraits, $portraits) in the folder $frames.
+make_turning_head()
+{
+    frames=$work/frames
+    mkdir -p "$frames"
+    "$LUMRIK_E2E_TURNING_HEAD" "$portraits/grace_hopper.jpg" "$(dirname "${BASH_SOURCE[0]}")/../fixtures/turning_head.txt" \
+        "$frames" || fail "the turning head could not be drawn"
+}

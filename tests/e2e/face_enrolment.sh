@@ -25,16 +25,9 @@ shot() { import -window root "$out/$1.png"; }
 fail_with_shot() { shot failure || true; fail "$@"; }
 
 # The camera's pictures.
-frames=$work/frames
-mkdir -p "$frames"
-"$LUMRIK_E2E_TURNING_HEAD" "$portraits/grace_hopper.jpg" "$(dirname "$0")/../fixtures/turning_head.txt" "$frames" ||
-    fail "the turning head could not be drawn"
+make_turning_head
 # The system's password check: this account with a password only this journey knows.
-password=journeylogin4711
-pam=$work/pam
-mkdir -p "$pam"
-printf 'auth required %s passdb=%s\n' "$module" "$pam/passdb" >"$pam/lumrik"
-printf '%s:%s:lumrik\n' "$(id -un)" "$password" >"$pam/passdb"
+make_password_check
 defaults=$XDG_CONFIG_HOME/Lumrik/defaults.conf
 printf '{\n  "onboardingCompleted": true\n}\n' >"$defaults"
 
@@ -43,14 +36,7 @@ keyring=
 pid=
 tray_pid=
 trap 'end_journey "$pid" "$keyring" "$wm" "$tray_pid"' EXIT
-echo -n "keyring-pw" | gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.log" 2>&1 &
-keyring=$!
-keyring_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-        string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true"
-}
-wait_for keyring_up || fail "gnome-keyring did not come up"
-face_items() { secret-tool search --all service com.quorvanta.app.faceunlock 2>&1 | grep -c "^attribute.account = template-v2" || true; }
+start_keyring
 
 start_openbox
 start_trayer

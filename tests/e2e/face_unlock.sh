@@ -48,13 +48,7 @@ camera_plays() {
 }
 camera_plays "$work/other"
 
-printf pw | gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.log" 2>&1 &
-keyring=$!
-secrets_up() {
-    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.NameHasOwner org.freedesktop.secrets | grep -q true
-}
-wait_for secrets_up || fail "gnome-keyring did not start"
+start_keyring
 
 start_system_bus
 start_logind_mock

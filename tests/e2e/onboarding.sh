@@ -44,23 +44,9 @@ serve_wire_samples --synthetic-coins COINBASE KRAKEN DEXSCREENER
 trap 'end_journey "$server" "${pid:-}" "${keyring:-}" "${tray_pid:-}" "${terminal_pid:-}" "${wm:-}"' EXIT
 
 # The camera's pictures, the system's password check of this account, the keyring.
-frames=$work/frames
-mkdir -p "$frames"
-"$LUMRIK_E2E_TURNING_HEAD" "$portraits/grace_hopper.jpg" "$(dirname "$0")/../fixtures/turning_head.txt" "$frames" ||
-    fail "the turning head could not be drawn"
-password=journeylogin4711
-pam=$work/pam
-mkdir -p "$pam"
-printf 'auth required %s passdb=%s\n' "$module" "$pam/passdb" >"$pam/lumrik"
-printf '%s:%s:lumrik\n' "$(id -un)" "$password" >"$pam/passdb"
-echo -n "keyring-pw" | gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.log" 2>&1 &
-keyring=$!
-keyring_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-        string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true"
-}
-wait_for keyring_up || fail "gnome-keyring did not come up"
-face_items() { secret-tool search --all service com.quorvanta.app.faceunlock 2>&1 | grep -c "^attribute.account = template-v2" || true; }
+make_turning_head
+make_password_check
+start_keyring
 start_openbox
 xsetroot -solid '#808080'
 start_trayer bottom

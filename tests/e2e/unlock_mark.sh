@@ -31,13 +31,7 @@ printf '{\n  "onboardingCompleted": true,\n  "faceUnlockEnabled": true,\n  "cryp
     >"$XDG_CONFIG_HOME/Lumrik/defaults.conf"
 
 # The Secret Service with the owner's saved face.
-printf pw | gnome-keyring-daemon --foreground --unlock --components=secrets >"$work/keyring.log" 2>&1 &
-keyring=$!
-secrets_up() {
-    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.NameHasOwner org.freedesktop.secrets | grep -q true
-}
-wait_for secrets_up || fail "gnome-keyring did not start"
+start_keyring
 # The camera's pictures: the owner blinking, or a grey picture (no face, no look ends in a match).
 # LUMRIK_TEST_FRAMES names a link to the one playing, read as each look opens the camera.
 "$LUMRIK_E2E_BLINKING_FACE" "$work/owner" >"$work/blinking_face.log" 2>&1 ||

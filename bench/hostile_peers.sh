@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program against hostile peers, measured (not a test: it takes minutes).
-#  calendar  a vdir folder given as $LUMRIK_BENCH_CALENDAR (e.g. hostile time-zone rules, or a 100k-event
-#            calendar): resident memory above idle at its peak, the CPU time of the first read, the CPU time of a
-#            re-read provoked by an unrelated file in the folder (nothing changed), and how long SIGTERM takes
-#            while a read is running.
+#  calendar  a vdir folder given as $LUMRIK_BENCH_CALENDAR (e.g. hostile time-zone rules, or the 100k-event
+#            calendar of bench/make_calendar.py): resident memory above idle at its peak, the CPU time of the
+#            first read, the CPU time of a re-read provoked by an unrelated file in the folder (nothing
+#            changed), and how long SIGTERM takes while a read is running.
 #  headers   a local server streaming header lines without end as the coin-market server: resident memory
 #            sampled every 10 s over $LUMRIK_BENCH_HEADER_SECONDS (default 120).
 # Usage: LUMRIK_BENCH_CALENDAR=/path bench/hostile_peers.sh calendar path/to/lumrik

@@ -1,14 +1,15 @@
 // The colour picker's sampler on a real 1920 × 1080 X screen (run it on a virtual display: on_xvfb.sh):
 // the screen's picture taken, the sampler's window up and its first loupe frame painted (goal: at most
-// 100 ms). Counters: the resident memory still held once the sampler has closed and its windows are gone,
-// against the level before the first pick, after that pick and after all (goal: within 2 MB). Timed on one
-// core.
+// 100 ms; the program's first pick is counted apart). Counters: the resident memory still held once the
+// sampler has closed and its windows are gone, against the level before the first pick, after that pick and
+// after all (goal: within 2 MB). Timed on one core.
 #include "colorpicker/ui/ColorSamplerWindow.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
 
 #include "FrameTiming.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -54,10 +55,14 @@ void BM_CaptureAndFirstLoupe(benchmark::State& state)
 {
     ScreenshotColorSampler sampler;
     const long residentBefore = residentKilobytes();
+    // The program's first pick, timed apart: the windows and fonts it makes once are in it.
+    QElapsedTimer first;
+    first.start();
     if (!pickToFirstLoupe(sampler)) {
         state.SkipWithError("no sampler window (is there an X display?)");
         return;
     }
+    const double firstPickMs = first.nsecsElapsed() / 1e6;
     closeSampler(sampler);
     const long afterFirst = residentKilobytes();
     for (auto _ : state) {
@@ -73,6 +78,7 @@ void BM_CaptureAndFirstLoupe(benchmark::State& state)
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     state.counters["screen_width"] = screen.width();
     state.counters["screen_height"] = screen.height();
+    state.counters["first_pick_ms"] = firstPickMs;
     // Against the level before the first pick: after that pick, and after all of them.
     state.counters["held_after_first_MB"] = static_cast<double>(afterFirst - residentBefore) / 1024.0;
     state.counters["held_after_all_MB"] = static_cast<double>(residentKilobytes() - residentBefore) / 1024.0;

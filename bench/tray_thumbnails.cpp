@@ -10,14 +10,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 using namespace lumrik;
 
@@ -44,31 +44,55 @@ const QStringList& photos()
     return paths;
 }
 
+// The peak resident size since the last resetPeak() (VmHWM), in kilobytes.
 long peakKilobytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Starts the peak afresh at the present resident size (the photos' making raised it far above).
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 void BM_TwelvePhotoThumbnails(benchmark::State& state)
 {
     const QStringList& paths = photos();
+    resetPeak();
     const long before = peakKilobytes();
     double longestStallMs = 0;
     for (auto _ : state) {
         TrayThumbnailCache cache;
         QObject receiver;
+        QEventLoop loop;
         int done = 0;
         for (const QString& path : paths)
-            cache.thumbnail(path, std::nullopt, 112, &receiver, [&](const QImage&) { ++done; });
-        // The GUI thread's turns while the pictures are made: none may take longer than a frame.
-        QElapsedTimer turn;
-        while (done < paths.size()) {
-            turn.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            longestStallMs = std::max(longestStallMs, turn.nsecsElapsed() / 1e6);
-        }
+            cache.thumbnail(path, std::nullopt, 112, &receiver, [&](const QImage&) {
+                if (++done == paths.size())
+                    loop.quit();
+            });
+        // The GUI thread sleeps in its event loop as the program's does; a ticker every 4 ms finds how long
+        // it was kept from its turn (the longest gap beyond the tick).
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(4);
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+            longestStallMs = std::max(longestStallMs, sinceTick.nsecsElapsed() / 1e6 - ticker.interval());
+            sinceTick.restart();
+        });
+        ticker.start();
+        loop.exec();
     }
     state.counters["longest_gui_stall_ms"] = longestStallMs;
     state.counters["peak_added_mb"] = static_cast<double>(peakKilobytes() - before) / 1024.0;

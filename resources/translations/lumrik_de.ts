@@ -3972,6 +3972,10 @@ Passwörter werden nie behalten.</translation>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>Farbauswahl aus: Dieser Wayland-Desktop bietet kein Portal zur Farbauswahl.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

@@ -3972,6 +3972,10 @@ Las contraseñas nunca se guardan.</translation>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>La selección de color está desactivada: este escritorio Wayland no ofrece un portal de selector de color.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

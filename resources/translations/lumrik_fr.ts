@@ -3972,6 +3972,10 @@ Les mots de passe ne sont jamais conservés.</translation>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>La sélection de couleur est désactivée : ce bureau Wayland ne propose aucun portail de sélecteur de couleur.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

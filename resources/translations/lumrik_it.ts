@@ -3972,6 +3972,10 @@ Le password non vengono mai conservate.</translation>
         <source>Keys</source>
         <translation>Tasti</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>Selezione del colore disattivata: questo desktop Wayland non offre un portale per il selettore colori.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

@@ -3944,6 +3944,10 @@ Passwords are never kept.</source>
         <source>Keys</source>
         <translation>キー</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>カラーピックはオフです：この Wayland デスクトップにはカラーピッカーのポータルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

@@ -3944,6 +3944,10 @@ Passwords are never kept.</source>
         <source>Keys</source>
         <translation>키</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>색상 선택이 꺼져 있습니다: 이 Wayland 데스크톱에는 색상 선택기 포털이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

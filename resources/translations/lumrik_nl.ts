@@ -3972,6 +3972,10 @@ Wachtwoorden worden nooit bewaard.</translation>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>Kleuren kiezen staat uit: deze Wayland-desktop biedt geen portal voor een kleurkiezer.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

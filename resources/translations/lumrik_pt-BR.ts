@@ -3972,6 +3972,10 @@ Senhas nunca são guardadas.</translation>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>A seleção de cores está desativada: este desktop Wayland não oferece um portal de seletor de cores.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

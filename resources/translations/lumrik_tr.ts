@@ -3944,6 +3944,10 @@ Parolalar asla tutulmaz.</translation>
         <source>Keys</source>
         <translation>Tuşlar</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>Renk seçme kapalı: Bu Wayland masaüstü bir renk seçici portalı sunmuyor.</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

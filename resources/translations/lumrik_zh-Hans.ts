@@ -3944,6 +3944,10 @@ Passwords are never kept.</source>
         <source>Keys</source>
         <translation>按键</translation>
     </message>
+    <message>
+        <source>Picking is off: this Wayland desktop offers no color picker portal.</source>
+        <translation>取色已关闭：此 Wayland 桌面未提供取色器门户。</translation>
+    </message>
 </context>
 <context>
     <name>lumrik::ColorSamplerWindow</name>

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <utility>
+
 namespace lumrik {
 
 namespace {
@@ -50,6 +52,7 @@ void ColorPickerController::setSampler(std::unique_ptr<ScreenColorSampler> sampl
         m_sampler->cancel();
     m_samplerShown = false;
     m_sampler = std::move(sampler);
+    m_canPick.set(m_sampler != nullptr);
 }
 
 void ColorPickerController::setShortcutHooks(
@@ -145,6 +148,12 @@ QString ColorPickerController::phaseText() const
 
 void ColorPickerController::pick()
 {
+    if (!m_sampler) {
+        // Said once: every later press would only repeat it.
+        if (!std::exchange(m_toldNoSampler, true))
+            qCWarning(log::colorPicker) << "Pick refused: no screen colour sampler on this desktop";
+        return;
+    }
     if (mouseButtons() != Qt::NoButton) {
         qCDebug(log::colorPicker) << "Pick refused: a mouse button is held";
         return;

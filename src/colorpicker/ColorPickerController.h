@@ -58,8 +58,10 @@ public:
     // Posted by the pick's hot key.
     static QString shortcutPressedNotification() { return QStringLiteral("ColorPickerShortcutPressed"); }
 
-    // The desktop's screen colour sampler; without one a pick ends as if cancelled.
+    // The desktop's screen colour sampler; without one (a desktop that offers none) every pick is refused.
     void setSampler(std::unique_ptr<ScreenColorSampler> sampler);
+    // Whether this desktop lets the program pick colours (a sampler is set); observed.
+    bool canPick() const { return m_canPick.get(); }
     // The hot key's registration and the recorders' state (set before start()).
     void setShortcutHooks(std::function<bool(const std::optional<ShortcutSpec>&)> registerShortcut,
                           std::function<bool()> isRecordingShortcut);
@@ -72,8 +74,8 @@ public:
     // The desktop refused the enabled shortcut at its last registration.
     bool shortcutRegistrationFailed() const { return m_registrationFailed.get(); }
     bool isStarted() const { return m_started; }
-    // Runs one screen colour pick; refused while a mouse button is held, while the screen is locked or the
-    // session suspended, during a pick and for a short rest after one.
+    // Runs one screen colour pick; refused without a sampler, while a mouse button is held, while the screen
+    // is locked or the session suspended, during a pick and for a short rest after one.
     void pick();
     // True while a screen colour pick runs.
     bool isPicking() const { return m_picking.get(); }
@@ -114,6 +116,7 @@ private:
     Services m_services;
     std::unique_ptr<ScreenColorSampler> m_sampler;
     bool m_samplerShown = false;
+    bool m_toldNoSampler = false;
     Phase m_phase = Phase::Idle;
     double m_endedAt = 0;
     ScheduledTask m_step;
@@ -125,6 +128,7 @@ private:
     std::vector<quint64> m_tokens; // the observations of start()
     Observed<bool> m_picking{m_registrar, false};
     Observed<bool> m_registrationFailed{m_registrar, false};
+    Observed<bool> m_canPick{m_registrar, false};
     Observed<std::optional<PickedColor>> m_peek{m_registrar};
 };
 

@@ -58,7 +58,8 @@ NotchModules notchModules(const SettingsManager& settings)
     modules.converter = settings.converterEnabled();
     modules.clipboard = settings.clipboardEnabled();
     modules.calendar = showsCalendarModule(settings);
-    modules.colorPicker = settings.colorPickerShowInNotch();
+    const auto& canPick = notchModuleSources().colorPickerCanPick;
+    modules.colorPicker = settings.colorPickerShowInNotch() && (!canPick || canPick());
     modules.stocks = settings.separateCryptoAndStocks() && settings.stocksEnabled();
     return modules;
 }

@@ -43,6 +43,8 @@ struct NotchModuleSources {
     std::function<bool()> calendarCanShow;
     // At least one stored price alert is active.
     std::function<bool()> hasActivePriceAlert;
+    // The desktop lets the program pick colours (unset: it does); the eyedropper shows only then.
+    std::function<bool()> colorPickerCanPick;
 };
 NotchModuleSources& notchModuleSources();
 

@@ -1,6 +1,7 @@
 #include "platform/LockInputWatch.h"
 
 #include "platform/Clock.h"
+#include "platform/DesktopSession.h"
 #include "platform/Scheduler.h"
 #include "platform/linux/MutterLockInputWatch.h"
 #include "platform/linux/X11LockInputWatch.h"
@@ -13,10 +14,7 @@ LockInputWatch* LockInputWatch::make(QObject* parent)
 {
     // A Wayland session shows X11 programs only the input of their own windows (none while locked): there
     // the desktop's idle monitor tells, where it offers one.
-    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
-                         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                         qEnvironmentVariableIsEmpty("DISPLAY");
-    if (wayland && MutterLockInputWatch::isOffered(QDBusConnection::sessionBus()))
+    if (DesktopSession::isWayland() && MutterLockInputWatch::isOffered(QDBusConnection::sessionBus()))
         return new MutterLockInputWatch(QDBusConnection::sessionBus(), SystemClock::shared(),
                                         TimerScheduler::shared(), parent);
     return new X11LockInputWatch(parent);

@@ -369,3 +369,25 @@ TEST_F(ColorPickerControllerTest, ANewerPeekShowsItsFullTime)
     EXPECT_EQ(controller.peek(), std::nullopt);
     EXPECT_EQ(scheduler.pendingCount(), 0);
 }
+
+TEST_F(ColorPickerControllerTest, WithoutASamplerEveryPickIsRefusedAndSaidOnce)
+{
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg && QByteArray(context.category) == "com.quorvanta.app.ColorPicker")
+                lines.append(text);
+        });
+    EXPECT_TRUE(controller.canPick());
+    controller.setSampler(nullptr);
+    EXPECT_FALSE(controller.canPick());
+    for (int press = 0; press < 3; ++press) {
+        controller.pick();
+        scheduler.advance(1.0);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(controller.isPicking());
+    EXPECT_EQ(recorder.count(kWill), 0) << "the panels never stood aside";
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Pick refused: no screen colour sampler on this desktop")});
+}

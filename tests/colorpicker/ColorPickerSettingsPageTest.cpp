@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingsManager.h"
+#include "settings/ui/SettingsGroup.h"
 #include "settings/ui/SettingsRow.h"
 #include "support/TestSupport.h"
 #include "switcher/AltTabSettings.h"
@@ -115,4 +116,19 @@ TEST_F(ColorPickerSettingsPageTest, TheKeysRowShowsWithTheShortcutAndWarnsOfClas
     rebuilt();
     EXPECT_EQ(page->keysRow(), nullptr);
     EXPECT_FALSE(controller.shortcutRegistrationFailed());
+}
+
+TEST_F(ColorPickerSettingsPageTest, TheFirstGroupSaysWhyPickingIsOffUntilTheDesktopOffersAPicker)
+{
+    struct AnySampler final : ScreenColorSampler {
+        bool start(Answer) override { return true; }
+        void cancel() override {}
+    };
+    open();
+    auto* group = page->findChild<SettingsGroup*>();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->footer(),
+              QStringLiteral("Picking is off: this Wayland desktop offers no color picker portal."));
+    controller.setSampler(std::make_unique<AnySampler>());
+    EXPECT_TRUE(group->footer().startsWith(QLatin1String("Click the eyedropper")));
 }

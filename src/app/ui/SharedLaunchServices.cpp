@@ -17,6 +17,7 @@
 #include "clipboard/ClipboardTranslator.h"
 #include "clipboard/LumrikIntelligence.h"
 #include "colorpicker/ColorPickerController.h"
+#include "colorpicker/PortalColorSampler.h"
 #include "colorpicker/ui/ScreenshotColorSampler.h"
 #include "common/AppNotifications.h"
 #include "common/DockPresence.h"
@@ -33,6 +34,7 @@
 #include "lockscreen/LockScreenMusicController.h"
 #include "markets/alerts/AlertNotifier.h"
 #include "notch/FullScreenMonitor.h"
+#include "notch/NotchModules.h"
 #include "notch/NotchNotificationCenter.h"
 #include "onboarding/GuidedTourController.h"
 #include "onboarding/GuidedTourSamples.h"
@@ -41,6 +43,7 @@
 #include "platform/CameraProbe.h"
 #include "platform/Clock.h"
 #include "platform/DesktopFiles.h"
+#include "platform/DesktopSession.h"
 #include "platform/FileThumbnails.h"
 #include "platform/FolderFrameSource.h"
 #include "platform/Log.h"
@@ -50,6 +53,7 @@
 #include "platform/linux/BootTimeScheduler.h"
 #include "platform/linux/DBusPowerConditions.h"
 #include "platform/linux/DBusPowerSource.h"
+#include "platform/linux/PortalScreenshot.h"
 #include "platform/linux/QtCameraFrameSource.h"
 #include "power/KeepAwakeController.h"
 #include "power/QuitAllService.h"
@@ -242,7 +246,24 @@ void SharedLaunchServices::startColorPicker()
             return QStringLiteral("the session is suspended");
         return std::nullopt;
     });
-    picker.setSampler(std::make_unique<ScreenshotColorSampler>());
+    // The eyedropper shows only where the desktop lets the program pick.
+    notchModuleSources().colorPickerCanPick = [] { return ColorPickerController::shared().canPick(); };
+    if (DesktopSession::isWayland()) {
+        // A picture taken through XWayland shows only the X11 programs: on a Wayland desktop the desktop's
+        // own picker answers, through its portal, where it offers one; elsewhere nobody picks.
+        auto* portal = new PortalScreenshot(QDBusConnection::sessionBus(), TimerScheduler::shared());
+        portal->readOffered([portal](bool offered) {
+            if (!offered) {
+                qCInfo(log::colorPicker) << "No colour picker: the desktop portal offers none";
+                portal->deleteLater();
+                return;
+            }
+            ColorPickerController::shared().setSampler(
+                std::make_unique<PortalColorSampler>(std::unique_ptr<PortalScreenshot>(portal)));
+        });
+    } else {
+        picker.setSampler(std::make_unique<ScreenshotColorSampler>());
+    }
     picker.start();
 }
 

@@ -45,12 +45,7 @@ ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kBlockSpacing);
 
-    auto* shown =
-        new SettingsGroup(std::nullopt,
-                          tr("Click the eyedropper, then any color on your screen, and paste it anywhere. "
-                             "Esc cancels. Your recent colors are in the Clipboard page's header, or "
-                             "right-click the eyedropper. They stay on this computer."),
-                          this);
+    auto* shown = new SettingsGroup(std::nullopt, std::nullopt, this);
     auto* inNotch = new SettingsToggleRow(
         QStringLiteral("eyedropper"), kMint, tr("Show in the notch"),
         tr("An eyedropper in your notch navigation. The shortcut works either way"),
@@ -107,10 +102,20 @@ ColorPickerSettingsContent::ColorPickerSettingsContent(SettingsManager& settings
     layout->addWidget(recent);
     layout->addStretch(1);
 
-    m_observer.follow([this] {
+    m_observer.follow([this, shown] {
+        shown->setFooter(usageNote());
         m_formatRow->setSubtitle(formatExample());
         refreshSwatches();
     });
+}
+
+QString ColorPickerSettingsContent::usageNote() const
+{
+    if (!m_controller.canPick())
+        return tr("Picking is off: this Wayland desktop offers no color picker portal.");
+    return tr("Click the eyedropper, then any color on your screen, and paste it anywhere. Esc cancels. Your "
+              "recent colors are in the Clipboard page's header, or right-click the eyedropper. They stay on "
+              "this computer.");
 }
 
 QString ColorPickerSettingsContent::formatExample() const

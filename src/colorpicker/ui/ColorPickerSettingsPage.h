@@ -26,6 +26,8 @@ public:
     ColorPickerSettingsContent(SettingsManager& settings, ColorPickerController& controller,
                                ColorHistory& history, AltTabSettings& switcher, QWidget* parent = nullptr);
 
+    // Under the first group: how to pick, or why picking is off on this desktop.
+    QString usageNote() const;
     // The "Copy as" row's example.
     QString formatExample() const;
     // The warning under the Keys row, none without one.

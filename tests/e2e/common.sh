@@ -8,7 +8,8 @@ if [ -z "${LUMRIK_E2E_INNER:-}" ]; then
         export LUMRIK_E2E_FBDIR LUMRIK_E2E_XVFB_ARGS="-fbdir $LUMRIK_E2E_FBDIR"
     fi
     export LUMRIK_E2E_INNER=1
-    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+    # XDG_SESSION_TYPE too: a journey started from a Wayland desktop still runs on its X server alone.
+    unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
     # Journeys run side by side, each on a display that Xvfb numbers itself (on_xvfb.sh).
     exec dbus-run-session -- "$(dirname "${BASH_SOURCE[0]}")/on_xvfb.sh" \
         -s "-screen 0 ${LUMRIK_E2E_SCREEN:-1920x1080x24} ${LUMRIK_E2E_XVFB_ARGS:-}" "$0" "$@"

@@ -203,10 +203,24 @@ void HttpHeaderGuard::release(bool stalled)
     m_state->nextLook.cancel();
     if (m_headerArrived || m_released || !m_reply)
         return;
-    // A request given up within its first second, unless for a stall, ends with its connection on its own.
-    if (!stalled && !m_state->haveBaseline)
-        return;
     m_released = true;
+    if (!stalled && !m_state->haveBaseline) {
+        // Given up within its first second: its connection ends with it, unless the server is streaming a
+        // header, which Qt goes on reading without serving the abort. The connections to the peer are looked
+        // at twice, a moment apart, and those that received a header's worth in between are shut; one opened
+        // after the first look is another request's.
+        Scheduler& scheduler = m_scheduler;
+        lookUp(QCoreApplication::instance(), [&scheduler](const PeerConnections::Peer& peer) {
+            scheduler.schedule(kLookSeconds, [peer, before = PeerConnections::receivedBytes(peer)] {
+                const QHash<quint64, quint64> now = PeerConnections::receivedBytes(peer);
+                for (auto it = now.begin(); it != now.end(); ++it)
+                    if (before.contains(it.key()) &&
+                        it.value() - std::min(it.value(), before.value(it.key())) >= kStillReceivingBytes)
+                        PeerConnections::shutDown(peer, it.key());
+            });
+        });
+        return;
+    }
     // The lookup answers later (from Qt's cache), when this guard may be gone with its reply.
     lookUp(QCoreApplication::instance(),
            [](const PeerConnections::Peer& peer) { PeerConnections::shutDown(peer); });

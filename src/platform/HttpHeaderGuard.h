@@ -41,7 +41,8 @@ int shutDown(const Peer& peer, std::optional<quint64> inode = std::nullopt);
 // connections first, it shuts the ones receiving them and calls overflowed; when the request is aborted
 // (timed out, cancelled) after waiting a second or more for its header, the connections to its peer are shut
 // down, which ends Qt's read, and the next request to that host opens a fresh connection (a request to the
-// same host still receiving on another connection fails and is asked again later).
+// same host still receiving on another connection fails and is asked again later); one cancelled sooner has
+// those of its peer's connections shut that are still receiving half a second later.
 class HttpHeaderGuard : public QObject {
     Q_OBJECT
 public:
@@ -60,8 +61,8 @@ public:
 
     bool headerArrived() const { return m_headerArrived; }
     // Shuts the connections to the reply's peer unless its header has arrived. Called before aborting the reply
-    // for a stall (a time-out): always; done by itself when the reply is aborted otherwise (cancelled), when it
-    // waited a second or more for its header.
+    // for a stall (a time-out): always; done by itself when the reply is aborted otherwise (cancelled): all of
+    // them when it waited a second or more for its header, else those still receiving a moment later.
     void release(bool stalled);
 
 private:

@@ -4,6 +4,7 @@
 #include "markets/data/MarketDataRouter.h"
 #include "markets/data/MarketEndpoints.h"
 #include "markets/data/MarketHTTPClient.h"
+#include "platform/HttpHeaderGuard.h"
 #include "support/QtPrinters.h"
 #include "support/RawHttpServer.h"
 
@@ -352,6 +353,43 @@ TEST_F(QtClientTest, EndlessHeaderLinesEndWithTheTimeOutAndFreeTheHost)
     EXPECT_TRUE(pumpUntil(
         scheduler, [&] { return flood.floodsOpen() == 0; }, 0.1))
         << "a flood went on";
+}
+
+// A request given up within its first second while the server streams header lines (a refresh that replaces
+// it): Qt goes on reading the lines without serving the abort, so the connection is shut for it.
+TEST_F(QtClientTest, ARequestCancelledBeforeItsHeaderEndsTheFloodItWasReading)
+{
+    // A server of its own process, which streams as fast as the client reads.
+    QProcess flood;
+    flood.start(QStringLiteral("python3"),
+                {QStringLiteral(LUMRIK_FIXTURES_DIR "/http/header_flood.py"), QStringLiteral("60")});
+    ASSERT_TRUE(flood.waitForReadyRead(10000));
+    const int port = flood.readLine().trimmed().toInt();
+    ASSERT_GT(port, 0);
+    std::optional<MarketResult<HTTPResponse>> result;
+    const auto id = client.send({"GET", QUrl(QStringLiteral("http://127.0.0.1:%1/flood").arg(port))},
+                                [&](MarketResult<HTTPResponse> r) { result.emplace(std::move(r)); });
+    // Cancelled once header lines arrive, before the guard's first look.
+    const PeerConnections::Peer peer{{QHostAddress::LocalHost}, static_cast<quint16>(port)};
+    ASSERT_TRUE(pumpUntil(scheduler, [&] {
+        const auto received = PeerConnections::receivedBytes(peer);
+        return !received.isEmpty() && *received.begin() > 32 * 1024;
+    }));
+    client.cancel(id);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->error(), FetchError::cancelled());
+    // The server's pace is real: the scheduler follows the real time here.
+    QByteArray told;
+    EXPECT_TRUE(pumpUntil(
+        scheduler,
+        [&] {
+            told += flood.readAllStandardOutput();
+            return told.contains("closed");
+        },
+        -1))
+        << "the flood went on after the cancel";
+    flood.kill();
+    flood.waitForFinished(5000);
 }
 
 // With time to spare, the header is cut at its cap: a request fails once 256 KiB of header lines arrived.
